@@ -1,0 +1,133 @@
+#include "platform/word/application_object.h"
+
+#include "platform/word/constants.h"
+#include "platform/word/range_object.h"
+#include "platform/word/selection_object.h"
+
+namespace word {
+
+std::shared_ptr<model::Document> ApplicationObject::activeDocument() const {
+  auto doc = app()->activeDocument();
+  if (!doc) raise(err::kNoDocument);
+  return doc;
+}
+
+const MemberTable<ApplicationObject>& ApplicationObject::members() {
+  using A = ApplicationObject;
+  static const MemberTable<A> table = [] {
+    MemberTable<A> t;
+    t.get(u"Name", [](A&, const Args&) { return Variant(QStringLiteral("wordhost")); });
+    t.get(u"Visible", [](A& a, const Args&) {
+       return Variant(a.app()->visible);
+     }).put(u"Visible", [](A& a, const Args&, const Variant& v) { a.app()->visible = v.toBool(); });
+    t.get(u"WindowState", [](A& a, const Args&) {
+       return Variant(a.app()->windowState);
+     }).put(u"WindowState", [](A& a, const Args&, const Variant& v) {
+      const int state = v.toInt();
+      if (state < 0 || state > 2) raise(err::kBadParameter);
+      a.app()->windowState = state;
+    });
+    t.get(u"Caption", [](A& a, const Args&) {
+       return Variant(a.app()->caption);
+     }).put(u"Caption", [](A& a, const Args&, const Variant& v) {
+      a.app()->caption = v.toString();
+    });
+    t.get(u"ScreenUpdating", [](A& a, const Args&) {
+       return Variant(a.app()->screenUpdating);
+     }).put(u"ScreenUpdating", [](A& a, const Args&, const Variant& v) {
+      a.app()->screenUpdating = v.toBool();
+    });
+    t.get(u"CapsLock", [](A& a, const Args&) { return Variant(a.app()->capsLock); });
+    t.get(u"Activate", [](A& a, const Args&) {
+      ++a.app()->activations;
+      return Variant();
+    });
+    t.get(u"Quit", [](A& a, const Args&) {
+      a.app()->kill();
+      return Variant();
+    });
+    t.get(u"Documents", [](A& a, const Args&) { return a.wrap<DocumentsObject>(); });
+    t.get(u"ActiveDocument",
+          [](A& a, const Args&) { return a.wrap<DocumentObject>(a.activeDocument()); });
+    t.get(u"Selection",
+          [](A& a, const Args&) { return a.wrap<SelectionObject>(a.activeDocument()); });
+    t.get(u"CentimetersToPoints",
+          [](A&, const Args& args) { return Variant(argAt(args, 0).toDouble() * 72.0 / 2.54); });
+    t.get(u"PixelsToPoints", [](A& a, const Args& args) {
+      return Variant(argAt(args, 0).toDouble() * 72.0 / a.app()->pixelsPerInch);
+    });
+    return t;
+  }();
+  return table;
+}
+
+const MemberTable<DocumentsObject>& DocumentsObject::members() {
+  using D = DocumentsObject;
+  static const MemberTable<D> table = [] {
+    MemberTable<D> t;
+    t.get(u"Count",
+          [](D& d, const Args&) { return Variant(static_cast<int>(d.app()->documents().size())); });
+    t.get(u"Add", [](D& d, const Args&) { return d.wrap<DocumentObject>(d.app()->addDocument()); });
+    const auto item = [](D& d, const Args& args) {
+      const Variant& key = argAt(args, 0);
+      const auto& docs = d.app()->documents();
+      if (key.type() == Variant::Type::String) {
+        for (const auto& doc : docs) {
+          if (doc->name().compare(key.toString(), Qt::CaseInsensitive) == 0) {
+            return d.wrap<DocumentObject>(doc);
+          }
+        }
+        raise(err::kNoSuchMember);
+      }
+      const int index = key.toInt();
+      if (index < 1 || index > static_cast<int>(docs.size())) raise(err::kNoSuchMember);
+      return d.wrap<DocumentObject>(docs[index - 1]);
+    };
+    t.get(u"Item", item);
+    t.get(u"", item);
+    return t;
+  }();
+  return table;
+}
+
+const MemberTable<DocumentObject>& DocumentObject::members() {
+  using D = DocumentObject;
+  static const MemberTable<D> table = [] {
+    MemberTable<D> t;
+    t.get(u"Name", [](D& d, const Args&) { return Variant(d.document()->name()); });
+    t.get(u"Saved", [](D& d, const Args&) {
+       return Variant(d.document()->saved());
+     }).put(u"Saved", [](D& d, const Args&, const Variant& v) {
+      d.document()->setSaved(v.toBool());
+    });
+    t.get(u"Range", [](D& d, const Args& args) {
+      const auto& story = d.document()->mainStory();
+      const int start = intArg(args, 0, 0);
+      const int end = intArg(args, 1, story->length());
+      if (start < 0 || end < 0) raise(err::kBadParameter);
+      return d.wrap<RangeObject>(d.document(), model::TextAnchor(story, start, end));
+    });
+    t.get(u"Content", [](D& d, const Args&) {
+      const auto& story = d.document()->mainStory();
+      return d.wrap<RangeObject>(d.document(), model::TextAnchor(story, 0, story->length()));
+    });
+    t.get(u"Paragraphs", [](D& d, const Args&) {
+      const auto& story = d.document()->mainStory();
+      return d.wrap<UnitsObject>(d.document(), model::TextAnchor(story, 0, story->length()),
+                                 wdParagraph);
+    });
+    t.get(u"Characters", [](D& d, const Args&) {
+      const auto& story = d.document()->mainStory();
+      return d.wrap<UnitsObject>(d.document(), model::TextAnchor(story, 0, story->length()),
+                                 wdCharacter);
+    });
+    t.get(u"Activate", [](D& d, const Args&) {
+      d.app()->activate(d.document());
+      return Variant();
+    });
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace word

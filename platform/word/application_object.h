@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/word/automation_object.h"
+
+namespace word {
+
+class ApplicationObject : public AutomationObject<ApplicationObject> {
+ public:
+  using AutomationObject::AutomationObject;
+  static const MemberTable<ApplicationObject>& members();
+
+  // The active document; raises 4248 when none is open.
+  std::shared_ptr<model::Document> activeDocument() const;
+};
+
+class DocumentsObject : public AutomationObject<DocumentsObject> {
+ public:
+  using AutomationObject::AutomationObject;
+  static const MemberTable<DocumentsObject>& members();
+};
+
+class DocumentObject : public AutomationObject<DocumentObject> {
+ public:
+  DocumentObject(std::shared_ptr<model::Application> app, std::shared_ptr<model::Document> doc)
+      : AutomationObject(std::move(app)), doc_(std::move(doc)) {}
+  static const MemberTable<DocumentObject>& members();
+  const std::shared_ptr<model::Document>& document() const { return doc_; }
+
+ private:
+  std::shared_ptr<model::Document> doc_;
+};
+
+}  // namespace word

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/word/application_model.h"
+#include "platform/word/dispatch.h"
+
+namespace word {
+
+// Base of the in-process automation objects: every call first checks that
+// the application behind the object is still there (else 462).
+template <class T>
+class AutomationObject : public Dispatch {
+ public:
+  explicit AutomationObject(std::shared_ptr<model::Application> app) : app_(std::move(app)) {}
+
+  Variant invoke(const QString& member, CallKind kind, const Args& args) final {
+    if (!app_->alive()) raise(err::kServerGone);
+    return T::members().invoke(static_cast<T&>(*this), member, kind, args);
+  }
+
+  const std::shared_ptr<model::Application>& app() const { return app_; }
+
+ protected:
+  template <class U, class... A>
+  Variant wrap(A&&... a) const {
+    return Variant(DispatchPtr(std::make_shared<U>(app_, std::forward<A>(a)...)));
+  }
+
+ private:
+  std::shared_ptr<model::Application> app_;
+};
+
+}  // namespace word

@@ -1,0 +1,29 @@
+#pragma once
+
+// Constants of the automation interface, under their usual names.
+namespace word {
+
+constexpr int wdUndefined = 9999999;
+constexpr int wdToggle = 9999998;
+constexpr int wdColorAutomatic = -16777216;
+
+constexpr int wdCharacter = 1;
+constexpr int wdWord = 2;
+constexpr int wdParagraph = 4;
+constexpr int wdLine = 5;
+constexpr int wdStory = 6;
+
+constexpr int wdMove = 0;
+constexpr int wdExtend = 1;
+
+constexpr int wdCollapseEnd = 0;
+constexpr int wdCollapseStart = 1;
+
+constexpr int wdWindowStateNormal = 0;
+constexpr int wdWindowStateMaximize = 1;
+constexpr int wdWindowStateMinimize = 2;
+
+constexpr int vbTrue = -1;
+constexpr int vbFalse = 0;
+
+}  // namespace word

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/word/application.h"
+#include "platform/word/document_model.h"
+
+namespace word {
+
+// A document as compact, readable markup for table-driven tests: one line
+// per paragraph, each run as its text in quotes, preceded by the format
+// attributes that differ from the default in braces, e.g.
+//   "H" {sub}"2" "O"
+// Attributes: font=NAME size=N b i u[=N] color=N hidden sub sup spacing=N pos=N.
+// In the text, \ " and control characters are escaped (\t, \x{13}), and
+// private-use characters (symbol-font glyphs) show as \u{F02D}.
+QString dump(const model::Story& story);
+QString dump(const model::Document& doc);
+// An in-process document's dump.
+QString dump(const Document& doc);
+
+// One format's attribute list, as the dump writes it ("" for the default).
+QString dumpFormat(const model::CharFormat& format);
+
+}  // namespace word

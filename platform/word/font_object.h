@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/word/automation_object.h"
+#include "platform/word/font_access.h"
+
+namespace word {
+
+// What a Font object reads and writes: the selection (with its pending
+// format) or the characters of a range.
+class FontTarget {
+ public:
+  virtual ~FontTarget() = default;
+  virtual Variant get(model::FontProperty p) const = 0;
+  virtual void set(model::FontProperty p, const Variant& value) = 0;
+};
+
+class FontObject : public Dispatch {
+ public:
+  FontObject(std::shared_ptr<model::Application> app, std::shared_ptr<FontTarget> target)
+      : app_(std::move(app)), target_(std::move(target)) {}
+  Variant invoke(const QString& member, CallKind kind, const Args& args) override;
+
+ private:
+  std::shared_ptr<model::Application> app_;
+  std::shared_ptr<FontTarget> target_;
+};
+
+}  // namespace word

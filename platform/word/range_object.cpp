@@ -1,0 +1,130 @@
+#include "platform/word/range_object.h"
+
+#include "platform/word/constants.h"
+#include "platform/word/font_object.h"
+#include "platform/word/span_ops.h"
+#include "platform/word/text_units.h"
+
+namespace word {
+namespace {
+
+class RangeFont : public FontTarget {
+ public:
+  explicit RangeFont(model::TextAnchor span) : span_(std::move(span)) {}
+
+  Variant get(model::FontProperty p) const override {
+    const model::Story& s = span_.story();
+    if (span_.collapsed())
+      return model::readFont(s.formats().at(s.insertionFormat(span_.start())), p);
+    return model::readFontSpan(s, span_.start(), span_.end(), p);
+  }
+  void set(model::FontProperty p, const Variant& value) override {
+    span_.story().editFormat(span_.start(), span_.end(),
+                             [&](model::CharFormat& f) { model::writeFont(f, p, value); });
+  }
+
+ private:
+  model::TextAnchor span_;
+};
+
+}  // namespace
+
+const MemberTable<RangeObject>& RangeObject::members() {
+  using R = RangeObject;
+  static const MemberTable<R> table = [] {
+    MemberTable<R> t;
+    t.get(u"Start", [](R& r, const Args&) {
+       return Variant(r.span().start());
+     }).put(u"Start", [](R& r, const Args&, const Variant& v) {
+      const int start = v.toInt();
+      r.span().set(start, std::max(start, r.span().end()));
+    });
+    t.get(u"End", [](R& r, const Args&) {
+       return Variant(r.span().end());
+     }).put(u"End", [](R& r, const Args&, const Variant& v) {
+      const int end = v.toInt();
+      r.span().set(std::min(end, r.span().start()), end);
+    });
+    t.get(u"Text", [](R& r, const Args&) {
+       return Variant(r.span().story().text(r.span().start(), r.span().end()));
+     }).put(u"Text", [](R& r, const Args&, const Variant& v) {
+      model::replaceText(r.span(), v.toString(), model::leadingFormat(r.span()));
+    });
+    t.get(u"Font", [](R& r, const Args&) {
+      return Variant(DispatchPtr(
+          std::make_shared<FontObject>(r.app(), std::make_shared<RangeFont>(r.span()))));
+    });
+    t.get(u"InsertBefore", [](R& r, const Args& args) {
+      model::insertBefore(r.span(), stringArg(args, 0), model::leadingFormat(r.span()));
+      return Variant();
+    });
+    t.get(u"InsertAfter", [](R& r, const Args& args) {
+      model::insertAfter(r.span(), stringArg(args, 0), model::trailingFormat(r.span()));
+      return Variant();
+    });
+    t.get(u"Delete", [](R& r, const Args& args) {
+      return Variant(
+          model::deleteUnits(r.span(), intArg(args, 0, wdCharacter), intArg(args, 1, 1)));
+    });
+    t.get(u"Collapse", [](R& r, const Args& args) {
+      const int pos =
+          intArg(args, 0, wdCollapseStart) == wdCollapseEnd ? r.span().end() : r.span().start();
+      r.span().set(pos, pos);
+      return Variant();
+    });
+    t.get(u"Move", [](R& r, const Args& args) {
+      return Variant(model::moveSpan(r.span(), intArg(args, 0, wdCharacter), intArg(args, 1, 1)));
+    });
+    t.get(u"Select", [](R& r, const Args&) {
+      r.document()->selection().setRange(r.span().start(), r.span().end());
+      return Variant();
+    });
+    t.get(u"Characters", [](R& r, const Args&) {
+      return r.wrap<UnitsObject>(r.document(), r.span(), wdCharacter);
+    });
+    t.get(u"Words",
+          [](R& r, const Args&) { return r.wrap<UnitsObject>(r.document(), r.span(), wdWord); });
+    t.get(u"Paragraphs", [](R& r, const Args&) {
+      return r.wrap<UnitsObject>(r.document(), r.span(), wdParagraph);
+    });
+    return t;
+  }();
+  return table;
+}
+
+int UnitsObject::count() const {
+  return model::unitCount(span_.story(), span_.start(), span_.end(), unit_);
+}
+
+Variant UnitsObject::item(int index) const {
+  const auto [from, to] = model::unitItem(span_.story(), span_.start(), span_.end(), unit_, index);
+  model::TextAnchor span(span_.storyPtr(), from, to);
+  if (unit_ == wdParagraph) return wrap<ParagraphObject>(doc_, span);
+  return wrap<RangeObject>(doc_, span);
+}
+
+const MemberTable<UnitsObject>& UnitsObject::members() {
+  using U = UnitsObject;
+  static const MemberTable<U> table = [] {
+    MemberTable<U> t;
+    t.get(u"Count", [](U& u, const Args&) { return Variant(u.count()); });
+    t.get(u"Item", [](U& u, const Args& args) { return u.item(argAt(args, 0).toInt()); });
+    t.get(u"", [](U& u, const Args& args) { return u.item(argAt(args, 0).toInt()); });
+    t.get(u"First", [](U& u, const Args&) { return u.item(1); });
+    t.get(u"Last", [](U& u, const Args&) { return u.item(u.count()); });
+    return t;
+  }();
+  return table;
+}
+
+const MemberTable<ParagraphObject>& ParagraphObject::members() {
+  using P = ParagraphObject;
+  static const MemberTable<P> table = [] {
+    MemberTable<P> t;
+    t.get(u"Range", [](P& p, const Args&) { return p.wrap<RangeObject>(p.doc_, p.span_); });
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace word

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/word/application.h"
+#include "platform/word/dump.h"
+
+namespace word {
+
+// An in-process word processor with one new document, for tests.
+struct WordFixture {
+  std::shared_ptr<model::Application> model = std::make_shared<model::Application>();
+  Application app = Application::inProcess(model);
+  Document doc = app.documents().add();
+  Selection sel = app.selection();
+
+  QString dumped() const { return dump(doc); }
+};
+
+}  // namespace word

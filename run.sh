@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs the dependencies, builds everything and starts the program.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps
+scripts/build
+exec build/apps/wordhost/wordhost "$@"
