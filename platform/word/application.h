@@ -20,6 +20,9 @@ class Document : public Object {
   Range content() const { return Range(object(QStringLiteral("Content"))); }
   Paragraphs paragraphs() const { return Paragraphs(object(QStringLiteral("Paragraphs"))); }
   RangeUnits characters() const { return RangeUnits(object(QStringLiteral("Characters"))); }
+  Fields fields() const { return Fields(object(QStringLiteral("Fields"))); }
+  double defaultTabStop() const { return get(QStringLiteral("DefaultTabStop")).toDouble(); }
+  void setDefaultTabStop(double v) const { put(QStringLiteral("DefaultTabStop"), v); }
   void activate() const { call(QStringLiteral("Activate")); }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/word/application_object.h"
 
 #include "platform/word/constants.h"
+#include "platform/word/field_objects.h"
 #include "platform/word/range_object.h"
 #include "platform/word/selection_object.h"
 
@@ -120,6 +121,18 @@ const MemberTable<DocumentObject>& DocumentObject::members() {
       const auto& story = d.document()->mainStory();
       return d.wrap<UnitsObject>(d.document(), model::TextAnchor(story, 0, story->length()),
                                  wdCharacter);
+    });
+    t.get(u"Fields", [](D& d, const Args&) {
+      const auto& story = d.document()->mainStory();
+      return d.wrap<FieldsObject>(d.document(), model::TextAnchor(story, 0, story->length()),
+                                  false);
+    });
+    t.get(u"DefaultTabStop", [](D& d, const Args&) {
+       return Variant(d.document()->defaultTabStop);
+     }).put(u"DefaultTabStop", [](D& d, const Args&, const Variant& v) {
+      const double stop = v.toDouble();
+      if (stop <= 0) raise(err::kBadParameter);
+      d.document()->defaultTabStop = stop;
     });
     t.get(u"Activate", [](D& d, const Args&) {
       d.app()->activate(d.document());

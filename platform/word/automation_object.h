@@ -16,7 +16,13 @@ class AutomationObject : public Dispatch {
 
   Variant invoke(const QString& member, CallKind kind, const Args& args) final {
     if (!app_->alive()) raise(err::kServerGone);
-    return T::members().invoke(static_cast<T&>(*this), member, kind, args);
+    T& self = static_cast<T&>(*this);
+    // Objects that also answer another object's members (a paragraph answers
+    // its format's) pass on what their own table lacks.
+    if constexpr (requires { self.fallback(member, kind, args); }) {
+      if (!T::members().has(member)) return self.fallback(member, kind, args);
+    }
+    return T::members().invoke(self, member, kind, args);
   }
 
   const std::shared_ptr<model::Application>& app() const { return app_; }

@@ -23,6 +23,13 @@ constexpr int wdWindowStateNormal = 0;
 constexpr int wdWindowStateMaximize = 1;
 constexpr int wdWindowStateMinimize = 2;
 
+constexpr int wdGoToPage = 1;
+constexpr int wdGoToLine = 3;
+constexpr int wdGoToField = 7;
+constexpr int wdGoToAbsolute = 1;
+constexpr int wdGoToNext = 2;
+constexpr int wdGoToPrevious = 3;
+
 constexpr int vbTrue = -1;
 constexpr int vbFalse = 0;
 

@@ -37,6 +37,8 @@ class MemberTable {
     return *this;
   }
 
+  bool has(const QString& member) const { return members_.contains(member.toLower()); }
+
   Variant invoke(T& self, const QString& member, CallKind kind, const Args& args) const {
     const auto it = members_.constFind(member.toLower());
     if (it == members_.constEnd()) raise(err::kNotSupported);

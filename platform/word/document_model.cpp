@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/word/constants.h"
+#include "platform/word/fields.h"
 #include "platform/word/span_ops.h"
 #include "platform/word/text_units.h"
 
@@ -19,6 +20,8 @@ void Selection::setRange(int start, int end) {
 
 void Selection::placeCaret(int pos) {
   pos = std::clamp(pos, 0, story().length() - 1);
+  // A field that shows its result is one character: the caret stays out of it.
+  if (const auto f = fieldContaining(story(), pos); f && !showsCode(story(), *f)) pos = f->begin;
   span_.set(pos, pos);
   startActive_ = false;
   pending_ = story().insertionFormat(pos);
@@ -28,7 +31,52 @@ void Selection::collapse(int direction) {
   placeCaret(direction == wdCollapseEnd ? end() : start());
 }
 
-QString Selection::text() const { return story().text(start(), end()); }
+QString Selection::text() const { return visibleText(story(), start(), end()); }
+
+void Selection::select(const TextAnchor& span) {
+  span_ = span;
+  startActive_ = false;
+  if (collapsed()) placeCaret(span_.start());
+}
+
+void Selection::addField(const QString& code) {
+  const FormatId format = typingFormat();
+  const int pos = std::min(start(), story().length() - 1);
+  story().remove(pos, end());
+  const FieldSpan f = insertField(story(), pos, code, format);
+  // An empty field takes typing into its code, before its placeholder.
+  const int caret = code.isEmpty() ? f.begin + 1 : f.after();
+  span_.set(caret, caret);
+  startActive_ = false;
+  pending_ = format;
+}
+
+void Selection::toggleShowCodes() {
+  for (const FieldSpan& f : fieldsIn(story(), start(), end())) {
+    story().setFieldShowsCode(f.begin, !story().fieldShowsCode(f.begin));
+  }
+  // A caret left inside a field that now shows its result goes before it.
+  if (const auto f = fieldContaining(story(), start()); f && !showsCode(story(), *f)) {
+    span_.set(f->begin, f->begin);
+    startActive_ = false;
+  }
+}
+
+bool Selection::goToField(bool forward, const QString& name) {
+  std::optional<int> found;
+  for (int i = 0; i < story().length(); ++i) {
+    if (story().charAt(i) != kFieldBegin) continue;
+    if (forward ? i <= start() : i >= start()) continue;
+    if (!name.isEmpty() && fieldKeyword(story(), fieldAt(story(), i)) != name.toUpper()) continue;
+    found = i;
+    if (forward) break;
+  }
+  if (!found) return false;
+  span_.set(*found, *found);
+  startActive_ = false;
+  pending_ = story().insertionFormat(*found);
+  return true;
+}
 
 FormatId Selection::typingFormat() const {
   return collapsed() ? pending_ : story().formatIdAt(start());
@@ -110,9 +158,10 @@ void Selection::setFont(FontProperty p, const Variant& value) {
 
 Document::Document(QString name)
     : name_(std::move(name)),
-      main_(std::make_shared<Story>(std::make_shared<FormatTable>())),
+      context_(std::make_shared<StoryContext>()),
+      main_(std::make_shared<Story>(context_)),
       selection_(main_) {
-  main_->setChangeListener([this] { saved_ = false; });
+  main_->addListener([this](const StoryEdit&) { saved_ = false; });
 }
 
 }  // namespace word::model

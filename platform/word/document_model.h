@@ -23,6 +23,8 @@ class Selection {
 
   // Places the selection; a collapsed selection takes the format there.
   void setRange(int start, int end);
+  // Selects a span, possibly of another story of the document.
+  void select(const TextAnchor& span);
   void collapse(int direction);
 
   QString text() const;
@@ -38,6 +40,15 @@ class Selection {
   int moveLeft(int unit, int count, bool extend) { return moveSide(unit, -count, extend); }
   int moveRight(int unit, int count, bool extend) { return moveSide(unit, count, extend); }
   int move(int unit, int count);
+
+  // Replaces the selection by a field (see insertField): a field with a code
+  // leaves the caret after it, an empty one leaves it inside its code.
+  void addField(const QString& code);
+  // Switches the selection's fields between code and result.
+  void toggleShowCodes();
+  // Goes to the next field that begins after the selection's start (or the
+  // last one before it) and is named `name` ("" for any); false when none.
+  bool goToField(bool forward, const QString& name);
 
   Variant font(FontProperty p) const;
   void setFont(FontProperty p, const Variant& value);
@@ -61,12 +72,17 @@ class Document {
 
   const QString& name() const { return name_; }
   const std::shared_ptr<Story>& mainStory() const { return main_; }
+  StoryContext& context() const { return *context_; }
+  ViewOptions& view() const { return context_->view; }
   Selection& selection() { return selection_; }
   bool saved() const { return saved_; }
   void setSaved(bool saved) { saved_ = saved; }
 
+  double defaultTabStop = 21;  // points: two characters of body text
+
  private:
   QString name_;
+  std::shared_ptr<StoryContext> context_;
   std::shared_ptr<Story> main_;
   Selection selection_;
   bool saved_ = true;

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "platform/word/application_object.h"
+#include "platform/word/fields.h"
 
 namespace word {
 namespace {
@@ -50,27 +51,33 @@ QString dumpFormat(const model::CharFormat& f) {
   return attrs.join(u' ');
 }
 
-QString dump(const model::Story& story) {
-  QStringList lines;
-  QString line;
+namespace {
+
+// Runs and fields of [from, to) as space-separated tokens.
+QStringList dumpTokens(const model::Story& story, int from, int to) {
+  QStringList tokens;
   QString run;
   model::FormatId runFormat = 0;
   bool inRun = false;
   const auto endRun = [&] {
     if (!inRun) return;
-    if (!line.isEmpty()) line += u' ';
     const QString attrs = dumpFormat(story.formats().at(runFormat));
-    if (!attrs.isEmpty()) line += u'{' + attrs + u'}';
-    line += u'"' + run + u'"';
+    tokens << (attrs.isEmpty() ? QString() : u'{' + attrs + u'}') + u'"' + run + u'"';
     run.clear();
     inRun = false;
   };
-  for (int i = 0; i < story.length(); ++i) {
+  for (int i = from; i < to; ++i) {
     const char16_t ch = story.charAt(i);
-    if (ch == model::kParagraphMark) {
+    if (ch == model::kFieldBegin) {
       endRun();
-      lines << line;
-      line.clear();
+      const model::FieldSpan f = model::fieldAt(story, i);
+      QString token = model::showsCode(story, f) ? QStringLiteral("⟨code: ") : QStringLiteral("⟨");
+      token += dumpTokens(story, f.begin + 1, f.separator).join(u' ') + u'⟩';
+      if (model::fieldKeyword(story, f) == QStringLiteral("AUTONUM")) {
+        token += u'=' + QString::number(model::autoNumber(story, f));
+      }
+      tokens << token;
+      i = f.end;
       continue;
     }
     if (inRun && story.formatIdAt(i) != runFormat) endRun();
@@ -79,6 +86,58 @@ QString dump(const model::Story& story) {
       inRun = true;
     }
     appendEscaped(run, ch);
+  }
+  endRun();
+  return tokens;
+}
+
+QString tabStopText(const model::TabStop& t) {
+  QString out = number(t.position);
+  if (t.alignment != 0 || t.leader != 0)
+    out += QStringLiteral("/%1/%2").arg(t.alignment).arg(t.leader);
+  return out;
+}
+
+}  // namespace
+
+QString dumpParagraphFormat(const model::ParagraphFormat& f) {
+  QStringList attrs;
+  if (f.alignment != 0) attrs << QStringLiteral("align=%1").arg(f.alignment);
+  if (f.characterUnitLeftIndent != 0) {
+    attrs << QStringLiteral("cuLeft=") + number(f.characterUnitLeftIndent);
+  } else if (f.leftIndent != 0) {
+    attrs << QStringLiteral("left=") + number(f.leftIndent);
+  }
+  if (f.rightIndent != 0) attrs << QStringLiteral("right=") + number(f.rightIndent);
+  if (f.characterUnitFirstLineIndent != 0) {
+    attrs << QStringLiteral("cuFirst=") + number(f.characterUnitFirstLineIndent);
+  } else if (f.firstLineIndent != 0) {
+    attrs << QStringLiteral("first=") + number(f.firstLineIndent);
+  }
+  if (f.spaceBefore != 0) attrs << QStringLiteral("before=") + number(f.spaceBefore);
+  if (f.spaceAfter != 0) attrs << QStringLiteral("after=") + number(f.spaceAfter);
+  if (f.disableLineHeightGrid) attrs << QStringLiteral("nogrid");
+  if (f.baseLineAlignment != model::kBaselineAlignAuto) {
+    attrs << QStringLiteral("base=%1").arg(f.baseLineAlignment);
+  }
+  if (!f.tabStops.isEmpty()) {
+    QStringList stops;
+    for (const auto& t : f.tabStops) stops << tabStopText(t);
+    attrs << QStringLiteral("tabs=") + stops.join(u',');
+  }
+  return attrs.join(u' ');
+}
+
+QString dump(const model::Story& story) {
+  QStringList lines;
+  for (int p = 0; p < story.paragraphCount(); ++p) {
+    const int start = story.paragraphStartByIndex(p);
+    const int mark = story.markPosition(p);
+    QStringList tokens;
+    const QString attrs = dumpParagraphFormat(story.paragraphFormatAt(mark));
+    if (!attrs.isEmpty()) tokens << QStringLiteral("¶{") + attrs + u'}';
+    tokens << dumpTokens(story, start, mark);
+    lines << tokens.join(u' ');
   }
   return lines.join(u'\n');
 }

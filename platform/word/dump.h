@@ -13,7 +13,10 @@ namespace word {
 //   "H" {sub}"2" "O"
 // Attributes: font=NAME size=N b i u[=N] color=N hidden sub sup spacing=N pos=N.
 // In the text, \ " and control characters are escaped (\t, \x{13}), and
-// private-use characters (symbol-font glyphs) show as \u{F02D}.
+// private-use characters (symbol-font glyphs) show as \u{F02D}. A paragraph
+// with a format of its own starts with ¶{attributes}. A field shows as
+// ⟨code runs⟩ when it shows its result, ⟨code: code runs⟩ when it shows its
+// code; an AUTONUM field adds its number: ⟨"AUTONUM"⟩=2.
 QString dump(const model::Story& story);
 QString dump(const model::Document& doc);
 // An in-process document's dump.
@@ -21,5 +24,8 @@ QString dump(const Document& doc);
 
 // One format's attribute list, as the dump writes it ("" for the default).
 QString dumpFormat(const model::CharFormat& format);
+// A paragraph format's attributes: align=N left=N (or cuLeft=N) right=N
+// first=N (or cuFirst=N) before=N after=N nogrid base=N tabs=POS[/ALIGN/LEADER],...
+QString dumpParagraphFormat(const model::ParagraphFormat& format);
 
 }  // namespace word

@@ -1,7 +1,10 @@
 #include "platform/word/range_object.h"
 
 #include "platform/word/constants.h"
+#include "platform/word/field_objects.h"
+#include "platform/word/fields.h"
 #include "platform/word/font_object.h"
+#include "platform/word/paragraph_objects.h"
 #include "platform/word/span_ops.h"
 #include "platform/word/text_units.h"
 
@@ -46,7 +49,7 @@ const MemberTable<RangeObject>& RangeObject::members() {
       r.span().set(std::min(end, r.span().start()), end);
     });
     t.get(u"Text", [](R& r, const Args&) {
-       return Variant(r.span().story().text(r.span().start(), r.span().end()));
+       return Variant(model::visibleText(r.span().story(), r.span().start(), r.span().end()));
      }).put(u"Text", [](R& r, const Args&, const Variant& v) {
       model::replaceText(r.span(), v.toString(), model::leadingFormat(r.span()));
     });
@@ -76,7 +79,7 @@ const MemberTable<RangeObject>& RangeObject::members() {
       return Variant(model::moveSpan(r.span(), intArg(args, 0, wdCharacter), intArg(args, 1, 1)));
     });
     t.get(u"Select", [](R& r, const Args&) {
-      r.document()->selection().setRange(r.span().start(), r.span().end());
+      r.document()->selection().select(r.span());
       return Variant();
     });
     t.get(u"Characters", [](R& r, const Args&) {
@@ -103,6 +106,11 @@ Variant UnitsObject::item(int index) const {
   return wrap<RangeObject>(doc_, span);
 }
 
+Variant UnitsObject::fallback(const QString& member, CallKind kind, const Args& args) {
+  if (unit_ != wdParagraph) raise(err::kNotSupported);
+  return ParagraphFormatObject(app(), span_).invoke(member, kind, args);
+}
+
 const MemberTable<UnitsObject>& UnitsObject::members() {
   using U = UnitsObject;
   static const MemberTable<U> table = [] {
@@ -112,16 +120,6 @@ const MemberTable<UnitsObject>& UnitsObject::members() {
     t.get(u"", [](U& u, const Args& args) { return u.item(argAt(args, 0).toInt()); });
     t.get(u"First", [](U& u, const Args&) { return u.item(1); });
     t.get(u"Last", [](U& u, const Args&) { return u.item(u.count()); });
-    return t;
-  }();
-  return table;
-}
-
-const MemberTable<ParagraphObject>& ParagraphObject::members() {
-  using P = ParagraphObject;
-  static const MemberTable<P> table = [] {
-    MemberTable<P> t;
-    t.get(u"Range", [](P& p, const Args&) { return p.wrap<RangeObject>(p.doc_, p.span_); });
     return t;
   }();
   return table;

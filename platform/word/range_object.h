@@ -34,24 +34,13 @@ class UnitsObject : public AutomationObject<UnitsObject> {
 
   int count() const;
   Variant item(int index) const;
+  // Paragraphs also answer the members of their format.
+  Variant fallback(const QString& member, CallKind kind, const Args& args);
 
  private:
   std::shared_ptr<model::Document> doc_;
   model::TextAnchor span_;
   int unit_;
-};
-
-// One paragraph; its Range covers the text and the paragraph mark.
-class ParagraphObject : public AutomationObject<ParagraphObject> {
- public:
-  ParagraphObject(std::shared_ptr<model::Application> app, std::shared_ptr<model::Document> doc,
-                  model::TextAnchor span)
-      : AutomationObject(std::move(app)), doc_(std::move(doc)), span_(std::move(span)) {}
-  static const MemberTable<ParagraphObject>& members();
-
- private:
-  std::shared_ptr<model::Document> doc_;
-  model::TextAnchor span_;
 };
 
 }  // namespace word

@@ -1,7 +1,9 @@
 #include "platform/word/selection_object.h"
 
 #include "platform/word/constants.h"
+#include "platform/word/field_objects.h"
 #include "platform/word/font_object.h"
+#include "platform/word/paragraph_objects.h"
 #include "platform/word/range_object.h"
 
 namespace word {
@@ -91,6 +93,18 @@ const MemberTable<SelectionObject>& SelectionObject::members() {
     t.get(u"Font", [](S& s, const Args&) {
       return Variant(DispatchPtr(
           std::make_shared<FontObject>(s.app(), std::make_shared<SelectionFont>(s.document()))));
+    });
+    t.get(u"Fields", [](S& s, const Args&) {
+      return s.wrap<FieldsObject>(s.document(), spanOf(s.selection()), true);
+    });
+    t.get(u"ParagraphFormat",
+          [](S& s, const Args&) { return paragraphFormatOf(s.app(), spanOf(s.selection())); });
+    t.get(u"GoTo", [](S& s, const Args& args) {
+      const int what = intArg(args, 0, wdGoToPage);
+      const int which = intArg(args, 1, wdGoToNext);
+      if (what != wdGoToField) raise(err::kBadParameter);
+      s.selection().goToField(which != wdGoToPrevious, stringArg(args, 3));
+      return s.wrap<RangeObject>(s.document(), spanOf(s.selection()));
     });
     t.get(u"Range", [](S& s, const Args&) {
       return s.wrap<RangeObject>(s.document(), spanOf(s.selection()));

@@ -4,9 +4,10 @@
 
 namespace word::model {
 
-Story::Story(std::shared_ptr<FormatTable> formats) : formats_(std::move(formats)) {
-  const Cell mark{kParagraphMark, FormatTable::kDefault};
+Story::Story(std::shared_ptr<StoryContext> context) : context_(std::move(context)) {
+  const Cell mark{kParagraphMark, FormatTable::kDefault, 0};
   cells_.insert(0, &mark, 1);
+  marks_.push_back(0);
 }
 
 QString Story::text(int start, int end) const {
@@ -17,27 +18,38 @@ QString Story::text(int start, int end) const {
 }
 
 void Story::insert(int pos, QStringView text, FormatId format) {
+  const std::uint32_t paragraph = cells_[paragraphEnd(pos) - 1].aux;
   std::vector<Cell> cells;
   cells.reserve(text.size());
+  std::vector<int> newMarks;
   for (qsizetype i = 0; i < text.size(); ++i) {
     char16_t ch = text[i].unicode();
     if (ch == u'\n') ch = kParagraphMark;
     if (ch == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-    cells.push_back(Cell{ch, format});
+    if (ch == kParagraphMark) newMarks.push_back(pos + static_cast<int>(cells.size()));
+    cells.push_back(Cell{ch, format, ch == kParagraphMark ? paragraph : 0});
   }
   if (cells.empty()) return;
   const int n = static_cast<int>(cells.size());
   cells_.insert(pos, cells.data(), cells.size());
+  const auto at = std::lower_bound(marks_.begin(), marks_.end(), pos);
+  for (auto it = at; it != marks_.end(); ++it) *it += n;
+  marks_.insert(at, newMarks.begin(), newMarks.end());
   for (TextAnchor* a : anchors_) a->adjustForInsert(pos, n);
-  notifyChanged();
+  notify({pos, 0, n, 0, static_cast<int>(newMarks.size())});
 }
 
 void Story::remove(int start, int end) {
   end = std::min(end, length() - 1);
   if (start >= end) return;
-  cells_.erase(start, end - start);
+  const int n = end - start;
+  cells_.erase(start, n);
+  const auto first = std::lower_bound(marks_.begin(), marks_.end(), start);
+  const auto last = std::lower_bound(first, marks_.end(), end);
+  const int marksRemoved = static_cast<int>(last - first);
+  for (auto it = marks_.erase(first, last); it != marks_.end(); ++it) *it -= n;
   for (TextAnchor* a : anchors_) a->adjustForRemove(start, end);
-  notifyChanged();
+  notify({start, n, 0, marksRemoved, 0});
 }
 
 void Story::editFormat(int start, int end, const std::function<void(CharFormat&)>& edit) {
@@ -47,15 +59,36 @@ void Story::editFormat(int start, int end, const std::function<void(CharFormat&)
   for (int i = start; i < end; ++i) {
     Cell& c = cells_[i];
     if (!haveLast || c.format != lastOld) {
-      CharFormat f = formats_->at(c.format);
+      CharFormat f = formats().at(c.format);
       edit(f);
       lastOld = c.format;
-      lastNew = formats_->intern(f);
+      lastNew = formats().intern(f);
       haveLast = true;
     }
     c.format = lastNew;
   }
-  if (start < end) notifyChanged();
+  if (start < end) notify({start, end - start, end - start, 0, 0});
+}
+
+void Story::editParagraphs(int start, int end, const std::function<void(ParagraphFormat&)>& edit) {
+  const int first = paragraphIndexAt(start);
+  const int last = paragraphIndexAt(std::max(start, end - 1));
+  for (int i = first; i <= last; ++i) {
+    Cell& mark = cells_[marks_[i]];
+    ParagraphFormat f = paragraphFormats().at(mark.aux);
+    edit(f);
+    mark.aux = paragraphFormats().intern(f);
+  }
+  const int from = paragraphStartByIndex(first);
+  const int to = marks_[last] + 1;
+  notify({from, to - from, to - from, 0, 0});
+}
+
+bool Story::fieldShowsCode(int beginPos) const { return cells_[beginPos].aux != 0; }
+
+void Story::setFieldShowsCode(int beginPos, bool code) {
+  cells_[beginPos].aux = code ? 1 : 0;
+  notify({beginPos, 1, 1, 0, 0});
 }
 
 FormatId Story::insertionFormat(int pos) const {
@@ -64,37 +97,20 @@ FormatId Story::insertionFormat(int pos) const {
   return formatIdAt(length() - 1);
 }
 
-const std::vector<int>& Story::markPositions() const {
-  if (!marksValid_) {
-    marks_.clear();
-    for (int i = 0; i < length(); ++i) {
-      if (cells_[i].ch == kParagraphMark) marks_.push_back(i);
-    }
-    marksValid_ = true;
-  }
-  return marks_;
-}
-
 int Story::paragraphIndexAt(int pos) const {
-  const auto& marks = markPositions();
-  const auto it = std::lower_bound(marks.begin(), marks.end(), pos);
-  const int index = static_cast<int>(it - marks.begin());
-  return std::min(index, static_cast<int>(marks.size()) - 1);
+  const auto it = std::lower_bound(marks_.begin(), marks_.end(), pos);
+  const int index = static_cast<int>(it - marks_.begin());
+  return std::min(index, static_cast<int>(marks_.size()) - 1);
 }
 
-int Story::paragraphStartByIndex(int index) const {
-  return index == 0 ? 0 : markPositions()[index - 1] + 1;
-}
+int Story::paragraphStartByIndex(int index) const { return index == 0 ? 0 : marks_[index - 1] + 1; }
 
 int Story::paragraphStart(int pos) const { return paragraphStartByIndex(paragraphIndexAt(pos)); }
 
-int Story::paragraphEnd(int pos) const { return markPositions()[paragraphIndexAt(pos)] + 1; }
+int Story::paragraphEnd(int pos) const { return marks_[paragraphIndexAt(pos)] + 1; }
 
-int Story::paragraphCount() const { return static_cast<int>(markPositions().size()); }
-
-void Story::notifyChanged() {
-  marksValid_ = false;
-  if (changed_) changed_();
+void Story::notify(const StoryEdit& edit) {
+  for (const auto& listener : listeners_) listener(edit);
 }
 
 TextAnchor::TextAnchor(std::shared_ptr<Story> story, int start, int end)

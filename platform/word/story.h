@@ -8,33 +8,68 @@
 
 #include "platform/word/char_format.h"
 #include "platform/word/gap_buffer.h"
+#include "platform/word/paragraph_format.h"
 
 namespace word::model {
 
 constexpr char16_t kParagraphMark = u'\r';
+constexpr char16_t kFieldBegin = 0x13;
+constexpr char16_t kFieldSeparator = 0x14;
+constexpr char16_t kFieldEnd = 0x15;
+constexpr char16_t kPageBreak = 0x0C;
+
+// How a document's window shows it; the text model reads the field switch.
+struct ViewOptions {
+  bool showFieldCodes = false;
+  bool showHiddenText = false;
+  bool showParagraphs = false;
+  bool displayRulers = true;
+  int type = 3;  // wdPrintView
+  int zoom = 100;
+};
+
+// What all stories of one document share.
+struct StoryContext {
+  FormatTable chars;
+  ParagraphFormatTable paragraphs;
+  ViewOptions view;
+};
+
+// What an edit did, for those that keep state derived from the text.
+struct StoryEdit {
+  int pos = 0;
+  int removed = 0;   // characters removed at pos
+  int inserted = 0;  // characters inserted at pos (a format change reports both)
+  int marksRemoved = 0;
+  int marksInserted = 0;
+};
 
 class TextAnchor;
 
-// One flow of text (the main text; later a text box or a header): characters,
-// each with its format id. A story always ends with a paragraph mark, which
-// no edit removes. Anchors (ranges, the selection) follow the edits.
+// One flow of text (the main text, a text box, a header): characters, each
+// with its format id. A paragraph mark also carries its paragraph's format,
+// a field-begin character its field's view. A story always ends with a
+// paragraph mark, which no edit removes. Anchors (ranges, the selection)
+// follow the edits.
 class Story {
  public:
-  explicit Story(std::shared_ptr<FormatTable> formats);
+  explicit Story(std::shared_ptr<StoryContext> context);
   Story(const Story&) = delete;
   Story& operator=(const Story&) = delete;
 
   int length() const { return static_cast<int>(cells_.size()); }
   char16_t charAt(int pos) const { return cells_[pos].ch; }
   FormatId formatIdAt(int pos) const { return cells_[pos].format; }
-  const CharFormat& formatAt(int pos) const { return formats_->at(formatIdAt(pos)); }
+  const CharFormat& formatAt(int pos) const { return formats().at(formatIdAt(pos)); }
   QString text(int start, int end) const;
 
-  FormatTable& formats() { return *formats_; }
-  const FormatTable& formats() const { return *formats_; }
+  StoryContext& context() const { return *context_; }
+  FormatTable& formats() const { return context_->chars; }
+  ParagraphFormatTable& paragraphFormats() const { return context_->paragraphs; }
 
   // Inserts `text` at `pos` in format `format`. CR LF and a lone LF become
-  // one paragraph mark, as typed text does.
+  // one paragraph mark, as typed text does; a new paragraph takes the format
+  // of the one it splits.
   void insert(int pos, QStringView text, FormatId format);
   // Removes [start, end), never the final paragraph mark.
   void remove(int start, int end);
@@ -48,29 +83,40 @@ class Story {
   // Paragraphs: [start, end) where end is just past the paragraph mark.
   int paragraphStart(int pos) const;
   int paragraphEnd(int pos) const;
-  int paragraphCount() const;
+  int paragraphCount() const { return static_cast<int>(marks_.size()); }
   int paragraphIndexAt(int pos) const;  // 0-based
   int paragraphStartByIndex(int index) const;
+  int markPosition(int index) const { return marks_[index]; }
+  ParagraphFormatId paragraphFormatIdAt(int pos) const { return cells_[paragraphEnd(pos) - 1].aux; }
+  const ParagraphFormat& paragraphFormatAt(int pos) const {
+    return paragraphFormats().at(paragraphFormatIdAt(pos));
+  }
+  // Applies `edit` to the formats of the paragraphs that [start, end) touches.
+  void editParagraphs(int start, int end, const std::function<void(ParagraphFormat&)>& edit);
 
-  // Called after every edit of text or format.
-  void setChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
+  // The view flag of the field that begins at `pos`.
+  bool fieldShowsCode(int beginPos) const;
+  void setFieldShowsCode(int beginPos, bool code);
+
+  void addListener(std::function<void(const StoryEdit&)> listener) {
+    listeners_.push_back(std::move(listener));
+  }
 
  private:
   friend class TextAnchor;
   struct Cell {
     char16_t ch = 0;
     FormatId format = 0;
+    std::uint32_t aux = 0;  // paragraph format id on marks, view flag on field begins
   };
 
-  const std::vector<int>& markPositions() const;
-  void notifyChanged();
+  void notify(const StoryEdit& edit);
 
-  std::shared_ptr<FormatTable> formats_;
+  std::shared_ptr<StoryContext> context_;
   GapBuffer<Cell> cells_;
   std::vector<TextAnchor*> anchors_;
-  mutable std::vector<int> marks_;  // positions of the paragraph marks, rebuilt after edits
-  mutable bool marksValid_ = false;
-  std::function<void()> changed_;
+  std::vector<int> marks_;  // positions of the paragraph marks, kept in step with the text
+  std::vector<std::function<void(const StoryEdit&)>> listeners_;
 };
 
 // A span of a story that follows its edits: text inserted before it moves it,

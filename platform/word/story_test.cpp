@@ -6,13 +6,13 @@ namespace word::model {
 namespace {
 
 std::shared_ptr<Story> storyWith(const QString& text) {
-  auto story = std::make_shared<Story>(std::make_shared<FormatTable>());
+  auto story = std::make_shared<Story>(std::make_shared<StoryContext>());
   story->insert(0, text, FormatTable::kDefault);
   return story;
 }
 
 TEST(StoryTest, NewStoryIsOneEmptyParagraph) {
-  Story story(std::make_shared<FormatTable>());
+  Story story(std::make_shared<StoryContext>());
   EXPECT_EQ(story.length(), 1);
   EXPECT_EQ(story.text(0, 1), QStringLiteral("\r"));
   EXPECT_EQ(story.paragraphCount(), 1);

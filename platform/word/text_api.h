@@ -42,6 +42,66 @@ class Font : public Object {
   void setPosition(double v) const { put(QStringLiteral("Position"), v); }
 };
 
+class TabStops : public Object {
+ public:
+  using Object::Object;
+  int count() const { return get(QStringLiteral("Count")).toInt(); }
+  void clearAll() const { call(QStringLiteral("ClearAll")); }
+  void add(double position, int alignment = 0, int leader = 0) const {
+    call(QStringLiteral("Add"), {position, alignment, leader});
+  }
+};
+
+// Paragraph-format members, answered by ParagraphFormat, Paragraph and Paragraphs.
+class ParagraphFormatMembers : public Object {
+ public:
+  using Object::Object;
+  int alignment() const { return get(QStringLiteral("Alignment")).toInt(); }
+  void setAlignment(int v) const { put(QStringLiteral("Alignment"), v); }
+  double leftIndent() const { return get(QStringLiteral("LeftIndent")).toDouble(); }
+  void setLeftIndent(double v) const { put(QStringLiteral("LeftIndent"), v); }
+  double rightIndent() const { return get(QStringLiteral("RightIndent")).toDouble(); }
+  void setRightIndent(double v) const { put(QStringLiteral("RightIndent"), v); }
+  double firstLineIndent() const { return get(QStringLiteral("FirstLineIndent")).toDouble(); }
+  void setFirstLineIndent(double v) const { put(QStringLiteral("FirstLineIndent"), v); }
+  double characterUnitLeftIndent() const {
+    return get(QStringLiteral("CharacterUnitLeftIndent")).toDouble();
+  }
+  void setCharacterUnitLeftIndent(double v) const {
+    put(QStringLiteral("CharacterUnitLeftIndent"), v);
+  }
+  double characterUnitFirstLineIndent() const {
+    return get(QStringLiteral("CharacterUnitFirstLineIndent")).toDouble();
+  }
+  void setCharacterUnitFirstLineIndent(double v) const {
+    put(QStringLiteral("CharacterUnitFirstLineIndent"), v);
+  }
+  double spaceBefore() const { return get(QStringLiteral("SpaceBefore")).toDouble(); }
+  void setSpaceBefore(double v) const { put(QStringLiteral("SpaceBefore"), v); }
+  void setDisableLineHeightGrid(bool v) const { put(QStringLiteral("DisableLineHeightGrid"), v); }
+  int baseLineAlignment() const { return get(QStringLiteral("BaseLineAlignment")).toInt(); }
+  void setBaseLineAlignment(int v) const { put(QStringLiteral("BaseLineAlignment"), v); }
+  TabStops tabStops() const { return TabStops(object(QStringLiteral("TabStops"))); }
+};
+
+class ParagraphFormat : public ParagraphFormatMembers {
+ public:
+  using ParagraphFormatMembers::ParagraphFormatMembers;
+};
+
+class Field;
+
+class Fields : public Object {
+ public:
+  using Object::Object;
+  int count() const { return get(QStringLiteral("Count")).toInt(); }
+  Field item(int index) const;
+  // A field over `where`: with a code it shows its result, without (an
+  // empty QString) it shows its code, one placeholder blank.
+  Field add(const Range& where, const QString& code = {}) const;
+  void toggleShowCodes() const { call(QStringLiteral("ToggleShowCodes")); }
+};
+
 // Characters or Words of a range: each item is a Range.
 class RangeUnits : public Object {
  public:
@@ -50,9 +110,9 @@ class RangeUnits : public Object {
   Range item(int index) const;
 };
 
-class Paragraphs : public Object {
+class Paragraphs : public ParagraphFormatMembers {
  public:
-  using Object::Object;
+  using ParagraphFormatMembers::ParagraphFormatMembers;
   int count() const { return get(QStringLiteral("Count")).toInt(); }
   Paragraph item(int index) const;
 };
@@ -84,6 +144,10 @@ class TextSpan : public Object {
   Range words(int index) const;
   Paragraphs paragraphs() const { return Paragraphs(object(QStringLiteral("Paragraphs"))); }
   Paragraph paragraphs(int index) const;
+  Fields fields() const { return Fields(object(QStringLiteral("Fields"))); }
+  ParagraphFormat paragraphFormat() const {
+    return ParagraphFormat(object(QStringLiteral("ParagraphFormat")));
+  }
 };
 
 class Range : public TextSpan {
@@ -92,10 +156,21 @@ class Range : public TextSpan {
   void select() const { call(QStringLiteral("Select")); }
 };
 
-class Paragraph : public Object {
+class Paragraph : public ParagraphFormatMembers {
+ public:
+  using ParagraphFormatMembers::ParagraphFormatMembers;
+  Range range() const { return Range(object(QStringLiteral("Range"))); }
+};
+
+class Field : public Object {
  public:
   using Object::Object;
-  Range range() const { return Range(object(QStringLiteral("Range"))); }
+  Range code() const { return Range(object(QStringLiteral("Code"))); }
+  int type() const { return get(QStringLiteral("Type")).toInt(); }
+  bool showCodes() const { return get(QStringLiteral("ShowCodes")).toBool(); }
+  void setShowCodes(bool v) const { put(QStringLiteral("ShowCodes"), v); }
+  void select() const { call(QStringLiteral("Select")); }
+  void remove() const { call(QStringLiteral("Delete")); }
 };
 
 class Selection : public TextSpan {
@@ -114,7 +189,20 @@ class Selection : public TextSpan {
     return call(QStringLiteral("MoveRight"), {unit, count, extend}).toInt();
   }
   Range range() const { return Range(object(QStringLiteral("Range"))); }
+  Range goTo(int what, int which, int count = 1, const QString& name = {}) const {
+    return Range(object(QStringLiteral("GoTo"),
+                        {what, which, count, name.isEmpty() ? Variant::missing() : Variant(name)}));
+  }
 };
+
+inline Field Fields::item(int index) const {
+  return Field(object(QStringLiteral("Item"), {index}));
+}
+inline Field Fields::add(const Range& where, const QString& code) const {
+  return Field(object(
+      QStringLiteral("Add"),
+      {Variant(where.dispatch()), -1, code.isEmpty() ? Variant::missing() : Variant(code), false}));
+}
 
 inline Range RangeUnits::item(int index) const {
   return Range(object(QStringLiteral("Item"), {index}));

@@ -5,6 +5,7 @@
 
 #include "platform/word/automation_error.h"
 #include "platform/word/constants.h"
+#include "platform/word/fields.h"
 
 namespace word::model {
 namespace {
@@ -23,7 +24,7 @@ int nextWordBoundary(const Story& s, int pos) {
   if (pos >= len) return len;
   const WordClass c = classOf(s.charAt(pos));
   const bool isMark = s.charAt(pos) == kParagraphMark;
-  int i = pos + 1;
+  int i = nextCharacter(s, pos);
   if (c == WordClass::Letter || c == WordClass::Digit || c == WordClass::Blank) {
     while (i < len && classOf(s.charAt(i)) == c) ++i;
   }
@@ -47,7 +48,7 @@ int nextBoundary(const Story& s, int pos, int unit) {
   if (pos >= len) return len;
   switch (unit) {
     case wdCharacter:
-      return pos + 1;
+      return nextCharacter(s, pos);
     case wdWord:
       return nextWordBoundary(s, pos);
     case wdParagraph:
@@ -62,7 +63,7 @@ int previousBoundary(const Story& s, int pos, int unit) {
   if (pos <= 0) return 0;
   switch (unit) {
     case wdCharacter:
-      return pos - 1;
+      return previousCharacter(s, pos);
     case wdWord: {
       int b = s.paragraphStart(pos - 1);
       for (int next = nextWordBoundary(s, b); next < pos; next = nextWordBoundary(s, b)) b = next;
@@ -107,7 +108,6 @@ int unitCount(const Story& s, int start, int end, int unit) {
     const auto [first, last] = paragraphRange(s, start, end);
     return last - first + 1;
   }
-  if (unit == wdCharacter) return std::max(1, end - start);
   int count = 1;
   for (int b = nextBoundary(s, start, unit); b < end; b = nextBoundary(s, b, unit)) ++count;
   return count;
@@ -119,7 +119,6 @@ std::pair<int, int> unitItem(const Story& s, int start, int end, int unit, int i
     const int from = s.paragraphStartByIndex(paragraphRange(s, start, end).first + index - 1);
     return {from, s.paragraphEnd(from)};
   }
-  if (unit == wdCharacter) return {start + index - 1, start + index};
   int b = unitAt(s, start, unit).first;
   for (int i = 1; i < index; ++i) b = nextBoundary(s, b, unit);
   return {b, nextBoundary(s, b, unit)};

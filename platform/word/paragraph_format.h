@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <cstdint>
+#include <deque>
+
+namespace word::model {
+
+struct TabStop {
+  double position = 0;
+  int alignment = 0;  // wdAlignTabLeft 0 ... wdAlignTabList 6
+  int leader = 0;     // wdTabLeaderSpaces 0, wdTabLeaderDots 1 ...
+  bool operator==(const TabStop&) const = default;
+};
+
+constexpr int kBaselineAlignAuto = 4;
+
+// The format of one paragraph, kept on its paragraph mark. Indents are in
+// points; a character-unit indent, when set, wins over its point value.
+struct ParagraphFormat {
+  int alignment = 0;  // wdAlignParagraphLeft 0, centre 1, right 2, justify 3
+  double leftIndent = 0;
+  double rightIndent = 0;
+  double firstLineIndent = 0;
+  double characterUnitLeftIndent = 0;
+  double characterUnitFirstLineIndent = 0;
+  double spaceBefore = 0;
+  double spaceAfter = 0;
+  bool disableLineHeightGrid = false;
+  int baseLineAlignment = kBaselineAlignAuto;
+  QList<TabStop> tabStops;  // sorted by position
+  int listId = 0;           // 0: not in a list
+  int listLevel = 1;
+
+  bool operator==(const ParagraphFormat&) const = default;
+};
+
+size_t qHash(const TabStop& t, size_t seed = 0);
+size_t qHash(const ParagraphFormat& f, size_t seed = 0);
+
+using ParagraphFormatId = std::uint32_t;
+
+// Interns paragraph formats, as FormatTable does character formats.
+class ParagraphFormatTable {
+ public:
+  ParagraphFormatTable();  // id 0 is the default format
+  ParagraphFormatId intern(const ParagraphFormat& f);
+  const ParagraphFormat& at(ParagraphFormatId id) const { return formats_[id]; }
+
+ private:
+  std::deque<ParagraphFormat> formats_;
+  QHash<ParagraphFormat, ParagraphFormatId> ids_;
+};
+
+}  // namespace word::model
