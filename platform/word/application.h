@@ -7,6 +7,54 @@
 
 namespace word {
 
+class View : public Object {
+ public:
+  using Object::Object;
+  bool showFieldCodes() const { return get(QStringLiteral("ShowFieldCodes")).toBool(); }
+  void setShowFieldCodes(bool v) const { put(QStringLiteral("ShowFieldCodes"), v); }
+  bool showHiddenText() const { return get(QStringLiteral("ShowHiddenText")).toBool(); }
+  void setShowHiddenText(bool v) const { put(QStringLiteral("ShowHiddenText"), v); }
+  void setShowParagraphs(bool v) const { put(QStringLiteral("ShowParagraphs"), v); }
+  int zoom() const {
+    return Object(object(QStringLiteral("Zoom"))).get(QStringLiteral("Percentage")).toInt();
+  }
+  void setZoom(int v) const {
+    Object(object(QStringLiteral("Zoom"))).put(QStringLiteral("Percentage"), v);
+  }
+};
+
+class Window : public Object {
+ public:
+  using Object::Object;
+  View view() const { return View(object(QStringLiteral("View"))); }
+  Window activePane() const { return Window(object(QStringLiteral("ActivePane"))); }
+  Selection selection() const { return Selection(object(QStringLiteral("Selection"))); }
+  Window activeWindow() const { return Window(object(QStringLiteral("ActiveWindow"))); }
+  Window windows(const QString& name) const {
+    return Window(Object(object(QStringLiteral("Windows"))).object(QStringLiteral("Item"), {name}));
+  }
+  // Template `index` (1-based) of gallery `gallery` (1 bullets, 2 numbers, 3 outline).
+  ListTemplate listTemplate(int gallery, int index) const {
+    const Object g(
+        Object(object(QStringLiteral("ListGalleries"))).object(QStringLiteral("Item"), {gallery}));
+    return ListTemplate(
+        Object(g.object(QStringLiteral("ListTemplates"))).object(QStringLiteral("Item"), {index}));
+  }
+  void setDisplayRulers(bool v) const { put(QStringLiteral("DisplayRulers"), v); }
+  void activate() const { call(QStringLiteral("Activate")); }
+};
+
+class PageSetup : public Object {
+ public:
+  using Object::Object;
+  bool differentFirstPageHeaderFooter() const {
+    return get(QStringLiteral("DifferentFirstPageHeaderFooter")).toBool();
+  }
+  void setDifferentFirstPageHeaderFooter(bool v) const {
+    put(QStringLiteral("DifferentFirstPageHeaderFooter"), v);
+  }
+};
+
 class Document : public Object {
  public:
   using Object::Object;
@@ -24,6 +72,16 @@ class Document : public Object {
   double defaultTabStop() const { return get(QStringLiteral("DefaultTabStop")).toDouble(); }
   void setDefaultTabStop(double v) const { put(QStringLiteral("DefaultTabStop"), v); }
   void activate() const { call(QStringLiteral("Activate")); }
+  Window activeWindow() const { return Window(object(QStringLiteral("ActiveWindow"))); }
+  PageSetup pageSetup() const { return PageSetup(object(QStringLiteral("PageSetup"))); }
+  // The range of header `kind` of section `section` (wdHeaderFooterPrimary 1, FirstPage 2).
+  Range headerRange(int section, int kind) const {
+    const Object s(
+        Object(object(QStringLiteral("Sections"))).object(QStringLiteral("Item"), {section}));
+    const Object h(
+        Object(s.object(QStringLiteral("Headers"))).object(QStringLiteral("Item"), {kind}));
+    return Range(h.object(QStringLiteral("Range")));
+  }
 };
 
 class Documents : public Object {
@@ -58,6 +116,17 @@ class Application : public Object {
   Documents documents() const { return Documents(object(QStringLiteral("Documents"))); }
   Document activeDocument() const { return Document(object(QStringLiteral("ActiveDocument"))); }
   Selection selection() const { return Selection(object(QStringLiteral("Selection"))); }
+  Window activeWindow() const { return Window(object(QStringLiteral("ActiveWindow"))); }
+  Window windows(const QString& name) const {
+    return Window(Object(object(QStringLiteral("Windows"))).object(QStringLiteral("Item"), {name}));
+  }
+  // Template `index` (1-based) of gallery `gallery` (1 bullets, 2 numbers, 3 outline).
+  ListTemplate listTemplate(int gallery, int index) const {
+    const Object g(
+        Object(object(QStringLiteral("ListGalleries"))).object(QStringLiteral("Item"), {gallery}));
+    return ListTemplate(
+        Object(g.object(QStringLiteral("ListTemplates"))).object(QStringLiteral("Item"), {index}));
+  }
   double centimetersToPoints(double cm) const {
     return call(QStringLiteral("CentimetersToPoints"), {cm}).toDouble();
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/word/document_model.h"
+#include "platform/word/list_model.h"
 
 namespace word::model {
 
@@ -24,6 +25,7 @@ class Application {
   bool capsLock = false;
   double pixelsPerInch = 96;
   int activations = 0;
+  ListGalleries listGalleries;
 
   // Newest first: a new or opened document becomes item 1 and the active one.
   const std::vector<std::shared_ptr<Document>>& documents() const { return documents_; }

@@ -2,8 +2,11 @@
 
 #include "platform/word/constants.h"
 #include "platform/word/field_objects.h"
+#include "platform/word/list_objects.h"
 #include "platform/word/range_object.h"
+#include "platform/word/section_objects.h"
 #include "platform/word/selection_object.h"
+#include "platform/word/window_objects.h"
 
 namespace word {
 
@@ -48,6 +51,10 @@ const MemberTable<ApplicationObject>& ApplicationObject::members() {
       return Variant();
     });
     t.get(u"Documents", [](A& a, const Args&) { return a.wrap<DocumentsObject>(); });
+    t.get(u"ListGalleries", [](A& a, const Args&) { return listGalleriesObject(a.app()); });
+    t.get(u"Windows", [](A& a, const Args&) { return windowsObject(a.app()); });
+    t.get(u"ActiveWindow",
+          [](A& a, const Args&) { return a.wrap<WindowObject>(a.activeDocument()); });
     t.get(u"ActiveDocument",
           [](A& a, const Args&) { return a.wrap<DocumentObject>(a.activeDocument()); });
     t.get(u"Selection",
@@ -134,6 +141,9 @@ const MemberTable<DocumentObject>& DocumentObject::members() {
       if (stop <= 0) raise(err::kBadParameter);
       d.document()->defaultTabStop = stop;
     });
+    t.get(u"Sections", [](D& d, const Args&) { return sectionsObject(d.app(), d.document()); });
+    t.get(u"PageSetup", [](D& d, const Args&) { return pageSetupObject(d.app(), d.document()); });
+    t.get(u"ActiveWindow", [](D& d, const Args&) { return d.wrap<WindowObject>(d.document()); });
     t.get(u"Activate", [](D& d, const Args&) {
       d.app()->activate(d.document());
       return Variant();

@@ -4,7 +4,7 @@ namespace word::model {
 
 size_t qHash(const CharFormat& f, size_t seed) {
   return qHashMulti(seed, f.name, f.size, f.bold, f.italic, f.underline, f.color, f.hidden,
-                    f.subscript, f.superscript, f.spacing, f.position);
+                    f.subscript, f.superscript, f.spacing, f.position, f.twoLinesInOne);
 }
 
 FormatTable::FormatTable() { intern(CharFormat{}); }

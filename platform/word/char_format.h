@@ -22,6 +22,7 @@ struct CharFormat {
   bool superscript = false;
   double spacing = 0;
   double position = 0;
+  int twoLinesInOne = 0;  // 0 none, 1 no brackets, 2-5 the bracket kinds
 
   bool operator==(const CharFormat&) const = default;
 };

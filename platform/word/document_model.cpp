@@ -62,6 +62,17 @@ void Selection::toggleShowCodes() {
   }
 }
 
+void Selection::selectCurrentColor() {
+  const int from = start();
+  const int last = story().length() - 1;
+  int to = from;
+  const int color = from < last ? story().formatAt(from).color : 0;
+  while (to < last && story().formatAt(to).color == color) ++to;
+  span_.set(from, to);
+  startActive_ = false;
+  if (collapsed()) placeCaret(from);
+}
+
 bool Selection::goToField(bool forward, const QString& name) {
   std::optional<int> found;
   for (int i = 0; i < story().length(); ++i) {
@@ -162,6 +173,19 @@ Document::Document(QString name)
       main_(std::make_shared<Story>(context_)),
       selection_(main_) {
   main_->addListener([this](const StoryEdit&) { saved_ = false; });
+}
+
+}  // namespace word::model
+
+namespace word::model {
+
+const std::shared_ptr<Story>& Document::header(int kind) {
+  auto& story = headers_.at(kind - 1);
+  if (!story) {
+    story = std::make_shared<Story>(context_);
+    story->addListener([this](const StoryEdit&) { saved_ = false; });
+  }
+  return story;
 }
 
 }  // namespace word::model

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <memory>
 
+#include "platform/word/find.h"
 #include "platform/word/font_access.h"
+#include "platform/word/list_model.h"
 #include "platform/word/story.h"
 
 namespace word::model {
@@ -46,6 +49,8 @@ class Selection {
   void addField(const QString& code);
   // Switches the selection's fields between code and result.
   void toggleShowCodes();
+  // Extends the selection from its start to the next change of font colour.
+  void selectCurrentColor();
   // Goes to the next field that begins after the selection's start (or the
   // last one before it) and is named `name` ("" for any); false when none.
   bool goToField(bool forward, const QString& name);
@@ -65,6 +70,17 @@ class Selection {
   FormatId pending_ = FormatTable::kDefault;
 };
 
+// Page size and margins in points (A4 with the usual margins).
+struct PageSetup {
+  double pageWidth = 595.3;
+  double pageHeight = 841.9;
+  double topMargin = 72;
+  double bottomMargin = 72;
+  double leftMargin = 90;
+  double rightMargin = 90;
+  bool differentFirstPageHeaderFooter = false;
+};
+
 // One open document: its main story and its window's selection.
 class Document {
  public:
@@ -79,12 +95,19 @@ class Document {
   void setSaved(bool saved) { saved_ = saved; }
 
   double defaultTabStop = 21;  // points: two characters of body text
+  DocumentLists lists;
+  PageSetup pageSetup;
+  std::shared_ptr<FindState> selectionFind = std::make_shared<FindState>();
+
+  // The header story of one kind (1 primary, 2 first page, 3 even pages).
+  const std::shared_ptr<Story>& header(int kind);
 
  private:
   QString name_;
   std::shared_ptr<StoryContext> context_;
   std::shared_ptr<Story> main_;
   Selection selection_;
+  std::array<std::shared_ptr<Story>, 3> headers_;
   bool saved_ = true;
 };
 

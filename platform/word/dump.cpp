@@ -48,6 +48,7 @@ QString dumpFormat(const model::CharFormat& f) {
   if (f.superscript) attrs << QStringLiteral("sup");
   if (f.spacing != 0) attrs << QStringLiteral("spacing=") + number(f.spacing);
   if (f.position != 0) attrs << QStringLiteral("pos=") + number(f.position);
+  if (f.twoLinesInOne != 0) attrs << QStringLiteral("twolines=%1").arg(f.twoLinesInOne);
   return attrs.join(u' ');
 }
 
@@ -128,13 +129,17 @@ QString dumpParagraphFormat(const model::ParagraphFormat& f) {
   return attrs.join(u' ');
 }
 
-QString dump(const model::Story& story) {
+QString dump(const model::Story& story, const model::DocumentLists* lists) {
   QStringList lines;
   for (int p = 0; p < story.paragraphCount(); ++p) {
     const int start = story.paragraphStartByIndex(p);
     const int mark = story.markPosition(p);
     QStringList tokens;
-    const QString attrs = dumpParagraphFormat(story.paragraphFormatAt(mark));
+    QString attrs = dumpParagraphFormat(story.paragraphFormatAt(mark));
+    if (const QString number = lists ? lists->numberText(story, p) : QString(); !number.isEmpty()) {
+      attrs += (attrs.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("list=\"") +
+               number + u'"';
+    }
     if (!attrs.isEmpty()) tokens << QStringLiteral("¶{") + attrs + u'}';
     tokens << dumpTokens(story, start, mark);
     lines << tokens.join(u' ');
@@ -142,7 +147,7 @@ QString dump(const model::Story& story) {
   return lines.join(u'\n');
 }
 
-QString dump(const model::Document& doc) { return dump(*doc.mainStory()); }
+QString dump(const model::Document& doc) { return dump(*doc.mainStory(), &doc.lists); }
 
 QString dump(const Document& doc) {
   const auto object = std::dynamic_pointer_cast<DocumentObject>(doc.dispatch());

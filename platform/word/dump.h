@@ -11,13 +11,15 @@ namespace word {
 // per paragraph, each run as its text in quotes, preceded by the format
 // attributes that differ from the default in braces, e.g.
 //   "H" {sub}"2" "O"
-// Attributes: font=NAME size=N b i u[=N] color=N hidden sub sup spacing=N pos=N.
+// Attributes: font=NAME size=N b i u[=N] color=N hidden sub sup spacing=N pos=N
+// twolines=N.
 // In the text, \ " and control characters are escaped (\t, \x{13}), and
 // private-use characters (symbol-font glyphs) show as \u{F02D}. A paragraph
-// with a format of its own starts with ¶{attributes}. A field shows as
+// with a format of its own starts with ¶{attributes}, a listed one shows its
+// number there too (list="1."). A field shows as
 // ⟨code runs⟩ when it shows its result, ⟨code: code runs⟩ when it shows its
 // code; an AUTONUM field adds its number: ⟨"AUTONUM"⟩=2.
-QString dump(const model::Story& story);
+QString dump(const model::Story& story, const model::DocumentLists* lists = nullptr);
 QString dump(const model::Document& doc);
 // An in-process document's dump.
 QString dump(const Document& doc);

@@ -1,5 +1,7 @@
 #include "platform/word/font_object.h"
 
+#include "platform/word/constants.h"
+
 namespace word {
 
 Variant FontObject::invoke(const QString& member, CallKind kind, const Args& args) {
@@ -10,6 +12,45 @@ Variant FontObject::invoke(const QString& member, CallKind kind, const Args& arg
   if (args.empty()) raise(err::kNotSupported);
   target_->set(p, args.back());
   return {};
+}
+
+namespace {
+
+// An unset property reads wdUndefined ("" for the name); writing wdUndefined
+// (or "" to the name) unsets it again.
+class FontSpecTarget : public FontTarget {
+ public:
+  FontSpecTarget(std::shared_ptr<void> owner, model::FontSpec* spec)
+      : owner_(std::move(owner)), spec_(spec) {}
+
+  Variant get(model::FontProperty p) const override {
+    const auto it = spec_->values.find(p);
+    if (it != spec_->values.end()) return it->second;
+    return p == model::FontProperty::Name ? Variant(QString()) : Variant(wdUndefined);
+  }
+
+  void set(model::FontProperty p, const Variant& value) override {
+    const bool unset = p == model::FontProperty::Name ? value.toString().isEmpty()
+                                                      : value.type() != Variant::Type::String &&
+                                                            value.toDouble() == wdUndefined;
+    if (unset) {
+      spec_->values.erase(p);
+    } else {
+      spec_->values[p] = value;
+    }
+  }
+
+ private:
+  std::shared_ptr<void> owner_;
+  model::FontSpec* spec_;
+};
+
+}  // namespace
+
+Variant fontSpecObject(const std::shared_ptr<model::Application>& app, std::shared_ptr<void> owner,
+                       model::FontSpec* spec) {
+  return Variant(DispatchPtr(
+      std::make_shared<FontObject>(app, std::make_shared<FontSpecTarget>(std::move(owner), spec))));
 }
 
 }  // namespace word

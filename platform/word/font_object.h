@@ -2,6 +2,7 @@
 
 #include "platform/word/automation_object.h"
 #include "platform/word/font_access.h"
+#include "platform/word/font_spec.h"
 
 namespace word {
 
@@ -24,5 +25,10 @@ class FontObject : public Dispatch {
   std::shared_ptr<model::Application> app_;
   std::shared_ptr<FontTarget> target_;
 };
+
+// A Font object over a FontSpec (a search's or a list level's font), whose
+// `owner` keeps the spec alive.
+Variant fontSpecObject(const std::shared_ptr<model::Application>& app, std::shared_ptr<void> owner,
+                       model::FontSpec* spec);
 
 }  // namespace word

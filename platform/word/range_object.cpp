@@ -3,9 +3,12 @@
 #include "platform/word/constants.h"
 #include "platform/word/field_objects.h"
 #include "platform/word/fields.h"
+#include "platform/word/find_object.h"
 #include "platform/word/font_object.h"
+#include "platform/word/list_objects.h"
 #include "platform/word/paragraph_objects.h"
 #include "platform/word/span_ops.h"
+#include "platform/word/text_effects.h"
 #include "platform/word/text_units.h"
 
 namespace word {
@@ -89,6 +92,29 @@ const MemberTable<RangeObject>& RangeObject::members() {
           [](R& r, const Args&) { return r.wrap<UnitsObject>(r.document(), r.span(), wdWord); });
     t.get(u"Paragraphs", [](R& r, const Args&) {
       return r.wrap<UnitsObject>(r.document(), r.span(), wdParagraph);
+    });
+    t.get(u"Fields",
+          [](R& r, const Args&) { return r.wrap<FieldsObject>(r.document(), r.span(), false); });
+    t.get(u"ParagraphFormat",
+          [](R& r, const Args&) { return paragraphFormatOf(r.app(), r.span()); });
+    t.get(u"ListFormat",
+          [](R& r, const Args&) { return r.wrap<ListFormatObject>(r.document(), r.span()); });
+    t.get(u"Find",
+          [](R& r, const Args&) { return r.wrap<FindObject>(r.document(), r.find_, r.span_); });
+    t.get(u"TwoLinesInOne", [](R& r, const Args&) {
+       return model::readTwoLinesInOne(r.span().story(), r.span().start(), r.span().end());
+     }).put(u"TwoLinesInOne", [](R& r, const Args&, const Variant& v) {
+      model::setTwoLinesInOne(r.span().story(), r.span().start(), r.span().end(), v.toInt());
+    });
+    t.get(u"CharacterWidth", [](R& r, const Args&) {
+       return Variant(model::characterWidth(r.span().story(), r.span().start(), r.span().end()));
+     }).put(u"CharacterWidth", [](R& r, const Args&, const Variant& v) {
+      model::setCharacterWidth(r.span(), v.toInt());
+    });
+    t.get(u"PhoneticGuide", [](R& r, const Args& args) {
+      model::addPhoneticGuide(r.span(), stringArg(args, 0), intArg(args, 1, 0), intArg(args, 2, 0),
+                              intArg(args, 3, 0), stringArg(args, 4));
+      return Variant();
     });
     return t;
   }();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/word/automation_object.h"
+#include "platform/word/find.h"
 #include "platform/word/story.h"
 
 namespace word {
@@ -10,15 +11,18 @@ class RangeObject : public AutomationObject<RangeObject> {
  public:
   RangeObject(std::shared_ptr<model::Application> app, std::shared_ptr<model::Document> doc,
               model::TextAnchor span)
-      : AutomationObject(std::move(app)), doc_(std::move(doc)), span_(std::move(span)) {}
+      : AutomationObject(std::move(app)),
+        doc_(std::move(doc)),
+        span_(std::make_shared<model::TextAnchor>(std::move(span))) {}
   static const MemberTable<RangeObject>& members();
 
   const std::shared_ptr<model::Document>& document() const { return doc_; }
-  model::TextAnchor& span() { return span_; }
+  model::TextAnchor& span() { return *span_; }
 
  private:
   std::shared_ptr<model::Document> doc_;
-  model::TextAnchor span_;
+  std::shared_ptr<model::TextAnchor> span_;  // shared with the range's Find
+  std::shared_ptr<model::FindState> find_ = std::make_shared<model::FindState>();
 };
 
 // Characters, Words or Paragraphs of a span: Count, Item(n), First, Last.

@@ -2,6 +2,7 @@
 
 #include "platform/word/constants.h"
 #include "platform/word/field_objects.h"
+#include "platform/word/find_object.h"
 #include "platform/word/font_object.h"
 #include "platform/word/paragraph_objects.h"
 #include "platform/word/range_object.h"
@@ -105,6 +106,13 @@ const MemberTable<SelectionObject>& SelectionObject::members() {
       if (what != wdGoToField) raise(err::kBadParameter);
       s.selection().goToField(which != wdGoToPrevious, stringArg(args, 3));
       return s.wrap<RangeObject>(s.document(), spanOf(s.selection()));
+    });
+    t.get(u"SelectCurrentColor", [](S& s, const Args&) {
+      s.selection().selectCurrentColor();
+      return Variant();
+    });
+    t.get(u"Find", [](S& s, const Args&) {
+      return s.wrap<FindObject>(s.document(), s.document()->selectionFind, nullptr);
     });
     t.get(u"Range", [](S& s, const Args&) {
       return s.wrap<RangeObject>(s.document(), spanOf(s.selection()));

@@ -52,6 +52,11 @@ void Story::remove(int start, int end) {
   notify({start, n, 0, marksRemoved, 0});
 }
 
+void Story::setChar(int pos, char16_t ch) {
+  cells_[pos].ch = ch;
+  notify({pos, 1, 1, 0, 0});
+}
+
 void Story::editFormat(int start, int end, const std::function<void(CharFormat&)>& edit) {
   FormatId lastOld = 0;
   FormatId lastNew = 0;

@@ -73,6 +73,8 @@ class Story {
   void insert(int pos, QStringView text, FormatId format);
   // Removes [start, end), never the final paragraph mark.
   void remove(int start, int end);
+  // Replaces the character at `pos` by `ch`, keeping its format.
+  void setChar(int pos, char16_t ch);
   // Applies `edit` to the format of every character of [start, end).
   void editFormat(int start, int end, const std::function<void(CharFormat&)>& edit);
 

@@ -89,6 +89,54 @@ class ParagraphFormat : public ParagraphFormatMembers {
   using ParagraphFormatMembers::ParagraphFormatMembers;
 };
 
+class ListTemplate : public Object {
+ public:
+  using Object::Object;
+  // Level `index` (1-based) of the template.
+  Object listLevel(int index) const {
+    return Object(
+        Object(object(QStringLiteral("ListLevels"))).object(QStringLiteral("Item"), {index}));
+  }
+};
+
+class ListFormat : public Object {
+ public:
+  using Object::Object;
+  int listType() const { return get(QStringLiteral("ListType")).toInt(); }
+  void applyListTemplate(const ListTemplate& t, bool continuePrevious) const {
+    call(QStringLiteral("ApplyListTemplate"), {Variant(t.dispatch()), continuePrevious, 0, 2});
+  }
+  void removeNumbers() const { call(QStringLiteral("RemoveNumbers")); }
+  void convertNumbersToText() const { call(QStringLiteral("ConvertNumbersToText"), {3}); }
+};
+
+class Replacement : public Object {
+ public:
+  using Object::Object;
+  void setText(const QString& v) const { put(QStringLiteral("Text"), v); }
+  Font font() const;
+  void clearFormatting() const { call(QStringLiteral("ClearFormatting")); }
+};
+
+class Find : public Object {
+ public:
+  using Object::Object;
+  void setText(const QString& v) const { put(QStringLiteral("Text"), v); }
+  void setForward(bool v) const { put(QStringLiteral("Forward"), v); }
+  void setWrap(int v) const { put(QStringLiteral("Wrap"), v); }
+  void setFormat(bool v) const { put(QStringLiteral("Format"), v); }
+  void setMatchCase(bool v) const { put(QStringLiteral("MatchCase"), v); }
+  Font font() const;
+  Replacement replacement() const { return Replacement(object(QStringLiteral("Replacement"))); }
+  void clearFormatting() const { call(QStringLiteral("ClearFormatting")); }
+  // Execute with Replace (wdReplaceNone 0, wdReplaceOne 1, wdReplaceAll 2).
+  bool execute(int replace = 0) const {
+    Args args(11, Variant::missing());
+    args[10] = replace;
+    return call(QStringLiteral("Execute"), args).toBool();
+  }
+};
+
 class Field;
 
 class Fields : public Object {
@@ -148,12 +196,21 @@ class TextSpan : public Object {
   ParagraphFormat paragraphFormat() const {
     return ParagraphFormat(object(QStringLiteral("ParagraphFormat")));
   }
+  Find find() const { return Find(object(QStringLiteral("Find"))); }
 };
 
 class Range : public TextSpan {
  public:
   using TextSpan::TextSpan;
   void select() const { call(QStringLiteral("Select")); }
+  ListFormat listFormat() const { return ListFormat(object(QStringLiteral("ListFormat"))); }
+  int twoLinesInOne() const { return get(QStringLiteral("TwoLinesInOne")).toInt(); }
+  void setTwoLinesInOne(int v) const { put(QStringLiteral("TwoLinesInOne"), v); }
+  void setCharacterWidth(int v) const { put(QStringLiteral("CharacterWidth"), v); }
+  void phoneticGuide(const QString& text, int alignment, int raise, int fontSize,
+                     const QString& fontName) const {
+    call(QStringLiteral("PhoneticGuide"), {text, alignment, raise, fontSize, fontName});
+  }
 };
 
 class Paragraph : public ParagraphFormatMembers {
@@ -189,12 +246,15 @@ class Selection : public TextSpan {
     return call(QStringLiteral("MoveRight"), {unit, count, extend}).toInt();
   }
   Range range() const { return Range(object(QStringLiteral("Range"))); }
+  void selectCurrentColor() const { call(QStringLiteral("SelectCurrentColor")); }
   Range goTo(int what, int which, int count = 1, const QString& name = {}) const {
     return Range(object(QStringLiteral("GoTo"),
                         {what, which, count, name.isEmpty() ? Variant::missing() : Variant(name)}));
   }
 };
 
+inline Font Find::font() const { return Font(object(QStringLiteral("Font"))); }
+inline Font Replacement::font() const { return Font(object(QStringLiteral("Font"))); }
 inline Field Fields::item(int index) const {
   return Field(object(QStringLiteral("Item"), {index}));
 }
