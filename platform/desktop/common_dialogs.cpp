@@ -1,0 +1,38 @@
+#include "platform/desktop/common_dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QStringList>
+
+namespace desktop {
+
+using namespace Qt::StringLiterals;
+
+std::optional<ColorRef> QtCommonDialogs::chooseColor(ColorRef initial) {
+  const QColor chosen = QColorDialog::getColor(toQColor(initial), QApplication::activeWindow());
+  if (!chosen.isValid()) {
+    return std::nullopt;
+  }
+  return fromQColor(chosen);
+}
+
+QString QtCommonDialogs::openFileName(const QString& filter, const QString& title) {
+  return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, {},
+                                      qtFileFilter(filter));
+}
+
+QString qtFileFilter(const QString& filter) {
+  const QStringList parts = filter.split(u'|');
+  QStringList entries;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
+    for (QString& pattern : patterns) {
+      pattern = pattern.trimmed();
+    }
+    entries << parts[i].trimmed() + u" ("_s + patterns.join(u' ') + u')';
+  }
+  return entries.join(u";;"_s);
+}
+
+}  // namespace desktop

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+#include <deque>
+#include <vector>
+
+#include "platform/desktop/desktop.h"
+
+// Scriptable stand-ins for the desktop services. A FakeDesktop puts all of them in force for
+// its lifetime, so a test can set the cursor, tick timers by hand, answer message boxes and
+// dialogs, and read what the code asked of them.
+namespace desktop {
+
+class FakeScreen : public ScreenMetrics {
+ public:
+  int twipsPerPixelX() const override { return twipsX; }
+  int twipsPerPixelY() const override { return twipsY; }
+  QSize screenSizePixels() const override { return size; }
+
+  int twipsX = 15;
+  int twipsY = 15;
+  QSize size{1024, 768};
+};
+
+// The cursor is where the test puts it. The widget under it is the innermost visible widget of
+// the visible top-level windows (masks respected), unless the test names one with
+// setWidgetUnder.
+class FakeCursor : public CursorService {
+ public:
+  QPoint pos() const override { return pos_; }
+  void setPos(QPoint global) override { pos_ = global; }
+  QWidget* widgetAt(QPoint global) const override;
+
+  // Overrides the hit test for every point; null goes back to hit-testing.
+  void setWidgetUnder(QWidget* widget) { forced_ = widget; }
+  // Puts the cursor on a point of a widget, given in the widget's coordinates.
+  void moveOnto(QWidget* widget, QPoint local = {1, 1});
+
+ private:
+  QPoint pos_{-10000, -10000};
+  QPointer<QWidget> forced_;
+};
+
+// Timers that run on a fake clock: advance(ms) fires every due tick in time order.
+class FakeTimers : public TimerService {
+ public:
+  FakeTimers();
+  ~FakeTimers() override;
+
+  std::unique_ptr<Timer> createTimer(std::function<void()> onTick) override;
+
+  void advance(int ms);
+  int now() const { return now_; }
+  int activeCount() const;
+
+ private:
+  class FakeTimer;
+  friend class FakeTimer;
+
+  std::vector<FakeTimer*> timers_;
+  int now_ = 0;
+};
+
+struct MessageBoxRequest {
+  QString prompt;
+  int buttons = 0;
+  QString title;
+};
+
+// Answers from a queue; with the queue empty, the default button answers.
+class FakeMessageBox : public MessageBoxService {
+ public:
+  int MsgBox(const QString& prompt, int buttons, const QString& title) override;
+
+  std::vector<MessageBoxRequest> shown;
+  std::deque<int> answers;
+};
+
+// Answers from queues; an empty queue cancels.
+class FakeDialogs : public CommonDialogs {
+ public:
+  std::optional<ColorRef> chooseColor(ColorRef initial) override;
+  QString openFileName(const QString& filter, const QString& title) override;
+
+  std::deque<std::optional<ColorRef>> colorAnswers;
+  std::deque<QString> fileAnswers;
+  std::vector<ColorRef> colorRequests;
+  std::vector<QString> fileFilters;
+};
+
+// Records top-most and alpha requests; a drag waits until the test finishes it.
+class FakeWindows : public WindowServices {
+ public:
+  void setTopMost(QWidget* window) override;
+  void setTranslucent(QWidget* window, int alpha) override;
+  void dragWindow(QWidget* window, std::function<void()> moveFinished) override;
+
+  bool isTopMost(QWidget* window) const;
+  // The alpha last set for the window; 255 when none was.
+  int alphaOf(QWidget* window) const { return alpha_.value(window, 255); }
+  bool dragging() const { return bool(dragWindow_); }
+  // Moves the dragged window's top-left corner to the point and reports the end of the move.
+  void finishDrag(QPoint topLeft);
+
+ private:
+  QList<QPointer<QWidget>> topMost_;
+  QHash<QWidget*, int> alpha_;
+  QPointer<QWidget> dragWindow_;
+  std::function<void()> moveFinished_;
+};
+
+class FakeDesktop {
+ public:
+  FakeDesktop() : scope_({&screen, &cursor, &timers, &messageBoxes, &dialogs, &windows}) {}
+
+  FakeScreen screen;
+  FakeCursor cursor;
+  FakeTimers timers;
+  FakeMessageBox messageBoxes;
+  FakeDialogs dialogs;
+  FakeWindows windows;
+
+ private:
+  ScopedServices scope_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,29 @@
+#include "platform/desktop/screen_metrics.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace desktop {
+
+namespace {
+
+int twipsPerPixel(qreal dotsPerInch) { return dotsPerInch > 0 ? qRound(1440.0 / dotsPerInch) : 15; }
+
+}  // namespace
+
+int QtScreenMetrics::twipsPerPixelX() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return twipsPerPixel(screen ? screen->logicalDotsPerInchX() : 0);
+}
+
+int QtScreenMetrics::twipsPerPixelY() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return twipsPerPixel(screen ? screen->logicalDotsPerInchY() : 0);
+}
+
+QSize QtScreenMetrics::screenSizePixels() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry().size() : QSize(1024, 768);
+}
+
+}  // namespace desktop

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QSize>
+
+namespace desktop {
+
+// The screen as the Parts measure it: twips per pixel in each direction and the primary
+// screen's size in pixels.
+class ScreenMetrics {
+ public:
+  virtual ~ScreenMetrics() = default;
+
+  virtual int twipsPerPixelX() const = 0;
+  virtual int twipsPerPixelY() const = 0;
+  virtual QSize screenSizePixels() const = 0;
+
+  int screenWidthTwips() const { return screenSizePixels().width() * twipsPerPixelX(); }
+  int screenHeightTwips() const { return screenSizePixels().height() * twipsPerPixelY(); }
+};
+
+// The primary screen; 15 twips per pixel (96 dots per inch) when there is no screen.
+class QtScreenMetrics : public ScreenMetrics {
+ public:
+  int twipsPerPixelX() const override;
+  int twipsPerPixelY() const override;
+  QSize screenSizePixels() const override;
+};
+
+}  // namespace desktop
