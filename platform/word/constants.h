@@ -13,6 +13,8 @@ constexpr int wdParagraph = 4;
 constexpr int wdLine = 5;
 constexpr int wdStory = 6;
 
+constexpr int wdPageBreak = 7;
+
 constexpr int wdMove = 0;
 constexpr int wdExtend = 1;
 
@@ -23,12 +25,25 @@ constexpr int wdWindowStateNormal = 0;
 constexpr int wdWindowStateMaximize = 1;
 constexpr int wdWindowStateMinimize = 2;
 
+constexpr int wdGoToLast = -1;
 constexpr int wdGoToPage = 1;
 constexpr int wdGoToLine = 3;
 constexpr int wdGoToField = 7;
 constexpr int wdGoToAbsolute = 1;
 constexpr int wdGoToNext = 2;
 constexpr int wdGoToPrevious = 3;
+
+constexpr int wdActiveEndAdjustedPageNumber = 1;
+constexpr int wdActiveEndSectionNumber = 2;
+constexpr int wdActiveEndPageNumber = 3;
+constexpr int wdNumberOfPagesInDocument = 4;
+constexpr int wdHorizontalPositionRelativeToPage = 5;
+constexpr int wdVerticalPositionRelativeToPage = 6;
+constexpr int wdHorizontalPositionRelativeToTextBoundary = 7;
+constexpr int wdVerticalPositionRelativeToTextBoundary = 8;
+constexpr int wdFirstCharacterColumnNumber = 9;
+constexpr int wdFirstCharacterLineNumber = 10;
+constexpr int wdWithInTable = 12;
 
 constexpr int vbTrue = -1;
 constexpr int vbFalse = 0;

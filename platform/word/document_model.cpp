@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/word/automation_error.h"
 #include "platform/word/constants.h"
 #include "platform/word/fields.h"
 #include "platform/word/span_ops.h"
@@ -72,6 +73,55 @@ void Selection::selectCurrentColor() {
   startActive_ = false;
   if (collapsed()) placeCaret(from);
 }
+
+int Selection::moveVertical(Layout& layout, int unit, int count, bool extend) {
+  if (unit == wdParagraph) {
+    if (extend) return moveSide(unit, count, true);
+    return move(unit, count);
+  }
+  if (unit != wdLine) raise(err::kBadParameter);
+  const int active = startActive_ ? start() : end();
+  const int to = layout.verticalMove(active, count);
+  const int moved = to == active ? 0 : std::abs(count);
+  if (extend) {
+    const int anchor = startActive_ ? end() : start();
+    span_.set(std::min(anchor, to), std::max(anchor, to));
+    startActive_ = to < anchor;
+  } else {
+    placeCaret(to);
+  }
+  return moved;
+}
+
+int Selection::homeKey(Layout& layout, int unit, bool extend) {
+  if (unit != wdLine && unit != wdStory) raise(err::kBadParameter);
+  const int active = startActive_ ? start() : end();
+  const int to = unit == wdStory ? 0 : layout.lineStart(active);
+  if (extend) {
+    const int anchor = startActive_ ? end() : start();
+    span_.set(to, std::max(anchor, to));
+    startActive_ = true;
+  } else {
+    placeCaret(to);
+  }
+  return active == to ? 0 : 1;
+}
+
+int Selection::endKey(Layout& layout, int unit, bool extend) {
+  if (unit != wdLine && unit != wdStory) raise(err::kBadParameter);
+  const int active = startActive_ ? start() : end();
+  const int to = unit == wdStory ? story().length() - 1 : layout.lineEnd(active);
+  if (extend) {
+    const int anchor = startActive_ ? end() : start();
+    span_.set(std::min(anchor, to), to);
+    startActive_ = false;
+  } else {
+    placeCaret(to);
+  }
+  return active == to ? 0 : 1;
+}
+
+void Selection::goToPosition(int pos) { placeCaret(pos); }
 
 bool Selection::goToField(bool forward, const QString& name) {
   std::optional<int> found;
@@ -178,6 +228,23 @@ Document::Document(QString name)
 }  // namespace word::model
 
 namespace word::model {
+
+Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
+  auto& layout = layouts_[story.get()];
+  if (!layout) {
+    const bool main = story == main_;
+    layout = std::make_unique<Layout>(
+        story,
+        [this, main] {
+          const PageSetup& p = pageSetup;
+          const double width = p.pageWidth - p.leftMargin - p.rightMargin;
+          const double height = main ? p.pageHeight - p.topMargin - p.bottomMargin : 1e9;
+          return LayoutFrame{width, height, p.leftMargin, p.topMargin};
+        },
+        measurer, &defaultTabStop);
+  }
+  return *layout;
+}
 
 const std::shared_ptr<Story>& Document::header(int kind) {
   auto& story = headers_.at(kind - 1);

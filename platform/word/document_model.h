@@ -2,10 +2,12 @@
 
 #include <QString>
 #include <array>
+#include <map>
 #include <memory>
 
 #include "platform/word/find.h"
 #include "platform/word/font_access.h"
+#include "platform/word/layout.h"
 #include "platform/word/list_model.h"
 #include "platform/word/story.h"
 
@@ -55,6 +57,13 @@ class Selection {
   // last one before it) and is named `name` ("" for any); false when none.
   bool goToField(bool forward, const QString& name);
 
+  // Moves that follow the layout: by lines (wdLine) or paragraphs up and
+  // down, to the start or end of the line or story, to a page or a line.
+  int moveVertical(Layout& layout, int unit, int count, bool extend);
+  int homeKey(Layout& layout, int unit, bool extend);
+  int endKey(Layout& layout, int unit, bool extend);
+  void goToPosition(int pos);
+
   Variant font(FontProperty p) const;
   void setFont(FontProperty p, const Variant& value);
 
@@ -102,12 +111,19 @@ class Document {
   // The header story of one kind (1 primary, 2 first page, 3 even pages).
   const std::shared_ptr<Story>& header(int kind);
 
+  // How text is measured; fixed metrics unless the program sets real ones.
+  std::shared_ptr<const TextMeasurer> measurer = std::make_shared<FixedMeasurer>();
+  // The layout of one of the document's stories: the main text in the page
+  // set-up's text area, other stories one page of the same width.
+  Layout& layoutFor(const std::shared_ptr<Story>& story);
+
  private:
   QString name_;
   std::shared_ptr<StoryContext> context_;
   std::shared_ptr<Story> main_;
   Selection selection_;
   std::array<std::shared_ptr<Story>, 3> headers_;
+  std::map<const Story*, std::unique_ptr<Layout>> layouts_;
   bool saved_ = true;
 };
 

@@ -24,6 +24,70 @@ class SelectionFont : public FontTarget {
 
 model::TextAnchor spanOf(const model::Selection& sel) { return sel.span(); }
 
+int activeEnd(const model::Selection& sel) { return sel.startIsActive() ? sel.start() : sel.end(); }
+
+// Information(type): where the selection stands in the layout.
+Variant information(SelectionObject& s, int type) {
+  model::Selection& sel = s.selection();
+  model::Layout& layout = s.layout();
+  switch (type) {
+    case wdActiveEndAdjustedPageNumber:
+    case wdActiveEndPageNumber:
+      return layout.place(activeEnd(sel)).page;
+    case wdActiveEndSectionNumber:
+      return 1;
+    case wdNumberOfPagesInDocument:
+      return layout.pageCount();
+    case wdHorizontalPositionRelativeToPage:
+      return layout.place(sel.start()).x;
+    case wdVerticalPositionRelativeToPage:
+      return layout.place(sel.start()).y;
+    case wdHorizontalPositionRelativeToTextBoundary:
+      return layout.place(sel.start()).x - s.document()->pageSetup.leftMargin;
+    case wdVerticalPositionRelativeToTextBoundary:
+      return layout.place(sel.start()).y - s.document()->pageSetup.topMargin;
+    case wdFirstCharacterColumnNumber:
+      return layout.place(sel.start()).column;
+    case wdFirstCharacterLineNumber:
+      return layout.place(sel.start()).line;
+    case wdWithInTable:
+      return false;  // documents hold no tables
+  }
+  raise(err::kBadParameter);
+}
+
+// GoTo a page, a line or a field. A page may also be named by its number.
+void goTo(SelectionObject& s, int what, int which, const Variant& countArg, const QString& name) {
+  model::Selection& sel = s.selection();
+  if (what == wdGoToField) {
+    sel.goToField(which != wdGoToPrevious, name);
+    return;
+  }
+  model::Layout& layout = s.layout();
+  const int count = countArg.isMissing() ? 1 : countArg.toInt();
+  if (what == wdGoToPage) {
+    const int current = layout.place(sel.start()).page;
+    bool named = false;
+    const int byName = name.toInt(&named);
+    int page = which == wdGoToAbsolute   ? count
+               : which == wdGoToPrevious ? current - count
+               : which == wdGoToLast     ? layout.pageCount()
+                                         : current + count;
+    if (named) page = byName;
+    sel.goToPosition(layout.pageStart(std::max(1, page)));
+    return;
+  }
+  if (what == wdGoToLine) {
+    const int pos = which == wdGoToAbsolute   ? layout.lineStartFrom(0, count - 1)
+                    : which == wdGoToPrevious ? layout.lineStartFrom(sel.start(), -count)
+                    : which == wdGoToLast     ? layout.lineStartFrom(sel.story().length() - 1, 0)
+                                              : layout.lineStartFrom(sel.start(), count);
+    sel.goToPosition(pos);
+    return;
+  }
+  raise(err::kBadParameter);
+}
+
 }  // namespace
 
 const MemberTable<SelectionObject>& SelectionObject::members() {
@@ -53,6 +117,11 @@ const MemberTable<SelectionObject>& SelectionObject::members() {
     });
     t.get(u"TypeParagraph", [](S& s, const Args&) {
       s.selection().typeParagraph();
+      return Variant();
+    });
+    t.get(u"InsertBreak", [](S& s, const Args& args) {
+      if (intArg(args, 0, wdPageBreak) != wdPageBreak) raise(err::kBadParameter);
+      s.selection().typeText(u"\x0C");
       return Variant();
     });
     t.get(u"TypeBackspace", [](S& s, const Args&) {
@@ -101,11 +170,29 @@ const MemberTable<SelectionObject>& SelectionObject::members() {
     t.get(u"ParagraphFormat",
           [](S& s, const Args&) { return paragraphFormatOf(s.app(), spanOf(s.selection())); });
     t.get(u"GoTo", [](S& s, const Args& args) {
-      const int what = intArg(args, 0, wdGoToPage);
-      const int which = intArg(args, 1, wdGoToNext);
-      if (what != wdGoToField) raise(err::kBadParameter);
-      s.selection().goToField(which != wdGoToPrevious, stringArg(args, 3));
+      goTo(s, intArg(args, 0, wdGoToPage), intArg(args, 1, wdGoToNext), argAt(args, 2),
+           stringArg(args, 3));
       return s.wrap<RangeObject>(s.document(), spanOf(s.selection()));
+    });
+    t.get(u"Information",
+          [](S& s, const Args& args) { return information(s, argAt(args, 0).toInt()); });
+    t.get(u"MoveUp", [](S& s, const Args& args) {
+      return Variant(s.selection().moveVertical(s.layout(), intArg(args, 0, wdLine),
+                                                -intArg(args, 1, 1),
+                                                intArg(args, 2, wdMove) == wdExtend));
+    });
+    t.get(u"MoveDown", [](S& s, const Args& args) {
+      return Variant(s.selection().moveVertical(s.layout(), intArg(args, 0, wdLine),
+                                                intArg(args, 1, 1),
+                                                intArg(args, 2, wdMove) == wdExtend));
+    });
+    t.get(u"HomeKey", [](S& s, const Args& args) {
+      return Variant(s.selection().homeKey(s.layout(), intArg(args, 0, wdLine),
+                                           intArg(args, 1, wdMove) == wdExtend));
+    });
+    t.get(u"EndKey", [](S& s, const Args& args) {
+      return Variant(s.selection().endKey(s.layout(), intArg(args, 0, wdLine),
+                                          intArg(args, 1, wdMove) == wdExtend));
     });
     t.get(u"SelectCurrentColor", [](S& s, const Args&) {
       s.selection().selectCurrentColor();

@@ -13,6 +13,7 @@ class SelectionObject : public AutomationObject<SelectionObject> {
 
   const std::shared_ptr<model::Document>& document() const { return doc_; }
   model::Selection& selection() const { return doc_->selection(); }
+  model::Layout& layout() const { return doc_->layoutFor(selection().span().storyPtr()); }
 
  private:
   std::shared_ptr<model::Document> doc_;

@@ -236,6 +236,7 @@ class Selection : public TextSpan {
   void typeText(const QString& text) const { call(QStringLiteral("TypeText"), {text}); }
   void typeParagraph() const { call(QStringLiteral("TypeParagraph")); }
   void typeBackspace() const { call(QStringLiteral("TypeBackspace")); }
+  void insertPageBreak() const { call(QStringLiteral("InsertBreak"), {wdPageBreak}); }
   void insertSymbol(int characterNumber, const QString& font, bool unicode) const {
     call(QStringLiteral("InsertSymbol"), {characterNumber, font, unicode});
   }
@@ -247,6 +248,19 @@ class Selection : public TextSpan {
   }
   Range range() const { return Range(object(QStringLiteral("Range"))); }
   void selectCurrentColor() const { call(QStringLiteral("SelectCurrentColor")); }
+  Variant information(int type) const { return call(QStringLiteral("Information"), {type}); }
+  int moveUp(int unit = wdLine, int count = 1, int extend = wdMove) const {
+    return call(QStringLiteral("MoveUp"), {unit, count, extend}).toInt();
+  }
+  int moveDown(int unit = wdLine, int count = 1, int extend = wdMove) const {
+    return call(QStringLiteral("MoveDown"), {unit, count, extend}).toInt();
+  }
+  int homeKey(int unit = wdLine, int extend = wdMove) const {
+    return call(QStringLiteral("HomeKey"), {unit, extend}).toInt();
+  }
+  int endKey(int unit = wdLine, int extend = wdMove) const {
+    return call(QStringLiteral("EndKey"), {unit, extend}).toInt();
+  }
   Range goTo(int what, int which, int count = 1, const QString& name = {}) const {
     return Range(object(QStringLiteral("GoTo"),
                         {what, which, count, name.isEmpty() ? Variant::missing() : Variant(name)}));

@@ -1,0 +1,56 @@
+// Layout queries and typing at the end of a long document must cost about
+// the same as at the end of a short one: the layout keeps what an edit did
+// not touch.
+#include <benchmark/benchmark.h>
+
+#include "platform/word/application.h"
+
+namespace {
+
+struct Document {
+  std::shared_ptr<word::model::Application> model = std::make_shared<word::model::Application>();
+  word::Application app = word::Application::inProcess(model);
+  word::Document doc = app.documents().add();
+  word::Selection sel = app.selection();
+
+  explicit Document(int pages) {
+    // A paragraph of 60 full-width characters takes two lines; with the final
+    // empty paragraph, 22 make a page.
+    QString paragraph;
+    for (int i = 0; i < 60; ++i) paragraph += QChar(0x4E00 + i);
+    paragraph += u'\r';
+    for (int i = 0; i < 22 * pages - 1; ++i) sel.typeText(paragraph);
+    sel.information(word::wdNumberOfPagesInDocument);  // lay it all out once
+  }
+};
+
+void BM_PageNumberAfterTypingAtEnd(benchmark::State& state) {
+  Document d(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    d.sel.typeText(QStringLiteral("氢"));
+    benchmark::DoNotOptimize(d.sel.information(word::wdActiveEndPageNumber));
+    d.sel.typeBackspace();  // keeps the document as it was
+  }
+  state.counters["pages"] = d.sel.information(word::wdNumberOfPagesInDocument).toInt();
+}
+BENCHMARK(BM_PageNumberAfterTypingAtEnd)->Arg(1)->Arg(100);
+
+void BM_MoveDownAtEnd(benchmark::State& state) {
+  Document d(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    d.sel.moveUp();
+    benchmark::DoNotOptimize(d.sel.moveDown());
+  }
+}
+BENCHMARK(BM_MoveDownAtEnd)->Arg(1)->Arg(100);
+
+void BM_TypeCharacterAtEnd(benchmark::State& state) {
+  Document d(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    d.sel.typeText(QStringLiteral("氧"));
+    d.sel.typeBackspace();
+  }
+}
+BENCHMARK(BM_TypeCharacterAtEnd)->Arg(1)->Arg(100);
+
+}  // namespace

@@ -1,0 +1,337 @@
+#include "platform/word/layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/word/fields.h"
+
+namespace word::model {
+namespace {
+
+struct Unit {
+  int offset;  // from the paragraph's start
+  double x;    // from the text area's left edge
+};
+
+struct Line {
+  int start = 0;  // offsets from the paragraph's start
+  int end = 0;    // just past the last unit (past the mark on the last line)
+  double height = 0;
+  double endX = 0;
+  bool pageBreakAfter = false;
+  std::vector<Unit> units;
+  int page = 1;
+  int lineOnPage = 1;
+  double y = 0;
+};
+
+// Where pagination stands after a paragraph.
+struct PageState {
+  int page = 1;
+  int nextLine = 1;
+  double y = 0;
+  bool breakPending = false;
+};
+
+struct ParagraphLayout {
+  bool broken = false;
+  std::vector<Line> lines;
+  PageState after;
+};
+
+bool isWide(char16_t ch) { return !FixedMeasurer::isHalfWidth(ch); }
+
+}  // namespace
+
+struct Layout::State {
+  std::shared_ptr<Story> story;
+  std::function<LayoutFrame()> frameOf;
+  std::shared_ptr<const TextMeasurer> measurer;
+  const double* defaultTabStop;
+
+  std::vector<ParagraphLayout> paras;
+  int paginated = 0;  // paragraphs [0, paginated) have pages
+  LayoutFrame frame;
+  ViewOptions view;
+  double tabStop = 0;
+
+  void onEdit(const StoryEdit& e);
+  void checkSettings();
+  void breakParagraph(int p);
+  double unitWidth(int pos, double x, const ParagraphFormat& pf) const;
+  void paginateThrough(int p);
+  // The paragraph and line that hold `pos`, laid out and paginated.
+  std::pair<int, int> lineAt(int pos);
+  Line& line(std::pair<int, int> at) { return paras[at.first].lines[at.second]; }
+  int base(int p) const { return story->paragraphStartByIndex(p); }
+  std::pair<int, int> step(std::pair<int, int> at, int count);
+};
+
+Layout::Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
+               std::shared_ptr<const TextMeasurer> measurer, const double* defaultTabStop)
+    : state_(std::make_shared<State>()) {
+  state_->story = std::move(story);
+  state_->frameOf = std::move(frame);
+  state_->measurer = std::move(measurer);
+  state_->defaultTabStop = defaultTabStop;
+  state_->paras.resize(state_->story->paragraphCount());
+  state_->frame = state_->frameOf();
+  state_->view = state_->story->context().view;
+  state_->tabStop = *defaultTabStop;
+  std::weak_ptr<State> weak = state_;
+  state_->story->addListener([weak](const StoryEdit& e) {
+    if (const auto s = weak.lock()) s->onEdit(e);
+  });
+}
+
+Layout::~Layout() = default;
+
+void Layout::State::onEdit(const StoryEdit& e) {
+  const int first = story->paragraphIndexAt(e.pos);
+  if (e.removed == e.inserted && e.marksRemoved == 0 && e.marksInserted == 0) {
+    const int last = story->paragraphIndexAt(e.pos + std::max(0, e.inserted - 1));
+    for (int p = first; p <= last && p < int(paras.size()); ++p) paras[p].broken = false;
+  } else {
+    const int oldCount = std::min<int>(e.marksRemoved + 1, int(paras.size()) - first);
+    paras.erase(paras.begin() + first, paras.begin() + first + oldCount);
+    paras.insert(paras.begin() + first, e.marksInserted + 1, ParagraphLayout{});
+  }
+  paginated = std::min(paginated, first);
+}
+
+void Layout::State::checkSettings() {
+  const LayoutFrame now = frameOf();
+  const ViewOptions& v = story->context().view;
+  const bool same = now.width == frame.width && now.height == frame.height &&
+                    v.showFieldCodes == view.showFieldCodes &&
+                    v.showHiddenText == view.showHiddenText && *defaultTabStop == tabStop;
+  if (same) return;
+  frame = now;
+  view = v;
+  tabStop = *defaultTabStop;
+  for (auto& p : paras) p.broken = false;
+  paginated = 0;
+}
+
+double Layout::State::unitWidth(int pos, double x, const ParagraphFormat& pf) const {
+  const Story& s = *story;
+  const char16_t ch = s.charAt(pos);
+  const CharFormat& f = s.formatAt(pos);
+  if (f.hidden && !view.showHiddenText) return 0;
+  if (ch == kParagraphMark || ch == kPageBreak) return 0;
+  if (ch == u'\t') {
+    for (const TabStop& t : pf.tabStops) {
+      if (t.position > x + 0.01) return t.position - x;
+    }
+    const double stop = tabStop > 0 ? tabStop : 21;
+    return (std::floor(x / stop + 0.01) + 1) * stop - x;
+  }
+  if (ch == kFieldBegin && !showsCode(s, fieldAt(s, pos))) {
+    const FieldSpan field = fieldAt(s, pos);
+    // AUTONUM shows its number; other fields are measured by their widest
+    // argument, which is how wide a stacked construct is.
+    QString shown = QString::number(autoNumber(s, field));
+    if (fieldKeyword(s, field) != QStringLiteral("AUTONUM")) {
+      const QString code = fieldCode(s, field);
+      const qsizetype open = code.indexOf(u'(');
+      shown.clear();
+      for (const QString& arg : code.mid(open + 1).split(u',')) {
+        if (arg.size() > shown.size()) shown = arg;
+      }
+      shown.remove(u')');
+    }
+    return measurer->width(shown, f);
+  }
+  if (f.twoLinesInOne != 0) {
+    // Set on two lines at half size: each character takes half its width.
+    CharFormat half = f;
+    half.size = f.size / 2;
+    return measurer->width(QStringView(&ch, 1), half) / 2;
+  }
+  return measurer->width(QStringView(&ch, 1), f);
+}
+
+void Layout::State::breakParagraph(int p) {
+  const Story& s = *story;
+  const int start = base(p);
+  const int mark = s.markPosition(p);
+  const ParagraphFormat& pf = s.paragraphFormatAt(mark);
+  const double maxX = frame.width - pf.rightIndent;
+  std::vector<Line> lines;
+  int pos = start;
+  while (pos <= mark) {
+    Line line;
+    line.start = pos - start;
+    double x = pf.leftIndent + (lines.empty() ? pf.firstLineIndent : 0);
+    int breakAt = -1;  // a line that overflows is cut back before this unit
+    while (pos <= mark) {
+      const int next = pos == mark ? mark + 1 : nextCharacter(s, pos);
+      const char16_t ch = s.charAt(pos);
+      const double w = unitWidth(pos, x, pf);
+      bool canBreak = false;  // before this unit
+      if (!line.units.empty()) {
+        const char16_t prev = s.charAt(start + line.units.back().offset);
+        canBreak = prev == u' ' || isWide(prev) || isWide(ch);
+      }
+      // Blanks and the paragraph mark may stand past the margin.
+      if (!line.units.empty() && x + w > maxX + 0.01 && ch != u' ' && ch != kParagraphMark) {
+        if (!canBreak && breakAt > 0) line.units.resize(breakAt);
+        break;
+      }
+      if (canBreak) breakAt = int(line.units.size());
+      line.units.push_back({pos - start, x});
+      x += w;
+      pos = next;
+      if (ch == kPageBreak) {
+        line.pageBreakAfter = true;
+        break;
+      }
+    }
+    // The line ends after its last unit; the next line starts there.
+    const Unit& lastUnit = line.units.back();
+    const int lastPos = start + lastUnit.offset;
+    const int lastEnd = lastPos == mark ? mark + 1 : nextCharacter(s, lastPos);
+    line.end = lastEnd - start;
+    line.endX = lastUnit.x + unitWidth(lastPos, lastUnit.x, pf);
+    line.height = measurer->lineHeight(s.formatAt(mark));
+    for (const Unit& u : line.units) {
+      line.height = std::max(line.height, measurer->lineHeight(s.formatAt(start + u.offset)));
+    }
+    pos = lastEnd;
+    lines.push_back(std::move(line));
+  }
+  paras[p].lines = std::move(lines);
+  paras[p].broken = true;
+}
+
+void Layout::State::paginateThrough(int target) {
+  checkSettings();
+  target = std::min(target, int(paras.size()) - 1);
+  for (int p = paginated; p <= target; ++p) {
+    if (!paras[p].broken) breakParagraph(p);
+    PageState st = p == 0 ? PageState{} : paras[p - 1].after;
+    const ParagraphFormat& pf = story->paragraphFormatAt(story->markPosition(p));
+    if (st.nextLine > 1) st.y += pf.spaceBefore;
+    for (Line& l : paras[p].lines) {
+      if (st.breakPending || (st.nextLine > 1 && st.y + l.height > frame.height)) {
+        ++st.page;
+        st.nextLine = 1;
+        st.y = 0;
+      }
+      l.page = st.page;
+      l.lineOnPage = st.nextLine++;
+      l.y = st.y;
+      st.y += l.height;
+      st.breakPending = l.pageBreakAfter;
+    }
+    st.y += pf.spaceAfter;
+    paras[p].after = st;
+  }
+  paginated = std::max(paginated, target + 1);
+}
+
+std::pair<int, int> Layout::State::lineAt(int pos) {
+  const int p = story->paragraphIndexAt(std::min(pos, story->length() - 1));
+  paginateThrough(p);
+  const int offset = pos - base(p);
+  const auto& lines = paras[p].lines;
+  int i = 0;
+  while (i + 1 < int(lines.size()) && lines[i + 1].start <= offset) ++i;
+  return {p, i};
+}
+
+std::pair<int, int> Layout::State::step(std::pair<int, int> at, int count) {
+  for (; count > 0; --count) {
+    if (at.second + 1 < int(paras[at.first].lines.size())) {
+      ++at.second;
+    } else if (at.first + 1 < int(paras.size())) {
+      paginateThrough(at.first + 1);
+      at = {at.first + 1, 0};
+    } else {
+      break;
+    }
+  }
+  for (; count < 0; ++count) {
+    if (at.second > 0) {
+      --at.second;
+    } else if (at.first > 0) {
+      at = {at.first - 1, int(paras[at.first - 1].lines.size()) - 1};
+    } else {
+      break;
+    }
+  }
+  return at;
+}
+
+Place Layout::place(int pos) {
+  State& s = *state_;
+  const auto at = s.lineAt(pos);
+  const Line& l = s.line(at);
+  const int offset = pos - s.base(at.first);
+  int column = 1;
+  double x = l.endX;
+  for (const Unit& u : l.units) {
+    if (u.offset >= offset) {
+      x = u.x;
+      break;
+    }
+    ++column;
+  }
+  return Place{l.page, l.lineOnPage, column, s.frame.left + x, s.frame.top + l.y};
+}
+
+int Layout::pageCount() {
+  State& s = *state_;
+  s.paginateThrough(int(s.paras.size()) - 1);
+  return s.paras.back().after.page;
+}
+
+int Layout::pageStart(int page) {
+  State& s = *state_;
+  for (int p = 0; p < int(s.paras.size()); ++p) {
+    s.paginateThrough(p);
+    for (const Line& l : s.paras[p].lines) {
+      if (l.page >= page) return s.base(p) + l.start;
+    }
+  }
+  const int last = int(s.paras.size()) - 1;
+  const auto& lines = s.paras[last].lines;
+  int i = int(lines.size()) - 1;
+  while (i > 0 && lines[i - 1].page == lines.back().page) --i;
+  return s.base(last) + lines[i].start;
+}
+
+int Layout::lineStart(int pos) {
+  const auto at = state_->lineAt(pos);
+  return state_->base(at.first) + state_->line(at).start;
+}
+
+int Layout::lineEnd(int pos) {
+  State& s = *state_;
+  const auto at = s.lineAt(pos);
+  const int end = s.base(at.first) + s.line(at).end;
+  const bool last = at.second + 1 == int(s.paras[at.first].lines.size());
+  return last ? end - 1 : end;
+}
+
+int Layout::lineStartFrom(int pos, int count) {
+  State& s = *state_;
+  const auto at = s.step(s.lineAt(pos), count);
+  return s.base(at.first) + s.line(at).start;
+}
+
+int Layout::verticalMove(int pos, int count) {
+  State& s = *state_;
+  const auto from = s.lineAt(pos);
+  const auto to = s.step(from, count);
+  if (to == from) return pos;
+  const double x = place(pos).x - s.frame.left;
+  const Line& l = s.line(to);
+  const Unit* best = &l.units.front();
+  for (const Unit& u : l.units) {
+    if (std::abs(u.x - x) < std::abs(best->x - x)) best = &u;
+  }
+  return s.base(to.first) + best->offset;
+}
+
+}  // namespace word::model

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/word/story.h"
+#include "platform/word/text_measurer.h"
+
+namespace word::model {
+
+// The area a story is laid out in: the width of a line and the height of a
+// page's text, in points, and where that area sits on the page.
+struct LayoutFrame {
+  double width = 415.3;
+  double height = 697.9;
+  double left = 90;
+  double top = 72;
+};
+
+// Where a position stands: page, line on the page and column (all 1-based;
+// a column counts the characters before it on its line, a field showing its
+// result as one), and its point on the page.
+struct Place {
+  int page = 1;
+  int line = 1;
+  int column = 1;
+  double x = 0;  // from the page's left edge
+  double y = 0;  // from the page's top edge
+};
+
+// Breaks a story into lines and pages. Work is done lazily and kept: an edit
+// throws away only the paragraphs it touched and the pagination after them,
+// so typing at the end of a long document does not lay it out again.
+class Layout {
+ public:
+  Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
+         std::shared_ptr<const TextMeasurer> measurer, const double* defaultTabStop);
+  ~Layout();
+  Layout(const Layout&) = delete;
+  Layout& operator=(const Layout&) = delete;
+
+  Place place(int pos);
+  int pageCount();
+  // The first position of page `page` (clamped to the pages there are).
+  int pageStart(int page);
+  // Start and end of the line holding `pos`; a paragraph's last line ends
+  // before its paragraph mark.
+  int lineStart(int pos);
+  int lineEnd(int pos);
+  // The start of the line `count` lines after (before, when negative) the
+  // one holding `pos`, stopping at the first and last lines.
+  int lineStartFrom(int pos, int count);
+  // The position on the line `count` lines away that is nearest to the
+  // horizontal place of `pos`; `pos` itself when there is no such line.
+  int verticalMove(int pos, int count);
+
+ private:
+  struct State;
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace word::model

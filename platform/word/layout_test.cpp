@@ -1,0 +1,179 @@
+#include "platform/word/layout.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/word/test_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace word {
+namespace {
+
+// With fixed metrics at 10.5 pt a line holds 39 full-width characters
+// (415.3 pt) and a page 44 lines of 15.75 pt (697.9 pt).
+QString han(int n) {
+  QString s;
+  for (int i = 0; i < n; ++i) s += QChar(0x4E00 + i % 500);
+  return s;
+}
+
+struct Where {
+  int page, line, column;
+  bool operator==(const Where&) const = default;
+};
+
+Where whereIs(const WordFixture& f, int pos) {
+  f.doc.range(pos, pos).select();
+  return {f.sel.information(wdActiveEndPageNumber).toInt(),
+          f.sel.information(wdFirstCharacterLineNumber).toInt(),
+          f.sel.information(wdFirstCharacterColumnNumber).toInt()};
+}
+
+TEST(LayoutTest, LinesAndPagesOfFixedMetrics) {
+  WordFixture f;
+  f.sel.typeText(han(100));
+  EXPECT_EQ(whereIs(f, 0), (Where{1, 1, 1}));
+  EXPECT_EQ(whereIs(f, 38), (Where{1, 1, 39}));
+  EXPECT_EQ(whereIs(f, 39), (Where{1, 2, 1}));
+  EXPECT_EQ(whereIs(f, 100), (Where{1, 3, 23}));
+  f.sel.typeParagraph();
+  for (int i = 0; i < 41; ++i) f.sel.typeText(u"行\r"_s);
+  EXPECT_EQ(whereIs(f, f.doc.characters().count() - 3), (Where{1, 44, 1}));
+  EXPECT_EQ(whereIs(f, f.doc.characters().count() - 1), (Where{2, 1, 1}));
+  EXPECT_EQ(f.sel.information(wdNumberOfPagesInDocument).toInt(), 2);
+  EXPECT_EQ(f.sel.information(wdWithInTable).toBool(), false);
+}
+
+TEST(LayoutTest, WordsWrapWholeAndTabsGoToTheirStops) {
+  WordFixture f;
+  // 80 half-width characters: "word " sixteen times; a line holds 79.
+  for (int i = 0; i < 16; ++i) f.sel.typeText(u"word "_s);
+  f.sel.typeText(u"tail"_s);
+  EXPECT_EQ(whereIs(f, 79), (Where{1, 1, 80}));  // a blank may stand past the margin
+  EXPECT_EQ(whereIs(f, 80), (Where{1, 2, 1}));   // "tail" went down whole
+  f.sel.endKey(wdStory);
+  f.sel.typeParagraph();
+  f.sel.paragraphFormat().tabStops().add(100);
+  f.sel.typeText(u"A．\tB．"_s);
+  const int b = f.sel.start() - 2;
+  f.doc.range(b, b).select();
+  EXPECT_DOUBLE_EQ(f.sel.information(7).toDouble(), 100);  // from the left margin
+}
+
+TEST(LayoutTest, ExplicitPageBreak) {
+  WordFixture f;
+  f.sel.typeText(u"one"_s);
+  f.sel.insertPageBreak();
+  f.sel.typeText(u"two"_s);
+  EXPECT_EQ(whereIs(f, 5), (Where{2, 1, 2}));
+  EXPECT_EQ(f.sel.goTo(wdGoToPage, wdGoToAbsolute, 2).start(), 4);
+  EXPECT_EQ(f.sel.goTo(wdGoToPage, wdGoToAbsolute, 9).start(), 4);  // clamped to the last page
+}
+
+TEST(LayoutTest, LineKeysAndVerticalMoves) {
+  WordFixture f;
+  f.sel.typeText(han(50) + u"\r短\r"_s + han(45));
+  f.doc.range(45, 45).select();  // line 2, column 7
+  EXPECT_EQ(f.sel.homeKey(), 1);
+  EXPECT_EQ(f.sel.start(), 39);
+  f.sel.endKey();
+  EXPECT_EQ(f.sel.start(), 50);  // before the paragraph mark
+  f.doc.range(5, 5).select();
+  EXPECT_EQ(f.sel.moveDown(), 1);
+  EXPECT_EQ(f.sel.start(), 44);  // same column on the next line
+  f.sel.moveDown();
+  EXPECT_EQ(f.sel.start(), 52);  // the short line: its nearest place
+  f.sel.moveDown(wdLine, 1, wdExtend);
+  EXPECT_EQ(f.sel.end(), 54);
+  f.sel.endKey(wdStory);
+  EXPECT_EQ(f.sel.start(), f.doc.characters().count() - 1);
+  EXPECT_EQ(f.sel.moveDown(), 0);
+  f.sel.homeKey(wdStory, wdExtend);
+  EXPECT_EQ(f.sel.start(), 0);
+  f.doc.range(60, 60).select();
+  EXPECT_EQ(f.sel.moveUp(wdParagraph, 1), 1);
+  EXPECT_EQ(f.sel.start(), 53);
+}
+
+// A three-page fixture of mixed text: Latin words, Chinese, tabs, fields,
+// formats and a page break.
+void typeFixture(WordFixture& f) {
+  for (int i = 0; i < 60; ++i) {
+    if (i % 7 == 0) f.sel.fields().add(f.sel.range(), u"AUTONUM"_s);
+    f.sel.typeText(u"．"_s);
+    f.sel.typeText(i % 3 == 0 ? han(20 + i) : u"Na2CO3 and water\tsolution "_s.repeated(1 + i % 4));
+    if (i % 5 == 0) {
+      f.sel.font().setSubscript(true);
+      f.sel.typeText(u"24"_s);
+      f.sel.font().setSubscript(false);
+    }
+    if (i == 30) f.sel.insertPageBreak();
+    f.sel.typeParagraph();
+  }
+}
+
+// Saving a position as page, line and column and going back there the way
+// the condition writer does (page, then lines, then characters) lands on
+// the same place, for every position of the fixture.
+TEST(LayoutTest, SavedPositionRoundTrip) {
+  WordFixture f;
+  typeFixture(f);
+  ASSERT_GE(f.sel.information(wdNumberOfPagesInDocument).toInt(), 3);
+  const int length = f.doc.characters().count();
+  for (int pos = 0; pos < f.doc.content().end() - 1; ++pos) {
+    f.doc.range(pos, pos).select();
+    if (f.sel.start() != pos) continue;  // inside a field: not a caret position
+    const Where w = whereIs(f, pos);
+    f.doc.range(0, 0).select();
+    f.sel.goTo(wdGoToPage, wdGoToAbsolute, w.page);
+    f.sel.goTo(wdGoToLine, wdGoToNext, w.line - 1);
+    f.sel.moveRight(wdCharacter, w.column - 1);
+    ASSERT_EQ(f.sel.start(), pos) << "page " << w.page << " line " << w.line << " column "
+                                  << w.column;
+  }
+  EXPECT_GT(length, 3000);
+}
+
+// After any mix of edits the kept layout answers as a fresh one does.
+TEST(LayoutTest, IncrementalLayoutMatchesAFreshOne) {
+  WordFixture f;
+  typeFixture(f);
+  std::mt19937 rng(7);
+  const auto doc = f.model->activeDocument();
+  model::Layout& kept = doc->layoutFor(doc->mainStory());
+  kept.pageCount();
+  for (int round = 0; round < 40; ++round) {
+    const int len = f.doc.characters().count();
+    const int pos = int(rng() % len);
+    f.doc.range(pos, pos).select();
+    switch (rng() % 4) {
+      case 0:
+        f.sel.typeText(rng() % 2 ? han(int(rng() % 60)) : u"x\ry"_s);
+        break;
+      case 1:
+        f.sel.remove(wdCharacter, int(rng() % 80));
+        break;
+      case 2:
+        f.doc.range(pos, std::min(len, pos + 50)).font().setSize(20);
+        break;
+      default:
+        f.sel.paragraphFormat().setLeftIndent(double(rng() % 100));
+        break;
+    }
+    kept.place(int(rng() % f.doc.characters().count()));  // lay out part of it
+    model::Layout fresh(
+        doc->mainStory(), [] { return model::LayoutFrame{}; }, doc->measurer, &doc->defaultTabStop);
+    ASSERT_EQ(kept.pageCount(), fresh.pageCount()) << round;
+    for (int p = 0; p < f.doc.characters().count(); p += 37) {
+      const model::Place a = kept.place(p);
+      const model::Place b = fresh.place(p);
+      ASSERT_EQ(std::tie(a.page, a.line, a.column), std::tie(b.page, b.line, b.column))
+          << "round " << round << " position " << p;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace word
