@@ -44,6 +44,16 @@ void BackBuffer::fillRect(Rect r, ColorRef fill) {
   }
 }
 
+void BackBuffer::fillRegion(const QRegion& region, ColorRef color) {
+  for (const QRect& r : region) {
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      for (int x = r.left(); x <= r.right(); ++x) {
+        setPixel(x, y, color);
+      }
+    }
+  }
+}
+
 void BackBuffer::lineTo(QPoint from, QPoint to) {
   // Bresenham from the start point; the end point itself is not drawn.
   int x = from.x(), y = from.y();
@@ -171,24 +181,6 @@ void BackBuffer::blitDisabled(const QImage& scratch, QPoint at) {
       image_.setPixel(tx, ty, (((d ^ kGrey) & s) ^ kGrey) | 0xFF000000);
     }
   }
-}
-
-QImage PreparePicture(const QImage& picture, int width, int height) {
-  if (picture.isNull() || width <= 0 || height <= 0) {
-    return {};
-  }
-  QImage copy = picture.scaled(width, height).convertToFormat(QImage::Format_RGB32);
-  const QRgb key = copy.pixel(0, 0);
-  auto near = [](int a, int b) { return std::abs(a - b) <= 3; };
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const QRgb p = copy.pixel(x, y);
-      if (near(qRed(p), qRed(key)) && near(qGreen(p), qGreen(key)) && near(qBlue(p), qBlue(key))) {
-        copy.setPixel(x, y, key);
-      }
-    }
-  }
-  return copy;
 }
 
 }  // namespace controls

@@ -25,6 +25,9 @@ class BackBuffer {
 
   void setClip(const QRegion& region) { clip_ = region; }
 
+  // Fills the pixels of the region in the colour, within the clip; the pen stays.
+  void fillRegion(const QRegion& region, ColorRef color);
+
   ColorRef pixel(int x, int y) const;
   void setPixel(int x, int y, ColorRef color);
 
@@ -60,10 +63,5 @@ class BackBuffer {
   QRegion clip_;
   ColorRef pen_ = 0;
 };
-
-// A copy of the picture scaled to width x height in which every pixel within 3 of the top-left
-// pixel's colour on each of red, green and blue has exactly that colour, so that the
-// transparent blit leaves out the whole background.
-QImage PreparePicture(const QImage& picture, int width, int height);
 
 }  // namespace controls

@@ -6,20 +6,6 @@ namespace {
 
 using namespace controls;
 
-TEST(BackBufferTest, PreparedPicturesSnapNearKeyColoursToTheKey) {
-  QImage picture(4, 1, QImage::Format_RGB32);
-  picture.setPixel(0, 0, qRgb(255, 255, 255));  // the key
-  picture.setPixel(1, 0, qRgb(252, 252, 252));  // within 3 on every channel
-  picture.setPixel(2, 0, qRgb(251, 255, 255));  // red is 4 away
-  picture.setPixel(3, 0, qRgb(10, 20, 30));
-  const QImage prepared = PreparePicture(picture, 4, 1);
-  EXPECT_EQ(prepared.pixel(1, 0), qRgb(255, 255, 255));
-  EXPECT_EQ(prepared.pixel(2, 0), qRgb(251, 255, 255));
-  EXPECT_EQ(prepared.pixel(3, 0), qRgb(10, 20, 30));
-  EXPECT_EQ(PreparePicture(picture, 8, 2).size(), QSize(8, 2));
-  EXPECT_TRUE(PreparePicture(picture, 0, 5).isNull());
-}
-
 TEST(BackBufferTest, TransparentBlitLeavesTheKeyColourOut) {
   BackBuffer buffer;
   buffer.resize({6, 6});

@@ -36,7 +36,7 @@ void ucButtH::setButtonStyle(int style) {
   const int old = buttonStyle_;
   buttonStyle_ = style;
   if (buttonShape_ <= 3 || ((old == 5 || style == 5) && buttonShape_ <= 6)) {
-    applyShapeBounds();
+    ApplyButtonShape();
   }
   LayoutButton(false);
   rebuildColors();
@@ -184,7 +184,7 @@ void ucButtH::applyEnabledChange() {
   if (buttonStyle_ == 3 && mode_ == 0 && buttonShape_ <= 3) {
     // the outline of this look depends on the enabled state
     DelayDrawing(true);
-    applyShapeBounds();
+    ApplyButtonShape();
     LayoutButton(false);
     DelayDrawing(false);
   } else {

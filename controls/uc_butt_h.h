@@ -137,6 +137,14 @@ class ucButtH : public QWidget {
 
   // What the last redraw produced, for hosts that compose the image and for tests.
   const QImage& backBuffer() const { return buffer_.image(); }
+  // The back buffer as the window shows it: with the outline frame that the shaped buttons
+  // draw over it. Pixels outside the window region (mask()) do not belong to the button.
+  QImage shownImage() const;
+  int BodyLeft() const { return bodyLeft_; }
+  int BodyRight() const { return bodyRight_; }
+  // 1 and 2 pixels inside the outline; empty for the rectangular and slanted shapes.
+  const QRegion& InnerRegion() const { return innerRegion_; }
+  const QRegion& InnerRegion2() const { return innerRegion2_; }
   Rect CaptionRect() const { return captionRect_; }
   Rect PictureRect() const { return pictureRect_; }
   bool HoverActive() const { return hoverActive_; }
@@ -201,7 +209,12 @@ class ucButtH : public QWidget {
 
   // Rendering (uc_butt_h_render.cpp).
   void resizeHandling();
-  void applyShapeBounds();
+  void drawOutlineFrame(const PaintRecord& rec);
+
+  // Window shapes (uc_butt_h_shape.cpp).
+  void ApplyButtonShape();
+  void applyPictureShape();
+  void resizeWhileDelayed(QSize size);
   void LayoutButton(bool reprepare);
   void rebuildColors();
   void rebuildFont();
@@ -294,6 +307,8 @@ class ucButtH : public QWidget {
   ColorRef hoverFaceColor_ = 0;
   ColorRef checkedFaceColor_ = 0;
   bool windowShifted_ = false;
+  QRegion outlineFrame_;  // drawn over the back buffer when the window shows it
+  ColorRef outlineColor_ = 0;
 };
 
 }  // namespace controls

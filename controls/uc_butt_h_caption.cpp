@@ -1,6 +1,7 @@
 #include <QPainter>
 
 #include "controls/caption_text.h"
+#include "controls/prepared_picture.h"
 #include "controls/uc_butt_h.h"
 #include "platform/desktop/sys_color.h"
 
@@ -84,6 +85,10 @@ void ucButtH::DrawButtonPicture(Rect box) {
   if (!hasPicture()) {
     return;
   }
+  const bool icon = pictureKind_ == ButtonPicture::Icon;
+  if (!icon && preparedPicture_.isNull()) {
+    preparedPicture_ = PreparePicture(picture_.image, box.width(), box.height());
+  }
   if (buttonShape_ >= 7) {
     box = {0, 0, width(), height()};
     if (pressedOver()) {
@@ -92,10 +97,6 @@ void ucButtH::DrawButtonPicture(Rect box) {
   }
   if (box.width() <= 0 || box.height() <= 0) {
     return;
-  }
-  const bool icon = pictureKind_ == ButtonPicture::Icon;
-  if (!icon && preparedPicture_.isNull()) {
-    preparedPicture_ = PreparePicture(picture_.image, box.width(), box.height());
   }
   if (isEnabled()) {
     if (icon) {

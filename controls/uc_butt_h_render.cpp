@@ -1,8 +1,10 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "controls/button_shape.h"
 #include "controls/edge_rings.h"
 #include "controls/gradient.h"
+#include "controls/prepared_picture.h"
 #include "controls/uc_butt_h.h"
 #include "platform/desktop/desktop.h"
 
@@ -24,7 +26,19 @@ void ucButtH::paintEvent(QPaintEvent*) {
     RedrawButton();
   }
   QPainter painter(this);
-  painter.drawImage(0, 0, buffer_.image());
+  painter.drawImage(0, 0, shownImage());
+}
+
+QImage ucButtH::shownImage() const {
+  if (outlineFrame_.isEmpty()) {
+    return buffer_.image();
+  }
+  QImage shown = buffer_.image();
+  QPainter painter(&shown);
+  for (const QRect& r : outlineFrame_) {
+    painter.fillRect(r, QColor::fromRgb(desktop::toQRgb(outlineColor_)));
+  }
+  return shown;
 }
 
 void ucButtH::resizeEvent(QResizeEvent*) { resizeHandling(); }
@@ -47,19 +61,9 @@ void ucButtH::resizeHandling() {
     stale_ = true;
     return;
   }
-  applyShapeBounds();
+  ApplyButtonShape();
   LayoutButton(false);
   RedrawButton();
-}
-
-// The straight body spans the whole width and nothing is clipped: the outlines of the shaped
-// buttons (window regions, slanted and picture shapes) are not built yet, so every shape
-// paints within its rectangle.
-void ucButtH::applyShapeBounds() {
-  bodyLeft_ = 0;
-  bodyRight_ = width();
-  buffer_.setClip(QRegion());
-  innerRegion_ = innerRegion2_ = QRegion();
 }
 
 void ucButtH::LayoutButton(bool reprepare) {
@@ -173,8 +177,47 @@ void ucButtH::RedrawButton() {
   if (rec.paintLevel == 0) {
     return;
   }
+  drawOutlineFrame(rec);
   stale_ = false;
   update();
+}
+
+// The outline of the elliptic and picture shapes, drawn over the buffer as the window shows it:
+// the rim while hovered or pressed, the inner line as the default indication.
+void ucButtH::drawOutlineFrame(const PaintRecord& rec) {
+  outlineFrame_ = QRegion();
+  if (rec.paintLevel <= 1 || buttonShape_ < 4) {
+    return;
+  }
+  ColorRef color = rec.edgeColors[12];
+  QRegion region;
+  if (buttonShape_ <= 6) {
+    if (buttonStyle_ == 2 && !pressedOver()) {
+      region = innerRegion_;
+    } else if (buttonShape_ == 6) {
+      region = mask();
+    } else {
+      return;
+    }
+  } else if (hoverActive_ && !pressedOver()) {
+    if (buttonStyle_ != 2) {
+      color = hoverFaceColor_;
+      if (color == TranslateSysColor(backColor_)) {
+        return;
+      }
+    }
+    region = mask();
+  } else {
+    if (!(stateFlags_ & kShowsDefault)) {
+      return;
+    }
+    region = buttonShape_ == 8 ? innerRegion2_ : innerRegion_;
+    if (value_ && buttonStyle_ != 2) {
+      color = ShadeColor(pressedFaceColor_, -32);
+    }
+  }
+  outlineFrame_ = frameOf(region);
+  outlineColor_ = color;
 }
 
 bool ucButtH::pressedOver() const {
@@ -237,6 +280,10 @@ int ucButtH::PrepareShapeClip() {
     buffer_.setClip(innerRegion2_);
     level = 4;
   } else if (buttonShape_ != 6 || hoverActive_) {
+    if (buttonShape_ == 6 || buttonShape_ == 7) {
+      buffer_.fillRegion(frameOf(mask()),
+                         buttonShape_ == 7 ? TranslateSysColor(backColor_) : kBlack);
+    }
     buffer_.setClip(innerRegion_);
     level = 3;
   }

@@ -1,9 +1,14 @@
-// Renders one button of every style, shape and state into a PNG, for looking at all the looks
-// at once: gallery [output.png]
+// Renders one button of every style, shape and state, every bond toggle in its four orders,
+// the picture tiles, the picture button and the frame marker into a PNG, for looking at all the
+// looks at once: gallery [output.png]
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "controls/bond_toggle.h"
+#include "controls/frame_marker.h"
+#include "controls/pic_but.h"
+#include "controls/pic_user.h"
 #include "controls/uc_butt_h.h"
 #include "platform/desktop/fake_desktop.h"
 
@@ -17,6 +22,11 @@ constexpr int kCellWidth = 110;
 constexpr int kCellHeight = 44;
 constexpr int kLabelWidth = 70;
 constexpr int kHeaderHeight = 20;
+constexpr int kToggleZoom = 3;
+constexpr int kToggleBlockWidth = 350;
+constexpr int kToggleRowHeight = 70;
+constexpr int kTogglesPerRow = 3;
+constexpr int kTileRowHeight = 230;
 
 // A small bitmap on a magenta background that the button leaves transparent.
 ButtonPicture samplePicture() {
@@ -87,7 +97,106 @@ QImage renderButton(int style, int shape, const State& state) {
   host.show();
   state.apply(&button, fake);
   button.Refresh();
-  return button.backBuffer();
+  // What the window shows: the button within its window region, the host around it.
+  QImage cell(button.size(), QImage::Format_RGB32);
+  cell.fill(host.palette().color(QPalette::Window));
+  QPainter painter(&cell);
+  if (!button.mask().isEmpty()) {
+    painter.setClipRegion(button.mask());
+  }
+  painter.drawImage(0, 0, button.shownImage());
+  return cell;
+}
+
+QImage rendered(QWidget& widget) {
+  QImage image(widget.size(), QImage::Format_RGB32);
+  image.fill(QColor(0xF0, 0xF0, 0xF0));
+  widget.render(&image, {}, {}, QWidget::DrawChildren);
+  return image;
+}
+
+QImage zoomed(const QImage& image, int zoom) {
+  return image.scaled(image.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// Each variant with no bond and its single, double and triple bond, three times enlarged.
+int drawToggles(QPainter& painter, int top) {
+  painter.drawText(4, top + 14, u"bond toggles: no bond, single, double, triple (x3)"_s);
+  top += kHeaderHeight;
+  const QList<controls::BondVariant>& variants = controls::bondVariants();
+  for (qsizetype i = 0; i < variants.size(); ++i) {
+    const int left = 4 + int(i % kTogglesPerRow) * kToggleBlockWidth;
+    const int blockTop = top + int(i / kTogglesPerRow) * kToggleRowHeight;
+    painter.drawText(left, blockTop + 12, variants[i].name);
+    controls::BondToggle toggle(variants[i]);
+    toggle.Fr();
+    int x = left;
+    for (int order = 0; order <= 3; ++order) {
+      const QImage image = zoomed(rendered(toggle), kToggleZoom);
+      painter.drawImage(x, blockTop + 16, image);
+      x += image.width() + 12;
+      QMouseEvent press(QEvent::MouseButtonPress, QPointF(0, 0), QPointF(0, 0), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(&toggle, &press);
+    }
+  }
+  const int rows = int((variants.size() + kTogglesPerRow - 1) / kTogglesPerRow);
+  return top + rows * kToggleRowHeight;
+}
+
+QImage tilePicture(int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(qRgb(250, 240, 200));
+  QPainter p(&image);
+  p.setPen(QPen(QColor(30, 90, 200), 2));
+  p.drawEllipse(2, 2, w - 5, h - 5);
+  p.drawLine(2, h / 2, w - 3, h / 2);
+  return image;
+}
+
+// The tiles with badges and pictures of several proportions, the picture button at rest and
+// held (x2) and the frame marker.
+int drawTiles(QPainter& painter, int top) {
+  painter.drawText(4, top + 14,
+                   u"tiles: picUser (badges 0, 3, 7, 5), picUserSmall, picUserLarge (wide picture "
+                   u"fitted); picBut (x2) and the frame marker"_s);
+  top += kHeaderHeight;
+  QWidget host;
+  host.resize(1200, 400);
+  QList<controls::PictureTile*> tiles;
+  const struct {
+    int badge;
+    QSize picture;
+  } users[] = {{0, {40, 30}}, {3, {200, 60}}, {7, {16, 16}}, {5, {30, 120}}};
+  for (const auto& u : users) {
+    auto* tile = new controls::picUser(&host);
+    tile->setCaption(u"资源%1"_s.arg(u.badge));
+    tile->setPicture(tilePicture(u.picture.width(), u.picture.height()));
+    tile->setCaption2(QString::number(u.badge));
+    tiles << tile;
+  }
+  auto* small = new controls::picUserSmall(&host);
+  small->setPicture(tilePicture(90, 20));
+  tiles << small;
+  auto* large = new controls::picUserLarge(&host);
+  large->setPicture(tilePicture(240, 80));
+  tiles << large;
+  host.show();
+  int x = 4;
+  for (controls::PictureTile* tile : tiles) {
+    painter.drawImage(x, top, rendered(*tile));
+    x += tile->width() + 10;
+  }
+  controls::picBut button(&host);
+  button.setPicture(tilePicture(23, 22));
+  painter.drawImage(x, top, zoomed(rendered(button), 2));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&button, &press);
+  painter.drawImage(x, top + 50, zoomed(rendered(button), 2));
+  controls::UserControl2 marker(&host);
+  painter.drawImage(x, top + 100, rendered(marker));
+  return top + kTileRowHeight;
 }
 
 }  // namespace
@@ -98,8 +207,12 @@ int main(int argc, char** argv) {
   const QList<State> all = states();
   const int styleRows = 8;
   const int shapeRows = 9;
+  const int toggleRows =
+      int((controls::bondVariants().size() + kTogglesPerRow - 1) / kTogglesPerRow);
   QImage sheet(kLabelWidth + int(all.size()) * kCellWidth,
-               kHeaderHeight * 2 + (styleRows + shapeRows) * kCellHeight, QImage::Format_RGB32);
+               kHeaderHeight * 4 + (styleRows + shapeRows) * kCellHeight +
+                   toggleRows * kToggleRowHeight + kTileRowHeight,
+               QImage::Format_RGB32);
   sheet.fill(QColor(0xF0, 0xF0, 0xF0));
   QPainter painter(&sheet);
   painter.setPen(Qt::black);
@@ -129,6 +242,8 @@ int main(int argc, char** argv) {
   for (int shape = 0; shape < shapeRows; ++shape, top += kCellHeight) {
     row(top, u"shape %1"_s.arg(shape), 0, shape);
   }
+  top = drawToggles(painter, top);
+  drawTiles(painter, top);
   painter.end();
   return sheet.save(output) ? 0 : 1;
 }

@@ -11,7 +11,8 @@ Services& current() {
   static QtMessageBoxService messageBoxes;
   static QtCommonDialogs dialogs;
   static QtWindowServices windows;
-  static Services services{&screen, &cursor, &timers, &messageBoxes, &dialogs, &windows};
+  static QtSystemServices system;
+  static Services services{&screen, &cursor, &timers, &messageBoxes, &dialogs, &windows, &system};
   return services;
 }
 
@@ -34,6 +35,7 @@ ScopedServices::ScopedServices(const Services& replacement) : previous_(current(
   replace(s.messageBoxes, replacement.messageBoxes);
   replace(s.dialogs, replacement.dialogs);
   replace(s.windows, replacement.windows);
+  replace(s.system, replacement.system);
 }
 
 ScopedServices::~ScopedServices() { current() = previous_; }

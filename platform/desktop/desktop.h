@@ -4,6 +4,7 @@
 #include "platform/desktop/cursor_service.h"
 #include "platform/desktop/message_box.h"
 #include "platform/desktop/screen_metrics.h"
+#include "platform/desktop/system_services.h"
 #include "platform/desktop/timer_service.h"
 #include "platform/desktop/window_services.h"
 
@@ -18,6 +19,7 @@ struct Services {
   MessageBoxService* messageBoxes = nullptr;
   CommonDialogs* dialogs = nullptr;
   WindowServices* windows = nullptr;
+  SystemServices* system = nullptr;
 };
 
 // The services in force: the Qt ones unless a ScopedServices replaces them.
@@ -28,6 +30,7 @@ inline CursorService& cursor() { return *services().cursor; }
 inline TimerService& timers() { return *services().timers; }
 inline CommonDialogs& dialogs() { return *services().dialogs; }
 inline WindowServices& windows() { return *services().windows; }
+inline SystemServices& system() { return *services().system; }
 
 inline int MsgBox(const QString& prompt, int buttons, const QString& title) {
   return services().messageBoxes->MsgBox(prompt, buttons, title);

@@ -147,3 +147,76 @@ void FakeWindows::finishDrag(QPoint topLeft) {
 }
 
 }  // namespace desktop
+
+namespace desktop {
+
+bool FakeSystem::registerHotKey(QWidget* window, int id, int modifiers, int virtualKey,
+                                std::function<void()> pressed) {
+  if (hasHotKey(modifiers, virtualKey)) {
+    return false;  // another window holds it
+  }
+  hotKeys_.push_back({window, id, modifiers, virtualKey, std::move(pressed)});
+  return true;
+}
+
+void FakeSystem::unregisterHotKey(QWidget* window, int id) {
+  std::erase_if(hotKeys_, [&](const HotKey& k) { return k.window == window && k.id == id; });
+}
+
+bool FakeSystem::hasHotKey(int modifiers, int virtualKey) const {
+  return std::any_of(hotKeys_.begin(), hotKeys_.end(), [&](const HotKey& k) {
+    return k.modifiers == modifiers && k.virtualKey == virtualKey;
+  });
+}
+
+bool FakeSystem::pressHotKey(int modifiers, int virtualKey) {
+  for (const HotKey& k : hotKeys_) {
+    if (k.modifiers == modifiers && k.virtualKey == virtualKey) {
+      k.pressed();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool FakeSystem::addTrayIcon(QWidget* owner, const QIcon&, const QString& tip,
+                             std::function<void(int message)> callback) {
+  removeTrayIcon(owner);
+  icons_.push_back({owner, tip, std::move(callback)});
+  return true;
+}
+
+bool FakeSystem::removeTrayIcon(QWidget* owner) {
+  return std::erase_if(icons_, [&](const Icon& i) { return i.owner == owner; }) > 0;
+}
+
+QString FakeSystem::trayTip(QWidget* owner) const {
+  for (const Icon& i : icons_) {
+    if (i.owner == owner) {
+      return i.tip;
+    }
+  }
+  return {};
+}
+
+void FakeSystem::clickTray(QWidget* owner, int message) {
+  for (const Icon& i : icons_) {
+    if (i.owner == owner) {
+      i.callback(message);
+      return;
+    }
+  }
+}
+
+bool FakeSystem::startProgram(const QString& program, const QStringList& arguments,
+                              const QString& workingDirectory) {
+  started.push_back({program, arguments, workingDirectory});
+  return !refuse;
+}
+
+bool FakeSystem::openInBrowser(const QString& address) {
+  browsed.push_back(address);
+  return !refuse;
+}
+
+}  // namespace desktop

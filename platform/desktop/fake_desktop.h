@@ -112,9 +112,55 @@ class FakeWindows : public WindowServices {
   std::function<void()> moveFinished_;
 };
 
+// Hot keys and tray icons are recorded and fired by the test; programs and addresses are
+// recorded and "start" unless refuse is set.
+class FakeSystem : public SystemServices {
+ public:
+  bool registerHotKey(QWidget* window, int id, int modifiers, int virtualKey,
+                      std::function<void()> pressed) override;
+  void unregisterHotKey(QWidget* window, int id) override;
+  bool addTrayIcon(QWidget* owner, const QIcon& icon, const QString& tip,
+                   std::function<void(int message)> callback) override;
+  bool removeTrayIcon(QWidget* owner) override;
+  bool startProgram(const QString& program, const QStringList& arguments,
+                    const QString& workingDirectory) override;
+  bool openInBrowser(const QString& address) override;
+
+  // Presses the hot key: false when none with that key is registered.
+  bool pressHotKey(int modifiers, int virtualKey);
+  bool hasHotKey(int modifiers, int virtualKey) const;
+  // The tip of the owner's icon; empty when it has none.
+  QString trayTip(QWidget* owner) const;
+  // Sends a TrayMessage to the owner's icon.
+  void clickTray(QWidget* owner, int message);
+
+  struct Started {
+    QString program;
+    QStringList arguments;
+    QString workingDirectory;
+  };
+  std::vector<Started> started;
+  std::vector<QString> browsed;
+  bool refuse = false;
+
+ private:
+  struct HotKey {
+    QPointer<QWidget> window;
+    int id, modifiers, virtualKey;
+    std::function<void()> pressed;
+  };
+  struct Icon {
+    QPointer<QWidget> owner;
+    QString tip;
+    std::function<void(int)> callback;
+  };
+  std::vector<HotKey> hotKeys_;
+  std::vector<Icon> icons_;
+};
+
 class FakeDesktop {
  public:
-  FakeDesktop() : scope_({&screen, &cursor, &timers, &messageBoxes, &dialogs, &windows}) {}
+  FakeDesktop() : scope_({&screen, &cursor, &timers, &messageBoxes, &dialogs, &windows, &system}) {}
 
   FakeScreen screen;
   FakeCursor cursor;
@@ -122,6 +168,7 @@ class FakeDesktop {
   FakeMessageBox messageBoxes;
   FakeDialogs dialogs;
   FakeWindows windows;
+  FakeSystem system;
 
  private:
   ScopedServices scope_;

@@ -7,6 +7,7 @@
 namespace {
 
 using namespace desktop;
+using namespace Qt::StringLiterals;
 
 TEST(FakeDesktopTest, TimersFireInTimeOrderAndMayStopThemselves) {
   FakeDesktop fake;
@@ -65,6 +66,44 @@ TEST(FakeDesktopTest, TopMostTranslucencyAndADragFinishedByTheTest) {
   fake.windows.finishDrag({200, 120});
   EXPECT_EQ(savedAt, QPoint(200, 120));
   EXPECT_FALSE(fake.windows.dragging());
+}
+
+TEST(FakeDesktopTest, HotKeysTrayIconsAndLaunchesAreScripted) {
+  desktop::FakeDesktop fake;
+  QWidget input, other, bar;
+  int pressed = 0;
+  EXPECT_TRUE(desktop::system().registerHotKey(&input, 1, 0, 113, [&] { ++pressed; }));
+  EXPECT_FALSE(desktop::system().registerHotKey(&other, 1, 0, 113, [] {}));  // taken
+  EXPECT_TRUE(fake.system.pressHotKey(0, 113));
+  EXPECT_FALSE(fake.system.pressHotKey(2, 113));
+  EXPECT_EQ(pressed, 1);
+  desktop::system().unregisterHotKey(&input, 1);
+  EXPECT_FALSE(fake.system.hasHotKey(0, 113));
+  EXPECT_TRUE(desktop::system().registerHotKey(&input, 1, 0, 113, [] {}));  // again at load
+
+  std::vector<int> messages;
+  desktop::system().addTrayIcon(&bar, QIcon(), u"激活《Corvane》"_s,
+                                [&](int message) { messages.push_back(message); });
+  EXPECT_EQ(fake.system.trayTip(&bar), u"激活《Corvane》");
+  fake.system.clickTray(&bar, desktop::kTrayRightDown);
+  EXPECT_EQ(messages, std::vector<int>{516});
+  EXPECT_TRUE(desktop::system().removeTrayIcon(&bar));
+  EXPECT_FALSE(desktop::system().removeTrayIcon(&bar));
+  fake.system.clickTray(&bar, desktop::kTrayLeftDown);
+  EXPECT_EQ(messages.size(), 1u);
+
+  EXPECT_TRUE(desktop::system().startProgram(u"/bin/sh"_s, {u"reg.bat"_s}, u"/opt/c"_s));
+  fake.system.refuse = true;
+  EXPECT_FALSE(desktop::system().openInBrowser(u"https://example.org/download"_s));
+  ASSERT_EQ(fake.system.started.size(), 1u);
+  EXPECT_EQ(fake.system.started[0].arguments, QStringList{u"reg.bat"_s});
+  EXPECT_EQ(fake.system.browsed, std::vector<QString>{u"https://example.org/download"_s});
+}
+
+TEST(FakeDesktopTest, WithoutAGlobalKeyGrabTheHotKeyIsRefused) {
+  desktop::QtSystemServices real;
+  QWidget window;
+  EXPECT_FALSE(real.registerHotKey(&window, 1, 0, 113, [] {}));
 }
 
 }  // namespace
