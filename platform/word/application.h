@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/word/application_model.h"
+#include "platform/word/shape_api.h"
 #include "platform/word/text_api.h"
 
 namespace word {
@@ -61,6 +62,13 @@ class Document : public Object {
   QString name() const { return get(QStringLiteral("Name")).toString(); }
   bool saved() const { return get(QStringLiteral("Saved")).toBool(); }
   void setSaved(bool v) const { put(QStringLiteral("Saved"), v); }
+  QString fullName() const { return get(QStringLiteral("FullName")).toString(); }
+  QString path() const { return get(QStringLiteral("Path")).toString(); }
+  void save() const { call(QStringLiteral("Save")); }
+  void saveAs(const QString& fileName) const { call(QStringLiteral("SaveAs"), {fileName}); }
+  void close(int saveChanges = wdPromptToSaveChanges) const {
+    call(QStringLiteral("Close"), {saveChanges});
+  }
   Range range() const { return Range(object(QStringLiteral("Range"))); }
   Range range(int start, int end) const {
     return Range(object(QStringLiteral("Range"), {start, end}));
@@ -69,6 +77,8 @@ class Document : public Object {
   Paragraphs paragraphs() const { return Paragraphs(object(QStringLiteral("Paragraphs"))); }
   RangeUnits characters() const { return RangeUnits(object(QStringLiteral("Characters"))); }
   Fields fields() const { return Fields(object(QStringLiteral("Fields"))); }
+  Shapes shapes() const { return Shapes(object(QStringLiteral("Shapes"))); }
+  InlineShapes inlineShapes() const { return InlineShapes(object(QStringLiteral("InlineShapes"))); }
   double defaultTabStop() const { return get(QStringLiteral("DefaultTabStop")).toDouble(); }
   void setDefaultTabStop(double v) const { put(QStringLiteral("DefaultTabStop"), v); }
   void activate() const { call(QStringLiteral("Activate")); }
@@ -89,10 +99,38 @@ class Documents : public Object {
   using Object::Object;
   int count() const { return get(QStringLiteral("Count")).toInt(); }
   Document add() const { return Document(object(QStringLiteral("Add"))); }
+  Document open(const QString& fileName) const {
+    return Document(object(QStringLiteral("Open"), {fileName}));
+  }
+  void save(bool noPrompt = false) const { call(QStringLiteral("Save"), {noPrompt}); }
   Document item(int index) const { return Document(object(QStringLiteral("Item"), {index})); }
   Document item(const QString& name) const {
     return Document(object(QStringLiteral("Item"), {name}));
   }
+};
+
+class RecentFile : public Object {
+ public:
+  using Object::Object;
+  QString name() const { return get(QStringLiteral("Name")).toString(); }
+  QString path() const { return get(QStringLiteral("Path")).toString(); }
+  Document open() const { return Document(object(QStringLiteral("Open"))); }
+};
+
+class RecentFiles : public Object {
+ public:
+  using Object::Object;
+  int count() const { return get(QStringLiteral("Count")).toInt(); }
+  int maximum() const { return get(QStringLiteral("Maximum")).toInt(); }
+  void setMaximum(int v) const { put(QStringLiteral("Maximum"), v); }
+  RecentFile item(int index) const { return RecentFile(object(QStringLiteral("Item"), {index})); }
+};
+
+// A built-in dialog; Show returns -1 when the user confirmed it, 0 when cancelled.
+class Dialog : public Object {
+ public:
+  using Object::Object;
+  int show() const { return call(QStringLiteral("Show")).toInt(); }
 };
 
 class Application : public Object {
@@ -114,6 +152,10 @@ class Application : public Object {
   void activate() const { call(QStringLiteral("Activate")); }
   void quit() const { call(QStringLiteral("Quit")); }
   Documents documents() const { return Documents(object(QStringLiteral("Documents"))); }
+  RecentFiles recentFiles() const { return RecentFiles(object(QStringLiteral("RecentFiles"))); }
+  Dialog dialogs(int type) const {
+    return Dialog(Object(object(QStringLiteral("Dialogs"))).object(QStringLiteral("Item"), {type}));
+  }
   Document activeDocument() const { return Document(object(QStringLiteral("ActiveDocument"))); }
   Selection selection() const { return Selection(object(QStringLiteral("Selection"))); }
   Window activeWindow() const { return Window(object(QStringLiteral("ActiveWindow"))); }

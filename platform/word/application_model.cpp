@@ -1,5 +1,8 @@
 #include "platform/word/application_model.h"
 
+#include <QFileInfo>
+#include <algorithm>
+
 namespace word::model {
 
 Application::Application() : caption(QStringLiteral("wordhost")) {}
@@ -9,6 +12,29 @@ std::shared_ptr<Document> Application::addDocument() {
   documents_.insert(documents_.begin(), doc);
   active_ = doc;
   return doc;
+}
+
+void Application::addDocument(std::shared_ptr<Document> doc) {
+  documents_.insert(documents_.begin(), doc);
+  active_ = doc;
+}
+
+void Application::removeDocument(const std::shared_ptr<Document>& doc) {
+  std::erase(documents_, doc);
+  files_.erase(doc.get());
+  if (activeDocument() == doc || !activeDocument()) {
+    active_ = documents_.empty() ? std::weak_ptr<Document>() : documents_.front();
+  }
+}
+
+QString Application::filePath(const Document& doc) const {
+  const auto it = files_.find(&doc);
+  return it == files_.end() ? QString() : it->second;
+}
+
+QString Application::documentName(const Document& doc) const {
+  const QString path = filePath(doc);
+  return path.isEmpty() ? doc.name() : QFileInfo(path).fileName();
 }
 
 }  // namespace word::model

@@ -1,13 +1,30 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "platform/word/clipboard.h"
 #include "platform/word/document_model.h"
 #include "platform/word/list_model.h"
+#include "platform/word/recent_files.h"
 
 namespace word::model {
+
+// Questions the word processor asks its user. The host answers them with
+// dialogs, tests with scripted answers; one left unset has nobody to answer
+// it, which counts as cancelling.
+struct UserPrompts {
+  // Before a changed document closes: wdSaveChanges (-1), wdDoNotSaveChanges
+  // (0), anything else cancels.
+  std::function<int(const Document&)> saveChanges;
+  // The file to save a document that has none yet; "" cancels.
+  std::function<QString(const Document&)> saveAsPath;
+  // The file to open (the open dialog); "" cancels.
+  std::function<QString()> openPath;
+};
 
 // The running word processor: its window state and its open documents.
 // Once it has quit or died it is gone, and every call on it raises 462.
@@ -26,18 +43,33 @@ class Application {
   double pixelsPerInch = 96;
   int activations = 0;
   ListGalleries listGalleries;
+  // What Cut and Copy left for Paste; the programs mirror it to the system clipboard.
+  ClipboardContent clipboard;
+  RecentFiles recentFiles;
+  UserPrompts prompts;
 
   // Newest first: a new or opened document becomes item 1 and the active one.
   const std::vector<std::shared_ptr<Document>>& documents() const { return documents_; }
   std::shared_ptr<Document> addDocument();
   std::shared_ptr<Document> activeDocument() const { return active_.lock(); }
   void activate(const std::shared_ptr<Document>& doc) { active_ = doc; }
+  // Adds a document read from a file as item 1 and the active one.
+  void addDocument(std::shared_ptr<Document> doc);
+  // Closes a document; item 1 of the rest becomes the active one.
+  void removeDocument(const std::shared_ptr<Document>& doc);
+
+  // The file a document was opened from or last saved to ("" for none),
+  // and the name the user knows it by: the file's name once it has one.
+  QString filePath(const Document& doc) const;
+  void setFilePath(const Document& doc, const QString& path) { files_[&doc] = path; }
+  QString documentName(const Document& doc) const;
 
  private:
   bool alive_ = true;
   int nextDocumentNumber_ = 1;
   std::vector<std::shared_ptr<Document>> documents_;
   std::weak_ptr<Document> active_;
+  std::map<const Document*, QString> files_;
 };
 
 }  // namespace word::model

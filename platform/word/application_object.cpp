@@ -1,11 +1,17 @@
 #include "platform/word/application_object.h"
 
+#include <QFileInfo>
+
 #include "platform/word/constants.h"
+#include "platform/word/document_files.h"
 #include "platform/word/field_objects.h"
+#include "platform/word/file_objects.h"
+#include "platform/word/inline_shape_objects.h"
 #include "platform/word/list_objects.h"
 #include "platform/word/range_object.h"
 #include "platform/word/section_objects.h"
 #include "platform/word/selection_object.h"
+#include "platform/word/shape_objects.h"
 #include "platform/word/window_objects.h"
 
 namespace word {
@@ -52,6 +58,12 @@ const MemberTable<ApplicationObject>& ApplicationObject::members() {
     });
     t.get(u"Documents", [](A& a, const Args&) { return a.wrap<DocumentsObject>(); });
     t.get(u"ListGalleries", [](A& a, const Args&) { return listGalleriesObject(a.app()); });
+    t.get(u"WordBasic", [](A& a, const Args&) { return a.wrap<WordBasicObject>(); });
+    t.get(u"RecentFiles", [](A& a, const Args&) { return recentFilesObject(a.app()); });
+    t.get(u"Dialogs", [](A& a, const Args& args) {
+      const Variant dialogs = dialogsObject(a.app());
+      return args.empty() ? dialogs : dialogs.toObject()->invoke(QString(), CallKind::Get, args);
+    });
     t.get(u"Windows", [](A& a, const Args&) { return windowsObject(a.app()); });
     t.get(u"ActiveWindow",
           [](A& a, const Args&) { return a.wrap<WindowObject>(a.activeDocument()); });
@@ -69,6 +81,17 @@ const MemberTable<ApplicationObject>& ApplicationObject::members() {
   return table;
 }
 
+const MemberTable<WordBasicObject>& WordBasicObject::members() {
+  using W = WordBasicObject;
+  static const MemberTable<W> table = [] {
+    MemberTable<W> t;
+    // An embedded drawing's bounds always enclose its content.
+    t.get(u"DrawResetWordPicture", [](W&, const Args&) { return Variant(); });
+    return t;
+  }();
+  return table;
+}
+
 const MemberTable<DocumentsObject>& DocumentsObject::members() {
   using D = DocumentsObject;
   static const MemberTable<D> table = [] {
@@ -76,12 +99,29 @@ const MemberTable<DocumentsObject>& DocumentsObject::members() {
     t.get(u"Count",
           [](D& d, const Args&) { return Variant(static_cast<int>(d.app()->documents().size())); });
     t.get(u"Add", [](D& d, const Args&) { return d.wrap<DocumentObject>(d.app()->addDocument()); });
+    // Open(FileName, ConfirmConversions, ReadOnly, AddToRecentFiles, ...)
+    t.get(u"Open", [](D& d, const Args& args) {
+      return d.wrap<DocumentObject>(
+          model::openDocument(*d.app(), stringArg(args, 0), boolArg(args, 3, true)));
+    });
+    // Save(NoPrompt, OriginalFormat)
+    t.get(u"Save", [](D& d, const Args& args) {
+      model::saveAllDocuments(*d.app(), boolArg(args, 0, false));
+      return Variant();
+    });
+    // Close(SaveChanges, ...): each document as Document.Close does.
+    t.get(u"Close", [](D& d, const Args& args) {
+      const int saveChanges = intArg(args, 0, wdPromptToSaveChanges);
+      for (const auto& doc : std::vector(d.app()->documents()))
+        model::closeDocument(*d.app(), doc, saveChanges);
+      return Variant();
+    });
     const auto item = [](D& d, const Args& args) {
       const Variant& key = argAt(args, 0);
       const auto& docs = d.app()->documents();
       if (key.type() == Variant::Type::String) {
         for (const auto& doc : docs) {
-          if (doc->name().compare(key.toString(), Qt::CaseInsensitive) == 0) {
+          if (d.app()->documentName(*doc).compare(key.toString(), Qt::CaseInsensitive) == 0) {
             return d.wrap<DocumentObject>(doc);
           }
         }
@@ -102,7 +142,38 @@ const MemberTable<DocumentObject>& DocumentObject::members() {
   using D = DocumentObject;
   static const MemberTable<D> table = [] {
     MemberTable<D> t;
-    t.get(u"Name", [](D& d, const Args&) { return Variant(d.document()->name()); });
+    t.get(u"Name", [](D& d, const Args&) { return Variant(d.app()->documentName(*d.document())); });
+    t.get(u"FullName", [](D& d, const Args&) {
+      const QString path = d.app()->filePath(*d.document());
+      return Variant(path.isEmpty() ? d.document()->name() : path);
+    });
+    // The file's folder without a closing separator; "" before the first save.
+    t.get(u"Path", [](D& d, const Args&) {
+      const QString path = d.app()->filePath(*d.document());
+      return Variant(path.isEmpty() ? QString() : QFileInfo(path).path());
+    });
+    t.get(u"Save", [](D& d, const Args&) {
+      model::saveDocument(*d.app(), d.document());
+      return Variant();
+    });
+    // SaveAs(FileName, FileFormat, LockComments, Password, AddToRecentFiles, ...)
+    t.get(u"SaveAs", [](D& d, const Args& args) {
+      const QString path = stringArg(args, 0, d.app()->filePath(*d.document()));
+      if (path.isEmpty()) raise(err::kBadParameter);
+      const Variant& format = argAt(args, 1);
+      // Documents are written as .docx; the document formats' numbers name it.
+      if (!format.isMissing() && format.toInt() != wdFormatDocument &&
+          format.toInt() != wdFormatXMLDocument && format.toInt() != wdFormatDocumentDefault) {
+        raise(err::kBadParameter);
+      }
+      model::saveDocumentAs(*d.app(), d.document(), path, boolArg(args, 4, true));
+      return Variant();
+    });
+    // Close(SaveChanges, OriginalFormat, RouteDocument)
+    t.get(u"Close", [](D& d, const Args& args) {
+      model::closeDocument(*d.app(), d.document(), intArg(args, 0, wdPromptToSaveChanges));
+      return Variant();
+    });
     t.get(u"Saved", [](D& d, const Args&) {
        return Variant(d.document()->saved());
      }).put(u"Saved", [](D& d, const Args&, const Variant& v) {
@@ -142,6 +213,11 @@ const MemberTable<DocumentObject>& DocumentObject::members() {
       d.document()->defaultTabStop = stop;
     });
     t.get(u"Sections", [](D& d, const Args&) { return sectionsObject(d.app(), d.document()); });
+    t.get(u"Shapes", [](D& d, const Args&) { return d.wrap<ShapesObject>(d.document()); });
+    t.get(u"InlineShapes", [](D& d, const Args&) {
+      const auto& story = d.document()->mainStory();
+      return d.wrap<InlineShapesObject>(d.document(), model::TextAnchor(story, 0, story->length()));
+    });
     t.get(u"PageSetup", [](D& d, const Args&) { return pageSetupObject(d.app(), d.document()); });
     t.get(u"ActiveWindow", [](D& d, const Args&) { return d.wrap<WindowObject>(d.document()); });
     t.get(u"Activate", [](D& d, const Args&) {

@@ -13,6 +13,13 @@ class ApplicationObject : public AutomationObject<ApplicationObject> {
   std::shared_ptr<model::Document> activeDocument() const;
 };
 
+// The old macro commands callers reach late-bound by name.
+class WordBasicObject : public AutomationObject<WordBasicObject> {
+ public:
+  using AutomationObject::AutomationObject;
+  static const MemberTable<WordBasicObject>& members();
+};
+
 class DocumentsObject : public AutomationObject<DocumentsObject> {
  public:
   using AutomationObject::AutomationObject;

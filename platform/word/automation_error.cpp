@@ -29,6 +29,14 @@ QString errorDescription(int number) {
       return QStringLiteral("The remote server machine does not exist or is unavailable");
     case err::kBadParameter:
       return QStringLiteral("Bad parameter");
+    case err::kCommandFailed:
+      return QStringLiteral("Command failed");
+    case err::kValueOutOfRange:
+      return QStringLiteral("Value out of range");
+    case err::kFileNotFound:
+      return QStringLiteral("This file could not be found.");
+    case err::kFileCorrupt:
+      return QStringLiteral("The file appears to be corrupted.");
     case err::kNoDocument:
       return QStringLiteral("This command is not available because no document is open.");
     case err::kNoSuchMember:

@@ -17,7 +17,11 @@ constexpr int kCannotCreate = 429;  // no running application / cannot start one
 constexpr int kNotSupported = 438;  // unknown member
 constexpr int kServerGone = 462;    // the application is gone
 constexpr int kBadParameter = 4120;
+constexpr int kCommandFailed = 4198;  // also: the user cancelled a save or a close
 constexpr int kNoDocument = 4248;
+constexpr int kValueOutOfRange = 4608;
+constexpr int kFileNotFound = 5174;
+constexpr int kFileCorrupt = 5792;
 constexpr int kNoSuchMember = 5941;  // template, entry or collection item missing
 constexpr int kUnspecified = static_cast<int>(0x80004005u);  // E_FAIL as a signed number
 }  // namespace err

@@ -15,6 +15,10 @@ constexpr int wdStory = 6;
 
 constexpr int wdPageBreak = 7;
 
+constexpr int wdPasteText = 2;
+constexpr int wdPasteMetafilePicture = 3;
+constexpr int wdPasteBitmap = 4;
+
 constexpr int wdMove = 0;
 constexpr int wdExtend = 1;
 
@@ -44,6 +48,16 @@ constexpr int wdVerticalPositionRelativeToTextBoundary = 8;
 constexpr int wdFirstCharacterColumnNumber = 9;
 constexpr int wdFirstCharacterLineNumber = 10;
 constexpr int wdWithInTable = 12;
+
+constexpr int wdDoNotSaveChanges = 0;
+constexpr int wdSaveChanges = -1;
+constexpr int wdPromptToSaveChanges = -2;
+
+constexpr int wdDialogFileOpen = 80;
+
+constexpr int wdFormatDocument = 0;
+constexpr int wdFormatXMLDocument = 12;
+constexpr int wdFormatDocumentDefault = 16;
 
 constexpr int vbTrue = -1;
 constexpr int vbFalse = 0;

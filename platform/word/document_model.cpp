@@ -1,6 +1,7 @@
 #include "platform/word/document_model.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/word/automation_error.h"
 #include "platform/word/constants.h"
@@ -10,16 +11,19 @@
 
 namespace word::model {
 
-Selection::Selection(std::shared_ptr<Story> story) : span_(std::move(story), 0, 0) {
+Selection::Selection(Document& doc, std::shared_ptr<Story> story)
+    : doc_(doc), span_(std::move(story), 0, 0) {
   pending_ = span_.story().insertionFormat(0);
 }
 
 void Selection::setRange(int start, int end) {
+  shapes_.clear();
   span_.set(start, end);
   if (collapsed()) placeCaret(span_.start());
 }
 
 void Selection::placeCaret(int pos) {
+  shapes_.clear();
   pos = std::clamp(pos, 0, story().length() - 1);
   // A field that shows its result is one character: the caret stays out of it.
   if (const auto f = fieldContaining(story(), pos); f && !showsCode(story(), *f)) pos = f->begin;
@@ -29,12 +33,51 @@ void Selection::placeCaret(int pos) {
 }
 
 void Selection::collapse(int direction) {
+  if (!shapes_.empty()) {
+    leaveShapes();
+    return;
+  }
   placeCaret(direction == wdCollapseEnd ? end() : start());
+}
+
+void Selection::selectShapes(const std::vector<std::shared_ptr<Shape>>& shapes, bool replace) {
+  std::vector<std::shared_ptr<Shape>> chosen = replace ? shapes : shapes_;
+  if (!replace) chosen.insert(chosen.end(), shapes.begin(), shapes.end());
+  if (chosen.size() == 1 && chosen.front()->text) {
+    const auto& story = chosen.front()->text;
+    span_ = TextAnchor(story, 0, story->length() - 1);
+    pending_ = story->insertionFormat(0);
+  } else if (!chosen.empty() && chosen.front()->anchor) {
+    const int at = chosen.front()->anchor->start();
+    span_ = TextAnchor(doc_.mainStory(), at, at);
+    pending_ = doc_.mainStory()->insertionFormat(at);
+  }
+  startActive_ = false;
+  shapes_ = std::move(chosen);
+}
+
+std::vector<std::shared_ptr<Shape>> Selection::shapeRange() const {
+  if (!shapes_.empty()) return shapes_;
+  if (auto box = doc_.shapeOfStory(&story())) return {box};
+  return {};
+}
+
+void Selection::leaveShapes() {
+  const auto range = shapeRange();
+  shapes_.clear();
+  if (range.empty()) return;
+  const Shape* top = range.front().get();
+  while (top->parent) top = top->parent;
+  const int at = top->anchor ? top->anchor->start() : 0;
+  span_ = TextAnchor(doc_.mainStory(), at, at);
+  startActive_ = false;
+  pending_ = doc_.mainStory()->insertionFormat(at);
 }
 
 QString Selection::text() const { return visibleText(story(), start(), end()); }
 
 void Selection::select(const TextAnchor& span) {
+  shapes_.clear();
   span_ = span;
   startActive_ = false;
   if (collapsed()) placeCaret(span_.start());
@@ -144,12 +187,14 @@ FormatId Selection::typingFormat() const {
 }
 
 void Selection::setText(QStringView text) {
+  shapes_.clear();
   replaceText(span_, text, typingFormat());
   startActive_ = false;
 }
 
 void Selection::typeText(QStringView text) {
   if (text.isEmpty()) return;
+  shapes_.clear();
   const FormatId format = typingFormat();
   replaceText(span_, text, format);
   span_.set(end(), end());
@@ -160,6 +205,11 @@ void Selection::typeText(QStringView text) {
 void Selection::typeBackspace() { remove(wdCharacter, collapsed() ? -1 : 1); }
 
 int Selection::remove(int unit, int count) {
+  if (!shapes_.empty() && !(shapes_.size() == 1 && shapes_.front()->text)) {
+    const auto selected = shapes_;  // deleting the shapes themselves
+    for (const auto& s : selected) doc_.deleteShape(*s);
+    return 1;
+  }
   const int deleted = deleteUnits(span_, unit, count);
   placeCaret(start());
   return deleted;
@@ -221,7 +271,7 @@ Document::Document(QString name)
     : name_(std::move(name)),
       context_(std::make_shared<StoryContext>()),
       main_(std::make_shared<Story>(context_)),
-      selection_(main_) {
+      selection_(*this, main_) {
   main_->addListener([this](const StoryEdit&) { saved_ = false; });
 }
 
@@ -244,6 +294,84 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
         measurer, &defaultTabStop);
   }
   return *layout;
+}
+
+std::shared_ptr<Story> Document::newStory() {
+  auto story = std::make_shared<Story>(context_);
+  story->addListener([this](const StoryEdit&) { saved_ = false; });
+  return story;
+}
+
+std::shared_ptr<Shape> Document::shapeOfStory(const Story* story) const {
+  std::function<std::shared_ptr<Shape>(const std::vector<std::shared_ptr<Shape>>&)> search =
+      [&](const std::vector<std::shared_ptr<Shape>>& list) -> std::shared_ptr<Shape> {
+    for (const auto& s : list) {
+      if (s->text.get() == story) return s;
+      if (auto inner = search(s->items)) return inner;
+    }
+    return nullptr;
+  };
+  return story == main_.get() ? nullptr : search(shapes.all());
+}
+
+TextAnchor Document::anchorForNewShape() {
+  if (selection_.span().storyPtr() != main_) raise(err::kUnspecified);
+  const int at = std::min(selection_.start(), main_->length() - 1);
+  return TextAnchor(main_, at, at);
+}
+
+void Document::addShape(const std::shared_ptr<Shape>& shape, const TextAnchor& anchor) {
+  shape->anchor = anchor;
+  shapes.add(shape);
+  if (shape->text) {
+    std::weak_ptr<Shape> weak = shape;
+    shape->text->addListener([this, weak](const StoryEdit&) {
+      if (auto s = weak.lock()) fitTextBox(*s);
+    });
+    fitTextBox(*shape);
+  }
+}
+
+void Document::fitTextBox(Shape& shape) {
+  if (!shape.text || !shape.textFrame.autoSize) return;
+  const Story& story = *shape.text;
+  double widest = 0;
+  double height = 0;
+  for (int p = 0; p < story.paragraphCount(); ++p) {
+    const int mark = story.markPosition(p);
+    double width = 0;
+    double line = measurer->lineHeight(story.formatAt(mark));
+    for (int i = story.paragraphStartByIndex(p); i < mark; ++i) {
+      width += measurer->width(QStringView(story.text(i, i + 1)), story.formatAt(i));
+      line = std::max(line, measurer->lineHeight(story.formatAt(i)));
+    }
+    widest = std::max(widest, width);
+    height += line;
+  }
+  const TextFrameFormat& f = shape.textFrame;
+  shape.width = widest + f.marginLeft + f.marginRight;
+  shape.height = height + f.marginTop + f.marginBottom;
+}
+
+void Document::deleteShape(Shape& shape) {
+  for (const auto& s : selection_.shapeRange()) {
+    const Shape* top = s.get();
+    while (top && top != &shape) top = top->parent;
+    if (top) {
+      selection_.leaveShapes();
+      break;
+    }
+  }
+  shapes.remove(shape);
+}
+
+int Document::insertInlineObject(Story& story, int pos, InlineObject object, FormatId format) {
+  const int id = ++lastInlineId_;
+  inlineObjects[id] = std::move(object);
+  const char16_t mark = kInlineObject;
+  story.insert(pos, QStringView(&mark, 1), format);
+  story.setAux(pos, id);
+  return id;
 }
 
 const std::shared_ptr<Story>& Document::header(int kind) {

@@ -9,15 +9,18 @@
 #include "platform/word/font_access.h"
 #include "platform/word/layout.h"
 #include "platform/word/list_model.h"
+#include "platform/word/shape_model.h"
 #include "platform/word/story.h"
 
 namespace word::model {
 
 // The user's selection in a document window: a span with an active end and,
 // when collapsed, the pending character format that the next typing uses.
+class Document;
+
 class Selection {
  public:
-  explicit Selection(std::shared_ptr<Story> story);
+  Selection(Document& doc, std::shared_ptr<Story> story);
 
   const TextAnchor& span() const { return span_; }
   Story& story() const { return span_.story(); }
@@ -30,6 +33,16 @@ class Selection {
   void setRange(int start, int end);
   // Selects a span, possibly of another story of the document.
   void select(const TextAnchor& span);
+
+  // Selects floating shapes (adding to those selected unless `replace`).
+  // One text box selected alone selects its whole text, so typing replaces
+  // it; other shapes leave the caret at their anchor in the main text.
+  void selectShapes(const std::vector<std::shared_ptr<Shape>>& shapes, bool replace);
+  // The selected shapes, or the text box the selection is typing in.
+  std::vector<std::shared_ptr<Shape>> shapeRange() const;
+  bool hasShapesSelected() const { return !shapes_.empty(); }
+  // Leaves a text box or a shape selection for the main text at the anchor.
+  void leaveShapes();
   void collapse(int direction);
 
   QString text() const;
@@ -74,9 +87,11 @@ class Selection {
   // of the first selected character.
   FormatId typingFormat() const;
 
+  Document& doc_;
   TextAnchor span_;
   bool startActive_ = false;
   FormatId pending_ = FormatTable::kDefault;
+  std::vector<std::shared_ptr<Shape>> shapes_;  // selected as shapes
 };
 
 // Page size and margins in points (A4 with the usual margins).
@@ -111,6 +126,31 @@ class Document {
   // The header story of one kind (1 primary, 2 first page, 3 even pages).
   const std::shared_ptr<Story>& header(int kind);
 
+  // Floating shapes, and the objects that stand in the text.
+  ShapeSet shapes;
+  std::map<int, InlineObject> inlineObjects;
+  // A new story of the document (a text box's).
+  std::shared_ptr<Story> newStory();
+  // The text box whose story `story` is, if any.
+  std::shared_ptr<Shape> shapeOfStory(const Story* story) const;
+  // Where a new floating shape hangs: at the selection in the main text.
+  // Raises 0x80004005 when the selection is in a text box.
+  TextAnchor anchorForNewShape();
+  // Adds a new top-level shape anchored at `anchor`, made to fit its text
+  // when it is a text box that sizes itself.
+  void addShape(const std::shared_ptr<Shape>& shape, const TextAnchor& anchor);
+  // Deletes a shape; a selection in it or of it goes to the main text.
+  void deleteShape(Shape& shape);
+  // Sizes an auto-sizing text box to its text.
+  void fitTextBox(Shape& shape);
+  // Inserts an inline object at `pos` of `story`; returns its id.
+  int insertInlineObject(Story& story, int pos, InlineObject object, FormatId format);
+
+  // While this document edits an embedded drawing: the document and the
+  // object it came from.
+  std::weak_ptr<Document> embeddedIn;
+  int embeddedObjectId = 0;
+
   // How text is measured; fixed metrics unless the program sets real ones.
   std::shared_ptr<const TextMeasurer> measurer = std::make_shared<FixedMeasurer>();
   // The layout of one of the document's stories: the main text in the page
@@ -124,6 +164,7 @@ class Document {
   Selection selection_;
   std::array<std::shared_ptr<Story>, 3> headers_;
   std::map<const Story*, std::unique_ptr<Layout>> layouts_;
+  int lastInlineId_ = 0;
   bool saved_ = true;
 };
 

@@ -54,8 +54,21 @@ QString dumpFormat(const model::CharFormat& f) {
 
 namespace {
 
-// Runs and fields of [from, to) as space-separated tokens.
-QStringList dumpTokens(const model::Story& story, int from, int to) {
+QString shapeLine(const model::Shape& s);
+
+QString inlineObjectToken(const std::map<int, model::InlineObject>* objects, std::uint32_t id) {
+  if (!objects || !objects->count(int(id))) return QStringLiteral("⟪object⟫");
+  const model::InlineObject& o = objects->at(int(id));
+  QString token =
+      o.type == model::kInlinePicture ? QStringLiteral("⟪picture ") : QStringLiteral("⟪drawing ");
+  token += number(o.width) + u'x' + number(o.height);
+  for (const auto& s : o.drawing) token += QStringLiteral(" [") + shapeLine(*s) + u']';
+  return token + u'⟫';
+}
+
+// Runs, fields and inline objects of [from, to) as space-separated tokens.
+QStringList dumpTokens(const model::Story& story, int from, int to,
+                       const std::map<int, model::InlineObject>* objects = nullptr) {
   QStringList tokens;
   QString run;
   model::FormatId runFormat = 0;
@@ -69,11 +82,16 @@ QStringList dumpTokens(const model::Story& story, int from, int to) {
   };
   for (int i = from; i < to; ++i) {
     const char16_t ch = story.charAt(i);
+    if (ch == model::kInlineObject) {
+      endRun();
+      tokens << inlineObjectToken(objects, story.auxAt(i));
+      continue;
+    }
     if (ch == model::kFieldBegin) {
       endRun();
       const model::FieldSpan f = model::fieldAt(story, i);
       QString token = model::showsCode(story, f) ? QStringLiteral("⟨code: ") : QStringLiteral("⟨");
-      token += dumpTokens(story, f.begin + 1, f.separator).join(u' ') + u'⟩';
+      token += dumpTokens(story, f.begin + 1, f.separator, objects).join(u' ') + u'⟩';
       if (model::fieldKeyword(story, f) == QStringLiteral("AUTONUM")) {
         token += u'=' + QString::number(model::autoNumber(story, f));
       }
@@ -90,6 +108,28 @@ QStringList dumpTokens(const model::Story& story, int from, int to) {
   }
   endRun();
   return tokens;
+}
+
+QString shapeLine(const model::Shape& s) {
+  static const QHash<int, QString> kKinds = {{model::kAutoShape, QStringLiteral("shape")},
+                                             {model::kFreeform, QStringLiteral("freeform")},
+                                             {model::kGroup, QStringLiteral("group")},
+                                             {model::kEmbeddedObject, QStringLiteral("object")},
+                                             {model::kLine, QStringLiteral("line")},
+                                             {model::kPicture, QStringLiteral("picture")},
+                                             {model::kTextEffect, QStringLiteral("texteffect")},
+                                             {model::kTextBox, QStringLiteral("textbox")}};
+  QString line = kKinds.value(s.type) + QStringLiteral(" \"") + s.name + QStringLiteral("\" ") +
+                 number(s.left) + u',' + number(s.top) + u' ' + number(s.width) + u'x' +
+                 number(s.height);
+  if (!s.visible) line += QStringLiteral(" hidden");
+  if (s.rotation != 0) line += QStringLiteral(" rot=") + number(s.rotation);
+  if (s.type == model::kTextEffect) line += QStringLiteral(" \"") + s.textEffect.text + u'"';
+  if (s.text) line += QStringLiteral(" {") + dump(*s.text).replace(u'\n', u'|') + u'}';
+  if (!s.nodes.empty() && s.type != model::kLine)
+    line += QStringLiteral(" nodes=%1").arg(s.nodes.size());
+  for (const auto& item : s.items) line += QStringLiteral(" [") + shapeLine(*item) + u']';
+  return line;
 }
 
 QString tabStopText(const model::TabStop& t) {
@@ -129,7 +169,8 @@ QString dumpParagraphFormat(const model::ParagraphFormat& f) {
   return attrs.join(u' ');
 }
 
-QString dump(const model::Story& story, const model::DocumentLists* lists) {
+QString dumpStory(const model::Story& story, const model::DocumentLists* lists,
+                  const std::map<int, model::InlineObject>* objects) {
   QStringList lines;
   for (int p = 0; p < story.paragraphCount(); ++p) {
     const int start = story.paragraphStartByIndex(p);
@@ -141,13 +182,21 @@ QString dump(const model::Story& story, const model::DocumentLists* lists) {
                number + u'"';
     }
     if (!attrs.isEmpty()) tokens << QStringLiteral("¶{") + attrs + u'}';
-    tokens << dumpTokens(story, start, mark);
+    tokens << dumpTokens(story, start, mark, objects);
     lines << tokens.join(u' ');
   }
   return lines.join(u'\n');
 }
 
-QString dump(const model::Document& doc) { return dump(*doc.mainStory(), &doc.lists); }
+QString dump(const model::Story& story, const model::DocumentLists* lists) {
+  return dumpStory(story, lists, nullptr);
+}
+
+QString dump(const model::Document& doc) {
+  QString out = dumpStory(*doc.mainStory(), &doc.lists, &doc.inlineObjects);
+  for (const auto& s : doc.shapes.all()) out += QStringLiteral("\n◇ ") + shapeLine(*s);
+  return out;
+}
 
 QString dump(const Document& doc) {
   const auto object = std::dynamic_pointer_cast<DocumentObject>(doc.dispatch());

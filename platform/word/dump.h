@@ -18,7 +18,10 @@ namespace word {
 // with a format of its own starts with ¶{attributes}, a listed one shows its
 // number there too (list="1."). A field shows as
 // ⟨code runs⟩ when it shows its result, ⟨code: code runs⟩ when it shows its
-// code; an AUTONUM field adds its number: ⟨"AUTONUM"⟩=2.
+// code; an AUTONUM field adds its number: ⟨"AUTONUM"⟩=2. An inline object
+// shows as ⟪picture WxH⟫ or ⟪drawing WxH [shape]...⟫. A document's floating
+// shapes follow the text, one per line:
+//   ◇ textbox "kt001" LEFT,TOP WxH [hidden] [rot=N] {text} [members]...
 QString dump(const model::Story& story, const model::DocumentLists* lists = nullptr);
 QString dump(const model::Document& doc);
 // An in-process document's dump.

@@ -98,6 +98,11 @@ void DocumentLists::apply(Story& story, int start, int end,
   });
 }
 
+void DocumentLists::restore(int id, DocumentList list) {
+  lists_[id] = std::move(list);
+  nextId_ = std::max(nextId_, id + 1);
+}
+
 void DocumentLists::remove(Story& story, int start, int end) {
   story.editParagraphs(start, end, [](ParagraphFormat& f) { f.listId = 0; });
 }

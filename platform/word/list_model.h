@@ -65,6 +65,11 @@ class DocumentLists {
   QString numberText(const Story& story, int index) const;
   const ListLevel* levelOf(const Story& story, int index) const;
 
+  // Every list by id, as a saved document holds them; restore() puts one
+  // back under its id when the document is read again.
+  const std::map<int, DocumentList>& all() const { return lists_; }
+  void restore(int id, DocumentList list);
+
  private:
   std::map<int, DocumentList> lists_;
   int nextId_ = 1;

@@ -1,11 +1,14 @@
 #include "platform/word/selection_object.h"
 
+#include "platform/word/clipboard.h"
 #include "platform/word/constants.h"
 #include "platform/word/field_objects.h"
 #include "platform/word/find_object.h"
 #include "platform/word/font_object.h"
+#include "platform/word/inline_shape_objects.h"
 #include "platform/word/paragraph_objects.h"
 #include "platform/word/range_object.h"
+#include "platform/word/shape_objects.h"
 
 namespace word {
 namespace {
@@ -193,6 +196,43 @@ const MemberTable<SelectionObject>& SelectionObject::members() {
     t.get(u"EndKey", [](S& s, const Args& args) {
       return Variant(s.selection().endKey(s.layout(), intArg(args, 0, wdLine),
                                           intArg(args, 1, wdMove) == wdExtend));
+    });
+    t.get(u"Copy", [](S& s, const Args&) {
+      s.app()->clipboard = model::copySelection(*s.document());
+      return Variant();
+    });
+    t.get(u"Cut", [](S& s, const Args&) {
+      s.app()->clipboard = model::cutSelection(*s.document());
+      return Variant();
+    });
+    t.get(u"CopyAsPicture", [](S& s, const Args&) {
+      s.app()->clipboard = model::copySelectionAsPicture(*s.document());
+      return Variant();
+    });
+    t.get(u"Paste", [](S& s, const Args&) {
+      model::paste(*s.document(), s.app()->clipboard);
+      return Variant();
+    });
+    t.get(u"PasteAndFormat", [](S& s, const Args&) {
+      model::paste(*s.document(), s.app()->clipboard);
+      return Variant();
+    });
+    t.get(u"PasteSpecial", [](S& s, const Args& args) {
+      const int type = intArg(args, 4, -1);
+      if (type == wdPasteText) {
+        model::pastePlainText(*s.document(), s.app()->clipboard);
+      } else if (type == -1) {
+        model::paste(*s.document(), s.app()->clipboard);
+      } else {
+        model::pastePicture(*s.document(), s.app()->clipboard, intArg(args, 2, 0) == 1);
+      }
+      return Variant();
+    });
+    t.get(u"InlineShapes", [](S& s, const Args&) {
+      return s.wrap<InlineShapesObject>(s.document(), spanOf(s.selection()));
+    });
+    t.get(u"ShapeRange", [](S& s, const Args&) {
+      return shapeObject(s.app(), s.document(), s.selection().shapeRange());
     });
     t.get(u"SelectCurrentColor", [](S& s, const Args&) {
       s.selection().selectCurrentColor();

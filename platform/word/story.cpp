@@ -91,9 +91,11 @@ void Story::editParagraphs(int start, int end, const std::function<void(Paragrap
 
 bool Story::fieldShowsCode(int beginPos) const { return cells_[beginPos].aux != 0; }
 
-void Story::setFieldShowsCode(int beginPos, bool code) {
-  cells_[beginPos].aux = code ? 1 : 0;
-  notify({beginPos, 1, 1, 0, 0});
+void Story::setFieldShowsCode(int beginPos, bool code) { setAux(beginPos, code ? 1 : 0); }
+
+void Story::setAux(int pos, std::uint32_t value) {
+  cells_[pos].aux = value;
+  notify({pos, 1, 1, 0, 0});
 }
 
 FormatId Story::insertionFormat(int pos) const {
@@ -149,13 +151,19 @@ void TextAnchor::set(int start, int end) {
   if (end_ < start_) std::swap(start_, end_);
 }
 
-void TextAnchor::attach() { story_->anchors_.push_back(this); }
+void TextAnchor::attach() {
+  slot_ = story_->anchors_.size();
+  story_->anchors_.push_back(this);
+}
 
+// Anchors come and go in any order (shapes, ranges, selections): the last
+// one takes the leaving one's slot, so leaving costs the same for all.
 void TextAnchor::detach() {
   auto& list = story_->anchors_;
-  // Anchors die in roughly the reverse order of their birth: search from the back.
-  const auto it = std::find(list.rbegin(), list.rend(), this);
-  if (it != list.rend()) list.erase(std::next(it).base());
+  TextAnchor* last = list.back();
+  list[slot_] = last;
+  last->slot_ = slot_;
+  list.pop_back();
 }
 
 void TextAnchor::adjustForInsert(int pos, int n) {

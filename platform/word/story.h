@@ -64,6 +64,7 @@ class Story {
   QString text(int start, int end) const;
 
   StoryContext& context() const { return *context_; }
+  const std::shared_ptr<StoryContext>& contextPtr() const { return context_; }
   FormatTable& formats() const { return context_->chars; }
   ParagraphFormatTable& paragraphFormats() const { return context_->paragraphs; }
 
@@ -95,6 +96,10 @@ class Story {
   }
   // Applies `edit` to the formats of the paragraphs that [start, end) touches.
   void editParagraphs(int start, int end, const std::function<void(ParagraphFormat&)>& edit);
+
+  // The auxiliary value of a character: an inline object's id.
+  std::uint32_t auxAt(int pos) const { return cells_[pos].aux; }
+  void setAux(int pos, std::uint32_t value);
 
   // The view flag of the field that begins at `pos`.
   bool fieldShowsCode(int beginPos) const;
@@ -149,6 +154,7 @@ class TextAnchor {
   std::shared_ptr<Story> story_;
   int start_ = 0;
   int end_ = 0;
+  std::size_t slot_ = 0;  // where the story keeps this anchor
 };
 
 }  // namespace word::model

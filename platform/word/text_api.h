@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPointF>
+#include <QStringList>
+
 #include "platform/word/constants.h"
 #include "platform/word/object.h"
 
@@ -7,6 +10,8 @@ namespace word {
 
 class Range;
 class Paragraph;
+class Shape;
+class InlineShapes;
 
 // Font of a selection or range. On/off properties read True (-1), False (0)
 // or wdUndefined when a range mixes both; they take True, False or wdToggle.
@@ -248,6 +253,18 @@ class Selection : public TextSpan {
   }
   Range range() const { return Range(object(QStringLiteral("Range"))); }
   void selectCurrentColor() const { call(QStringLiteral("SelectCurrentColor")); }
+  void cut() const { call(QStringLiteral("Cut")); }
+  void copy() const { call(QStringLiteral("Copy")); }
+  void paste() const { call(QStringLiteral("Paste")); }
+  void copyAsPicture() const { call(QStringLiteral("CopyAsPicture")); }
+  // PasteSpecial with DataType (wdPasteText, wdPasteMetafilePicture, ...) and Placement.
+  void pasteSpecial(int dataType, int placement = 0) const {
+    call(QStringLiteral("PasteSpecial"),
+         {Variant::missing(), Variant::missing(), placement, Variant::missing(), dataType});
+  }
+  // The selected shapes, or the text box being typed in (see shape_api.h).
+  Shape shapeRange() const;
+  InlineShapes inlineShapes() const;
   Variant information(int type) const { return call(QStringLiteral("Information"), {type}); }
   int moveUp(int unit = wdLine, int count = 1, int extend = wdMove) const {
     return call(QStringLiteral("MoveUp"), {unit, count, extend}).toInt();

@@ -36,6 +36,7 @@ double Variant::toDouble() const {
       break;
     case Type::Missing:
     case Type::Object:
+    case Type::Array:
       break;
   }
   raise(err::kTypeMismatch);
@@ -63,6 +64,7 @@ QString Variant::toString() const {
       return std::get<QString>(value_);
     case Type::Missing:
     case Type::Object:
+    case Type::Array:
       break;
   }
   raise(err::kTypeMismatch);
@@ -73,7 +75,15 @@ DispatchPtr Variant::toObject() const {
   return std::get<DispatchPtr>(value_);
 }
 
-bool Variant::operator==(const Variant& other) const { return value_ == other.value_; }
+const VariantArray& Variant::toArray() const {
+  if (type() != Type::Array) raise(err::kTypeMismatch);
+  return *std::get<std::shared_ptr<const VariantArray>>(value_);
+}
+
+bool Variant::operator==(const Variant& other) const {
+  if (type() == Type::Array && other.type() == Type::Array) return toArray() == other.toArray();
+  return value_ == other.value_;
+}
 
 const Variant& argAt(const Args& args, std::size_t i) {
   static const Variant kMissing = Variant::missing();

@@ -9,13 +9,15 @@ namespace word {
 
 class Dispatch;
 using DispatchPtr = std::shared_ptr<Dispatch>;
+class Variant;
+using VariantArray = std::vector<Variant>;
 
 // The value an automation call takes or returns. Conversions follow the
 // automation rules: True is -1, text converts to numbers the VB way, and a
 // conversion that cannot be made raises a type mismatch (13).
 class Variant {
  public:
-  enum class Type { Empty, Missing, Bool, Int, Double, String, Object };
+  enum class Type { Empty, Missing, Bool, Int, Double, String, Object, Array };
 
   Variant() = default;
   Variant(bool v) : value_(v) {}
@@ -24,6 +26,7 @@ class Variant {
   Variant(QString v) : value_(std::move(v)) {}
   Variant(const char16_t* v) : value_(QString::fromUtf16(v)) {}
   Variant(DispatchPtr v) : value_(std::move(v)) {}
+  Variant(VariantArray v) : value_(std::make_shared<const VariantArray>(std::move(v))) {}
 
   // An argument left out of a call.
   static Variant missing();
@@ -36,7 +39,8 @@ class Variant {
   double toDouble() const;
   bool toBool() const;
   QString toString() const;
-  DispatchPtr toObject() const;  // raises 424 when the value is no object
+  DispatchPtr toObject() const;         // raises 424 when the value is no object
+  const VariantArray& toArray() const;  // raises 13 when the value is no array
 
   bool operator==(const Variant& other) const;
 
@@ -44,7 +48,8 @@ class Variant {
   struct MissingTag {
     bool operator==(const MissingTag&) const = default;
   };
-  using Value = std::variant<std::monostate, MissingTag, bool, int, double, QString, DispatchPtr>;
+  using Value = std::variant<std::monostate, MissingTag, bool, int, double, QString, DispatchPtr,
+                             std::shared_ptr<const VariantArray>>;
   explicit Variant(Value v) : value_(std::move(v)) {}
   Value value_;
 };

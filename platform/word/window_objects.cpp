@@ -62,7 +62,7 @@ const MemberTable<WindowObject>& WindowObject::members() {
     t.get(u"View", [](W& w, const Args&) { return w.wrap<ViewObject>(w.doc_); });
     t.get(u"ActivePane", [](W& w, const Args&) { return w.wrap<WindowObject>(w.doc_); });
     t.get(u"Selection", [](W& w, const Args&) { return w.wrap<SelectionObject>(w.doc_); });
-    t.get(u"Caption", [](W& w, const Args&) { return Variant(w.doc_->name()); });
+    t.get(u"Caption", [](W& w, const Args&) { return Variant(w.app()->documentName(*w.doc_)); });
     t.get(u"DisplayRulers", [](W& w, const Args&) {
        return Variant(w.doc_->view().displayRulers);
      }).put(u"DisplayRulers", [](W& w, const Args&, const Variant& v) {
@@ -86,9 +86,10 @@ const MemberTable<WindowsObject>& WindowsObject::members() {
       const Variant& key = argAt(args, 0);
       const auto& docs = w.app()->documents();
       for (int i = 0; i < int(docs.size()); ++i) {
-        const bool hit = key.type() == Variant::Type::String
-                             ? docs[i]->name().compare(key.toString(), Qt::CaseInsensitive) == 0
-                             : key.toInt() == i + 1;
+        const bool hit =
+            key.type() == Variant::Type::String
+                ? w.app()->documentName(*docs[i]).compare(key.toString(), Qt::CaseInsensitive) == 0
+                : key.toInt() == i + 1;
         if (hit) return w.wrap<WindowObject>(docs[i]);
       }
       raise(err::kNoSuchMember);

@@ -1,0 +1,69 @@
+// Saving and re-opening a long document must stay quick enough to feel
+// instant: a 100-page document of formatted chemistry text with fields.
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "platform/word/docx_reader.h"
+#include "platform/word/docx_writer.h"
+#include "platform/word/fields.h"
+
+namespace {
+
+using word::model::CharFormat;
+
+// About 100 A4 pages: 40 lines of some 40 characters each, every line a
+// paragraph of alternating plain, subscript and coloured runs with a field.
+std::shared_ptr<word::model::Document> hundredPages() {
+  auto doc = std::make_shared<word::model::Document>(QStringLiteral("bench"));
+  word::model::Story& s = *doc->mainStory();
+  CharFormat sub;
+  sub.subscript = true;
+  CharFormat colour;
+  colour.color = 255;
+  colour.bold = true;
+  const auto plainId = word::model::FormatTable::kDefault;
+  const auto subId = s.formats().intern(sub);
+  const auto colourId = s.formats().intern(colour);
+  for (int line = 0; line < 100 * 40; ++line) {
+    const int end = s.length() - 1;
+    s.insert(end, QStringLiteral("反应方程式：2H"), plainId);
+    s.insert(s.length() - 1, QStringLiteral("2"), subId);
+    s.insert(s.length() - 1, QStringLiteral(" + O"), plainId);
+    s.insert(s.length() - 1, QStringLiteral("2"), subId);
+    s.insert(s.length() - 1, QStringLiteral(" = 2H"), plainId);
+    s.insert(s.length() - 1, QStringLiteral("2"), subId);
+    s.insert(s.length() - 1, QStringLiteral("O（点燃）"), colourId);
+    word::model::insertField(s, s.length() - 1, QStringLiteral("AUTONUM"), plainId);
+    s.insert(s.length() - 1, QStringLiteral("\r"), plainId);
+  }
+  return doc;
+}
+
+void BM_SaveAndOpen100Pages(benchmark::State& state) {
+  const auto doc = hundredPages();
+  const word::model::ListGalleries galleries;
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("bench.docx"));
+  double saveMs = 0;
+  double openMs = 0;
+  for (auto _ : state) {
+    QElapsedTimer timer;
+    timer.start();
+    word::docx::saveDocx(*doc, galleries, path);
+    saveMs += timer.nsecsElapsed() / 1e6;
+    timer.restart();
+    const auto read = word::docx::openDocx(path, galleries);
+    openMs += timer.nsecsElapsed() / 1e6;
+    benchmark::DoNotOptimize(read->mainStory()->length());
+  }
+  state.counters["file_bytes"] = double(QFileInfo(path).size());
+  state.counters["characters"] = doc->mainStory()->length();
+  state.counters["save_ms"] = benchmark::Counter(saveMs, benchmark::Counter::kAvgIterations);
+  state.counters["open_ms"] = benchmark::Counter(openMs, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SaveAndOpen100Pages)->Unit(benchmark::kMillisecond);
+
+}  // namespace

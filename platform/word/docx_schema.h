@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+// Namespaces, relationship types and part names of a .docx package.
+namespace word::docx {
+
+inline const QString kW =
+    QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+inline const QString kR =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+inline const QString kMc =
+    QStringLiteral("http://schemas.openxmlformats.org/markup-compatibility/2006");
+// Our own namespace, declared ignorable (mc:Ignorable) in every part that
+// uses it: other programs skip it, we read back what the standard
+// vocabulary cannot say (a field's code view, lengths finer than a twip,
+// characters XML cannot hold).
+inline const QString kCv = QStringLiteral("urn:corvane:wordprocessing:2024");
+
+inline const QString kRelOfficeDocument = QStringLiteral(
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument");
+inline const QString kRelStyles =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles");
+inline const QString kRelSettings =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings");
+inline const QString kRelNumbering =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/numbering");
+inline const QString kRelHeader =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/header");
+
+inline const QString kTypeMain = QStringLiteral(
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml");
+inline const QString kTypeStyles =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml");
+inline const QString kTypeSettings =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml");
+inline const QString kTypeNumbering =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml");
+inline const QString kTypeHeader =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml");
+
+}  // namespace word::docx

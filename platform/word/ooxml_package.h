@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+namespace word::ooxml {
+
+// Why a package could not be read or written, with a message for the user.
+class PackageError : public std::runtime_error {
+ public:
+  enum class Kind { NotFound, Unreadable, Corrupt, WriteFailed };
+  PackageError(Kind kind, QString message);
+  Kind kind() const { return kind_; }
+  const QString& message() const { return message_; }
+
+ private:
+  Kind kind_;
+  QString message_;
+};
+
+// The parts of an OOXML package (a zip file) by name, e.g. "word/document.xml".
+class Package {
+ public:
+  // Reads every part. A missing file, a file that is no zip, a damaged entry
+  // or one that unpacks beyond a sane size raises PackageError.
+  static Package read(const QString& path);
+  // Writes the package to a temporary file beside `path` and renames it
+  // over `path`, so that a failed save leaves the old file as it was.
+  void write(const QString& path) const;
+
+  void add(const QString& name, QByteArray data) { parts_[name] = std::move(data); }
+  // The part's bytes, or nullptr when the package has no such part.
+  const QByteArray* part(const QString& name) const;
+
+ private:
+  std::map<QString, QByteArray> parts_;
+};
+
+// One relationship of a part: its type and the package name of its target.
+struct Relationship {
+  QString type;
+  QString target;
+};
+
+// The relationships of part `source` ("" for the package itself) by id,
+// their targets resolved to package names; external targets are left out.
+// Raises PackageError when the relationship part is no well-formed XML.
+std::map<QString, Relationship> readRelationships(const Package& package, const QString& source);
+
+// Collects the parts of a package to be written with their content types
+// and relationships, and adds [Content_Types].xml and the .rels parts.
+class PackageBuilder {
+ public:
+  void add(const QString& name, const QString& contentType, QByteArray data);
+  // Relates part `source` ("" for the package) to part `target`; returns
+  // the new relationship's id.
+  QString relate(const QString& source, const QString& type, const QString& target);
+  Package finish() const;
+
+ private:
+  struct Rel {
+    QString id, type, target;
+  };
+  Package package_;
+  std::map<QString, QString> contentTypes_;        // part name -> content type
+  std::map<QString, std::vector<Rel>> relations_;  // source part -> its relationships
+};
+
+// The package name a relationship target points at, seen from the part
+// `source` ("word/document.xml" + "header1.xml" -> "word/header1.xml").
+QString resolveTarget(const QString& source, const QString& target);
+
+}  // namespace word::ooxml

@@ -1,0 +1,221 @@
+#include "platform/word/shape_model.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <algorithm>
+
+#include "platform/word/automation_error.h"
+#include "platform/word/text_measurer.h"
+
+namespace word::model {
+
+QImage Picture::image() const { return QImage::fromData(bytes); }
+
+Picture Picture::fromImage(const QImage& image) {
+  Picture p;
+  p.format = QStringLiteral("png");
+  QBuffer buffer(&p.bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return p;
+}
+
+Picture Picture::fromFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    raise(err::kBadParameter, QStringLiteral("Cannot open the picture file %1.").arg(path));
+  }
+  Picture p;
+  p.bytes = file.readAll();
+  p.format = QFileInfo(path).suffix().toLower();
+  if (p.image().isNull()) {
+    raise(err::kBadParameter,
+          QStringLiteral("%1 is not a picture this program can read.").arg(path));
+  }
+  return p;
+}
+
+void sizeTextEffect(Shape& s, const TextMeasurer& measurer) {
+  CharFormat f;
+  f.name = s.textEffect.fontName;
+  f.size = s.textEffect.fontSize;
+  f.bold = s.textEffect.bold;
+  f.italic = s.textEffect.italic;
+  const QStringList lines =
+      QString(s.textEffect.text).replace(QStringLiteral("\r\n"), QStringLiteral("\r")).split(u'\r');
+  double widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, measurer.width(line, f));
+  s.width = widest * s.textEffect.tracking;
+  s.height = lines.size() * f.size * 1.2;
+  if (s.textEffect.vertical) std::swap(s.width, s.height);
+}
+
+void Shape::moveBy(double dx, double dy) {
+  left += dx;
+  top += dy;
+  for (ShapeNode& n : nodes) {
+    n.x += dx;
+    n.y += dy;
+  }
+  for (auto& item : items) item->moveBy(dx, dy);
+}
+
+void Shape::scale(double fx, double fy) {
+  for (ShapeNode& n : nodes) {
+    n.x = left + (n.x - left) * fx;
+    n.y = top + (n.y - top) * fy;
+  }
+  for (auto& item : items) {
+    item->moveBy(left + (item->left - left) * fx - item->left,
+                 top + (item->top - top) * fy - item->top);
+    item->scale(fx, fy);
+  }
+  width *= fx;
+  height *= fy;
+}
+
+void Shape::fitToContent() {
+  if (nodes.empty() && items.empty()) return;
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  for (const ShapeNode& n : nodes) {
+    x0 = std::min(x0, n.x);
+    y0 = std::min(y0, n.y);
+    x1 = std::max(x1, n.x);
+    y1 = std::max(y1, n.y);
+  }
+  for (const auto& item : items) {
+    x0 = std::min(x0, item->left);
+    y0 = std::min(y0, item->top);
+    x1 = std::max(x1, item->left + item->width);
+    y1 = std::max(y1, item->top + item->height);
+  }
+  left = x0;
+  top = y0;
+  width = x1 - x0;
+  height = y1 - y0;
+}
+
+std::shared_ptr<Shape> copyShape(const Shape& s, const std::function<int()>& nextId,
+                                 const std::shared_ptr<StoryContext>& context) {
+  auto copy = std::make_shared<Shape>(s);
+  copy->id = nextId();
+  copy->parent = nullptr;
+  copy->anchor.reset();
+  if (s.text) {
+    copy->text = std::make_shared<Story>(context);
+    const Story& from = *s.text;
+    for (int i = 0; i < from.length() - 1; ++i) {
+      const int at = copy->text->length() - 1;
+      copy->text->insert(at, QString(QChar(from.charAt(i))),
+                         copy->text->formats().intern(from.formatAt(i)));
+    }
+  }
+  copy->items.clear();
+  for (const auto& item : s.items) {
+    auto member = copyShape(*item, nextId, context);
+    member->parent = copy.get();
+    copy->items.push_back(member);
+  }
+  return copy;
+}
+
+QString ShapeSet::defaultName(const Shape& s) {
+  static const QHash<int, QString> kKinds = {
+      {kAutoShape, QStringLiteral("自选图形")}, {kFreeform, QStringLiteral("任意多边形")},
+      {kGroup, QStringLiteral("组合")},         {kEmbeddedObject, QStringLiteral("对象")},
+      {kLine, QStringLiteral("直线")},          {kPicture, QStringLiteral("图片")},
+      {kTextEffect, QStringLiteral("艺术字")},  {kTextBox, QStringLiteral("文本框")}};
+  return kKinds.value(s.type, QStringLiteral("形状")) + u' ' + QString::number(s.id);
+}
+
+void ShapeSet::index(const std::shared_ptr<Shape>& s) {
+  byName_[s->name.toLower()].push_back(s);
+  for (const auto& item : s->items) index(item);
+}
+
+void ShapeSet::add(const std::shared_ptr<Shape>& s) {
+  if (s->id == 0) s->id = nextId();
+  if (s->name.isEmpty()) s->name = defaultName(*s);
+  if (s->zOrder == 0) s->zOrder = nextZ();
+  shapes_.push_back(s);
+  index(s);
+}
+
+std::shared_ptr<Shape> ShapeSet::find(const QString& name) const {
+  const auto it = byName_.constFind(name.toLower());
+  if (it == byName_.constEnd()) return nullptr;
+  for (auto w = it->rbegin(); w != it->rend(); ++w) {
+    auto s = w->lock();
+    if (s && !s->parent && !s->deleted && s->name.compare(name, Qt::CaseInsensitive) == 0) {
+      return s;
+    }
+  }
+  return nullptr;
+}
+
+bool ShapeSet::nameInUse(const QString& name, const Shape* except) const {
+  const auto it = byName_.constFind(name.toLower());
+  if (it == byName_.constEnd()) return false;
+  for (const auto& w : *it) {
+    const auto s = w.lock();
+    if (s && !s->deleted && s.get() != except && s->name.compare(name, Qt::CaseInsensitive) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void ShapeSet::rename(const std::shared_ptr<Shape>& s, const QString& name) {
+  s->name = name;
+  byName_[name.toLower()].push_back(s);
+}
+
+void ShapeSet::remove(Shape& s) {
+  if (s.parent) {
+    auto& items = s.parent->items;
+    items.erase(
+        std::remove_if(items.begin(), items.end(), [&](const auto& p) { return p.get() == &s; }),
+        items.end());
+    return;
+  }
+  shapes_.erase(
+      std::remove_if(shapes_.begin(), shapes_.end(), [&](const auto& p) { return p.get() == &s; }),
+      shapes_.end());
+  s.deleted = true;
+}
+
+std::shared_ptr<Shape> ShapeSet::group(const std::vector<std::shared_ptr<Shape>>& members) {
+  auto g = std::make_shared<Shape>();
+  g->type = kGroup;
+  g->id = nextId();
+  g->name = defaultName(*g);
+  g->zOrder = nextZ();
+  for (const auto& m : members) {
+    remove(*m);
+    m->deleted = false;
+    m->parent = g.get();
+    g->items.push_back(m);
+  }
+  g->anchor = members.front()->anchor;
+  g->fitToContent();
+  shapes_.push_back(g);
+  byName_[g->name.toLower()].push_back(g);
+  return g;
+}
+
+std::vector<std::shared_ptr<Shape>> ShapeSet::ungroup(const std::shared_ptr<Shape>& g) {
+  auto members = g->items;
+  remove(*g);
+  for (const auto& m : members) {
+    m->parent = nullptr;
+    m->deleted = false;
+    if (!m->anchor) m->anchor = g->anchor;
+    shapes_.push_back(m);
+  }
+  g->items.clear();
+  return members;
+}
+
+}  // namespace word::model
