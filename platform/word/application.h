@@ -30,17 +30,6 @@ class Window : public Object {
   View view() const { return View(object(QStringLiteral("View"))); }
   Window activePane() const { return Window(object(QStringLiteral("ActivePane"))); }
   Selection selection() const { return Selection(object(QStringLiteral("Selection"))); }
-  Window activeWindow() const { return Window(object(QStringLiteral("ActiveWindow"))); }
-  Window windows(const QString& name) const {
-    return Window(Object(object(QStringLiteral("Windows"))).object(QStringLiteral("Item"), {name}));
-  }
-  // Template `index` (1-based) of gallery `gallery` (1 bullets, 2 numbers, 3 outline).
-  ListTemplate listTemplate(int gallery, int index) const {
-    const Object g(
-        Object(object(QStringLiteral("ListGalleries"))).object(QStringLiteral("Item"), {gallery}));
-    return ListTemplate(
-        Object(g.object(QStringLiteral("ListTemplates"))).object(QStringLiteral("Item"), {index}));
-  }
   void setDisplayRulers(bool v) const { put(QStringLiteral("DisplayRulers"), v); }
   void activate() const { call(QStringLiteral("Activate")); }
 };
@@ -53,6 +42,63 @@ class PageSetup : public Object {
   }
   void setDifferentFirstPageHeaderFooter(bool v) const {
     put(QStringLiteral("DifferentFirstPageHeaderFooter"), v);
+  }
+};
+
+class AutoTextEntry : public Object {
+ public:
+  using Object::Object;
+  QString name() const { return get(QStringLiteral("Name")).toString(); }
+  // Insert(Where, RichText).
+  Range insert(const Range& where, bool richText = true) const {
+    return Range(object(QStringLiteral("Insert"), {Variant(where.dispatch()), richText}));
+  }
+  void remove() const { call(QStringLiteral("Delete")); }
+};
+
+class AutoTextEntries : public Object {
+ public:
+  using Object::Object;
+  int count() const { return get(QStringLiteral("Count")).toInt(); }
+  AutoTextEntry item(const QString& name) const {
+    return AutoTextEntry(object(QStringLiteral("Item"), {name}));
+  }
+  AutoTextEntry add(const QString& name, const Range& range) const {
+    return AutoTextEntry(object(QStringLiteral("Add"), {name, Variant(range.dispatch())}));
+  }
+};
+
+class Template : public Object {
+ public:
+  using Object::Object;
+  QString name() const { return get(QStringLiteral("Name")).toString(); }
+  QString fullName() const { return get(QStringLiteral("FullName")).toString(); }
+  AutoTextEntries autoTextEntries() const {
+    return AutoTextEntries(object(QStringLiteral("AutoTextEntries")));
+  }
+  void save() const { call(QStringLiteral("Save")); }
+};
+
+class Templates : public Object {
+ public:
+  using Object::Object;
+  int count() const { return get(QStringLiteral("Count")).toInt(); }
+  Template item(int index) const { return Template(object(QStringLiteral("Item"), {index})); }
+  // By full path (or file name).
+  Template item(const QString& path) const {
+    return Template(object(QStringLiteral("Item"), {path}));
+  }
+};
+
+class AddIns : public Object {
+ public:
+  using Object::Object;
+  int count() const { return get(QStringLiteral("Count")).toInt(); }
+  Object add(const QString& fileName) const {
+    return Object(object(QStringLiteral("Add"), {fileName}));
+  }
+  Object item(const QString& pathOrName) const {
+    return Object(object(QStringLiteral("Item"), {pathOrName}));
   }
 };
 
@@ -159,6 +205,8 @@ class Application : public Object {
   Document activeDocument() const { return Document(object(QStringLiteral("ActiveDocument"))); }
   Selection selection() const { return Selection(object(QStringLiteral("Selection"))); }
   Window activeWindow() const { return Window(object(QStringLiteral("ActiveWindow"))); }
+  Templates templates() const { return Templates(object(QStringLiteral("Templates"))); }
+  AddIns addIns() const { return AddIns(object(QStringLiteral("AddIns"))); }
   Window windows(const QString& name) const {
     return Window(Object(object(QStringLiteral("Windows"))).object(QStringLiteral("Item"), {name}));
   }

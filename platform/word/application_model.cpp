@@ -5,7 +5,15 @@
 
 namespace word::model {
 
-Application::Application() : caption(QStringLiteral("wordhost")) {}
+Application::Application()
+    : caption(QStringLiteral("wordhost")),
+      normalTemplate(std::make_shared<Template>(Template{QStringLiteral("Normal.dotm"), {}})) {}
+
+std::vector<std::shared_ptr<Template>> Application::templates() const {
+  std::vector<std::shared_ptr<Template>> all{normalTemplate};
+  all.insert(all.end(), addIns.begin(), addIns.end());
+  return all;
+}
 
 std::shared_ptr<Document> Application::addDocument() {
   auto doc = std::make_shared<Document>(QStringLiteral("文档%1").arg(nextDocumentNumber_++));

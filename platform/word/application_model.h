@@ -10,6 +10,7 @@
 #include "platform/word/document_model.h"
 #include "platform/word/list_model.h"
 #include "platform/word/recent_files.h"
+#include "platform/word/template_model.h"
 
 namespace word::model {
 
@@ -47,6 +48,12 @@ class Application {
   ClipboardContent clipboard;
   RecentFiles recentFiles;
   UserPrompts prompts;
+
+  // Templates: the normal template, then the add-ins in the order they were
+  // loaded. Add-ins are keyed by their full path.
+  std::shared_ptr<Template> normalTemplate;
+  std::vector<std::shared_ptr<Template>> addIns;
+  std::vector<std::shared_ptr<Template>> templates() const;
 
   // Newest first: a new or opened document becomes item 1 and the active one.
   const std::vector<std::shared_ptr<Document>>& documents() const { return documents_; }

@@ -12,6 +12,7 @@
 #include "platform/word/section_objects.h"
 #include "platform/word/selection_object.h"
 #include "platform/word/shape_objects.h"
+#include "platform/word/template_objects.h"
 #include "platform/word/window_objects.h"
 
 namespace word {
@@ -59,6 +60,10 @@ const MemberTable<ApplicationObject>& ApplicationObject::members() {
     t.get(u"Documents", [](A& a, const Args&) { return a.wrap<DocumentsObject>(); });
     t.get(u"ListGalleries", [](A& a, const Args&) { return listGalleriesObject(a.app()); });
     t.get(u"WordBasic", [](A& a, const Args&) { return a.wrap<WordBasicObject>(); });
+    t.get(u"Templates", [](A& a, const Args&) { return templatesObject(a.app()); });
+    t.get(u"AddIns", [](A& a, const Args&) { return addInsObject(a.app()); });
+    t.get(u"NormalTemplate",
+          [](A& a, const Args&) { return a.wrap<TemplateObject>(a.app()->normalTemplate); });
     t.get(u"RecentFiles", [](A& a, const Args&) { return recentFilesObject(a.app()); });
     t.get(u"Dialogs", [](A& a, const Args& args) {
       const Variant dialogs = dialogsObject(a.app());
@@ -214,6 +219,24 @@ const MemberTable<DocumentObject>& DocumentObject::members() {
     });
     t.get(u"Sections", [](D& d, const Args&) { return sectionsObject(d.app(), d.document()); });
     t.get(u"Shapes", [](D& d, const Args&) { return d.wrap<ShapesObject>(d.document()); });
+    // The template a document is attached to: a loaded one by name or path, else the normal one.
+    t.get(u"AttachedTemplate", [](D& d, const Args&) {
+       for (const auto& tmpl : d.app()->templates()) {
+         const QString& wanted = d.document()->attachedTemplate;
+         if (!wanted.isEmpty() &&
+             (tmpl->fullName == wanted || tmpl->name().compare(wanted, Qt::CaseInsensitive) == 0)) {
+           return d.wrap<TemplateObject>(tmpl);
+         }
+       }
+       return d.wrap<TemplateObject>(d.app()->normalTemplate);
+     }).put(u"AttachedTemplate", [](D& d, const Args&, const Variant& v) {
+      d.document()->attachedTemplate = v.toString();
+    });
+    t.get(u"UpdateStylesOnOpen", [](D& d, const Args&) {
+       return Variant(d.document()->updateStylesOnOpen);
+     }).put(u"UpdateStylesOnOpen", [](D& d, const Args&, const Variant& v) {
+      d.document()->updateStylesOnOpen = v.toBool();
+    });
     t.get(u"InlineShapes", [](D& d, const Args&) {
       const auto& story = d.document()->mainStory();
       return d.wrap<InlineShapesObject>(d.document(), model::TextAnchor(story, 0, story->length()));

@@ -119,6 +119,8 @@ class Document {
   void setSaved(bool saved) { saved_ = saved; }
 
   double defaultTabStop = 21;  // points: two characters of body text
+  QString attachedTemplate;
+  bool updateStylesOnOpen = false;
   DocumentLists lists;
   PageSetup pageSetup;
   std::shared_ptr<FindState> selectionFind = std::make_shared<FindState>();

@@ -1,5 +1,6 @@
 """Prints the runs of a .docx as another program reads them, one per line:
-paragraph index, text, sub/super script and colour, tab-separated."""
+paragraph index, text, sub/super script and colour, tab-separated; then the
+header's paragraphs and the number of inline shapes."""
 import sys
 
 import docx
@@ -14,3 +15,4 @@ for index, paragraph in enumerate(document.paragraphs):
         print(f"{index}\t{run.text}\t{script}\t{color}")
 for paragraph in document.sections[0].header.paragraphs:
     print(f"header\t{paragraph.text}")
+print(f"inline shapes\t{len(document.inline_shapes)}")

@@ -281,6 +281,51 @@ double readMeasure(const QXmlStreamAttributes& attrs, const QString& name, doubl
   return ok && std::isfinite(units) ? units / perPoint : fallback;
 }
 
+void writeExactText(QXmlStreamWriter& xml, const QString& ns, const QString& name,
+                    const QString& text) {
+  QString shown = text;
+  bool exact = true;
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    const char16_t c = shown[i].unicode();
+    const bool pair =
+        QChar::isHighSurrogate(c) && i + 1 < shown.size() && shown[i + 1].isLowSurrogate();
+    if (pair) {
+      ++i;
+    } else if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || QChar::isSurrogate(c) ||
+               c == 0xFFFE || c == 0xFFFF) {
+      shown[i] = QChar(0xFFFD);
+      exact = false;
+    }
+  }
+  xml.writeAttribute(ns, name, shown);
+  if (!exact) xml.writeAttribute(kCv, name, toHex(text));
+}
+
+QString readExactText(const QXmlStreamAttributes& attrs, const QString& ns, const QString& name) {
+  if (attrs.hasAttribute(kCv, name)) {
+    if (const auto exact = fromHex(attrs.value(kCv, name))) return *exact;
+  }
+  return attrs.value(ns, name).toString();
+}
+
+QString toHex(const QString& text) {
+  QString hex;
+  for (const QChar c : text) hex += QStringLiteral("%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+  return hex;
+}
+
+std::optional<QString> fromHex(QStringView hex) {
+  if (hex.size() % 4 != 0) return std::nullopt;
+  QString text;
+  for (qsizetype i = 0; i < hex.size(); i += 4) {
+    bool ok = false;
+    const ushort c = hex.mid(i, 4).toUShort(&ok, 16);
+    if (!ok) return std::nullopt;
+    text += QChar(c);
+  }
+  return text;
+}
+
 void writeCharFormat(QXmlStreamWriter& xml, const model::CharFormat& f) {
   xml.writeStartElement(kW, QStringLiteral("rPr"));
   for (const FontProperty p : kRunOrder) {

@@ -2,6 +2,7 @@
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <optional>
 
 #include "platform/word/char_format.h"
 #include "platform/word/font_spec.h"
@@ -19,6 +20,18 @@ void writeMeasure(QXmlStreamWriter& xml, const QString& name, double points, dou
 // no number.
 double readMeasure(const QXmlStreamAttributes& attrs, const QString& name, double perPoint,
                    double fallback);
+
+// Text as hex UTF-16 code units, and back (nullopt when it is no such text).
+QString toHex(const QString& text);
+std::optional<QString> fromHex(QStringView hex);
+
+// Text as attribute `name` of namespace `ns` ("" for none). XML cannot
+// carry control characters or lone surrogates: when `text` holds any, the
+// attribute gets it with those replaced, and the exact text follows in our
+// namespace as hex UTF-16 code units.
+void writeExactText(QXmlStreamWriter& xml, const QString& ns, const QString& name,
+                    const QString& text);
+QString readExactText(const QXmlStreamAttributes& attrs, const QString& ns, const QString& name);
 
 // A w:rPr holding the properties of `f` that differ from the default format.
 void writeCharFormat(QXmlStreamWriter& xml, const model::CharFormat& f);

@@ -7,6 +7,7 @@
 
 #include "platform/word/docx_formats.h"
 #include "platform/word/docx_schema.h"
+#include "platform/word/docx_story_reader.h"
 
 namespace word::docx {
 namespace {
@@ -25,8 +26,8 @@ bool isW(const QXmlStreamReader& xml, QStringView name) {
   throw PackageError(PackageError::Kind::Corrupt, why);
 }
 
-// Runs `read` over the root element of XML part `name`; a part that is no
-// well-formed XML raises PackageError with the place of the fault.
+}  // namespace
+
 void readPart(const ooxml::Package& package, const QString& name,
               const std::function<void(QXmlStreamReader&)>& read) {
   const QByteArray* data = package.part(name);
@@ -40,211 +41,7 @@ void readPart(const ooxml::Package& package, const QString& name,
   }
 }
 
-// A character code from an attribute. Paragraph marks come only from
-// paragraphs, so a line end given as a code becomes a blank.
-char16_t characterCode(QStringView hex) {
-  bool ok = false;
-  const int v = hex.toInt(&ok, 16);
-  if (!ok || v < 0 || v > 0xFFFF) return 0xFFFD;
-  return v == u'\r' || v == u'\n' ? u' ' : char16_t(v);
-}
-
-// The text of one story as read, before it goes into a Story: every
-// character with its format, one paragraph format per paragraph mark, and
-// the fields that show their code.
-struct StoryText {
-  QString text;
-  std::vector<model::FormatId> formats;
-  std::vector<model::ParagraphFormatId> paragraphs;
-  std::vector<int> codeFields;
-};
-
-// Reads the paragraphs of a body or header. It walks the elements flat
-// rather than recursing, so that deeply nested input cannot exhaust the
-// stack; containers it does not know (tables, hyperlinks, content
-// controls) pass their paragraphs and runs through.
-class StoryReader {
- public:
-  StoryReader(model::StoryContext& context, const model::CharFormat& base,
-              const std::set<int>& listIds)
-      : context_(context), base_(base), listIds_(listIds) {}
-
-  // Reads the children of the element the reader stands on, through its
-  // end; `section` receives a w:sectPr that is a direct child.
-  StoryText read(QXmlStreamReader& xml, const std::function<void(QXmlStreamReader&)>& section) {
-    int depth = 0;
-    while (!xml.atEnd()) {
-      xml.readNext();
-      if (xml.isEndElement()) {
-        if (--depth < 0) break;
-        if (inParagraph_ && depth == paragraphDepth_ && isW(xml, u"p")) endParagraph();
-        if (isW(xml, u"r")) inRun_ = false;
-        if (isW(xml, u"fldSimple") && inParagraph_) append(model::kFieldEnd, baseId());
-        continue;
-      }
-      if (!xml.isStartElement()) continue;
-      if (!startElement(xml, depth, section)) ++depth;
-    }
-    if (out_.text.isEmpty()) {
-      append(model::kParagraphMark, baseId());
-      out_.paragraphs.push_back(0);
-    }
-    return std::move(out_);
-  }
-
- private:
-  // Handles one start element; true when it consumed the element whole.
-  bool startElement(QXmlStreamReader& xml, int depth,
-                    const std::function<void(QXmlStreamReader&)>& section) {
-    if (xml.namespaceUri() == kCv && xml.name() == u"ch") {
-      if (inRun_) append(characterCode(xml.attributes().value(kCv, QStringLiteral("val"))), run_);
-      xml.skipCurrentElement();
-      return true;
-    }
-    if (xml.namespaceUri() == kMc) {  // alternative content: drawings we do not read yet
-      xml.skipCurrentElement();
-      return true;
-    }
-    if (xml.namespaceUri() != kW) return false;
-    const QStringView name = xml.name();
-    if (name == u"p") {
-      if (!inParagraph_) {
-        inParagraph_ = true;
-        paragraphDepth_ = depth;
-        paragraph_ = model::ParagraphFormat();
-        mark_ = base_;
-      }
-      return false;
-    }
-    if (name == u"sectPr" && depth == 0 && !inParagraph_) {
-      section(xml);
-      return true;
-    }
-    if (!inParagraph_) return false;
-    if (name == u"pPr") {
-      readParagraphFormat(xml, paragraph_, mark_);
-      return true;
-    }
-    if (name == u"r") {
-      inRun_ = true;
-      run_ = baseId();
-      return false;
-    }
-    if (name == u"fldSimple") {
-      append(model::kFieldBegin, baseId());
-      appendText(xml.attributes().value(kW, QStringLiteral("instr")).toString(), baseId());
-      append(model::kFieldSeparator, baseId());
-      return false;
-    }
-    if (name == u"rPr" && inRun_) {
-      model::CharFormat f = base_;
-      readCharFormat(xml, f);
-      run_ = context_.chars.intern(f);
-      return true;
-    }
-    if (isContainer(name)) return false;
-    if (!(inRun_ && readRunContent(xml, name))) xml.skipCurrentElement();
-    return true;
-  }
-
-  // Elements that hold runs or paragraphs of the story.
-  static bool isContainer(QStringView name) {
-    return name == u"hyperlink" || name == u"sdt" || name == u"sdtContent" || name == u"ins" ||
-           name == u"smartTag" || name == u"customXml" || name == u"tbl" || name == u"tr" ||
-           name == u"tc" || name == u"moveTo" || name == u"dir" || name == u"bdo";
-  }
-
-  // Appends what a run's child holds; true when that read the element
-  // through its end.
-  bool readRunContent(QXmlStreamReader& xml, QStringView name) {
-    const QXmlStreamAttributes attrs = xml.attributes();
-    if (name == u"t" || name == u"instrText") {
-      appendText(xml.readElementText(QXmlStreamReader::SkipChildElements), run_);
-      return true;
-    }
-    if (name == u"tab") {
-      append(u'\t', run_);
-    } else if (name == u"br") {
-      const QStringView type = attrs.value(kW, QStringLiteral("type"));
-      append(type == u"page" ? model::kPageBreak : type == u"column" ? 0x0E : 0x0B, run_);
-    } else if (name == u"cr") {
-      append(0x0B, run_);
-    } else if (name == u"noBreakHyphen") {
-      append(0x1E, run_);
-    } else if (name == u"softHyphen") {
-      append(0x1F, run_);
-    } else if (name == u"sym") {
-      model::CharFormat f = context_.chars.at(run_);
-      f.name = attrs.value(kW, QStringLiteral("font")).toString();
-      append(characterCode(attrs.value(kW, QStringLiteral("char"))), context_.chars.intern(f));
-    } else if (name == u"fldChar") {
-      const QStringView type = attrs.value(kW, QStringLiteral("fldCharType"));
-      if (type == u"begin") {
-        if (attrs.value(kCv, QStringLiteral("showCode")) == u"1")
-          out_.codeFields.push_back(int(out_.text.size()));
-        append(model::kFieldBegin, run_);
-      } else if (type == u"separate") {
-        append(model::kFieldSeparator, run_);
-      } else if (type == u"end") {
-        append(model::kFieldEnd, run_);
-      }
-    }
-    return false;
-  }
-
-  model::FormatId baseId() { return context_.chars.intern(base_); }
-
-  void append(char16_t ch, model::FormatId format) {
-    out_.text.append(QChar(ch));
-    out_.formats.push_back(format);
-  }
-
-  // Text from XML: line ends inside it are no paragraph marks.
-  void appendText(const QString& text, model::FormatId format) {
-    for (const QChar c : text) {
-      append(c == u'\r' || c == u'\n' ? u' ' : c.unicode(), format);
-    }
-  }
-
-  void endParagraph() {
-    inParagraph_ = false;
-    inRun_ = false;
-    if (!listIds_.contains(paragraph_.listId)) paragraph_.listId = 0;
-    append(model::kParagraphMark, context_.chars.intern(mark_));
-    out_.paragraphs.push_back(context_.paragraphs.intern(paragraph_));
-  }
-
-  model::StoryContext& context_;
-  const model::CharFormat base_;
-  const std::set<int>& listIds_;
-  StoryText out_;
-  bool inParagraph_ = false;
-  int paragraphDepth_ = 0;
-  model::ParagraphFormat paragraph_;
-  model::CharFormat mark_;
-  bool inRun_ = false;
-  model::FormatId run_ = 0;
-};
-
-// Puts what was read into an empty story, whose own final paragraph mark
-// becomes the last one read.
-void fill(model::Story& story, const StoryText& t) {
-  const int last = int(t.text.size()) - 1;
-  for (int i = 0; i < last;) {
-    int j = i;
-    while (j < last && t.formats[j] == t.formats[i]) ++j;
-    story.insert(story.length() - 1, QStringView(t.text).mid(i, j - i), t.formats[i]);
-    i = j;
-  }
-  const model::CharFormat& markFormat = story.formats().at(t.formats[last]);
-  story.editFormat(last, last + 1, [&](model::CharFormat& f) { f = markFormat; });
-  for (int p = 0; p < story.paragraphCount(); ++p) {
-    const model::ParagraphFormat& format = story.paragraphFormats().at(t.paragraphs[p]);
-    const int mark = story.markPosition(p);
-    story.editParagraphs(mark, mark + 1, [&](model::ParagraphFormat& f) { f = format; });
-  }
-  for (const int begin : t.codeFields) story.setFieldShowsCode(begin, true);
-}
+namespace {
 
 model::CharFormat readBaseFormat(const ooxml::Package& package, const QString& name) {
   model::CharFormat base;
@@ -416,14 +213,14 @@ std::map<int, QString> readSection(QXmlStreamReader& xml, model::PageSetup& page
   return headers;
 }
 
+}  // namespace
+
 QString relatedPart(const std::map<QString, ooxml::Relationship>& rels, const QString& type) {
   for (const auto& [id, rel] : rels) {
     if (rel.type == type) return rel.target;
   }
   return {};
 }
-
-}  // namespace
 
 std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const QString& name,
                                           const model::ListGalleries& galleries) {
@@ -442,26 +239,29 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   if (const QString numbering = relatedPart(rels, kRelNumbering); package.part(numbering))
     listIds = readNumbering(package, numbering, *doc, galleries);
 
-  StoryReader reader(doc->context(), base, listIds);
+  BodyReader reader(*doc, package, main, base, listIds);
   std::map<int, QString> headers;
+  std::vector<FloatingShape> shapes;
   readPart(package, main, [&](QXmlStreamReader& xml) {
     while (xml.readNextStartElement()) {
-      if (!isW(xml, u"body")) {
+      if (!isW(xml, u"body") || doc->mainStory()->length() > 1) {
         xml.skipCurrentElement();
         continue;
       }
-      fill(*doc->mainStory(), reader.read(xml, [&](QXmlStreamReader& section) {
+      shapes = reader.read(xml, *doc->mainStory(), [&](QXmlStreamReader& section) {
         headers = readSection(section, doc->pageSetup);
-      }));
+      });
     }
   });
+  addFloatingShapes(*doc, std::move(shapes));
   for (const auto& [kind, id] : headers) {
     const auto rel = rels.find(id);
     if (rel == rels.end() || rel->second.type != kRelHeader) continue;
-    StoryReader headerReader(doc->context(), base, listIds);
+    BodyReader headerReader(*doc, package, rel->second.target, base, listIds);
     readPart(package, rel->second.target, [&](QXmlStreamReader& xml) {
-      fill(*doc->header(kind),
-           headerReader.read(xml, [](QXmlStreamReader& x) { x.skipCurrentElement(); }));
+      // Shapes cannot hang in a header.
+      headerReader.read(xml, *doc->header(kind),
+                        [](QXmlStreamReader& x) { x.skipCurrentElement(); });
     });
   }
   doc->selection().setRange(0, 0);

@@ -17,6 +17,17 @@ inline const QString kMc =
 // characters XML cannot hold).
 inline const QString kCv = QStringLiteral("urn:corvane:wordprocessing:2024");
 
+// DrawingML: shapes, groups and pictures placed in the text.
+inline const QString kWp =
+    QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing");
+inline const QString kA = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/main");
+inline const QString kPic =
+    QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/picture");
+inline const QString kWps =
+    QStringLiteral("http://schemas.microsoft.com/office/word/2010/wordprocessingShape");
+inline const QString kWpg =
+    QStringLiteral("http://schemas.microsoft.com/office/word/2010/wordprocessingGroup");
+
 inline const QString kRelOfficeDocument = QStringLiteral(
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument");
 inline const QString kRelStyles =
@@ -27,9 +38,17 @@ inline const QString kRelNumbering =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/numbering");
 inline const QString kRelHeader =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/header");
+inline const QString kRelImage =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
+inline const QString kRelGlossary = QStringLiteral(
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/glossaryDocument");
 
 inline const QString kTypeMain = QStringLiteral(
     "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml");
+inline const QString kTypeTemplateMain = QStringLiteral(
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml");
+inline const QString kTypeGlossary = QStringLiteral(
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.document.glossary+xml");
 inline const QString kTypeStyles =
     QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml");
 inline const QString kTypeSettings =

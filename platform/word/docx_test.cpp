@@ -368,7 +368,8 @@ TEST_F(DocxTest, AnotherReaderSeesTheRunsAndTheirFormats) {
             u"0\tO\t-\tFF0000\n"
             u"0\t2-\tsup\t0000FF\n"
             u"0\t 编号\t-\tauto\n"
-            u"header\t页眉\n"_s);
+            u"header\t页眉\n"
+            u"inline shapes\t0\n"_s);
 }
 
 }  // namespace

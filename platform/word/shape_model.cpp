@@ -131,6 +131,7 @@ QString ShapeSet::defaultName(const Shape& s) {
 }
 
 void ShapeSet::index(const std::shared_ptr<Shape>& s) {
+  lastId_ = std::max(lastId_, s->id);  // ids a shape came with (from a file) stay unique
   byName_[s->name.toLower()].push_back(s);
   for (const auto& item : s->items) index(item);
 }
@@ -139,6 +140,8 @@ void ShapeSet::add(const std::shared_ptr<Shape>& s) {
   if (s->id == 0) s->id = nextId();
   if (s->name.isEmpty()) s->name = defaultName(*s);
   if (s->zOrder == 0) s->zOrder = nextZ();
+  lastZ_ = std::max(lastZ_, s->zOrder);
+  firstZ_ = std::min(firstZ_, s->zOrder);
   shapes_.push_back(s);
   index(s);
 }

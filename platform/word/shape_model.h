@@ -27,6 +27,12 @@ enum ShapeType {
   kTextBox = 17,
 };
 
+// Autoshape kinds the drawings use.
+constexpr int kRectangleShape = 1;
+constexpr int kOvalShape = 9;
+constexpr int kReversibleShape = 37;  // a left-right arrow, drawn as two half arrows
+constexpr int kEqualsShape = 167;     // the equals sign
+
 struct LineFormat {
   bool visible = true;
   double weight = 0.75;
@@ -91,7 +97,7 @@ struct Shape {
   int id = 0;
   QString name;
   int type = kAutoShape;
-  int autoShapeType = 1;  // rectangle; 9 oval
+  int autoShapeType = kRectangleShape;
   double left = 0;
   double top = 0;
   double width = 0;

@@ -123,8 +123,23 @@ void paintShape(QPainter& p, const Shape& s) {
       break;
     }
     default:
-      if (s.autoShapeType == 9) {
+      if (s.autoShapeType == kOvalShape) {
         p.drawEllipse(box);
+      } else if (s.autoShapeType == kEqualsShape) {
+        // Two bars, as the sign of a chemical equation.
+        p.drawLine(QPointF(box.left(), box.top() + box.height() / 3),
+                   QPointF(box.right(), box.top() + box.height() / 3));
+        p.drawLine(QPointF(box.left(), box.top() + box.height() * 2 / 3),
+                   QPointF(box.right(), box.top() + box.height() * 2 / 3));
+      } else if (s.autoShapeType == kReversibleShape) {
+        // Two half arrows, one each way.
+        const double y1 = box.top() + box.height() / 3;
+        const double y2 = box.top() + box.height() * 2 / 3;
+        const double barb = std::min(box.height() / 3, 4.0);
+        p.drawPolyline(QPolygonF({QPointF(box.left(), y1), QPointF(box.right(), y1),
+                                  QPointF(box.right() - barb * 1.5, y1 - barb)}));
+        p.drawPolyline(QPolygonF({QPointF(box.right(), y2), QPointF(box.left(), y2),
+                                  QPointF(box.left() + barb * 1.5, y2 + barb)}));
       } else {
         p.drawRect(box);
       }

@@ -1,0 +1,36 @@
+// Builds a template file from its readable source:
+//   make_template SOURCE.txt OUTPUT.dot
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include "assets/templates/template_source.h"
+#include "platform/word/automation_error.h"
+#include "platform/word/docx_template.h"
+#include "platform/word/list_model.h"
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  QTextStream err(stderr);
+  if (argc != 3) {
+    err << "usage: make_template SOURCE.txt OUTPUT.dot\n";
+    return 2;
+  }
+  QFile source(QString::fromLocal8Bit(argv[1]));
+  if (!source.open(QIODevice::ReadOnly)) {
+    err << "make_template: cannot read " << source.fileName() << "\n";
+    return 1;
+  }
+  try {
+    word::model::Template t = templates::parseTemplateSource(QString::fromUtf8(source.readAll()));
+    t.fullName = QString::fromLocal8Bit(argv[2]);
+    word::docx::writeTemplate(t, word::model::ListGalleries(), t.fullName);
+  } catch (const templates::SourceError& e) {
+    err << source.fileName() << ": " << e.what() << "\n";
+    return 1;
+  } catch (const word::AutomationError& e) {
+    err << "make_template: " << e.description() << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,207 @@
+#include "assets/templates/template_source.h"
+
+#include <QStringList>
+
+#include "platform/word/shape_render.h"
+
+namespace templates {
+namespace {
+
+using word::model::Document;
+using word::model::Shape;
+
+QStringList tokens(const QString& line) {
+  QStringList out;
+  QString current;
+  bool quoted = false;
+  bool any = false;
+  for (const QChar c : line) {
+    if (c == u'"') {
+      quoted = !quoted;
+      any = true;
+    } else if (c.isSpace() && !quoted) {
+      if (any) out << current;
+      current.clear();
+      any = false;
+    } else {
+      current += c;
+      any = true;
+    }
+  }
+  if (quoted) throw SourceError("unterminated quotes");
+  if (any) out << current;
+  return out;
+}
+
+double number(const QString& text) {
+  bool ok = false;
+  const double v = text.toDouble(&ok);
+  if (!ok) throw SourceError(("not a number: " + text).toStdString());
+  return v;
+}
+
+// key=value options and bare flags after the fixed arguments.
+struct Options {
+  QStringList flags;
+  QHash<QString, QString> values;
+  QString text;
+  bool has(const QString& flag) const { return flags.contains(flag); }
+};
+
+Options options(const QStringList& t, int from) {
+  static const QStringList kFlags = {QStringLiteral("autosize"), QStringLiteral("noline"),
+                                     QStringLiteral("nofill")};
+  Options o;
+  for (int i = from; i < t.size(); ++i) {
+    const qsizetype eq = t[i].indexOf(u'=');
+    if (eq > 0) {
+      o.values[t[i].left(eq)] = t[i].mid(eq + 1);
+    } else if (i == t.size() - 1 && !kFlags.contains(t[i])) {
+      o.text = t[i];
+    } else {
+      o.flags << t[i];
+    }
+  }
+  return o;
+}
+
+void style(Shape& s, const Options& o) {
+  if (o.has(QStringLiteral("noline"))) s.line.visible = false;
+  if (o.has(QStringLiteral("nofill"))) s.fill.visible = false;
+  if (o.values.contains(QStringLiteral("weight")))
+    s.line.weight = number(o.values[QStringLiteral("weight")]);
+}
+
+std::shared_ptr<Shape> parseShape(const QStringList& t, Document& doc) {
+  const QString kind = t[0];
+  if (t.size() < 6) throw SourceError(("too few numbers for " + kind).toStdString());
+  auto s = std::make_shared<Shape>();
+  s->name = t[1];
+  const Options o = options(t, 6);
+  if (kind == QStringLiteral("line")) {
+    s->type = word::model::kLine;
+    s->nodes = {{number(t[2]), number(t[3])}, {number(t[4]), number(t[5])}};
+    s->fill.visible = false;
+    const QString arrow = o.values.value(QStringLiteral("arrow"));
+    if (arrow == QStringLiteral("end") || arrow == QStringLiteral("both"))
+      s->line.endArrowheadStyle = 2;
+    if (arrow == QStringLiteral("begin") || arrow == QStringLiteral("both"))
+      s->line.beginArrowheadStyle = 2;
+    s->fitToContent();
+  } else {
+    s->left = number(t[2]);
+    s->top = number(t[3]);
+    s->width = number(t[4]);
+    s->height = number(t[5]);
+    if (kind == QStringLiteral("textbox")) {
+      s->type = word::model::kTextBox;
+      s->text = doc.newStory();
+      s->textFrame.autoSize = o.has(QStringLiteral("autosize"));
+      s->textFrame.marginLeft = s->textFrame.marginRight = 1;
+      s->textFrame.marginTop = s->textFrame.marginBottom = 0;
+      word::model::CharFormat f;
+      if (o.values.contains(QStringLiteral("size")))
+        f.size = number(o.values[QStringLiteral("size")]);
+      s->text->insert(0, o.text, s->text->formats().intern(f));
+    } else if (kind == QStringLiteral("shape")) {
+      static const QHash<QString, int> kKinds = {
+          {QStringLiteral("rect"), word::model::kRectangleShape},
+          {QStringLiteral("oval"), word::model::kOvalShape},
+          {QStringLiteral("equals"), word::model::kEqualsShape},
+          {QStringLiteral("reversible"), word::model::kReversibleShape}};
+      const QString k = o.values.value(QStringLiteral("kind"), QStringLiteral("rect"));
+      if (!kKinds.contains(k)) throw SourceError(("unknown shape kind " + k).toStdString());
+      s->autoShapeType = kKinds[k];
+    } else {
+      throw SourceError(("unknown line: " + kind).toStdString());
+    }
+  }
+  style(*s, o);
+  return s;
+}
+
+void addText(Document& doc, const QStringList& t) {
+  word::model::CharFormat f;
+  for (int i = 1; i + 1 < t.size(); ++i) {
+    const QString& a = t[i];
+    if (a == QStringLiteral("b"))
+      f.bold = true;
+    else if (a == QStringLiteral("i"))
+      f.italic = true;
+    else if (a == QStringLiteral("sub"))
+      f.subscript = true;
+    else if (a == QStringLiteral("sup"))
+      f.superscript = true;
+    else if (a.startsWith(QStringLiteral("size=")))
+      f.size = number(a.mid(5));
+    else if (a.startsWith(QStringLiteral("font=")))
+      f.name = a.mid(5);
+    else
+      throw SourceError(("unknown text attribute " + a).toStdString());
+  }
+  if (t.size() < 2) throw SourceError("text without its text");
+  word::model::Story& story = *doc.mainStory();
+  story.insert(story.length() - 1, t.back(), story.formats().intern(f));
+}
+
+void addDrawing(Document& doc, std::vector<std::shared_ptr<Shape>> shapes) {
+  word::model::InlineObject object;
+  object.type = word::model::kInlineEmbeddedObject;
+  std::vector<const Shape*> raw;
+  for (const auto& s : shapes) {
+    s->id = doc.shapes.nextId();
+    raw.push_back(s.get());
+  }
+  const QImage picture = word::model::renderShapes(raw);
+  object.width = picture.width() / word::model::kPixelsPerPoint;
+  object.height = picture.height() / word::model::kPixelsPerPoint;
+  object.drawing = std::move(shapes);
+  word::model::Story& story = *doc.mainStory();
+  doc.insertInlineObject(story, story.length() - 1, std::move(object), 0);
+}
+
+}  // namespace
+
+word::model::Template parseTemplateSource(const QString& source) {
+  word::model::Template result;
+  std::shared_ptr<Document> doc;
+  std::optional<std::vector<std::shared_ptr<Shape>>> drawing;
+  const QStringList lines = source.split(u'\n');
+  for (int n = 0; n < lines.size(); ++n) {
+    const QString line = lines[n].trimmed();
+    if (line.isEmpty() || line.startsWith(u'#')) continue;
+    try {
+      const QStringList t = tokens(line);
+      const QString& kind = t[0];
+      if (kind == QStringLiteral("entry")) {
+        if (drawing) throw SourceError("drawing without end");
+        if (t.size() != 2) throw SourceError("entry takes one name");
+        doc = std::make_shared<Document>(QString());
+        result.entries.push_back({t[1], doc});
+        continue;
+      }
+      if (!doc) throw SourceError("content before the first entry");
+      if (kind == QStringLiteral("text")) {
+        addText(*doc, t);
+      } else if (kind == QStringLiteral("drawing")) {
+        drawing.emplace();
+      } else if (kind == QStringLiteral("end")) {
+        if (!drawing) throw SourceError("end without drawing");
+        addDrawing(*doc, std::move(*drawing));
+        drawing.reset();
+      } else if (drawing) {
+        drawing->push_back(parseShape(t, *doc));
+      } else {
+        doc->addShape(parseShape(t, *doc), word::model::TextAnchor(doc->mainStory(), 0, 0));
+      }
+    } catch (const SourceError& e) {
+      throw SourceError(
+          QStringLiteral("line %1: %2").arg(n + 1).arg(QString::fromUtf8(e.what())).toStdString());
+    }
+  }
+  if (drawing) throw SourceError("drawing without end at the end of the file");
+  for (auto& e : result.entries) e.content->setSaved(true);
+  return result;
+}
+
+}  // namespace templates

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+#include "platform/word/template_model.h"
+
+// The readable source of the shipped templates. One entry after another:
+//
+//   entry NAME                         starts an AutoText entry
+//   text [ATTR...] "TEXT"              a run of text (b i sub sup size=N font=NAME)
+//   drawing                            an inline drawing of the shapes up to "end"
+//   end
+//   textbox NAME L T W H [OPT...] ["TEXT"]    a text box, optionally with text
+//   shape NAME L T W H [OPT...]        an autoshape (kind=rect|oval|equals|reversible)
+//   line NAME X1 Y1 X2 Y2 [OPT...]     a line (arrow=begin|end|both)
+//
+// Shapes outside a drawing float; inside one they are its content. Shape
+// options: autosize noline nofill weight=N size=N (of a text box's text).
+// Names and texts with blanks are written in double quotes; "#" starts a
+// comment line.
+namespace templates {
+
+struct SourceError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+word::model::Template parseTemplateSource(const QString& source);
+
+}  // namespace templates

@@ -1,0 +1,102 @@
+#include "assets/templates/template_source.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "platform/word/test_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString readSource(const char* name) {
+  QFile f(QStringLiteral(TEMPLATE_SOURCE_DIR "/") + QString::fromUtf8(name));
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+  return QString::fromUtf8(f.readAll());
+}
+
+QStringList entryNames(const word::model::Template& t) {
+  QStringList names;
+  for (const auto& e : t.entries) names << e.name;
+  return names;
+}
+
+QStringList shapeNames(const word::model::AutoTextEntry& e) {
+  QStringList names;
+  for (const auto& s : e.content->shapes.all()) names << s->name;
+  return names;
+}
+
+// Every entry the program asks for is there, spelled exactly so.
+TEST(TemplateSourceTest, ShippedTemplatesHoldTheEntriesAskedFor) {
+  const auto tavo = templates::parseTemplateSource(readSource("tavo.txt"));
+  EXPECT_EQ(entryNames(tavo),
+            (QStringList{u"焓变"_s, u"==="_s, u"0-→"_s, u"-→"_s, u"可逆号"_s, u"加热D"_s,
+                         u"催化剂加热"_s, u"催化剂加热N"_s, u"有机反应箭号"_s, u"myjcD"_s,
+                         u"myjcN"_s, u"myjcY"_s, u"myjcSD"_s, u"myjcSN"_s, u"myjcSY"_s}));
+  for (const char* name : {"myjcD", "myjcN", "myjcY"}) {
+    auto* t = const_cast<word::model::Template&>(tavo).find(QString::fromUtf8(name));
+    EXPECT_EQ(shapeNames(*t), (QStringList{u"kt001"_s, u"kt003"_s, u"kt002"_s})) << name;
+  }
+  for (const char* name : {"myjcSD", "myjcSN", "myjcSY"}) {
+    auto* t = const_cast<word::model::Template&>(tavo).find(QString::fromUtf8(name));
+    EXPECT_EQ(shapeNames(*t), (QStringList{u"kt001"_s, u"kt003"_s})) << name;
+  }
+  const auto user = templates::parseTemplateSource(readSource("user.txt"));
+  EXPECT_EQ(entryNames(user), QStringList{u"等号"_s});
+}
+
+TEST(TemplateSourceTest, SourceErrorsNameTheLine) {
+  const struct {
+    const char16_t* source;
+    const char* message;
+  } cases[] = {
+      {u"text \"x\"", "line 1: content before the first entry"},
+      {u"entry a\nshape s 0 0 1", "line 2: too few numbers for shape"},
+      {u"entry a\nshape s 0 0 x 1", "line 2: not a number: x"},
+      {u"entry a\ndrawing\nline l 0 0 1 1", "drawing without end at the end of the file"},
+      {u"entry a\ntext \"open", "line 2: unterminated quotes"},
+  };
+  for (const auto& c : cases) {
+    try {
+      templates::parseTemplateSource(QString::fromUtf16(c.source));
+      ADD_FAILURE() << c.message;
+    } catch (const templates::SourceError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+}
+
+// The generated shared template, loaded as an add-in, inserts its entries.
+TEST(TemplateSourceTest, GeneratedTemplateInsertsItsEntries) {
+  word::WordFixture f;
+  const QString tavo = QStringLiteral(TEMPLATE_DIR "/tavo.dot");
+  f.app.addIns().add(QStringLiteral(TEMPLATE_DIR "/user.dot"));
+  f.app.addIns().add(tavo);
+  EXPECT_EQ(f.app.templates().count(), 3);
+  EXPECT_EQ(f.app.templates().item(3).name(), u"tavo.dot"_s);
+
+  f.sel.typeText(u"2KClO3"_s);
+  const word::Template shared = f.app.templates().item(tavo);
+  shared.autoTextEntries().item(u"myjcD"_s).insert(f.sel.range());
+  EXPECT_EQ(f.doc.shapes().count(), 3);
+  EXPECT_EQ(f.doc.shapes().item(u"kt001"_s).type(), 17);
+  EXPECT_EQ(f.doc.shapes().item(u"kt002"_s).type(), 17);
+  EXPECT_EQ(f.doc.shapes().item(f.doc.shapes().count()).name(), u"kt002"_s);
+
+  shared.autoTextEntries().item(u"==="_s).insert(f.sel.range());
+  f.sel.typeText(u"2KCl"_s);
+  EXPECT_EQ(f.doc.content().text(),
+            u"2KClO3\x01"
+            "2KCl\r"_s);  // the sign, then the typing
+
+  try {
+    shared.autoTextEntries().item(u"没有这个"_s);
+    ADD_FAILURE() << "a missing entry must fail";
+  } catch (const word::AutomationError& e) {
+    EXPECT_EQ(e.number(), word::err::kNoSuchMember);
+  }
+}
+
+}  // namespace
