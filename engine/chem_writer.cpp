@@ -1,0 +1,97 @@
+#include "engine/chem_writer.h"
+
+#include "engine/paper_layout.h"
+#include "engine/shared_state.h"
+#include "engine/wiring.h"
+
+namespace engine {
+namespace {
+
+// Past this length Word stops redrawing while the text is written.
+constexpr int kLongText = 150;
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+void setUp(ChemWalk& walk) {
+  if (walk.length() > kLongText) {
+    walk.step([] { shared().WordApp.setScreenUpdating(false); });
+  }
+  walk.takeSelection();
+  // Only the font name: text typed before a rule fires keeps the format the
+  // selection had.
+  walk.step([&] { walk.selection().font().setName(QStringLiteral("Times New Roman")); });
+}
+
+// The digits at the start are typed as they are, so that an equation's
+// leading coefficient is never taken for a count; the walk starts after them.
+void typeLeadingDigits(ChemWalk& walk) {
+  const int from = walk.position();
+  int end = from;
+  while (end <= walk.length() && isDigit(walk.text()[end - 1])) ++end;
+  const QString digits = walk.text().mid(from - 1, end - from);
+  walk.step([&] { walk.selection().typeText(digits); });
+  walk.setPosition(end);
+}
+
+void walkChain(ChemWalk& walk, std::span<const ChemRule> chain) {
+  const int mode = walk.mode() == WriteMode::Line ? kLineMode : kTextMode;
+  for (; walk.position() <= walk.length(); walk.setPosition(walk.position() + 1)) {
+    bool fired = false;
+    for (const ChemRule& rule : chain) {
+      if ((rule.modes & mode) && rule.fire(walk)) {
+        fired = true;
+        break;
+      }
+    }
+    if (!fired) DefaultPath(walk);
+  }
+}
+
+// Screen updating is switched on at the end of every call, whether or not
+// this call switched it off.
+void finish(ChemWalk& walk) {
+  walk.step([] { shared().WordApp.setScreenUpdating(true); });
+  walk.FlushPendingRun();
+}
+
+}  // namespace
+
+void WriteLineToWord() { WriteLineToWord(ChemRules()); }
+
+void WriteChemText(const QString& text) { WriteChemText(text, ChemRules()); }
+
+void WriteLineToWord(std::span<const ChemRule> chain) {
+  InputLine& tavo = *wiring().TAVO;
+  TextBox& box = tavo.Text1();
+  const QString line = box.text();
+  ChemWalk walk(WriteMode::Line, line);
+  setUp(walk);
+  if (line.startsWith(u'┫')) {
+    NumberedItemStep(walk);
+    walk.setPosition(2);
+  }
+  typeLeadingDigits(walk);
+  walkChain(walk, chain);
+  finish(walk);
+
+  box.setSelStart(0);
+  box.setSelLength(int(line.size()));
+  tavo.setLastWrittenLine(box.selText());
+  box.setSelText(QString());
+  walk.step([] { shared().WordApp.setWindowState(word::wdWindowStateMaximize); });
+}
+
+void WriteChemText(const QString& text, std::span<const ChemRule> chain) {
+  ChemWalk walk(WriteMode::Text, text);
+  setUp(walk);
+  typeLeadingDigits(walk);
+  walkChain(walk, chain);
+  finish(walk);
+}
+
+void RecallLastWrittenLine(InputLine& tavo) {
+  tavo.Text1().setSelText(tavo.LastWrittenLine());
+  tavo.setLastWrittenLine(QString());
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <vector>
+
+#include "engine/shared_state.h"
+#include "engine/wiring.h"
+#include "platform/desktop/fake_desktop.h"
+#include "platform/word/docx_template.h"
+#include "platform/word/dump.h"
+
+// Test failures show texts as text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
+namespace engine {
+
+// The message window: records what it was asked to show.
+struct FakeMsgB : MessageWindow {
+  void showLabel1(const QString& text) override { shown.push_back(text); }
+  std::vector<QString> shown;
+};
+
+struct FakeStartD : StartDialogHook {
+  void setOption2(bool value) override { option2 = value; }
+  bool option2 = false;
+};
+
+// A text box with a VB text box's selection rules.
+struct FakeTextBox : TextBox {
+  QString text() const override { return value; }
+  void setSelStart(int start) override {
+    selStart = std::clamp(start, 0, int(value.size()));
+    selLength = 0;
+  }
+  void setSelLength(int length) override {
+    selLength = std::clamp(length, 0, int(value.size()) - selStart);
+  }
+  QString selText() const override { return value.mid(selStart, selLength); }
+  void setSelText(const QString& text) override {
+    value.replace(selStart, selLength, text);
+    selStart += int(text.size());
+    selLength = 0;
+  }
+  QString value;
+  int selStart = 0;
+  int selLength = 0;
+};
+
+struct FakeTAVO : InputLine {
+  TextBox& Text1() override { return box; }
+  QString LastWrittenLine() const override { return last; }
+  void setLastWrittenLine(const QString& line) override { last = line; }
+  // The user types a line into the empty box.
+  void type(const QString& line) {
+    box.value = line;
+    box.selStart = int(line.size());
+    box.selLength = 0;
+  }
+  FakeTextBox box;
+  QString last;
+};
+
+// Fresh shared state, a program folder, a word processor in the given state,
+// fake windows and message boxes.
+class EngineTest : public ::testing::Test {
+ protected:
+  explicit EngineTest(
+      word::InProcessRegistry::State state = word::InProcessRegistry::State::Running)
+      : registry(state) {
+    shared() = SharedState{};
+  }
+  ~EngineTest() override { shared() = SharedState{}; }
+
+  QString inFolder(const QString& name) const { return folder.filePath(name); }
+
+  // Writes an empty template file into the program folder.
+  void writeTemplateFile(const QString& name) const {
+    word::model::Template t;
+    t.fullName = inFolder(name);
+    word::docx::writeTemplate(t, word::model::ListGalleries(), t.fullName);
+  }
+
+  // Attaches to the running word processor with tavo.dot already loaded.
+  void attachWithSharedTemplate() {
+    writeTemplateFile(QStringLiteral("tavo.dot"));
+    shared().TemplatePath = inFolder(QStringLiteral("tavo.dot"));
+    shared().UserTemplatePath = inFolder(QStringLiteral("user.dot"));
+    registry.current()->addIns.push_back(
+        std::make_shared<word::model::Template>(word::model::Template{shared().TemplatePath, {}}));
+    shared().WordApp = registry.getRunning();
+  }
+
+  // The prompts of the message boxes shown so far.
+  std::vector<QString> prompts() const {
+    std::vector<QString> all;
+    for (const auto& box : desktop.messageBoxes.shown) all.push_back(box.prompt);
+    return all;
+  }
+
+  QString dumped() const { return word::dump(shared().WordApp.activeDocument()); }
+
+  QTemporaryDir folder;
+  word::InProcessRegistry registry;
+  FakeMsgB msgB;
+  FakeStartD startD;
+  FakeTAVO tavo;
+  desktop::FakeDesktop desktop;
+  ScopedWiring wired{{&registry, folder.path(), &msgB, &startD, &tavo, nullptr, nullptr}};
+};
+
+}  // namespace engine

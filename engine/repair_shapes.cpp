@@ -1,0 +1,77 @@
+#include "engine/repair_shapes.h"
+
+#include <vector>
+
+#include "engine/messages.h"
+#include "engine/shared_state.h"
+#include "engine/word_step.h"
+#include "platform/desktop/message_box.h"
+
+namespace engine {
+namespace {
+
+using desktop::vbExclamation;
+using desktop::vbYes;
+using desktop::vbYesNo;
+
+// Names every shape `prefix` plus its position in the collection.
+void renumber(const word::Document& doc, const QString& prefix, const ErrorPolicy& skip) {
+  int count = 0;
+  step(skip, [&] { count = doc.shapes().count(); });
+  for (int position = 1; position <= count; ++position) {
+    step(skip, [&] { doc.shapes().item(position).setName(prefix + QString::number(position)); });
+  }
+}
+
+}  // namespace
+
+int RepairDocumentShapes() {
+  QString lastFailure;
+  const ErrorPolicy skip = [&](const word::AutomationError& e) { lastFailure = e.description(); };
+  const word::Application& app = shared().WordApp;
+
+  word::Document doc;
+  step(skip, [&] { doc = app.activeDocument(); });
+  int count = 0;
+  step(skip, [&] { count = doc.shapes().count(); });
+  std::vector<word::Shape> hidden;
+  for (int position = 1; position <= count; ++position) {
+    word::Shape shape;
+    step(skip, [&] { shape = doc.shapes().item(position); });
+    step(skip, [&] { shape.setName(QStringLiteral("MYone_") + QString::number(position)); });
+    bool visible = true;
+    step(skip, [&] { visible = shape.visible(); });
+    if (!visible) hidden.push_back(shape);
+  }
+
+  if (hidden.empty()) {
+    const int answer = showMessage(
+        lastFailure + u'\r' + QStringLiteral("导致此现象的原因是命名冲突！现在是否修正？"),
+        vbYesNo | vbExclamation);
+    if (answer != vbYes) return 0;
+    renumber(doc, QStringLiteral("MY_"), skip);
+    return -1;
+  }
+
+  // The hidden shapes go to the clipboard, so the user can look at them
+  // before they are deleted; the selection holds exactly these shapes.
+  for (const word::Shape& shape : hidden) step(skip, [&] { shape.setVisible(true); });
+  bool first = true;
+  for (const word::Shape& shape : hidden) {
+    step(skip, [&] { shape.select(first); });
+    first = false;
+  }
+  step(skip, [&] { app.selection().copy(); });
+  for (const word::Shape& shape : hidden) step(skip, [&] { shape.setVisible(false); });
+
+  const int answer = showMessage(
+      lastFailure + u'\r' + QStringLiteral("导致此现象的原因是不正确的隐藏图形！现在是否修正？") +
+          u'\r' + QStringLiteral("共有") + QString::number(hidden.size()) +
+          QStringLiteral("个隐藏图形，已复制到剪切板！可新建一文档进行粘贴查看。"),
+      vbYesNo | vbExclamation);
+  if (answer != vbYes) return 0;
+  for (const word::Shape& shape : hidden) step(skip, [&] { shape.remove(); });
+  return -1;
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/shared_state.h"
+
+namespace engine {
+
+SharedState& shared() {
+  static SharedState state;
+  return state;
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include "platform/word/application.h"
+
+namespace engine {
+
+// The state every window of the program shares. It lives for the whole run
+// and starts empty: zero, false, "" or no object.
+//
+// Whole numbers are plain `int`: lengths, positions and counters never wrap
+// at 16 bits, and the shape counter keeps counting as long as names are made.
+struct SharedState {
+  // The word processor the program drives, and the templates it loads.
+  word::Application WordApp;
+  qint64 WordHwnd = 0;       // its main window as found; 0 when it had to be started
+  QString TemplatePath;      // the program folder's tavo.dot
+  QString UserTemplatePath;  // the program folder's user.dot
+  int ShapeCounter = 0;      // running number in the names of inserted shapes
+
+  // Copies of settings the chemistry writers read.
+  bool ChoiceLeaderLine = false;    // "Yindaoxian"
+  bool ChoiceOptionFormat = false;  // "ABCDgeshiH"
+  int StackedIndexMode = 0;         // "SO42": 0 side by side, 1 two lines in one, 2 field
+  bool ConditionAsPicture = false;  // "fytj_IL"
+  bool AutoUpperCase = false;       // "CapsLocKn"
+
+  // The chemistry key filter's undo memory.
+  int LastAutoKey = 0;
+  QString LastAutoText;
+
+  // What a palette hands to a drop window.
+  QString DropAutoTextName;
+  double DropOffsetX = 0;  // points
+  double DropOffsetY = 0;
+  int DropUseUserTemplate = 0;
+  int DropThinLine = 0;
+  int DropCurveMode = 0;
+  int BaseLineVertexCount = 0;
+  double BaseLineVertexSpacing = 0;  // points
+  QString DropCallerName;
+
+  // Structure drawings.
+  float ChemFontSize = 0;  // points; 0 means 10
+  QString ChemFontName;
+  int CircleFlagHx1 = 0;
+  int CircleFlagHx2 = 0;
+  int CircleFlagHx3 = 0;
+  int CircleFlagHx4 = 0;
+
+  // Input window, hint windows and translucency.
+  bool CtrlAltDown = false;
+  bool ShowF1Hint = false;     // "F1A"
+  bool ShowShiftHint = false;  // "ShiftA"
+  bool ShowCtrlHint = false;   // "CtrlA"
+  bool ShowAltHint = false;    // "AltA"
+  int HintScrollInterval = 0;  // "IntervalD", milliseconds
+  bool HintWindowShown = false;
+  bool TransparentWindows = false;  // "formTM"
+
+  // Start-up, tool bar and settings dialog.
+  bool OpenLastDocument = false;        // "DocOpen"
+  bool CreateNewDocument = false;       // "CreatDoc"
+  int MinimizeAction = 0;               // "WordMsg"
+  bool RememberMinimizeAction = false;  // "WordMsgon"
+  int RecentFileCount = 0;              // "WorkDocZj"
+  int StartChoice = 0;
+  int PanelSide = 0;              // -1 left, otherwise right
+  int ToolbarLeft = 0;            // "ToolsLeft"
+  int ToolbarTop = 0;             // "ToolsTop"
+  QString SettingsFontName;       // "Tefont"
+  int SettingsFontSize = 0;       // "Tefontsize"
+  bool SettingsFontBold = false;  // "TefontCT"
+  double SettingsForeColor = 0;   // "TeforColor"
+  double SettingsBackColor = 0;   // "TeforBacColor"
+  int SettingsAppearance = 0;     // "TeAppearance"
+  int StartWithWord = 0;          // "Load_hx"
+
+  // Drop window keys and the super text box.
+  int TipsOpaque = 0;
+  int TextBoxMode = 0;
+  int TipsHidden = 0;
+  double BoxFontSize = 0;
+  bool BoxBorder = false;
+  bool BoxOpaque = false;
+  double LastBoxWidth = 0;
+  double LastBoxHeight = 0;
+  bool BoxSameSize = false;
+  bool BoxSequenceOn = false;
+  double BoxSequenceWidth = 0;
+  int BoxSnapMode = 0;  // 0 ordinary, -1 centred
+  int BoxSnapRange = 0;
+  QStringList BoxSequenceItems;
+  int BoxSequenceIndex = 0;
+
+  // Resource library: the kind of the tile last pressed.
+  int ResourceKind = 0;
+};
+
+// The program's one set of shared state.
+SharedState& shared();
+
+}  // namespace engine

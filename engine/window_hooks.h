@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// What the engine touches of windows that live in higher layers. The program
+// wires the real windows to these at start-up; tests wire fakes.
+namespace engine {
+
+// The program's modal message window `MsgB`.
+class MessageWindow {
+ public:
+  virtual ~MessageWindow() = default;
+  // Puts `text` (lines broken by CR LF) into `Label1` and shows the window
+  // modally; returns when the user has closed it.
+  virtual void showLabel1(const QString& text) = 0;
+};
+
+// The start dialog `startD`; touching it creates it hidden.
+class StartDialogHook {
+ public:
+  virtual ~StartDialogHook() = default;
+  // Sets the Value of `Option2` ("编辑当前文档").
+  virtual void setOption2(bool value) = 0;
+};
+
+// A one-line text box as the writers use it: its text and its selection.
+class TextBox {
+ public:
+  virtual ~TextBox() = default;
+  virtual QString text() const = 0;
+  virtual void setSelStart(int start) = 0;
+  virtual void setSelLength(int length) = 0;
+  virtual QString selText() const = 0;
+  // Replaces the selection; the caret ends after the new text.
+  virtual void setSelText(const QString& text) = 0;
+};
+
+// The input window `TAVO`: its input box `Text1` and the line kept for Ctrl+Z.
+class InputLine {
+ public:
+  virtual ~InputLine() = default;
+  virtual TextBox& Text1() = 0;
+  virtual QString LastWrittenLine() const = 0;
+  virtual void setLastWrittenLine(const QString& line) = 0;
+};
+
+// The hidden lists `TAVO.List1` to `TAVO.List4`: one row per user condition
+// resource, in the same order in all four.
+class ConditionResources {
+ public:
+  virtual ~ConditionResources() = default;
+  virtual int listCount() const = 0;
+  // Row `row` (0-based) of each list: the resource's AutoText name, its alias
+  // in braces, its centre flag as text, and its condition alias "[up＝＝down]".
+  virtual QString List1(int row) const = 0;
+  virtual QString List2(int row) const = 0;
+  virtual QString List3(int row) const = 0;
+  virtual QString List4(int row) const = 0;
+};
+
+// The hidden image `TAVO.iMg8`, which keeps the last condition picture.
+class ClipboardImage {
+ public:
+  virtual ~ClipboardImage() = default;
+  virtual QImage picture() const = 0;
+  virtual void setPicture(const QImage& picture) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include "engine/window_hooks.h"
+#include "platform/word/app_registry.h"
+
+namespace engine {
+
+// What the engine reaches outside itself: how the word processor is found or
+// started, the program folder that holds the templates, and the windows of
+// higher layers. The program sets it once at start-up; a test puts its own in
+// force with ScopedWiring.
+struct Wiring {
+  word::ApplicationRegistry* registry = nullptr;
+  QString programFolder;
+  MessageWindow* MsgB = nullptr;
+  StartDialogHook* startD = nullptr;
+  InputLine* TAVO = nullptr;
+  ConditionResources* conditionLists = nullptr;
+  ClipboardImage* iMg8 = nullptr;
+};
+
+Wiring& wiring();
+
+// Puts another wiring in force for its lifetime.
+class ScopedWiring {
+ public:
+  explicit ScopedWiring(const Wiring& replacement);
+  ~ScopedWiring();
+  ScopedWiring(const ScopedWiring&) = delete;
+  ScopedWiring& operator=(const ScopedWiring&) = delete;
+
+ private:
+  Wiring previous_;
+};
+
+}  // namespace engine
