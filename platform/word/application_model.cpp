@@ -17,12 +17,12 @@ std::vector<std::shared_ptr<Template>> Application::templates() const {
 
 std::shared_ptr<Document> Application::addDocument() {
   auto doc = std::make_shared<Document>(QStringLiteral("文档%1").arg(nextDocumentNumber_++));
-  documents_.insert(documents_.begin(), doc);
-  active_ = doc;
+  addDocument(doc);
   return doc;
 }
 
 void Application::addDocument(std::shared_ptr<Document> doc) {
+  if (measurer) doc->measurer = measurer;
   documents_.insert(documents_.begin(), doc);
   active_ = doc;
 }

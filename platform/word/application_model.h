@@ -48,6 +48,9 @@ class Application {
   ClipboardContent clipboard;
   RecentFiles recentFiles;
   UserPrompts prompts;
+  // How documents made or opened from now on measure text; unset, they keep
+  // the fixed metrics.
+  std::shared_ptr<const TextMeasurer> measurer;
 
   // Templates: the normal template, then the add-ins in the order they were
   // loaded. Add-ins are keyed by their full path.

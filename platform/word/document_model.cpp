@@ -291,7 +291,12 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
           const double height = main ? p.pageHeight - p.topMargin - p.bottomMargin : 1e9;
           return LayoutFrame{width, height, p.leftMargin, p.topMargin};
         },
-        measurer, &defaultTabStop);
+        measurer, &defaultTabStop,
+        [this](const Story& s, int pos) -> std::optional<Extent> {
+          const auto it = inlineObjects.find(int(s.auxAt(pos)));
+          if (it == inlineObjects.end()) return std::nullopt;
+          return Extent{it->second.width, it->second.height};
+        });
   }
   return *layout;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/word/fields.h"
+#include "platform/word/shape_model.h"
 
 namespace word::model {
 namespace {
@@ -48,6 +49,7 @@ struct Layout::State {
   std::function<LayoutFrame()> frameOf;
   std::shared_ptr<const TextMeasurer> measurer;
   const double* defaultTabStop;
+  ObjectExtents objects;
 
   std::vector<ParagraphLayout> paras;
   int paginated = 0;  // paragraphs [0, paginated) have pages
@@ -59,6 +61,10 @@ struct Layout::State {
   void checkSettings();
   void breakParagraph(int p);
   double unitWidth(int pos, double x, const ParagraphFormat& pf) const;
+  // The room of a unit drawn as a whole (an inline object, a field the
+  // measurer knows), if it is one.
+  std::optional<Extent> drawnExtent(int pos) const;
+  void align(Line& line, const ParagraphFormat& pf, int start) const;
   void paginateThrough(int p);
   // The paragraph and line that hold `pos`, laid out and paginated.
   std::pair<int, int> lineAt(int pos);
@@ -68,12 +74,14 @@ struct Layout::State {
 };
 
 Layout::Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
-               std::shared_ptr<const TextMeasurer> measurer, const double* defaultTabStop)
+               std::shared_ptr<const TextMeasurer> measurer, const double* defaultTabStop,
+               ObjectExtents objects)
     : state_(std::make_shared<State>()) {
   state_->story = std::move(story);
   state_->frameOf = std::move(frame);
   state_->measurer = std::move(measurer);
   state_->defaultTabStop = defaultTabStop;
+  state_->objects = std::move(objects);
   state_->paras.resize(state_->story->paragraphCount());
   state_->frame = state_->frameOf();
   state_->view = state_->story->context().view;
@@ -126,6 +134,7 @@ double Layout::State::unitWidth(int pos, double x, const ParagraphFormat& pf) co
     const double stop = tabStop > 0 ? tabStop : 21;
     return (std::floor(x / stop + 0.01) + 1) * stop - x;
   }
+  if (const auto extent = drawnExtent(pos)) return extent->width;
   if (ch == kFieldBegin && !showsCode(s, fieldAt(s, pos))) {
     const FieldSpan field = fieldAt(s, pos);
     // AUTONUM shows its number; other fields are measured by their widest
@@ -149,6 +158,35 @@ double Layout::State::unitWidth(int pos, double x, const ParagraphFormat& pf) co
     return measurer->width(QStringView(&ch, 1), half) / 2;
   }
   return measurer->width(QStringView(&ch, 1), f);
+}
+
+std::optional<Extent> Layout::State::drawnExtent(int pos) const {
+  const Story& s = *story;
+  const CharFormat& f = s.formatAt(pos);
+  if (f.hidden && !view.showHiddenText) return std::nullopt;
+  const char16_t ch = s.charAt(pos);
+  if (ch == kInlineObject && objects) return objects(s, pos);
+  if (ch != kFieldBegin) return std::nullopt;
+  const FieldSpan field = fieldAt(s, pos);
+  if (showsCode(s, field) || fieldKeyword(s, field) == QStringLiteral("AUTONUM")) return std::nullopt;
+  return measurer->fieldExtent(fieldCode(s, field), f);
+}
+
+// Centred and right-aligned lines move their units; trailing blanks stand
+// past the margin and do not count.
+void Layout::State::align(Line& line, const ParagraphFormat& pf, int start) const {
+  if (pf.alignment != 1 && pf.alignment != 2) return;
+  double contentEnd = line.endX;
+  for (auto u = line.units.rbegin(); u != line.units.rend(); ++u) {
+    const char16_t ch = story->charAt(start + u->offset);
+    if (ch != u' ' && ch != kParagraphMark) break;
+    contentEnd = u->x;
+  }
+  const double room = frame.width - pf.rightIndent - contentEnd;
+  const double shift = pf.alignment == 1 ? room / 2 : room;
+  if (shift <= 0) return;
+  for (Unit& u : line.units) u.x += shift;
+  line.endX += shift;
 }
 
 void Layout::State::breakParagraph(int p) {
@@ -196,7 +234,11 @@ void Layout::State::breakParagraph(int p) {
     line.height = measurer->lineHeight(s.formatAt(mark));
     for (const Unit& u : line.units) {
       line.height = std::max(line.height, measurer->lineHeight(s.formatAt(start + u.offset)));
+      if (const auto extent = drawnExtent(start + u.offset)) {
+        line.height = std::max(line.height, extent->height);
+      }
     }
+    align(line, pf, start);
     pos = lastEnd;
     lines.push_back(std::move(line));
   }
@@ -332,6 +374,23 @@ int Layout::verticalMove(int pos, int count) {
     if (std::abs(u.x - x) < std::abs(best->x - x)) best = &u;
   }
   return s.base(to.first) + best->offset;
+}
+
+std::vector<LineBox> Layout::linesOfPage(int page) {
+  State& s = *state_;
+  std::vector<LineBox> out;
+  for (int p = 0; p < int(s.paras.size()); ++p) {
+    s.paginateThrough(p);
+    const int base = s.base(p);
+    for (const Line& l : s.paras[p].lines) {
+      if (l.page > page) return out;
+      if (l.page < page) continue;
+      LineBox box{base + l.start, base + l.end, l.page, s.frame.top + l.y, l.height, {}};
+      for (const Unit& u : l.units) box.units.push_back({base + u.offset, s.frame.left + u.x});
+      out.push_back(std::move(box));
+    }
+  }
+  return out;
 }
 
 }  // namespace word::model

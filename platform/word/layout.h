@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/word/story.h"
@@ -29,13 +30,34 @@ struct Place {
   double y = 0;  // from the page's top edge
 };
 
+// One line as it is drawn: the story positions [start, end) it holds, its
+// page, top and height, and where each unit (a character, or a field showing
+// its result) starts; points from the page's top-left corner.
+struct LineBox {
+  struct Unit {
+    int pos;
+    double x;
+  };
+  int start = 0;
+  int end = 0;
+  int page = 1;
+  double top = 0;
+  double height = 0;
+  std::vector<Unit> units;
+};
+
+// The room an object standing in the text (the character at `pos`) takes;
+// nullopt for characters that are measured as text.
+using ObjectExtents = std::function<std::optional<Extent>(const Story&, int pos)>;
+
 // Breaks a story into lines and pages. Work is done lazily and kept: an edit
 // throws away only the paragraphs it touched and the pagination after them,
 // so typing at the end of a long document does not lay it out again.
 class Layout {
  public:
   Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
-         std::shared_ptr<const TextMeasurer> measurer, const double* defaultTabStop);
+         std::shared_ptr<const TextMeasurer> measurer, const double* defaultTabStop,
+         ObjectExtents objects = {});
   ~Layout();
   Layout(const Layout&) = delete;
   Layout& operator=(const Layout&) = delete;
@@ -54,6 +76,8 @@ class Layout {
   // The position on the line `count` lines away that is nearest to the
   // horizontal place of `pos`; `pos` itself when there is no such line.
   int verticalMove(int pos, int count);
+  // The lines of page `page`, top to bottom, for drawing it.
+  std::vector<LineBox> linesOfPage(int page);
 
  private:
   struct State;

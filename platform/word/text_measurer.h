@@ -1,10 +1,18 @@
 #pragma once
 
 #include <QStringView>
+#include <optional>
 
 #include "platform/word/char_format.h"
 
 namespace word::model {
+
+// How much room something drawn in a line takes: its width and the height
+// of the line it needs, in points.
+struct Extent {
+  double width = 0;
+  double height = 0;
+};
 
 // How wide text is and how tall its lines are, in points. The layout asks
 // only this, so tests run on fixed metrics and the program on real fonts.
@@ -13,6 +21,13 @@ class TextMeasurer {
   virtual ~TextMeasurer() = default;
   virtual double width(QStringView text, const CharFormat& format) const = 0;
   virtual double lineHeight(const CharFormat& format) const = 0;
+  // The room a field showing its result takes, for measurers that know how
+  // its code is drawn (EQ constructs); nullopt leaves the estimate to the
+  // layout.
+  virtual std::optional<Extent> fieldExtent(QStringView /*code*/,
+                                            const CharFormat& /*format*/) const {
+    return std::nullopt;
+  }
 };
 
 // Fixed metrics: a half-width character is half an em, a full-width one a

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QLocalSocket>
+#include <functional>
+#include <optional>
+
+#include "platform/word/dispatch.h"
+
+// The wire format of automation across processes: length-prefixed frames
+// over a local socket. Objects travel as handles that the server keeps.
+namespace word::remote {
+
+enum class Op : quint8 { Invoke = 1, Release = 2, Activate = 3 };
+
+// How each side turns objects into handles and back.
+struct ObjectCodec {
+  std::function<quint64(const DispatchPtr&)> toHandle;
+  std::function<DispatchPtr(quint64)> fromHandle;
+};
+
+void writeVariant(QDataStream& out, const Variant& v, const ObjectCodec& codec);
+Variant readVariant(QDataStream& in, const ObjectCodec& codec);
+
+// Sends one frame; false when the socket is gone.
+bool sendFrame(QLocalSocket& socket, const QByteArray& payload);
+// Takes one whole frame from what the socket has received, if there is one.
+std::optional<QByteArray> takeFrame(QLocalSocket& socket);
+
+// The per-user socket name; CORVANE_WORDHOST_SOCKET overrides it (tests).
+QString socketName();
+
+}  // namespace word::remote
