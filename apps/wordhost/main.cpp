@@ -1,40 +1,70 @@
-// The word processor stand-in. For now it runs its document model in-process:
-// it types a short formatted sample through the automation interface and
-// prints the document as the dump markup.
-#include <QCoreApplication>
+// The word processor stand-in: its document model shown in the main window,
+// served to other programs over the per-user automation socket. A second
+// start only brings the running one to the front. Started with
+// "--automation" it stays hidden and without documents, as the programs that
+// start it expect; otherwise a file named on the command line is opened, or
+// a new document made.
+#include <QApplication>
+#include <QMessageBox>
 #include <QTextStream>
 
-#include "platform/word/application.h"
-#include "platform/word/dump.h"
+#include "apps/wordhost/main_window.h"
+#include "apps/wordhost/qt_measurer.h"
+#include "apps/wordhost/word_fonts.h"
+#include "platform/word/application_object.h"
+#include "platform/word/automation_error.h"
+#include "platform/word/document_files.h"
+#include "platform/word/remote_client.h"
+#include "platform/word/remote_protocol.h"
+#include "platform/word/remote_server.h"
 
 int main(int argc, char** argv) {
-  QCoreApplication qapp(argc, argv);
-  QTextStream out(stdout);
+  QApplication qapp(argc, argv);
+  const QString socket = word::remote::socketName();
+  if (const auto running = word::remote::Connection::open(socket, 300)) {
+    running->askToActivate();
+    return 0;
+  }
+  const bool automation = qapp.arguments().contains(QStringLiteral("--automation"));
+
+  wordhost::installFontSubstitutes();
   auto model = std::make_shared<word::model::Application>();
-  const word::Application app = word::Application::inProcess(model);
-  const word::Document doc = app.documents().add();
-  const word::Selection sel = app.selection();
+  model->measurer = std::make_shared<wordhost::QtMeasurer>();
+  model->visible = !automation;
 
-  sel.typeText(QStringLiteral("2H"));
-  sel.font().setSubscript(true);
-  sel.typeText(QStringLiteral("2"));
-  sel.font().setSubscript(false);
-  sel.typeText(QStringLiteral("＋O"));
-  sel.font().setSubscript(true);
-  sel.typeText(QStringLiteral("2"));
-  sel.font().setSubscript(false);
-  sel.typeText(QStringLiteral("＝2H"));
-  sel.font().setSubscript(true);
-  sel.typeText(QStringLiteral("2"));
-  sel.font().setSubscript(false);
-  sel.typeText(QStringLiteral("O"));
-  sel.typeParagraph();
-  sel.typeText(QStringLiteral("SO4"));
-  sel.font().setSuperscript(true);
-  sel.typeText(QStringLiteral("2"));
-  sel.insertSymbol(-4051, QStringLiteral("Symbol"), true);
+  wordhost::MainWindow window(model);
+  window.installDialogPrompts();
 
-  out << "wordhost: in-process document model. Sample document \"" << doc.name() << "\":\n";
-  out << word::dump(doc) << "\n";
-  return 0;
+  word::remote::AutomationServer server(std::make_shared<word::ApplicationObject>(model));
+  if (!server.listen(socket)) {
+    QTextStream(stderr) << "wordhost: cannot serve automation on " << socket << ": "
+                        << server.errorString() << "\n";
+  }
+  QObject::connect(&server, &word::remote::AutomationServer::callAnswered, &window, [&] {
+    if (!model->alive()) {  // Quit was called
+      qapp.quit();
+      return;
+    }
+    window.syncFromModel();
+  });
+  QObject::connect(&server, &word::remote::AutomationServer::activateRequested, &window, [&] {
+    model->visible = true;
+    window.syncFromModel();
+    window.raise();
+    window.activateWindow();
+  });
+
+  const QStringList args = qapp.arguments();
+  try {
+    if (args.size() > 1 && !automation) {
+      word::model::openDocument(*model, args.at(1));
+    } else if (!automation) {
+      model->addDocument();
+    }
+  } catch (const word::AutomationError& e) {
+    QMessageBox::warning(&window, model->caption, e.description());
+    model->addDocument();
+  }
+  window.syncFromModel();
+  return qapp.exec();
 }

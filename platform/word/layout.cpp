@@ -168,7 +168,8 @@ std::optional<Extent> Layout::State::drawnExtent(int pos) const {
   if (ch == kInlineObject && objects) return objects(s, pos);
   if (ch != kFieldBegin) return std::nullopt;
   const FieldSpan field = fieldAt(s, pos);
-  if (showsCode(s, field) || fieldKeyword(s, field) == QStringLiteral("AUTONUM")) return std::nullopt;
+  if (showsCode(s, field) || fieldKeyword(s, field) == QStringLiteral("AUTONUM"))
+    return std::nullopt;
   return measurer->fieldExtent(fieldCode(s, field), f);
 }
 

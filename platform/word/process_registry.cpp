@@ -23,7 +23,8 @@ Application ProcessRegistry::getRunning() {
 
 Application ProcessRegistry::start() {
   const QString program = wordhostProgram();
-  if (program.isEmpty() || !QProcess::startDetached(program, {})) {
+  // Started for automation it stays hidden and without documents until told otherwise.
+  if (program.isEmpty() || !QProcess::startDetached(program, {QStringLiteral("--automation")})) {
     raise(err::kCannotCreate, QStringLiteral("The word processor could not be started."));
   }
   QElapsedTimer waited;

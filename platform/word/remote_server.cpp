@@ -32,7 +32,9 @@ void AutomationServer::accept() {
 void AutomationServer::serve(QLocalSocket* socket) {
   while (const auto request = takeFrame(*socket)) {
     const QByteArray reply = answer(*request);
-    if (!reply.isEmpty()) sendFrame(*socket, reply);
+    if (reply.isEmpty()) continue;
+    sendFrame(*socket, reply);
+    Q_EMIT callAnswered();
   }
 }
 

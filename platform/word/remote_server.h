@@ -23,6 +23,8 @@ class AutomationServer : public QObject {
  Q_SIGNALS:
   // Another start of the program asked this one to come to the front.
   void activateRequested();
+  // A call was answered: what the model shows may have changed.
+  void callAnswered();
 
  private:
   void accept();

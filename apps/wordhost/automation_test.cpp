@@ -1,0 +1,77 @@
+// The word processor as another process: started, driven and quit over its
+// automation socket, as the programs that use it do.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUuid>
+
+#include "platform/word/docx_reader.h"
+#include "platform/word/process_registry.h"
+#include "platform/word/test_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void typeSample(const word::Application& app) {
+  app.documents().add();
+  const word::Selection sel = app.selection();
+  sel.typeText(u"2H"_s);
+  sel.font().setSubscript(true);
+  sel.typeText(u"2"_s);
+  sel.font().setSubscript(false);
+  sel.typeText(u"＋O"_s);
+  sel.font().setSubscript(true);
+  sel.typeText(u"2"_s);
+  sel.font().setSuperscript(true);
+  sel.insertSymbol(-4051, u"Symbol"_s, true);
+  sel.font().setSuperscript(false);
+  sel.font().setColor(0xFF0000);
+  sel.typeText(u"＝2H2O"_s);
+  sel.typeParagraph();
+  sel.fields().add(sel.range(), u"AUTONUM"_s);
+  sel.typeText(u"．"_s);
+}
+
+bool waitUntilGone(word::ProcessRegistry& registry) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < 10000) {
+    if (registry.findMainWindow() == 0) return true;
+    QThread::msleep(50);
+  }
+  return false;
+}
+
+TEST(AutomationTest, StartedDrivenSavedAndQuitAcrossProcesses) {
+  qputenv("CORVANE_WORDHOST", WORDHOST_PROGRAM);
+  qputenv("CORVANE_WORDHOST_SOCKET",
+          (u"wordhost-test-"_s + QUuid::createUuid().toString(QUuid::Id128)).toUtf8());
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"remote.docx"_s);
+
+  word::ProcessRegistry registry;
+  ASSERT_EQ(registry.findMainWindow(), 0);
+  const word::Application app = registry.start();
+  EXPECT_NE(registry.findMainWindow(), 0);
+  EXPECT_FALSE(app.visible());  // started for automation: hidden, no document
+  EXPECT_EQ(app.documents().count(), 0);
+  app.setCaption(u"Corvane2012-A"_s);
+  EXPECT_EQ(app.caption(), u"Corvane2012-A"_s);
+
+  typeSample(app);
+  app.activeDocument().saveAs(path);
+
+  word::WordFixture local;
+  typeSample(local.app);
+  const auto reopened = word::docx::openDocx(path, word::model::ListGalleries());
+  EXPECT_EQ(word::dump(*reopened), word::dump(*local.model->activeDocument()));
+
+  app.quit();
+  EXPECT_TRUE(waitUntilGone(registry));
+  EXPECT_THROW(app.caption(), word::AutomationError);  // 462 once it is gone
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+#include "apps/wordhost/document_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "apps/wordhost/test_document.h"
+#include "platform/word/fields.h"
+#include "platform/word/shape_render.h"
+
+namespace wordhost {
+namespace {
+
+using word::model::Place;
+
+// Probes a rendered page at 100%: a rectangle in points, measured in ink.
+class PageProbe {
+ public:
+  explicit PageProbe(QImage image) : image_(std::move(image)) {}
+
+  // Dark pixels in the rectangle.
+  int ink(QRectF points) const {
+    const QRect r = pixels(points);
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      for (int x = r.left(); x <= r.right(); ++x) n += qGray(image_.pixel(x, y)) < 140;
+    }
+    return n;
+  }
+  // The mean height of the ink in the rectangle, in points.
+  double inkCentreY(QRectF points) const {
+    const QRect r = pixels(points);
+    double sum = 0;
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      for (int x = r.left(); x <= r.right(); ++x) {
+        if (qGray(image_.pixel(x, y)) < 140) sum += y, ++n;
+      }
+    }
+    return n ? sum / n / word::model::kPixelsPerPoint : -1;
+  }
+  // The longest run of dark pixels on one pixel row of the rectangle, in points.
+  double longestRow(QRectF points) const {
+    const QRect r = pixels(points);
+    int best = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      int run = 0;
+      for (int x = r.left(); x <= r.right(); ++x) {
+        run = qGray(image_.pixel(x, y)) < 140 ? run + 1 : 0;
+        best = std::max(best, run);
+      }
+    }
+    return best / word::model::kPixelsPerPoint;
+  }
+
+ private:
+  QRect pixels(QRectF points) const {
+    const double k = word::model::kPixelsPerPoint;
+    return QRect(QPoint(int(points.left() * k), int(points.top() * k)),
+                 QPoint(int(points.right() * k), int(points.bottom() * k)))
+        .intersected(image_.rect());
+  }
+  QImage image_;
+};
+
+class DocumentRendererTest : public testing::Test {
+ protected:
+  DocumentRendererTest() : renderer(f.model->activeDocument()), probe(render()) {}
+
+  QImage render() {
+    QImage image = renderer.renderPage(1, 100);
+    // Set WORDHOST_SCREENSHOT_DIR to look at the page.
+    const QString dir = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+      image.save(QDir(dir).filePath(QStringLiteral("sample_page.png")));
+      renderer.renderPage(1, 250)
+          .copy(250, 250, 1000, 500)
+          .save(QDir(dir).filePath(QStringLiteral("sample_detail.png")));
+    }
+    return image;
+  }
+  Place place(int pos) { return layout().place(pos); }
+  word::model::Layout& layout() { return f.document().layoutFor(f.document().mainStory()); }
+  double width(int pos) { return place(pos + 1).x - place(pos).x; }
+  double lineHeight(int pos) {
+    for (const auto& line : layout().linesOfPage(place(pos).page)) {
+      if (line.start <= pos && pos < line.end) return line.height;
+    }
+    return 0;
+  }
+
+  SampleDocument f;
+  DocumentRenderer renderer;
+  PageProbe probe;
+};
+
+TEST_F(DocumentRendererTest, PaintsTheSubscriptBelowTheTextWhereTheLayoutPutsIt) {
+  const Place digit = place(f.equationDigit);
+  const Place sub = place(f.equationSubscript);
+  ASSERT_EQ(digit.y, sub.y);
+  const double h = lineHeight(f.equationDigit);
+  const QRectF digitBox(digit.x, digit.y, width(f.equationDigit), h);
+  const QRectF subBox(sub.x, sub.y, width(f.equationSubscript), h);
+  EXPECT_GT(probe.ink(digitBox), 10);
+  EXPECT_GT(probe.ink(subBox), 5);
+  // Smaller and lower: less ink, and its middle further down the line.
+  EXPECT_LT(probe.ink(subBox), probe.ink(digitBox));
+  EXPECT_GT(probe.inkCentreY(subBox), probe.inkCentreY(digitBox) + 2);
+}
+
+TEST_F(DocumentRendererTest, PaintsTheFractionBarBetweenItsNumbers) {
+  const Place at = place(f.fraction);
+  const int after = word::model::fieldAt(*f.document().mainStory(), f.fraction).after();
+  const double w = place(after).x - at.x;
+  const double h = lineHeight(f.fraction);
+  // The field is as wide as its widest number plus a little, and its line
+  // is taller than one of plain text.
+  EXPECT_GT(w, 6);
+  EXPECT_LT(w, 12);
+  EXPECT_GT(h, lineHeight(f.numbers[0]) * 1.3);
+  const QRectF box(at.x, at.y, w, h);
+  EXPECT_GE(probe.longestRow(box), w * 0.6);  // the bar
+  double barY = 0;
+  for (double y = at.y; y < at.y + h; y += 0.25) {
+    if (probe.longestRow(QRectF(at.x, y, w, 0.25)) >= w * 0.6) {
+      barY = y;
+      break;
+    }
+  }
+  ASSERT_GT(barY, at.y);
+  EXPECT_GT(probe.ink(QRectF(at.x, at.y, w, barY - at.y - 0.5)), 5);            // 2 above
+  EXPECT_GT(probe.ink(QRectF(at.x, barY + 1.5, w, at.y + h - barY - 1.5)), 5);  // 1 below
+}
+
+TEST_F(DocumentRendererTest, PaintsEachAutomaticNumberAtItsField) {
+  for (const int number : f.numbers) {
+    const Place at = place(number);
+    const QRectF box(at.x, at.y, width(number), lineHeight(number));
+    EXPECT_GT(probe.ink(box), 5) << "number at " << number;
+    // Nothing is drawn in the margin before it.
+    EXPECT_EQ(probe.ink(QRectF(at.x - 40, at.y, 38, lineHeight(number))), 0);
+  }
+}
+
+TEST_F(DocumentRendererTest, PaintsTheGroupedDrawingAtItsAnchor) {
+  const auto& doc = f.document();
+  const auto group = doc.shapes.find(f.group);
+  ASSERT_TRUE(group);
+  int page = 0;
+  for (const auto& member : group->items) {
+    const QRectF box = renderer.shapeBox(*member, &page);
+    EXPECT_EQ(page, 1);
+    if (member->type == word::model::kLine) {
+      EXPECT_GT(probe.ink(QRectF(box.center() - QPointF(2, 2), QSizeF(4, 4))), 3);
+      // The arrowhead makes the right end wider than the shaft.
+      const QRectF tip(box.right() - 5, box.center().y() - 4, 4, 8);
+      const QRectF shaft(box.center().x() - 2, box.center().y() - 4, 4, 8);
+      EXPECT_GT(probe.ink(tip), probe.ink(shaft));
+      continue;
+    }
+    // A text box: its border, and its text inside it.
+    EXPECT_GE(probe.longestRow(QRectF(box.left(), box.top() - 1, box.width(), 2)),
+              box.width() * 0.9);
+    EXPECT_GT(probe.ink(box.adjusted(4, 4, -4, -4)), 20) << member->name.toStdString();
+  }
+  // Below the drawing the page is blank.
+  const QRectF drawing = renderer.shapeBox(*group, &page);
+  EXPECT_EQ(probe.ink(QRectF(0, drawing.bottom() + 5, renderer.pageSize().width(), 100)), 0);
+}
+
+TEST_F(DocumentRendererTest, CentresTheTitle) {
+  const Place first = place(0);
+  const int end = f.document().mainStory()->paragraphEnd(0) - 1;
+  const Place last = place(end);
+  const auto& ps = f.document().pageSetup;
+  const double left = first.x - ps.leftMargin;
+  const double right = ps.pageWidth - ps.rightMargin - last.x;
+  EXPECT_GT(left, 100);
+  EXPECT_NEAR(left, right, 1);
+  EXPECT_GT(probe.ink(QRectF(first.x, first.y, last.x - first.x, lineHeight(0))), 100);
+}
+
+TEST_F(DocumentRendererTest, HiddenTextIsDrawnOnlyWhenTheViewShowsIt) {
+  auto& doc = f.document();
+  auto& sel = doc.selection();
+  const int start = sel.start();
+  sel.typeText(QStringLiteral("隐藏的答案"));
+  const int end = sel.start();
+  doc.mainStory()->editFormat(start, end, [](auto& format) { format.hidden = true; });
+  const QRectF line(doc.pageSetup.leftMargin, place(start).y, 200, lineHeight(start));
+  EXPECT_EQ(PageProbe(renderer.renderPage(1, 100)).ink(line), 0);
+  doc.view().showHiddenText = true;
+  EXPECT_GT(PageProbe(renderer.renderPage(1, 100)).ink(line), 50);
+}
+
+TEST_F(DocumentRendererTest, PositionAtFindsTheCharacterUnderThePoint) {
+  const Place sub = place(f.equationSubscript);
+  const double h = lineHeight(f.equationSubscript);
+  EXPECT_EQ(renderer.positionAt({1, QPointF(sub.x + 0.5, sub.y + h / 2)}), f.equationSubscript);
+  // Past the end of a line: before its paragraph mark.
+  const int mark = f.document().mainStory()->paragraphEnd(f.equationSubscript) - 1;
+  EXPECT_EQ(renderer.positionAt({1, QPointF(500, sub.y + h / 2)}), mark);
+}
+
+}  // namespace
+}  // namespace wordhost

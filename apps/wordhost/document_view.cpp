@@ -1,0 +1,285 @@
+#include "apps/wordhost/document_view.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <cmath>
+
+#include "platform/word/automation_error.h"
+#include "platform/word/constants.h"
+#include "platform/word/shape_render.h"
+
+namespace wordhost {
+
+using word::model::Document;
+
+namespace {
+
+constexpr int kGap = 16;  // pixels round and between the pages
+
+}  // namespace
+
+DocumentView::DocumentView(std::shared_ptr<word::model::Application> app, QWidget* parent)
+    : QAbstractScrollArea(parent), app_(std::move(app)) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_InputMethodEnabled);
+  viewport()->setCursor(Qt::IBeamCursor);
+  QPalette pal = viewport()->palette();
+  pal.setColor(QPalette::Window, QColor(0xA0, 0xA0, 0xA0));
+  viewport()->setPalette(pal);
+  viewport()->setAutoFillBackground(true);
+  refresh();
+}
+
+void DocumentView::refresh() {
+  const auto doc = app_->activeDocument();
+  if (!doc) {
+    renderer_.reset();
+  } else if (!renderer_ || renderer_->document() != doc) {
+    renderer_ = std::make_unique<DocumentRenderer>(doc);
+  }
+  updateScrollBars();
+  viewport()->update();
+}
+
+double DocumentView::scale() const {
+  const int zoom = renderer_ ? renderer_->document()->view().zoom : 100;
+  return zoom / 100.0 * app_->pixelsPerInch / 72.0;
+}
+
+QPointF DocumentView::pageOrigin(int page) const {
+  const QSizeF size = renderer_->pageSize() * scale();
+  const double x = std::max<double>(kGap, (viewport()->width() - size.width()) / 2);
+  return QPointF(x - horizontalScrollBar()->value(),
+                 kGap + (page - 1) * (size.height() + kGap) - verticalScrollBar()->value());
+}
+
+void DocumentView::updateScrollBars() {
+  if (!renderer_) {
+    horizontalScrollBar()->setRange(0, 0);
+    verticalScrollBar()->setRange(0, 0);
+    return;
+  }
+  const QSizeF page = renderer_->pageSize() * scale();
+  const int pages = renderer_->pageCount();
+  const int width = int(page.width()) + 2 * kGap;
+  const int height = int(pages * (page.height() + kGap)) + kGap;
+  horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
+  horizontalScrollBar()->setPageStep(viewport()->width());
+  verticalScrollBar()->setRange(0, std::max(0, height - viewport()->height()));
+  verticalScrollBar()->setPageStep(viewport()->height());
+  verticalScrollBar()->setSingleStep(int(std::ceil(15.6 * scale())));  // a line of body text
+}
+
+void DocumentView::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  updateScrollBars();
+}
+
+void DocumentView::paintEvent(QPaintEvent*) {
+  if (!renderer_) return;
+  QPainter p(viewport());
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  const QSizeF size = renderer_->pageSize() * scale();
+  for (int page = 1, n = renderer_->pageCount(); page <= n; ++page) {
+    const QPointF origin = pageOrigin(page);
+    if (origin.y() > viewport()->height()) break;
+    if (origin.y() + size.height() < 0) continue;
+    p.fillRect(QRectF(origin + QPointF(3, 3), size), QColor(0x70, 0x70, 0x70));  // shadow
+    p.save();
+    p.translate(origin);
+    p.scale(scale(), scale());
+    renderer_->paintPage(p, page);
+    p.restore();
+  }
+  paintCaret(p);
+}
+
+void DocumentView::paintCaret(QPainter& p) {
+  Document& doc = *renderer_->document();
+  const auto& sel = doc.selection();
+  if (!sel.collapsed() || &sel.story() != doc.mainStory().get() || !hasFocus()) return;
+  const auto place = doc.layoutFor(doc.mainStory()).place(sel.start());
+  const double height = doc.measurer->lineHeight(sel.story().formatAt(sel.start()));
+  const QPointF top = pageOrigin(place.page) + QPointF(place.x, place.y) * scale();
+  p.setPen(QPen(Qt::black, 1));
+  p.drawLine(top, top + QPointF(0, height * scale()));
+}
+
+std::optional<PagePoint> DocumentView::pagePointAtViewport(QPointF pixel) const {
+  if (!renderer_) return std::nullopt;
+  const QSizeF size = renderer_->pageSize() * scale();
+  const int page = int(std::floor((pixel.y() - pageOrigin(1).y()) / (size.height() + kGap))) + 1;
+  if (page < 1 || page > renderer_->pageCount()) return std::nullopt;
+  const QPointF point = (pixel - pageOrigin(page)) / scale();
+  if (point.x() < 0 || point.y() < 0 || point.x() > renderer_->pageSize().width() ||
+      point.y() > renderer_->pageSize().height()) {
+    return std::nullopt;
+  }
+  return PagePoint{page, point};
+}
+
+std::optional<PagePoint> DocumentView::pagePointAt(QPoint globalPixel) const {
+  return pagePointAtViewport(viewport()->mapFromGlobal(QPointF(globalPixel)));
+}
+
+QPoint DocumentView::globalPixelOf(const PagePoint& at) const {
+  if (!renderer_) return {};
+  const QPointF pixel = pageOrigin(at.page) + at.point * scale();
+  return viewport()->mapToGlobal(pixel.toPoint());
+}
+
+QRect DocumentView::screenRect(const word::model::Shape& shape) const {
+  if (!renderer_) return {};
+  int page = 1;
+  const QRectF box = renderer_->shapeBox(shape, &page);
+  return QRect(globalPixelOf({page, box.topLeft()}), globalPixelOf({page, box.bottomRight()}));
+}
+
+void DocumentView::scrollIntoView(int pos) {
+  if (!renderer_) return;
+  auto& doc = *renderer_->document();
+  const auto place = doc.layoutFor(doc.mainStory()).place(pos);
+  const QPointF at = pageOrigin(place.page) + QPointF(place.x, place.y) * scale();
+  const double line = doc.measurer->lineHeight(doc.mainStory()->formatAt(pos)) * scale();
+  if (at.y() < 0 || at.y() + line > viewport()->height()) {
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + int(at.y()) -
+                                  viewport()->height() / 3);
+  }
+  if (at.x() < 0 || at.x() > viewport()->width()) {
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + int(at.x()) -
+                                    viewport()->width() / 2);
+  }
+  viewport()->update();
+}
+
+void DocumentView::smallScroll(int down, int up, int right, int left) {
+  verticalScrollBar()->setValue(verticalScrollBar()->value() +
+                                (down - up) * verticalScrollBar()->singleStep());
+  horizontalScrollBar()->setValue(horizontalScrollBar()->value() +
+                                  (right - left) * horizontalScrollBar()->singleStep());
+  viewport()->update();
+}
+
+std::shared_ptr<word::model::Shape> DocumentView::shapeAt(const PagePoint& at) const {
+  std::shared_ptr<word::model::Shape> hit;
+  for (const auto& s : renderer_->document()->shapes.all()) {
+    int page = 0;
+    const QRectF box = renderer_->shapeBox(*s, &page);
+    if (s->visible && !s->deleted && page == at.page && box.contains(at.point) &&
+        (!hit || s->zOrder >= hit->zOrder)) {
+      hit = s;
+    }
+  }
+  return hit;
+}
+
+void DocumentView::mousePressEvent(QMouseEvent* event) {
+  const auto at = pagePointAtViewport(event->position());
+  if (!at || event->button() != Qt::LeftButton) return;
+  auto& sel = renderer_->document()->selection();
+  dragAnchor_.reset();
+  if (const auto shape = shapeAt(*at)) {
+    sel.selectShapes({shape}, true);
+    viewport()->update();
+    return;
+  }
+  if (sel.hasShapesSelected() || &sel.story() != renderer_->document()->mainStory().get()) {
+    sel.leaveShapes();
+  }
+  const int pos = renderer_->positionAt(*at);
+  int anchor = pos;
+  if (event->modifiers() & Qt::ShiftModifier)
+    anchor = sel.startIsActive() ? sel.end() : sel.start();
+  sel.setRange(std::min(anchor, pos), std::max(anchor, pos));
+  dragAnchor_ = anchor;
+  viewport()->update();
+}
+
+void DocumentView::mouseMoveEvent(QMouseEvent* event) {
+  if (!(event->buttons() & Qt::LeftButton) || !renderer_ || !dragAnchor_) return;
+  const auto at = pagePointAtViewport(event->position());
+  if (!at) return;
+  const int pos = renderer_->positionAt(*at);
+  renderer_->document()->selection().setRange(std::min(*dragAnchor_, pos),
+                                              std::max(*dragAnchor_, pos));
+  viewport()->update();
+}
+
+void DocumentView::keyPressEvent(QKeyEvent* event) {
+  if (!renderer_) return;
+  auto& doc = *renderer_->document();
+  auto& sel = doc.selection();
+  word::model::Layout& layout = doc.layoutFor(sel.span().storyPtr());
+  const bool extend = event->modifiers() & Qt::ShiftModifier;
+  const bool ctrl = event->modifiers() & Qt::ControlModifier;
+  const int by = ctrl ? word::wdWord : word::wdCharacter;
+  try {
+    if (ctrl && event->key() == Qt::Key_A) {
+      sel.setRange(0, sel.story().length() - 1);
+      afterEdit();
+      return;
+    }
+    switch (event->key()) {
+      case Qt::Key_Left:
+        sel.moveLeft(by, 1, extend);
+        break;
+      case Qt::Key_Right:
+        sel.moveRight(by, 1, extend);
+        break;
+      case Qt::Key_Up:
+        sel.moveVertical(layout, word::wdLine, -1, extend);
+        break;
+      case Qt::Key_Down:
+        sel.moveVertical(layout, word::wdLine, 1, extend);
+        break;
+      case Qt::Key_Home:
+        sel.homeKey(layout, ctrl ? word::wdStory : word::wdLine, extend);
+        break;
+      case Qt::Key_End:
+        sel.endKey(layout, ctrl ? word::wdStory : word::wdLine, extend);
+        break;
+      case Qt::Key_Backspace:
+        sel.typeBackspace();
+        break;
+      case Qt::Key_Delete:
+        sel.remove(word::wdCharacter, 1);
+        break;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        sel.typeText(ctrl ? QString(QChar(word::model::kPageBreak)) : QStringLiteral("\r"));
+        break;
+      default:
+        if (event->text().isEmpty() || ctrl || !event->text().front().isPrint()) {
+          QAbstractScrollArea::keyPressEvent(event);
+          return;
+        }
+        sel.typeText(event->text());
+        break;
+    }
+  } catch (const word::AutomationError&) {
+    // A move or an edit the model refuses here (a protected spot) does nothing.
+  }
+  afterEdit();
+}
+
+void DocumentView::inputMethodEvent(QInputMethodEvent* event) {
+  if (renderer_ && !event->commitString().isEmpty()) {
+    renderer_->document()->selection().typeText(event->commitString());
+    afterEdit();
+  }
+  event->accept();
+}
+
+void DocumentView::afterEdit() {
+  updateScrollBars();
+  const auto& sel = renderer_->document()->selection();
+  if (&sel.story() == renderer_->document()->mainStory().get()) {
+    scrollIntoView(sel.startIsActive() ? sel.start() : sel.end());
+  }
+  viewport()->update();
+}
+
+}  // namespace wordhost

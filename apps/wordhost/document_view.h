@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <memory>
+#include <optional>
+
+#include "apps/wordhost/document_renderer.h"
+#include "platform/word/application_model.h"
+
+namespace wordhost {
+
+// The scrolling view of the application's active document: its pages one
+// under another at the document's zoom, the selection the automation
+// callers see, typing and selecting with mouse and keys.
+class DocumentView : public QAbstractScrollArea {
+  Q_OBJECT
+
+ public:
+  explicit DocumentView(std::shared_ptr<word::model::Application> app, QWidget* parent = nullptr);
+
+  // Shows the active document as the model now holds it.
+  void refresh();
+  // The renderer of the document shown; null when no document is open.
+  DocumentRenderer* renderer() const { return renderer_.get(); }
+
+  // Screen pixels (global coordinates) to page points at the current zoom,
+  // and back; nullopt outside every page.
+  std::optional<PagePoint> pagePointAt(QPoint globalPixel) const;
+  QPoint globalPixelOf(const PagePoint& at) const;
+  // A floating shape's box on the screen, in pixels.
+  QRect screenRect(const word::model::Shape& shape) const;
+
+  // Scrolls so that the main-text position `pos` is in view.
+  void scrollIntoView(int pos);
+  // Scrolls by lines down, up, right and left (the counts may be 0).
+  void smallScroll(int down, int up, int right, int left);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+
+ private:
+  double scale() const;  // pixels to a point
+  // A page's top-left corner in viewport pixels.
+  QPointF pageOrigin(int page) const;
+  std::optional<PagePoint> pagePointAtViewport(QPointF pixel) const;
+  void updateScrollBars();
+  void afterEdit();
+  void paintCaret(QPainter& p);
+  // The top floating shape at `at`, if any.
+  std::shared_ptr<word::model::Shape> shapeAt(const PagePoint& at) const;
+
+  std::shared_ptr<word::model::Application> app_;
+  std::unique_ptr<DocumentRenderer> renderer_;
+  std::optional<int> dragAnchor_;  // the fixed end while the mouse selects
+};
+
+}  // namespace wordhost

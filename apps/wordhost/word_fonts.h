@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringView>
+
+#include "platform/word/char_format.h"
+
+namespace wordhost {
+
+// Documents name the fonts of the systems they were written on; this maps
+// those names to installed faces of the same metrics (a Song face for
+// 宋体, a Hei face for 黑体, the metric-compatible Latin faces). Call once
+// after the QGuiApplication exists.
+void installFontSubstitutes();
+
+// The text as it is drawn: Symbol-font private-use characters (U+F020 to
+// U+F0FF) become their Unicode equivalents, field marks the braces a field
+// code is shown in.
+QString drawnText(QStringView text);
+
+// The Qt font of a character format at `pointSize` points on a device of
+// `dpi` dots per inch: sized so that one painter unit is one point there.
+QFont qtFont(const word::model::CharFormat& format, double pointSize, double dpi);
+
+// The size a character is drawn at: sub- and superscripts are two thirds.
+double drawnSize(const word::model::CharFormat& format);
+
+}  // namespace wordhost
