@@ -52,8 +52,16 @@ bool probeRedraw(ChemWalk& walk) {
   return true;
 }
 
+// The frame's own rows (tab and carriage return) followed by probes, so that
+// the frame is tested apart from the notation rules.
 std::vector<ChemRule> probeChain() {
-  std::vector<ChemRule> chain(ChemRules().begin(), ChemRules().end());
+  std::vector<ChemRule> chain;
+  for (const ChemRule& rule : ChemRules()) {
+    const QString name = QString::fromUtf8(rule.name);
+    if (name == QStringLiteral("tab") || name == QStringLiteral("carriage return")) {
+      chain.push_back(rule);
+    }
+  }
   chain.push_back({"missing entry", kBothModes, probeMissingEntry});
   chain.push_back({"failure", kBothModes, probeFailure});
   chain.push_back({"redraw", kBothModes, probeRedraw});

@@ -69,6 +69,17 @@ TEST(AutomationTest, StartedDrivenSavedAndQuitAcrossProcesses) {
   const auto reopened = word::docx::openDocx(path, word::model::ListGalleries());
   EXPECT_EQ(word::dump(*reopened), word::dump(*local.model->activeDocument()));
 
+  // Where a shape is on the screen follows the zoom, for windows that drop shapes at a point.
+  const word::Shape box = app.activeDocument().shapes().addTextbox(1, 10, 10, 60, 30);
+  const word::Window window = app.activeWindow();
+  window.scrollIntoView(app.selection().range());
+  const QRect at100 = window.getPoint(box);
+  window.view().setZoom(200);
+  const QRect at200 = window.getPoint(box);
+  EXPECT_NEAR(at100.width(), 80, 2);  // 60 pt at 96 dpi
+  EXPECT_NEAR(at200.width(), 2 * at100.width(), 2);
+  window.smallScroll(1);
+
   app.quit();
   EXPECT_TRUE(waitUntilGone(registry));
   EXPECT_THROW(app.caption(), word::AutomationError);  // 462 once it is gone

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QTextStream>
 
+#include "apps/wordhost/document_view.h"
 #include "apps/wordhost/main_window.h"
 #include "apps/wordhost/qt_measurer.h"
 #include "apps/wordhost/word_fonts.h"
@@ -34,6 +35,13 @@ int main(int argc, char** argv) {
 
   wordhost::MainWindow window(model);
   window.installDialogPrompts();
+  model->screen.shapeRect = [&window](const word::model::Shape& s) {
+    return window.view()->screenRect(s);
+  };
+  model->screen.scrollIntoView = [&window](int pos) { window.view()->scrollIntoView(pos); };
+  model->screen.smallScroll = [&window](int down, int up, int right, int left) {
+    window.view()->smallScroll(down, up, right, left);
+  };
 
   word::remote::AutomationServer server(std::make_shared<word::ApplicationObject>(model));
   if (!server.listen(socket)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <memory>
 
 #include "platform/word/application_model.h"
@@ -32,6 +33,18 @@ class Window : public Object {
   Selection selection() const { return Selection(object(QStringLiteral("Selection"))); }
   void setDisplayRulers(bool v) const { put(QStringLiteral("DisplayRulers"), v); }
   void activate() const { call(QStringLiteral("Activate")); }
+  // The shape's box on the screen, in pixels.
+  QRect getPoint(const Shape& shape) const {
+    const Variant box = call(QStringLiteral("GetPoint"), {Variant(shape.dispatch())});
+    const VariantArray& v = box.toArray();
+    return QRect(v.at(0).toInt(), v.at(1).toInt(), v.at(2).toInt(), v.at(3).toInt());
+  }
+  void scrollIntoView(const Range& range) const {
+    call(QStringLiteral("ScrollIntoView"), {Variant(range.dispatch()), true});
+  }
+  void smallScroll(int down, int up = 0, int toRight = 0, int toLeft = 0) const {
+    call(QStringLiteral("SmallScroll"), {down, up, toRight, toLeft});
+  }
 };
 
 class PageSetup : public Object {

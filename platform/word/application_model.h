@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <map>
@@ -48,6 +49,13 @@ class Application {
   ClipboardContent clipboard;
   RecentFiles recentFiles;
   UserPrompts prompts;
+  // What only a window on the screen can answer: a shape's box in screen
+  // pixels, and scrolling the active document. Unset while there is no window.
+  struct ScreenHooks {
+    std::function<QRect(const Shape&)> shapeRect;
+    std::function<void(int pos)> scrollIntoView;
+    std::function<void(int down, int up, int right, int left)> smallScroll;
+  } screen;
   // How documents made or opened from now on measure text; unset, they keep
   // the fixed metrics.
   std::shared_ptr<const TextMeasurer> measurer;

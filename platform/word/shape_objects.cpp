@@ -273,10 +273,11 @@ const ShapePart::Table& nodesTable() {
   return table;
 }
 
-// Sets one side of the shape; with the aspect ratio locked the other follows.
+// Sets the shape's size. A side that is 0 (a horizontal or vertical line)
+// cannot be scaled and stays as it is.
 void resize(Shape& s, double width, double height) {
-  if (width <= 0 || height <= 0) raise(err::kInvalidCall);
-  s.scale(width / std::max(s.width, 1e-9), height / std::max(s.height, 1e-9));
+  if (width < 0 || height < 0) raise(err::kInvalidCall);
+  s.scale(s.width > 0 ? width / s.width : 1, s.height > 0 ? height / s.height : 1);
 }
 
 void zOrder(model::ShapeSet& set, Shape& s, int command) {

@@ -177,6 +177,11 @@ TEST(ShapeTest, FreeformNodesAndGeometry) {
   EXPECT_DOUBLE_EQ(box.width(), 40);
   box.incrementRotation(-90);
   EXPECT_DOUBLE_EQ(box.rotation(), 270);
+
+  const Shape line = f.doc.shapes().addLine(0, 3, 30, 3);  // no height to scale
+  line.setWidth(20);
+  EXPECT_DOUBLE_EQ(line.width(), 20);
+  EXPECT_EQ(line.nodes().point(2), QPointF(20, 3));
 }
 
 TEST(ShapeTest, DeletingTheShapeThatHoldsTheSelection) {

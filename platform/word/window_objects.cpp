@@ -1,6 +1,8 @@
 #include "platform/word/window_objects.h"
 
+#include "platform/word/range_object.h"
 #include "platform/word/selection_object.h"
+#include "platform/word/shape_objects.h"
 
 namespace word {
 namespace {
@@ -67,6 +69,30 @@ const MemberTable<WindowObject>& WindowObject::members() {
        return Variant(w.doc_->view().displayRulers);
      }).put(u"DisplayRulers", [](W& w, const Args&, const Variant& v) {
       w.doc_->view().displayRulers = v.toBool();
+    });
+    // GetPoint answers the shape's box in screen pixels as an array
+    // (left, top, width, height), since values cannot come back through arguments.
+    t.get(u"GetPoint", [](W& w, const Args& args) {
+      const Variant& of = argAt(args, args.size() == 5 ? 4 : 0);
+      const auto range = std::dynamic_pointer_cast<ShapeRangeObject>(of.toObject());
+      if (!range) raise(err::kTypeMismatch);
+      if (!w.app()->screen.shapeRect)
+        raise(err::kCommandFailed, QStringLiteral("No window shows the document."));
+      const QRect r = w.app()->screen.shapeRect(range->first());
+      return Variant(VariantArray{r.left(), r.top(), r.width(), r.height()});
+    });
+    t.get(u"ScrollIntoView", [](W& w, const Args& args) {
+      const auto range = std::dynamic_pointer_cast<RangeObject>(argAt(args, 0).toObject());
+      if (!range) raise(err::kTypeMismatch);
+      if (w.app()->screen.scrollIntoView) w.app()->screen.scrollIntoView(range->span().start());
+      return Variant();
+    });
+    t.get(u"SmallScroll", [](W& w, const Args& args) {
+      if (w.app()->screen.smallScroll) {
+        w.app()->screen.smallScroll(intArg(args, 0, 0), intArg(args, 1, 0), intArg(args, 2, 0),
+                                    intArg(args, 3, 0));
+      }
+      return Variant();
     });
     t.get(u"Activate", [](W& w, const Args&) {
       w.app()->activate(w.doc_);

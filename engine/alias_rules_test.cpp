@@ -1,0 +1,103 @@
+#include "engine/alias_rules.h"
+
+#include "engine/centre_flag.h"
+#include "engine/rule_test_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace engine {
+namespace {
+
+// The hidden lists of the input window: name, alias, centre flag, condition alias.
+struct FakeLists : ConditionResources {
+  struct Row {
+    QString name, alias, centre;
+  };
+  int listCount() const override { return int(rows.size()); }
+  QString List1(int row) const override { return rows[row].name; }
+  QString List2(int row) const override { return rows[row].alias; }
+  QString List3(int row) const override { return rows[row].centre; }
+  QString List4(int) const override { return QString(); }
+  std::vector<Row> rows;
+};
+
+// The equals sign of the user template, as the drawing the dump shows.
+const QString kEquals = u"⟪drawing 28.5x12 [shape \"s\" 0,0 24x8]⟫"_s;
+
+class AliasTest : public ChemRuleTest {
+ protected:
+  AliasTest() {
+    lists.rows = {{u"等号"_s, u"{dh}"_s, u"1"_s}, {u"等号"_s, u"{flat}"_s, u"0"_s}};
+    wiring().conditionLists = &lists;
+  }
+  int baseline() const { return shared().WordApp.selection().paragraphs().baseLineAlignment(); }
+  word::Template userTemplate() const {
+    return shared().WordApp.templates().item(shared().UserTemplatePath);
+  }
+
+  FakeLists lists;
+};
+
+TEST_F(AliasTest, AliasInsertsItsResource) {
+  EXPECT_EQ(writeLine(u"a{dh}b"_s), u"¶{base=1} \"a\" "_s + kEquals + u" \"b\""_s);
+  EXPECT_TRUE(prompts().empty());
+}
+
+TEST_F(AliasTest, ResourceNotCentredSitsOnTheFarEastBaseLine) {
+  writeLine(u"{flat}"_s);
+  EXPECT_EQ(baseline(), 3);
+}
+
+TEST_F(AliasTest, SameAliasTwice) {
+  EXPECT_EQ(writeLine(u"{dh}{dh}"_s), u"¶{base=1} "_s + kEquals + u" "_s + kEquals);
+}
+
+// An unknown alias, or one that differs in case, is written as text, silently.
+TEST_F(AliasTest, UnknownAliasIsText) {
+  EXPECT_EQ(writeLine(u"a{DH}b{}"_s), u"\"a{DH}b{}\""_s);
+  EXPECT_TRUE(prompts().empty());
+}
+
+TEST_F(AliasTest, AliasWithoutClosingBraceTakesTheRestOfTheLine) {
+  EXPECT_EQ(writeLine(u"a{dh"_s), u"¶{base=1} \"a\" "_s + kEquals);
+}
+
+// Without a resource of that alias, an entry named like the braced alias is
+// inserted, and it is not centred even after a centred resource in the line.
+TEST_F(AliasTest, EntryNamedLikeTheAlias) {
+  const word::Selection sel = shared().WordApp.selection();
+  sel.typeText(u"Q"_s);
+  sel.setStart(0);
+  userTemplate().autoTextEntries().add(u"{q}"_s, sel.range());
+  sel.setStart(1);
+  writeLine(u"{dh}{q}"_s);
+  EXPECT_EQ(dumped(), u"¶{base=3} \"Q\" "_s + kEquals + u" \"Q\""_s);
+}
+
+// The alias's own failure is quiet; a later failure in the line is reported
+// and marked as in any line.
+TEST_F(AliasTest, LaterFailuresAreStillReported) {
+  shared()
+      .WordApp.templates()
+      .item(shared().TemplatePath)
+      .autoTextEntries()
+      .item(u"焓变"_s)
+      .remove();
+  EXPECT_EQ(writeLine(u"{nope}{dh}(H)b"_s),
+            u"¶{base=1} \"{nope}\" "_s + kEquals + u" \"  （┉）  b\""_s);
+  EXPECT_EQ(prompts().size(), 1u);
+}
+
+TEST_F(AliasTest, TextModeHasNoAliases) { EXPECT_EQ(writeText(u"{dh}"_s), u"\"{dh}\""_s); }
+
+TEST(CentreFlagTest, OnlyTheTextsOfTrueAreTrue) {
+  for (const QString& on : {u"1"_s, u"-1"_s, u"true"_s, u"True"_s, u"TRUE"_s}) {
+    EXPECT_TRUE(CentreFlagOn(on)) << on.toStdString();
+  }
+  for (const QString& off : {u""_s, u"0"_s, u"2"_s, u"False"_s, u"yes"_s, u" 1"_s, u"truth"_s}) {
+    EXPECT_FALSE(CentreFlagOn(off)) << off.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace engine

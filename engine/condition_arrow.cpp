@@ -1,0 +1,233 @@
+#include "engine/condition_arrow.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "engine/autotext_insertion.h"
+#include "engine/centre_flag.h"
+#include "engine/chem_writer.h"
+#include "engine/rule_output.h"
+#include "engine/shape_names.h"
+#include "engine/shared_state.h"
+#include "engine/wiring.h"
+#include "engine/word_error.h"
+
+using namespace Qt::StringLiterals;
+
+namespace engine {
+namespace {
+
+constexpr int kWrapInline = 7;
+constexpr int kPlaceInline = 0;
+
+// Layout of a composed sign, in points.
+constexpr double kUpperTopWithLower = -6.75;
+constexpr double kUpperTopAlone = -4;
+constexpr double kLowerTop = 6.75;
+constexpr double kTextBoxHeight = 12.8;
+constexpr double kConditionFontSize = 9;
+constexpr double kSignOverhang = 5;
+
+struct Sign {
+  QString separator;
+  QString twoTexts;   // entry with an upper and a lower text box
+  QString upperOnly;  // entry with an upper text box
+  QString bare;       // entry of the sign alone
+};
+
+const Sign kSigns[] = {
+    {u"＝＝"_s, u"myjcD"_s, u"myjcSD"_s, u"==="_s},
+    {u"＜＞"_s, u"myjcN"_s, u"myjcSN"_s, u"可逆号"_s},
+    {u"＝＞"_s, u"myjcY"_s, u"myjcSY"_s, u"-→"_s},
+};
+
+struct Condition {
+  const Sign* sign = nullptr;
+  QString upper;
+  QString lower;
+
+  // The condition as a resource's alias spells it.
+  QString key() const { return u'[' + upper + sign->separator + lower + u']'; }
+};
+
+// The first separator splits; a later one belongs to the lower text. The
+// first character is the group's "[".
+Condition split(const QString& text) {
+  Condition c;
+  for (qsizetype i = 0; i + 1 < text.size() && !c.sign; ++i) {
+    for (const Sign& sign : kSigns) {
+      if (text.mid(i, 2) != sign.separator) continue;
+      c.sign = &sign;
+      c.upper = text.mid(1, std::max<qsizetype>(i - 1, 0));
+      const QString rest = text.mid(i + 2);
+      c.lower = rest.left(rest.indexOf(u']'));
+      break;
+    }
+  }
+  return c;
+}
+
+word::Selection selection() { return shared().WordApp.selection(); }
+word::Shapes shapes() { return shared().WordApp.activeDocument().shapes(); }
+
+// A resource whose alias is the condition: its entry from the user template,
+// and its paragraphs aligned as the resource asks.
+bool insertResource(const Condition& c) {
+  const ConditionResources* lists = wiring().conditionLists;
+  if (!lists) return false;
+  const QString key = c.key();
+  for (int row = 0; row < lists->listCount(); ++row) {
+    if (lists->List4(row) != key) continue;
+    InsertAutoText(selection(), shared().UserTemplatePath, lists->List1(row));
+    selection().paragraphs().setBaseLineAlignment(
+        CentreFlagOn(lists->List3(row)) ? wdBaselineAlignCenter : wdBaselineAlignFarEast50);
+    return true;
+  }
+  return false;
+}
+
+// Where the caret stood before the sign was inserted.
+struct Caret {
+  int column = 0;
+  int line = 0;
+  int page = 0;
+};
+
+Caret SaveCaret() {
+  const word::Selection sel = selection();
+  Caret c;
+  c.column = sel.information(word::wdFirstCharacterColumnNumber).toInt();
+  c.line = sel.information(word::wdFirstCharacterLineNumber).toInt();
+  c.page = sel.information(word::wdActiveEndPageNumber).toInt();
+  return c;
+}
+
+void RestoreCaret(const Caret& c) {
+  const word::Selection sel = selection();
+  sel.goTo(word::wdGoToPage, word::wdGoToAbsolute, c.page);
+  sel.goTo(word::wdGoToLine, word::wdGoToNext, c.line - 1);
+  sel.moveRight(word::wdCharacter, c.column - 1);
+}
+
+// The shapes one call inserted: they come after every shape the document
+// had, also once they are renamed or grouped, so a failed call can take
+// them out again.
+class InsertedShapes {
+ public:
+  InsertedShapes() : before_(shapes().count()) {}
+
+  void remove() const {
+    int count = 0;
+    step(ignoreError, [&] { count = shapes().count(); });
+    for (int i = count; i > before_; --i) step(ignoreError, [&] { shapes().item(i).remove(); });
+  }
+
+ private:
+  int before_;
+};
+
+// Takes the text box named `boxName` of the inserted entry under a name of
+// its own and writes `text` into it at the condition size.
+QString takeTextBox(const QString& boxName, double top, const QString& text) {
+  const word::Shape box = shapes().item(boxName);
+  box.setTop(top);
+  const QString name = UniqueShapeName();
+  box.setName(name);
+  shapes().item(name).select();
+  selection().font().setSize(kConditionFontSize);
+  if (!text.isEmpty()) WriteChemText(text);
+  return name;
+}
+
+// Sets the selected drawing in line at the caret, as one picture when the
+// user wants pictures. Cut and paste stay inside the word processor, so the
+// system clipboard keeps what the user put there.
+void placeInLine(const Caret& caret) {
+  const word::Selection sel = selection();
+  if (shared().ConditionAsPicture) {
+    sel.shapeRange().setVisible(true);
+    sel.cut();
+    RestoreCaret(caret);
+    sel.pasteSpecial(word::wdPasteMetafilePicture, kPlaceInline);
+    sel.paragraphs().setBaseLineAlignment(wdBaselineAlignCenter);
+  } else {
+    sel.shapeRange().setWrapType(kWrapInline);
+    sel.cut();
+    RestoreCaret(caret);
+    sel.paragraphs().setBaseLineAlignment(wdBaselineAlignCenter);
+    sel.paste();
+  }
+}
+
+// The sign with its text boxes: the boxes are written, the sign is made 5
+// points wider than the wider box, the boxes are centred over it, and the
+// three are grouped and set in line.
+void composeSign(const Condition& c, const Caret& caret) {
+  const bool withLower = !c.lower.isEmpty();
+  InsertAutoText(selection(), shared().TemplatePath,
+                 withLower ? c.sign->twoTexts : c.sign->upperOnly);
+  QStringList boxes{
+      takeTextBox(u"kt001"_s, withLower ? kUpperTopWithLower : kUpperTopAlone, c.upper)};
+  if (withLower) boxes << takeTextBox(u"kt002"_s, kLowerTop, c.lower);
+  const QString signName = UniqueShapeName();
+  shapes().item(u"kt003"_s).setName(signName);
+
+  double widest = 0;
+  for (const QString& name : boxes) {
+    const word::Shape box = shapes().item(name);
+    box.setHeight(kTextBoxHeight);
+    box.setVisible(true);
+    widest = std::max(widest, box.width());
+  }
+  const word::Shape sign = shapes().item(signName);
+  // Scaled rather than given a width, so that the arrow, a line without
+  // height, is sized like the signs that have one.
+  sign.scaleWidth((widest + kSignOverhang) / sign.width());
+  const QStringList all = boxes + QStringList{signName};
+  shapes().range(all).setVisible(true);
+
+  const double signWidth = sign.width();
+  const double signLeft = sign.left();
+  for (const QString& name : boxes) {
+    const word::Shape box = shapes().item(name);
+    box.setLeft(float(signLeft + (signWidth - box.width()) / 2));
+  }
+  shapes().range(all).group().select();
+  placeInLine(caret);
+}
+
+// A sign inserted floating is set in line like a composed one; an inline
+// sign is in place already.
+void placeBareSign(const QString& entry, const Caret& caret) {
+  const int before = shapes().count();
+  InsertAutoText(selection(), shared().TemplatePath, entry);
+  const int after = shapes().count();
+  if (after == before) return;
+  shapes().item(after).select();
+  placeInLine(caret);
+}
+
+}  // namespace
+
+void WriteConditionArrow(const QString& condition) {
+  const Condition c = split(condition);
+  if (!c.sign) return;
+  if (insertResource(c)) return;
+
+  const Caret caret = SaveCaret();
+  const InsertedShapes inserted;
+  try {
+    if (c.upper.isEmpty() && c.lower.isEmpty()) {
+      placeBareSign(c.sign->bare, caret);
+    } else {
+      composeSign(c, caret);
+    }
+  } catch (const word::AutomationError& error) {
+    inserted.remove();
+    if (c.lower.isEmpty()) throw;
+    step(ignoreError, [] { shared().WordApp.setScreenUpdating(true); });
+    HandleWordError(error);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,214 @@
+#include "engine/condition_arrow.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRegularExpression>
+
+#include "engine/rule_test_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace engine {
+namespace {
+
+namespace model = word::model;
+
+// Shape names carry the date and the time: the dump shows them as "名".
+// Names from the template show as they are, so a shape that should have
+// been renamed and a bare sign that keeps its name both show.
+QString withoutDates(QString dump) {
+  static const QRegularExpression dated(u"(textbox|shape|line|group) \"(?!kt0|-→)[^\"]*\""_s);
+  return dump.replace(dated, u"\\1 \"名\""_s);
+}
+
+// The user's condition resources, as the input window lists them.
+struct FakeConditionLists : ConditionResources {
+  struct Row {
+    QString entry, flag, condition;
+  };
+  int listCount() const override { return int(rows.size()); }
+  QString List1(int row) const override { return rows.at(row).entry; }
+  QString List2(int) const override { return QString(); }
+  QString List3(int row) const override { return rows.at(row).flag; }
+  QString List4(int row) const override { return rows.at(row).condition; }
+  std::vector<Row> rows;
+};
+
+class ConditionTest : public ChemRuleTest {
+ protected:
+  explicit ConditionTest(Templates templates = Templates::Shipped) : ChemRuleTest(templates) {}
+
+  QString line(const QString& text) { return withoutDates(writeLine(text)); }
+  QString text(const QString& text) { return withoutDates(writeText(text)); }
+
+  // The caret stands before "尾", which ends the paragraph.
+  void typeTailAfterCaret() {
+    const word::Selection sel = shared().WordApp.selection();
+    sel.typeText(u"尾"_s);
+    sel.moveLeft(word::wdCharacter, 1);
+  }
+
+  int floatingShapes() const { return shared().WordApp.activeDocument().shapes().count(); }
+
+  FakeConditionLists lists;
+  ScopedWiring withLists{[this] {
+    Wiring w = wiring();
+    w.conditionLists = &lists;
+    return w;
+  }()};
+};
+
+// The sign is drawn with the condition texts written by the chemistry rules
+// ("MnO2" gets its count), set in line, and the text goes on right after it.
+const QString kCatalysedDecomposition =
+    u"¶{base=1} \"2KClO3\" ⟪drawing 27.75x30.75 [group \"名\" 0,-6.75 23.5x26.3 "
+    u"[textbox \"名\" 2.5,-6.75 18.5x12.8 {{size=9}\"MnO\" {font=Times new Roman size=9 b "
+    u"sub}\"2\"}] [textbox \"名\" 6.25,6.75 11x12.8 {{size=9}\"△\"}] [shape \"名\" 0,0 "
+    u"23.5x6]]⟫ \"2KCl＋3O2↑\""_s;
+
+// The equals sign with "A" above and "B" below it.
+const QString kSignAB =
+    u"⟪drawing 15.75x30.75 [group \"名\" 0,-6.75 11.5x26.3 [textbox \"名\" 2.5,-6.75 6.5x12.8 "
+    u"{{size=9}\"A\"}] [textbox \"名\" 2.5,6.75 6.5x12.8 {{size=9}\"B\"}] [shape \"名\" 0,0 "
+    u"11.5x6]]⟫"_s;
+
+struct SignCase {
+  const char* name;
+  QString line;
+  QString dump;
+  int shapesNamed;
+};
+
+void PrintTo(const SignCase& c, std::ostream* os) { *os << c.name; }
+
+class ConditionSignTest : public ConditionTest, public ::testing::WithParamInterface<SignCase> {};
+
+TEST_P(ConditionSignTest, AtTheEndOfTheDocument) {
+  EXPECT_EQ(line(GetParam().line), GetParam().dump);
+  EXPECT_EQ(shared().ShapeCounter, GetParam().shapesNamed);
+  EXPECT_EQ(floatingShapes(), 0);
+  EXPECT_TRUE(prompts().empty());
+}
+
+TEST_P(ConditionSignTest, InTheMiddleOfAParagraph) {
+  typeTailAfterCaret();
+  QString expected = GetParam().dump;
+  expected.insert(expected.lastIndexOf(u'"'), u"尾"_s);
+  EXPECT_EQ(line(GetParam().line), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, ConditionSignTest,
+    ::testing::Values(
+        SignCase{"TwoTexts", u"2KClO3[MnO2＝＝△]2KCl+3O2↑"_s, kCatalysedDecomposition, 3},
+        SignCase{"UpperTextOnly", u"C[高温＝＞]x"_s,
+                 u"¶{base=1} \"C\" ⟪drawing 29.25x17.25 [group \"名\" 0,-4 25x12.8 [textbox \"名\" "
+                 u"2.5,-4 20x12.8 {{size=9}\"高温\"}] [line \"名\" 0,3 25x0]]⟫ \"x\""_s,
+                 2},
+        SignCase{"Reversible", u"N2[催化剂＜＞加热]2NH3"_s,
+                 u"¶{base=1} \"N2\" ⟪drawing 38.25x30.75 [group \"名\" 0,-6.75 34x26.3 [textbox "
+                 u"\"名\" 2.5,-6.75 29x12.8 {{size=9}\"催化剂\"}] [textbox \"名\" 7,6.75 "
+                 u"20x12.8 {{size=9}\"加热\"}] [shape \"名\" 0,0 34x7]]⟫ \"2NH3\""_s,
+                 3},
+        // Only a lower text: the two-text sign with an empty upper box.
+        SignCase{"LowerTextOnly", u"C[＝＝点燃]CO2"_s,
+                 u"¶{base=1} \"C\" ⟪drawing 29.25x30.75 [group \"名\" 0,-6.75 25x26.3 [textbox "
+                 u"\"名\" 11.5,-6.75 2x12.8 {}] [textbox \"名\" 2.5,6.75 20x12.8 "
+                 u"{{size=9}\"点燃\"}] [shape \"名\" 0,0 25x6]]⟫ \"CO2\""_s,
+                 3},
+        SignCase{"BareEquals", u"A[＝＝]B"_s,
+                 u"\"A\" ⟪drawing 40.5x12 [shape \"名\" 0,0 36x8]⟫ \"B\""_s, 0},
+        // The bare arrow comes floating and is set in line like the others.
+        SignCase{"BareArrow", u"A[＝＞]B"_s,
+                 u"¶{base=1} \"A\" ⟪drawing 40.5x4.5 [line \"-→\" 0,4 36x0]⟫ \"B\""_s, 0}));
+
+// The caret is found again by page, line and column: a field before the
+// sign on its line and a paragraph before it do not move the sign.
+TEST_F(ConditionTest, SignGoesWhereTheCaretStoodAfterAFieldAndAParagraph) {
+  const word::Selection sel = shared().WordApp.selection();
+  sel.typeText(u"第一段"_s);
+  sel.typeParagraph();
+  typeTailAfterCaret();
+  EXPECT_EQ(text(u"[1/2]x[A＝＝B]y"_s),
+            u"\"第一段\"\n¶{base=1} ⟨\"EQ \\\\F(1,2)\"⟩ \"x\" "_s + kSignAB + u" \"y尾\""_s);
+}
+
+// Pictures are asked for: one inline picture, and what the user had on the
+// system clipboard is still there.
+TEST_F(ConditionTest, AsPictureOneInlinePictureAndTheClipboardKept) {
+  shared().ConditionAsPicture = true;
+  QGuiApplication::clipboard()->setText(u"用户的"_s);
+  EXPECT_EQ(line(u"2KClO3[MnO2＝＝△]2KCl"_s),
+            u"¶{base=1} \"2KClO3\" ⟪picture 27.75x30.75⟫ \"2KCl\""_s);
+  EXPECT_EQ(floatingShapes(), 0);
+  EXPECT_EQ(shared().ShapeCounter, 3);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), u"用户的"_s);
+}
+
+// A condition the user saved comes from the user template; only the
+// paragraph it goes into is aligned, and the caret is not moved on.
+TEST_F(ConditionTest, SavedConditionComesFromTheUserTemplate) {
+  lists.rows = {{u"没有"_s, u"1"_s, u"[mno2＝＝△]"_s}, {u"等号"_s, u"0"_s, u"[MnO2＝＝△]"_s}};
+  const word::Selection sel = shared().WordApp.selection();
+  sel.typeText(u"第一段"_s);
+  sel.typeParagraph();
+  typeTailAfterCaret();
+  const QString dump = line(u"[MnO2＝＝△]2KCl"_s);
+  EXPECT_TRUE(dump.startsWith(u"\"第一段\"\n¶{base=3} "_s)) << dump.toStdString();
+  EXPECT_TRUE(dump.endsWith(u"\"2KCl尾\""_s)) << dump.toStdString();
+  EXPECT_EQ(shared().ShapeCounter, 0);
+  EXPECT_TRUE(prompts().empty());
+}
+
+TEST_F(ConditionTest, TextModeWritesTheSameSign) {
+  EXPECT_EQ(text(u"[A＝＝B]C"_s), u"¶{base=1} "_s + kSignAB + u" \"C\""_s);
+}
+
+class MissingEntryTest : public ConditionTest {
+ protected:
+  MissingEntryTest() : ConditionTest(Templates::Empty) {}
+};
+
+// Without a lower text a failure is the line's own: the marker stands where
+// the sign would.
+TEST_F(MissingEntryTest, UpperTextOnlyGivesTheMarker) {
+  EXPECT_EQ(line(u"C[高温＝＞]CO"_s), u"\"C  （┉）  CO\""_s);
+  EXPECT_EQ(prompts().size(), 1u);
+  EXPECT_EQ(floatingShapes(), 0);
+}
+
+TEST_F(MissingEntryTest, BareSignGivesTheMarker) {
+  EXPECT_EQ(line(u"A[＜＞]B"_s), u"\"A  （┉）  B\""_s);
+}
+
+// A sign with a lower text reports through the shared recovery and the line
+// goes on.
+TEST_F(MissingEntryTest, TwoTextSignIsReportedAndTheLineGoesOn) {
+  EXPECT_EQ(line(u"A[B＝＝C]D"_s), u"\"AD\""_s);
+  ASSERT_EQ(prompts().size(), 1u);
+  EXPECT_FALSE(prompts()[0].contains(u"（┉）"_s));
+  EXPECT_TRUE(registry.current()->screenUpdating);
+}
+
+// An entry that lacks a text box fails half-way: what it put into the
+// document is taken out again before the error is reported.
+TEST_F(ConditionTest, FailedSignLeavesNoShapesBehind) {
+  auto content = std::make_shared<model::Document>(QString());
+  for (const QString& name : {u"kt001"_s, u"kt003"_s}) {
+    auto box = std::make_shared<model::Shape>();
+    box->type = model::kTextBox;
+    box->name = name;
+    box->width = 30;
+    box->height = 12.8;
+    box->text = content->newStory();
+    content->addShape(box, model::TextAnchor(content->mainStory(), 0, 0));
+  }
+  registry.current()->addIns = {std::make_shared<model::Template>(
+      model::Template{shared().TemplatePath, {model::AutoTextEntry{u"myjcD"_s, content}}})};
+  EXPECT_EQ(line(u"A[B＝＝C]D"_s), u"\"AD\""_s);
+  EXPECT_EQ(floatingShapes(), 0);
+  EXPECT_EQ(prompts().size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine

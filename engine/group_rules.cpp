@@ -1,0 +1,257 @@
+#include "engine/group_rules.h"
+
+#include <algorithm>
+
+#include "engine/condition_arrow.h"
+#include "engine/shared_state.h"
+
+using namespace Qt::StringLiterals;
+
+namespace engine {
+namespace {
+
+// The Symbol font's minus, as a signed 16-bit character number.
+constexpr int kSymbolMinus = -4051;
+constexpr int kTwoLinesNoBrackets = 1;
+
+const QString kGroupFont = u"Times new Roman"_s;
+
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+bool isConditionSeparator(const QString& pair) {
+  return pair == u"＝＝"_s || pair == u"＜＞"_s || pair == u"＝＞"_s;
+}
+
+// A group that cannot be built is typed as the user typed it rather than
+// left half-built in the document.
+void typePlain(ChemWalk& walk, const QString& inner) {
+  walk.FlushPendingRun();
+  const QString group = u'[' + inner + u']';
+  walk.step([&] { walk.selection().typeText(group); });
+}
+
+// "[a/b]" and "[/b]". Without a denominator the group may still be a pair
+// or a ruby group.
+bool writeFraction(ChemWalk& walk, const QString& inner) {
+  const qsizetype slash = inner.lastIndexOf(u'/');
+  if (slash < 0) return false;
+  const QString numerator = inner.left(slash);
+  const QString denominator = inner.mid(slash + 1);
+  if (denominator.isEmpty()) return false;
+  const QString code = numerator.isEmpty() ? u"EQ \\R(,"_s + denominator + u')'
+                                           : u"EQ \\F("_s + numerator + u',' + denominator + u')';
+  walk.FlushPendingRun();
+  const word::Selection& sel = walk.selection();
+  walk.step([&] { sel.fields().add(sel.range(), code); });
+  return true;
+}
+
+// Two lines in one, stacked in front of a guard space that keeps what
+// follows out of the stack; only that space is removed again, and only when
+// it was typed.
+void writeTwoLines(ChemWalk& walk, const QString& first, const QString& second) {
+  const word::Selection& sel = walk.selection();
+  const QString stacked = first + QString(first.size() - second.size() + 1, u' ') + second;
+  bool guarded = false;
+  bool inserted = false;
+  bool moved = false;
+  walk.step([&] {
+    sel.range().insertAfter(u" "_s);
+    guarded = true;
+  });
+  if (guarded) {
+    walk.step([&] {
+      sel.insertBefore(stacked);
+      inserted = true;
+    });
+  }
+  if (inserted) walk.step([&] { sel.range().setTwoLinesInOne(kTwoLinesNoBrackets); });
+  // On the stacked text the first unit only collapses the selection to its end.
+  walk.step([&] {
+    sel.moveRight(word::wdCharacter, inserted ? 2 : 1);
+    moved = true;
+  });
+  // The caret stays after the guard space, in its plain format, while the
+  // space itself goes: typing after the stacked text is not stacked with it.
+  if (guarded && moved) {
+    walk.step([&] {
+      const word::Range guard = sel.range();
+      guard.setStart(guard.start() - 1);
+      guard.remove();
+    });
+  }
+}
+
+// An array field with the first element lowered and the second raised.
+void writeArrayField(ChemWalk& walk, const QString& first, const QString& second) {
+  const word::Selection& sel = walk.selection();
+  bool added = false;
+  walk.step([&] {
+    sel.fields().add(sel.range());
+    added = true;
+  });
+  // Without the field the code would land in the text.
+  if (!added) return;
+  walk.step([&] { sel.remove(word::wdCharacter, 1); });
+  walk.step([&] { sel.typeText(u"EQ \\a\\ar\\co1\\vs0\\hs0()"_s); });
+  walk.step([&] { sel.moveLeft(word::wdCharacter, 1); });
+  walk.step([&] { sel.font().setSubscript(true); });
+  walk.step([&] { sel.typeText(first); });
+  walk.step([&] { sel.font().setSuperscript(true); });
+  walk.step([&] { sel.typeText(u',' + second); });
+  walk.step([&] { sel.fields().toggleShowCodes(); });
+  walk.step([&] { sel.moveRight(word::wdCharacter, 1); });
+}
+
+// "[a,b]" or "[a，b]": the layout follows `StackedIndexMode`; any value
+// other than 0, 1 or 2 writes nothing.
+bool writePair(ChemWalk& walk, const QString& inner) {
+  const qsizetype comma = std::max(inner.lastIndexOf(u','), inner.lastIndexOf(u'，'));
+  if (comma < 0) return false;
+  const QString first = ToHalfWidth(inner.left(comma));
+  const QString second = ToHalfWidth(inner.mid(comma + 1));
+  const int mode = shared().StackedIndexMode;
+  const bool stackable = first.size() - second.size() + 1 >= 0;
+  if (first.isEmpty() || second.isEmpty() || (mode == 1 && !stackable)) {
+    typePlain(walk, inner);
+    return true;
+  }
+  walk.FlushPendingRun();
+  walk.step([&] { walk.selection().font().setName(kGroupFont); });
+  if (mode == 1) {
+    writeTwoLines(walk, first, second);
+  } else if (mode == 0 || mode == 2) {
+    writeArrayField(walk, first, second);
+  }
+  return true;
+}
+
+// "[ruby：base]": the base text with its ruby above it.
+bool writeRuby(ChemWalk& walk, const QString& inner) {
+  const qsizetype colon = inner.lastIndexOf(u'：');
+  if (colon < 0) return false;
+  const QString ruby = ToHalfWidth(inner.left(colon));
+  const QString base = ToHalfWidth(inner.mid(colon + 1));
+  if (ruby.isEmpty() || base.isEmpty()) {
+    typePlain(walk, inner);
+    return true;
+  }
+  walk.FlushPendingRun();
+  const word::Selection& sel = walk.selection();
+  bool inserted = false;
+  walk.step([&] {
+    sel.insertBefore(base);
+    inserted = true;
+  });
+  if (!inserted) return true;
+  walk.step([&] { sel.range().phoneticGuide(ruby, 0, 10, 8, u"宋体"_s); });
+  // The guide is one field; the caret goes right after it.
+  walk.step([&] { sel.moveRight(word::wdCharacter, 1); });
+  return true;
+}
+
+// The content of "^(...)" or "ˇ(...)": the character after the mark is taken
+// for the "(" unseen, and the first ")" closes the group. Returns the
+// 1-based position of that ")", or 0 when there is none.
+int scriptGroupEnd(const ChemWalk& walk, QString& content) {
+  const int from = walk.position() + 1;  // 0-based index of the second character after the mark
+  const qsizetype close = walk.text().indexOf(u')', from);
+  if (close < 0) return 0;
+  content = walk.text().mid(from, close - from);
+  return int(close) + 1;
+}
+
+}  // namespace
+
+bool ConditionGroup(ChemWalk& walk) {
+  if (walk.current() != u'[') return false;
+  walk.FlushPendingRun();
+  const QString& text = walk.text();
+  QString key;
+  int length = 0;
+  bool separated = false;
+  for (int p = walk.position(); p <= walk.length(); ++p) {
+    ++length;
+    if (isConditionSeparator(text.mid(p - 1, 2))) separated = true;
+    if (text[p - 1] == u']') break;
+    key += text[p - 1];
+  }
+  if (!separated) return false;
+
+  const word::Selection& sel = walk.selection();
+  walk.step([&] { WriteConditionArrow(key); });
+  walk.step([&] { sel.font().setSubscript(false); });
+  walk.step([&] { sel.font().setSuperscript(false); });
+  walk.step([&] { sel.font().setBold(false); });
+  // A coefficient right after the sign is no count.
+  int next = walk.position() + length;
+  for (; next <= walk.length() && isAsciiDigit(text[next - 1]); ++next) {
+    const QString digit(text[next - 1]);
+    walk.step([&] { sel.typeText(digit); });
+  }
+  walk.setPosition(next - 1);
+  return true;
+}
+
+bool BracketGroups(ChemWalk& walk) {
+  if (walk.current() != u'[') return false;
+  // Only what stands before the first "]" belongs to the group: a comma or
+  // colon later in the line must not capture "[M]" or "[]".
+  const qsizetype close = walk.text().indexOf(u']', walk.position());
+  if (close < 0) return false;
+  const QString inner = walk.text().mid(walk.position(), close - walk.position());
+  if (!writeFraction(walk, inner) && !writePair(walk, inner) && !writeRuby(walk, inner)) {
+    return false;
+  }
+  walk.setPosition(int(close) + 1);
+  return true;
+}
+
+bool SuperscriptGroup(ChemWalk& walk) {
+  if (walk.current() != u'^') return false;
+  QString content;
+  const int close = scriptGroupEnd(walk, content);
+  if (close == 0) return false;
+  content.replace(u'-', u'－');
+  walk.FlushPendingRun();
+  const word::Selection& sel = walk.selection();
+  walk.step([&] { sel.font().setSuperscript(true); });
+  if (content.startsWith(u'－')) {
+    walk.step([&] { sel.insertSymbol(kSymbolMinus, u"Symbol"_s, true); });
+    content.remove(0, 1);
+  }
+  walk.step([&] { sel.typeText(content); });
+  walk.step([&] { sel.font().setSuperscript(false); });
+  walk.step([&] { sel.font().setName(kGroupFont); });
+  walk.setPosition(close);
+  return true;
+}
+
+bool SubscriptGroup(ChemWalk& walk) {
+  if (walk.current() != u'ˇ') return false;
+  QString content;
+  const int close = scriptGroupEnd(walk, content);
+  if (close == 0) return false;
+  walk.FlushPendingRun();
+  const word::Selection& sel = walk.selection();
+  walk.step([&] { sel.font().setSubscript(true); });
+  walk.step([&] { sel.typeText(content); });
+  walk.step([&] { sel.font().setSubscript(false); });
+  walk.step([&] { sel.font().setName(kGroupFont); });
+  walk.setPosition(close);
+  return true;
+}
+
+QString ToHalfWidth(const QString& text) {
+  QString half = text;
+  for (QChar& c : half) {
+    if (c >= QChar(0xFF01) && c <= QChar(0xFF5E)) {
+      c = QChar(c.unicode() - 0xFEE0);
+    } else if (c == QChar(0x3000)) {
+      c = u' ';
+    }
+  }
+  return half;
+}
+
+}  // namespace engine

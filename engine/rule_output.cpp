@@ -1,0 +1,53 @@
+#include "engine/rule_output.h"
+
+#include "engine/autotext_insertion.h"
+
+namespace engine {
+namespace {
+
+// Word names a Symbol-font character by its private-use code read as a
+// signed 16-bit number: 0xF02D is the minus.
+constexpr int kSymbolMinus = -4051;
+
+}  // namespace
+
+void TypeText(ChemWalk& walk, const QString& text) {
+  walk.step([&] { walk.selection().typeText(text); });
+}
+
+void TypeSubscript(ChemWalk& walk, const QString& text) {
+  const word::Selection& sel = walk.selection();
+  walk.step([&] { sel.font().setSubscript(true); });
+  TypeText(walk, text);
+  walk.step([&] { sel.font().setSubscript(false); });
+}
+
+void TypeSuperscript(ChemWalk& walk, const QString& text) {
+  const word::Selection& sel = walk.selection();
+  walk.step([&] { sel.font().setSuperscript(true); });
+  TypeText(walk, text);
+  walk.step([&] { sel.font().setSuperscript(false); });
+}
+
+void InsertMinusGlyph(ChemWalk& walk) {
+  walk.step([&] { walk.selection().insertSymbol(kSymbolMinus, QStringLiteral("Symbol"), true); });
+}
+
+void InsertSign(ChemWalk& walk, const QString& templatePath, const QString& name,
+                Baseline baseline) {
+  const word::Selection& sel = walk.selection();
+  walk.step([&] { InsertAutoText(sel, templatePath, name); });
+  if (baseline == Baseline::Centre) {
+    walk.step([&] { sel.paragraphs().setBaseLineAlignment(wdBaselineAlignCenter); });
+  }
+}
+
+bool WindowIsOneOf(const ChemWalk& walk, int n, std::initializer_list<const char16_t*> texts) {
+  const QString window = walk.window(n);
+  for (const char16_t* text : texts) {
+    if (window == QStringView(text)) return true;
+  }
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/script_writes.h"
+
+#include "engine/rule_output.h"
+
+namespace engine {
+namespace {
+
+// Word names a Symbol-font character by its private-use code read as a
+// signed 16-bit number: 0xF02D is the minus, 0xF02B the plus.
+constexpr int kSymbolMinus = -4051;
+constexpr int kSymbolPlus = -4053;
+
+// Subscript goes back before Superscript: switching one off leaves the other
+// alone, and switching one on ends the other, so the one that was on wins.
+constexpr const char* kFormatMembers[] = {"Name",     "Size",      "Bold",       "Spacing",
+                                          "Position", "Subscript", "Superscript"};
+
+enum class Script { Raised, Lowered };
+
+void scriptedWrite(ChemWalk& walk, Script script, const std::function<void()>& write) {
+  const FormatSnapshot found(walk);
+  const word::Selection& sel = walk.selection();
+  walk.step([&] { sel.font().setName(QString::fromUtf16(kChargeFont)); });
+  walk.step([&] { sel.font().setBold(true); });
+  if (script == Script::Raised) {
+    walk.step([&] { sel.font().setSuperscript(true); });
+  } else {
+    walk.step([&] { sel.font().setSubscript(true); });
+  }
+  write();
+  found.restore();
+}
+
+}  // namespace
+
+void InsertChargeGlyph(ChemWalk& walk, ChargeSign sign) {
+  const int glyph = sign == ChargeSign::Minus ? kSymbolMinus : kSymbolPlus;
+  walk.step([&] { walk.selection().insertSymbol(glyph, QStringLiteral("Symbol"), true); });
+}
+
+FormatSnapshot::FormatSnapshot(ChemWalk& walk) : walk_(walk) {
+  for (const char* member : kFormatMembers) {
+    const QString name = QString::fromLatin1(member);
+    walk.step([&] { values_.emplace_back(name, walk.selection().font().get(name)); });
+  }
+}
+
+void FormatSnapshot::restore() const {
+  for (const auto& [member, value] : values_) {
+    walk_.step([&] { walk_.selection().font().put(member, value); });
+  }
+}
+
+void RaisedWrite(ChemWalk& walk, const std::function<void()>& write) {
+  scriptedWrite(walk, Script::Raised, write);
+}
+
+void LoweredWrite(ChemWalk& walk, const QString& text) {
+  scriptedWrite(walk, Script::Lowered, [&] { TypeText(walk, text); });
+}
+
+}  // namespace engine
