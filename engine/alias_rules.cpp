@@ -45,7 +45,8 @@ bool ResourceAliasRule(ChemWalk& walk) {
     inserted = true;
   });
   if (!inserted) return false;
-  const int baseline = resource.centred ? wdBaselineAlignCenter : wdBaselineAlignFarEast50;
+  const int baseline =
+      resource.centred ? word::wdBaselineAlignCenter : word::wdBaselineAlignFarEast50;
   step(ignoreError, [&] { sel.paragraphs().setBaseLineAlignment(baseline); });
   walk.setPosition(closing);
   return true;

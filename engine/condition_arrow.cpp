@@ -17,9 +17,6 @@ using namespace Qt::StringLiterals;
 namespace engine {
 namespace {
 
-constexpr int kWrapInline = 7;
-constexpr int kPlaceInline = 0;
-
 // Layout of a composed sign, in points.
 constexpr double kUpperTopWithLower = -6.75;
 constexpr double kUpperTopAlone = -4;
@@ -79,8 +76,9 @@ bool insertResource(const Condition& c) {
   for (int row = 0; row < lists->listCount(); ++row) {
     if (lists->List4(row) != key) continue;
     InsertAutoText(selection(), shared().UserTemplatePath, lists->List1(row));
-    selection().paragraphs().setBaseLineAlignment(
-        CentreFlagOn(lists->List3(row)) ? wdBaselineAlignCenter : wdBaselineAlignFarEast50);
+    selection().paragraphs().setBaseLineAlignment(CentreFlagOn(lists->List3(row))
+                                                      ? word::wdBaselineAlignCenter
+                                                      : word::wdBaselineAlignFarEast50);
     return true;
   }
   return false;
@@ -148,13 +146,13 @@ void placeInLine(const Caret& caret) {
     sel.shapeRange().setVisible(true);
     sel.cut();
     RestoreCaret(caret);
-    sel.pasteSpecial(word::wdPasteMetafilePicture, kPlaceInline);
-    sel.paragraphs().setBaseLineAlignment(wdBaselineAlignCenter);
+    sel.pasteSpecial(word::wdPasteMetafilePicture, word::wdInLine);
+    sel.paragraphs().setBaseLineAlignment(word::wdBaselineAlignCenter);
   } else {
-    sel.shapeRange().setWrapType(kWrapInline);
+    sel.shapeRange().setWrapType(word::wdWrapInline);
     sel.cut();
     RestoreCaret(caret);
-    sel.paragraphs().setBaseLineAlignment(wdBaselineAlignCenter);
+    sel.paragraphs().setBaseLineAlignment(word::wdBaselineAlignCenter);
     sel.paste();
   }
 }

@@ -1,6 +1,7 @@
 #include "engine/formula_rules.h"
 
 #include "engine/rule_output.h"
+#include "engine/script_writes.h"
 #include "engine/shared_state.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ void writeSymbolPower(ChemWalk& walk, const QString& base, const QString& expone
   const word::Selection& sel = walk.selection();
   TypeText(walk, base);
   walk.step([&] { sel.font().setSuperscript(true); });
-  InsertMinusGlyph(walk);
+  InsertChargeGlyph(walk, ChargeSign::Minus);
   TypeText(walk, exponent);
   walk.step([&] { sel.font().setSuperscript(false); });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/condition_arrow.h"
+#include "engine/script_writes.h"
 #include "engine/shared_state.h"
 
 using namespace Qt::StringLiterals;
@@ -11,8 +12,6 @@ namespace engine {
 namespace {
 
 // The Symbol font's minus, as a signed 16-bit character number.
-constexpr int kSymbolMinus = -4051;
-constexpr int kTwoLinesNoBrackets = 1;
 
 const QString kGroupFont = u"Times new Roman"_s;
 
@@ -65,7 +64,7 @@ void writeTwoLines(ChemWalk& walk, const QString& first, const QString& second) 
       inserted = true;
     });
   }
-  if (inserted) walk.step([&] { sel.range().setTwoLinesInOne(kTwoLinesNoBrackets); });
+  if (inserted) walk.step([&] { sel.range().setTwoLinesInOne(word::wdTwoLinesInOneNoBrackets); });
   // On the stacked text the first unit only collapses the selection to its end.
   walk.step([&] {
     sel.moveRight(word::wdCharacter, inserted ? 2 : 1);
@@ -217,7 +216,7 @@ bool SuperscriptGroup(ChemWalk& walk) {
   const word::Selection& sel = walk.selection();
   walk.step([&] { sel.font().setSuperscript(true); });
   if (content.startsWith(u'－')) {
-    walk.step([&] { sel.insertSymbol(kSymbolMinus, u"Symbol"_s, true); });
+    InsertChargeGlyph(walk, ChargeSign::Minus);
     content.remove(0, 1);
   }
   walk.step([&] { sel.typeText(content); });

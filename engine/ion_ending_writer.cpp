@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kCountSpacing = -6;  // points: the count tucks under its symbol
 constexpr double kStackSize = 11;
-constexpr int wdTwoLinesInOneNoBrackets = 1;
 
 void writeSign(ChemWalk& walk, EndingSign sign) {
   switch (sign) {
@@ -66,7 +65,7 @@ void writeTwoLines(ChemWalk& walk, const IonEnding& ending) {
   walk.step([&] { sel.insertBefore(stacked); });
   walk.step([&] { sel.font().setSize(kStackSize); });
   walk.step([&] { sel.font().setBold(true); });
-  walk.step([&] { sel.range().setTwoLinesInOne(wdTwoLinesInOneNoBrackets); });
+  walk.step([&] { sel.range().setTwoLinesInOne(word::wdTwoLinesInOneNoBrackets); });
   // Word counts collapsing the selection as one move, so moving right by the
   // length of the stacked text would pass the guard space and land inside the
   // document's own text. Collapse, then step over the guard space alone.

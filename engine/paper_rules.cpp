@@ -7,12 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr int wdAlignParagraphLeft = 0;
-constexpr int wdAlignTabLeft = 0;
-constexpr int wdAlignTabList = 6;
-constexpr int wdTabLeaderSpaces = 0;
-constexpr int wdTabLeaderDots = 1;
-
 // Where the options stand: four columns across the line.
 constexpr double kOptionTabStops[] = {15.75, 105.75, 205.75, 305.75};
 constexpr double kOptionDefaultTabStop = 21;
@@ -37,10 +31,11 @@ bool FirstOptionRule(ChemWalk& walk) {
   walk.step([&] { sel.paragraphFormat().tabStops().clearAll(); });
   walk.step([] { shared().WordApp.activeDocument().setDefaultTabStop(kOptionDefaultTabStop); });
   for (const double position : kOptionTabStops) {
-    walk.step(
-        [&] { sel.paragraphFormat().tabStops().add(position, wdAlignTabLeft, wdTabLeaderSpaces); });
+    walk.step([&] {
+      sel.paragraphFormat().tabStops().add(position, word::wdAlignTabLeft, word::wdTabLeaderSpaces);
+    });
   }
-  walk.step([&] { sel.paragraphFormat().setAlignment(wdAlignParagraphLeft); });
+  walk.step([&] { sel.paragraphFormat().setAlignment(word::wdAlignParagraphLeft); });
   TypeText(walk, QStringLiteral("\tA．"));
   walk.skip(1);
   return true;
@@ -73,11 +68,11 @@ bool AnswerBlankRule(ChemWalk& walk) {
   }
   walk.FlushPendingRun();
   const word::Selection& sel = walk.selection();
-  walk.step([&] { sel.paragraphFormat().setAlignment(wdAlignParagraphLeft); });
+  walk.step([&] { sel.paragraphFormat().setAlignment(word::wdAlignParagraphLeft); });
   walk.step([&] {
     const double position = shared().WordApp.centimetersToPoints(kBlankTabStopCm);
-    const int leader = shared().ChoiceLeaderLine ? wdTabLeaderDots : wdTabLeaderSpaces;
-    sel.paragraphFormat().tabStops().add(position, wdAlignTabList, leader);
+    const int leader = shared().ChoiceLeaderLine ? word::wdTabLeaderDots : word::wdTabLeaderSpaces;
+    sel.paragraphFormat().tabStops().add(position, word::wdAlignTabList, leader);
   });
   TypeText(walk, QStringLiteral("\t"));
   TypeText(walk, QStringLiteral("（      ）\r"));

@@ -7,7 +7,6 @@ namespace {
 
 // Word names a Symbol-font character by its private-use code read as a
 // signed 16-bit number: 0xF02D is the minus.
-constexpr int kSymbolMinus = -4051;
 
 }  // namespace
 
@@ -29,16 +28,12 @@ void TypeSuperscript(ChemWalk& walk, const QString& text) {
   walk.step([&] { sel.font().setSuperscript(false); });
 }
 
-void InsertMinusGlyph(ChemWalk& walk) {
-  walk.step([&] { walk.selection().insertSymbol(kSymbolMinus, QStringLiteral("Symbol"), true); });
-}
-
 void InsertSign(ChemWalk& walk, const QString& templatePath, const QString& name,
                 Baseline baseline) {
   const word::Selection& sel = walk.selection();
   walk.step([&] { InsertAutoText(sel, templatePath, name); });
   if (baseline == Baseline::Centre) {
-    walk.step([&] { sel.paragraphs().setBaseLineAlignment(wdBaselineAlignCenter); });
+    walk.step([&] { sel.paragraphs().setBaseLineAlignment(word::wdBaselineAlignCenter); });
   }
 }
 

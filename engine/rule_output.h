@@ -15,12 +15,7 @@ void TypeText(ChemWalk& walk, const QString& text);
 void TypeSubscript(ChemWalk& walk, const QString& text);
 void TypeSuperscript(ChemWalk& walk, const QString& text);
 
-// The minus sign of the Symbol font, in the format in force.
-void InsertMinusGlyph(ChemWalk& walk);
-
 // Word's base-line alignments of a paragraph's characters.
-constexpr int wdBaselineAlignCenter = 1;
-constexpr int wdBaselineAlignFarEast50 = 3;
 
 enum class Baseline { Keep, Centre };
 

@@ -1,6 +1,7 @@
 #include "engine/sign_rules.h"
 
 #include "engine/rule_output.h"
+#include "engine/script_writes.h"
 #include "engine/shared_state.h"
 
 namespace engine {
@@ -48,7 +49,7 @@ bool ElectronRule(ChemWalk& walk) {
   walk.PendingRun.clear();
   const word::Selection& sel = walk.selection();
   walk.step([&] { sel.font().setSuperscript(true); });
-  InsertMinusGlyph(walk);
+  InsertChargeGlyph(walk, ChargeSign::Minus);
   walk.step([&] { sel.font().setSuperscript(false); });
   walk.skip(1);
   return true;

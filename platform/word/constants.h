@@ -59,6 +59,17 @@ constexpr int wdFormatDocument = 0;
 constexpr int wdFormatXMLDocument = 12;
 constexpr int wdFormatDocumentDefault = 16;
 
+constexpr int wdAlignParagraphLeft = 0;
+constexpr int wdAlignTabLeft = 0;
+constexpr int wdAlignTabList = 6;
+constexpr int wdTabLeaderSpaces = 0;
+constexpr int wdTabLeaderDots = 1;
+constexpr int wdBaselineAlignCenter = 1;
+constexpr int wdBaselineAlignFarEast50 = 3;
+constexpr int wdTwoLinesInOneNoBrackets = 1;
+constexpr int wdWrapInline = 7;
+constexpr int wdInLine = 0;  // PasteSpecial placement
+
 constexpr int vbTrue = -1;
 constexpr int vbFalse = 0;
 
