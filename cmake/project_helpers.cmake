@@ -1,9 +1,24 @@
+# Precompiled headers: the Qt and standard headers nearly every file includes,
+# compiled once per target instead of once per file.
+set(CORVANE_PCH <QString> <QStringList> <QHash> <QList> <memory> <vector> <functional>)
+
+# corvane_precompile(<target> [TEST]): the common headers, and GoogleTest's for tests.
+function(corvane_precompile target)
+  cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
+  if(ARG_TEST)
+    target_precompile_headers(${target} PRIVATE ${CORVANE_PCH} <gtest/gtest.h>)
+  else()
+    target_precompile_headers(${target} PRIVATE ${CORVANE_PCH})
+  endif()
+endfunction()
+
 # corvane_test(<name> SOURCES <files...> LIBS <targets...>)
 # One GoogleTest binary whose cases CTest lists one by one.
 function(corvane_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  corvane_precompile(${name} TEST)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
