@@ -8,15 +8,6 @@ using namespace Qt::StringLiterals;
 namespace word {
 namespace {
 
-int errorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const AutomationError& e) {
-    return e.number();
-  }
-  return 0;
-}
-
 TEST(ApplicationTest, PropertiesRoundTrip) {
   WordFixture f;
   f.app.setVisible(true);

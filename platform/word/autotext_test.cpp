@@ -10,15 +10,6 @@ using namespace Qt::StringLiterals;
 namespace word {
 namespace {
 
-int errorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const AutomationError& e) {
-    return e.number();
-  }
-  return 0;
-}
-
 // A user template made by saving entries from a document, saved, loaded
 // again as an add-in, and its entries inserted elsewhere.
 TEST(AutoTextTest, EntriesMadeSavedLoadedAndInserted) {

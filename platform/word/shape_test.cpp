@@ -8,15 +8,6 @@ using namespace Qt::StringLiterals;
 namespace word {
 namespace {
 
-int errorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const AutomationError& e) {
-    return e.number();
-  }
-  return 0;
-}
-
 constexpr int kRed = 0x0000FF;
 constexpr int kGreen = 0x00FF00;
 constexpr int kBlue = 0xFF0000;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/word/application.h"
@@ -16,5 +17,15 @@ struct WordFixture {
 
   QString dumped() const { return dump(doc); }
 };
+
+// The number of the automation error `call` raises, 0 when it raises none.
+inline int errorOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const AutomationError& e) {
+    return e.number();
+  }
+  return 0;
+}
 
 }  // namespace word

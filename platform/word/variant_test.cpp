@@ -3,20 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/word/automation_error.h"
+#include "platform/word/test_fixture.h"
 
 using namespace Qt::StringLiterals;
 
 namespace word {
 namespace {
-
-int errorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const AutomationError& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 TEST(VariantTest, NumericConversions) {
   EXPECT_EQ(Variant(true).toInt(), -1);
