@@ -17,8 +17,9 @@ UserControl2::UserControl2(QWidget* parent) : QWidget(parent) {
   resize(855 / kTwipsPerPixel, 720 / kTwipsPerPixel);
 }
 
+// A control narrower or lower than the margin has no outline at all rather than a negative one.
 QSize UserControl2::outlineSize(QSize controlTwips) {
-  return controlTwips - QSize(kMarginTwips, kMarginTwips);
+  return (controlTwips - QSize(kMarginTwips, kMarginTwips)).expandedTo(QSize(0, 0));
 }
 
 QRect UserControl2::Shape1() const {

@@ -92,6 +92,7 @@ TEST(PicButTest, EnabledIsAFlagOnly) {
 TEST(FrameMarkerTest, OutlineKeepsAFortyTwipMarginRightAndBelow) {
   EXPECT_EQ(UserControl2::outlineSize({1000, 800}), QSize(960, 760));
   EXPECT_EQ(UserControl2::outlineSize({855, 720}), QSize(815, 680));
+  EXPECT_EQ(UserControl2::outlineSize({30, 100}), QSize(0, 60));  // never negative
 
   UserControl2 marker;
   marker.resize(60, 48);  // 900 x 720 twips: the outline 860 x 680, about 57 x 45 pixels
@@ -102,6 +103,10 @@ TEST(FrameMarkerTest, OutlineKeepsAFortyTwipMarginRightAndBelow) {
   EXPECT_EQ(image.pixel(3, 20), qRgb(0, 255, 0));  // the interior shows what lies beneath
   EXPECT_EQ(image.pixel(56, 44), qRgb(255, 0, 0));
   EXPECT_EQ(image.pixel(58, 46), qRgb(0, 255, 0));  // the margin
+
+  marker.resize(2, 2);  // smaller than the margin: nothing to draw
+  EXPECT_TRUE(marker.Shape1().isEmpty());
+  EXPECT_EQ(rendered(marker).pixel(0, 0), qRgb(0, 255, 0));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "controls/tile_pictures.h"
 #include "platform/desktop/key_translation.h"
+#include "platform/desktop/mouse_buttons.h"
 #include "platform/desktop/sys_color.h"
 
 namespace controls {
@@ -23,24 +24,6 @@ QRect px(const QRectF& twips) {
 
 QSizeF twipsOf(QSize pixels) {
   return QSizeF(pixels.width() * kTwipsPerPixel, pixels.height() * kTwipsPerPixel);
-}
-
-int buttonCode(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton:
-      return 1;
-    case Qt::RightButton:
-      return 2;
-    case Qt::MiddleButton:
-      return 4;
-    default:
-      return 0;
-  }
-}
-
-int buttonsCode(Qt::MouseButtons buttons) {
-  return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
-         (buttons & Qt::MiddleButton ? 4 : 0);
 }
 
 }  // namespace
@@ -114,20 +97,20 @@ void PictureTile::paintEvent(QPaintEvent*) {
 void PictureTile::mousePressEvent(QMouseEvent* event) {
   const QPointF at = event->position() * kTwipsPerPixel;
   pressed_ = event->button() == Qt::LeftButton;
-  Q_EMIT MouseDown(buttonCode(event->button()), desktop::shiftMaskOf(event->modifiers()),
-                   float(at.x()), float(at.y()));
+  Q_EMIT MouseDown(desktop::mouseButtonCode(event->button()),
+                   desktop::shiftMaskOf(event->modifiers()), float(at.x()), float(at.y()));
 }
 
 void PictureTile::mouseMoveEvent(QMouseEvent* event) {
   const QPointF at = event->position() * kTwipsPerPixel;
-  Q_EMIT MouseMove(buttonsCode(event->buttons()), desktop::shiftMaskOf(event->modifiers()),
-                   float(at.x()), float(at.y()));
+  Q_EMIT MouseMove(desktop::mouseButtonsMask(event->buttons()),
+                   desktop::shiftMaskOf(event->modifiers()), float(at.x()), float(at.y()));
 }
 
 void PictureTile::mouseReleaseEvent(QMouseEvent* event) {
   const QPointF at = event->position() * kTwipsPerPixel;
-  Q_EMIT MouseUp(buttonCode(event->button()), desktop::shiftMaskOf(event->modifiers()),
-                 float(at.x()), float(at.y()));
+  Q_EMIT MouseUp(desktop::mouseButtonCode(event->button()),
+                 desktop::shiftMaskOf(event->modifiers()), float(at.x()), float(at.y()));
   const bool click =
       pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
   pressed_ = false;

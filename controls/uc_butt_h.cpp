@@ -1,6 +1,8 @@
 #include "controls/uc_butt_h.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QPushButton>
 #include <QShortcut>
 
 #include "controls/caption_text.h"
@@ -159,7 +161,7 @@ void ucButtH::setPicture(const ButtonPicture& picture) {
 void ucButtH::analysePicture() {
   preparedPicture_ = QImage();  // scaled from the previous picture
   if (picture_.isNone()) {
-    pictureWidthPx_ = pictureHeightPx_ = 0;
+    pictureKind_ = pictureWidthPx_ = pictureHeightPx_ = 0;
     return;
   }
   pictureKind_ = picture_.kind;
@@ -373,6 +375,7 @@ void ucButtH::setDefault(bool isDefault) {
   delete defaultKey_;
   delete defaultKeypadKey_;
   defaultKey_ = defaultKeypadKey_ = nullptr;
+  disconnect(focusWatch_);
   if (isDefault) {
     defaultKey_ = new QShortcut(QKeySequence(Qt::Key_Return), this);
     defaultKeypadKey_ = new QShortcut(QKeySequence(Qt::Key_Enter), this);
@@ -380,7 +383,25 @@ void ucButtH::setDefault(bool isDefault) {
       key->setContext(Qt::WindowShortcut);
       connect(key, &QShortcut::activated, this, [this] { AccessKeyPress(13); });
     }
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* now) { defaultFollowsFocus(now); });
+    defaultFollowsFocus(QApplication::focusWidget());
+  } else {
+    setDisplayAsDefault(hasFocus());
   }
+}
+
+// The default button shows itself as the default, and takes Enter, unless another push button
+// of its window has the focus: then that button does.
+void ucButtH::defaultFollowsFocus(QWidget* now) {
+  if (now == this || (now && now->window() != window())) {
+    return;
+  }
+  const auto* button = qobject_cast<const ucButtH*>(now);
+  const bool otherButton = (button && button->Mode() == 0) || qobject_cast<QPushButton*>(now);
+  defaultKey_->setEnabled(!otherButton);
+  defaultKeypadKey_->setEnabled(!otherButton);
+  setDisplayAsDefault(!otherButton);
 }
 
 void ucButtH::setCancel(bool isCancel) {

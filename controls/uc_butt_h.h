@@ -121,7 +121,9 @@ class ucButtH : public QWidget {
   void WriteProperties(PropertyBag& bag) const;
   void ReadProperties(const PropertyBag& bag);
 
-  // Enter activates a default button, Esc a cancel button (push buttons only).
+  // Enter activates a default button, Esc a cancel button (push buttons only). While another
+  // push button of the window has the focus, that one shows itself as the default and takes
+  // Enter.
   bool Default() const { return defaultKey_ != nullptr; }
   void setDefault(bool isDefault);
   bool Cancel() const { return cancelKey_ != nullptr; }
@@ -195,6 +197,7 @@ class ucButtH : public QWidget {
   void HoverTick();
   bool OptionToggle(int action);
   QWidget* container();
+  void defaultFollowsFocus(QWidget* now);
   bool pressedOver() const;
   bool checked() const;
 
@@ -283,6 +286,7 @@ class ucButtH : public QWidget {
   QShortcut* defaultKey_ = nullptr;
   QShortcut* defaultKeypadKey_ = nullptr;
   QShortcut* cancelKey_ = nullptr;
+  QMetaObject::Connection focusWatch_;  // a default button follows the focus of its window
 
   // Picture and layout.
   int pictureSizePx_ = 0;

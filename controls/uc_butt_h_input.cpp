@@ -5,6 +5,7 @@
 #include "controls/uc_butt_h.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/key_translation.h"
+#include "platform/desktop/mouse_buttons.h"
 
 namespace controls {
 
@@ -14,24 +15,6 @@ namespace {
 
 constexpr int kHoverInterval = 50;
 
-int buttonCode(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton:
-      return 1;
-    case Qt::RightButton:
-      return 2;
-    case Qt::MiddleButton:
-      return 4;
-    default:
-      return 0;
-  }
-}
-
-int buttonsCode(Qt::MouseButtons buttons) {
-  return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
-         (buttons & Qt::MiddleButton ? 4 : 0);
-}
-
 bool isArrow(int keyCode) { return keyCode >= 37 && keyCode <= 40; }
 
 QString memberName(int n) { return u"kx_Obj"_s + QString::number(n); }
@@ -40,8 +23,8 @@ QString memberName(int n) { return u"kx_Obj"_s + QString::number(n); }
 
 void ucButtH::mousePressEvent(QMouseEvent* event) {
   const QPointF p = event->position();
-  pressButton(buttonCode(event->button()), desktop::shiftMaskOf(event->modifiers()), float(p.x()),
-              float(p.y()));
+  pressButton(desktop::mouseButtonCode(event->button()), desktop::shiftMaskOf(event->modifiers()),
+              float(p.x()), float(p.y()));
 }
 
 void ucButtH::pressButton(int button, int shift, float x, float y) {
@@ -56,7 +39,7 @@ void ucButtH::pressButton(int button, int shift, float x, float y) {
 }
 
 void ucButtH::mouseMoveEvent(QMouseEvent* event) {
-  const int buttons = buttonsCode(event->buttons());
+  const int buttons = desktop::mouseButtonsMask(event->buttons());
   if (!hoverActive_) {
     startHover(buttons);
   }
@@ -98,7 +81,7 @@ void ucButtH::HoverTick() {
 }
 
 void ucButtH::mouseReleaseEvent(QMouseEvent* event) {
-  const int button = buttonCode(event->button());
+  const int button = desktop::mouseButtonCode(event->button());
   const QPointF p = event->position();
   pressedLook_ = false;
   if (button == 1) {
@@ -147,6 +130,12 @@ void ucButtH::clickHandling() {
 }
 
 void ucButtH::keyPressEvent(QKeyEvent* event) {
+  // A focused push button is the one that shows itself as the default: Enter activates it.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && mode_ == 0 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    AccessKeyPress(13);
+    return;
+  }
   for (const desktop::KeyStroke& stroke : desktop::translateKeyPress(*event)) {
     if (stroke.kind == desktop::KeyStroke::Kind::KeyDown) {
       handleKeyDown(stroke.code, stroke.shift);

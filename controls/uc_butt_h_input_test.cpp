@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 
 #include "controls/test_support.h"
 #include "controls/uc_butt_h.h"
@@ -135,6 +137,48 @@ TEST_F(ButtonInputTest, AccessKeysAndDefaultOrCancelActivation) {
   button.AccessKeyPress('o');
   EXPECT_TRUE(button.Value());
   EXPECT_EQ(log.take(), u"Click");
+}
+
+// The default button shows itself as the default and takes Enter, unless another push button of
+// its window has the focus: then that one does.
+TEST(DefaultButtonTest, TheDefaultIndicationAndEnterFollowTheFocus) {
+  desktop::FakeDesktop fake;
+  QWidget window;
+  QLineEdit edit(&window);
+  ucButtH ok(&window), cancel(&window), check(&window);
+  check.setMode(1);
+  ok.setDefault(true);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  EventLog okLog(&ok), cancelLog(&cancel);
+  const struct {
+    const char* name;
+    QWidget* focus;
+    bool okShows, cancelShows;
+    const char* okEvents;
+    const char* cancelEvents;
+  } cases[] = {
+      {"line edit", &edit, true, false, "Click", ""},
+      {"other push button", &cancel, false, true, "", "Click KeyUp(13)"},
+      {"check button", &check, true, false, "Click", ""},
+      {"default button", &ok, true, false, "Click KeyUp(13)", ""},
+  };
+  for (const auto& c : cases) {
+    c.focus->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), c.focus) << c.name;
+    EXPECT_EQ(ok.ShowsDefault(), c.okShows) << c.name;
+    EXPECT_EQ(cancel.ShowsDefault(), c.cancelShows) << c.name;
+    QTest::keyClick(c.focus, Qt::Key_Return);
+    EXPECT_EQ(okLog.take(), QString::fromLatin1(c.okEvents)) << c.name;
+    EXPECT_EQ(cancelLog.take(), QString::fromLatin1(c.cancelEvents)) << c.name;
+  }
+  ok.setDefault(false);  // no longer the default: Enter in the line edit clicks nothing
+  edit.setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(ok.ShowsDefault());
+  QTest::keyClick(&edit, Qt::Key_Return);
+  EXPECT_EQ(okLog.take(), u"");
 }
 
 TEST_F(ButtonInputTest, HoverEndsAtTheFirstTickAwayFromTheButton) {

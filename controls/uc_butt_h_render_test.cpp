@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "controls/test_support.h"
 #include "controls/uc_butt_h.h"
 #include "platform/desktop/fake_desktop.h"
@@ -252,6 +254,37 @@ TEST_F(ButtonRenderTest, DisabledCaptions) {
     }
   }
   EXPECT_FALSE(white);
+}
+
+TEST_F(ButtonRenderTest, EmbossedCaptionsHaveADarkAndALightShade) {
+  button.setCaption(u"WWWW"_s);
+  // The colours inside the caption's box, a pixel around it included.
+  auto captionColours = [&] {
+    std::set<ColorRef> found;
+    const Rect c = button.CaptionRect();
+    for (int y = c.top - 1; y <= c.bottom + 1; ++y) {
+      for (int x = c.left - 1; x <= c.right + 1; ++x) {
+        found.insert(at(x, y));
+      }
+    }
+    return found;
+  };
+  const ColorRef dark = ShadeColor(kFace, -40);
+  const ColorRef light = ShadeColor(kFace, 40);
+  const struct {
+    int captionStyle;
+    bool enabled;
+    bool shades;
+  } cases[] = {{0, true, false}, {1, true, true}, {2, true, true}, {1, false, false}};
+  for (const auto& c : cases) {
+    button.setEnabled(c.enabled);
+    button.setCaptionStyle(c.captionStyle);
+    const std::set<ColorRef> found = captionColours();
+    EXPECT_EQ(found.count(dark) > 0, c.shades) << c.captionStyle << " " << c.enabled;
+    if (c.enabled) {
+      EXPECT_EQ(found.count(light) > 0, c.shades) << c.captionStyle;
+    }
+  }
 }
 
 }  // namespace

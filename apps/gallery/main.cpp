@@ -1,6 +1,6 @@
-// Renders one button of every style, shape and state, every bond toggle in its four orders,
-// the picture tiles, the picture button and the frame marker into a PNG, for looking at all the
-// looks at once: gallery [output.png]
+// Renders one button of every style, shape and state, every style on every shape at rest and
+// hovered, every bond toggle in its four orders, the picture tiles, the picture button and the
+// frame marker into a PNG, for looking at all the looks at once: gallery [output.png]
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
   const int toggleRows =
       int((controls::bondVariants().size() + kTogglesPerRow - 1) / kTogglesPerRow);
   QImage sheet(kLabelWidth + int(all.size()) * kCellWidth,
-               kHeaderHeight * 4 + (styleRows + shapeRows) * kCellHeight +
+               kHeaderHeight * 8 + (styleRows + 3 * shapeRows) * kCellHeight +
                    toggleRows * kToggleRowHeight + kTileRowHeight,
                QImage::Format_RGB32);
   sheet.fill(QColor(0xF0, 0xF0, 0xF0));
@@ -230,6 +230,23 @@ int main(int argc, char** argv) {
                         renderButton(style, shape, all[c]));
     }
   };
+  // Every style on every shape, in one state.
+  auto grid = [&](int top, const State& state) {
+    painter.drawText(4, top + 14, u"every style on every shape, "_s + state.name);
+    top += kHeaderHeight;
+    for (int style = 0; style < styleRows; ++style) {
+      painter.drawText(kLabelWidth + style * kCellWidth + 5, top + 14, u"style %1"_s.arg(style));
+    }
+    top += kHeaderHeight;
+    for (int shape = 0; shape < shapeRows; ++shape, top += kCellHeight) {
+      painter.drawText(4, top + kCellHeight / 2 + 4, u"shape %1"_s.arg(shape));
+      for (int style = 0; style < styleRows; ++style) {
+        painter.drawImage(kLabelWidth + style * kCellWidth + 5, top + 5,
+                          renderButton(style, shape, state));
+      }
+    }
+    return top;
+  };
 
   int top = 0;
   header(top, u"styles"_s);
@@ -242,6 +259,8 @@ int main(int argc, char** argv) {
   for (int shape = 0; shape < shapeRows; ++shape, top += kCellHeight) {
     row(top, u"shape %1"_s.arg(shape), 0, shape);
   }
+  top = grid(top, all[0]);
+  top = grid(top, all[1]);
   top = drawToggles(painter, top);
   drawTiles(painter, top);
   painter.end();

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/desktop/x11_hot_keys.h"
+
 namespace desktop {
 
 struct QtSystemServices::Tray {
@@ -20,13 +22,24 @@ struct QtSystemServices::Tray {
 QtSystemServices::QtSystemServices() = default;
 QtSystemServices::~QtSystemServices() = default;
 
-bool QtSystemServices::registerHotKey(QWidget*, int, int modifiers, int virtualKey,
-                                      std::function<void()>) {
-  qInfo("global hot key %d (modifiers %d) is not available on this desktop", virtualKey, modifiers);
-  return false;
+bool QtSystemServices::registerHotKey(QWidget* window, int id, int modifiers, int virtualKey,
+                                      std::function<void()> pressed) {
+  if (!hotKeys_) {
+    hotKeys_ = X11HotKeys::create();
+  }
+  if (!hotKeys_) {
+    qInfo("global hot key %d (modifiers %d) is not available on this desktop", virtualKey,
+          modifiers);
+    return false;
+  }
+  return hotKeys_->grab(window, id, modifiers, virtualKey, std::move(pressed));
 }
 
-void QtSystemServices::unregisterHotKey(QWidget*, int) {}
+void QtSystemServices::unregisterHotKey(QWidget* window, int id) {
+  if (hotKeys_) {
+    hotKeys_->release(window, id);
+  }
+}
 
 bool QtSystemServices::addTrayIcon(QWidget* owner, const QIcon& icon, const QString& tip,
                                    std::function<void(int message)> callback) {

@@ -13,6 +13,8 @@ class QWidget;
 // starting other programs or the web browser.
 namespace desktop {
 
+class X11HotKeys;
+
 // Mouse messages a notification-area icon reports, numbered as the windows' handlers know them.
 enum TrayMessage { kTrayLeftDown = 513, kTrayRightDown = 516 };
 
@@ -43,7 +45,8 @@ class QtSystemServices : public SystemServices {
   QtSystemServices();
   ~QtSystemServices() override;
 
-  // No global key grab is available to this build: the request is refused with a notice.
+  // Grabs the key on an X11 display; elsewhere (Wayland, no display) the request is refused
+  // with a notice.
   bool registerHotKey(QWidget* window, int id, int modifiers, int virtualKey,
                       std::function<void()> pressed) override;
   void unregisterHotKey(QWidget* window, int id) override;
@@ -57,6 +60,7 @@ class QtSystemServices : public SystemServices {
  private:
   struct Tray;
   std::vector<std::unique_ptr<Tray>> trays_;
+  std::unique_ptr<X11HotKeys> hotKeys_;
 };
 
 }  // namespace desktop
