@@ -2,6 +2,7 @@
 
 #include "engine/centre_flag.h"
 #include "engine/rule_test_fixture.h"
+#include "platform/word/dispatch.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +20,37 @@ struct FakeLists : ConditionResources {
   QString List3(int row) const override { return rows[row].centre; }
   QString List4(int) const override { return QString(); }
   std::vector<Row> rows;
+};
+
+// Passes every call on to the word processor, except that it refuses to set
+// one member of any object, as a document that rejects a format would.
+class RefusingPut : public word::Dispatch {
+ public:
+  RefusingPut(word::DispatchPtr inner, QString member)
+      : inner_(std::move(inner)), member_(std::move(member)) {}
+
+  word::Variant invoke(const QString& member, word::CallKind kind,
+                       const word::Args& args) override {
+    if (kind == word::CallKind::Put && member.compare(member_, Qt::CaseInsensitive) == 0) {
+      word::raise(word::err::kCommandFailed);
+    }
+    word::Args passed;
+    for (const word::Variant& arg : args) passed.push_back(unwrapped(arg));
+    const word::Variant result = inner_->invoke(member, kind, passed);
+    if (result.type() != word::Variant::Type::Object) return result;
+    return word::DispatchPtr(std::make_shared<RefusingPut>(result.toObject(), member_));
+  }
+
+ private:
+  // The word processor knows only its own objects as arguments.
+  static word::Variant unwrapped(const word::Variant& arg) {
+    if (arg.type() != word::Variant::Type::Object) return arg;
+    const auto wrapped = std::dynamic_pointer_cast<RefusingPut>(arg.toObject());
+    return wrapped ? word::Variant(wrapped->inner_) : arg;
+  }
+
+  word::DispatchPtr inner_;
+  QString member_;
 };
 
 // The equals sign of the user template, as the drawing the dump shows.
@@ -86,6 +118,26 @@ TEST_F(AliasTest, LaterFailuresAreStillReported) {
   EXPECT_EQ(writeLine(u"{nope}{dh}(H)b"_s),
             u"¶{base=1} \"{nope}\" "_s + kEquals + u" \"  （┉）  b\""_s);
   EXPECT_EQ(prompts().size(), 1u);
+}
+
+// Whether the alias was written depends on the insertion alone: a refused
+// alignment after it neither writes the alias as text nor is reported.
+TEST_F(AliasTest, RefusedAlignmentAfterTheInsertion) {
+  const word::Application app = shared().WordApp;
+  shared().WordApp =
+      word::Application(std::make_shared<RefusingPut>(app.dispatch(), u"BaseLineAlignment"_s));
+  tavo.type(u"a{dh}b"_s);
+  WriteLineToWord(chain);
+  shared().WordApp = app;
+  EXPECT_EQ(dumped(), u"\"a\" "_s + kEquals + u" \"b\""_s);
+  EXPECT_TRUE(prompts().empty());
+}
+
+// Without the user template nothing can be inserted: the alias is text.
+TEST_F(AliasTest, UserTemplateNotLoaded) {
+  shared().UserTemplatePath = inFolder(u"other.dot"_s);
+  EXPECT_EQ(writeLine(u"a{dh}b"_s), u"\"a{dh}b\""_s);
+  EXPECT_TRUE(prompts().empty());
 }
 
 TEST_F(AliasTest, TextModeHasNoAliases) { EXPECT_EQ(writeText(u"{dh}"_s), u"\"{dh}\""_s); }

@@ -19,9 +19,16 @@ bool filtered(const desktop::KeyStroke& stroke) {
   return stroke.code >= 32 || stroke.code == kBackspace || stroke.code == 13 || stroke.code == 27;
 }
 
+// The filter types into the combo box's own line edit; a list-only box has
+// none until it is made editable.
+QLineEdit& lineEditOf(QComboBox& combo) {
+  combo.setEditable(true);
+  return *combo.lineEdit();
+}
+
 }  // namespace
 
-LineEditBox::LineEditBox(QComboBox& combo) : LineEditBox(*combo.lineEdit()) {}
+LineEditBox::LineEditBox(QComboBox& combo) : LineEditBox(lineEditOf(combo)) {}
 
 QString LineEditBox::text() const { return edit_.text(); }
 
@@ -47,7 +54,7 @@ ChemKeyRouting::ChemKeyRouting(QLineEdit& edit) : QObject(&edit), box_(edit) {
   edit.installEventFilter(this);
 }
 
-ChemKeyRouting::ChemKeyRouting(QComboBox& combo) : ChemKeyRouting(*combo.lineEdit()) {}
+ChemKeyRouting::ChemKeyRouting(QComboBox& combo) : ChemKeyRouting(lineEditOf(combo)) {}
 
 bool ChemKeyRouting::eventFilter(QObject* watched, QEvent* event) {
   std::vector<desktop::KeyStroke> strokes;

@@ -66,6 +66,14 @@ TEST_F(ChemKeyBoxTest, EditableComboBoxTypesThroughTheFilter) {
   EXPECT_EQ(combo.currentText(), u"，"_s);
 }
 
+TEST_F(ChemKeyBoxTest, ListOnlyComboBoxIsMadeEditable) {
+  QComboBox combo;
+  new ChemKeyRouting(combo);
+  ASSERT_TRUE(combo.isEditable());
+  type(*combo.lineEdit(), u"Kjm"_s);
+  EXPECT_EQ(combo.currentText(), u"kJ/mol"_s);
+}
+
 TEST_F(ChemKeyBoxTest, InputMethodTextGoesThroughCharacterByCharacter) {
   QLineEdit edit;
   new ChemKeyRouting(edit);

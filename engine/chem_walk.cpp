@@ -22,11 +22,19 @@ void ChemWalk::takeSelection() {
 }
 
 void ChemWalk::handle(const word::AutomationError& error) {
-  if (mode_ == WriteMode::Text) {
-    HandleWordError(error);
-  } else if (!errorsIgnored_) {
-    HandleLineError(*this, error);
+  if (mode_ == WriteMode::Line) {
+    if (!errorsIgnored_) HandleLineError(*this, error);
+    return;
   }
+  // Once Word has been attached again, the selection the caller placed
+  // belongs to the Word that went away, and every further call through it
+  // fails the same way. Attaching again at each of them would start or load
+  // Word, and report a Word that cannot start, once per character.
+  const bool wordGone =
+      error.number() == word::err::kServerGone || error.number() == word::err::kObjectNotSet;
+  if (wordGone && reattached_) return;
+  HandleWordError(error);
+  if (wordGone) reattached_ = true;
 }
 
 }  // namespace engine

@@ -71,6 +71,7 @@ class ChemWalk {
   int position_ = 1;
   word::Selection selection_;
   bool errorsIgnored_ = false;
+  bool reattached_ = false;
   ErrorPolicy onError_;
 };
 

@@ -16,7 +16,9 @@ void WriteLineToWord();
 
 // Writes `text` at Word's selection through the same chain in text mode
 // (tabs are typed; no test-paper layout). A failed Word call goes to
-// HandleWordError and the walk goes on. The caller's windows are left alone.
+// HandleWordError and the walk goes on; once Word has been attached again,
+// the calls that fail because the old Word is gone are skipped. The caller's
+// windows are left alone.
 void WriteChemText(const QString& text);
 
 // The same two entries over another chain of rules.

@@ -179,20 +179,29 @@ TEST_F(ChemWriterTest, LongTextsAreWrittenWithoutRedrawing) {
   EXPECT_EQ(redraws, (std::vector<bool>{true, true, false, false}));
 }
 
+// A 16-bit length or position would end such a line in an overflow.
+TEST_F(ChemWriterTest, LinesPast32767CharactersAreWrittenWhole) {
+  const QString body(40000, u'a');
+  writeLine(body + u"2"_s);
+  EXPECT_EQ(dumped(), u"\""_s + body + u"\" {sub}\"2\""_s);
+  EXPECT_TRUE(prompts().empty());
+  EXPECT_EQ(tavo.last, body + u"2"_s);
+}
+
 const QString kMarkerHint = u"\r        未正确输入的符号将以 （┉） 符号标示，注意修正！"_s;
+const QString kEntryMissing = u"模板中缺少所需的自动图文集词条，请到"_s + downloadAddress() +
+                              u"下载最新的模板！"_s + kMarkerHint;
 
 TEST_F(ChemWriterTest, MissingEntryIsMarkedInPlaceAndTheLineGoesOn) {
   writeLine(u"a@b"_s);
   // The template is loaded and only lacks the entry: nothing to repair, nothing claimed.
-  EXPECT_EQ(prompts(),
-            std::vector<QString>{u"共享模板中缺少所需的自动图文集词条，请到"_s + downloadAddress() +
-                                 u"下载最新的模板！"_s + kMarkerHint});
+  EXPECT_EQ(prompts(), std::vector<QString>{kEntryMissing});
   EXPECT_EQ(dumped(), u"\"a  （┉）  b\""_s);
 }
 
 TEST_F(ChemWriterTest, EachFailureGetsItsOwnMessageAndMarker) {
   writeLine(u"a@b@c"_s);
-  EXPECT_EQ(prompts().size(), 2u);
+  EXPECT_EQ(prompts(), (std::vector<QString>{kEntryMissing, kEntryMissing}));
   EXPECT_EQ(dumped(), u"\"a  （┉）  b  （┉）  c\""_s);
 }
 
@@ -271,6 +280,33 @@ TEST_F(ChemWriterTest, WordThatCannotStartIsReportedOnce) {
   EXPECT_EQ(tavo.last, u"a@b!c"_s);
   EXPECT_EQ(tavo.box.value, u""_s);
 }
+
+// A text written for a window of a Word that has gone: Word is attached again
+// once, and the rest of the text, whose place went with the old Word, is not
+// reported again at every character.
+struct GoneCase {
+  const char* name;
+  State state;
+  size_t messages;  // message boxes: the failed start
+  size_t lists;     // message windows: the templates the new Word lacks
+};
+
+void PrintTo(const GoneCase& c, std::ostream* os) { *os << c.name; }
+
+class TextModeGoneTest : public ChemWriterTest, public ::testing::WithParamInterface<GoneCase> {};
+
+TEST_P(TextModeGoneTest, WordIsAttachedAgainOnce) {
+  registry.setState(GetParam().state);
+  writeText(u"Na2Cl2"_s);
+  EXPECT_EQ(prompts().size(), GetParam().messages);
+  EXPECT_EQ(msgB.shown.size(), GetParam().lists);
+  EXPECT_LE(registry.startCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ChemWriter, TextModeGoneTest,
+                         ::testing::Values(GoneCase{"CannotStart", State::CannotStart, 1u, 0u},
+                                           GoneCase{"StartedWithoutTemplates", State::Gone, 0u,
+                                                    1u}));
 
 }  // namespace
 }  // namespace engine

@@ -6,11 +6,11 @@
 #include "engine/autotext_insertion.h"
 #include "engine/centre_flag.h"
 #include "engine/chem_writer.h"
-#include "engine/rule_output.h"
 #include "engine/shape_names.h"
 #include "engine/shared_state.h"
 #include "engine/wiring.h"
 #include "engine/word_error.h"
+#include "engine/word_step.h"
 
 using namespace Qt::StringLiterals;
 
@@ -178,9 +178,7 @@ void composeSign(const Condition& c, const Caret& caret) {
     widest = std::max(widest, box.width());
   }
   const word::Shape sign = shapes().item(signName);
-  // Scaled rather than given a width, so that the arrow, a line without
-  // height, is sized like the signs that have one.
-  sign.scaleWidth((widest + kSignOverhang) / sign.width());
+  sign.setWidth(widest + kSignOverhang);
   const QStringList all = boxes + QStringList{signName};
   shapes().range(all).setVisible(true);
 

@@ -122,6 +122,26 @@ INSTANTIATE_TEST_SUITE_P(
         SignCase{"BareArrow", u"A[＝＞]B"_s,
                  u"¶{base=1} \"A\" ⟪drawing 40.5x4.5 [line \"-→\" 0,4 36x0]⟫ \"B\""_s, 0}));
 
+// Through the whole chain: the count of "MnO2" in the upper box is a count,
+// while the "2" after the "]" is a coefficient and stays plain.
+const QString kWholeChainDecomposition =
+    u"¶{base=1} \"2KClO\" {font=Times new Roman b sub}\"3\" ⟪drawing 27.75x30.75 [group \"名\" "
+    u"0,-6.75 23.5x26.3 [textbox \"名\" 2.5,-6.75 18.5x12.8 {{size=9}\"MnO\" {font=Times new "
+    u"Roman size=9 b sub}\"2\"}] [textbox \"名\" 6.25,6.75 11x12.8 {{size=9}\"△\"}] [shape "
+    u"\"名\" 0,0 23.5x6]]⟫ {font=Times new Roman}\"2KCl＋3O\" {font=Times new Roman b sub}\"2\" "
+    u"{font=Times new Roman}\"↑\""_s;
+
+TEST_F(ConditionTest, WholeChainKeepsTheCoefficientAfterTheSignPlain) {
+  chain.assign(ChemRules().begin(), ChemRules().end());
+  EXPECT_EQ(line(u"2KClO3[MnO2＝＝△]2KCl+3O2↑"_s), kWholeChainDecomposition);
+}
+
+TEST_F(ConditionTest, WholeChainInTheMiddleOfAParagraph) {
+  chain.assign(ChemRules().begin(), ChemRules().end());
+  typeTailAfterCaret();
+  EXPECT_EQ(line(u"2KClO3[MnO2＝＝△]2KCl+3O2↑"_s), kWholeChainDecomposition + u" \"尾\""_s);
+}
+
 // The caret is found again by page, line and column: a field before the
 // sign on its line and a paragraph before it do not move the sign.
 TEST_F(ConditionTest, SignGoesWhereTheCaretStoodAfterAFieldAndAParagraph) {
@@ -145,6 +165,13 @@ TEST_F(ConditionTest, AsPictureOneInlinePictureAndTheClipboardKept) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), u"用户的"_s);
 }
 
+TEST_F(ConditionTest, AsPictureInTheMiddleOfAParagraph) {
+  shared().ConditionAsPicture = true;
+  typeTailAfterCaret();
+  EXPECT_EQ(line(u"C[高温＝＞]x"_s), u"¶{base=1} \"C\" ⟪picture 29.25x17.25⟫ \"x尾\""_s);
+  EXPECT_EQ(floatingShapes(), 0);
+}
+
 // A condition the user saved comes from the user template; only the
 // paragraph it goes into is aligned, and the caret is not moved on.
 TEST_F(ConditionTest, SavedConditionComesFromTheUserTemplate) {
@@ -158,6 +185,21 @@ TEST_F(ConditionTest, SavedConditionComesFromTheUserTemplate) {
   EXPECT_TRUE(dump.endsWith(u"\"2KCl尾\""_s)) << dump.toStdString();
   EXPECT_EQ(shared().ShapeCounter, 0);
   EXPECT_TRUE(prompts().empty());
+}
+
+TEST_F(ConditionTest, SavedCentredConditionCentresItsParagraph) {
+  lists.rows = {{u"等号"_s, u"-1"_s, u"[MnO2＝＝△]"_s}};
+  const QString dump = line(u"[MnO2＝＝△]2KCl"_s);
+  EXPECT_TRUE(dump.startsWith(u"¶{base=1} "_s)) << dump.toStdString();
+  EXPECT_EQ(shared().ShapeCounter, 0);
+}
+
+// Each group is measured to its own "]": nothing between them is lost or
+// written twice.
+TEST_F(ConditionTest, TwoGroupsInOneLine) {
+  EXPECT_EQ(line(u"[A＝＝B]C[A＝＝B]D"_s),
+            u"¶{base=1} "_s + kSignAB + u" \"C\" "_s + kSignAB + u" \"D\""_s);
+  EXPECT_EQ(shared().ShapeCounter, 6);
 }
 
 TEST_F(ConditionTest, TextModeWritesTheSameSign) {
@@ -181,6 +223,38 @@ TEST_F(MissingEntryTest, BareSignGivesTheMarker) {
   EXPECT_EQ(line(u"A[＜＞]B"_s), u"\"A  （┉）  B\""_s);
 }
 
+struct MarkerCase {
+  const char* name;
+  QString line;
+  QString dump;  // written at the end of an empty document
+};
+
+void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.name; }
+
+class MissingEntryMarkerTest : public MissingEntryTest,
+                               public ::testing::WithParamInterface<MarkerCase> {};
+
+// The marker stands where the sign would, before a coefficient that follows
+// it, and the text after the caret is left alone.
+TEST_P(MissingEntryMarkerTest, AtTheEndOfTheDocument) {
+  EXPECT_EQ(line(GetParam().line), GetParam().dump);
+  EXPECT_EQ(prompts().size(), 1u);
+}
+
+TEST_P(MissingEntryMarkerTest, InTheMiddleOfAParagraph) {
+  typeTailAfterCaret();
+  QString expected = GetParam().dump;
+  expected.insert(expected.size() - 1, u"尾"_s);
+  EXPECT_EQ(line(GetParam().line), expected);
+  EXPECT_EQ(floatingShapes(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Markers, MissingEntryMarkerTest,
+    ::testing::Values(MarkerCase{"UpperTextOnly", u"C[高温＝＞]CO"_s, u"\"C  （┉）  CO\""_s},
+                      MarkerCase{"BeforeACoefficient", u"C[高温＝＞]2CO"_s, u"\"C  （┉）  2CO\""_s},
+                      MarkerCase{"BareSign", u"A[＜＞]B"_s, u"\"A  （┉）  B\""_s}));
+
 // A sign with a lower text reports through the shared recovery and the line
 // goes on.
 TEST_F(MissingEntryTest, TwoTextSignIsReportedAndTheLineGoesOn) {
@@ -192,20 +266,39 @@ TEST_F(MissingEntryTest, TwoTextSignIsReportedAndTheLineGoesOn) {
 
 // An entry that lacks a text box fails half-way: what it put into the
 // document is taken out again before the error is reported.
-TEST_F(ConditionTest, FailedSignLeavesNoShapesBehind) {
-  auto content = std::make_shared<model::Document>(QString());
-  for (const QString& name : {u"kt001"_s, u"kt003"_s}) {
-    auto box = std::make_shared<model::Shape>();
-    box->type = model::kTextBox;
-    box->name = name;
-    box->width = 30;
-    box->height = 12.8;
-    box->text = content->newStory();
-    content->addShape(box, model::TextAnchor(content->mainStory(), 0, 0));
+class BrokenEntryTest : public ConditionTest {
+ protected:
+  // Makes the shared template hold only `entry`, with text boxes of the
+  // given names.
+  void onlyEntry(const QString& entry, const QStringList& shapeNames) {
+    auto content = std::make_shared<model::Document>(QString());
+    for (const QString& name : shapeNames) {
+      auto box = std::make_shared<model::Shape>();
+      box->type = model::kTextBox;
+      box->name = name;
+      box->width = 30;
+      box->height = 12.8;
+      box->text = content->newStory();
+      content->addShape(box, model::TextAnchor(content->mainStory(), 0, 0));
+    }
+    registry.current()->addIns = {std::make_shared<model::Template>(
+        model::Template{shared().TemplatePath, {model::AutoTextEntry{entry, content}}})};
   }
-  registry.current()->addIns = {std::make_shared<model::Template>(
-      model::Template{shared().TemplatePath, {model::AutoTextEntry{u"myjcD"_s, content}}})};
+};
+
+TEST_F(BrokenEntryTest, FailedSignLeavesNoShapesBehind) {
+  onlyEntry(u"myjcD"_s, {u"kt001"_s, u"kt003"_s});
   EXPECT_EQ(line(u"A[B＝＝C]D"_s), u"\"AD\""_s);
+  EXPECT_EQ(floatingShapes(), 0);
+  EXPECT_EQ(prompts().size(), 1u);
+}
+
+// Without a lower text the failure is the line's: the shapes go, then the
+// marker takes the sign's place.
+TEST_F(BrokenEntryTest, FailedUpperOnlySignLeavesNoShapesBehind) {
+  onlyEntry(u"myjcSY"_s, {u"kt001"_s});
+  typeTailAfterCaret();
+  EXPECT_EQ(line(u"A[B＝＞]D"_s), u"\"A  （┉）  D尾\""_s);
   EXPECT_EQ(floatingShapes(), 0);
   EXPECT_EQ(prompts().size(), 1u);
 }

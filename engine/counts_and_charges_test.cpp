@@ -80,13 +80,16 @@ const QString kBoldSub = u"font=Times new Roman b sub"_s;
 INSTANTIATE_TEST_SUITE_P(
     Counts, ChargeTableTest,
     ::testing::Values(
-        ChargeCase{"CountsAndOperator", kLine, 0, u"2H2+O2"_s,
-                   dump({plain(u"2H"_s), count(u"2"_s), plain(u"＋O"_s), count(u"2"_s)})},
-        ChargeCase{"CountsAndOperatorText", kText, 0, u"2H2+O2"_s,
-                   dump({plain(u"2H"_s), count(u"2"_s), plain(u"＋O"_s), count(u"2"_s)})},
+        ChargeCase{
+            "CountsAndOperator", kLine, 0, u"2H2+O2↑"_s,
+            dump({plain(u"2H"_s), count(u"2"_s), plain(u"＋O"_s), count(u"2"_s), plain(u"↑"_s)})},
+        ChargeCase{
+            "CountsAndOperatorText", kText, 0, u"2H2+O2↑"_s,
+            dump({plain(u"2H"_s), count(u"2"_s), plain(u"＋O"_s), count(u"2"_s), plain(u"↑"_s)})},
         ChargeCase{"BothDigitsOfACountAreLow", kLine, 0, u"C12H22"_s,
                    dump({plain(u"C"_s), count(u"12"_s), plain(u"H"_s), count(u"22"_s)})},
         ChargeCase{"NumberAfterABlankIsPlain", kLine, 0, u"pH 12 x"_s, plain(u"pH 12 x"_s)},
+        ChargeCase{"NumberAfterABlankIsPlainText", kText, 0, u"pH 12 x"_s, plain(u"pH 12 x"_s)},
         ChargeCase{"DigitAfterAnOperatorIsPlain", kLine, 0, u"Zn+2HCl"_s, plain(u"Zn＋2HCl"_s)},
         ChargeCase{"DigitAfterABraceIsPlainInLineMode", kLine, 0, u"}2x"_s, plain(u"}2x"_s)},
         ChargeCase{"DigitAfterABraceIsACountInTextMode", kText, 0, u"}2x"_s,
@@ -100,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChargeCase{"ChargesAndOperatorText", kText, 0, u"Na+ +Cl- ok"_s,
                    dump({plain(u"Na"_s), kPlus, plain(u" ＋Cl"_s), kMinus, plain(u" ok"_s)})},
         ChargeCase{"MinusBeforeACapitalIsADash", kLine, 0, u"Cl-Cl"_s, plain(u"Cl－Cl"_s)},
+        ChargeCase{"MinusBeforeACapitalIsADashText", kText, 0, u"Cl-Cl"_s, plain(u"Cl－Cl"_s)},
         ChargeCase{"MinusAtTheStartIsADash", kLine, 0, u"-a"_s, plain(u"－a"_s)},
         ChargeCase{"PlusBeforeZeroIsACharge", kLine, 0, u"a+0"_s,
                    dump({plain(u"a"_s), kPlus, plain(u"0"_s)})},
@@ -107,18 +111,40 @@ INSTANTIATE_TEST_SUITE_P(
         ChargeCase{"PlusAfterAnArrow", kLine, 0, u"CaCO3↓+CO2↑"_s,
                    dump({plain(u"CaCO"_s), count(u"3"_s), plain(u"↓＋CO"_s), count(u"2"_s),
                          plain(u"↑"_s)})},
+        ChargeCase{"PlusAfterAnArrowText", kText, 0, u"CaCO3↓+CO2↑"_s,
+                   dump({plain(u"CaCO"_s), count(u"3"_s), plain(u"↓＋CO"_s), count(u"2"_s),
+                         plain(u"↑"_s)})},
+        // Only the end of the text or a closing sign makes "3+" one charge,
+        // so nothing can follow it here.
         ChargeCase{"ChargeClosedByTheEnd", kLine, 0, u"Fe3+"_s,
                    dump({plain(u"Fe"_s), raised(u"3+"_s)})},
+        ChargeCase{"ChargeClosedByTheEndText", kText, 0, u"Fe3+"_s,
+                   dump({plain(u"Fe"_s), raised(u"3+"_s)})},
+        // "+]" closes a charge after any digit, "＋]" only after 0 to 3.
+        ChargeCase{"ChargeClosedByABracket", kLine, 0, u"Fe5+]x"_s,
+                   dump({plain(u"Fe"_s), raised(u"5+"_s), plain(u"]x"_s)})},
+        ChargeCase{"ChargeClosedByAFullWidthBracket", kText, 0, u"Fe3＋]x"_s,
+                   dump({plain(u"Fe"_s), raised(u"3+"_s), plain(u"]x"_s)})},
+        ChargeCase{"HighDigitIsNotClosedByAFullWidthBracket", kLine, 0, u"Fe5＋]x"_s,
+                   dump({plain(u"Fe"_s), count(u"5"_s), kPlus, plain(u"]x"_s)})},
         ChargeCase{
             "ChargeClosedByAPlus", kText, 0, u"Fe3++3Cl- x"_s,
             dump({plain(u"Fe"_s), raised(u"3+"_s), plain(u"＋3Cl"_s), kMinus, plain(u" x"_s)})},
         ChargeCase{"ChargeDigitThenPlusGlyph", kLine, 0, u"Fe3+ ion"_s,
                    dump({plain(u"Fe"_s), raised(u"3"_s), kPlus, plain(u" ion"_s)})},
+        ChargeCase{"ChargeDigitThenPlusGlyphText", kText, 0, u"Fe3+ ion"_s,
+                   dump({plain(u"Fe"_s), raised(u"3"_s), kPlus, plain(u" ion"_s)})},
         ChargeCase{"ChargeBeforeAqueous", kLine, 0, u"Mg2+(aq)"_s,
                    dump({plain(u"Mg"_s), raised(u"2+"_s), plain(u"(aq)"_s)})},
+        ChargeCase{"ChargeBeforeAqueousText", kText, 0, u"Mg2+(aq)"_s,
+                   dump({plain(u"Mg"_s), raised(u"2+"_s), plain(u"(aq)"_s)})},
+        ChargeCase{"PlusBeforeAStateLine", kLine, 0, u"Na+(aq)"_s,
+                   dump({plain(u"Na"_s), kPlus, plain(u"(aq)"_s)})},
         ChargeCase{"PlusBeforeAState", kText, 0, u"Na+(aq)"_s,
                    dump({plain(u"Na"_s), kPlus, plain(u"(aq)"_s)})},
         ChargeCase{"ChargeDigitWithMinus", kLine, 0, u"S2- ion"_s,
+                   dump({plain(u"S"_s), raised(u"2"_s), kMinus, plain(u" ion"_s)})},
+        ChargeCase{"ChargeDigitWithMinusText", kText, 0, u"S2- ion"_s,
                    dump({plain(u"S"_s), raised(u"2"_s), kMinus, plain(u" ion"_s)})},
         ChargeCase{"CountBeforeElectrons", kLine, 0, u"S2-2e"_s,
                    dump({plain(u"S"_s), count(u"2"_s), plain(u"－2e"_s)})}));
@@ -132,11 +158,17 @@ INSTANTIATE_TEST_SUITE_P(
         ChargeCase{"HydrogenIonText", kText, 0, u"H+(s)"_s, plain(u"H＋(s)"_s)},
         ChargeCase{"HydrogenIonAqueous", kLine, 0, u"H+(aq)"_s,
                    dump({plain(u"H"_s), kPlus, plain(u"(aq)"_s)})},
+        // Text mode reaches the same plus through the state-symbol rule.
+        ChargeCase{"HydrogenIonAqueousText", kText, 0, u"H+(aq)"_s,
+                   dump({plain(u"H"_s), kPlus, plain(u"(aq)"_s)})},
         ChargeCase{"HydroxidePlusIsAnOperator", kLine, 0, u"NaOH+HCl"_s, plain(u"NaOH＋HCl"_s)},
         ChargeCase{"HydroxidePlusReversed", kText, 0, u"HO+x"_s, plain(u"OH＋x"_s)},
         ChargeCase{"OHPlus", kLine, 0, u"OH+ x"_s, plain(u"OH＋ x"_s)},
         ChargeCase{"BracketCount", kLine, 0, u"Fe(SCN)3 x"_s,
                    dump({plain(u"Fe(SCN)"_s), count(u"3"_s), plain(u" x"_s)})},
+        ChargeCase{"BracketCountText", kText, 0, u"K3Fe(CN)6 x"_s,
+                   dump({plain(u"K"_s), count(u"3"_s), plain(u"Fe(CN)"_s), count(u"6"_s),
+                         plain(u" x"_s)})},
         ChargeCase{"Water", kLine, 0, u"H2O(l)"_s,
                    dump({plain(u"H"_s), count(u"2"_s), plain(u"O(l)"_s)})},
         ChargeCase{"WaterText", kText, 0, u"H2O(l)"_s,
@@ -173,7 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
                    dump({plain(u"NaH"_s), raised(u"2"_s), kMinus, plain(u" x"_s)})},
         // A value the options never write is read as side by side.
         ChargeCase{"UnknownLayoutIsScript", kLine, 7, u"NO3- x"_s,
-                   dump({plain(u"NO"_s), tucked(u"3"_s), kRaisedMinus, plain(u" x"_s)})}));
+                   dump({plain(u"NO"_s), tucked(u"3"_s), kRaisedMinus, plain(u" x"_s)})},
+        ChargeCase{"UnknownLayoutIsScriptText", kText, 3, u"NO3- x"_s,
+                   dump({plain(u"NO"_s), tucked(u"3"_s), kMinus, plain(u" x"_s)})}));
 
 INSTANTIATE_TEST_SUITE_P(
     LongEndings, ChargeTableTest,
@@ -200,11 +234,24 @@ INSTANTIATE_TEST_SUITE_P(
         ChargeCase{"ComplexIon", kLine, 0, u"Cu(NH3)42＋ x"_s,
                    dump({plain(u"Cu(NH"_s), count(u"3"_s), plain(u")"_s), tucked(u"4"_s),
                          raised(u"2"_s), kPlus, plain(u" x"_s)})},
+        ChargeCase{"ComplexIonText", kText, 0, u"Cu(NH3)42＋ x"_s,
+                   dump({plain(u"Cu(NH"_s), count(u"3"_s), plain(u")"_s), tucked(u"4"_s),
+                         raised(u"2"_s), kPlus, plain(u" x"_s)})},
+        ChargeCase{"ComplexIonTwoLinesLine", kLine, 1, u"Cu(NH3)42＋ x"_s,
+                   dump({plain(u"Cu(NH"_s), count(u"3"_s), plain(u")"_s), stacked(u"2＋ 4"_s),
+                         plain(u" x"_s)})},
         ChargeCase{"ComplexIonTwoLines", kText, 1, u"Cu(NH3)42＋ x"_s,
                    dump({plain(u"Cu(NH"_s), count(u"3"_s), plain(u")"_s), stacked(u"2＋ 4"_s),
                          plain(u" x"_s)})},
         ChargeCase{
             "ComplexIonField", kLine, 2, u"Cu(NH3)42＋ x"_s,
+            dump({plain(u"Cu(NH"_s), count(u"3"_s), plain(u")"_s),
+                  field(run(kBoldSub, u"2"_s) + u' ' + run(u"font=Symbol b sub"_s, u"\\u{F02B}"_s) +
+                            u' ' + run(kBoldSub, u","_s),
+                        u"4"_s),
+                  plain(u" x"_s)})},
+        ChargeCase{
+            "ComplexIonFieldText", kText, 2, u"Cu(NH3)42＋ x"_s,
             dump({plain(u"Cu(NH"_s), count(u"3"_s), plain(u")"_s),
                   field(run(kBoldSub, u"2"_s) + u' ' + run(u"font=Symbol b sub"_s, u"\\u{F02B}"_s) +
                             u' ' + run(kBoldSub, u","_s),
@@ -226,6 +273,13 @@ INSTANTIATE_TEST_SUITE_P(
                    dump({plain(u"NH"_s), tucked(u"4"_s), kPlus, plain(u" x"_s)})},
         ChargeCase{"AmmoniumTwoLines", kLine, 1, u"NH4+ x"_s,
                    dump({plain(u"NH"_s), stacked(u"+ 4"_s), plain(u" x"_s)})},
+        ChargeCase{"AmmoniumTwoLinesText", kText, 1, u"NH4＋ x"_s,
+                   dump({plain(u"NH"_s), stacked(u"+ 4"_s), plain(u" x"_s)})},
+        ChargeCase{"AmmoniumFieldLine", kLine, 2, u"NH4＋ x"_s,
+                   dump({plain(u"NH"_s), field(run(kBoldSub, u"+,"_s), u"4"_s), plain(u" x"_s)})},
+        ChargeCase{"AmmoniumUnknownLayoutIsScript", kLine, 3, u"NH4+ x"_s,
+                   dump({plain(u"NH"_s), tucked(u"4"_s),
+                         run(u"font=Times new Roman b sup pos=1"_s, u"+"_s), plain(u" x"_s)})},
         ChargeCase{"AmmoniumField", kText, 2, u"NH4+ x"_s,
                    dump({plain(u"NH"_s), field(run(kBoldSub, u"+,"_s), u"4"_s), plain(u" x"_s)})},
         ChargeCase{"SilverAmmine", kLine, 0, u"Ag(NH3)2+ x"_s,
@@ -235,6 +289,15 @@ INSTANTIATE_TEST_SUITE_P(
         ChargeCase{"SilverAmmineText", kText, 0, u"Ag(NH3)2+ x"_s,
                    dump({plain(u"Ag(NH"_s), count(u"3"_s), plain(u")"_s), tucked(u"2"_s), kPlus,
                          plain(u" x"_s)})},
+        ChargeCase{"SilverAmmineUnknownLayoutIsScript", kText, -2, u"Ag(NH3)2+ x"_s,
+                   dump({plain(u"Ag(NH"_s), count(u"3"_s), plain(u")"_s), tucked(u"2"_s), kPlus,
+                         plain(u" x"_s)})},
+        ChargeCase{"SilverAmmineTwoLinesLine", kLine, 1, u"Ag(NH3)2+ x"_s,
+                   dump({plain(u"Ag(NH"_s), count(u"3"_s), plain(u")"_s), stacked(u"+ 2"_s),
+                         plain(u" x"_s)})},
+        ChargeCase{"SilverAmmineFieldText", kText, 2, u"Ag(NH3)2＋ x"_s,
+                   dump({plain(u"Ag(NH"_s), count(u"3"_s), plain(u")"_s),
+                         field(run(kBoldSub, u"+,"_s), u"2"_s), plain(u" x"_s)})},
         ChargeCase{"SilverAmmineTwoLines", kText, 1, u"Ag(NH3)2＋ x"_s,
                    dump({plain(u"Ag(NH"_s), count(u"3"_s), plain(u")"_s), stacked(u"+ 2"_s),
                          plain(u" x"_s)})},
@@ -264,18 +327,21 @@ TEST_F(ChargeTest, FieldLayoutMidParagraphKeepsTheTextAfterTheCaret) {
 // Whatever an ending switched on, the text after it comes out in the format
 // the call began with: here the input window has switched superscript typing
 // on and the text is set larger.
-class FormatAfterEndingTest : public ChargeTest, public ::testing::WithParamInterface<int> {};
+class FormatAfterEndingTest : public ChargeTest,
+                              public ::testing::WithParamInterface<std::tuple<WriteMode, int>> {};
 
 TEST_P(FormatAfterEndingTest, TextAfterTheEndingKeepsTheCallsFormat) {
-  shared().StackedIndexMode = GetParam();
+  const auto [mode, layout] = GetParam();
+  shared().StackedIndexMode = layout;
   selection().font().setSize(14);
   selection().font().setSuperscript(true);
   const std::pair<QString, QString> linesAndTails[] = {
-      {u"NO3-x"_s, u"x"_s}, {u"SO42-x"_s, u"x"_s}, {u"NH4+x"_s, u"x"_s},
-      {u"H2x"_s, u"x"_s},   {u"Na+,x"_s, u",x"_s},
+      {u"NO3-x"_s, u"x"_s},        {u"SO42-x"_s, u"x"_s},  {u"NH4+x"_s, u"x"_s},
+      {u"Ag(NH3)2+x"_s, u"x"_s},   {u"CH3+ x"_s, u" x"_s}, {u"Sn4+x"_s, u"x"_s},
+      {u"Cu(NH3)42＋x"_s, u"x"_s}, {u"H2x"_s, u"x"_s},     {u"Na+,x"_s, u",x"_s},
   };
   for (const auto& [line, tail] : linesAndTails) {
-    const QString written = write(kLine, line);
+    const QString written = write(mode, line);
     EXPECT_TRUE(written.endsWith(run(u"size=14 sup"_s, tail))) << written.toStdString();
   }
   EXPECT_EQ(selection().font().size(), 14);
@@ -283,7 +349,9 @@ TEST_P(FormatAfterEndingTest, TextAfterTheEndingKeepsTheCallsFormat) {
   EXPECT_EQ(selection().font().bold(), word::vbFalse);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachLayout, FormatAfterEndingTest, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(EachModeAndLayout, FormatAfterEndingTest,
+                         ::testing::Combine(::testing::Values(kLine, kText),
+                                            ::testing::Values(0, 1, 2)));
 
 }  // namespace
 }  // namespace engine

@@ -109,7 +109,7 @@ class EngineTest : public ::testing::Test {
   FakeStartD startD;
   FakeTAVO tavo;
   desktop::FakeDesktop desktop;
-  ScopedWiring wired{{&registry, folder.path(), &msgB, &startD, &tavo, nullptr, nullptr}};
+  ScopedWiring wired{{&registry, folder.path(), &msgB, &startD, &tavo, nullptr}};
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/formula_rules.h"
 
+#include <vector>
+
 #include "engine/rule_test_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -7,62 +9,77 @@ using namespace Qt::StringLiterals;
 namespace engine {
 namespace {
 
+// One text written in line mode and in text mode, with what each mode makes
+// of it.
 struct DumpCase {
   const char* name;
-  WriteMode mode;
   QString input;
-  QString dump;
+  QString lineDump;
+  QString textDump;
 };
 
-void PrintTo(const DumpCase& c, std::ostream* os) { *os << c.name; }
+// A case whose dump is the same in both modes.
+DumpCase same(const char* name, const QString& input, const QString& dump) {
+  return {name, input, dump, dump};
+}
 
-class FormulaTest : public ChemRuleTest, public ::testing::WithParamInterface<DumpCase> {};
+struct ModeCase {
+  DumpCase c;
+  WriteMode mode;
+};
+
+void PrintTo(const ModeCase& m, std::ostream* os) {
+  *os << m.c.name << (m.mode == WriteMode::Line ? " (line)" : " (text)");
+}
+
+class FormulaTest : public ChemRuleTest, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(FormulaTest, DumpsAsExpected) {
-  const DumpCase& c = GetParam();
-  EXPECT_EQ(write(c.mode, c.input), c.dump);
+  const ModeCase& m = GetParam();
+  EXPECT_EQ(write(m.mode, m.c.input), m.mode == WriteMode::Line ? m.c.lineDump : m.c.textDump);
   EXPECT_TRUE(prompts().empty());
 }
 
-constexpr WriteMode kLine = WriteMode::Line;
-constexpr WriteMode kText = WriteMode::Text;
+const QString kSymbolMinus = u"{font=Symbol sup}\"\\u{F02D}\""_s;
 
-INSTANTIATE_TEST_SUITE_P(
-    Formulas, FormulaTest,
-    ::testing::Values(
-        DumpCase{"Alkane", kLine, u"通式CnH2n＋2O"_s,
-                 u"\"通式C\" {sub}\"n\" \"H\" {sub}\"2n＋2\" \"O\""_s},
-        DumpCase{"AlkaneText", kText, u"CnH2n＋2O"_s,
-                 u"\"C\" {sub}\"n\" \"H\" {sub}\"2n＋2\" \"O\""_s},
-        DumpCase{"LongFormulasOfBothModes", kText, u"CnH2n＋1,CnH2n－2,CnH2n－6"_s,
-                 u"\"C\" {sub}\"n\" \"H\" {sub}\"2n＋1\" "
-                 u"\",C\" {sub}\"n\" \"H\" {sub}\"2n－2\" "
-                 u"\",C\" {sub}\"n\" \"H\" {sub}\"2n－6\""_s},
-        DumpCase{"AsciiPlusLeavesTheAlkene", kLine, u"CnH2n+2"_s,
-                 u"\"C\" {sub}\"n\" \"H\" {sub}\"2n\" \"＋2\""_s},
-        DumpCase{"AlkeneAtTheEnd", kLine, u"xCnH2n"_s, u"\"xC\" {sub}\"n\" \"H\" {sub}\"2n\""_s},
-        DumpCase{"CutOffFormulaIsText", kLine, u"CnH2"_s, u"\"CnH2\""_s},
-        DumpCase{"CnHmCxHy", kText, u"CnHm CxHy"_s,
-                 u"\"C\" {sub}\"n\" \"H\" {sub}\"m\" \" C\" {sub}\"x\" \"H\" {sub}\"y\""_s},
-        DumpCase{"MolPowerBothMinus", kLine, u"Jmol－1Jmol-1"_s,
-                 u"\"Jmol\" {sup}\"－1\" \"Jmol\" {sup}\"－1\""_s},
-        DumpCase{"MolPowerText", kText, u"Jmol-1"_s, u"\"Jmol\" {sup}\"－1\""_s},
-        DumpCase{"PowersOfTen", kLine, u"a10－a b10－b"_s,
-                 u"\"a10\" {font=Symbol sup}\"\\u{F02D}\" {sup}\"a\" "
-                 u"\" b10\" {font=Symbol sup}\"\\u{F02D}\" {sup}\"b\""_s},
-        DumpCase{"PowersOfTenText", kText, u"a10－b"_s,
-                 u"\"a10\" {font=Symbol sup}\"\\u{F02D}\" {sup}\"b\""_s},
-        DumpCase{"PowerWithAsciiMinusIsText", kLine, u"a10-a"_s, u"\"a10－a\""_s},
-        DumpCase{"LeadingTenIsACoefficient", kLine, u"10－a"_s, u"\"10－a\""_s},
-        DumpCase{"Units", kLine, u"c[M]v(M)Q[E](E)V[V](V)"_s,
-                 u"\"cmol/Lvmol/LQkJ/molkJ/molVL/molL/mol\""_s},
-        DumpCase{"UnitShortcutsAreCaseSensitive", kLine, u"[m](e)"_s, u"\"[m](e)\""_s},
-        DumpCase{"LitrePower", kLine, u"gL－1gL-1"_s,
-                 u"\"gL\" {font=Symbol sup}\"\\u{F02D}\" {sup}\"1\" "
-                 u"\"gL\" {font=Symbol sup}\"\\u{F02D}\" {sup}\"1\""_s},
-        DumpCase{"NoUnitsInTextMode", kText, u"[M](E)[V]L－1L-1"_s, u"\"[M](E)[V]L－1L－1\""_s},
-        DumpCase{"Enthalpy", kLine, u"Δ(H)＜[H]"_s, u"\"ΔΔ\" {i}\"H＜\" \"Δ\" {i}\"H\""_s},
-        DumpCase{"EnthalpyText", kText, u"a(H)b"_s, u"\"aΔ\" {i}\"Hb\""_s}));
+const DumpCase kCases[] = {
+    same("Alkane", u"通式CnH2n＋2O"_s, u"\"通式C\" {sub}\"n\" \"H\" {sub}\"2n＋2\" \"O\""_s),
+    same("OtherLongFormulas", u"CnH2n＋1,CnH2n－2,CnH2n－6"_s,
+         u"\"C\" {sub}\"n\" \"H\" {sub}\"2n＋1\" "
+         u"\",C\" {sub}\"n\" \"H\" {sub}\"2n－2\" "
+         u"\",C\" {sub}\"n\" \"H\" {sub}\"2n－6\""_s),
+    same("AsciiPlusLeavesTheAlkene", u"CnH2n+2"_s, u"\"C\" {sub}\"n\" \"H\" {sub}\"2n\" \"＋2\""_s),
+    same("AlkeneAtTheEnd", u"xCnH2n"_s, u"\"xC\" {sub}\"n\" \"H\" {sub}\"2n\""_s),
+    same("CutOffFormulaIsText", u"CnH2"_s, u"\"CnH2\""_s),
+    same("CnHmCxHy", u"CnHm CxHy"_s,
+         u"\"C\" {sub}\"n\" \"H\" {sub}\"m\" \" C\" {sub}\"x\" \"H\" {sub}\"y\""_s),
+    same("MolPowerBothMinus", u"Jmol－1Jmol-1"_s, u"\"Jmol\" {sup}\"－1\" \"Jmol\" {sup}\"－1\""_s),
+    same("PowersOfTen", u"a10－a b10－b"_s,
+         u"\"a10\" "_s + kSymbolMinus + u" {sup}\"a\" \" b10\" "_s + kSymbolMinus +
+             u" {sup}\"b\""_s),
+    same("PowerWithAsciiMinusIsText", u"a10-a"_s, u"\"a10－a\""_s),
+    same("LeadingTenIsACoefficient", u"10－a"_s, u"\"10－a\""_s),
+    {"Units", u"c[M]v(M)Q[E](E)V[V](V)"_s, u"\"cmol/Lvmol/LQkJ/molkJ/molVL/molL/mol\""_s,
+     u"\"c[M]v(M)Q[E](E)V[V](V)\""_s},
+    same("UnitShortcutsAreCaseSensitive", u"[m](e)"_s, u"\"[m](e)\""_s),
+    {"LitrePower", u"gL－1gL-1"_s,
+     u"\"gL\" "_s + kSymbolMinus + u" {sup}\"1\" \"gL\" "_s + kSymbolMinus + u" {sup}\"1\""_s,
+     u"\"gL－1gL－1\""_s},
+    same("Enthalpy", u"Δ(H)＜[H]"_s, u"\"ΔΔ\" {i}\"H＜\" \"Δ\" {i}\"H\""_s),
+};
+
+std::vector<ModeCase> inMode(WriteMode mode) {
+  std::vector<ModeCase> cases;
+  for (const DumpCase& c : kCases) cases.push_back({c, mode});
+  return cases;
+}
+
+std::string caseName(const ::testing::TestParamInfo<ModeCase>& info) { return info.param.c.name; }
+
+INSTANTIATE_TEST_SUITE_P(LineMode, FormulaTest, ::testing::ValuesIn(inMode(WriteMode::Line)),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(TextMode, FormulaTest, ::testing::ValuesIn(inMode(WriteMode::Text)),
+                         caseName);
 
 }  // namespace
 }  // namespace engine

@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "engine/condition_arrow.h"
+#include "engine/ion_ending_writer.h"
 #include "engine/script_writes.h"
-#include "engine/shared_state.h"
 
 using namespace Qt::StringLiterals;
 
 namespace engine {
 namespace {
-
-// The Symbol font's minus, as a signed 16-bit character number.
 
 const QString kGroupFont = u"Times new Roman"_s;
 
@@ -102,24 +100,24 @@ void writeArrayField(ChemWalk& walk, const QString& first, const QString& second
   walk.step([&] { sel.moveRight(word::wdCharacter, 1); });
 }
 
-// "[a,b]" or "[a，b]": the layout follows `StackedIndexMode`; any value
-// other than 0, 1 or 2 writes nothing.
+// "[a,b]" or "[a，b]": stacked in two lines in that layout, an array field
+// in the others.
 bool writePair(ChemWalk& walk, const QString& inner) {
   const qsizetype comma = std::max(inner.lastIndexOf(u','), inner.lastIndexOf(u'，'));
   if (comma < 0) return false;
   const QString first = ToHalfWidth(inner.left(comma));
   const QString second = ToHalfWidth(inner.mid(comma + 1));
-  const int mode = shared().StackedIndexMode;
+  const bool twoLines = ReadStackedLayout() == StackedLayout::TwoLines;
   const bool stackable = first.size() - second.size() + 1 >= 0;
-  if (first.isEmpty() || second.isEmpty() || (mode == 1 && !stackable)) {
+  if (first.isEmpty() || second.isEmpty() || (twoLines && !stackable)) {
     typePlain(walk, inner);
     return true;
   }
   walk.FlushPendingRun();
   walk.step([&] { walk.selection().font().setName(kGroupFont); });
-  if (mode == 1) {
+  if (twoLines) {
     writeTwoLines(walk, first, second);
-  } else if (mode == 0 || mode == 2) {
+  } else {
     writeArrayField(walk, first, second);
   }
   return true;
@@ -182,8 +180,10 @@ bool ConditionGroup(ChemWalk& walk) {
   walk.step([&] { sel.font().setSubscript(false); });
   walk.step([&] { sel.font().setSuperscript(false); });
   walk.step([&] { sel.font().setBold(false); });
-  // A coefficient right after the sign is no count.
+  // A coefficient right after the sign is no count. The marker of a sign
+  // that failed goes in before it, where the sign would stand.
   int next = walk.position() + length;
+  if (next <= walk.length() && isAsciiDigit(text[next - 1])) walk.FlushPendingRun();
   for (; next <= walk.length() && isAsciiDigit(text[next - 1]); ++next) {
     const QString digit(text[next - 1]);
     walk.step([&] { sel.typeText(digit); });

@@ -85,8 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
                   kArrayOpen +
                       u"{font=Times new Roman sub}\"a\" {font=Times new Roman sup}\",b\" "_s +
                       kArrayClose},
-        GroupCase{"OtherSettingWritesNothing", kLine, 7, u"[14,6]x"_s,
-                  u"{font=Times new Roman}\"x\""_s},
+        // A setting out of range is read as 0: nothing typed is lost.
+        GroupCase{"OtherSettingIsTheArrayField", kLine, 7, u"[14,6]x"_s,
+                  kArrayOpen +
+                      u"{font=Times new Roman sub}\"14\" {font=Times new Roman sup}\",6\" "_s +
+                      kArrayClose},
+        GroupCase{"OtherSettingEmptyElement", kText, 7, u"[,6]x"_s, u"\"[,6]x\""_s},
         GroupCase{"EmptyFirstElement", kLine, 0, u"[,6]x"_s, u"\"[,6]x\""_s},
         GroupCase{"EmptySecondElement", kLine, 1, u"[14,]x"_s, u"\"[14,]x\""_s},
         GroupCase{"PairBeforeRuby", kLine, 0, u"[a,b：c]x"_s,

@@ -141,7 +141,7 @@ std::optional<int> undo(ChemTextBox& box) {
 }
 
 // A capital typed twice (or, with automatic capitals, a letter typed twice)
-// is one lower-case letter, as in "Cl" typed "CLL".
+// is one lower-case letter: "SS" gives "s".
 int doubledLetter(ChemTextBox& box, int key) {
   const QString s = QString(QChar(key));
   if (key != 0 && before(box, 1) == s) {

@@ -113,6 +113,20 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"GramPerMoleMidText", kNoCaps, u"GM|xyz"_s, u"o"_s, u"g/mol|xyz"_s, 0},
         KeyCase{"RatePerMinuteMidText", kNoCaps, u"mol|＝"_s, u"m"_s, u"mol/(L·min)|＝"_s, 0},
         KeyCase{"GramPerLitreMidText", kNoCaps, u"G|l"_s, u"l"_s, u"g/L|l"_s, 0},
+        KeyCase{"LitrePerMoleMidText", kNoCaps, u"LM|x"_s, u"o"_s, u"L/mol|x"_s, 0},
+        KeyCase{"RatePerSecondMidText", kNoCaps, u"mol|x"_s, u"s"_s, u"mol/(L·s)|x"_s, 0},
+        KeyCase{"DensityMidText", kNoCaps, u"GC|xx"_s, u"m"_s, u"g/cm^(-3)|xx"_s, 0},
+        KeyCase{"KilojoulePerMoleMidText", kNoCaps, u"kJ|x"_s, u"m"_s, u"kJ/mol|x"_s, 0},
+        KeyCase{"KilogramPerMoleMidText", kNoCaps, u"kg|x"_s, u"M"_s, u"kg/mol|x"_s, 0},
+        // Signs and letters in the middle of the text.
+        KeyCase{"DecimalPointMidText", kNoCaps, u"7|5"_s, u".."_s, u"7.|5"_s, 0},
+        KeyCase{"CommaTwiceMidText", kNoCaps, u"a|b"_s, u",,"_s, u"a、|b"_s, 0},
+        KeyCase{"ElectronChargeMidText", kNoCaps, u"2|＋"_s, u"E-"_s, u"2e－|＋"_s, 0},
+        KeyCase{"SecondLetterMidText", kNoCaps, u"|O4"_s, u"NA"_s, u"Na|O4"_s, 'a'},
+        KeyCase{"EscMidText", kNoCaps, u"|O4"_s, u"NA⎋"_s, u"NA|O4"_s, 'A'},
+        KeyCase{"DoubledCapitalMidText", kNoCaps, u"x|2"_s, u"SS"_s, u"xs|2"_s, 0},
+        KeyCase{"EscRestoresTheDoubleMidText", kNoCaps, u"x|2"_s, u"SS⎋"_s, u"xSS|2"_s, 27},
+        KeyCase{"CarbonMidText", kNoCaps, u"|3"_s, u"cH"_s, u"CH|3"_s, 0},
         // Too little text before the caret for the look-back: nothing matches.
         KeyCase{"NoLookBehindTheStart", kNoCaps, u"|ol"_s, u"l"_s, u"l|ol"_s, 'l'},
         KeyCase{"TooShortForTwo", kNoCaps, u"l|GM"_s, u"o"_s, u"lo|GM"_s, 'o'},
@@ -133,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"AutoCapitalsZero", kCaps, u"|"_s, u"c0"_s, u"Co|"_s, 'o'},
         KeyCase{"AutoCapitalsEscRestoresTheKey", kCaps, u"|"_s, u"a⎋"_s, u"a|"_s, 'a'},
         KeyCase{"FullWidthPassesThrough", kNoCaps, u"a|"_s, u"（"_s, u"a（|"_s,
-                desktop::cp936Code(U'（')}));
+                desktop::cp936Code(U'（')}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace engine

@@ -30,6 +30,39 @@ TEST_F(PaperTest, ChoiceQuestion) {
   EXPECT_EQ(shared().WordApp.activeDocument().defaultTabStop(), 21);
 }
 
+// Where a numbered question starts: the selection goes on to the next
+// paragraph, which receives the number when it is empty and is split first
+// when it has text.
+struct ItemCase {
+  const char* name;
+  QString document;  // before the line is written
+  int caret;
+  QString dump;
+};
+
+void PrintTo(const ItemCase& c, std::ostream* os) { *os << c.name; }
+
+class NumberedItemTest : public PaperTest, public ::testing::WithParamInterface<ItemCase> {};
+
+TEST_P(NumberedItemTest, StartsInAFreshParagraph) {
+  const ItemCase& c = GetParam();
+  const word::Selection sel = shared().WordApp.selection();
+  sel.typeText(c.document);
+  sel.setStart(c.caret);
+  sel.setEnd(c.caret);
+  EXPECT_EQ(writeLine(u"┫2H2"_s), c.dump);
+}
+
+const QString kItem = u"¶{cuFirst=-1.5} ⟨\"AUTONUM\"⟩=1 \"．2H2\""_s;
+
+INSTANTIATE_TEST_SUITE_P(
+    Paper, NumberedItemTest,
+    ::testing::Values(ItemCase{"EmptyDocument", u""_s, 0, kItem},
+                      ItemCase{"AfterTheLastParagraph", u"题"_s, 0, u"\"题\"\n"_s + kItem},
+                      ItemCase{"IntoTheEmptyParagraphAfter", u"题\r"_s, 0, u"\"题\"\n"_s + kItem},
+                      ItemCase{"BeforeTheParagraphAfter", u"题\r下"_s, 0,
+                               u"\"题\"\n\n"_s + kItem.chopped(1) + u"下\""_s}));
+
 TEST_F(PaperTest, OptionsPastColumn24StartANewLine) {
   EXPECT_EQ(writeLine(u"A．一二三四五六七八九十B．一二三四五六七八九十C．短D．短"_s),
             (u"¶{cuFirst=-1.5 %1} \"\\tA．一二三四五六七八九十\\tB．一二三四五六七八九十\"\n"

@@ -3,12 +3,6 @@
 #include "engine/autotext_insertion.h"
 
 namespace engine {
-namespace {
-
-// Word names a Symbol-font character by its private-use code read as a
-// signed 16-bit number: 0xF02D is the minus.
-
-}  // namespace
 
 void TypeText(ChemWalk& walk, const QString& text) {
   walk.step([&] { walk.selection().typeText(text); });

@@ -19,7 +19,7 @@ bool SharedTemplateLoaded() {
 
 QString MissingTemplateMemberText() {
   if (SharedTemplateLoaded()) {
-    return QStringLiteral("共享模板中缺少所需的自动图文集词条，请到") + downloadAddress() +
+    return QStringLiteral("模板中缺少所需的自动图文集词条，请到") + downloadAddress() +
            QStringLiteral("下载最新的模板！");
   }
   return QStringLiteral("与之关联的模板文件不存在或未加载，请到") + downloadAddress() +

@@ -9,7 +9,8 @@ namespace engine {
 bool SharedTemplateLoaded();
 
 // What to tell the user when a named template member is missing: that the
-// shared template is not loaded, or, when it is, that it lacks the entry.
+// shared template is not loaded, or, when it is, that the entry is missing
+// from its template (the shared or the user template, whichever was asked).
 QString MissingTemplateMemberText();
 
 }  // namespace engine

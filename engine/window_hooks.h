@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QString>
 
 // What the engine touches of windows that live in higher layers. The program
@@ -57,14 +56,6 @@ class ConditionResources {
   virtual QString List2(int row) const = 0;
   virtual QString List3(int row) const = 0;
   virtual QString List4(int row) const = 0;
-};
-
-// The hidden image `TAVO.iMg8`, which keeps the last condition picture.
-class ClipboardImage {
- public:
-  virtual ~ClipboardImage() = default;
-  virtual QImage picture() const = 0;
-  virtual void setPicture(const QImage& picture) = 0;
 };
 
 }  // namespace engine

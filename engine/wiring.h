@@ -18,7 +18,6 @@ struct Wiring {
   StartDialogHook* startD = nullptr;
   InputLine* TAVO = nullptr;
   ConditionResources* conditionLists = nullptr;
-  ClipboardImage* iMg8 = nullptr;
 };
 
 Wiring& wiring();
