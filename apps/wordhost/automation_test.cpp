@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
@@ -51,6 +52,7 @@ TEST(AutomationTest, StartedDrivenSavedAndQuitAcrossProcesses) {
           (u"wordhost-test-"_s + QUuid::createUuid().toString(QUuid::Id128)).toUtf8());
   QTemporaryDir dir;
   const QString path = dir.filePath(u"remote.docx"_s);
+  qputenv("CORVANE_CONFIG_DIR", dir.filePath(u"config"_s).toUtf8());  // its recent files
 
   word::ProcessRegistry registry;
   ASSERT_EQ(registry.findMainWindow(), 0);
@@ -80,9 +82,34 @@ TEST(AutomationTest, StartedDrivenSavedAndQuitAcrossProcesses) {
   EXPECT_NEAR(at200.width(), 2 * at100.width(), 2);
   window.smallScroll(1);
 
+  // Started again, the program only brings the running one to the front.
+  EXPECT_FALSE(app.visible());
+  QProcess second;
+  second.start(QStringLiteral(WORDHOST_PROGRAM), {});
+  ASSERT_TRUE(second.waitForFinished(10000));
+  EXPECT_EQ(second.exitCode(), 0);
+  QElapsedTimer shown;
+  shown.start();
+  while (!app.visible() && shown.elapsed() < 5000) QThread::msleep(20);
+  EXPECT_TRUE(app.visible());
+  EXPECT_EQ(app.documents().count(), 1);
+
+  app.activeDocument().setSaved(true);
   app.quit();
   EXPECT_TRUE(waitUntilGone(registry));
-  EXPECT_THROW(app.caption(), word::AutomationError);  // 462 once it is gone
+  try {
+    app.caption();
+    ADD_FAILURE() << "the word processor has quit";
+  } catch (const word::AutomationError& e) {
+    EXPECT_EQ(e.number(), word::err::kServerGone);
+  }
+
+  // The next run lists the file saved in this one.
+  const word::Application next = registry.start();
+  ASSERT_EQ(next.recentFiles().count(), 1);
+  EXPECT_EQ(next.recentFiles().item(1).name(), u"remote.docx"_s);
+  next.quit();
+  EXPECT_TRUE(waitUntilGone(registry));
 }
 
 }  // namespace

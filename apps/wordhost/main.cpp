@@ -1,6 +1,7 @@
 // The word processor stand-in: its document model shown in the main window,
 // served to other programs over the per-user automation socket. A second
-// start only brings the running one to the front. Started with
+// start only brings the running one to the front. The recent files are kept
+// in the user's settings between runs. Started with
 // "--automation" it stays hidden and without documents, as the programs that
 // start it expect; otherwise a file named on the command line is opened, or
 // a new document made.
@@ -12,9 +13,11 @@
 #include "apps/wordhost/main_window.h"
 #include "apps/wordhost/qt_measurer.h"
 #include "apps/wordhost/word_fonts.h"
+#include "platform/settings/settings_store.h"
 #include "platform/word/application_object.h"
 #include "platform/word/automation_error.h"
 #include "platform/word/document_files.h"
+#include "platform/word/recent_files.h"
 #include "platform/word/remote_client.h"
 #include "platform/word/remote_protocol.h"
 #include "platform/word/remote_server.h"
@@ -32,6 +35,11 @@ int main(int argc, char** argv) {
   auto model = std::make_shared<word::model::Application>();
   model->measurer = std::make_shared<wordhost::QtMeasurer>();
   model->visible = !automation;
+  // The recent files outlive each run, as the programs that list them expect.
+  word::model::loadRecentFiles(model->recentFiles, settings::userStore());
+  model->recentFiles.changed = [&recent = model->recentFiles] {
+    word::model::saveRecentFiles(recent, settings::userStore());
+  };
 
   wordhost::MainWindow window(model);
   window.installDialogPrompts();
@@ -45,6 +53,11 @@ int main(int argc, char** argv) {
 
   word::remote::AutomationServer server(std::make_shared<word::ApplicationObject>(model));
   if (!server.listen(socket)) {
+    // Another start got there first: that one is the word processor.
+    if (const auto running = word::remote::Connection::open(socket, 300)) {
+      running->askToActivate();
+      return 0;
+    }
     QTextStream(stderr) << "wordhost: cannot serve automation on " << socket << ": "
                         << server.errorString() << "\n";
   }

@@ -83,6 +83,7 @@ TEST(TemplateSourceTest, GeneratedTemplateInsertsItsEntries) {
   EXPECT_EQ(f.doc.shapes().count(), 3);
   EXPECT_EQ(f.doc.shapes().item(u"kt001"_s).type(), 17);
   EXPECT_EQ(f.doc.shapes().item(u"kt002"_s).type(), 17);
+  EXPECT_EQ(f.doc.shapes().item(u"kt003"_s).type(), 1);  // the sign: an autoshape
   EXPECT_EQ(f.doc.shapes().item(f.doc.shapes().count()).name(), u"kt002"_s);
 
   shared.autoTextEntries().item(u"==="_s).insert(f.sel.range());

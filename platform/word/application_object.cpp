@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "platform/word/clipboard.h"
 #include "platform/word/constants.h"
 #include "platform/word/document_files.h"
 #include "platform/word/field_objects.h"
@@ -16,6 +17,32 @@
 #include "platform/word/window_objects.h"
 
 namespace word {
+namespace {
+
+model::Document& activeDocumentOf(const model::Application& app) {
+  const auto doc = app.activeDocument();
+  if (!doc) raise(err::kNoDocument);
+  return *doc;
+}
+
+// Moves the marked text to the caret. Text dropped onto itself stays where it
+// is, and text deleted since it was marked has nothing left to move.
+void completeMove(model::Document& doc, const model::TextAnchor& source) {
+  model::Selection& sel = doc.selection();
+  if (sel.hasShapesSelected() || &sel.story() != &source.story()) raise(err::kCommandFailed);
+  const int target = sel.start();
+  if (source.collapsed() || (target >= source.start() && target <= source.end())) {
+    sel.setRange(target, target);
+    return;
+  }
+  const model::TextAnchor where(source.storyPtr(), target, target);
+  sel.select(source);
+  const model::ClipboardContent moved = model::cutSelection(doc);
+  sel.select(where);
+  model::paste(doc, moved);
+}
+
+}  // namespace
 
 std::shared_ptr<model::Document> ApplicationObject::activeDocument() const {
   auto doc = app()->activeDocument();
@@ -53,6 +80,9 @@ const MemberTable<ApplicationObject>& ApplicationObject::members() {
       ++a.app()->activations;
       return Variant();
     });
+    // The program's window is brought up to date after every automation call
+    // (ScreenUpdating holds nothing back), so there is nothing left to redraw.
+    t.get(u"ScreenRefresh", [](A&, const Args&) { return Variant(); });
     t.get(u"Quit", [](A& a, const Args&) {
       a.app()->kill();
       return Variant();
@@ -92,6 +122,23 @@ const MemberTable<WordBasicObject>& WordBasicObject::members() {
     MemberTable<W> t;
     // An embedded drawing's bounds always enclose its content.
     t.get(u"DrawResetWordPicture", [](W&, const Args&) { return Variant(); });
+    // MoveText marks the selected text; the caret then goes where the text
+    // should go, and OK moves it there, leaving the caret after it.
+    t.get(u"MoveText", [](W& w, const Args&) {
+      model::Document& doc = activeDocumentOf(*w.app());
+      model::Selection& sel = doc.selection();
+      if (sel.collapsed() || sel.hasShapesSelected()) raise(err::kCommandFailed);
+      doc.pendingMove = sel.span();
+      return Variant();
+    });
+    t.get(u"OK", [](W& w, const Args&) {
+      model::Document& doc = activeDocumentOf(*w.app());
+      if (!doc.pendingMove) raise(err::kCommandFailed);
+      const model::TextAnchor source = *doc.pendingMove;
+      doc.pendingMove.reset();
+      completeMove(doc, source);
+      return Variant();
+    });
     return t;
   }();
   return table;

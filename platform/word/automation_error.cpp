@@ -26,7 +26,8 @@ QString errorDescription(int number) {
     case err::kNotSupported:
       return QStringLiteral("Object doesn't support this property or method");
     case err::kServerGone:
-      return QStringLiteral("The remote server machine does not exist or is unavailable");
+      // Callers tell a lost word processor from other failures by this text.
+      return QStringLiteral("远程服务器不存在或不能使用。");
     case err::kBadParameter:
       return QStringLiteral("Bad parameter");
     case err::kCommandFailed:

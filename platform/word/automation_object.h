@@ -22,7 +22,10 @@ class AutomationObject : public Dispatch {
     if constexpr (requires { self.fallback(member, kind, args); }) {
       if (!T::members().has(member)) return self.fallback(member, kind, args);
     }
-    return T::members().invoke(self, member, kind, args);
+    Variant result = T::members().invoke(self, member, kind, args);
+    // Objects whose members can change the document hear of each call that succeeded.
+    if constexpr (requires { self.changedBy(member, kind); }) self.changedBy(member, kind);
+    return result;
   }
 
   const std::shared_ptr<model::Application>& app() const { return app_; }

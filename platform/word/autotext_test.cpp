@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/word/docx_template.h"
@@ -60,6 +62,42 @@ TEST(AutoTextTest, MissingTemplatesAndEntries) {
   EXPECT_EQ(f.app.addIns().count(), 0);
   EXPECT_EQ(errorOf([&] { f.app.templates().item(1).autoTextEntries().item(u"==="_s); }),
             err::kNoSuchMember);
+}
+
+// Two templates of one name in two folders are two add-ins, told apart by
+// their full paths; the normal template comes first in Templates.
+TEST(AutoTextTest, AddInsAndTemplatesAreKeyedByFullPath) {
+  QTemporaryDir dir;
+  const QString a = dir.filePath(u"a/tavo.dot"_s);
+  const QString b = dir.filePath(u"b/tavo.dot"_s);
+  for (const QString& path : {a, b}) {
+    QDir().mkpath(QFileInfo(path).path());
+    model::Template t;
+    t.fullName = path;
+    docx::writeTemplate(t, model::ListGalleries(), path);
+  }
+  WordFixture f;
+  f.app.addIns().add(a);
+  f.app.addIns().add(b);
+  f.app.addIns().add(dir.filePath(u"b/../a/tavo.dot"_s));  // a again: not loaded twice
+  EXPECT_EQ(f.app.addIns().count(), 2);
+  const Templates templates = f.app.templates();
+  ASSERT_EQ(templates.count(), 3);
+  EXPECT_EQ(templates.item(1).name(), u"Normal.dotm"_s);
+  EXPECT_EQ(templates.item(2).fullName(), a);
+  EXPECT_EQ(templates.item(3).fullName(), b);
+  EXPECT_EQ(templates.item(b).fullName(), b);
+
+  // A document names its template; one that is not loaded gives the normal one.
+  f.doc.put(u"AttachedTemplate"_s, b);
+  EXPECT_EQ(Template(f.doc.object(u"AttachedTemplate"_s)).fullName(), b);
+
+  f.app.addIns().item(a).call(u"Delete"_s);
+  EXPECT_EQ(f.app.addIns().count(), 1);
+  EXPECT_EQ(errorOf([&] { f.app.templates().item(a); }), err::kNoSuchMember);
+  EXPECT_EQ(f.app.templates().item(2).fullName(), b);
+  f.app.addIns().item(b).call(u"Delete"_s);
+  EXPECT_EQ(Template(f.doc.object(u"AttachedTemplate"_s)).name(), u"Normal.dotm"_s);
 }
 
 TEST(AutoTextTest, FloatingEntriesCannotGoIntoATextBox) {

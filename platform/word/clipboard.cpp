@@ -3,6 +3,7 @@
 #include "platform/word/automation_error.h"
 #include "platform/word/document_model.h"
 #include "platform/word/fields.h"
+#include "platform/word/layout.h"
 #include "platform/word/shape_render.h"
 
 namespace word::model {
@@ -32,6 +33,86 @@ InlineObject copyObject(Document& doc, const InlineObject& object) {
   return copy;
 }
 
+// Which characters of [start, end) to copy: all but the marks of fields
+// that reach out of the span, so that a copy never holds half a field; the
+// text of such a field is copied as plain text.
+std::vector<bool> wholeFieldMarks(const Story& story, int start, int end) {
+  std::vector<bool> keep(end - start, true);
+  struct Open {
+    int begin;
+    int separator;
+  };
+  std::vector<Open> open;
+  for (int i = start; i < end; ++i) {
+    const char16_t ch = story.charAt(i);
+    if (ch == kFieldBegin) {
+      open.push_back({i, -1});
+    } else if (ch == kFieldSeparator) {
+      if (open.empty()) {
+        keep[i - start] = false;
+      } else {
+        open.back().separator = i;
+      }
+    } else if (ch == kFieldEnd) {
+      if (open.empty()) {
+        keep[i - start] = false;
+      } else {
+        open.pop_back();
+      }
+    }
+  }
+  for (const Open& o : open) {
+    keep[o.begin - start] = false;
+    if (o.separator >= 0) keep[o.separator - start] = false;
+  }
+  return keep;
+}
+
+// What other programs see of [start, end): a whole field gives what it
+// shows (its number, its result or its code), the rest of the text its
+// characters; objects and stray field marks give nothing.
+QString plainTextOf(const Story& story, int start, int end, const std::vector<bool>& keep) {
+  QString out;
+  for (int i = start; i < end; ++i) {
+    const char16_t ch = story.charAt(i);
+    if (ch == kFieldBegin && keep[i - start]) {
+      const FieldSpan f = fieldAt(story, i);
+      if (showsCode(story, f)) {
+        out += plainTextOf(story, f.begin + 1, f.separator,
+                           std::vector<bool>(f.separator - f.begin - 1, true));
+      } else if (fieldKeyword(story, f) == QStringLiteral("AUTONUM")) {
+        out += QString::number(autoNumber(story, f));
+      } else {
+        out += plainTextOf(story, f.separator + 1, f.end,
+                           std::vector<bool>(f.end - f.separator - 1, true));
+      }
+      i = f.end;
+      continue;
+    }
+    if (ch == kParagraphMark || ch == u'\t' || ch >= 0x20) out += QChar(ch);
+  }
+  return out;
+}
+
+// Where the lines of `span` wrap as the document lays them out: the starts
+// of lines that follow a line of the same paragraph.
+std::vector<int> wrapsOf(Document& doc, const TextAnchor& span) {
+  std::vector<int> wraps;
+  Layout& layout = doc.layoutFor(span.storyPtr());
+  const Story& story = span.story();
+  int pos = span.start();
+  while (pos < span.end()) {
+    const int end = layout.lineEnd(pos);
+    if (end <= pos || story.charAt(end) == kParagraphMark) {
+      pos = std::max(end, pos) + 1;
+      continue;
+    }
+    if (end < span.end()) wraps.push_back(end);
+    pos = end;
+  }
+  return wraps;
+}
+
 // Replaces the selection by one inline object and puts the caret after it.
 void insertObject(Document& doc, InlineObject object) {
   Selection& sel = doc.selection();
@@ -55,7 +136,9 @@ ClipboardContent copySelection(Document& doc) {
   }
   if (sel.collapsed()) raise(kNothingSelected, QStringLiteral("Nothing is selected to copy."));
   const Story& story = sel.story();
+  const std::vector<bool> keep = wholeFieldMarks(story, sel.start(), sel.end());
   for (int i = sel.start(); i < sel.end(); ++i) {
+    if (!keep[i - sel.start()]) continue;
     const char16_t ch = story.charAt(i);
     const std::uint32_t aux = story.auxAt(i);
     c.text.push_back({ch, story.formatAt(i),
@@ -65,7 +148,7 @@ ClipboardContent copySelection(Document& doc) {
       c.objects[int(aux)] = copyObject(doc, doc.inlineObjects.at(int(aux)));
     }
   }
-  c.plainText = visibleText(story, sel.start(), sel.end());
+  c.plainText = plainTextOf(story, sel.start(), sel.end(), keep);
   return c;
 }
 
@@ -88,7 +171,8 @@ ClipboardContent copySelectionAsPicture(Document& doc) {
     return c;
   }
   if (sel.collapsed()) raise(kNothingSelected, QStringLiteral("Nothing is selected to copy."));
-  QImage image = renderText(sel.story(), sel.start(), sel.end(), *doc.measurer);
+  QImage image = renderText(sel.story(), sel.start(), sel.end(), *doc.measurer, &doc.inlineObjects,
+                            wrapsOf(doc, sel.span()));
   std::vector<const Shape*> anchored;
   for (const auto& s : doc.shapes.all()) {
     if (s->anchor && s->anchor->start() >= sel.start() && s->anchor->start() < sel.end()) {
@@ -146,17 +230,13 @@ void paste(Document& doc, const ClipboardContent& content) {
   story.remove(pos, sel.end());
   int at = pos;
   for (const auto& c : content.text) {
-    story.insert(at, QStringView(&c.ch, 1), story.formats().intern(c.format));
-    if (c.ch == kParagraphMark) {
-      story.setAux(at, story.paragraphFormats().intern(c.paragraph));
-    } else if (c.ch == kInlineObject && content.objects.count(int(c.aux))) {
-      const int id =
-          doc.insertInlineObject(story, at, copyObject(doc, content.objects.at(int(c.aux))),
-                                 story.formats().intern(c.format));
-      story.remove(at + 1, at + 2);  // the character inserted above gave way to the object
-      static_cast<void>(id);
+    const FormatId format = story.formats().intern(c.format);
+    if (c.ch == kInlineObject && content.objects.count(int(c.aux))) {
+      doc.insertInlineObject(story, at, copyObject(doc, content.objects.at(int(c.aux))), format);
     } else {
-      story.setAux(at, c.aux);
+      story.insert(at, QStringView(&c.ch, 1), format);
+      story.setAux(at,
+                   c.ch == kParagraphMark ? story.paragraphFormats().intern(c.paragraph) : c.aux);
     }
     ++at;
   }
@@ -171,10 +251,12 @@ void pastePicture(Document& doc, const ClipboardContent& content, bool floating)
   if (!picture && !content.text.empty()) {
     Story scratch(doc.mainStory()->contextPtr());
     for (const auto& c : content.text) {
-      scratch.insert(scratch.length() - 1, QStringView(&c.ch, 1),
-                     scratch.formats().intern(c.format));
+      const int at = scratch.length() - 1;
+      scratch.insert(at, QStringView(&c.ch, 1), scratch.formats().intern(c.format));
+      if (c.ch == kInlineObject) scratch.setAux(at, c.aux);
     }
-    picture = Picture::fromImage(renderText(scratch, 0, scratch.length() - 1, *doc.measurer));
+    picture = Picture::fromImage(
+        renderText(scratch, 0, scratch.length() - 1, *doc.measurer, &content.objects, {}));
   }
   if (!picture) raise(kNothingSelected, QStringLiteral("The clipboard holds no picture."));
   const QImage image = picture->image();

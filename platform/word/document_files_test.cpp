@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "platform/settings/settings_store.h"
+#include "platform/word/recent_files.h"
 #include "platform/word/test_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -109,6 +111,38 @@ TEST_F(DocumentFilesTest, RecentFilesAreNewestFirstOnceEachUpToTheMaximum) {
   const Document c = recent.item(2).open();
   EXPECT_EQ(c.name(), u"c.docx"_s);
   EXPECT_EQ(recent.item(1).name(), u"c.docx"_s);
+}
+
+// The list outlives the word processor: a later run starts with it.
+TEST_F(DocumentFilesTest, RecentFilesAreKeptBetweenRuns) {
+  settings::Store store(dir_.filePath(u"config"_s));
+  int saves = 0;
+  f.model->recentFiles.changed = [&] {
+    ++saves;
+    model::saveRecentFiles(f.model->recentFiles, store);
+  };
+  f.app.recentFiles().setMaximum(3);
+  for (const auto* name : {u"a.docx", u"b.docx", u"c.docx", u"d.docx"}) {
+    f.app.documents().add().saveAs(path(QString::fromUtf16(name)));
+  }
+  EXPECT_EQ(saves, 5);
+
+  WordFixture later;
+  model::loadRecentFiles(later.model->recentFiles, store);
+  const RecentFiles recent = later.app.recentFiles();
+  EXPECT_EQ(recent.maximum(), 3);
+  ASSERT_EQ(recent.count(), 3);
+  EXPECT_EQ(recent.item(1).name(), u"d.docx"_s);
+  EXPECT_EQ(recent.item(3).name(), u"b.docx"_s);
+  EXPECT_EQ(recent.item(1).open().name(), u"d.docx"_s);
+
+  // What does not read leaves the list as it was.
+  store.save(u"wordhost"_s, u"RecentFiles"_s, u"Maximum"_s, u"many"_s);
+  store.remove(u"wordhost"_s, u"RecentFiles"_s, u"File1"_s);
+  model::RecentFiles fresh;
+  model::loadRecentFiles(fresh, store);
+  EXPECT_EQ(fresh.maximum(), 9);
+  EXPECT_TRUE(fresh.paths().empty());
 }
 
 TEST_F(DocumentFilesTest, ClosingAChangedDocumentNeverDropsChangesUnasked) {

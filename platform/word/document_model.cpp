@@ -205,8 +205,10 @@ void Selection::typeText(QStringView text) {
 void Selection::typeBackspace() { remove(wdCharacter, collapsed() ? -1 : 1); }
 
 int Selection::remove(int unit, int count) {
-  if (!shapes_.empty() && !(shapes_.size() == 1 && shapes_.front()->text)) {
-    const auto selected = shapes_;  // deleting the shapes themselves
+  if (!shapes_.empty()) {
+    // Selected shapes go as a whole, a text box too; its text alone is
+    // deleted once typing or a move has put the selection into it.
+    const auto selected = shapes_;
     for (const auto& s : selected) doc_.deleteShape(*s);
     return 1;
   }
@@ -328,6 +330,7 @@ TextAnchor Document::anchorForNewShape() {
 void Document::addShape(const std::shared_ptr<Shape>& shape, const TextAnchor& anchor) {
   shape->anchor = anchor;
   shapes.add(shape);
+  saved_ = false;
   if (shape->text) {
     std::weak_ptr<Shape> weak = shape;
     shape->text->addListener([this, weak](const StoryEdit&) {
@@ -368,6 +371,7 @@ void Document::deleteShape(Shape& shape) {
     }
   }
   shapes.remove(shape);
+  saved_ = false;
 }
 
 int Document::insertInlineObject(Story& story, int pos, InlineObject object, FormatId format) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/word/find.h"
 #include "platform/word/font_access.h"
@@ -124,6 +125,9 @@ class Document {
   DocumentLists lists;
   PageSetup pageSetup;
   std::shared_ptr<FindState> selectionFind = std::make_shared<FindState>();
+  // The text WordBasic.MoveText marked to be moved once WordBasic.OK names
+  // the place; unset while no move is under way.
+  std::optional<TextAnchor> pendingMove;
 
   // The header story of one kind (1 primary, 2 first page, 3 even pages).
   const std::shared_ptr<Story>& header(int kind);

@@ -70,13 +70,6 @@ void writeVal(QXmlStreamWriter& xml, const QString& element, const QString& valu
   xml.writeAttribute(kW, QStringLiteral("val"), value);
 }
 
-// A toggle property (w:b, w:vanish): on unless w:val says 0, false or off.
-bool readOnOff(const QXmlStreamAttributes& attrs) {
-  if (!attrs.hasAttribute(kW, QStringLiteral("val"))) return true;
-  const QStringView v = attrs.value(kW, QStringLiteral("val"));
-  return !(v == u"0" || v == u"false" || v == u"off");
-}
-
 // Colours are BGR numbers in the model and RRGGBB in the file.
 QString colorText(int bgr) {
   if (bgr < 0 || bgr > 0xFFFFFF) return QStringLiteral("auto");
@@ -445,6 +438,12 @@ void readParagraphFormat(QXmlStreamReader& xml, model::ParagraphFormat& f,
     }
     xml.skipCurrentElement();
   }
+}
+
+bool readOnOff(const QXmlStreamAttributes& attrs) {
+  if (!attrs.hasAttribute(kW, QStringLiteral("val"))) return true;
+  const QStringView v = attrs.value(kW, QStringLiteral("val"));
+  return !(v == u"0" || v == u"false" || v == u"off");
 }
 
 }  // namespace word::docx

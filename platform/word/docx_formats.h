@@ -33,6 +33,10 @@ void writeExactText(QXmlStreamWriter& xml, const QString& ns, const QString& nam
                     const QString& text);
 QString readExactText(const QXmlStreamAttributes& attrs, const QString& ns, const QString& name);
 
+// A toggle property (w:b, w:vanish, w:linkStyles): on unless w:val says 0,
+// false or off.
+bool readOnOff(const QXmlStreamAttributes& attrs);
+
 // A w:rPr holding the properties of `f` that differ from the default format.
 void writeCharFormat(QXmlStreamWriter& xml, const model::CharFormat& f);
 // A w:rPr holding the properties a list level's number sets.

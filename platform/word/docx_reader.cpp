@@ -1,6 +1,7 @@
 #include "platform/word/docx_reader.h"
 
 #include <QFileInfo>
+#include <QUrl>
 #include <QXmlStreamReader>
 #include <functional>
 #include <set>
@@ -64,7 +65,16 @@ void readSettings(const ooxml::Package& package, const QString& name, model::Doc
   readPart(package, name, [&](QXmlStreamReader& xml) {
     while (xml.readNextStartElement()) {
       const QXmlStreamAttributes a = xml.attributes();
-      if (isW(xml, u"defaultTabStop")) {
+      if (isW(xml, u"attachedTemplate")) {
+        const auto targets = ooxml::readExternalTargets(package, name);
+        const auto it = targets.find(a.value(kR, QStringLiteral("id")).toString());
+        if (it != targets.end()) {
+          const QUrl url(it->second);
+          doc.attachedTemplate = url.isLocalFile() ? url.toLocalFile() : it->second;
+        }
+      } else if (isW(xml, u"linkStyles")) {
+        doc.updateStylesOnOpen = readOnOff(a);
+      } else if (isW(xml, u"defaultTabStop")) {
         const double stop = readMeasure(a, QStringLiteral("val"), 20, 0);
         if (stop > 0) doc.defaultTabStop = stop;
       } else if (isW(xml, u"zoom")) {

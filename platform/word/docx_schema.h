@@ -40,6 +40,8 @@ inline const QString kRelHeader =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/header");
 inline const QString kRelImage =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
+inline const QString kRelAttachedTemplate = QStringLiteral(
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/attachedTemplate");
 inline const QString kRelGlossary = QStringLiteral(
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/glossaryDocument");
 

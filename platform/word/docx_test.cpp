@@ -142,6 +142,8 @@ std::shared_ptr<model::Document> richDocument(const model::ListGalleries& galler
   doc->pageSetup.leftMargin = 54;
   doc->defaultTabStop = 24;
   doc->view().zoom = 150;
+  doc->attachedTemplate = u"/opt/化学 模板/tavo.dot"_s;
+  doc->updateStylesOnOpen = true;
   return doc;
 }
 
@@ -159,6 +161,8 @@ void expectSameDocument(model::Document& a, model::Document& b) {
                      pb.rightMargin, pb.differentFirstPageHeaderFooter));
   EXPECT_EQ(a.defaultTabStop, b.defaultTabStop);
   EXPECT_EQ(a.view().zoom, b.view().zoom);
+  EXPECT_EQ(a.attachedTemplate, b.attachedTemplate);
+  EXPECT_EQ(a.updateStylesOnOpen, b.updateStylesOnOpen);
   ASSERT_EQ(a.lists.all().size(), b.lists.all().size());
   for (const auto& [id, list] : a.lists.all()) {
     const model::DocumentList& other = b.lists.all().at(id);

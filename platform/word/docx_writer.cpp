@@ -1,5 +1,7 @@
 #include "platform/word/docx_writer.h"
 
+#include <QFileInfo>
+#include <QUrl>
 #include <QXmlStreamWriter>
 
 #include "platform/word/docx_formats.h"
@@ -228,7 +230,16 @@ QString viewName(int type) {
   }
 }
 
-QByteArray settingsPart(const model::Document& doc) {
+// The attached template as a relationship target: a file URL for a full
+// path, the name as it is otherwise.
+QString templateTarget(const QString& attached) {
+  return QFileInfo(attached).isAbsolute()
+             ? QUrl::fromLocalFile(attached).toString(QUrl::FullyEncoded)
+             : attached;
+}
+
+// `templateId`: the relationship that names the attached template, if any.
+QByteArray settingsPart(const model::Document& doc, const QString& templateId) {
   QByteArray data;
   QXmlStreamWriter xml(&data);
   startPart(xml, QStringLiteral("settings"));
@@ -236,6 +247,11 @@ QByteArray settingsPart(const model::Document& doc) {
     writeVal(xml, QStringLiteral("view"), view);
   xml.writeEmptyElement(kW, QStringLiteral("zoom"));
   xml.writeAttribute(kW, QStringLiteral("percent"), QString::number(doc.view().zoom));
+  if (!templateId.isEmpty()) {
+    xml.writeEmptyElement(kW, QStringLiteral("attachedTemplate"));
+    xml.writeAttribute(kR, QStringLiteral("id"), templateId);
+  }
+  if (doc.updateStylesOnOpen) xml.writeEmptyElement(kW, QStringLiteral("linkStyles"));
   xml.writeEmptyElement(kW, QStringLiteral("defaultTabStop"));
   writeMeasure(xml, QStringLiteral("val"), doc.defaultTabStop, 20);
   xml.writeEndDocument();
@@ -250,8 +266,13 @@ void addDocumentParts(ooxml::PackageBuilder& package, PackageMedia& media, model
   package.relate(QString(), kRelOfficeDocument, main);
   package.add(QStringLiteral("word/styles.xml"), kTypeStyles, stylesPart());
   package.relate(main, kRelStyles, QStringLiteral("word/styles.xml"));
-  package.add(QStringLiteral("word/settings.xml"), kTypeSettings, settingsPart(doc));
-  package.relate(main, kRelSettings, QStringLiteral("word/settings.xml"));
+  const QString settings = QStringLiteral("word/settings.xml");
+  const QString templateId = doc.attachedTemplate.isEmpty()
+                                 ? QString()
+                                 : package.relateExternal(settings, kRelAttachedTemplate,
+                                                          templateTarget(doc.attachedTemplate));
+  package.add(settings, kTypeSettings, settingsPart(doc, templateId));
+  package.relate(main, kRelSettings, settings);
   if (!doc.lists.all().empty()) {
     package.add(QStringLiteral("word/numbering.xml"), kTypeNumbering,
                 numberingPart(doc.lists, galleries));

@@ -27,6 +27,97 @@ TEST(FieldTest, EmptyFieldEditedIntoAnEquationAndShownAsResult) {
   EXPECT_EQ(f.dumped(), uR"~("a" ⟨"EQ \\F(1,2)"⟩ "b")~"_s);
 }
 
+// Selected text carried into a new field's code through the clipboard: the
+// paste replaces the selected comma of the code and keeps the text's formats.
+TEST(FieldTest, CutTextIsPastedIntoTheCodeOfANewField) {
+  WordFixture f;
+  f.sel.typeText(u"x"_s);
+  f.sel.font().setItalic(true);
+  f.sel.typeText(u"a"_s);
+  f.sel.font().setItalic(false);
+  f.sel.typeText(u"+b,c\rnext"_s);
+  f.doc.range(1, 7).select();  // "a+b,c" and its paragraph mark
+  f.sel.moveLeft(wdCharacter, 1, wdExtend);
+  EXPECT_EQ(f.sel.text(), u"a+b,c"_s);
+  f.sel.cut();
+  f.sel.fields().add(f.sel.range());
+  f.sel.remove(wdCharacter, 1);
+  f.sel.typeText(uR"~(EQ \f(,))~"_s);
+  f.sel.moveLeft(wdCharacter, 2);
+  f.sel.moveRight(wdCharacter, 1, wdExtend);
+  EXPECT_EQ(f.sel.text(), u","_s);
+  f.sel.paste();
+  f.sel.fields().toggleShowCodes();
+  f.sel.moveRight(wdCharacter, 1);
+  f.sel.typeText(u"y"_s);
+  EXPECT_EQ(f.dumped(),
+            uR"~("x" ⟨"EQ \\f(" {i}"a" "+b,c)"⟩ "y"
+"next")~"_s);
+}
+
+// A field stays within its paragraph: paragraph marks pasted or typed into
+// its code become line breaks, and it still switches and moves as one.
+TEST(FieldTest, ParagraphMarksInsideACodeBecomeLineBreaks) {
+  WordFixture f;
+  f.sel.typeText(u"x+y=1\rx-y=2\rnext"_s);
+  f.doc.range(0, 11).select();
+  f.sel.cut();
+  f.sel.fields().add(f.sel.range());
+  f.sel.remove(wdCharacter, 1);
+  f.sel.typeText(uR"~(EQ \a\al())~"_s);
+  f.sel.moveLeft(wdCharacter, 1);
+  f.sel.paste();
+  f.sel.typeParagraph();
+  f.sel.typeText(u"z"_s);
+  f.sel.fields().toggleShowCodes();
+  f.sel.moveRight(wdCharacter, 1);
+  f.sel.typeText(u"y"_s);
+  EXPECT_EQ(f.dumped(),
+            uR"~(⟨"EQ \\a\\al(x+y=1\x{B}x-y=2\x{B}z)"⟩ "y"
+"next")~"_s);
+  EXPECT_EQ(f.doc.paragraphs().count(), 2);
+}
+
+// Deleting a range removes a field whole or keeps its frame: a range that
+// takes in only part of a field never leaves a stray begin, separator or end.
+TEST(FieldTest, DeletingPartOfAFieldKeepsItAField) {
+  struct Case {
+    int start, end;
+    const char16_t* dump;
+  };
+  // "a" 0, begin 1, code "EQ \F(1,2)" 2-11, separator 12, end 13, "b" 14.
+  const Case cases[] = {
+      {1, 2, uR"~("a" ⟨"EQ \\F(1,2)"⟩ "b")~"},
+      {0, 3, uR"~(⟨"Q \\F(1,2)"⟩ "b")~"},
+      {5, 15, uR"~("a" ⟨"EQ "⟩)~"},
+      {13, 15, uR"~("a" ⟨"EQ \\F(1,2)"⟩)~"},
+      {0, 14, uR"~("b")~"},
+  };
+  const auto make = [](WordFixture& f) {
+    f.sel.typeText(u"a"_s);
+    f.sel.fields().add(f.sel.range(), uR"~(EQ \F(1,2))~"_s);
+    f.sel.typeText(u"b"_s);
+  };
+  for (const Case& c : cases) {
+    WordFixture f;
+    make(f);
+    f.doc.range(c.start, c.end).remove();
+    EXPECT_EQ(f.dumped(), QString::fromUtf16(c.dump)) << c.start << "-" << c.end;
+  }
+  for (int start = 0; start < 15; ++start) {
+    for (int end = start + 1; end <= 15; ++end) {
+      WordFixture f;
+      make(f);
+      f.doc.range(start, end).remove();
+      const model::Story& story = *f.model->activeDocument()->mainStory();
+      const QString text = story.text(0, story.length());
+      const auto count = [&](char16_t ch) { return text.count(QChar(ch)); };
+      EXPECT_TRUE(count(0x13) == count(0x14) && count(0x14) == count(0x15) && count(0x13) <= 1)
+          << start << "-" << end;
+    }
+  }
+}
+
 TEST(FieldTest, FormatsInsideTheCodeDoNotLeakPastTheField) {
   WordFixture f;
   f.sel.fields().add(f.sel.range());

@@ -1,13 +1,44 @@
 #include "platform/word/font_object.h"
 
+#include <QSet>
+
 #include "platform/word/constants.h"
 
 namespace word {
+namespace {
+
+// Character effects this word processor neither keeps nor draws. No text has
+// them, so they read as off and may be switched off (or, on a partial format,
+// left unset); switching one on is not supported.
+bool isUnkeptEffect(const QString& member) {
+  static const QSet<QString> kEffects = {
+      QStringLiteral("strikethrough"), QStringLiteral("doublestrikethrough"),
+      QStringLiteral("shadow"),        QStringLiteral("outline"),
+      QStringLiteral("emboss"),        QStringLiteral("engrave"),
+      QStringLiteral("allcaps"),       QStringLiteral("smallcaps"),
+      QStringLiteral("animation")};
+  return kEffects.contains(member.toLower());
+}
+
+Variant unkeptEffect(const FontTarget& target, CallKind kind, const Args& args) {
+  if (kind != CallKind::Put) return target.partial() ? Variant(wdUndefined) : Variant(vbFalse);
+  if (args.empty()) raise(err::kNotSupported);
+  const Variant& v = args.back();
+  const bool off =
+      v.type() != Variant::Type::String && (v.toDouble() == 0 || v.toDouble() == wdUndefined);
+  if (!off) raise(err::kNotSupported);
+  return {};
+}
+
+}  // namespace
 
 Variant FontObject::invoke(const QString& member, CallKind kind, const Args& args) {
   if (!app_->alive()) raise(err::kServerGone);
   model::FontProperty p;
-  if (!model::fontPropertyByName(member, &p)) raise(err::kNotSupported);
+  if (!model::fontPropertyByName(member, &p)) {
+    if (isUnkeptEffect(member)) return unkeptEffect(*target_, kind, args);
+    raise(err::kNotSupported);
+  }
   if (kind != CallKind::Put) return target_->get(p);
   if (args.empty()) raise(err::kNotSupported);
   target_->set(p, args.back());
@@ -22,6 +53,8 @@ class FontSpecTarget : public FontTarget {
  public:
   FontSpecTarget(std::shared_ptr<void> owner, model::FontSpec* spec)
       : owner_(std::move(owner)), spec_(spec) {}
+
+  bool partial() const override { return true; }
 
   Variant get(model::FontProperty p) const override {
     const auto it = spec_->values.find(p);

@@ -13,6 +13,9 @@ class FontTarget {
   virtual ~FontTarget() = default;
   virtual Variant get(model::FontProperty p) const = 0;
   virtual void set(model::FontProperty p, const Variant& value) = 0;
+  // A partial format (a search's or a list level's font) reads a property it
+  // does not set as wdUndefined; the characters of a document always have one.
+  virtual bool partial() const { return false; }
 };
 
 class FontObject : public Dispatch {
@@ -27,7 +30,7 @@ class FontObject : public Dispatch {
 };
 
 // A Font object over a FontSpec (a search's or a list level's font), whose
-// `owner` keeps the spec alive.
+// `owner` keeps that FontSpec alive.
 Variant fontSpecObject(const std::shared_ptr<model::Application>& app, std::shared_ptr<void> owner,
                        model::FontSpec* spec);
 

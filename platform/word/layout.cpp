@@ -32,12 +32,17 @@ struct PageState {
   int nextLine = 1;
   double y = 0;
   bool breakPending = false;
+  int autoNumbers = 0;  // AUTONUM fields up to here
 };
 
 struct ParagraphLayout {
   bool broken = false;
   std::vector<Line> lines;
   PageState after;
+  // The AUTONUM fields the paragraph holds and the count before it when it
+  // was broken: their numbers, and so their widths, follow from these.
+  int autoNumbers = 0;
+  int autoNumbersBefore = 0;
 };
 
 bool isWide(char16_t ch) { return !FixedMeasurer::isHalfWidth(ch); }
@@ -56,6 +61,10 @@ struct Layout::State {
   LayoutFrame frame;
   ViewOptions view;
   double tabStop = 0;
+  // While a paragraph is broken: where its AUTONUM fields begin and how many
+  // come before it.
+  std::vector<int> autoNumberAt;
+  int autoNumbersBefore = 0;
 
   void onEdit(const StoryEdit& e);
   void checkSettings();
@@ -139,7 +148,8 @@ double Layout::State::unitWidth(int pos, double x, const ParagraphFormat& pf) co
     const FieldSpan field = fieldAt(s, pos);
     // AUTONUM shows its number; other fields are measured by their widest
     // argument, which is how wide a stacked construct is.
-    QString shown = QString::number(autoNumber(s, field));
+    const auto at = std::lower_bound(autoNumberAt.begin(), autoNumberAt.end(), pos);
+    QString shown = QString::number(autoNumbersBefore + int(at - autoNumberAt.begin()) + 1);
     if (fieldKeyword(s, field) != QStringLiteral("AUTONUM")) {
       const QString code = fieldCode(s, field);
       const qsizetype open = code.indexOf(u'(');
@@ -196,6 +206,13 @@ void Layout::State::breakParagraph(int p) {
   const int mark = s.markPosition(p);
   const ParagraphFormat& pf = s.paragraphFormatAt(mark);
   const double maxX = frame.width - pf.rightIndent;
+  autoNumbersBefore = p == 0 ? 0 : paras[p - 1].after.autoNumbers;
+  autoNumberAt.clear();
+  for (int i = start; i < mark; ++i) {
+    if (s.charAt(i) == kFieldBegin && fieldKeyword(s, fieldAt(s, i)) == QStringLiteral("AUTONUM")) {
+      autoNumberAt.push_back(i);
+    }
+  }
   std::vector<Line> lines;
   int pos = start;
   while (pos <= mark) {
@@ -245,14 +262,21 @@ void Layout::State::breakParagraph(int p) {
   }
   paras[p].lines = std::move(lines);
   paras[p].broken = true;
+  paras[p].autoNumbers = int(autoNumberAt.size());
+  paras[p].autoNumbersBefore = autoNumbersBefore;
 }
 
 void Layout::State::paginateThrough(int target) {
   checkSettings();
   target = std::min(target, int(paras.size()) - 1);
   for (int p = paginated; p <= target; ++p) {
-    if (!paras[p].broken) breakParagraph(p);
     PageState st = p == 0 ? PageState{} : paras[p - 1].after;
+    // A field added or removed earlier renumbers the AUTONUM fields after it.
+    if (paras[p].autoNumbers > 0 && paras[p].autoNumbersBefore != st.autoNumbers) {
+      paras[p].broken = false;
+    }
+    if (!paras[p].broken) breakParagraph(p);
+    st.autoNumbers += paras[p].autoNumbers;
     const ParagraphFormat& pf = story->paragraphFormatAt(story->markPosition(p));
     if (st.nextLine > 1) st.y += pf.spaceBefore;
     for (Line& l : paras[p].lines) {

@@ -97,6 +97,63 @@ TEST(LayoutTest, LineKeysAndVerticalMoves) {
   EXPECT_EQ(f.sel.start(), 53);
 }
 
+// Moving marked text: the caret goes one line down to the line's start and
+// the text follows it there with its formats, the caret standing after it.
+TEST(LayoutTest, MarkedTextMovesToTheCaret) {
+  WordFixture f;
+  f.sel.typeText(u"one\rtwo\rthree"_s);
+  f.doc.range(0, 3).font().setBold(true);
+  const Object wordBasic(f.app.object(u"WordBasic"_s));
+  EXPECT_EQ(errorOf([&] { wordBasic.call(u"OK"_s); }), err::kCommandFailed);  // nothing marked
+  f.doc.range(0, 3).select();
+  wordBasic.call(u"MoveText"_s);
+  f.sel.moveDown(wdLine, 1);
+  f.sel.homeKey(wdLine);
+  wordBasic.call(u"OK"_s);
+  EXPECT_EQ(f.dumped(), u"\n{b}\"one\" \"two\"\n\"three\""_s);
+  EXPECT_EQ(f.sel.start(), 4);
+  f.sel.moveLeft(wdCharacter, 3, wdExtend);
+  EXPECT_EQ(f.sel.text(), u"one"_s);
+
+  // Dropped onto itself the text stays, and the mark is used up.
+  wordBasic.call(u"MoveText"_s);
+  f.doc.range(2, 2).select();
+  wordBasic.call(u"OK"_s);
+  EXPECT_EQ(f.doc.content().text(), u"\ronetwo\rthree\r"_s);
+  EXPECT_EQ(f.sel.start(), 2);
+  EXPECT_EQ(errorOf([&] { wordBasic.call(u"OK"_s); }), err::kCommandFailed);
+  f.sel.collapse(wdCollapseStart);
+  EXPECT_EQ(errorOf([&] { wordBasic.call(u"MoveText"_s); }), err::kCommandFailed);
+}
+
+// A number field added before others renumbers them, and a number that
+// grows a digit can push its line's last character onto a new line.
+TEST(LayoutTest, NumbersThatGrowADigitRewrapTheirLine) {
+  WordFixture f;
+  // With a one-digit number and "．" the 38 characters just fit on a line.
+  for (int i = 0; i < 9; ++i) {
+    f.sel.fields().add(f.sel.range(), u"AUTONUM"_s);
+    f.sel.typeText(u"．"_s + han(38));
+    f.sel.typeParagraph();
+  }
+  const auto doc = f.model->activeDocument();
+  const model::Story& story = *doc->mainStory();
+  const auto lineOfMark = [&](int paragraph) {
+    const int mark = story.markPosition(paragraph);
+    f.doc.range(mark, mark).select();
+    return f.sel.information(wdFirstCharacterLineNumber).toInt();
+  };
+  EXPECT_EQ(lineOfMark(8), 9);
+  f.doc.range(0, 0).select();
+  f.sel.fields().add(f.sel.range(), u"AUTONUM"_s);
+  f.sel.typeText(u"．"_s);
+  f.sel.typeParagraph();
+  EXPECT_EQ(lineOfMark(8), 9);
+  EXPECT_EQ(lineOfMark(9), 11);  // number 10 takes the room of the last character
+  f.doc.paragraphs().item(1).range().remove();
+  EXPECT_EQ(lineOfMark(8), 9);
+}
+
 // A three-page fixture of mixed text: Latin words, Chinese, tabs, fields,
 // formats and a page break.
 void typeFixture(WordFixture& f) {

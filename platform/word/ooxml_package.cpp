@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <functional>
 #include <memory>
 
 namespace word::ooxml {
@@ -174,26 +175,49 @@ QString resolveTarget(const QString& source, const QString& target) {
   return QDir::cleanPath(folder + target);
 }
 
-std::map<QString, Relationship> readRelationships(const Package& package, const QString& source) {
-  std::map<QString, Relationship> out;
+namespace {
+
+// Calls `take(id, type, target, external)` for each relationship of `source`.
+void forEachRelationship(
+    const Package& package, const QString& source,
+    const std::function<void(const QString&, const QString&, const QString&, bool)>& take) {
   const QString name = relationshipPart(source);
   const QByteArray* data = package.part(name);
-  if (!data) return out;
+  if (!data) return;
   QXmlStreamReader xml(*data);
   while (!xml.atEnd()) {
     xml.readNext();
     if (!xml.isStartElement() || xml.name() != u"Relationship") continue;
     const QXmlStreamAttributes a = xml.attributes();
-    if (a.value(QStringLiteral("TargetMode")) == u"External") continue;
-    out[a.value(QStringLiteral("Id")).toString()] = {
-        a.value(QStringLiteral("Type")).toString(),
-        resolveTarget(source, a.value(QStringLiteral("Target")).toString())};
+    take(a.value(QStringLiteral("Id")).toString(), a.value(QStringLiteral("Type")).toString(),
+         a.value(QStringLiteral("Target")).toString(),
+         a.value(QStringLiteral("TargetMode")) == u"External");
   }
   if (xml.hasError()) {
     throw PackageError(
         PackageError::Kind::Corrupt,
         QStringLiteral("%1, line %2: %3").arg(name).arg(xml.lineNumber()).arg(xml.errorString()));
   }
+}
+
+}  // namespace
+
+std::map<QString, Relationship> readRelationships(const Package& package, const QString& source) {
+  std::map<QString, Relationship> out;
+  forEachRelationship(
+      package, source,
+      [&](const QString& id, const QString& type, const QString& target, bool external) {
+        if (!external) out[id] = {type, resolveTarget(source, target)};
+      });
+  return out;
+}
+
+std::map<QString, QString> readExternalTargets(const Package& package, const QString& source) {
+  std::map<QString, QString> out;
+  forEachRelationship(package, source,
+                      [&](const QString& id, const QString&, const QString& target, bool external) {
+                        if (external) out[id] = target;
+                      });
   return out;
 }
 
@@ -210,6 +234,14 @@ QString PackageBuilder::relate(const QString& source, const QString& type, const
   return id;
 }
 
+QString PackageBuilder::relateExternal(const QString& source, const QString& type,
+                                       const QString& target) {
+  auto& rels = relations_[source];
+  const QString id = QStringLiteral("rId%1").arg(rels.size() + 1);
+  rels.push_back({id, type, target, true});
+  return id;
+}
+
 Package PackageBuilder::finish() const {
   Package package = package_;
   for (const auto& [source, rels] : relations_) {
@@ -223,6 +255,7 @@ Package PackageBuilder::finish() const {
       xml.writeAttribute(QStringLiteral("Id"), r.id);
       xml.writeAttribute(QStringLiteral("Type"), r.type);
       xml.writeAttribute(QStringLiteral("Target"), r.target);
+      if (r.external) xml.writeAttribute(QStringLiteral("TargetMode"), QStringLiteral("External"));
     }
     xml.writeEndDocument();
     package.add(relationshipPart(source), data);

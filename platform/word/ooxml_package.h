@@ -49,6 +49,9 @@ struct Relationship {
 // their targets resolved to package names; external targets are left out.
 // Raises PackageError when the relationship part is no well-formed XML.
 std::map<QString, Relationship> readRelationships(const Package& package, const QString& source);
+// The targets of part `source`'s external relationships by id, as written
+// (a URL or a path outside the package).
+std::map<QString, QString> readExternalTargets(const Package& package, const QString& source);
 
 // Collects the parts of a package to be written with their content types
 // and relationships, and adds [Content_Types].xml and the .rels parts.
@@ -58,11 +61,14 @@ class PackageBuilder {
   // Relates part `source` ("" for the package) to part `target`; returns
   // the new relationship's id.
   QString relate(const QString& source, const QString& type, const QString& target);
+  // Relates part `source` to something outside the package (a URL).
+  QString relateExternal(const QString& source, const QString& type, const QString& target);
   Package finish() const;
 
  private:
   struct Rel {
     QString id, type, target;
+    bool external = false;
   };
   Package package_;
   std::map<QString, QString> contentTypes_;        // part name -> content type

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
+
+namespace settings {
+class Store;
+}
 
 namespace word::model {
 
@@ -18,9 +23,20 @@ class RecentFiles {
   // Puts `path` first; it is listed once however often it is used.
   void add(const QString& path);
 
+  // Called after every change, so that the list can be kept between runs.
+  std::function<void()> changed;
+
  private:
+  void notify() const;
+
   std::vector<QString> paths_;
   int maximum_ = 9;
 };
+
+// The list as the word processor keeps it between runs: application
+// "wordhost", section "RecentFiles", the maximum and the files newest
+// first. A value that does not read leaves that part of `list` as it was.
+void loadRecentFiles(RecentFiles& list, const settings::Store& store);
+void saveRecentFiles(const RecentFiles& list, settings::Store& store);
 
 }  // namespace word::model

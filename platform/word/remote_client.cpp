@@ -47,6 +47,8 @@ Variant Connection::invoke(quint64 handle, const QString& member, CallKind kind,
   QDataStream out(&request, QIODevice::WriteOnly);
   out << quint8(Op::Invoke) << handle << member << quint8(kind) << quint32(args.size());
   for (const Variant& a : args) writeVariant(out, a, codec);
+  if (request.size() > qsizetype(kMaxFrameSize))
+    raise(err::kBadParameter, QStringLiteral("The call is too large to pass on."));
   if (!sendFrame(socket_, request)) raise(err::kServerGone);
   std::optional<QByteArray> reply;
   while (!(reply = takeFrame(socket_))) {

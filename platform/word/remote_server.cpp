@@ -1,13 +1,14 @@
 #include "platform/word/remote_server.h"
 
 #include <QLocalSocket>
+#include <QPointer>
 
 #include "platform/word/remote_protocol.h"
 
 namespace word::remote {
 
-AutomationServer::AutomationServer(DispatchPtr root, QObject* parent) : QObject(parent) {
-  handles_[0] = std::move(root);
+AutomationServer::AutomationServer(DispatchPtr root, QObject* parent)
+    : QObject(parent), root_(std::move(root)) {
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   connect(&server_, &QLocalServer::newConnection, this, &AutomationServer::accept);
 }
@@ -24,36 +25,49 @@ bool AutomationServer::listen(const QString& name) {
 
 void AutomationServer::accept() {
   while (QLocalSocket* socket = server_.nextPendingConnection()) {
+    auto handles = std::make_shared<Handles>();
+    handles->objects[0] = root_;
+    connections_[socket] = std::move(handles);
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] { serve(socket); });
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+      connections_.erase(socket);
+      socket->deleteLater();
+    });
   }
 }
 
 void AutomationServer::serve(QLocalSocket* socket) {
-  while (const auto request = takeFrame(*socket)) {
-    const QByteArray reply = answer(*request);
+  // A call may run a nested event loop in which the caller disconnects and
+  // its socket is deleted.
+  const QPointer<QLocalSocket> alive(socket);
+  while (alive) {
+    const auto request = takeFrame(*socket);
+    const auto it = connections_.find(socket);
+    if (!request || it == connections_.end()) return;
+    const std::shared_ptr<Handles> handles = it->second;
+    const QByteArray reply = answer(*handles, *request);
     if (reply.isEmpty()) continue;
-    sendFrame(*socket, reply);
+    if (alive) sendFrame(*socket, reply);
     Q_EMIT callAnswered();
   }
 }
 
-QByteArray AutomationServer::answer(const QByteArray& request) {
-  const ObjectCodec codec{[this](const DispatchPtr& d) {
-                            const quint64 handle = nextHandle_++;
-                            handles_[handle] = d;
+QByteArray AutomationServer::answer(Handles& handles, const QByteArray& request) {
+  const ObjectCodec codec{[&handles](const DispatchPtr& d) {
+                            const quint64 handle = handles.next++;
+                            handles.objects[handle] = d;
                             return handle;
                           },
-                          [this](quint64 handle) {
-                            const auto it = handles_.find(handle);
-                            return it == handles_.end() ? DispatchPtr() : it->second;
+                          [&handles](quint64 handle) {
+                            const auto it = handles.objects.find(handle);
+                            return it == handles.objects.end() ? DispatchPtr() : it->second;
                           }};
   QDataStream in(request);
   quint8 op = 0;
   quint64 handle = 0;
   in >> op >> handle;
   if (Op(op) == Op::Release) {
-    if (handle != 0) handles_.erase(handle);
+    if (handle != 0) handles.objects.erase(handle);
     return {};
   }
   if (Op(op) == Op::Activate) {
@@ -72,11 +86,15 @@ QByteArray AutomationServer::answer(const QByteArray& request) {
   QDataStream out(&reply, QIODevice::WriteOnly);
   try {
     if (in.status() != QDataStream::Ok) raise(err::kInvalidCall, QStringLiteral("Malformed call."));
-    const auto it = handles_.find(handle);
-    if (it == handles_.end() || !it->second) raise(err::kObjectNotSet);
-    const Variant result = it->second->invoke(member, CallKind(kind), args);
+    const auto it = handles.objects.find(handle);
+    if (it == handles.objects.end() || !it->second) raise(err::kObjectNotSet);
+    // Hold the object: a call may release handles of this connection.
+    const DispatchPtr target = it->second;
+    const Variant result = target->invoke(member, CallKind(kind), args);
     out << quint8(0);
     writeVariant(out, result, codec);
+    if (reply.size() > qsizetype(kMaxFrameSize))
+      raise(err::kCommandFailed, QStringLiteral("The answer is too large to pass on."));
   } catch (const AutomationError& e) {
     reply.clear();
     QDataStream error(&reply, QIODevice::WriteOnly);

@@ -52,6 +52,15 @@ class ShapeNodes : public Object {
   void setPosition(int index, double x, double y) const {
     call(QStringLiteral("SetPosition"), {index, x, y});
   }
+  // The type of the segment that leaves the node: 0 straight, 1 curved.
+  int segmentType(int index) const {
+    return Object(object(QStringLiteral("Item"), {index}))
+        .get(QStringLiteral("SegmentType"))
+        .toInt();
+  }
+  void setSegmentType(int index, int type) const {
+    call(QStringLiteral("SetSegmentType"), {index, type});
+  }
   void insert(int index, int segmentType, int editingType, double x, double y) const {
     call(QStringLiteral("Insert"), {index, segmentType, editingType, x, y});
   }
@@ -79,6 +88,7 @@ class Shape : public Object {
   double height() const { return get(QStringLiteral("Height")).toDouble(); }
   void setHeight(double v) const { put(QStringLiteral("Height"), v); }
   double rotation() const { return get(QStringLiteral("Rotation")).toDouble(); }
+  void setRotation(double v) const { put(QStringLiteral("Rotation"), v); }
   bool visible() const { return get(QStringLiteral("Visible")).toBool(); }
   void setVisible(bool v) const { put(QStringLiteral("Visible"), v); }
   void setLockAspectRatio(bool v) const { put(QStringLiteral("LockAspectRatio"), v); }
@@ -153,9 +163,9 @@ class Shapes : public Object {
     return Shape(object(QStringLiteral("AddPolyline"), {Variant(list)}));
   }
   Shape addTextEffect(int preset, const QString& text, const QString& font, double size,
-                      double left, double top) const {
+                      double left, double top, bool bold = false, bool italic = false) const {
     return Shape(object(QStringLiteral("AddTextEffect"),
-                        {preset, text, font, size, false, false, left, top}));
+                        {preset, text, font, size, bold, italic, left, top}));
   }
   Shape addPicture(const QString& file) const {
     return Shape(object(QStringLiteral("AddPicture"), {file}));

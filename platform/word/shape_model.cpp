@@ -143,6 +143,8 @@ void ShapeSet::add(const std::shared_ptr<Shape>& s) {
   lastZ_ = std::max(lastZ_, s->zOrder);
   firstZ_ = std::min(firstZ_, s->zOrder);
   shapes_.push_back(s);
+  top_.insert(s.get());
+  s->deleted = false;
   index(s);
 }
 
@@ -151,11 +153,15 @@ std::shared_ptr<Shape> ShapeSet::find(const QString& name) const {
   if (it == byName_.constEnd()) return nullptr;
   for (auto w = it->rbegin(); w != it->rend(); ++w) {
     auto s = w->lock();
-    if (s && !s->parent && !s->deleted && s->name.compare(name, Qt::CaseInsensitive) == 0) {
-      return s;
-    }
+    if (s && top_.contains(s.get()) && s->name.compare(name, Qt::CaseInsensitive) == 0) return s;
   }
   return nullptr;
+}
+
+bool ShapeSet::holds(const Shape& s) const {
+  const Shape* top = &s;
+  while (top->parent) top = top->parent;
+  return top_.contains(top);
 }
 
 bool ShapeSet::nameInUse(const QString& name, const Shape* except) const {
@@ -163,7 +169,7 @@ bool ShapeSet::nameInUse(const QString& name, const Shape* except) const {
   if (it == byName_.constEnd()) return false;
   for (const auto& w : *it) {
     const auto s = w.lock();
-    if (s && !s->deleted && s.get() != except && s->name.compare(name, Qt::CaseInsensitive) == 0) {
+    if (s && s.get() != except && holds(*s) && s->name.compare(name, Qt::CaseInsensitive) == 0) {
       return true;
     }
   }
@@ -176,16 +182,16 @@ void ShapeSet::rename(const std::shared_ptr<Shape>& s, const QString& name) {
 }
 
 void ShapeSet::remove(Shape& s) {
-  if (s.parent) {
-    auto& items = s.parent->items;
-    items.erase(
-        std::remove_if(items.begin(), items.end(), [&](const auto& p) { return p.get() == &s; }),
-        items.end());
-    return;
+  const auto same = [&](const auto& p) { return p.get() == &s; };
+  if (Shape* group = s.parent) {
+    auto& items = group->items;
+    items.erase(std::remove_if(items.begin(), items.end(), same), items.end());
+    s.parent = nullptr;
+    group->fitToContent();
+  } else {
+    shapes_.erase(std::remove_if(shapes_.begin(), shapes_.end(), same), shapes_.end());
+    top_.remove(&s);
   }
-  shapes_.erase(
-      std::remove_if(shapes_.begin(), shapes_.end(), [&](const auto& p) { return p.get() == &s; }),
-      shapes_.end());
   s.deleted = true;
 }
 
@@ -204,6 +210,7 @@ std::shared_ptr<Shape> ShapeSet::group(const std::vector<std::shared_ptr<Shape>>
   g->anchor = members.front()->anchor;
   g->fitToContent();
   shapes_.push_back(g);
+  top_.insert(g.get());
   byName_[g->name.toLower()].push_back(g);
   return g;
 }
@@ -216,6 +223,7 @@ std::vector<std::shared_ptr<Shape>> ShapeSet::ungroup(const std::shared_ptr<Shap
     m->deleted = false;
     if (!m->anchor) m->anchor = g->anchor;
     shapes_.push_back(m);
+    top_.insert(m.get());
   }
   g->items.clear();
   return members;

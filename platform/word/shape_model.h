@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -77,7 +78,7 @@ struct TextEffectFormat {
 struct ShapeNode {
   double x = 0;
   double y = 0;
-  int segmentType = 0;  // of the segment that ends here: 0 line, 1 curve
+  int segmentType = 0;  // of the segment that starts here: 0 line, 1 curve
   int editingType = 0;  // 0 auto, 1 corner, 2 smooth, 3 symmetric
 };
 
@@ -168,9 +169,13 @@ class ShapeSet {
   void add(const std::shared_ptr<Shape>& s);
   // The newest top-level shape of that name (never a group member).
   std::shared_ptr<Shape> find(const QString& name) const;
-  // Whether any shape, group members included, bears the name.
+  // Whether any shape of the set, group members included, bears the name.
   bool nameInUse(const QString& name, const Shape* except) const;
+  // Whether the shape is in the set: top-level, or a member of a group that is.
+  bool holds(const Shape& s) const;
   void rename(const std::shared_ptr<Shape>& s, const QString& name);
+  // Takes a shape out of the set; a group member leaves its group, which
+  // shrinks to the members left.
   void remove(Shape& s);
   // Groups top-level shapes into a new group at the end of the collection.
   std::shared_ptr<Shape> group(const std::vector<std::shared_ptr<Shape>>& members);
@@ -183,6 +188,9 @@ class ShapeSet {
   void index(const std::shared_ptr<Shape>& s);
 
   std::vector<std::shared_ptr<Shape>> shapes_;
+  QSet<const Shape*> top_;  // the shapes of shapes_, for quick membership tests
+  // Every name a shape ever had, lower-cased, with the shapes that had it in
+  // the order they took it; entries of renamed or removed shapes are skipped.
   QHash<QString, std::vector<std::weak_ptr<Shape>>> byName_;
   int lastId_ = 0;
   int lastZ_ = 0;

@@ -1,9 +1,12 @@
 #include "platform/word/shape_objects.h"
 
+#include <QSet>
 #include <cmath>
 
 #include "platform/word/inline_shape_objects.h"
 #include "platform/word/range_object.h"
+
+using namespace Qt::StringLiterals;
 
 namespace word {
 namespace {
@@ -14,6 +17,35 @@ constexpr int msoTrue = -1;
 constexpr int msoFalse = 0;
 
 Variant tri(bool v) { return Variant(v ? msoTrue : msoFalse); }
+
+// Every property set on shapes, and these calls, change the document, so
+// that it asks to be saved; reading, selecting and finding do not.
+void noteChange(model::Document& doc, const QString& member, CallKind kind) {
+  static const QSet<QString> changing = {u"converttoinlineshape"_s,
+                                         u"delete"_s,
+                                         u"duplicate"_s,
+                                         u"flip"_s,
+                                         u"group"_s,
+                                         u"incrementleft"_s,
+                                         u"incrementrotation"_s,
+                                         u"incrementtop"_s,
+                                         u"insert"_s,
+                                         u"scaleheight"_s,
+                                         u"scalewidth"_s,
+                                         u"seteditingtype"_s,
+                                         u"setposition"_s,
+                                         u"setsegmenttype"_s,
+                                         u"toggleverticaltext"_s,
+                                         u"ungroup"_s,
+                                         u"zorder"_s};
+  if (kind == CallKind::Put || changing.contains(member.toLower())) doc.setSaved(false);
+}
+
+template <class F>
+void withMembers(Shape& s, F& f) {
+  f(s);
+  for (const auto& item : s.items) withMembers(*item, f);
+}
 
 // A part of one or more shapes (their Fill, Line, TextFrame, ...): a member
 // table over the same shape list as the shape object it came from.
@@ -27,12 +59,16 @@ class ShapePart : public Dispatch {
   Variant invoke(const QString& member, CallKind kind, const Args& args) override {
     if (!app->alive()) raise(err::kServerGone);
     if (shapes.empty()) raise(err::kNoSuchMember);
-    return table_.invoke(*this, member, kind, args);
+    Variant result = table_.invoke(*this, member, kind, args);
+    noteChange(*doc, member, kind);
+    return result;
   }
   Shape& first() const { return *shapes.front(); }
+  // Calls f on every shape, and on every member of a group: a group's
+  // line, fill or text effect is that of all its members.
   template <class F>
   void each(F f) const {
-    for (const auto& s : shapes) f(*s);
+    for (const auto& s : shapes) withMembers(*s, f);
   }
 
   std::shared_ptr<model::Application> app;
@@ -175,6 +211,7 @@ const ShapePart::Table& textEffectTable() {
     });
     t.get(u"ToggleVerticalText", [](ShapePart& p, const Args&) {
       p.each([](Shape& s) {
+        if (s.type != model::kTextEffect) return;
         s.textEffect.vertical = !s.textEffect.vertical;
         std::swap(s.width, s.height);
       });
@@ -249,13 +286,22 @@ const ShapePart::Table& nodesTable() {
       nodeAt(p.first(), argAt(args, 0).toInt()).editingType = argAt(args, 1).toInt();
       return Variant();
     });
+    // Insert(index, segment, editing, x, y) puts a vertex after node `index`
+    // (0: before the first). The segment type is that of the segment that
+    // reaches the new vertex; the one that leaves it keeps the type of the
+    // segment it splits (before the first node, it takes the given type).
     t.get(u"Insert", [](ShapePart& p, const Args& args) {
       Shape& s = p.first();
       const int index = argAt(args, 0).toInt();
       if (index < 0 || index > int(s.nodes.size())) raise(err::kInvalidCall);
-      const model::ShapeNode n{argAt(args, 3).toDouble(), argAt(args, 4).toDouble(),
-                               intArg(args, 1, 0), intArg(args, 2, 0)};
-      s.nodes.insert(s.nodes.begin() + index, n);  // after node `index`
+      const int segment = intArg(args, 1, 0);
+      model::ShapeNode n{argAt(args, 3).toDouble(), argAt(args, 4).toDouble(), segment,
+                         intArg(args, 2, 0)};
+      if (index > 0) {
+        n.segmentType = s.nodes[index - 1].segmentType;
+        s.nodes[index - 1].segmentType = segment;
+      }
+      s.nodes.insert(s.nodes.begin() + index, n);
       s.fitToContent();
       return Variant();
     });
@@ -278,6 +324,12 @@ const ShapePart::Table& nodesTable() {
 void resize(Shape& s, double width, double height) {
   if (width < 0 || height < 0) raise(err::kInvalidCall);
   s.scale(s.width > 0 ? width / s.width : 1, s.height > 0 ? height / s.height : 1);
+}
+
+// Rotation reads back in [0, 360), however it was set.
+double normalizedAngle(double degrees) {
+  const double a = std::fmod(degrees, 360.0);
+  return a < 0 ? a + 360.0 : a;
 }
 
 void zOrder(model::ShapeSet& set, Shape& s, int command) {
@@ -308,6 +360,10 @@ model::Shape& ShapeRangeObject::first() const {
   return *shapes_.front();
 }
 
+void ShapeRangeObject::changedBy(const QString& member, CallKind kind) const {
+  noteChange(*doc_, member, kind);
+}
+
 Variant shapeObject(const std::shared_ptr<model::Application>& app,
                     const std::shared_ptr<model::Document>& doc, ShapeList shapes) {
   return Variant(DispatchPtr(std::make_shared<ShapeRangeObject>(app, doc, std::move(shapes))));
@@ -334,13 +390,6 @@ const MemberTable<ShapeRangeObject>& ShapeRangeObject::members() {
   using R = ShapeRangeObject;
   static const MemberTable<R> table = [] {
     MemberTable<R> t;
-    const auto number = [&t](QStringView name, double Shape::*f) {
-      t.get(name, [f](R& r, const Args&) {
-         return Variant(r.first().*f);
-       }).put(name, [f](R& r, const Args&, const Variant& v) {
-        for (const auto& s : r.shapes()) (*s).*f = v.toDouble();
-      });
-    };
     t.get(u"Count", [](R& r, const Args&) { return Variant(int(r.shapes().size())); });
     const auto item = [](R& r, const Args& args) {
       const Variant& key = argAt(args, 0);
@@ -394,7 +443,11 @@ const MemberTable<ShapeRangeObject>& ShapeRangeObject::members() {
         resize(*s, s->lockAspectRatio ? s->width * h / std::max(s->height, 1e-9) : s->width, h);
       }
     });
-    number(u"Rotation", &Shape::rotation);
+    t.get(u"Rotation", [](R& r, const Args&) {
+       return Variant(r.first().rotation);
+     }).put(u"Rotation", [](R& r, const Args&, const Variant& v) {
+      for (const auto& s : r.shapes()) s->rotation = normalizedAngle(v.toDouble());
+    });
     t.get(u"Visible", [](R& r, const Args&) {
        return tri(r.first().visible);
      }).put(u"Visible", [](R& r, const Args&, const Variant& v) {
@@ -425,7 +478,7 @@ const MemberTable<ShapeRangeObject>& ShapeRangeObject::members() {
     });
     t.get(u"IncrementRotation", [](R& r, const Args& args) {
       for (const auto& s : r.shapes()) {
-        s->rotation = std::fmod(s->rotation + argAt(args, 0).toDouble() + 360.0, 360.0);
+        s->rotation = normalizedAngle(s->rotation + argAt(args, 0).toDouble());
       }
       return Variant();
     });
@@ -572,9 +625,12 @@ class FreeformBuilderObject : public AutomationObject<FreeformBuilderObject> {
     using B = FreeformBuilderObject;
     static const MemberTable<B> table = [] {
       MemberTable<B> t;
+      // AddNodes(segment, editing, x, y): the segment type is that of the
+      // segment drawn from the last vertex to the new one.
       t.get(u"AddNodes", [](B& b, const Args& args) {
-        b.nodes_.push_back({argAt(args, 2).toDouble(), argAt(args, 3).toDouble(),
-                            argAt(args, 0).toInt(), argAt(args, 1).toInt()});
+        b.nodes_.back().segmentType = argAt(args, 0).toInt();
+        b.nodes_.push_back(
+            {argAt(args, 2).toDouble(), argAt(args, 3).toDouble(), 0, argAt(args, 1).toInt()});
         return Variant();
       });
       t.get(u"ConvertToShape", [](B& b, const Args& args) {
@@ -671,6 +727,7 @@ const MemberTable<ShapesObject>& ShapesObject::members() {
       te.fontSize = argAt(args, 3).toDouble();
       te.bold = boolArg(args, 4, false);
       te.italic = boolArg(args, 5, false);
+      shape->fill.color = 0;  // filled black, so that the text shows on a white page
       model::sizeTextEffect(*shape, *s.document()->measurer);
       return added(s, shape, argAt(args, 8));
     });

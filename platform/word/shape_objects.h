@@ -32,6 +32,8 @@ class ShapeRangeObject : public AutomationObject<ShapeRangeObject> {
   const std::shared_ptr<model::Document>& document() const { return doc_; }
   const ShapeList& shapes() const { return shapes_; }
   model::Shape& first() const;
+  // A property set or an editing call marks the document changed.
+  void changedBy(const QString& member, CallKind kind) const;
 
  private:
   std::shared_ptr<model::Document> doc_;

@@ -2,8 +2,11 @@
 
 #include <QFont>
 #include <QPainterPath>
+#include <QStringList>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace word::model {
 namespace {
@@ -24,60 +27,218 @@ QBrush brushOf(const FillFormat& fill) {
   return c;
 }
 
-void arrowhead(QPainter& p, QPointF tip, QPointF from, const LineFormat& line, int style) {
-  if (style <= 1) return;
-  const double angle = std::atan2(tip.y() - from.y(), tip.x() - from.x());
-  const double size = 3 + 2 * line.weight;
-  const QPointF a = tip - QPointF(std::cos(angle - 0.45), std::sin(angle - 0.45)) * size;
-  const QPointF b = tip - QPointF(std::cos(angle + 0.45), std::sin(angle + 0.45)) * size;
-  p.setBrush(bgr(line.color));
-  p.drawPolygon(QPolygonF({tip, a, b}));
+// The size of an arrowhead of a line: its length along the line and its
+// half width across it. Length and width 1 are short and narrow, 2 medium,
+// 3 long and wide.
+struct ArrowSize {
+  double along;
+  double across;
+};
+
+ArrowSize arrowSize(const LineFormat& line, int length, int width) {
+  const auto factor = [](int size) { return size <= 1 ? 0.7 : size >= 3 ? 1.5 : 1.0; };
+  const double base = 3 + 2 * line.weight;
+  return {base * 0.9 * factor(length), base * 0.435 * factor(width)};
 }
 
+// An arrowhead at `tip` of a line arriving from `from`. Style 2 triangle,
+// 3 open, 4 stealth, 5 diamond, 6 oval.
+void arrowhead(QPainter& p, QPointF tip, QPointF from, const LineFormat& line, int style,
+               int length, int width) {
+  const QPointF d = tip - from;
+  const double span = std::hypot(d.x(), d.y());
+  if (style <= 1 || span == 0) return;
+  const ArrowSize size = arrowSize(line, length, width);
+  const QPointF along = d / span * size.along;
+  const QPointF across = QPointF(-d.y(), d.x()) / span * size.across;
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(bgr(line.color));
+  switch (style) {
+    case 3:
+      p.setPen(QPen(bgr(line.color), std::max(line.weight, 0.25)));
+      p.setBrush(Qt::NoBrush);
+      p.drawPolyline(QPolygonF({tip - along + across, tip, tip - along - across}));
+      break;
+    case 4:
+      p.drawPolygon(
+          QPolygonF({tip, tip - along + across, tip - along * 0.6, tip - along - across}));
+      break;
+    case 5:
+      p.drawPolygon(QPolygonF({tip + along / 2, tip + across, tip - along / 2, tip - across}));
+      break;
+    case 6:
+      p.translate(tip);
+      p.rotate(std::atan2(d.y(), d.x()) * 180 / std::numbers::pi);
+      p.drawEllipse(QPointF(0, 0), size.along / 2, size.across);
+      break;
+    default:
+      p.drawPolygon(QPolygonF({tip, tip - along + across, tip - along - across}));
+      break;
+  }
+  p.restore();
+}
+
+// How far an arrowhead reaches out of the line's box.
+double arrowReach(const LineFormat& line, int style, int length, int width) {
+  if (style <= 1) return 0;
+  const ArrowSize size = arrowSize(line, length, width);
+  double reach = size.across + (style == 3 ? line.weight / 2 : 0);
+  if (style == 5 || style == 6) reach = std::max(reach, size.along / 2);
+  return reach;
+}
+
+// The outline through the vertices. A curved segment leaves and reaches its
+// vertices along the line joining their neighbours, so a run of curved
+// segments makes one smooth curve through every vertex.
 QPainterPath nodePath(const Shape& s) {
-  QPainterPath path(QPointF(s.nodes.front().x, s.nodes.front().y));
-  for (size_t i = 1; i < s.nodes.size(); ++i) {
-    const QPointF to(s.nodes[i].x, s.nodes[i].y);
-    if (s.nodes[i].segmentType == 1) {
-      const QPointF from = path.currentPosition();
-      path.quadTo(QPointF((from.x() + to.x()) / 2, std::min(from.y(), to.y()) - 4), to);
+  const auto& n = s.nodes;
+  const auto at = [&](int i) {
+    const int k = std::clamp(i, 0, int(n.size()) - 1);
+    return QPointF(n[k].x, n[k].y);
+  };
+  QPainterPath path(at(0));
+  for (int i = 0; i + 1 < int(n.size()); ++i) {
+    if (n[i].segmentType == 1) {
+      path.cubicTo(at(i) + (at(i + 1) - at(i - 1)) / 6, at(i + 1) - (at(i + 2) - at(i)) / 6,
+                   at(i + 1));
     } else {
-      path.lineTo(to);
+      path.lineTo(at(i + 1));
     }
   }
   return path;
 }
 
-QFont fontOf(const CharFormat& f) {
-  QFont font(f.name);
-  font.setPointSizeF(f.subscript || f.superscript ? f.size * 2 / 3 : f.size);
-  font.setBold(f.bold);
-  font.setItalic(f.italic);
+// Pictures hold their resolution, so that fonts are sized for it whether
+// or not a windowing system sets a default.
+void setResolution(QImage& image) {
+  const int dotsPerMeter = qRound(kPixelsPerPoint * 72 / 0.0254);
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+}
+
+// A font whose size is in the painter's units, which are points here.
+QFont pointFont(const QString& name, double size, bool bold, bool italic, const QPainter& p) {
+  QFont font(name);
+  font.setPointSizeF(std::max(size, 1.0) * 72.0 / p.device()->logicalDpiY());
+  font.setBold(bold);
+  font.setItalic(italic);
   return font;
 }
 
-void paintText(QPainter& p, const Story& story, int start, int end, QPointF origin) {
-  double y = origin.y();
-  double x = origin.x();
-  double lineHeight = 0;
-  for (int i = start; i < end; ++i) {
-    const CharFormat& f = story.formatAt(i);
-    const char16_t ch = story.charAt(i);
-    lineHeight = std::max(lineHeight, f.size * 1.2);
-    if (ch == kParagraphMark) {
-      y += lineHeight;
-      x = origin.x();
-      lineHeight = 0;
-      continue;
-    }
-    if (f.hidden || ch < 0x20) continue;
-    p.setFont(fontOf(f));
-    p.setPen(f.color == kColorAutomatic ? QColor(Qt::black) : bgr(f.color));
-    const QString text(QChar{ch});
-    const double shift = f.subscript ? f.size * 0.2 : f.superscript ? -f.size * 0.35 : 0;
-    p.drawText(QPointF(x, y + f.size + shift), text);
-    x += p.fontMetrics().horizontalAdvance(text) * 72.0 / p.device()->logicalDpiX();
+QFont fontOf(const CharFormat& f, const QPainter& p) {
+  return pointFont(f.name, f.subscript || f.superscript ? f.size * 2 / 3 : f.size, f.bold, f.italic,
+                   p);
+}
+
+const InlineObject* objectAt(const Story& story, int i, const InlineObjects* objects) {
+  if (!objects || story.charAt(i) != kInlineObject) return nullptr;
+  const auto it = objects->find(int(story.auxAt(i)));
+  return it == objects->end() ? nullptr : &it->second;
+}
+
+// An inline picture or drawing, scaled into its box.
+void paintObject(QPainter& p, const InlineObject& object, const QRectF& box) {
+  if (object.picture) {
+    p.drawImage(box, object.picture->image());
+    return;
   }
+  std::vector<const Shape*> shapes;
+  for (const auto& s : object.drawing) shapes.push_back(s.get());
+  if (!shapes.empty()) p.drawImage(box, renderShapes(shapes));
+}
+
+// One line of a text picture: it draws [start, end) and the next line
+// starts at `next` (past the paragraph mark that ends it, if one does).
+struct TextLine {
+  int start;
+  int end;
+  int next;
+};
+
+// The lines of [start, end): one per paragraph, each broken again before
+// the positions in `wraps` (sorted), where the text wraps.
+std::vector<TextLine> textLines(const Story& story, int start, int end,
+                                const std::vector<int>& wraps) {
+  std::vector<TextLine> lines;
+  auto wrap = wraps.begin();
+  int from = start;
+  while (from < end) {
+    int mark = from;
+    while (mark < end && story.charAt(mark) != kParagraphMark) ++mark;
+    while (wrap != wraps.end() && *wrap <= from) ++wrap;
+    if (wrap != wraps.end() && *wrap < mark) {
+      lines.push_back({from, *wrap, *wrap});
+    } else {
+      lines.push_back({from, mark, mark + 1});
+    }
+    from = lines.back().next;
+  }
+  return lines;
+}
+
+// The base line of a line, below its top, and its height: room for its
+// tallest text or object.
+std::pair<double, double> lineMetrics(const Story& story, const TextLine& line, int end,
+                                      const InlineObjects* objects) {
+  double ascent = 0;
+  double height = 0;
+  for (int i = line.start; i < std::min(line.next, end); ++i) {
+    const CharFormat& f = story.formatAt(i);
+    const InlineObject* object = objectAt(story, i, objects);
+    ascent = std::max(ascent, object ? object->height : f.size);
+    height = std::max(height, object ? object->height + f.size * 0.2 : f.size * 1.2);
+  }
+  return {ascent, height};
+}
+
+void paintText(QPainter& p, const Story& story, int start, int end, QPointF origin,
+               const InlineObjects* objects, const std::vector<int>& wraps) {
+  double y = origin.y();
+  for (const TextLine& line : textLines(story, start, end, wraps)) {
+    const auto [ascent, height] = lineMetrics(story, line, end, objects);
+    double x = origin.x();
+    for (int i = line.start; i < line.end; ++i) {
+      const CharFormat& f = story.formatAt(i);
+      if (f.hidden) continue;
+      if (const InlineObject* object = objectAt(story, i, objects)) {
+        paintObject(p, *object,
+                    QRectF(x, y + ascent - object->height, object->width, object->height));
+        x += object->width;
+        continue;
+      }
+      const char16_t ch = story.charAt(i);
+      if (ch < 0x20) continue;
+      p.setFont(fontOf(f, p));
+      p.setPen(f.color == kColorAutomatic ? QColor(Qt::black) : bgr(f.color));
+      const QString text(QChar{ch});
+      const double shift = f.subscript ? f.size * 0.2 : f.superscript ? -f.size * 0.35 : 0;
+      p.drawText(QPointF(x, y + ascent + shift), text);
+      x += p.fontMetrics().horizontalAdvance(text);
+    }
+    y += height;
+  }
+}
+
+// Text-effect lines one under another, stretched to fill the shape's box.
+void paintTextEffect(QPainter& p, const Shape& s, const QRectF& box) {
+  const TextEffectFormat& te = s.textEffect;
+  const QFont font = pointFont(te.fontName, te.fontSize, te.bold, te.italic, p);
+  const QStringList lines =
+      QString(te.text).replace(QStringLiteral("\r\n"), QStringLiteral("\r")).split(u'\r');
+  QPainterPath path;
+  for (int i = 0; i < lines.size(); ++i) {
+    path.addText(QPointF(0, te.fontSize * (1 + 1.2 * i)), font, lines[i]);
+  }
+  const QRectF natural = path.boundingRect();
+  if (natural.isEmpty() || box.isEmpty()) return;
+  p.save();
+  p.translate(box.topLeft());
+  p.scale(box.width() / natural.width(), box.height() / natural.height());
+  p.translate(-natural.topLeft());
+  p.setPen(Qt::NoPen);
+  p.drawPath(path);
+  p.restore();
 }
 
 }  // namespace
@@ -103,25 +264,17 @@ void paintShape(QPainter& p, const Shape& s) {
         p.drawPath(nodePath(s));
         const auto& n = s.nodes;
         arrowhead(p, {n.back().x, n.back().y}, {n[n.size() - 2].x, n[n.size() - 2].y}, s.line,
-                  s.line.endArrowheadStyle);
-        arrowhead(p, {n[0].x, n[0].y}, {n[1].x, n[1].y}, s.line, s.line.beginArrowheadStyle);
+                  s.line.endArrowheadStyle, s.line.endArrowheadLength, s.line.endArrowheadWidth);
+        arrowhead(p, {n[0].x, n[0].y}, {n[1].x, n[1].y}, s.line, s.line.beginArrowheadStyle,
+                  s.line.beginArrowheadLength, s.line.beginArrowheadWidth);
       }
       break;
     case kPicture:
       if (s.picture) p.drawImage(box, s.picture->image());
       break;
-    case kTextEffect: {
-      QFont font(s.textEffect.fontName);
-      font.setPointSizeF(s.textEffect.fontSize);
-      font.setBold(s.textEffect.bold);
-      font.setItalic(s.textEffect.italic);
-      p.setFont(font);
-      p.setPen(Qt::NoPen);
-      QPainterPath path;
-      path.addText(box.topLeft() + QPointF(0, s.textEffect.fontSize), font, s.textEffect.text);
-      p.drawPath(path);
+    case kTextEffect:
+      paintTextEffect(p, s, box);
       break;
-    }
     default:
       if (s.autoShapeType == kOvalShape) {
         p.drawEllipse(box);
@@ -145,20 +298,51 @@ void paintShape(QPainter& p, const Shape& s) {
       }
       if (s.text) {
         paintText(p, *s.text, 0, s.text->length(),
-                  box.topLeft() + QPointF(s.textFrame.marginLeft, s.textFrame.marginTop));
+                  box.topLeft() + QPointF(s.textFrame.marginLeft, s.textFrame.marginTop), nullptr,
+                  {});
       }
       break;
   }
   p.restore();
 }
 
+namespace {
+
+// How far a shape's ink can reach out of its box: half its line, or an
+// arrowhead.
+double overhang(const Shape& s) {
+  double reach = 0;
+  if (s.line.visible) {
+    const LineFormat& l = s.line;
+    reach = std::max(
+        {l.weight / 2,
+         arrowReach(l, l.beginArrowheadStyle, l.beginArrowheadLength, l.beginArrowheadWidth),
+         arrowReach(l, l.endArrowheadStyle, l.endArrowheadLength, l.endArrowheadWidth)});
+  }
+  for (const auto& item : s.items) reach = std::max(reach, overhang(*item));
+  return reach;
+}
+
+}  // namespace
+
 QImage renderShapes(const std::vector<const Shape*>& shapes) {
   QRectF bounds;
-  for (const Shape* s : shapes) bounds |= QRectF(s->left, s->top, s->width, s->height);
-  bounds.adjust(-2, -2, 2, 2);  // room for line widths and arrowheads
+  double margin = 2;
+  for (const Shape* s : shapes) {
+    // A turned shape needs the room its turned box takes.
+    const QRectF box(s->left, s->top, s->width, s->height);
+    QTransform turn;
+    turn.translate(box.center().x(), box.center().y());
+    turn.rotate(s->rotation);
+    turn.translate(-box.center().x(), -box.center().y());
+    bounds |= turn.mapRect(box);
+    margin = std::max(margin, overhang(*s));
+  }
+  bounds.adjust(-margin, -margin, margin, margin);
   QImage image(std::max(1, int(std::ceil(bounds.width() * kPixelsPerPoint))),
                std::max(1, int(std::ceil(bounds.height() * kPixelsPerPoint))),
                QImage::Format_ARGB32_Premultiplied);
+  setResolution(image);
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
@@ -168,31 +352,28 @@ QImage renderShapes(const std::vector<const Shape*>& shapes) {
   return image;
 }
 
-QImage renderText(const Story& story, int start, int end, const TextMeasurer& measurer) {
+QImage renderText(const Story& story, int start, int end, const TextMeasurer& measurer,
+                  const InlineObjects* objects, const std::vector<int>& wraps) {
   double width = 1;
   double height = 0;
-  double line = 0;
-  double lineHeight = 0;
-  for (int i = start; i < end; ++i) {
-    const CharFormat& f = story.formatAt(i);
-    lineHeight = std::max(lineHeight, f.size * 1.2);
-    if (story.charAt(i) == kParagraphMark) {
-      height += lineHeight;
-      width = std::max(width, line);
-      line = lineHeight = 0;
-    } else {
-      line += measurer.width(QStringView(story.text(i, i + 1)), f);
+  for (const TextLine& line : textLines(story, start, end, wraps)) {
+    height += lineMetrics(story, line, end, objects).second;
+    double x = 0;
+    for (int i = line.start; i < line.end; ++i) {
+      const InlineObject* object = objectAt(story, i, objects);
+      x += object ? object->width
+                  : measurer.width(QStringView(story.text(i, i + 1)), story.formatAt(i));
     }
+    width = std::max(width, x);
   }
-  height += lineHeight;
-  width = std::max(width, line);
   QImage image(int(std::ceil(width * kPixelsPerPoint)) + 2,
                std::max(1, int(std::ceil(height * kPixelsPerPoint))),
                QImage::Format_ARGB32_Premultiplied);
+  setResolution(image);
   image.fill(Qt::white);
   QPainter p(&image);
   p.scale(kPixelsPerPoint, kPixelsPerPoint);
-  paintText(p, story, start, end, QPointF(0, 0));
+  paintText(p, story, start, end, QPointF(0, 0), objects, wraps);
   return image;
 }
 

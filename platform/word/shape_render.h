@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <map>
 #include <vector>
 
 #include "platform/word/shape_model.h"
@@ -19,7 +20,13 @@ void paintShape(QPainter& painter, const Shape& shape);
 // transparent ground.
 QImage renderShapes(const std::vector<const Shape*>& shapes);
 
-// A plain picture of text: one line per paragraph in its runs' fonts.
-QImage renderText(const Story& story, int start, int end, const TextMeasurer& measurer);
+// Inline objects by the id their character in the text carries.
+using InlineObjects = std::map<int, InlineObject>;
+
+// A plain picture of text in its runs' fonts, with the inline pictures and
+// drawings that `objects` holds: one line per paragraph, broken again before
+// the positions in `wraps` (sorted), where the text wraps.
+QImage renderText(const Story& story, int start, int end, const TextMeasurer& measurer,
+                  const InlineObjects* objects, const std::vector<int>& wraps);
 
 }  // namespace word::model

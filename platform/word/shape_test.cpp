@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <functional>
+
+#include "platform/word/docx_template.h"
 #include "platform/word/shape_render.h"
 #include "platform/word/test_fixture.h"
 
@@ -34,6 +38,109 @@ TEST(ShapeTest, NamesAreUniqueAndFoundNewestFirst) {
   EXPECT_EQ(errorOf([&] { f.doc.shapes().item(u"a"_s); }), err::kNoSuchMember);
   EXPECT_EQ(g.groupItems().item(u"a"_s).left(), 0);
   EXPECT_EQ(errorOf([&] { square(f, u"a"_s, 60, kRed); }), err::kPermissionDenied);
+}
+
+// Whatever a caller does to the shapes must make the document ask to be
+// saved, or closing it would lose the drawing without a word.
+TEST(ShapeTest, ChangingShapesMarksTheDocumentUnsaved) {
+  struct Case {
+    const char* what;
+    std::function<void(WordFixture&)> change;
+  };
+  const Case cases[] = {
+      {"add", [](WordFixture& f) { f.doc.shapes().addLine(0, 0, 10, 10); }},
+      {"move", [](WordFixture& f) { f.doc.shapes().item(u"a"_s).setLeft(40); }},
+      {"nudge", [](WordFixture& f) { f.doc.shapes().item(u"a"_s).incrementTop(3); }},
+      {"hide", [](WordFixture& f) { f.doc.shapes().item(u"a"_s).setVisible(false); }},
+      {"rename", [](WordFixture& f) { f.doc.shapes().item(u"a"_s).setName(u"c"_s); }},
+      {"fill",
+       [](WordFixture& f) { f.doc.shapes().item(u"a"_s).fill().foreColor().setRgb(kBlue); }},
+      {"delete", [](WordFixture& f) { f.doc.shapes().item(u"a"_s).remove(); }},
+      {"group",
+       [](WordFixture& f) {
+         f.doc.shapes().range({u"a"_s, u"b"_s}).group();
+       }},
+      {"node", [](WordFixture& f) { f.doc.shapes().item(u"p"_s).nodes().setPosition(1, 5, 5); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WordFixture f;
+    square(f, u"a"_s, 0, kRed);
+    square(f, u"b"_s, 30, kGreen);
+    f.doc.shapes().addPolyline({{0, 0}, {20, 0}, {20, 20}}).setName(u"p"_s);
+    f.doc.setSaved(true);
+    f.doc.shapes().item(u"a"_s).select();
+    EXPECT_EQ(f.doc.shapes().item(u"b"_s).left(), 30);
+    EXPECT_TRUE(f.doc.saved()) << "reading and selecting change nothing";
+    c.change(f);
+    EXPECT_FALSE(f.doc.saved());
+  }
+}
+
+TEST(ShapeTest, NamesOfShapesThatLeftTheDocumentAreFreeAgain) {
+  struct Case {
+    const char* how;
+    std::function<void(WordFixture&)> leave;  // takes the shape named "x" out
+  };
+  const auto grouped = [](WordFixture& f) {
+    square(f, u"y"_s, 30, kGreen);
+    return f.doc.shapes().range({u"x"_s, u"y"_s}).group();
+  };
+  const Case cases[] = {
+      {"deleted", [](WordFixture& f) { f.doc.shapes().item(u"x"_s).remove(); }},
+      {"cut",
+       [](WordFixture& f) {
+         f.doc.shapes().item(u"x"_s).select();
+         f.sel.cut();
+       }},
+      {"set in line", [](WordFixture& f) { f.doc.shapes().item(u"x"_s).convertToInlineShape(); }},
+      {"in a deleted group", [&](WordFixture& f) { grouped(f).remove(); }},
+      {"deleted from its group",
+       [&](WordFixture& f) {
+         square(f, u"z"_s, 60, kBlue);
+         const Shape g = f.doc.shapes().range({u"x"_s, u"z"_s}).group();
+         g.groupItems().item(u"x"_s).remove();
+         EXPECT_EQ(g.groupItems().count(), 1);
+         EXPECT_DOUBLE_EQ(g.left(), 60);  // the group shrinks to what is left
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    WordFixture f;
+    square(f, u"x"_s, 0, kRed);
+    c.leave(f);
+    EXPECT_EQ(errorOf([&] { f.doc.shapes().item(u"x"_s); }), err::kNoSuchMember);
+    EXPECT_EQ(errorOf([&] { square(f, u"x"_s, 90, kRed); }), 0);
+    EXPECT_EQ(f.doc.shapes().item(u"x"_s).left(), 90);
+  }
+}
+
+// Entries keep the names of their shapes, so inserting one twice gives two
+// shapes of one name; the name then finds the copy inserted last.
+TEST(ShapeTest, NameSharedByInsertedEntriesFindsTheNewest) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"tavo.dot"_s);
+  {
+    model::Template empty;
+    empty.fullName = path;
+    docx::writeTemplate(empty, model::ListGalleries(), path);
+  }
+  WordFixture f;
+  f.app.addIns().add(path);
+  const AutoTextEntries entries = f.app.templates().item(path).autoTextEntries();
+  f.doc.shapes().addTextbox(1, 5, 6, 40, 20).setName(u"kt001"_s);
+  f.doc.content().select();
+  entries.add(u"框"_s, f.sel.range());
+  f.doc.shapes().item(u"kt001"_s).remove();
+
+  f.sel.collapse();
+  entries.item(u"框"_s).insert(f.sel.range());
+  f.doc.shapes().item(u"kt001"_s).setLeft(100);
+  entries.item(u"框"_s).insert(f.sel.range());
+  EXPECT_EQ(f.doc.shapes().count(), 2);
+  EXPECT_EQ(f.doc.shapes().item(u"kt001"_s).left(), 5);
+  f.doc.shapes().item(u"kt001"_s).setName(u"new"_s);
+  EXPECT_EQ(f.doc.shapes().item(u"kt001"_s).left(), 100);
 }
 
 TEST(ShapeTest, FloatingShapesCannotBeInsertedInATextBox) {
@@ -113,6 +220,23 @@ TEST(ShapeTest, GroupOfThreePastedAsOnePicture) {
   EXPECT_EQ(probe(25).alpha(), 0);  // nothing between the squares
 }
 
+TEST(ShapeTest, FormatOfAGroupReachesEveryMember) {
+  WordFixture f;
+  square(f, u"r"_s, 0, kRed);
+  square(f, u"g"_s, 30, kGreen);
+  const Shape g = f.doc.shapes().range({u"r"_s, u"g"_s}).group();
+  g.fill().foreColor().setRgb(kBlue);
+  g.line().setVisible(true);
+  g.line().setWeight(2);
+  for (int i = 1; i <= 2; ++i) {
+    SCOPED_TRACE(i);
+    const Shape member = g.groupItems().item(i);
+    EXPECT_EQ(member.fill().foreColor().rgb(), kBlue);
+    EXPECT_TRUE(member.line().visible());
+    EXPECT_DOUBLE_EQ(member.line().weight(), 2);
+  }
+}
+
 TEST(ShapeTest, InlineGroupAndEmbeddedDrawing) {
   WordFixture f;
   square(f, u"r"_s, 0, kRed);
@@ -175,6 +299,168 @@ TEST(ShapeTest, FreeformNodesAndGeometry) {
   EXPECT_EQ(line.nodes().point(2), QPointF(20, 3));
 }
 
+// Whether the picture of `shape` has dark ink at (x, y) in points from its
+// top-left corner.
+bool inkAt(const Shape& shape, const WordFixture& f, double x, double y) {
+  const auto doc = f.model->activeDocument();
+  const auto s = doc->shapes.find(shape.name());
+  const QImage image = model::renderShapes({s.get()});
+  // The picture has a margin around the shape, as wide on every side.
+  const double margin = (image.width() / model::kPixelsPerPoint - s->width) / 2;
+  const QPoint at(int((x + margin) * model::kPixelsPerPoint),
+                  int((y + margin) * model::kPixelsPerPoint));
+  if (!image.valid(at)) return false;
+  const QColor c = image.pixelColor(at);
+  return c.alpha() > 0 && c.lightness() < 160;
+}
+
+TEST(ShapeTest, SegmentTypeBelongsToTheSegmentLeavingANode) {
+  WordFixture f;
+  // A roof: up from (0,40) to (40,0), down to (80,40); the first segment curved.
+  const Object builder(f.doc.shapes().object(u"BuildFreeform"_s, {0, 0.0, 40.0}));
+  builder.call(u"AddNodes"_s, {1, 0, 40.0, 0.0});
+  builder.call(u"AddNodes"_s, {0, 0, 80.0, 40.0});
+  const Shape roof(builder.object(u"ConvertToShape"_s));
+  roof.setName(u"roof"_s);
+  const ShapeNodes nodes = roof.nodes();
+  EXPECT_EQ(nodes.segmentType(1), 1);
+  EXPECT_EQ(nodes.segmentType(2), 0);
+  // The curved first segment bends away from the straight line; the second does not.
+  EXPECT_FALSE(inkAt(roof, f, 20, 20));
+  EXPECT_TRUE(inkAt(roof, f, 60, 20));
+
+  nodes.setSegmentType(1, 0);
+  nodes.setSegmentType(2, 1);
+  EXPECT_TRUE(inkAt(roof, f, 20, 20));
+  EXPECT_FALSE(inkAt(roof, f, 60, 20));
+
+  // A vertex inserted into the curved segment: the part reaching it takes the
+  // given type, the part leaving it keeps the curve.
+  nodes.insert(2, 0, 0, 60, 40);
+  EXPECT_EQ(nodes.count(), 4);
+  EXPECT_EQ(nodes.segmentType(2), 0);
+  EXPECT_EQ(nodes.segmentType(3), 1);
+}
+
+TEST(ShapeTest, ArrowheadsFollowTheirStyleAndWidth) {
+  struct Case {
+    int style;
+    int width;
+    bool inkNear;  // 1 point out of the 3-point line, 7 points before the tip
+    bool inkFar;   // 2.5 points out
+  };
+  const Case cases[] = {
+      {1, 2, false, false},  // none
+      {2, 2, true, false},   // a medium triangle
+      {2, 3, true, true},    // a wide one
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.style << "/" << c.width);
+    WordFixture f;
+    const Shape arrow = f.doc.shapes().addLine(0, 10, 60, 10);
+    arrow.setName(u"arrow"_s);
+    arrow.line().setWeight(3);
+    arrow.line().setEndArrowheadStyle(c.style);
+    arrow.line().put(u"EndArrowheadWidth"_s, c.width);
+    EXPECT_EQ(inkAt(arrow, f, 53, 2.5), c.inkNear);
+    EXPECT_EQ(inkAt(arrow, f, 53, 4), c.inkFar);
+  }
+}
+
+TEST(ShapeTest, PicturesOfTextAndTextEffectsAreDrawnToScale) {
+  WordFixture f;
+  // A text effect set to a fixed size is stretched to fill it, in black
+  // unless given a colour.
+  const Shape effect = f.doc.shapes().addTextEffect(2, u"WW"_s, u"Arial"_s, 40, 0, 0);
+  effect.setName(u"effect"_s);
+  effect.setHeight(38);
+  effect.setWidth(288);
+  effect.setRotation(-45);
+  EXPECT_DOUBLE_EQ(effect.rotation(), 315);
+  effect.setRotation(0);
+  const auto inkInColumn = [&](double x) {
+    for (double y = 0; y < 38; y += 0.5) {
+      if (inkAt(effect, f, x, y)) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(inkInColumn(2));
+  EXPECT_TRUE(inkInColumn(285));
+
+  // Text in a picture is as tall as its size says: a 30-point capital is
+  // about two thirds of 30 points high.
+  WordFixture g;
+  g.sel.font().setName(u"Times New Roman"_s);
+  g.sel.font().setSize(30);
+  g.sel.typeText(u"H"_s);
+  g.doc.content().select();
+  g.sel.copyAsPicture();
+  const QImage image = g.model->clipboard.picture->image();
+  int top = image.height();
+  int bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y).lightness() < 128) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+  }
+  const double capHeight = (bottom - top + 1) / model::kPixelsPerPoint;
+  EXPECT_GT(capHeight, 17);
+  EXPECT_LT(capHeight, 24);
+}
+
+TEST(ShapeTest, PictureOfATurnedShapeHoldsAllOfIt) {
+  WordFixture f;
+  const Shape bar = f.doc.shapes().addShape(1, 0, 0, 40, 10);
+  bar.setRotation(90);
+  bar.select();
+  f.sel.copyAsPicture();
+  const QImage image = f.model->clipboard.picture->image();
+  // The turned bar with a margin of 2 points on each side.
+  EXPECT_NEAR(image.width() / model::kPixelsPerPoint, 14, 1);
+  EXPECT_NEAR(image.height() / model::kPixelsPerPoint, 44, 1);
+}
+
+TEST(ShapeTest, PictureOfTextWrapsItsLinesAsThePageDoes) {
+  WordFixture f;
+  f.sel.typeText(QString(200, u'a'));  // three lines of the page
+  f.sel.typeParagraph();
+  f.sel.typeText(u"b"_s);
+  f.doc.content().select();
+  f.sel.copyAsPicture();
+  const QImage image = f.model->clipboard.picture->image();
+  const double lineHeight = f.sel.font().size() * 1.2;
+  EXPECT_LE(image.width() / model::kPixelsPerPoint, 420);
+  EXPECT_NEAR(image.height() / model::kPixelsPerPoint, 4 * lineHeight, 1);
+}
+
+TEST(ShapeTest, PictureOfTextShowsItsInlinePictures) {
+  WordFixture f;
+  QTemporaryDir dir;
+  const QString file = dir.filePath(u"red.png"_s);
+  QImage red(30, 30, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(file));
+  f.sel.typeText(u"ab"_s);
+  f.doc.range(1, 1).select();
+  f.sel.inlineShapes().addPicture(file);
+  f.doc.content().select();
+  f.sel.copyAsPicture();
+  const QImage image = f.model->clipboard.picture->image();
+  int reds = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) reds += image.pixelColor(x, y) == QColor(Qt::red);
+  }
+  EXPECT_GT(reds, 25 * 25);  // the 30-pixel picture, at its size in points
+
+  // Pasted as a picture, the copy keeps it.
+  f.sel.collapse(wdCollapseEnd);
+  f.sel.pasteSpecial(wdPasteMetafilePicture);
+  EXPECT_EQ(f.doc.inlineShapes().count(), 2);
+}
+
 TEST(ShapeTest, DeletingTheShapeThatHoldsTheSelection) {
   WordFixture f;
   f.sel.typeText(u"abc"_s);
@@ -185,6 +471,20 @@ TEST(ShapeTest, DeletingTheShapeThatHoldsTheSelection) {
   box.remove();
   f.sel.typeText(u"X"_s);  // back in the main text, at the box's anchor
   EXPECT_EQ(f.dumped(), u"\"abXc\""_s);
+}
+
+TEST(ShapeTest, DeletingASelectedTextBoxDeletesTheBox) {
+  WordFixture f;
+  const Shape box = f.doc.shapes().addTextbox(1, 0, 0, 50, 20);
+  box.setName(u"box"_s);
+  box.select();
+  f.sel.typeText(u"ab"_s);
+  f.sel.typeBackspace();  // the selection is in the box's text now
+  EXPECT_EQ(box.textFrame().textRange().text(), u"a\r"_s);
+  box.select();
+  f.sel.remove();
+  EXPECT_EQ(f.doc.shapes().count(), 0);
+  EXPECT_EQ(errorOf([&] { f.doc.shapes().item(u"box"_s); }), err::kNoSuchMember);
 }
 
 TEST(ShapeTest, CopyPasteOfASelectedShapeKeepsTheOriginal) {

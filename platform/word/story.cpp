@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/word/fields.h"
+
 namespace word::model {
 
 Story::Story(std::shared_ptr<StoryContext> context) : context_(std::move(context)) {
@@ -22,10 +24,19 @@ void Story::insert(int pos, QStringView text, FormatId format) {
   std::vector<Cell> cells;
   cells.reserve(text.size());
   std::vector<int> newMarks;
+  // How many fields are open where the next character lands; only worth
+  // finding out when the text holds a paragraph mark.
+  int fieldDepth = 0;
+  if (text.contains(u'\r') || text.contains(u'\n')) {
+    fieldDepth = fieldContaining(*this, pos) ? 1 : 0;
+  }
   for (qsizetype i = 0; i < text.size(); ++i) {
     char16_t ch = text[i].unicode();
     if (ch == u'\n') ch = kParagraphMark;
     if (ch == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    if (ch == kFieldBegin) ++fieldDepth;
+    if (ch == kFieldEnd && fieldDepth > 0) --fieldDepth;
+    if (ch == kParagraphMark && fieldDepth > 0) ch = kLineBreak;
     if (ch == kParagraphMark) newMarks.push_back(pos + static_cast<int>(cells.size()));
     cells.push_back(Cell{ch, format, ch == kParagraphMark ? paragraph : 0});
   }
@@ -41,6 +52,38 @@ void Story::insert(int pos, QStringView text, FormatId format) {
 
 void Story::remove(int start, int end) {
   end = std::min(end, length() - 1);
+  if (start >= end) return;
+  // The field characters to keep: those of fields that begin before the span
+  // or end after it. `open` holds, for each field begun inside the span,
+  // whether it ends inside it too.
+  std::vector<int> kept;
+  std::vector<bool> open;
+  for (int i = start; i < end; ++i) {
+    const char16_t ch = charAt(i);
+    if (ch == kFieldBegin) {
+      const bool whole = fieldAt(*this, i).end < end;
+      open.push_back(whole);
+      if (!whole) kept.push_back(i);
+    } else if (ch == kFieldSeparator) {
+      if (open.empty() || !open.back()) kept.push_back(i);
+    } else if (ch == kFieldEnd) {
+      if (open.empty()) {
+        kept.push_back(i);
+      } else {
+        open.pop_back();
+      }
+    }
+  }
+  // Remove the pieces between the kept characters, the last one first.
+  int pieceEnd = end;
+  for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+    removeCells(*it + 1, pieceEnd);
+    pieceEnd = *it;
+  }
+  removeCells(start, pieceEnd);
+}
+
+void Story::removeCells(int start, int end) {
   if (start >= end) return;
   const int n = end - start;
   cells_.erase(start, n);

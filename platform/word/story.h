@@ -17,6 +17,7 @@ constexpr char16_t kFieldBegin = 0x13;
 constexpr char16_t kFieldSeparator = 0x14;
 constexpr char16_t kFieldEnd = 0x15;
 constexpr char16_t kPageBreak = 0x0C;
+constexpr char16_t kLineBreak = 0x0B;
 
 // How a document's window shows it; the text model reads the field switch.
 struct ViewOptions {
@@ -70,9 +71,12 @@ class Story {
 
   // Inserts `text` at `pos` in format `format`. CR LF and a lone LF become
   // one paragraph mark, as typed text does; a new paragraph takes the format
-  // of the one it splits.
+  // of the one it splits. Fields do not cross paragraphs: a mark that would
+  // land inside a field (typed or pasted into its code) becomes a line break.
   void insert(int pos, QStringView text, FormatId format);
-  // Removes [start, end), never the final paragraph mark.
+  // Removes [start, end), never the final paragraph mark. A field is removed
+  // whole or not at all: the begin, separator and end characters of a field
+  // that reaches out of the span stay, so that what remains is still a field.
   void remove(int start, int end);
   // Replaces the character at `pos` by `ch`, keeping its format.
   void setChar(int pos, char16_t ch);
@@ -118,6 +122,7 @@ class Story {
   };
 
   void notify(const StoryEdit& edit);
+  void removeCells(int start, int end);
 
   std::shared_ptr<StoryContext> context_;
   GapBuffer<Cell> cells_;
