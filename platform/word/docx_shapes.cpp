@@ -49,9 +49,9 @@ constexpr EnumName kWraps[] = {{0, u"wrapSquare"},
                                {3, u"wrapNone"},
                                {4, u"wrapTopAndBottom"}};
 constexpr EnumName kAutoShapes[] = {
-    {1, u"rect"},      {2, u"parallelogram"},  {3, u"trapezoid"}, {4, u"diamond"},
-    {5, u"roundRect"}, {6, u"octagon"},        {7, u"triangle"},  {8, u"rtTriangle"},
-    {9, u"ellipse"},   {37, u"leftRightArrow"}};
+    {1, u"rect"},      {2, u"parallelogram"},   {3, u"trapezoid"},  {4, u"diamond"},
+    {5, u"roundRect"}, {6, u"octagon"},         {7, u"triangle"},   {8, u"rtTriangle"},
+    {9, u"ellipse"},   {37, u"leftRightArrow"}, {167, u"mathEqual"}};
 constexpr EnumName kDashes[] = {{1, u"solid"},         {2, u"sysDot"},    {3, u"sysDash"},
                                 {4, u"dash"},          {5, u"dashDot"},   {6, u"lgDashDotDot"},
                                 {7, u"lgDash"},        {8, u"lgDashDot"}, {9, u"sysDashDot"},
