@@ -903,6 +903,25 @@ std::optional<model::Picture> DrawingReader::picture(const QString& relationId) 
   return p;
 }
 
+std::shared_ptr<Shape> DrawingReader::readGraphic(QXmlStreamReader& xml, const Box* place,
+                                                  bool membersAsIs) {
+  std::shared_ptr<Shape> shape;
+  while (xml.readNextStartElement()) {
+    if (!isIn(xml, kA, u"graphicData")) {
+      xml.skipCurrentElement();
+      continue;
+    }
+    while (xml.readNextStartElement()) {
+      if (shape) {
+        xml.skipCurrentElement();
+        continue;
+      }
+      shape = readShape(xml, Frame{}, place, membersAsIs, 0);
+    }
+  }
+  return shape;
+}
+
 std::shared_ptr<Shape> DrawingReader::readShape(QXmlStreamReader& xml, const Frame& frame,
                                                 const Box* place, bool membersAsIs, int depth) {
   const bool group = isIn(xml, kWpg, u"wgp") || isIn(xml, kWpg, u"grpSp");
@@ -1094,20 +1113,11 @@ std::optional<Drawing> DrawingReader::readAnchor(QXmlStreamReader& xml) {
     } else if (isIn(xml, kWp, u"docPr")) {
       readNonVisual(e, placed);
     } else if (isIn(xml, kA, u"graphic")) {
-      while (xml.readNextStartElement()) {
-        if (!isIn(xml, kA, u"graphicData")) {
-          xml.skipCurrentElement();
-          continue;
-        }
-        while (xml.readNextStartElement()) {
-          if (shape) {
-            xml.skipCurrentElement();
-            continue;
-          }
-          shape = readShape(xml, Frame{}, &place, false, 0);
-        }
+      // Only the first graphic counts; readGraphic reads through its end.
+      if (!shape) {
+        shape = readGraphic(xml, &place, false);
+        continue;
       }
-      continue;
     }
     xml.skipCurrentElement();
   }
@@ -1140,20 +1150,11 @@ std::optional<Drawing> DrawingReader::readInline(QXmlStreamReader& xml) {
       object.height = exactLength(e, QStringLiteral("cy"))
                           .value_or(rawNumber(e, QStringLiteral("cy")) / kEmuPerPoint);
     } else if (isIn(xml, kA, u"graphic")) {
-      while (xml.readNextStartElement()) {
-        if (!isIn(xml, kA, u"graphicData")) {
-          xml.skipCurrentElement();
-          continue;
-        }
-        while (xml.readNextStartElement()) {
-          if (shape) {
-            xml.skipCurrentElement();
-            continue;
-          }
-          shape = readShape(xml, Frame{}, nullptr, true, 0);
-        }
+      // Only the first graphic counts; readGraphic reads through its end.
+      if (!shape) {
+        shape = readGraphic(xml, nullptr, true);
+        continue;
       }
-      continue;
     }
     xml.skipCurrentElement();
   }

@@ -88,6 +88,9 @@ class DrawingReader {
   // Reads a shape element through its end: placed in `frame`, or at
   // `place` for a top-level shape; a group's members keep their own
   // coordinates when `membersAsIs`. nullptr for an element we do not know.
+  // a:graphic: the first shape its a:graphicData holds, read through its end.
+  std::shared_ptr<model::Shape> readGraphic(QXmlStreamReader& xml, const Box* place,
+                                            bool membersAsIs);
   std::shared_ptr<model::Shape> readShape(QXmlStreamReader& xml, const Frame& frame,
                                           const Box* place, bool membersAsIs, int depth);
   std::optional<model::Picture> picture(const QString& relationId) const;
