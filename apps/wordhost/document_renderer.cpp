@@ -22,12 +22,6 @@ bool isFieldResult(const Story& story, int pos) {
   return story.charAt(pos) == kFieldBegin && !showsCode(story, fieldAt(story, pos));
 }
 
-// Where a text's baseline sits: sub- and superscripts, raised and lowered text.
-double baselineShift(const CharFormat& f) {
-  const double shift = f.subscript ? f.size * 0.14 : f.superscript ? -f.size * 0.35 : 0;
-  return shift - f.position;
-}
-
 QRectF boundsOf(const std::vector<std::shared_ptr<Shape>>& shapes) {
   QRectF r;
   for (const auto& s : shapes) r |= QRectF(s->left, s->top, s->width, s->height);
@@ -58,6 +52,8 @@ QImage DocumentRenderer::renderPage(int page, int zoom) {
   const QSizeF size = pageSize() * scale;
   QImage image(int(std::ceil(size.width())), int(std::ceil(size.height())),
                QImage::Format_ARGB32_Premultiplied);
+  // The page ends inside the last row and column of pixels; paper fills them.
+  image.fill(Qt::white);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -72,32 +68,6 @@ void DocumentRenderer::paintPage(QPainter& p, int page, bool showSelection) {
   const auto& main = doc_->mainStory();
   paintLines(p, *main, doc_->layoutFor(main).linesOfPage(page), showSelection);
   paintFloatingShapes(p, page, false);
-}
-
-std::pair<double, double> DocumentRenderer::lineExtent(const Story& story, const LineBox& line) {
-  double ascent = 0;
-  double descent = 0;
-  for (const LineBox::Unit& u : line.units) {
-    const CharFormat& f = story.formatAt(u.pos);
-    if (f.hidden && !story.context().view.showHiddenText) continue;
-    if (isFieldResult(story, u.pos)) {
-      const FieldSpan field = fieldAt(story, u.pos);
-      if (fieldKeyword(story, field) == QStringLiteral("EQ")) {
-        const EqBox box = layoutEq(fieldCode(story, field), f, *doc_->measurer);
-        ascent = std::max(ascent, box.ascent);
-        descent = std::max(descent, box.descent);
-        continue;
-      }
-    }
-    if (story.charAt(u.pos) == kInlineObject) {
-      const auto it = doc_->inlineObjects.find(int(story.auxAt(u.pos)));
-      if (it != doc_->inlineObjects.end()) ascent = std::max(ascent, it->second.height);
-      continue;
-    }
-    ascent = std::max(ascent, glyphs_.ascent(f) - std::min(0.0, baselineShift(f)));
-    descent = std::max(descent, glyphs_.descent(f) + std::max(0.0, baselineShift(f)));
-  }
-  return {ascent, descent};
 }
 
 void DocumentRenderer::paintLines(QPainter& p, const Story& story,
@@ -127,9 +97,6 @@ void DocumentRenderer::paintLines(QPainter& p, const Story& story,
       }
       if (from >= 0) p.fillRect(QRectF(from, line.top, to - from, line.height), kSelection);
     }
-    const auto [ascent, descent] = lineExtent(story, line);
-    const double leading = std::max(0.0, line.height - ascent - descent);
-    const double baseline = line.top + leading / 2 + ascent;
     for (size_t k = 0; k < line.units.size(); ++k) {
       const int pos = line.units[k].pos;
       if (story.formatAt(pos).twoLinesInOne != 0) {
@@ -140,17 +107,19 @@ void DocumentRenderer::paintLines(QPainter& p, const Story& story,
           ++last;
         }
         paintTwoLines(p, story, pos, line.units[last].pos + 1, line.units[k].x, unitEnd(last),
-                      baseline);
+                      line.baseline);
         k = last;
         continue;
       }
-      paintUnit(p, story, pos, line.units[k].x, unitEnd(k), baseline);
+      paintUnit(p, story, line.units[k], unitEnd(k), line.baseline);
     }
   }
 }
 
-void DocumentRenderer::paintUnit(QPainter& p, const Story& story, int pos, double x, double end,
-                                 double baseline) {
+void DocumentRenderer::paintUnit(QPainter& p, const Story& story, const LineBox::Unit& unit,
+                                 double end, double baseline) {
+  const int pos = unit.pos;
+  const double x = unit.x;
   const CharFormat& f = story.formatAt(pos);
   const ViewOptions& view = story.context().view;
   if (f.hidden && !view.showHiddenText) return;
@@ -171,7 +140,8 @@ void DocumentRenderer::paintUnit(QPainter& p, const Story& story, int pos, doubl
     const auto it = doc_->inlineObjects.find(int(story.auxAt(pos)));
     if (it == doc_->inlineObjects.end()) return;
     const InlineObject& o = it->second;
-    paintInlineObject(p, o, QRectF(x, baseline - o.height, o.width, o.height));
+    const double bottom = baseline + unit.below;
+    paintInlineObject(p, o, QRectF(x, bottom - o.height, o.width, o.height));
     return;
   }
   QString text;
@@ -324,17 +294,27 @@ void DocumentRenderer::paintShapeTree(QPainter& p, const std::shared_ptr<Shape>&
   if (shape->text) paintTextBoxText(p, shape);
 }
 
+double DocumentRenderer::textWidth(const Shape& s) const {
+  double width = s.width - s.textFrame.marginLeft - s.textFrame.marginRight;
+  // A box that fits its text never wraps it, even when it was sized with
+  // other metrics than the ones it is drawn with.
+  if (s.textFrame.autoSize) {
+    for (int p = 0; p < s.text->paragraphCount(); ++p) {
+      width = std::max(width, unbrokenWidth(*s.text, p, *doc_->measurer));
+    }
+  }
+  return std::max(1.0, width);
+}
+
 Layout& DocumentRenderer::textBoxLayout(const std::shared_ptr<Shape>& shape) {
   auto& layout = boxLayouts_[shape->text];
   if (!layout) {
     std::weak_ptr<Shape> weak = shape;
     layout = std::make_unique<Layout>(
         shape->text,
-        [weak] {
+        [this, weak] {
           const auto s = weak.lock();
-          const double width =
-              s ? s->width - s->textFrame.marginLeft - s->textFrame.marginRight : 0;
-          return LayoutFrame{std::max(1.0, width), 1e9, 0, 0};
+          return LayoutFrame{s ? textWidth(*s) : 1.0, 1e9, 0, 0};
         },
         doc_->measurer, &doc_->defaultTabStop);
   }
@@ -348,7 +328,8 @@ void DocumentRenderer::paintTextBoxText(QPainter& p, const std::shared_ptr<Shape
   p.translate(centre);
   p.rotate(s.rotation);
   p.translate(-centre);
-  p.setClipRect(QRectF(s.left, s.top, s.width, s.height), Qt::IntersectClip);
+  const double width = textWidth(s) + s.textFrame.marginLeft + s.textFrame.marginRight;
+  p.setClipRect(QRectF(s.left, s.top, std::max(s.width, width), s.height), Qt::IntersectClip);
   p.translate(s.left + s.textFrame.marginLeft, s.top + s.textFrame.marginTop);
   paintLines(p, *s.text, textBoxLayout(shape).linesOfPage(1), true);
   p.restore();

@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 
-#include "apps/wordhost/qt_measurer.h"
 #include "platform/word/document_model.h"
 
 namespace wordhost {
@@ -45,22 +44,20 @@ class DocumentRenderer {
  private:
   void paintLines(QPainter& p, const word::model::Story& story,
                   const std::vector<word::model::LineBox>& lines, bool showSelection);
-  void paintUnit(QPainter& p, const word::model::Story& story, int pos, double x, double end,
-                 double baseline);
+  void paintUnit(QPainter& p, const word::model::Story& story,
+                 const word::model::LineBox::Unit& unit, double end, double baseline);
   void paintTwoLines(QPainter& p, const word::model::Story& story, int from, int to, double x,
                      double end, double baseline);
   void paintInlineObject(QPainter& p, const word::model::InlineObject& object, QRectF box);
   void paintShapeTree(QPainter& p, const std::shared_ptr<word::model::Shape>& shape);
   void paintTextBoxText(QPainter& p, const std::shared_ptr<word::model::Shape>& shape);
   void paintFloatingShapes(QPainter& p, int page, bool behindText);
-  // The ascent and descent of a line: its tallest text, EQ fields and objects.
-  std::pair<double, double> lineExtent(const word::model::Story& story,
-                                       const word::model::LineBox& line);
+  // The width a text box's text is laid out in.
+  double textWidth(const word::model::Shape& s) const;
   word::model::Layout& textBoxLayout(const std::shared_ptr<word::model::Shape>& shape);
   QFont fontFor(const word::model::CharFormat& format, double size, const QPainter& p) const;
 
   std::shared_ptr<word::model::Document> doc_;
-  QtMeasurer glyphs_;  // the drawn glyphs' extents, whatever measures the layout
   std::map<std::shared_ptr<word::model::Story>, std::unique_ptr<word::model::Layout>> boxLayouts_;
 };
 

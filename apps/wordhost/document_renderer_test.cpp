@@ -52,6 +52,24 @@ class PageProbe {
     }
     return best / word::model::kPixelsPerPoint;
   }
+  // The top and bottom, in points, of what is painted in the rectangle in
+  // one strong colour (a hue in degrees); nullopt where there is none.
+  std::optional<std::pair<double, double>> rowsOf(int hue, QRectF points) const {
+    const QRect r = pixels(points);
+    std::optional<std::pair<double, double>> rows;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QColor c = image_.pixelColor(x, y);
+        const int off = std::abs(c.hsvHue() - hue);
+        if (c.hsvSaturation() < 100 || std::min(off, 360 - off) > 25) continue;
+        const double top = y / word::model::kPixelsPerPoint;
+        const double bottom = (y + 1) / word::model::kPixelsPerPoint;
+        rows = rows ? std::make_pair(rows->first, bottom) : std::make_pair(top, bottom);
+        break;
+      }
+    }
+    return rows;
+  }
 
  private:
   QRect pixels(QRectF points) const {
@@ -200,6 +218,120 @@ TEST_F(DocumentRendererTest, PositionAtFindsTheCharacterUnderThePoint) {
   // Past the end of a line: before its paragraph mark.
   const int mark = f.document().mainStory()->paragraphEnd(f.equationSubscript) - 1;
   EXPECT_EQ(renderer.positionAt({1, QPointF(500, sub.y + h / 2)}), mark);
+}
+
+// A reaction condition set in line: a drawing twice as tall as the text,
+// between two lines of text, in a paragraph that centres objects on the text
+// or stands them on its baseline. Every line paints inside its own box, so
+// the drawing reaches into neither neighbour and the text around it stays
+// clear of it.
+TEST(InlineDrawingPaintTest, TallDrawingStaysInsideItsLineWhereTheAlignmentPutsIt) {
+  constexpr int kRed = 0, kGreen = 120, kBlue = 240;  // hues
+  struct Case {
+    const char* name;
+    int alignment;
+  };
+  for (const Case c : {Case{"centre", 1}, Case{"auto", 4}, Case{"baseline", 2}}) {
+    SCOPED_TRACE(c.name);
+    HostFixture f;
+    f.sel.font().setColor(0x0000FF);
+    f.sel.typeText(QStringLiteral("上一行的文字 Hydrogen"));
+    f.sel.typeParagraph();
+    f.sel.font().setColor(0x00A000);
+    f.sel.paragraphFormat().setBaseLineAlignment(c.alignment);
+    f.sel.typeText(QStringLiteral("2KClO"));
+    const int at = f.sel.start();
+    f.sel.typeText(QStringLiteral("2KCl"));
+    f.sel.typeParagraph();
+    f.sel.font().setColor(0x0000FF);
+    f.sel.typeText(QStringLiteral("下一行的文字 Oxygen"));
+    // The drawing's members stand off its origin; it is fitted to its box.
+    auto& doc = f.document();
+    auto sign = std::make_shared<word::model::Shape>();
+    sign->left = 0;
+    sign->top = -6;
+    sign->width = 20;
+    sign->height = 25;
+    sign->fill.color = 0xFF0000;
+    sign->line.visible = false;
+    word::model::InlineObject object;
+    object.type = word::model::kInlineEmbeddedObject;
+    object.width = 24;
+    object.height = 30;
+    object.drawing = {sign};
+    doc.insertInlineObject(*doc.mainStory(), at, object, doc.mainStory()->formatIdAt(at - 1));
+
+    DocumentRenderer renderer(f.model->activeDocument());
+    const PageProbe probe(renderer.renderPage(1, 100));
+    const auto lines = doc.layoutFor(doc.mainStory()).linesOfPage(1);
+    ASSERT_EQ(lines.size(), 3u);
+    const double width = renderer.pageSize().width();
+    const auto band = [&](double top, double bottom) {
+      return QRectF(0, top, width, bottom - top);
+    };
+    const double top = lines[1].top;
+    const double bottom = top + lines[1].height;
+    const auto drawing = probe.rowsOf(kBlue, band(0, 300));
+    const auto text = probe.rowsOf(kGreen, band(0, 300));
+    ASSERT_TRUE(drawing && text);
+    // All of the box is painted, and all of it inside the line.
+    EXPECT_NEAR(drawing->second - drawing->first, 30, 1);
+    EXPECT_GE(drawing->first, top - 0.5);
+    EXPECT_LE(drawing->second, bottom + 0.5);
+    EXPECT_GE(text->first, top - 0.5);
+    EXPECT_LE(text->second, bottom + 0.5);
+    // The lines around it keep to their own boxes.
+    EXPECT_TRUE(probe.rowsOf(kRed, band(lines[0].top, lines[0].top + lines[0].height)));
+    EXPECT_TRUE(probe.rowsOf(kRed, band(lines[2].top, lines[2].top + lines[2].height)));
+    EXPECT_FALSE(probe.rowsOf(kRed, band(top + 0.5, bottom - 0.5)));
+    // Capitals and digits stand on the baseline; the object is centred on
+    // them, or stands on the baseline with them.
+    if (c.alignment == 1) {
+      EXPECT_NEAR((drawing->first + drawing->second) / 2, (text->first + text->second) / 2, 1.5);
+    } else {
+      EXPECT_NEAR(drawing->second, text->second, 1);
+    }
+  }
+}
+
+// A text box that fits its text keeps the text on one line even when it
+// was sized with other metrics and is narrower than the text drawn; a box
+// of fixed size wraps its text and shows only what fits inside it.
+TEST(TextBoxPaintTest, ABoxThatFitsItsTextNeverWrapsOrCutsIt) {
+  const QString text = QStringLiteral("MnO2 KClO3");
+  for (const bool autoSize : {true, false}) {
+    SCOPED_TRACE(autoSize ? "fits its text" : "fixed size");
+    HostFixture f;
+    const word::Shape box = f.doc.shapes().addTextbox(1, 100, 100, 30, 60);
+    box.setName(QStringLiteral("条件"));
+    box.textFrame().textRange().setText(text);
+    box.line().setVisible(false);
+    box.textFrame().setAutoSize(autoSize);
+    auto& doc = f.document();
+    const auto shape = doc.shapes.find(QStringLiteral("条件"));
+    ASSERT_TRUE(shape);
+    shape->width = 30;  // as another program sized it
+    shape->height = 60;
+    DocumentRenderer renderer(f.model->activeDocument());
+    const PageProbe probe(renderer.renderPage(1, 100));
+    const QRectF frame = renderer.shapeBox(*shape, nullptr);
+    const double line = doc.measurer->lineHeight(shape->text->formatAt(0));
+    const double textTop = frame.top() + shape->textFrame.marginTop;
+    const double textLeft = frame.left() + shape->textFrame.marginLeft;
+    const double unbroken = word::model::unbrokenWidth(*shape->text, 0, *doc.measurer);
+    ASSERT_GT(unbroken, 40);
+    const QRectF firstLine(textLeft, textTop, unbroken, line);
+    const QRectF below(frame.left(), textTop + line + 0.5, 200, frame.bottom() - textTop - line);
+    const QRectF pastTheBox(frame.right() + 1, textTop, 200, line);
+    if (autoSize) {
+      EXPECT_GT(probe.ink(QRectF(textLeft + unbroken - 8, textTop, 8, line)), 5);  // "3"
+      EXPECT_EQ(probe.ink(below), 0);
+    } else {
+      EXPECT_EQ(probe.ink(pastTheBox), 0);
+      EXPECT_GT(probe.ink(below), 5);
+    }
+    EXPECT_GT(probe.ink(firstLine), 20);
+  }
 }
 
 }  // namespace

@@ -28,11 +28,11 @@ double QtMeasurer::width(QStringView text, const word::model::CharFormat& format
 }
 
 double QtMeasurer::ascent(const word::model::CharFormat& format) const {
-  return QFontMetricsF(font(format)).ascent() * format.size / kReferenceSize;
+  return QFontMetricsF(font(format)).ascent() * drawnSize(format) / kReferenceSize;
 }
 
 double QtMeasurer::descent(const word::model::CharFormat& format) const {
-  return QFontMetricsF(font(format)).descent() * format.size / kReferenceSize;
+  return QFontMetricsF(font(format)).descent() * drawnSize(format) / kReferenceSize;
 }
 
 double QtMeasurer::lineHeight(const word::model::CharFormat& format) const {
@@ -43,9 +43,10 @@ std::optional<word::model::Extent> QtMeasurer::fieldExtent(
     QStringView code, const word::model::CharFormat& format) const {
   if (!code.trimmed().startsWith(u"EQ", Qt::CaseInsensitive)) return std::nullopt;
   const EqBox box = layoutEq(code, format, *this);
-  // The construct's own height plus the leading of a line of its font.
-  const double leading = lineHeight(format) - ascent(format) - descent(format);
-  return word::model::Extent{box.width, box.height() + std::max(0.0, leading) + format.size * 0.1};
+  // The construct with a little room above and below; the line adds the
+  // leading of its text.
+  const double margin = format.size * 0.05;
+  return word::model::Extent{box.width, box.height() + 2 * margin, box.ascent + margin};
 }
 
 }  // namespace wordhost

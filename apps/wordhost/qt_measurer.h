@@ -14,12 +14,10 @@ class QtMeasurer : public word::model::TextMeasurer {
  public:
   double width(QStringView text, const word::model::CharFormat& format) const override;
   double lineHeight(const word::model::CharFormat& format) const override;
+  double ascent(const word::model::CharFormat& format) const override;
+  double descent(const word::model::CharFormat& format) const override;
   std::optional<word::model::Extent> fieldExtent(
       QStringView code, const word::model::CharFormat& format) const override;
-
-  // How far the drawn text reaches above and below its baseline, in points.
-  double ascent(const word::model::CharFormat& format) const;
-  double descent(const word::model::CharFormat& format) const;
 
  private:
   // Metrics are taken at a large size and scaled, so that they do not

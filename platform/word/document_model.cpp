@@ -297,7 +297,8 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
         [this](const Story& s, int pos) -> std::optional<Extent> {
           const auto it = inlineObjects.find(int(s.auxAt(pos)));
           if (it == inlineObjects.end()) return std::nullopt;
-          return Extent{it->second.width, it->second.height};
+          // On the baseline, unless the paragraph places it otherwise.
+          return Extent{it->second.width, it->second.height, it->second.height};
         });
   }
   return *layout;
@@ -347,13 +348,11 @@ void Document::fitTextBox(Shape& shape) {
   double height = 0;
   for (int p = 0; p < story.paragraphCount(); ++p) {
     const int mark = story.markPosition(p);
-    double width = 0;
     double line = measurer->lineHeight(story.formatAt(mark));
     for (int i = story.paragraphStartByIndex(p); i < mark; ++i) {
-      width += measurer->width(QStringView(story.text(i, i + 1)), story.formatAt(i));
       line = std::max(line, measurer->lineHeight(story.formatAt(i)));
     }
-    widest = std::max(widest, width);
+    widest = std::max(widest, unbrokenWidth(story, p, *measurer));
     height += line;
   }
   const TextFrameFormat& f = shape.textFrame;

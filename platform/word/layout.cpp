@@ -10,14 +10,16 @@ namespace word::model {
 namespace {
 
 struct Unit {
-  int offset;  // from the paragraph's start
-  double x;    // from the text area's left edge
+  int offset;        // from the paragraph's start
+  double x;          // from the text area's left edge
+  double below = 0;  // an inline object: its bottom edge below the baseline
 };
 
 struct Line {
   int start = 0;  // offsets from the paragraph's start
   int end = 0;    // just past the last unit (past the mark on the last line)
   double height = 0;
+  double baseline = 0;  // from the line's top
   double endX = 0;
   bool pageBreakAfter = false;
   std::vector<Unit> units;
@@ -49,6 +51,14 @@ bool isWide(char16_t ch) { return !FixedMeasurer::isHalfWidth(ch); }
 
 }  // namespace
 
+double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& measurer) {
+  double width = 0;
+  for (int i = story.paragraphStartByIndex(paragraph); i < story.markPosition(paragraph); ++i) {
+    width += measurer.width(QStringView(story.text(i, i + 1)), story.formatAt(i));
+  }
+  return width;
+}
+
 struct Layout::State {
   std::shared_ptr<Story> story;
   std::function<LayoutFrame()> frameOf;
@@ -74,6 +84,7 @@ struct Layout::State {
   // measurer knows), if it is one.
   std::optional<Extent> drawnExtent(int pos) const;
   void align(Line& line, const ParagraphFormat& pf, int start) const;
+  void measureHeight(Line& line, const ParagraphFormat& pf, int start, int mark) const;
   void paginateThrough(int p);
   // The paragraph and line that hold `pos`, laid out and paginated.
   std::pair<int, int> lineAt(int pos);
@@ -200,6 +211,65 @@ void Layout::State::align(Line& line, const ParagraphFormat& pf, int start) cons
   line.endX += shift;
 }
 
+// A line is as tall as what it holds reaches above and below its baseline,
+// plus the leading of its text: glyphs where sub- and superscripts and
+// raised text put them, EQ constructs, and objects where the paragraph's
+// baseline alignment puts them against the text.
+void Layout::State::measureHeight(Line& line, const ParagraphFormat& pf, int start,
+                                  int mark) const {
+  const Story& s = *story;
+  double textAscent = 0;  // of the text on its baseline, unraised
+  double textDescent = 0;
+  double leading = 0;
+  double ascent = 0;
+  double descent = 0;
+  const auto addText = [&](const CharFormat& f) {
+    CharFormat plain = f;
+    plain.subscript = plain.superscript = false;
+    plain.position = 0;
+    const double a = measurer->ascent(plain);
+    const double d = measurer->descent(plain);
+    textAscent = std::max(textAscent, a);
+    textDescent = std::max(textDescent, d);
+    leading = std::max(leading, measurer->lineHeight(plain) - a - d);
+    const double shift = baselineShift(f);
+    ascent = std::max(ascent, measurer->ascent(f) - shift);
+    descent = std::max(descent, measurer->descent(f) + shift);
+  };
+  addText(s.formatAt(mark));
+  std::vector<std::pair<Unit*, Extent>> objects;
+  for (Unit& u : line.units) {
+    const int pos = start + u.offset;
+    const CharFormat& f = s.formatAt(pos);
+    if (f.hidden && !view.showHiddenText) continue;
+    const auto extent = drawnExtent(pos);
+    if (!extent) {
+      addText(f);
+    } else if (s.charAt(pos) == kInlineObject) {
+      objects.emplace_back(&u, *extent);
+    } else {
+      ascent = std::max(ascent, extent->ascent);
+      descent = std::max(descent, extent->height - extent->ascent);
+    }
+  }
+  for (auto& [unit, extent] : objects) {
+    const double h = extent.height;
+    double top = extent.ascent;  // above the baseline
+    if (pf.baseLineAlignment == kBaselineAlignTop) {
+      top = textAscent;
+    } else if (pf.baseLineAlignment == kBaselineAlignCenter) {
+      top = (textAscent - textDescent + h) / 2;
+    } else if (pf.baseLineAlignment == kBaselineAlignBottom) {
+      top = h - textDescent;
+    }
+    unit->below = h - top;
+    ascent = std::max(ascent, top);
+    descent = std::max(descent, h - top);
+  }
+  line.height = ascent + descent + leading;
+  line.baseline = leading / 2 + ascent;
+}
+
 void Layout::State::breakParagraph(int p) {
   const Story& s = *story;
   const int start = base(p);
@@ -249,13 +319,7 @@ void Layout::State::breakParagraph(int p) {
     const int lastEnd = lastPos == mark ? mark + 1 : nextCharacter(s, lastPos);
     line.end = lastEnd - start;
     line.endX = lastUnit.x + unitWidth(lastPos, lastUnit.x, pf);
-    line.height = measurer->lineHeight(s.formatAt(mark));
-    for (const Unit& u : line.units) {
-      line.height = std::max(line.height, measurer->lineHeight(s.formatAt(start + u.offset)));
-      if (const auto extent = drawnExtent(start + u.offset)) {
-        line.height = std::max(line.height, extent->height);
-      }
-    }
+    measureHeight(line, pf, start, mark);
     align(line, pf, start);
     pos = lastEnd;
     lines.push_back(std::move(line));
@@ -410,8 +474,11 @@ std::vector<LineBox> Layout::linesOfPage(int page) {
     for (const Line& l : s.paras[p].lines) {
       if (l.page > page) return out;
       if (l.page < page) continue;
-      LineBox box{base + l.start, base + l.end, l.page, s.frame.top + l.y, l.height, {}};
-      for (const Unit& u : l.units) box.units.push_back({base + u.offset, s.frame.left + u.x});
+      const double top = s.frame.top + l.y;
+      LineBox box{base + l.start, base + l.end, l.page, top, l.height, top + l.baseline, {}};
+      for (const Unit& u : l.units) {
+        box.units.push_back({base + u.offset, s.frame.left + u.x, u.below});
+      }
       out.push_back(std::move(box));
     }
   }

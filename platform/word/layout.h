@@ -31,24 +31,31 @@ struct Place {
 };
 
 // One line as it is drawn: the story positions [start, end) it holds, its
-// page, top and height, and where each unit (a character, or a field showing
-// its result) starts; points from the page's top-left corner.
+// page, top, height and baseline, and where each unit (a character, or a
+// field showing its result) starts; points from the page's top-left corner.
+// An inline object's unit also says how far its bottom edge stands below
+// the baseline, as the paragraph's baseline alignment places it.
 struct LineBox {
   struct Unit {
     int pos;
     double x;
+    double below = 0;
   };
   int start = 0;
   int end = 0;
   int page = 1;
   double top = 0;
   double height = 0;
+  double baseline = 0;
   std::vector<Unit> units;
 };
 
 // The room an object standing in the text (the character at `pos`) takes;
 // nullopt for characters that are measured as text.
 using ObjectExtents = std::function<std::optional<Extent>(const Story&, int pos)>;
+
+// How wide the text of paragraph `paragraph` is when nothing breaks it.
+double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& measurer);
 
 // Breaks a story into lines and pages. Work is done lazily and kept: an edit
 // throws away only the paragraphs it touched and the pagination after them,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "platform/word/test_fixture.h"
@@ -229,6 +230,86 @@ TEST(LayoutTest, IncrementalLayoutMatchesAFreshOne) {
       ASSERT_EQ(std::tie(a.page, a.line, a.column), std::tie(b.page, b.line, b.column))
           << "round " << round << " position " << p;
     }
+  }
+}
+
+// With fixed metrics at 10.5 pt a glyph reaches 10.5 pt above the baseline
+// and 2.625 pt below, with 2.625 pt of leading. An object in a line makes it
+// tall enough to hold it where the paragraph's baseline alignment puts it.
+TEST(LayoutTest, ObjectsStandInTheirLineAsTheBaselineAlignmentSays) {
+  struct Case {
+    const char* name;
+    int alignment;
+    double objectHeight;
+    double lineHeight;
+    double objectTop;     // above the baseline
+    double objectBottom;  // below the baseline
+  };
+  const Case cases[] = {
+      {"auto: on the baseline", 4, 30, 35.25, 30, 0},
+      {"baseline", 2, 30, 35.25, 30, 0},
+      {"centre: on the text's middle", 1, 30, 32.625, 18.9375, 11.0625},
+      {"top: at the text's top", 0, 30, 32.625, 10.5, 19.5},
+      {"bottom: at the text's bottom", 3, 30, 32.625, 27.375, 2.625},
+      {"a small object leaves the line as it was", 1, 6, 15.75, 6.9375, -0.9375},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WordFixture f;
+    f.sel.typeText(u"上一行\r甲乙\r下一行"_s);
+    f.doc.range(5, 5).select();
+    f.sel.paragraphFormat().setBaseLineAlignment(c.alignment);
+    const auto doc = f.model->activeDocument();
+    model::InlineObject object;
+    object.width = 20;
+    object.height = c.objectHeight;
+    doc->insertInlineObject(*doc->mainStory(), 5, object, doc->mainStory()->formatIdAt(4));
+    const auto lines = doc->layoutFor(doc->mainStory()).linesOfPage(1);
+    ASSERT_EQ(lines.size(), 3u);
+    const model::LineBox& line = lines[1];
+    ASSERT_EQ(line.units[1].pos, 5);
+    EXPECT_DOUBLE_EQ(line.height, c.lineHeight);
+    EXPECT_DOUBLE_EQ(line.units[1].below, c.objectBottom);
+    const double objectTop = line.baseline + line.units[1].below - c.objectHeight;
+    EXPECT_DOUBLE_EQ(line.baseline - objectTop, c.objectTop);
+    // The object and the text's glyphs lie inside the line, which the next
+    // one follows; the line before keeps its own height.
+    EXPECT_GE(objectTop, line.top);
+    EXPECT_GE(line.baseline - 10.5, line.top);
+    EXPECT_LE(line.baseline + std::max(line.units[1].below, 2.625), line.top + line.height);
+    EXPECT_DOUBLE_EQ(lines[0].height, 15.75);
+    EXPECT_DOUBLE_EQ(lines[1].top, lines[0].top + lines[0].height);
+    EXPECT_DOUBLE_EQ(lines[2].top, line.top + line.height);
+  }
+}
+
+// Sub- and superscripts and raised text are set off the baseline; their
+// line grows to hold them rather than letting them reach into the next.
+TEST(LayoutTest, ShiftedTextStaysInsideItsLine) {
+  struct Case {
+    const char* name;
+    std::function<void(Font)> format;
+    double lineHeight;
+  };
+  const Case cases[] = {
+      {"plain", [](Font) {}, 15.75},
+      // Two thirds of the size, 0.14 of it lower: 7 + 1.75 + 1.47 below.
+      {"subscript", [](Font font) { font.setSubscript(true); }, 16.345},
+      // 7 + 3.675 above the baseline.
+      {"superscript", [](Font font) { font.setSuperscript(true); }, 15.925},
+      {"raised 6 pt", [](Font font) { font.setPosition(6); }, 21.75},
+      {"lowered 3 pt", [](Font font) { font.setPosition(-3); }, 18.75},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WordFixture f;
+    f.sel.typeText(u"H\r下一行"_s);
+    c.format(f.doc.range(0, 1).font());
+    const auto doc = f.model->activeDocument();
+    const auto lines = doc->layoutFor(doc->mainStory()).linesOfPage(1);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NEAR(lines[0].height, c.lineHeight, 1e-9);
+    EXPECT_DOUBLE_EQ(lines[1].top, lines[0].top + lines[0].height);
   }
 }
 

@@ -14,6 +14,11 @@ struct TabStop {
   bool operator==(const TabStop&) const = default;
 };
 
+// Where objects taller than the text stand against it (wdBaselineAlign...).
+constexpr int kBaselineAlignTop = 0;
+constexpr int kBaselineAlignCenter = 1;
+constexpr int kBaselineAlignBaseline = 2;
+constexpr int kBaselineAlignBottom = 3;
 constexpr int kBaselineAlignAuto = 4;
 
 // The format of one paragraph, kept on its paragraph mark. Indents are in
