@@ -12,11 +12,11 @@
 #include "apps/wordhost/document_view.h"
 #include "apps/wordhost/main_window.h"
 #include "apps/wordhost/qt_measurer.h"
-#include "apps/wordhost/word_fonts.h"
 #include "platform/settings/settings_store.h"
 #include "platform/word/application_object.h"
 #include "platform/word/automation_error.h"
 #include "platform/word/document_files.h"
+#include "platform/word/font_substitutes.h"
 #include "platform/word/recent_files.h"
 #include "platform/word/remote_client.h"
 #include "platform/word/remote_protocol.h"
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   }
   const bool automation = qapp.arguments().contains(QStringLiteral("--automation"));
 
-  wordhost::installFontSubstitutes();
+  word::installFontSubstitutes();
   auto model = std::make_shared<word::model::Application>();
   model->measurer = std::make_shared<wordhost::QtMeasurer>();
   model->visible = !automation;

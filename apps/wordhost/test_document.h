@@ -4,6 +4,7 @@
 
 #include "apps/wordhost/qt_measurer.h"
 #include "apps/wordhost/word_fonts.h"
+#include "platform/word/font_substitutes.h"
 #include "platform/word/test_fixture.h"
 
 namespace wordhost {
@@ -12,7 +13,7 @@ namespace wordhost {
 // the program's do.
 struct HostFixture : word::WordFixture {
   HostFixture() {
-    installFontSubstitutes();
+    word::installFontSubstitutes();
     model->activeDocument()->measurer = std::make_shared<QtMeasurer>();
   }
   word::model::Document& document() const { return *model->activeDocument(); }

@@ -8,12 +8,6 @@
 
 namespace wordhost {
 
-// Documents name the fonts of the systems they were written on; this maps
-// those names to installed faces of the same metrics (a Song face for
-// 宋体, a Hei face for 黑体, the metric-compatible Latin faces). Call once
-// after the QGuiApplication exists.
-void installFontSubstitutes();
-
 // The text as it is drawn: Symbol-font private-use characters (U+F020 to
 // U+F0FF) become their Unicode equivalents, field marks the braces a field
 // code is shown in.
