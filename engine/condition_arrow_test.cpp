@@ -5,6 +5,9 @@
 #include <QRegularExpression>
 
 #include "engine/rule_test_fixture.h"
+#include "platform/word/application_object.h"
+#include "platform/word/font_substitutes.h"
+#include "platform/word/shape_render.h"
 
 using namespace Qt::StringLiterals;
 
@@ -63,13 +66,13 @@ class ConditionTest : public ChemRuleTest {
 const QString kCatalysedDecomposition =
     u"¶{base=1} \"2KClO3\" ⟪drawing 27.75x30.75 [group \"名\" 0,-6.75 23.5x26.3 "
     u"[textbox \"名\" 2.5,-6.75 18.5x12.8 {{size=9}\"MnO\" {font=Times new Roman size=9 b "
-    u"sub}\"2\"}] [textbox \"名\" 6.25,6.75 11x12.8 {{size=9}\"△\"}] [shape \"名\" 0,0 "
+    u"sub}\"2\"}] [textbox \"名\" 6.25,6.75 11x12.8 {{size=9}\"△\"}] [shape \"名\" 0,3.75 "
     u"23.5x6]]⟫ \"2KCl＋3O2↑\""_s;
 
 // The equals sign with "A" above and "B" below it.
 const QString kSignAB =
     u"⟪drawing 15.75x30.75 [group \"名\" 0,-6.75 11.5x26.3 [textbox \"名\" 2.5,-6.75 6.5x12.8 "
-    u"{{size=9}\"A\"}] [textbox \"名\" 2.5,6.75 6.5x12.8 {{size=9}\"B\"}] [shape \"名\" 0,0 "
+    u"{{size=9}\"A\"}] [textbox \"名\" 2.5,6.75 6.5x12.8 {{size=9}\"B\"}] [shape \"名\" 0,3.75 "
     u"11.5x6]]⟫"_s;
 
 struct SignCase {
@@ -103,18 +106,18 @@ INSTANTIATE_TEST_SUITE_P(
         SignCase{"TwoTexts", u"2KClO3[MnO2＝＝△]2KCl+3O2↑"_s, kCatalysedDecomposition, 3},
         SignCase{"UpperTextOnly", u"C[高温＝＞]x"_s,
                  u"¶{base=1} \"C\" ⟪drawing 29.25x17.25 [group \"名\" 0,-4 25x12.8 [textbox \"名\" "
-                 u"2.5,-4 20x12.8 {{size=9}\"高温\"}] [line \"名\" 0,3 25x0]]⟫ \"x\""_s,
+                 u"2.5,-4 20x12.8 {{size=9}\"高温\"}] [line \"名\" 0,8.5 25x0]]⟫ \"x\""_s,
                  2},
         SignCase{"Reversible", u"N2[催化剂＜＞加热]2NH3"_s,
                  u"¶{base=1} \"N2\" ⟪drawing 38.25x30.75 [group \"名\" 0,-6.75 34x26.3 [textbox "
                  u"\"名\" 2.5,-6.75 29x12.8 {{size=9}\"催化剂\"}] [textbox \"名\" 7,6.75 "
-                 u"20x12.8 {{size=9}\"加热\"}] [shape \"名\" 0,0 34x7]]⟫ \"2NH3\""_s,
+                 u"20x12.8 {{size=9}\"加热\"}] [shape \"名\" 0,3.25 34x7]]⟫ \"2NH3\""_s,
                  3},
         // Only a lower text: the two-text sign with an empty upper box.
         SignCase{"LowerTextOnly", u"C[＝＝点燃]CO2"_s,
                  u"¶{base=1} \"C\" ⟪drawing 29.25x30.75 [group \"名\" 0,-6.75 25x26.3 [textbox "
                  u"\"名\" 11.5,-6.75 2x12.8 {}] [textbox \"名\" 2.5,6.75 20x12.8 "
-                 u"{{size=9}\"点燃\"}] [shape \"名\" 0,0 25x6]]⟫ \"CO2\""_s,
+                 u"{{size=9}\"点燃\"}] [shape \"名\" 0,3.75 25x6]]⟫ \"CO2\""_s,
                  3},
         SignCase{"BareEquals", u"A[＝＝]B"_s,
                  u"\"A\" ⟪drawing 40.5x12 [shape \"名\" 0,0 36x8]⟫ \"B\""_s, 0},
@@ -128,7 +131,7 @@ const QString kWholeChainDecomposition =
     u"¶{base=1} \"2KClO\" {font=Times new Roman b sub}\"3\" ⟪drawing 27.75x30.75 [group \"名\" "
     u"0,-6.75 23.5x26.3 [textbox \"名\" 2.5,-6.75 18.5x12.8 {{size=9}\"MnO\" {font=Times new "
     u"Roman size=9 b sub}\"2\"}] [textbox \"名\" 6.25,6.75 11x12.8 {{size=9}\"△\"}] [shape "
-    u"\"名\" 0,0 23.5x6]]⟫ {font=Times new Roman}\"2KCl＋3O\" {font=Times new Roman b sub}\"2\" "
+    u"\"名\" 0,3.75 23.5x6]]⟫ {font=Times new Roman}\"2KCl＋3O\" {font=Times new Roman b sub}\"2\" "
     u"{font=Times new Roman}\"↑\""_s;
 
 TEST_F(ConditionTest, WholeChainKeepsTheCoefficientAfterTheSignPlain) {
@@ -200,6 +203,53 @@ TEST_F(ConditionTest, TwoGroupsInOneLine) {
   EXPECT_EQ(line(u"[A＝＝B]C[A＝＝B]D"_s),
             u"¶{base=1} "_s + kSignAB + u" \"C\" "_s + kSignAB + u" \"D\""_s);
   EXPECT_EQ(shared().ShapeCounter, 6);
+}
+
+// How the rows of a drawn sign look in the middle of its width, where the
+// condition texts stand and the arrowheads do not reach: '#' a row of the
+// sign itself (inked all across), 't' a row of text, '.' an empty row.
+QString rowsOfTheSign(const model::Shape& group) {
+  constexpr double kScale = 8;  // pixels to a point: thin bars stay visible
+  QImage image(int(group.width * kScale) + 1, int(group.height * kScale) + 1,
+               QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.scale(kScale, kScale);
+  p.translate(-group.left, -group.top);
+  model::paintShape(p, group);
+  p.end();
+  const int from = image.width() * 3 / 10;
+  const int to = image.width() * 7 / 10;
+  QString rows;
+  for (int y = 0; y < image.height(); ++y) {
+    int inked = 0;
+    for (int x = from; x < to; ++x) inked += qAlpha(image.pixel(x, y)) > 64 ? 1 : 0;
+    rows += inked == to - from ? u'#' : inked > 0 ? u't' : u'.';
+  }
+  return rows;
+}
+
+// Each sign, with texts above and below or above only: the texts never touch
+// or cross the sign, drawn with the program's own fonts.
+TEST_F(ConditionTest, SignStandsClearOfItsTexts) {
+  word::installFontSubstitutes();
+  for (const QString& condition :
+       {u"[甲乙丙＝＝丁戊]"_s, u"[甲乙丙＜＞丁戊]"_s, u"[甲乙丙＝＞丁戊]"_s, u"[甲乙丙＝＝]"_s,
+        u"[甲乙丙＜＞]"_s, u"[甲乙丙＝＞]"_s}) {
+    SCOPED_TRACE(condition.toStdString());
+    const word::Document doc = shared().WordApp.documents().add();
+    line(u"A"_s + condition + u"B"_s);
+    const auto object = std::dynamic_pointer_cast<word::DocumentObject>(doc.dispatch());
+    ASSERT_TRUE(object);
+    const auto& objects = object->document()->inlineObjects;
+    ASSERT_EQ(objects.size(), 1u);
+    const auto& drawing = objects.begin()->second.drawing;
+    ASSERT_EQ(drawing.size(), 1u);
+    const QString rows = rowsOfTheSign(*drawing.front());
+    EXPECT_TRUE(rows.contains(u'#')) << rows.toStdString();
+    EXPECT_TRUE(rows.contains(u't')) << rows.toStdString();
+    EXPECT_FALSE(rows.contains(u"t#") || rows.contains(u"#t")) << rows.toStdString();
+  }
 }
 
 TEST_F(ConditionTest, TextModeWritesTheSameSign) {
