@@ -22,12 +22,6 @@ bool isFieldResult(const Story& story, int pos) {
   return story.charAt(pos) == kFieldBegin && !showsCode(story, fieldAt(story, pos));
 }
 
-QRectF boundsOf(const std::vector<std::shared_ptr<Shape>>& shapes) {
-  QRectF r;
-  for (const auto& s : shapes) r |= QRectF(s->left, s->top, s->width, s->height);
-  return r;
-}
-
 }  // namespace
 
 QColor wordColor(int bgr) {
@@ -227,13 +221,18 @@ void DocumentRenderer::paintInlineObject(QPainter& p, const InlineObject& o, QRe
     p.drawImage(box, o.picture->image());
     return;
   }
-  // A drawing is fitted into the object's box.
-  const QRectF bounds = boundsOf(o.drawing);
-  if (bounds.isEmpty()) return;
+  // A drawing's box is the picture of its frame (room for line ends and
+  // arrowheads included), so the frame, not the bare shapes, is fitted to
+  // it: a sign keeps its size and its clearance from the text beside it,
+  // and a drawing that is one straight line has a frame to fit.
+  std::vector<const Shape*> shapes;
+  for (const auto& s : o.drawing) shapes.push_back(s.get());
+  if (shapes.empty()) return;
+  const QRectF frame = drawingFrame(shapes);
   p.save();
   p.translate(box.topLeft());
-  p.scale(box.width() / bounds.width(), box.height() / bounds.height());
-  p.translate(-bounds.topLeft());
+  p.scale(box.width() / frame.width(), box.height() / frame.height());
+  p.translate(-frame.topLeft());
   for (const auto& s : o.drawing) paintShapeTree(p, s);
   p.restore();
 }

@@ -245,7 +245,9 @@ TEST(InlineDrawingPaintTest, TallDrawingStaysInsideItsLineWhereTheAlignmentPutsI
     f.sel.typeParagraph();
     f.sel.font().setColor(0x0000FF);
     f.sel.typeText(QStringLiteral("下一行的文字 Oxygen"));
-    // The drawing's members stand off its origin; it is fitted to its box.
+    // The drawing's members stand off its origin. Its box is its frame (the
+    // shapes with the room a picture of them keeps round them) enlarged by a
+    // fifth, as by a reader who resized it: the frame is fitted to the box.
     auto& doc = f.document();
     auto sign = std::make_shared<word::model::Shape>();
     sign->left = 0;
@@ -256,9 +258,13 @@ TEST(InlineDrawingPaintTest, TallDrawingStaysInsideItsLineWhereTheAlignmentPutsI
     sign->line.visible = false;
     word::model::InlineObject object;
     object.type = word::model::kInlineEmbeddedObject;
-    object.width = 24;
-    object.height = 30;
+    const QRectF frame = word::model::drawingFrame({sign.get()});
+    constexpr double kEnlarged = 1.2;
+    object.width = frame.width() * kEnlarged;
+    object.height = frame.height() * kEnlarged;
     object.drawing = {sign};
+    // How far the shape's foot stands above the box's.
+    const double foot = (frame.bottom() - sign->top - sign->height) * kEnlarged;
     doc.insertInlineObject(*doc.mainStory(), at, object, doc.mainStory()->formatIdAt(at - 1));
 
     DocumentRenderer renderer(f.model->activeDocument());
@@ -274,8 +280,8 @@ TEST(InlineDrawingPaintTest, TallDrawingStaysInsideItsLineWhereTheAlignmentPutsI
     const auto drawing = probe.rowsOf(kBlue, band(0, 300));
     const auto text = probe.rowsOf(kGreen, band(0, 300));
     ASSERT_TRUE(drawing && text);
-    // All of the box is painted, and all of it inside the line.
-    EXPECT_NEAR(drawing->second - drawing->first, 30, 1);
+    // The shape is painted at the box's scale, and all of it inside the line.
+    EXPECT_NEAR(drawing->second - drawing->first, sign->height * kEnlarged, 1);
     EXPECT_GE(drawing->first, top - 0.5);
     EXPECT_LE(drawing->second, bottom + 0.5);
     EXPECT_GE(text->first, top - 0.5);
@@ -285,11 +291,11 @@ TEST(InlineDrawingPaintTest, TallDrawingStaysInsideItsLineWhereTheAlignmentPutsI
     EXPECT_TRUE(probe.rowsOf(kRed, band(lines[2].top, lines[2].top + lines[2].height)));
     EXPECT_FALSE(probe.rowsOf(kRed, band(top + 0.5, bottom - 0.5)));
     // Capitals and digits stand on the baseline; the object is centred on
-    // them, or stands on the baseline with them.
+    // them, or its box stands on the baseline with them.
     if (c.alignment == 1) {
       EXPECT_NEAR((drawing->first + drawing->second) / 2, (text->first + text->second) / 2, 1.5);
     } else {
-      EXPECT_NEAR(drawing->second, text->second, 1);
+      EXPECT_NEAR(drawing->second + foot, text->second, 1);
     }
   }
 }

@@ -103,6 +103,10 @@ std::shared_ptr<Shape> parseShape(const QStringList& t, Document& doc) {
       if (o.values.contains(QStringLiteral("size")))
         f.size = number(o.values[QStringLiteral("size")]);
       s->text->insert(0, o.text, s->text->formats().intern(f));
+      // The paragraph mark takes the text's size too: a line is as tall as
+      // its mark, and a box sized for small text would cut it otherwise.
+      const int mark = s->text->length() - 1;
+      s->text->editFormat(mark, mark + 1, [&](word::model::CharFormat& c) { c = f; });
     } else if (kind == QStringLiteral("shape")) {
       static const QHash<QString, int> kKinds = {
           {QStringLiteral("rect"), word::model::kRectangleShape},

@@ -111,6 +111,14 @@ std::shared_ptr<Shape> copyShape(const Shape& s, const std::function<int()>& nex
       copy->text->insert(at, QString(QChar(from.charAt(i))),
                          copy->text->formats().intern(from.formatAt(i)));
     }
+    // Marks keep their formats: a line is as tall as its mark, and a box
+    // sized for small text would cut it under a mark of the default size.
+    for (int p = 0; p < from.paragraphCount(); ++p) {
+      const int mark = from.markPosition(p);
+      copy->text->editFormat(mark, mark + 1, [&](CharFormat& f) { f = from.formatAt(mark); });
+      copy->text->editParagraphs(mark, mark + 1,
+                                 [&](ParagraphFormat& f) { f = from.paragraphFormatAt(mark); });
+    }
   }
   copy->items.clear();
   for (const auto& item : s.items) {

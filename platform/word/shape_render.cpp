@@ -325,7 +325,7 @@ double overhang(const Shape& s) {
 
 }  // namespace
 
-QImage renderShapes(const std::vector<const Shape*>& shapes) {
+QRectF drawingFrame(const std::vector<const Shape*>& shapes) {
   QRectF bounds;
   double margin = 2;
   for (const Shape* s : shapes) {
@@ -338,7 +338,11 @@ QImage renderShapes(const std::vector<const Shape*>& shapes) {
     bounds |= turn.mapRect(box);
     margin = std::max(margin, overhang(*s));
   }
-  bounds.adjust(-margin, -margin, margin, margin);
+  return bounds.adjusted(-margin, -margin, margin, margin);
+}
+
+QImage renderShapes(const std::vector<const Shape*>& shapes) {
+  const QRectF bounds = drawingFrame(shapes);
   QImage image(std::max(1, int(std::ceil(bounds.width() * kPixelsPerPoint))),
                std::max(1, int(std::ceil(bounds.height() * kPixelsPerPoint))),
                QImage::Format_ARGB32_Premultiplied);

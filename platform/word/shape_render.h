@@ -16,8 +16,12 @@ constexpr double kPixelsPerPoint = 96.0 / 72.0;
 // Paints a shape (a group with its members) in point coordinates.
 void paintShape(QPainter& painter, const Shape& shape);
 
-// The shapes drawn into a picture just large enough to hold them, on a
-// transparent ground.
+// What a picture of the shapes covers, in their points: their boxes, turned
+// as they are, with room round them for the ink that reaches out of them
+// (line ends, arrowheads). Never empty, even for a single straight line.
+QRectF drawingFrame(const std::vector<const Shape*>& shapes);
+
+// The shapes drawn into a picture of their frame, on a transparent ground.
 QImage renderShapes(const std::vector<const Shape*>& shapes);
 
 // Inline objects by the id their character in the text carries.

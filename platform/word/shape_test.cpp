@@ -314,6 +314,36 @@ bool inkAt(const Shape& shape, const WordFixture& f, double x, double y) {
   return c.alpha() > 0 && c.lightness() < 160;
 }
 
+// A drawing that is one straight arrow has no height of its own; its frame
+// still holds the line's width and its arrowhead, so its picture (and the
+// box an inline drawing of it gets) shows shaft and head.
+TEST(ShapeTest, PictureOfOneStraightArrowHoldsItsShaftAndHead) {
+  model::Shape arrow;
+  arrow.type = model::kLine;
+  arrow.nodes = {{0, 4}, {36, 4}};
+  arrow.line.weight = 0.75;
+  arrow.line.endArrowheadStyle = 2;
+  arrow.fitToContent();
+  ASSERT_EQ(arrow.height, 0);
+  const QRectF frame = model::drawingFrame({&arrow});
+  EXPECT_TRUE(frame.contains(QRectF(0, 2, 36, 4)));
+  const QImage image = model::renderShapes({&arrow});
+  const auto inkAt = [&](double x, double y) {
+    const QPoint at(int((x - frame.left()) * model::kPixelsPerPoint),
+                    int((y - frame.top()) * model::kPixelsPerPoint));
+    return image.valid(at) && image.pixelColor(at).alpha() > 128;
+  };
+  const struct {
+    double x, y;
+    bool ink;
+  } probes[] = {
+      {1, 4, true},     {18, 4, true},    {35, 4, true},  // the shaft
+      {33, 3, true},    {33, 5, true},                    // the head, both sides
+      {18, 2.5, false}, {18, 5.5, false},                 // a thin shaft
+  };
+  for (const auto& p : probes) EXPECT_EQ(inkAt(p.x, p.y), p.ink) << p.x << "," << p.y;
+}
+
 TEST(ShapeTest, SegmentTypeBelongsToTheSegmentLeavingANode) {
   WordFixture f;
   // A roof: up from (0,40) to (40,0), down to (80,40); the first segment curved.
@@ -500,6 +530,35 @@ TEST(ShapeTest, CopyPasteOfASelectedShapeKeepsTheOriginal) {
   EXPECT_EQ(f.doc.shapes().item(1).top(), 120);
   f.sel.remove();
   EXPECT_EQ(f.doc.shapes().count(), 1);
+}
+
+// A copied text box sets its text as the original does: each paragraph's
+// mark keeps its character format (a line is as tall as its mark) and each
+// paragraph its format.
+TEST(ShapeTest, CopyOfATextBoxKeepsTheFormatsOfItsParagraphs) {
+  const auto context = std::make_shared<model::StoryContext>();
+  model::Shape box;
+  box.type = model::kTextBox;
+  box.text = std::make_shared<model::Story>(context);
+  model::CharFormat small;
+  small.size = 7;
+  model::Story& text = *box.text;
+  text.insert(0, u"催化剂\r△"_s, text.formats().intern(small));
+  text.editFormat(0, text.length(), [&](model::CharFormat& f) { f = small; });
+  text.editParagraphs(0, 1, [](model::ParagraphFormat& f) { f.alignment = 1; });
+  int id = 0;
+  const auto copy = model::copyShape(
+      box, [&] { return ++id; }, context);
+  ASSERT_TRUE(copy->text);
+  const model::Story& copied = *copy->text;
+  ASSERT_EQ(copied.text(0, copied.length()), text.text(0, text.length()));
+  ASSERT_EQ(copied.paragraphCount(), 2);
+  for (int p = 0; p < 2; ++p) {
+    SCOPED_TRACE(p);
+    const int mark = copied.markPosition(p);
+    EXPECT_EQ(copied.formatAt(mark).size, 7);
+    EXPECT_EQ(copied.paragraphFormatAt(mark).alignment, p == 0 ? 1 : 0);
+  }
 }
 
 }  // namespace
