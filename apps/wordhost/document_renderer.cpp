@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "apps/wordhost/eq_layout.h"
-#include "apps/wordhost/word_fonts.h"
 #include "platform/word/fields.h"
 #include "platform/word/shape_render.h"
+#include "platform/word/word_fonts.h"
 
 namespace wordhost {
 
@@ -293,18 +293,6 @@ void DocumentRenderer::paintShapeTree(QPainter& p, const std::shared_ptr<Shape>&
   if (shape->text) paintTextBoxText(p, shape);
 }
 
-double DocumentRenderer::textWidth(const Shape& s) const {
-  double width = s.width - s.textFrame.marginLeft - s.textFrame.marginRight;
-  // A box that fits its text never wraps it, even when it was sized with
-  // other metrics than the ones it is drawn with.
-  if (s.textFrame.autoSize) {
-    for (int p = 0; p < s.text->paragraphCount(); ++p) {
-      width = std::max(width, unbrokenWidth(*s.text, p, *doc_->measurer));
-    }
-  }
-  return std::max(1.0, width);
-}
-
 Layout& DocumentRenderer::textBoxLayout(const std::shared_ptr<Shape>& shape) {
   auto& layout = boxLayouts_[shape->text];
   if (!layout) {
@@ -313,7 +301,7 @@ Layout& DocumentRenderer::textBoxLayout(const std::shared_ptr<Shape>& shape) {
         shape->text,
         [this, weak] {
           const auto s = weak.lock();
-          return LayoutFrame{s ? textWidth(*s) : 1.0, 1e9, 0, 0};
+          return LayoutFrame{s ? textBoxWidth(*s, *doc_->measurer) : 1.0, 1e9, 0, 0};
         },
         doc_->measurer, &doc_->defaultTabStop);
   }
@@ -327,7 +315,8 @@ void DocumentRenderer::paintTextBoxText(QPainter& p, const std::shared_ptr<Shape
   p.translate(centre);
   p.rotate(s.rotation);
   p.translate(-centre);
-  const double width = textWidth(s) + s.textFrame.marginLeft + s.textFrame.marginRight;
+  const double width =
+      textBoxWidth(s, *doc_->measurer) + s.textFrame.marginLeft + s.textFrame.marginRight;
   p.setClipRect(QRectF(s.left, s.top, std::max(s.width, width), s.height), Qt::IntersectClip);
   p.translate(s.left + s.textFrame.marginLeft, s.top + s.textFrame.marginTop);
   paintLines(p, *s.text, textBoxLayout(shape).linesOfPage(1), true);

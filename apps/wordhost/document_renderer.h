@@ -52,8 +52,6 @@ class DocumentRenderer {
   void paintShapeTree(QPainter& p, const std::shared_ptr<word::model::Shape>& shape);
   void paintTextBoxText(QPainter& p, const std::shared_ptr<word::model::Shape>& shape);
   void paintFloatingShapes(QPainter& p, int page, bool behindText);
-  // The width a text box's text is laid out in.
-  double textWidth(const word::model::Shape& s) const;
   word::model::Layout& textBoxLayout(const std::shared_ptr<word::model::Shape>& shape);
   QFont fontFor(const word::model::CharFormat& format, double size, const QPainter& p) const;
 

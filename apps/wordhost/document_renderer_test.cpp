@@ -340,5 +340,91 @@ TEST(TextBoxPaintTest, ABoxThatFitsItsTextNeverWrapsOrCutsIt) {
   }
 }
 
+// The ink of what is painted: its top, bottom, left and right edges in
+// pixels; an empty rectangle where nothing is dark.
+QRect inkBounds(const QImage& image) {
+  QRect bounds;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 140) bounds |= QRect(x, y, 1, 1);
+    }
+  }
+  return bounds;
+}
+
+// A picture of a drawing shows its text boxes' text where the document
+// window does: the same box painted both ways, at a large scale, has its
+// text ink start and end on the same rows and columns, whatever its size,
+// lines, subscripts, turn or mirroring.
+TEST(TextBoxPaintTest, APictureOfABoxPutsItsTextWhereTheWindowDoes) {
+  struct Case {
+    const char* name;
+    QString text;
+    double size;
+    bool subscriptLast;
+    double rotation;
+    bool flipped;
+  };
+  const Case cases[] = {
+      {"condition text", QStringLiteral("催化剂"), 9, false, 0, false},
+      {"two lines", QStringLiteral("高温\r加压"), 9, false, 0, false},
+      {"subscript", QStringLiteral("KClO3"), 16, true, 0, false},
+      {"turned", QStringLiteral("MnO2"), 12, true, 30, false},
+      {"mirrored", QStringLiteral("点燃"), 10.5, false, 0, true},
+  };
+  constexpr double kScale = 8;  // pixels to a point
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HostFixture f;
+    const word::Shape box = f.doc.shapes().addTextbox(1, 100, 100, 60, 50);
+    box.setName(QStringLiteral("条件"));
+    const word::Range text = box.textFrame().textRange();
+    text.setText(c.text);
+    text.font().setName(QStringLiteral("宋体"));
+    text.font().setSize(c.size);
+    if (c.subscriptLast) {
+      const word::Range last = box.textFrame().textRange();
+      last.setStart(int(c.text.size()) - 1);
+      last.font().setSubscript(true);
+    }
+    box.line().setVisible(false);
+    box.setRotation(c.rotation);
+    if (c.flipped) box.flip(0);  // left for right
+    const auto shape = f.document().shapes.find(QStringLiteral("条件"));
+    ASSERT_TRUE(shape);
+    // Room round the box for the corners of a turned one.
+    const QRectF area(shape->left - 20, shape->top - 20, shape->width + 40, shape->height + 40);
+    const auto paint = [&](const std::function<void(QPainter&)>& draw) {
+      QImage image(int(area.width() * kScale), int(area.height() * kScale),
+                   QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::white);
+      QPainter p(&image);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setRenderHint(QPainter::TextAntialiasing);
+      p.scale(kScale, kScale);
+      draw(p);
+      return image;
+    };
+    const QImage picture = paint([&](QPainter& p) {
+      p.translate(-area.topLeft());
+      word::model::paintShape(p, *shape);
+    });
+    DocumentRenderer renderer(f.model->activeDocument());
+    const QImage window = paint([&](QPainter& p) {
+      const QRectF onPage = renderer.shapeBox(*shape, nullptr);
+      p.translate(-(onPage.topLeft() - QPointF(shape->left, shape->top)) - area.topLeft());
+      renderer.paintPage(p, 1, false);
+    });
+    const QRect drawn = inkBounds(picture);
+    const QRect shown = inkBounds(window);
+    ASSERT_FALSE(shown.isEmpty());
+    ASSERT_GT(shown.height(), c.size * kScale / 2);
+    EXPECT_NEAR(drawn.top(), shown.top(), 1.5);
+    EXPECT_NEAR(drawn.bottom(), shown.bottom(), 1.5);
+    EXPECT_NEAR(drawn.left(), shown.left(), 1.5);
+    EXPECT_NEAR(drawn.right(), shown.right(), 1.5);
+  }
+}
+
 }  // namespace
 }  // namespace wordhost

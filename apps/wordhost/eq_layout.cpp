@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "apps/wordhost/word_fonts.h"
+#include "platform/word/word_fonts.h"
 
 namespace wordhost {
 
 using word::model::CharFormat;
+using word::model::drawnText;
 using word::model::TextMeasurer;
 
 void EqBox::moveBy(double dx, double dy) {

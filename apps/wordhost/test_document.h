@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "apps/wordhost/qt_measurer.h"
-#include "apps/wordhost/word_fonts.h"
 #include "platform/word/font_substitutes.h"
 #include "platform/word/test_fixture.h"
+#include "platform/word/word_fonts.h"
 
 namespace wordhost {
 

@@ -119,7 +119,7 @@ class Document {
   bool saved() const { return saved_; }
   void setSaved(bool saved) { saved_ = saved; }
 
-  double defaultTabStop = 21;  // points: two characters of body text
+  double defaultTabStop = kDefaultTabStop;  // points
   QString attachedTemplate;
   bool updateStylesOnOpen = false;
   DocumentLists lists;

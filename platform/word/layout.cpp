@@ -107,9 +107,11 @@ Layout::Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
   state_->view = state_->story->context().view;
   state_->tabStop = *defaultTabStop;
   std::weak_ptr<State> weak = state_;
-  state_->story->addListener([weak](const StoryEdit& e) {
-    if (const auto s = weak.lock()) s->onEdit(e);
-  });
+  state_->story->addListener(
+      [weak](const StoryEdit& e) {
+        if (const auto s = weak.lock()) s->onEdit(e);
+      },
+      state_);
 }
 
 Layout::~Layout() = default;

@@ -50,6 +50,9 @@ struct LineBox {
   std::vector<Unit> units;
 };
 
+// The tab stop of a new document, in points: two characters of body text.
+constexpr double kDefaultTabStop = 21;
+
 // The room an object standing in the text (the character at `pos`) takes;
 // nullopt for characters that are measured as text.
 using ObjectExtents = std::function<std::optional<Extent>(const Story&, int pos)>;

@@ -8,6 +8,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/word/font_metrics_measurer.h"
+#include "platform/word/layout.h"
+#include "platform/word/word_fonts.h"
+
 namespace word::model {
 namespace {
 
@@ -241,6 +245,39 @@ void paintTextEffect(QPainter& p, const Shape& s, const QRectF& box) {
   p.restore();
 }
 
+// A text box's text where the document window puts it: the tops and
+// baselines of its lines come from the story's layout, with the metrics the
+// window measures with, inside the box's margins and clipped to the box.
+void paintTextBoxText(QPainter& p, const Shape& s) {
+  const FontMetricsMeasurer measurer;
+  const double width = textBoxWidth(s, measurer);
+  const double tabStop = kDefaultTabStop;
+  const LayoutFrame frame{width, 1e9, 0, 0};
+  Layout layout(
+      s.text, [frame] { return frame; },
+      std::shared_ptr<const TextMeasurer>(std::shared_ptr<void>(), &measurer), &tabStop);
+  const Story& story = *s.text;
+  p.save();
+  const QPointF centre(s.left + s.width / 2, s.top + s.height / 2);
+  p.translate(centre);
+  p.rotate(s.rotation);
+  p.translate(-centre);
+  const double frameWidth = width + s.textFrame.marginLeft + s.textFrame.marginRight;
+  p.setClipRect(QRectF(s.left, s.top, std::max(s.width, frameWidth), s.height), Qt::IntersectClip);
+  p.translate(s.left + s.textFrame.marginLeft, s.top + s.textFrame.marginTop);
+  for (const LineBox& line : layout.linesOfPage(1)) {
+    for (const LineBox::Unit& unit : line.units) {
+      const CharFormat& f = story.formatAt(unit.pos);
+      const char16_t ch = story.charAt(unit.pos);
+      if (f.hidden || ch < 0x20) continue;
+      p.setPen(f.color == kColorAutomatic ? QColor(Qt::black) : bgr(f.color));
+      p.setFont(qtFont(f, drawnSize(f), p.device()->logicalDpiY()));
+      p.drawText(QPointF(unit.x, line.baseline + baselineShift(f)), drawnText(QStringView(&ch, 1)));
+    }
+  }
+  p.restore();
+}
+
 }  // namespace
 
 void paintShape(QPainter& p, const Shape& s) {
@@ -296,14 +333,23 @@ void paintShape(QPainter& p, const Shape& s) {
       } else {
         p.drawRect(box);
       }
-      if (s.text) {
-        paintText(p, *s.text, 0, s.text->length(),
-                  box.topLeft() + QPointF(s.textFrame.marginLeft, s.textFrame.marginTop), nullptr,
-                  {});
-      }
       break;
   }
   p.restore();
+  // Text turns with its box but is never mirrored.
+  if (s.type != kGroup && s.text) paintTextBoxText(p, s);
+}
+
+double textBoxWidth(const Shape& s, const TextMeasurer& measurer) {
+  double width = s.width - s.textFrame.marginLeft - s.textFrame.marginRight;
+  // A box that fits its text never wraps it, even when it was sized with
+  // other metrics than the ones it is drawn with.
+  if (s.textFrame.autoSize) {
+    for (int p = 0; p < s.text->paragraphCount(); ++p) {
+      width = std::max(width, unbrokenWidth(*s.text, p, measurer));
+    }
+  }
+  return std::max(1.0, width);
 }
 
 namespace {

@@ -13,8 +13,13 @@ namespace word::model {
 // Pictures are drawn at 96 dots per inch: 4/3 pixels to a point.
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
 
-// Paints a shape (a group with its members) in point coordinates.
+// Paints a shape (a group with its members) in point coordinates. A text
+// box's text is laid out with the installed fonts' metrics, as the
+// document window lays it out, so that it stands where the window shows it.
 void paintShape(QPainter& painter, const Shape& shape);
+
+// The width a text box's text is laid out in.
+double textBoxWidth(const Shape& shape, const TextMeasurer& measurer);
 
 // What a picture of the shapes covers, in their points: their boxes, turned
 // as they are, with room round them for the ink that reaches out of them

@@ -159,8 +159,20 @@ int Story::paragraphStart(int pos) const { return paragraphStartByIndex(paragrap
 
 int Story::paragraphEnd(int pos) const { return marks_[paragraphIndexAt(pos)] + 1; }
 
+void Story::addListener(std::function<void(const StoryEdit&)> listener,
+                        std::weak_ptr<const void> owner) {
+  dropListenersOfGoneOwners();
+  const bool owned = !owner.expired();
+  listeners_.push_back({std::move(listener), std::move(owner), owned});
+}
+
+void Story::dropListenersOfGoneOwners() {
+  std::erase_if(listeners_, [](const Listener& l) { return l.owned && l.owner.expired(); });
+}
+
 void Story::notify(const StoryEdit& edit) {
-  for (const auto& listener : listeners_) listener(edit);
+  dropListenersOfGoneOwners();
+  for (const auto& listener : listeners_) listener.call(edit);
 }
 
 TextAnchor::TextAnchor(std::shared_ptr<Story> story, int start, int end)

@@ -109,9 +109,11 @@ class Story {
   bool fieldShowsCode(int beginPos) const;
   void setFieldShowsCode(int beginPos, bool code);
 
-  void addListener(std::function<void(const StoryEdit&)> listener) {
-    listeners_.push_back(std::move(listener));
-  }
+  // Tells `listener` of every edit; with an `owner`, only for as long as the
+  // owner lives, so that short-lived layouts (of pictures) leave nothing
+  // behind on the story.
+  void addListener(std::function<void(const StoryEdit&)> listener,
+                   std::weak_ptr<const void> owner = {});
 
  private:
   friend class TextAnchor;
@@ -128,7 +130,13 @@ class Story {
   GapBuffer<Cell> cells_;
   std::vector<TextAnchor*> anchors_;
   std::vector<int> marks_;  // positions of the paragraph marks, kept in step with the text
-  std::vector<std::function<void(const StoryEdit&)>> listeners_;
+  struct Listener {
+    std::function<void(const StoryEdit&)> call;
+    std::weak_ptr<const void> owner;
+    bool owned;
+  };
+  void dropListenersOfGoneOwners();
+  std::vector<Listener> listeners_;
 };
 
 // A span of a story that follows its edits: text inserted before it moves it,

@@ -34,6 +34,26 @@ TEST(StoryTest, TheFinalParagraphMarkIsNeverRemoved) {
   EXPECT_EQ(story->charAt(0), kParagraphMark);
 }
 
+// Pictures lay a text box out for a moment; the story must not keep what
+// their layouts left behind, edit after edit.
+TEST(StoryTest, ListenersGoWithTheirOwners) {
+  auto story = storyWith(QStringLiteral("abc"));
+  auto held = std::make_shared<int>(0);  // what a listener keeps alive
+  int heard = 0;
+  int heardForever = 0;
+  story->addListener([&heardForever](const StoryEdit&) { ++heardForever; });
+  for (int i = 0; i < 3; ++i) {
+    auto owner = std::make_shared<int>(0);
+    story->addListener([held, &heard](const StoryEdit&) { ++heard; }, owner);
+    story->insert(0, QStringLiteral("x"), FormatTable::kDefault);
+  }
+  EXPECT_EQ(heard, 3);
+  story->insert(0, QStringLiteral("y"), FormatTable::kDefault);
+  EXPECT_EQ(heard, 3);
+  EXPECT_EQ(heardForever, 4);
+  EXPECT_EQ(held.use_count(), 1);  // every owned listener is gone
+}
+
 TEST(StoryTest, ParagraphIndexFollowsEdits) {
   auto story = storyWith(QStringLiteral("one\rtwo\rthree"));
   EXPECT_EQ(story->paragraphIndexAt(9), 2);

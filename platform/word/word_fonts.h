@@ -6,7 +6,7 @@
 
 #include "platform/word/char_format.h"
 
-namespace wordhost {
+namespace word::model {
 
 // The text as it is drawn: Symbol-font private-use characters (U+F020 to
 // U+F0FF) become their Unicode equivalents, field marks the braces a field
@@ -15,9 +15,9 @@ QString drawnText(QStringView text);
 
 // The Qt font of a character format at `pointSize` points on a device of
 // `dpi` dots per inch: sized so that one painter unit is one point there.
-QFont qtFont(const word::model::CharFormat& format, double pointSize, double dpi);
+QFont qtFont(const CharFormat& format, double pointSize, double dpi);
 
 // The size a character is drawn at: sub- and superscripts are two thirds.
-double drawnSize(const word::model::CharFormat& format);
+double drawnSize(const CharFormat& format);
 
-}  // namespace wordhost
+}  // namespace word::model

@@ -1,10 +1,10 @@
-#include "apps/wordhost/word_fonts.h"
+#include "platform/word/word_fonts.h"
 
 #include <array>
 
 #include "platform/word/story.h"
 
-namespace wordhost {
+namespace word::model {
 namespace {
 
 // The Symbol font's code points 0x20 to 0xFF as Unicode; 0 where the font
@@ -255,8 +255,8 @@ char16_t drawnChar(char16_t ch) {
     const char16_t u = kSymbolToUnicode[ch - 0xF020];
     return u != 0 ? u : ch;
   }
-  if (ch == word::model::kFieldBegin) return u'{';
-  if (ch == word::model::kFieldSeparator || ch == word::model::kFieldEnd) return u'}';
+  if (ch == kFieldBegin) return u'{';
+  if (ch == kFieldSeparator || ch == kFieldEnd) return u'}';
   return ch;
 }
 
@@ -269,11 +269,11 @@ QString drawnText(QStringView text) {
   return out;
 }
 
-double drawnSize(const word::model::CharFormat& format) {
+double drawnSize(const CharFormat& format) {
   return format.subscript || format.superscript ? format.size * 2 / 3 : format.size;
 }
 
-QFont qtFont(const word::model::CharFormat& format, double pointSize, double dpi) {
+QFont qtFont(const CharFormat& format, double pointSize, double dpi) {
   QFont font(format.name);
   font.setPointSizeF(pointSize * 72.0 / dpi);
   font.setBold(format.bold);
@@ -284,4 +284,4 @@ QFont qtFont(const word::model::CharFormat& format, double pointSize, double dpi
   return font;
 }
 
-}  // namespace wordhost
+}  // namespace word::model
