@@ -107,15 +107,11 @@ const MemberTable<InlineShapeObject>& InlineShapeObject::members() {
     t.get(u"Type", [](I& i, const Args&) { return Variant(i.object().type); });
     t.get(u"Width", [](I& i, const Args&) {
        return Variant(i.object().width);
-     }).put(u"Width", [](I& i, const Args&, const Variant& v) {
-      i.object().width = v.toDouble();
-      i.doc_->setSaved(false);
-    });
+     }).put(u"Width", [](I& i, const Args&, const Variant& v) { i.object().width = v.toDouble(); });
     t.get(u"Height", [](I& i, const Args&) {
        return Variant(i.object().height);
      }).put(u"Height", [](I& i, const Args&, const Variant& v) {
       i.object().height = v.toDouble();
-      i.doc_->setSaved(false);
     });
     t.get(u"Range", [](I& i, const Args&) { return i.wrap<RangeObject>(i.doc_, i.at_); });
     t.get(u"Select", [](I& i, const Args&) {

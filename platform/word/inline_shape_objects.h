@@ -27,6 +27,10 @@ class InlineShapeObject : public AutomationObject<InlineShapeObject> {
                     model::TextAnchor at)
       : AutomationObject(std::move(app)), doc_(std::move(doc)), at_(std::move(at)) {}
   static const MemberTable<InlineShapeObject>& members();
+  // Resizing the object changes the document; its other edits go through the text.
+  void changedBy(const QString&, CallKind kind) const {
+    if (kind == CallKind::Put) doc_->setSaved(false);
+  }
 
  private:
   model::InlineObject& object() const;

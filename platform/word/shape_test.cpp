@@ -75,6 +75,12 @@ TEST(ShapeTest, ChangingShapesMarksTheDocumentUnsaved) {
     c.change(f);
     EXPECT_FALSE(f.doc.saved());
   }
+  // A picture or drawing standing in the text, resized.
+  WordFixture f;
+  const InlineShape inlined = square(f, u"a"_s, 0, kRed).convertToInlineShape();
+  f.doc.setSaved(true);
+  inlined.put(u"Width"_s, 30);
+  EXPECT_FALSE(f.doc.saved());
 }
 
 TEST(ShapeTest, NamesOfShapesThatLeftTheDocumentAreFreeAgain) {
