@@ -46,8 +46,8 @@ FormatSnapshot::FormatSnapshot(ChemWalk& walk) : walk_(walk) {
 }
 
 void FormatSnapshot::restore() const {
-  for (const auto& [member, value] : values_) {
-    walk_.step([&] { walk_.selection().font().put(member, value); });
+  for (const auto& saved : values_) {
+    walk_.step([&] { walk_.selection().font().put(saved.first, saved.second); });
   }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -10,6 +12,9 @@
 
 #include "platform/word/docx_reader.h"
 #include "platform/word/process_registry.h"
+#include "platform/word/remote_client.h"
+#include "platform/word/remote_protocol.h"
+#include "platform/word/remote_server.h"
 #include "platform/word/test_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -110,6 +115,64 @@ TEST(AutomationTest, StartedDrivenSavedAndQuitAcrossProcesses) {
   EXPECT_EQ(next.recentFiles().item(1).name(), u"remote.docx"_s);
   next.quit();
   EXPECT_TRUE(waitUntilGone(registry));
+}
+
+// The memory a process has in use, in bytes.
+qint64 residentBytes(qint64 pid) {
+  QFile status(u"/proc/%1/status"_s.arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (QByteArray line; !(line = status.readLine()).isEmpty();) {
+    if (line.startsWith("VmRSS:"))
+      return line.mid(6).trimmed().split(' ').front().toLongLong() << 10;
+  }
+  return 0;
+}
+
+// Callers that stop halfway through their calls, however many, leave the
+// word processor about as large as it was, and it goes on answering.
+TEST(AutomationTest, CallersThatStallMidCallCannotSwellTheWordProcessor) {
+  const QString name = u"wordhost-test-"_s + QUuid::createUuid().toString(QUuid::Id128);
+  QTemporaryDir dir;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(u"CORVANE_WORDHOST_SOCKET"_s, name);
+  env.insert(u"CORVANE_CONFIG_DIR"_s, dir.path());
+  // Under AddressSanitizer freed memory is held back to catch uses after
+  // free; that is no memory the server keeps, so it is not held here.
+  env.insert(u"ASAN_OPTIONS"_s, env.value(u"ASAN_OPTIONS"_s) + u":quarantine_size_mb=0"_s);
+  QProcess wordhost;
+  wordhost.setProcessEnvironment(env);
+  wordhost.start(QStringLiteral(WORDHOST_PROGRAM), {u"--automation"_s});
+  ASSERT_TRUE(wordhost.waitForStarted());
+  std::shared_ptr<word::remote::Connection> connection;
+  QElapsedTimer started;
+  started.start();
+  while (!(connection = word::remote::Connection::open(name, 100)) && started.elapsed() < 10000) {
+    QThread::msleep(50);
+  }
+  ASSERT_TRUE(connection);
+  const word::Application app = word::remote::remoteApplication(connection);
+  EXPECT_EQ(app.documents().count(), 0);
+  const qint64 before = residentBytes(wordhost.processId());
+
+  constexpr quint32 kSize = word::remote::kMaxRequestSize;
+  QByteArray call;
+  QDataStream(&call, QIODevice::WriteOnly) << kSize;
+  call += QByteArray(kSize - 1, '\0');  // all but its last byte
+  std::vector<std::unique_ptr<QLocalSocket>> stalled;
+  for (int i = 0; i < 20; ++i) {  // 160 MB
+    auto& socket = stalled.emplace_back(std::make_unique<QLocalSocket>());
+    socket->connectToServer(name);
+    ASSERT_TRUE(socket->waitForConnected(2000));
+    socket->write(call);
+    while (socket->bytesToWrite() > 0 && socket->waitForBytesWritten(5000)) {
+    }
+  }
+  EXPECT_EQ(app.documents().count(), 0);
+  EXPECT_LT(residentBytes(wordhost.processId()) - before,
+            2 * word::remote::AutomationServer::kArrivingBudget);
+
+  app.quit();
+  EXPECT_TRUE(wordhost.waitForFinished(10000));
 }
 
 }  // namespace

@@ -118,6 +118,22 @@ void Store::save(const QString& app, const QString& section, const QString& key,
   });
 }
 
+std::optional<QString> Store::update(
+    const QString& app, const QString& section, const QString& key,
+    const std::function<QString(const std::optional<QString>&)>& change) {
+  if (!QDir().mkpath(folder_)) {
+    qWarning() << "settings: cannot create" << folder_;
+    return std::nullopt;
+  }
+  QString saved;
+  const bool written = rewrite(filePath(app), [&](IniDocument& document) {
+    saved = change(document.value(section, key));
+    document.setValue(section, key, saved);
+    return true;
+  });
+  return written ? std::optional<QString>(saved) : std::nullopt;
+}
+
 bool Store::remove(const QString& app, const QString& section, const QString& key) {
   const QString path = filePath(app);
   if (!QFile::exists(path)) {
@@ -160,6 +176,12 @@ QString GetSetting(const QString& app, const QString& section, const QString& ke
 void SaveSetting(const QString& app, const QString& section, const QString& key,
                  const QString& value) {
   userStore().save(app, section, key, value);
+}
+
+std::optional<QString> UpdateSetting(
+    const QString& app, const QString& section, const QString& key,
+    const std::function<QString(const std::optional<QString>&)>& change) {
+  return userStore().update(app, section, key, change);
 }
 
 bool DeleteSetting(const QString& app, const QString& section, const QString& key) {

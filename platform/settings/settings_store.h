@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace settings {
 
@@ -28,6 +30,13 @@ class Store {
   // Creates the folder, file and section as needed. A failed write is logged, not reported.
   void save(const QString& app, const QString& section, const QString& key, const QString& value);
 
+  // Saves what `change` makes of the key's current value (nullopt when there is none), reading
+  // and writing under the lock: two programs that update one value at once never lose each
+  // other's change, as a get followed by a save can. Returns the value saved, or nullopt when
+  // the store could not be written.
+  std::optional<QString> update(const QString& app, const QString& section, const QString& key,
+                                const std::function<QString(const std::optional<QString>&)>& change);
+
   // Removes one key, or the whole section when key is empty. An emptied section stays until it
   // is removed itself. False when there was nothing to remove.
   bool remove(const QString& app, const QString& section, const QString& key = {});
@@ -50,6 +59,9 @@ QString GetSetting(const QString& app, const QString& section, const QString& ke
                    const QString& def = {});
 void SaveSetting(const QString& app, const QString& section, const QString& key,
                  const QString& value);
+std::optional<QString> UpdateSetting(
+    const QString& app, const QString& section, const QString& key,
+    const std::function<QString(const std::optional<QString>&)>& change);
 bool DeleteSetting(const QString& app, const QString& section, const QString& key = {});
 
 }  // namespace settings

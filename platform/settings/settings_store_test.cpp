@@ -256,6 +256,58 @@ TEST_F(SettingsStoreTest, ConcurrentWritersKeepEachOthersKeys) {
   EXPECT_FALSE(QFile::exists(iniPath(u"Shared"_s) + u".lock"_s));
 }
 
+// Two programs counting in one shared value: a get followed by a save loses counts when the
+// other program saves in between; an update never does.
+TEST_F(SettingsStoreTest, ConcurrentUpdatesOfOneValueLoseNoChange) {
+  constexpr int kWriters = 4;
+  constexpr int kUpdatesPerWriter = 50;
+  int start[2];
+  ASSERT_EQ(pipe(start), 0);
+  std::vector<pid_t> children;
+  for (int writer = 0; writer < kWriters; ++writer) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(start[1]);
+      char byte;
+      if (read(start[0], &byte, 1) != 0) {
+        _exit(2);
+      }
+      for (int i = 0; i < kUpdatesPerWriter; ++i) {
+        const auto saved = store_.update(u"Shared"_s, u"Marks"_s, u"Count"_s,
+                                         [](const std::optional<QString>& current) {
+                                           return QString::number(current.value_or(u"0"_s).toInt() + 1);
+                                         });
+        if (!saved) {
+          _exit(3);
+        }
+      }
+      _exit(0);
+    }
+    children.push_back(pid);
+  }
+  close(start[0]);
+  close(start[1]);
+  for (const pid_t pid : children) {
+    EXPECT_TRUE(exitedCleanly(pid));
+  }
+  EXPECT_EQ(store_.getLong(u"Shared"_s, u"Marks"_s, u"Count"_s, -1), kWriters * kUpdatesPerWriter);
+}
+
+TEST_F(SettingsStoreTest, UpdateSeesTheCurrentValueAndCreatesMissingOnes) {
+  std::vector<std::optional<QString>> seen;
+  const auto append = [&](const std::optional<QString>& current) {
+    seen.push_back(current);
+    return current.value_or(QString()) + u"x"_s;
+  };
+  EXPECT_EQ(store_.update(u"New"_s, u"Sec"_s, u"Key"_s, append), u"x"_s);
+  EXPECT_EQ(store_.update(u"New"_s, u"sec"_s, u"KEY"_s, append), u"xx"_s);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_FALSE(seen[0].has_value());
+  EXPECT_EQ(seen[1], u"x"_s);
+  EXPECT_EQ(store_.get(u"New"_s, u"Sec"_s, u"Key"_s), u"xx"_s);
+}
+
 TEST_F(SettingsStoreTest, LockLeftByADeadWriterIsTakenOver) {
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);

@@ -1,6 +1,7 @@
 #include "platform/word/application_object.h"
 
 #include <QFileInfo>
+#include <cmath>
 
 #include "platform/word/clipboard.h"
 #include "platform/word/constants.h"
@@ -15,9 +16,16 @@
 #include "platform/word/shape_objects.h"
 #include "platform/word/template_objects.h"
 #include "platform/word/window_objects.h"
+#include "platform/word/value_limits.h"
 
 namespace word {
 namespace {
+
+// A conversion whose result a Double cannot hold overflows, as in VB.
+double finiteResult(double value) {
+  if (!std::isfinite(value)) raise(err::kOverflow);
+  return value;
+}
 
 model::Document& activeDocumentOf(const model::Application& app) {
   const auto doc = app.activeDocument();
@@ -106,10 +114,11 @@ const MemberTable<ApplicationObject>& ApplicationObject::members() {
           [](A& a, const Args&) { return a.wrap<DocumentObject>(a.activeDocument()); });
     t.get(u"Selection",
           [](A& a, const Args&) { return a.wrap<SelectionObject>(a.activeDocument()); });
-    t.get(u"CentimetersToPoints",
-          [](A&, const Args& args) { return Variant(argAt(args, 0).toDouble() * 72.0 / 2.54); });
+    t.get(u"CentimetersToPoints", [](A&, const Args& args) {
+      return Variant(finiteResult(argAt(args, 0).toDouble() * 72.0 / 2.54));
+    });
     t.get(u"PixelsToPoints", [](A& a, const Args& args) {
-      return Variant(argAt(args, 0).toDouble() * 72.0 / a.app()->pixelsPerInch);
+      return Variant(finiteResult(argAt(args, 0).toDouble() * 72.0 / a.app()->pixelsPerInch));
     });
     return t;
   }();
@@ -260,8 +269,8 @@ const MemberTable<DocumentObject>& DocumentObject::members() {
     t.get(u"DefaultTabStop", [](D& d, const Args&) {
        return Variant(d.document()->defaultTabStop);
      }).put(u"DefaultTabStop", [](D& d, const Args&, const Variant& v) {
-      const double stop = v.toDouble();
-      if (stop <= 0) raise(err::kBadParameter);
+      const double stop = propertyValue(v, kExtentRange);
+      if (stop == 0) raise(err::kBadParameter);
       d.document()->defaultTabStop = stop;
     });
     t.get(u"Sections", [](D& d, const Args&) { return sectionsObject(d.app(), d.document()); });

@@ -257,9 +257,17 @@ QList<model::TabStop> readTabs(QXmlStreamReader& xml) {
   return stops;
 }
 
+// No length in a document reaches this far, in points (ten of the largest
+// pages): a file that says otherwise is damaged, and the integers of the
+// format could not hold it.
+constexpr double kFarthest = 15840;
+
+bool plausible(double points) { return std::isfinite(points) && std::abs(points) <= kFarthest; }
+
 }  // namespace
 
 void writeMeasure(QXmlStreamWriter& xml, const QString& name, double points, double perPoint) {
+  if (!plausible(points)) points = 0;
   const double units = std::round(points * perPoint);
   xml.writeAttribute(kW, name, QString::number(static_cast<qint64>(units)));
   if (units / perPoint != points) xml.writeAttribute(kCv, name, number(points));
@@ -268,10 +276,10 @@ void writeMeasure(QXmlStreamWriter& xml, const QString& name, double points, dou
 double readMeasure(const QXmlStreamAttributes& attrs, const QString& name, double perPoint,
                    double fallback) {
   bool ok = false;
-  if (const double exact = attrs.value(kCv, name).toDouble(&ok); ok && std::isfinite(exact))
+  if (const double exact = attrs.value(kCv, name).toDouble(&ok); ok && plausible(exact))
     return exact;
   const double units = attrs.value(kW, name).toDouble(&ok);
-  return ok && std::isfinite(units) ? units / perPoint : fallback;
+  return ok && plausible(units / perPoint) ? units / perPoint : fallback;
 }
 
 void writeExactText(QXmlStreamWriter& xml, const QString& ns, const QString& name,

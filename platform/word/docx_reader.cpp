@@ -264,13 +264,13 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
     }
   });
   addFloatingShapes(*doc, std::move(shapes));
-  for (const auto& [kind, id] : headers) {
-    const auto rel = rels.find(id);
+  for (const auto& header : headers) {
+    const auto rel = rels.find(header.second);
     if (rel == rels.end() || rel->second.type != kRelHeader) continue;
     BodyReader headerReader(*doc, package, rel->second.target, base, listIds);
     readPart(package, rel->second.target, [&](QXmlStreamReader& xml) {
       // Shapes cannot hang in a header.
-      headerReader.read(xml, *doc->header(kind),
+      headerReader.read(xml, *doc->header(header.first),
                         [](QXmlStreamReader& x) { x.skipCurrentElement(); });
     });
   }

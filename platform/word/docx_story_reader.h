@@ -39,7 +39,8 @@ class BodyReader {
  private:
   model::Document& doc_;
   const model::CharFormat base_;
-  const std::set<int>& listIds_;
+  // A copy: callers pass temporaries, and it is read at every paragraph end.
+  const std::set<int> listIds_;
   DrawingReader drawings_;
 };
 

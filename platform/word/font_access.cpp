@@ -4,6 +4,7 @@
 
 #include "platform/word/automation_error.h"
 #include "platform/word/constants.h"
+#include "platform/word/value_limits.h"
 
 namespace word::model {
 namespace {
@@ -87,10 +88,10 @@ void writeFont(CharFormat& f, FontProperty p, const Variant& value) {
       f.color = value.toInt();
       return;
     case FontProperty::Spacing:
-      f.spacing = value.toDouble();
+      f.spacing = propertyValue(value, kLengthRange);
       return;
     case FontProperty::Position:
-      f.position = value.toDouble();
+      f.position = propertyValue(value, kLengthRange);
       return;
     default:
       break;

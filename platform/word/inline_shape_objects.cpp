@@ -4,6 +4,7 @@
 #include "platform/word/range_object.h"
 #include "platform/word/shape_objects.h"
 #include "platform/word/shape_render.h"
+#include "platform/word/value_limits.h"
 
 namespace word {
 namespace {
@@ -107,11 +108,13 @@ const MemberTable<InlineShapeObject>& InlineShapeObject::members() {
     t.get(u"Type", [](I& i, const Args&) { return Variant(i.object().type); });
     t.get(u"Width", [](I& i, const Args&) {
        return Variant(i.object().width);
-     }).put(u"Width", [](I& i, const Args&, const Variant& v) { i.object().width = v.toDouble(); });
+     }).put(u"Width", [](I& i, const Args&, const Variant& v) {
+      i.object().width = propertyValue(v, kExtentRange);
+    });
     t.get(u"Height", [](I& i, const Args&) {
        return Variant(i.object().height);
      }).put(u"Height", [](I& i, const Args&, const Variant& v) {
-      i.object().height = v.toDouble();
+      i.object().height = propertyValue(v, kExtentRange);
     });
     t.get(u"Range", [](I& i, const Args&) { return i.wrap<RangeObject>(i.doc_, i.at_); });
     t.get(u"Select", [](I& i, const Args&) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/word/fields.h"
 #include "platform/word/shape_model.h"
@@ -75,11 +76,16 @@ struct Layout::State {
   // come before it.
   std::vector<int> autoNumberAt;
   int autoNumbersBefore = 0;
+  // The width of a character depends on nothing but the character and its
+  // format, and measuring one means shaping it: each pair is measured once,
+  // however often it recurs. Keyed by format id and character.
+  std::unordered_map<std::uint64_t, double> charWidths;
 
   void onEdit(const StoryEdit& e);
   void checkSettings();
   void breakParagraph(int p);
-  double unitWidth(int pos, double x, const ParagraphFormat& pf) const;
+  double unitWidth(int pos, double x, const ParagraphFormat& pf);
+  double charWidth(int pos);
   // The room of a unit drawn as a whole (an inline object, a field the
   // measurer knows), if it is one.
   std::optional<Extent> drawnExtent(int pos) const;
@@ -143,7 +149,7 @@ void Layout::State::checkSettings() {
   paginated = 0;
 }
 
-double Layout::State::unitWidth(int pos, double x, const ParagraphFormat& pf) const {
+double Layout::State::unitWidth(int pos, double x, const ParagraphFormat& pf) {
   const Story& s = *story;
   const char16_t ch = s.charAt(pos);
   const CharFormat& f = s.formatAt(pos);
@@ -174,13 +180,24 @@ double Layout::State::unitWidth(int pos, double x, const ParagraphFormat& pf) co
     }
     return measurer->width(shown, f);
   }
+  return charWidth(pos);
+}
+
+double Layout::State::charWidth(int pos) {
+  const Story& s = *story;
+  const char16_t ch = s.charAt(pos);
+  const auto [it, added] = charWidths.try_emplace(std::uint64_t(s.formatIdAt(pos)) << 16 | ch);
+  if (!added) return it->second;
+  const CharFormat& f = s.formatAt(pos);
   if (f.twoLinesInOne != 0) {
     // Set on two lines at half size: each character takes half its width.
     CharFormat half = f;
     half.size = f.size / 2;
-    return measurer->width(QStringView(&ch, 1), half) / 2;
+    it->second = measurer->width(QStringView(&ch, 1), half) / 2;
+  } else {
+    it->second = measurer->width(QStringView(&ch, 1), f);
   }
-  return measurer->width(QStringView(&ch, 1), f);
+  return it->second;
 }
 
 std::optional<Extent> Layout::State::drawnExtent(int pos) const {
@@ -239,6 +256,9 @@ void Layout::State::measureHeight(Line& line, const ParagraphFormat& pf, int sta
     descent = std::max(descent, measurer->descent(f) + shift);
   };
   addText(s.formatAt(mark));
+  // How far text reaches above and below follows from its format alone: a
+  // run of one format is measured once.
+  std::optional<FormatId> measured;
   std::vector<std::pair<Unit*, Extent>> objects;
   for (Unit& u : line.units) {
     const int pos = start + u.offset;
@@ -246,7 +266,8 @@ void Layout::State::measureHeight(Line& line, const ParagraphFormat& pf, int sta
     if (f.hidden && !view.showHiddenText) continue;
     const auto extent = drawnExtent(pos);
     if (!extent) {
-      addText(f);
+      if (measured != s.formatIdAt(pos)) addText(f);
+      measured = s.formatIdAt(pos);
     } else if (s.charAt(pos) == kInlineObject) {
       objects.emplace_back(&u, *extent);
     } else {

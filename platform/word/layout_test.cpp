@@ -303,8 +303,8 @@ TEST(LayoutTest, ShiftedTextStaysInsideItsLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WordFixture f;
-    f.sel.typeText(u"H\r下一行"_s);
-    c.format(f.doc.range(0, 1).font());
+    f.sel.typeText(u"H2O\r下一行"_s);
+    c.format(f.doc.range(1, 2).font());  // amid text of another format
     const auto doc = f.model->activeDocument();
     const auto lines = doc->layoutFor(doc->mainStory()).linesOfPage(1);
     ASSERT_EQ(lines.size(), 2u);

@@ -2,6 +2,7 @@
 
 #include "platform/word/collection_object.h"
 #include "platform/word/font_object.h"
+#include "platform/word/value_limits.h"
 
 namespace word {
 namespace {
@@ -42,7 +43,7 @@ void numberMember(MemberTable<ListLevelObject>& t, QStringView name,
     if constexpr (std::is_same_v<Field, int>) {
       l.level().*field = v.toInt();
     } else {
-      l.level().*field = v.toDouble();
+      l.level().*field = propertyValue(v, kLengthRange);
     }
   });
 }

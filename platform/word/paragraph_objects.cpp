@@ -4,12 +4,15 @@
 
 #include "platform/word/constants.h"
 #include "platform/word/range_object.h"
+#include "platform/word/value_limits.h"
 
 namespace word {
 namespace {
 
 // Character units are counted in the body text's size.
 constexpr double kPointsPerCharacterUnit = 10.5;
+constexpr ValueRange kCharacterUnitRange{kLengthRange.min / kPointsPerCharacterUnit,
+                                         kLengthRange.max / kPointsPerCharacterUnit};
 
 using model::ParagraphFormat;
 
@@ -26,36 +29,36 @@ const QHash<QString, FormatMember>& formatMembers() {
       {QStringLiteral("leftindent"),
        {[](const ParagraphFormat& f) { return Variant(f.leftIndent); },
         [](ParagraphFormat& f, const Variant& v) {
-          f.leftIndent = v.toDouble();
+          f.leftIndent = propertyValue(v, kLengthRange);
           f.characterUnitLeftIndent = 0;
         }}},
       {QStringLiteral("rightindent"),
        {[](const ParagraphFormat& f) { return Variant(f.rightIndent); },
-        [](ParagraphFormat& f, const Variant& v) { f.rightIndent = v.toDouble(); }}},
+        [](ParagraphFormat& f, const Variant& v) { f.rightIndent = propertyValue(v, kLengthRange); }}},
       {QStringLiteral("firstlineindent"),
        {[](const ParagraphFormat& f) { return Variant(f.firstLineIndent); },
         [](ParagraphFormat& f, const Variant& v) {
-          f.firstLineIndent = v.toDouble();
+          f.firstLineIndent = propertyValue(v, kLengthRange);
           f.characterUnitFirstLineIndent = 0;
         }}},
       {QStringLiteral("characterunitleftindent"),
        {[](const ParagraphFormat& f) { return Variant(f.characterUnitLeftIndent); },
         [](ParagraphFormat& f, const Variant& v) {
-          f.characterUnitLeftIndent = v.toDouble();
+          f.characterUnitLeftIndent = propertyValue(v, kCharacterUnitRange);
           f.leftIndent = f.characterUnitLeftIndent * kPointsPerCharacterUnit;
         }}},
       {QStringLiteral("characterunitfirstlineindent"),
        {[](const ParagraphFormat& f) { return Variant(f.characterUnitFirstLineIndent); },
         [](ParagraphFormat& f, const Variant& v) {
-          f.characterUnitFirstLineIndent = v.toDouble();
+          f.characterUnitFirstLineIndent = propertyValue(v, kCharacterUnitRange);
           f.firstLineIndent = f.characterUnitFirstLineIndent * kPointsPerCharacterUnit;
         }}},
       {QStringLiteral("spacebefore"),
        {[](const ParagraphFormat& f) { return Variant(f.spaceBefore); },
-        [](ParagraphFormat& f, const Variant& v) { f.spaceBefore = v.toDouble(); }}},
+        [](ParagraphFormat& f, const Variant& v) { f.spaceBefore = propertyValue(v, kExtentRange); }}},
       {QStringLiteral("spaceafter"),
        {[](const ParagraphFormat& f) { return Variant(f.spaceAfter); },
-        [](ParagraphFormat& f, const Variant& v) { f.spaceAfter = v.toDouble(); }}},
+        [](ParagraphFormat& f, const Variant& v) { f.spaceAfter = propertyValue(v, kExtentRange); }}},
       {QStringLiteral("disablelineheightgrid"),
        {[](const ParagraphFormat& f) { return Variant(f.disableLineHeightGrid); },
         [](ParagraphFormat& f, const Variant& v) { f.disableLineHeightGrid = v.toBool(); }}},
@@ -116,7 +119,8 @@ const MemberTable<TabStopsObject>& TabStopsObject::members() {
       return Variant();
     });
     t.get(u"Add", [](T& t, const Args& args) {
-      const model::TabStop stop{argAt(args, 0).toDouble(), intArg(args, 1, 0), intArg(args, 2, 0)};
+      const model::TabStop stop{argumentValue(args, 0, kLengthRange), intArg(args, 1, 0),
+                                intArg(args, 2, 0)};
       t.span_.story().editParagraphs(t.span_.start(), t.span_.end(), [&](ParagraphFormat& f) {
         auto& stops = f.tabStops;
         stops.erase(

@@ -70,7 +70,7 @@ const MemberTable<RangeObject>& RangeObject::members() {
     });
     t.get(u"Delete", [](R& r, const Args& args) {
       return Variant(
-          model::deleteUnits(r.span(), intArg(args, 0, wdCharacter), intArg(args, 1, 1)));
+          model::deleteUnits(r.span(), intArg(args, 0, wdCharacter), countArg(args, 1, 1)));
     });
     t.get(u"Collapse", [](R& r, const Args& args) {
       const int pos =
@@ -79,7 +79,7 @@ const MemberTable<RangeObject>& RangeObject::members() {
       return Variant();
     });
     t.get(u"Move", [](R& r, const Args& args) {
-      return Variant(model::moveSpan(r.span(), intArg(args, 0, wdCharacter), intArg(args, 1, 1)));
+      return Variant(model::moveSpan(r.span(), intArg(args, 0, wdCharacter), countArg(args, 1, 1)));
     });
     t.get(u"Select", [](R& r, const Args&) {
       r.document()->selection().select(r.span());

@@ -47,7 +47,7 @@ Variant Connection::invoke(quint64 handle, const QString& member, CallKind kind,
   QDataStream out(&request, QIODevice::WriteOnly);
   out << quint8(Op::Invoke) << handle << member << quint8(kind) << quint32(args.size());
   for (const Variant& a : args) writeVariant(out, a, codec);
-  if (request.size() > qsizetype(kMaxFrameSize))
+  if (request.size() > qsizetype(kMaxRequestSize))
     raise(err::kBadParameter, QStringLiteral("The call is too large to pass on."));
   if (!sendFrame(socket_, request)) raise(err::kServerGone);
   std::optional<QByteArray> reply;

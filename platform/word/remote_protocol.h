@@ -23,9 +23,14 @@ struct ObjectCodec {
 void writeVariant(QDataStream& out, const Variant& v, const ObjectCodec& codec);
 Variant readVariant(QDataStream& in, const ObjectCodec& codec);
 
-// The largest frame either side accepts: far above any real call, far
-// below what would exhaust memory.
+// The largest answer a client accepts: far above any real answer (a whole
+// document's text), far below what would exhaust memory.
 constexpr quint32 kMaxFrameSize = 256u << 20;
+// The largest call the server accepts. Calls carry a run of text, a field
+// code or the path of a file, never a file itself: 4 million characters of
+// text is far above any real call, and typing them all still answers
+// within a fraction of a second, so the callers waiting behind it do too.
+constexpr quint32 kMaxRequestSize = 8u << 20;
 
 // Sends one frame; false when the socket is gone.
 bool sendFrame(QLocalSocket& socket, const QByteArray& payload);

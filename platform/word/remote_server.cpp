@@ -2,10 +2,24 @@
 
 #include <QLocalSocket>
 #include <QPointer>
+#include <utility>
 
 #include "platform/word/remote_protocol.h"
 
 namespace word::remote {
+namespace {
+
+// What a connection's socket reads ahead of the server: a turn of the event
+// loop answers at most this much of one caller's calls before the others'.
+constexpr qint64 kReadAhead = 64 << 10;
+
+QByteArray errorAnswer(int number, const QString& description) {
+  QByteArray reply;
+  QDataStream(&reply, QIODevice::WriteOnly) << quint8(1) << qint32(number) << description;
+  return reply;
+}
+
+}  // namespace
 
 AutomationServer::AutomationServer(DispatchPtr root, QObject* parent)
     : QObject(parent), root_(std::move(root)) {
@@ -23,14 +37,34 @@ bool AutomationServer::listen(const QString& name) {
   return server_.listen(name);
 }
 
+qint64 AutomationServer::bufferedBytes() const {
+  qint64 held = arriving_;
+  for (const auto& [socket, caller] : callers_) {
+    held += socket->bytesAvailable() + socket->bytesToWrite();
+  }
+  return held;
+}
+
 void AutomationServer::accept() {
   while (QLocalSocket* socket = server_.nextPendingConnection()) {
-    auto handles = std::make_shared<Handles>();
-    handles->objects[0] = root_;
-    connections_[socket] = std::move(handles);
+    socket->setReadBufferSize(kReadAhead);
+    Caller& caller = callers_[socket];
+    caller.handles = std::make_shared<Handles>();
+    caller.handles->objects[0] = root_;
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] { serve(socket); });
+    // Queued: the socket signals from inside the write that sends an answer.
+    connect(
+        socket, &QLocalSocket::bytesWritten, this,
+        [this, alive = QPointer(socket)] {
+          if (alive && alive->bytesToWrite() == 0) serve(alive);
+        },
+        Qt::QueuedConnection);
     connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
-      connections_.erase(socket);
+      const auto it = callers_.find(socket);
+      if (it != callers_.end()) {
+        dropReceived(it->second);
+        callers_.erase(it);
+      }
       socket->deleteLater();
     });
   }
@@ -40,16 +74,86 @@ void AutomationServer::serve(QLocalSocket* socket) {
   // A call may run a nested event loop in which the caller disconnects and
   // its socket is deleted.
   const QPointer<QLocalSocket> alive(socket);
-  while (alive) {
-    const auto request = takeFrame(*socket);
-    const auto it = connections_.find(socket);
-    if (!request || it == connections_.end()) return;
-    const std::shared_ptr<Handles> handles = it->second;
+  // A caller that does not take its answers gets no more until it does: its
+  // calls wait unread, and so does the rest of what it sends.
+  while (alive && socket->bytesToWrite() == 0) {
+    const auto request = receive(socket);
+    const auto it = callers_.find(socket);
+    if (!request || it == callers_.end()) return;
+    const std::shared_ptr<Handles> handles = it->second.handles;
     const QByteArray reply = answer(*handles, *request);
     if (reply.isEmpty()) continue;
     if (alive) sendFrame(*socket, reply);
     Q_EMIT callAnswered();
   }
+}
+
+std::optional<QByteArray> AutomationServer::receive(QLocalSocket* socket) {
+  const auto it = callers_.find(socket);
+  if (it == callers_.end()) return {};
+  Caller& caller = it->second;
+  while (!caller.size) {
+    // What follows of a refused call is read and thrown away, so that the
+    // calls after it are understood.
+    caller.unwanted -= socket->skip(std::min(caller.unwanted, socket->bytesAvailable()));
+    if (caller.unwanted > 0 || socket->bytesAvailable() < 4) return {};
+    quint32 size = 0;
+    QDataStream(socket->read(4)) >> size;
+    caller.size = size;
+    if (size > kMaxRequestSize) {
+      refuse(socket, caller, err::kBadParameter,
+             QStringLiteral("The call is too large to pass on."));
+    }
+  }
+  const qint64 missing = qint64(*caller.size) - caller.received.size();
+  const QByteArray more = socket->read(std::min(missing, socket->bytesAvailable()));
+  if (more.size() == missing) {
+    caller.size.reset();
+    if (caller.received.isEmpty()) return more;  // all of it came at once
+    arriving_ -= caller.received.capacity();
+    QByteArray whole = std::exchange(caller.received, QByteArray());
+    return whole += more;
+  }
+  if (!more.isEmpty()) {
+    arriving_ -= caller.received.capacity();
+    caller.received += more;
+    arriving_ += caller.received.capacity();
+    caller.lastArrival = ++arrivals_;
+    keepWithinBudget(socket);
+  }
+  return {};
+}
+
+// Over the budget, the callers that have gone longest without sending lose
+// the calls they are sending: a call that stalls cannot keep the room that
+// calls still arriving need.
+void AutomationServer::keepWithinBudget(QLocalSocket* arriving) {
+  while (arriving_ > kArrivingBudget) {
+    std::pair<QLocalSocket* const, Caller>* stalest = nullptr;
+    for (auto& entry : callers_) {
+      const Caller& c = entry.second;
+      if (entry.first != arriving && c.received.capacity() > 0 &&
+          (!stalest || c.lastArrival < stalest->second.lastArrival)) {
+        stalest = &entry;
+      }
+    }
+    if (!stalest) return;
+    refuse(stalest->first, stalest->second, err::kCommandFailed,
+           QStringLiteral("Too many calls are arriving at once: this one was dropped."));
+  }
+}
+
+void AutomationServer::refuse(QLocalSocket* socket, Caller& caller, int number,
+                              const QString& description) {
+  caller.unwanted = qint64(*caller.size) - caller.received.size();
+  caller.size.reset();
+  dropReceived(caller);
+  sendFrame(*socket, errorAnswer(number, description));
+}
+
+void AutomationServer::dropReceived(Caller& caller) {
+  arriving_ -= caller.received.capacity();
+  caller.received = QByteArray();
 }
 
 QByteArray AutomationServer::answer(Handles& handles, const QByteArray& request) {
@@ -96,13 +200,9 @@ QByteArray AutomationServer::answer(Handles& handles, const QByteArray& request)
     if (reply.size() > qsizetype(kMaxFrameSize))
       raise(err::kCommandFailed, QStringLiteral("The answer is too large to pass on."));
   } catch (const AutomationError& e) {
-    reply.clear();
-    QDataStream error(&reply, QIODevice::WriteOnly);
-    error << quint8(1) << qint32(e.number()) << e.description();
+    reply = errorAnswer(e.number(), e.description());
   } catch (const std::exception& e) {
-    reply.clear();
-    QDataStream error(&reply, QIODevice::WriteOnly);
-    error << quint8(1) << qint32(err::kUnspecified) << QString::fromUtf8(e.what());
+    reply = errorAnswer(err::kUnspecified, QString::fromUtf8(e.what()));
   }
   return reply;
 }

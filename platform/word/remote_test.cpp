@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QElapsedTimer>
@@ -46,6 +47,12 @@ class ServedModel {
 
   const QString& name() const { return name_; }
   bool listening() const { return listening_; }
+  qint64 bufferedBytes() {
+    qint64 bytes = 0;
+    QMetaObject::invokeMethod(
+        &anchor_, [&] { bytes = server_->bufferedBytes(); }, Qt::BlockingQueuedConnection);
+    return bytes;
+  }
   const std::shared_ptr<model::Application>& model() const { return model_; }
 
  private:
@@ -142,16 +149,32 @@ class RawCaller {
   std::optional<std::pair<quint8, quint64>> send(const QByteArray& frame) {
     socket_.write(frame);
     socket_.flush();
-    std::optional<QByteArray> reply;
-    while (!(reply = remote::takeFrame(socket_))) {
-      if (!socket_.waitForReadyRead(5000)) return std::nullopt;
-    }
+    const std::optional<QByteArray> reply = answer();
+    if (!reply) return std::nullopt;
     QDataStream in(*reply);
     quint8 status = 0;
     quint8 type = 0;
     quint64 handle = 0;
     in >> status >> type >> handle;
     return std::pair{status, handle};
+  }
+
+  // Sends the start of a call announced as `size` bytes long: `sent` bytes of it.
+  void sendPart(quint32 size, qint64 sent) {
+    QByteArray frame;
+    QDataStream(&frame, QIODevice::WriteOnly) << size;
+    socket_.write(frame + QByteArray(sent, '\0'));
+    while (socket_.bytesToWrite() > 0 && socket_.waitForBytesWritten(5000)) {
+    }
+  }
+
+  // The next answer, as it came.
+  std::optional<QByteArray> answer() {
+    std::optional<QByteArray> reply;
+    while (!(reply = remote::takeFrame(socket_))) {
+      if (!socket_.waitForReadyRead(5000)) return std::nullopt;
+    }
+    return reply;
   }
 
   // Invoke(handle, member, kind) with `args` already encoded.
@@ -173,6 +196,17 @@ class RawCaller {
   QLocalSocket socket_;
   bool connected_ = false;
 };
+
+// The number and description of an error answer.
+std::pair<qint32, QString> errorIn(const QByteArray& reply) {
+  QDataStream in(reply);
+  quint8 status = 0;
+  qint32 number = 0;
+  QString description;
+  in >> status >> number >> description;
+  EXPECT_EQ(status, 1) << "not an error";
+  return {number, description};
+}
 
 bool waitFor(const std::function<bool()>& done) {
   QElapsedTimer timer;
@@ -224,14 +258,6 @@ TEST(RemoteTest, MalformedCallsNeverBringTheServerDown) {
     EXPECT_EQ(answer->first, 1);  // an error
   }
   {
-    // A frame that announces 3 GB.
-    RawCaller caller(served.name());
-    QByteArray frame;
-    QDataStream(&frame, QIODevice::WriteOnly) << quint32(3'000'000'000u);
-    EXPECT_FALSE(caller.send(frame + QByteArray(1024, 'x')));
-    EXPECT_EQ(caller.socket().state(), QLocalSocket::UnconnectedState);
-  }
-  {
     // An unknown handle, and a call cut short.
     RawCaller caller(served.name());
     EXPECT_EQ(caller.call(4711, u"Count"_s, CallKind::Get)->first, 1);
@@ -240,6 +266,120 @@ TEST(RemoteTest, MalformedCallsNeverBringTheServerDown) {
   const Application remote =
       remote::remoteApplication(remote::Connection::open(served.name(), 2000));
   EXPECT_EQ(remote.documents().count(), 0);
+}
+
+// A call announced larger than any real one is answered with an error as
+// soon as its length is in, and what follows of it is thrown away unread:
+// once it is all through, the same connection is served again. Our own
+// client does not send one at all. Everyone else goes on being served.
+TEST(RemoteTest, ACallTooLargeIsRefusedBeforeItArrives) {
+  ServedModel served;
+  const Application remote =
+      remote::remoteApplication(remote::Connection::open(served.name(), 2000));
+  remote.documents().add();
+  struct Case {
+    quint32 size;
+    qint64 sent;
+  };
+  for (const Case c : {Case{remote::kMaxRequestSize + 1, remote::kMaxRequestSize + 1},
+                       Case{3'000'000'000u, 12 << 20}}) {
+    SCOPED_TRACE(c.size);
+    RawCaller caller(served.name());
+    caller.sendPart(c.size, c.sent);
+    const auto reply = caller.answer();
+    ASSERT_TRUE(reply);
+    const auto [number, description] = errorIn(*reply);
+    EXPECT_EQ(number, err::kBadParameter);
+    EXPECT_EQ(description, u"The call is too large to pass on."_s);
+    EXPECT_LT(served.bufferedBytes(), 1 << 20);
+    if (c.sent == c.size) {
+      EXPECT_EQ(caller.call(0, u"Caption"_s, CallKind::Get)->first, 0);
+    }
+    EXPECT_EQ(remote.documents().count(), 1);
+  }
+  try {
+    remote.selection().typeText(QString(remote::kMaxRequestSize / 2, u'a'));
+    ADD_FAILURE() << "the call is too large";
+  } catch (const AutomationError& e) {
+    EXPECT_EQ(e.number(), err::kBadParameter);
+  }
+  EXPECT_EQ(remote.activeDocument().characters().count(), 1);
+}
+
+// Callers that stop halfway through their calls hold no more than the
+// budget between them, whatever their number. When room is needed, the
+// one that has waited longest is told its call is dropped; callers that
+// send whole calls are answered all along, the largest call included.
+TEST(RemoteTest, CallsLeftUnfinishedHoldNoMoreThanTheBudget) {
+  ServedModel served;
+  const Application remote =
+      remote::remoteApplication(remote::Connection::open(served.name(), 2000));
+  remote.documents().add();
+  constexpr qint64 kSlack = 1 << 20;  // what sockets read ahead of the server
+  std::vector<std::unique_ptr<RawCaller>> stalled;
+  for (int i = 0; i < 12; ++i) {  // 60 MB of unfinished calls
+    stalled.push_back(std::make_unique<RawCaller>(served.name()));
+    ASSERT_TRUE(stalled.back()->connected());
+    stalled.back()->sendPart(remote::kMaxRequestSize, 5 << 20);
+    EXPECT_EQ(remote.documents().count(), 1);
+  }
+  EXPECT_LE(served.bufferedBytes(), remote::AutomationServer::kArrivingBudget + kSlack);
+
+  const QString text(remote::kMaxRequestSize / 2 - 100, u'氢');
+  remote.selection().typeText(text);
+  EXPECT_EQ(remote.activeDocument().characters().count(), text.size() + 1);
+  EXPECT_LE(served.bufferedBytes(), remote::AutomationServer::kArrivingBudget + kSlack);
+
+  const auto reply = stalled.front()->answer();
+  ASSERT_TRUE(reply) << "the longest waiting is dropped first";
+  EXPECT_EQ(errorIn(*reply).first, err::kCommandFailed);
+  EXPECT_FALSE(stalled.back()->socket().waitForReadyRead(100)) << "the latest is kept";
+}
+
+// Answers a caller leaves unread are not piled up, nor is what it goes on
+// sending: its next calls wait until it takes its answers, and then are
+// all answered.
+TEST(RemoteTest, ACallerThatTakesNoAnswersGetsNoMoreUntilItDoes) {
+  ServedModel served;
+  const Application remote =
+      remote::remoteApplication(remote::Connection::open(served.name(), 2000));
+  remote.documents().add();
+  remote.selection().typeText(QString(500'000, u'a'));  // a 1 MB answer
+
+  RawCaller caller(served.name());
+  const auto doc = caller.call(0, u"ActiveDocument"_s, CallKind::Get);
+  ASSERT_TRUE(doc && doc->first == 0);
+  const auto content = caller.call(doc->second, u"Content"_s, CallKind::Get);
+  ASSERT_TRUE(content && content->first == 0);
+  constexpr int kCalls = 64;
+  QByteArray payload;
+  QDataStream(&payload, QIODevice::WriteOnly) << quint8(remote::Op::Invoke) << content->second
+                                              << u"Text"_s << quint8(CallKind::Get) << quint32(0);
+  QByteArray calls;
+  QDataStream(&calls, QIODevice::WriteOnly) << quint32(payload.size());
+  calls = (calls + payload).repeated(kCalls);
+  // Then the start of a large call.
+  QByteArray large;
+  QDataStream(&large, QIODevice::WriteOnly) << remote::kMaxRequestSize;
+  calls += large + QByteArray(6 << 20, '\0');
+
+  // Written past the socket's own buffer, which would take the answers in
+  // while it writes.
+  const int fd = int(caller.socket().socketDescriptor());
+  qint64 most = 0;
+  for (int i = 0; i < 50; ++i) {
+    const auto sent = ::send(fd, calls.constData(), calls.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (sent > 0) calls.remove(0, sent);
+    most = std::max(most, served.bufferedBytes());
+    QThread::msleep(10);
+  }
+  EXPECT_LT(most, 4 << 20);
+  EXPECT_EQ(remote.documents().count(), 1);
+  for (int i = 0; i < kCalls; ++i) {
+    const auto reply = caller.answer();
+    ASSERT_TRUE(reply) << i;
+    EXPECT_EQ(quint8(reply->at(0)), 0);
+  }
 }
 
 // The socket sits where only its user can reach it.

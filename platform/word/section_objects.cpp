@@ -2,6 +2,7 @@
 
 #include "platform/word/collection_object.h"
 #include "platform/word/range_object.h"
+#include "platform/word/value_limits.h"
 
 namespace word {
 namespace {
@@ -18,9 +19,7 @@ class PageSetupObject : public AutomationObject<PageSetupObject> {
     t.get(name, [field](PageSetupObject& p, const Args&) {
        return Variant(p.doc_->pageSetup.*field);
      }).put(name, [field](PageSetupObject& p, const Args&, const Variant& v) {
-      const double value = v.toDouble();
-      if (value < 0) raise(err::kBadParameter);
-      p.doc_->pageSetup.*field = value;
+      p.doc_->pageSetup.*field = propertyValue(v, kExtentRange);
     });
   }
   std::shared_ptr<model::Document> doc_;

@@ -60,14 +60,13 @@ Variant information(SelectionObject& s, int type) {
 }
 
 // GoTo a page, a line or a field. A page may also be named by its number.
-void goTo(SelectionObject& s, int what, int which, const Variant& countArg, const QString& name) {
+void goTo(SelectionObject& s, int what, int which, int count, const QString& name) {
   model::Selection& sel = s.selection();
   if (what == wdGoToField) {
     sel.goToField(which != wdGoToPrevious, name);
     return;
   }
   model::Layout& layout = s.layout();
-  const int count = countArg.isMissing() ? 1 : countArg.toInt();
   if (what == wdGoToPage) {
     const int current = layout.place(sel.start()).page;
     bool named = false;
@@ -132,7 +131,7 @@ const MemberTable<SelectionObject>& SelectionObject::members() {
       return Variant();
     });
     t.get(u"Delete", [](S& s, const Args& args) {
-      return Variant(s.selection().remove(intArg(args, 0, wdCharacter), intArg(args, 1, 1)));
+      return Variant(s.selection().remove(intArg(args, 0, wdCharacter), countArg(args, 1, 1)));
     });
     t.get(u"InsertBefore", [](S& s, const Args& args) {
       s.selection().insertBefore(stringArg(args, 0));
@@ -149,15 +148,15 @@ const MemberTable<SelectionObject>& SelectionObject::members() {
       return Variant();
     });
     t.get(u"MoveLeft", [](S& s, const Args& args) {
-      return Variant(s.selection().moveLeft(intArg(args, 0, wdCharacter), intArg(args, 1, 1),
+      return Variant(s.selection().moveLeft(intArg(args, 0, wdCharacter), countArg(args, 1, 1),
                                             intArg(args, 2, wdMove) == wdExtend));
     });
     t.get(u"MoveRight", [](S& s, const Args& args) {
-      return Variant(s.selection().moveRight(intArg(args, 0, wdCharacter), intArg(args, 1, 1),
+      return Variant(s.selection().moveRight(intArg(args, 0, wdCharacter), countArg(args, 1, 1),
                                              intArg(args, 2, wdMove) == wdExtend));
     });
     t.get(u"Move", [](S& s, const Args& args) {
-      return Variant(s.selection().move(intArg(args, 0, wdCharacter), intArg(args, 1, 1)));
+      return Variant(s.selection().move(intArg(args, 0, wdCharacter), countArg(args, 1, 1)));
     });
     t.get(u"Collapse", [](S& s, const Args& args) {
       s.selection().collapse(intArg(args, 0, wdCollapseStart));
@@ -173,7 +172,7 @@ const MemberTable<SelectionObject>& SelectionObject::members() {
     t.get(u"ParagraphFormat",
           [](S& s, const Args&) { return paragraphFormatOf(s.app(), spanOf(s.selection())); });
     t.get(u"GoTo", [](S& s, const Args& args) {
-      goTo(s, intArg(args, 0, wdGoToPage), intArg(args, 1, wdGoToNext), argAt(args, 2),
+      goTo(s, intArg(args, 0, wdGoToPage), intArg(args, 1, wdGoToNext), countArg(args, 2, 1),
            stringArg(args, 3));
       return s.wrap<RangeObject>(s.document(), spanOf(s.selection()));
     });
@@ -181,12 +180,12 @@ const MemberTable<SelectionObject>& SelectionObject::members() {
           [](S& s, const Args& args) { return information(s, argAt(args, 0).toInt()); });
     t.get(u"MoveUp", [](S& s, const Args& args) {
       return Variant(s.selection().moveVertical(s.layout(), intArg(args, 0, wdLine),
-                                                -intArg(args, 1, 1),
+                                                -countArg(args, 1, 1),
                                                 intArg(args, 2, wdMove) == wdExtend));
     });
     t.get(u"MoveDown", [](S& s, const Args& args) {
       return Variant(s.selection().moveVertical(s.layout(), intArg(args, 0, wdLine),
-                                                intArg(args, 1, 1),
+                                                countArg(args, 1, 1),
                                                 intArg(args, 2, wdMove) == wdExtend));
     });
     t.get(u"HomeKey", [](S& s, const Args& args) {

@@ -5,6 +5,7 @@
 
 #include "platform/word/inline_shape_objects.h"
 #include "platform/word/range_object.h"
+#include "platform/word/value_limits.h"
 
 using namespace Qt::StringLiterals;
 
@@ -86,23 +87,29 @@ Variant part(const ShapeRangeObject& r, const ShapePart::Table& table) {
 
 // A property of a part, read from the first shape and written to all.
 template <class T>
-void field(ShapePart::Table& t, QStringView name, T& (*of)(Shape&)) {
+T fieldValue(const Variant& v, ValueRange range) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return v.toBool();
+  } else if constexpr (std::is_same_v<T, int>) {
+    return v.toInt();
+  } else {
+    return propertyValue(v, range);
+  }
+}
+
+// Numbers other than integers are kept within `range`.
+template <class T>
+void field(ShapePart::Table& t, QStringView name, T& (*of)(Shape&),
+           ValueRange range = kExtentRange) {
   t.get(name, [of](ShapePart& p, const Args&) {
      if constexpr (std::is_same_v<T, bool>) {
        return tri(of(p.first()));
      } else {
        return Variant(of(p.first()));
      }
-   }).put(name, [of](ShapePart& p, const Args&, const Variant& v) {
-    p.each([&](Shape& s) {
-      if constexpr (std::is_same_v<T, bool>) {
-        of(s) = v.toBool();
-      } else if constexpr (std::is_same_v<T, int>) {
-        of(s) = v.toInt();
-      } else {
-        of(s) = v.toDouble();
-      }
-    });
+   }).put(name, [of, range](ShapePart& p, const Args&, const Variant& v) {
+    const T value = fieldValue<T>(v, range);
+    p.each([&](Shape& s) { of(s) = value; });
   });
 }
 
@@ -126,7 +133,9 @@ const ShapePart::Table& fillTable() {
   static const ShapePart::Table table = [] {
     ShapePart::Table t;
     field<bool>(t, u"Visible", [](Shape& s) -> bool& { return s.fill.visible; });
-    field<double>(t, u"Transparency", [](Shape& s) -> double& { return s.fill.transparency; });
+    field<double>(
+        t, u"Transparency", [](Shape& s) -> double& { return s.fill.transparency; },
+        kFractionRange);
     t.get(u"ForeColor", [](ShapePart& p, const Args&) {
       return Variant(
           DispatchPtr(std::make_shared<ShapePart>(p.app, p.doc, p.shapes, colorTable(false))));
@@ -198,7 +207,9 @@ const ShapePart::Table& textEffectTable() {
     field<int>(t, u"PresetTextEffect",
                [](Shape& s) -> int& { return s.textEffect.presetTextEffect; });
     field<double>(t, u"Tracking", [](Shape& s) -> double& { return s.textEffect.tracking; });
-    field<double>(t, u"FontSize", [](Shape& s) -> double& { return s.textEffect.fontSize; });
+    field<double>(
+        t, u"FontSize", [](Shape& s) -> double& { return s.textEffect.fontSize; },
+        kFontSizeRange);
     t.get(u"Text", [](ShapePart& p, const Args&) {
        return Variant(p.first().textEffect.text);
      }).put(u"Text", [](ShapePart& p, const Args&, const Variant& v) {
@@ -273,8 +284,9 @@ const ShapePart::Table& nodesTable() {
     t.get(u"SetPosition", [](ShapePart& p, const Args& args) {
       Shape& s = p.first();
       model::ShapeNode& n = nodeAt(s, argAt(args, 0).toInt());
-      n.x = argAt(args, 1).toDouble();
-      n.y = argAt(args, 2).toDouble();
+      const double x = argumentValue(args, 1, kLengthRange);
+      n.y = argumentValue(args, 2, kLengthRange);
+      n.x = x;
       s.fitToContent();
       return Variant();
     });
@@ -295,8 +307,8 @@ const ShapePart::Table& nodesTable() {
       const int index = argAt(args, 0).toInt();
       if (index < 0 || index > int(s.nodes.size())) raise(err::kInvalidCall);
       const int segment = intArg(args, 1, 0);
-      model::ShapeNode n{argAt(args, 3).toDouble(), argAt(args, 4).toDouble(), segment,
-                         intArg(args, 2, 0)};
+      model::ShapeNode n{argumentValue(args, 3, kLengthRange), argumentValue(args, 4, kLengthRange),
+                         segment, intArg(args, 2, 0)};
       if (index > 0) {
         n.segmentType = s.nodes[index - 1].segmentType;
         s.nodes[index - 1].segmentType = segment;
@@ -322,8 +334,17 @@ const ShapePart::Table& nodesTable() {
 // Sets the shape's size. A side that is 0 (a horizontal or vertical line)
 // cannot be scaled and stays as it is.
 void resize(Shape& s, double width, double height) {
+  // A locked aspect ratio can carry the other side past its limit.
+  if (!(width <= kExtentRange.max && height <= kExtentRange.max)) raise(err::kBadParameter);
   if (width < 0 || height < 0) raise(err::kInvalidCall);
   s.scale(s.width > 0 ? width / s.width : 1, s.height > 0 ? height / s.height : 1);
+}
+
+// Moves the shape by (dx, dy) when its corner stays within reach.
+void moveWithin(Shape& s, double dx, double dy) {
+  const auto reachable = [](double v) { return v >= kLengthRange.min && v <= kLengthRange.max; };
+  if (!reachable(s.left + dx) || !reachable(s.top + dy)) raise(err::kInvalidCall);
+  s.moveBy(dx, dy);
 }
 
 // Rotation reads back in [0, 360), however it was set.
@@ -420,26 +441,28 @@ const MemberTable<ShapeRangeObject>& ShapeRangeObject::members() {
     t.get(u"Left", [](R& r, const Args&) {
        return Variant(r.first().left);
      }).put(u"Left", [](R& r, const Args&, const Variant& v) {
-      for (const auto& s : r.shapes()) s->moveBy(v.toDouble() - s->left, 0);
+      const double left = propertyValue(v, kLengthRange);
+      for (const auto& s : r.shapes()) s->moveBy(left - s->left, 0);
     });
     t.get(u"Top", [](R& r, const Args&) {
        return Variant(r.first().top);
      }).put(u"Top", [](R& r, const Args&, const Variant& v) {
-      for (const auto& s : r.shapes()) s->moveBy(0, v.toDouble() - s->top);
+      const double top = propertyValue(v, kLengthRange);
+      for (const auto& s : r.shapes()) s->moveBy(0, top - s->top);
     });
     t.get(u"Width", [](R& r, const Args&) {
        return Variant(r.first().width);
      }).put(u"Width", [](R& r, const Args&, const Variant& v) {
+      const double w = propertyValue(v, kExtentRange);
       for (const auto& s : r.shapes()) {
-        const double w = v.toDouble();
         resize(*s, w, s->lockAspectRatio ? s->height * w / std::max(s->width, 1e-9) : s->height);
       }
     });
     t.get(u"Height", [](R& r, const Args&) {
        return Variant(r.first().height);
      }).put(u"Height", [](R& r, const Args&, const Variant& v) {
+      const double h = propertyValue(v, kExtentRange);
       for (const auto& s : r.shapes()) {
-        const double h = v.toDouble();
         resize(*s, s->lockAspectRatio ? s->width * h / std::max(s->height, 1e-9) : s->width, h);
       }
     });
@@ -469,11 +492,13 @@ const MemberTable<ShapeRangeObject>& ShapeRangeObject::members() {
       for (const auto& s : r.shapes()) s->relativeVerticalPosition = v.toInt();
     });
     t.get(u"IncrementLeft", [](R& r, const Args& args) {
-      for (const auto& s : r.shapes()) s->moveBy(argAt(args, 0).toDouble(), 0);
+      const double dx = argumentValue(args, 0, kLengthRange);
+      for (const auto& s : r.shapes()) moveWithin(*s, dx, 0);
       return Variant();
     });
     t.get(u"IncrementTop", [](R& r, const Args& args) {
-      for (const auto& s : r.shapes()) s->moveBy(0, argAt(args, 0).toDouble());
+      const double dy = argumentValue(args, 0, kLengthRange);
+      for (const auto& s : r.shapes()) moveWithin(*s, 0, dy);
       return Variant();
     });
     t.get(u"IncrementRotation", [](R& r, const Args& args) {
@@ -500,6 +525,11 @@ const MemberTable<ShapeRangeObject>& ShapeRangeObject::members() {
       return [horizontal](R& r, const Args& args) {
         const double factor = argAt(args, 0).toDouble();
         if (factor <= 0) raise(err::kInvalidCall);
+        for (const auto& s : r.shapes()) {
+          if ((horizontal ? s->width : s->height) * factor > kExtentRange.max) {
+            raise(err::kInvalidCall);
+          }
+        }
         for (const auto& s : r.shapes()) {
           const int from = intArg(args, 2, 0);  // 0 top-left, 1 middle, 2 bottom-right
           const double before = horizontal ? s->width : s->height;
@@ -603,12 +633,28 @@ std::shared_ptr<Shape> newShape(int type, double left, double top, double width,
   return s;
 }
 
+// A shape of `type` whose left, top, width and height are arguments `first`
+// to `first` + 3.
+std::shared_ptr<Shape> newShape(int type, const Args& args, std::size_t first) {
+  return newShape(type, argumentValue(args, first, kLengthRange),
+                  argumentValue(args, first + 1, kLengthRange),
+                  argumentValue(args, first + 2, kExtentRange),
+                  argumentValue(args, first + 3, kExtentRange));
+}
+
+// One coordinate of a point in an array of points.
+double coordinate(const Variant& v) {
+  const double value = v.toDouble();
+  if (value < kLengthRange.min || value > kLengthRange.max) raise(err::kInvalidCall);
+  return value;
+}
+
 std::shared_ptr<Shape> fromPoints(int type, const Variant& points, int segment) {
   auto s = newShape(type, 0, 0, 0, 0);
   for (const Variant& p : points.toArray()) {
     const VariantArray& xy = p.toArray();
     if (xy.size() < 2) raise(err::kTypeMismatch);
-    s->nodes.push_back({xy[0].toDouble(), xy[1].toDouble(), segment, 0});
+    s->nodes.push_back({coordinate(xy[0]), coordinate(xy[1]), segment, 0});
   }
   if (s->nodes.size() < 2) raise(err::kInvalidCall);
   s->fitToContent();
@@ -630,7 +676,8 @@ class FreeformBuilderObject : public AutomationObject<FreeformBuilderObject> {
       t.get(u"AddNodes", [](B& b, const Args& args) {
         b.nodes_.back().segmentType = argAt(args, 0).toInt();
         b.nodes_.push_back(
-            {argAt(args, 2).toDouble(), argAt(args, 3).toDouble(), 0, argAt(args, 1).toInt()});
+            {argumentValue(args, 2, kLengthRange), argumentValue(args, 3, kLengthRange), 0,
+             argAt(args, 1).toInt()});
         return Variant();
       });
       t.get(u"ConvertToShape", [](B& b, const Args& args) {
@@ -673,22 +720,20 @@ const MemberTable<ShapesObject>& ShapesObject::members() {
     t.get(u"", item);
     t.get(u"Range", item);
     t.get(u"AddTextbox", [added](S& s, const Args& args) {
-      auto shape = newShape(model::kTextBox, argAt(args, 1).toDouble(), argAt(args, 2).toDouble(),
-                            argAt(args, 3).toDouble(), argAt(args, 4).toDouble());
+      auto shape = newShape(model::kTextBox, args, 1);
       shape->textFrame.orientation = argAt(args, 0).toInt();
       shape->text = s.document()->newStory();
       return added(s, shape, argAt(args, 5));
     });
     t.get(u"AddShape", [added](S& s, const Args& args) {
-      auto shape = newShape(model::kAutoShape, argAt(args, 1).toDouble(), argAt(args, 2).toDouble(),
-                            argAt(args, 3).toDouble(), argAt(args, 4).toDouble());
+      auto shape = newShape(model::kAutoShape, args, 1);
       shape->autoShapeType = argAt(args, 0).toInt();
       return added(s, shape, argAt(args, 5));
     });
     t.get(u"AddLine", [added](S& s, const Args& args) {
       auto shape = newShape(model::kLine, 0, 0, 0, 0);
-      shape->nodes = {{argAt(args, 0).toDouble(), argAt(args, 1).toDouble()},
-                      {argAt(args, 2).toDouble(), argAt(args, 3).toDouble()}};
+      shape->nodes = {{argumentValue(args, 0, kLengthRange), argumentValue(args, 1, kLengthRange)},
+                      {argumentValue(args, 2, kLengthRange), argumentValue(args, 3, kLengthRange)}};
       shape->fill.visible = false;
       shape->fitToContent();
       return added(s, shape, argAt(args, 4));
@@ -703,8 +748,8 @@ const MemberTable<ShapesObject>& ShapesObject::members() {
       return added(s, shape, argAt(args, 1));
     });
     t.get(u"BuildFreeform", [](S& s, const Args& args) {
-      const model::ShapeNode first{argAt(args, 1).toDouble(), argAt(args, 2).toDouble(), 0,
-                                   argAt(args, 0).toInt()};
+      const model::ShapeNode first{argumentValue(args, 1, kLengthRange),
+                                   argumentValue(args, 2, kLengthRange), 0, argAt(args, 0).toInt()};
       return Variant(
           DispatchPtr(std::make_shared<FreeformBuilderObject>(s.app(), s.document(), first)));
     });
@@ -712,19 +757,21 @@ const MemberTable<ShapesObject>& ShapesObject::members() {
       const model::Picture picture = model::Picture::fromFile(stringArg(args, 0));
       const QImage image = picture.image();
       // Pictures come at their size at 96 dots per inch unless given one.
-      auto shape = newShape(model::kPicture, doubleArg(args, 3, 0), doubleArg(args, 4, 0),
-                            doubleArg(args, 5, image.width() * 0.75),
-                            doubleArg(args, 6, image.height() * 0.75));
+      auto shape = newShape(model::kPicture, argumentValue(args, 3, kLengthRange, 0),
+                            argumentValue(args, 4, kLengthRange, 0),
+                            argumentValue(args, 5, kExtentRange, image.width() * 0.75),
+                            argumentValue(args, 6, kExtentRange, image.height() * 0.75));
       shape->picture = picture;
       return added(s, shape, argAt(args, 7));
     });
     t.get(u"AddTextEffect", [added](S& s, const Args& args) {
-      auto shape = newShape(model::kTextEffect, doubleArg(args, 6, 0), doubleArg(args, 7, 0), 0, 0);
+      auto shape = newShape(model::kTextEffect, argumentValue(args, 6, kLengthRange, 0),
+                            argumentValue(args, 7, kLengthRange, 0), 0, 0);
       model::TextEffectFormat& te = shape->textEffect;
       te.presetTextEffect = argAt(args, 0).toInt();
       te.text = stringArg(args, 1);
       te.fontName = stringArg(args, 2);
-      te.fontSize = argAt(args, 3).toDouble();
+      te.fontSize = argumentValue(args, 3, kFontSizeRange);
       te.bold = boolArg(args, 4, false);
       te.italic = boolArg(args, 5, false);
       shape->fill.color = 0;  // filled black, so that the text shows on a white page

@@ -1,5 +1,6 @@
 #include "platform/word/variant.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -15,7 +16,7 @@ Variant::Type Variant::type() const { return static_cast<Type>(value_.index()); 
 int Variant::toInt() const {
   const double d = toDouble();
   const double r = std::nearbyint(d);  // the default rounding mode is half to even
-  if (r < std::numeric_limits<int>::min() || r > std::numeric_limits<int>::max()) {
+  if (!(r >= std::numeric_limits<int>::min() && r <= std::numeric_limits<int>::max())) {
     raise(err::kOverflow);
   }
   return static_cast<int>(r);
@@ -30,6 +31,9 @@ double Variant::toDouble() const {
     case Type::Int:
       return std::get<int>(value_);
     case Type::Double:
+      // No member takes an infinity or a NaN, and VB holds neither: its
+      // arithmetic overflows instead.
+      if (!std::isfinite(std::get<double>(value_))) raise(err::kOverflow);
       return std::get<double>(value_);
     case Type::String:
       if (const auto d = vb::CDbl(std::get<QString>(value_))) return *d;
@@ -93,6 +97,11 @@ const Variant& argAt(const Args& args, std::size_t i) {
 int intArg(const Args& args, std::size_t i, int fallback) {
   const Variant& v = argAt(args, i);
   return v.isMissing() ? fallback : v.toInt();
+}
+
+int countArg(const Args& args, std::size_t i, int fallback) {
+  constexpr int kMaxCount = 1 << 30;
+  return std::clamp(intArg(args, i, fallback), -kMaxCount, kMaxCount);
 }
 
 bool boolArg(const Args& args, std::size_t i, bool fallback) {

@@ -59,6 +59,10 @@ using Args = std::vector<Variant>;
 // Argument `i`, or a missing value when the caller gave fewer arguments.
 const Variant& argAt(const Args& args, std::size_t i);
 int intArg(const Args& args, std::size_t i, int fallback);
+// A count of units to move or delete. A count past any story's length moves
+// as far as there is to go, so it is clamped where position arithmetic and
+// negation cannot overflow.
+int countArg(const Args& args, std::size_t i, int fallback);
 bool boolArg(const Args& args, std::size_t i, bool fallback);
 double doubleArg(const Args& args, std::size_t i, double fallback);
 QString stringArg(const Args& args, std::size_t i, const QString& fallback = {});

@@ -1,0 +1,28 @@
+#include "platform/word/value_limits.h"
+
+#include "platform/word/automation_error.h"
+
+namespace word {
+namespace {
+
+bool within(double value, ValueRange range) { return value >= range.min && value <= range.max; }
+
+}  // namespace
+
+double propertyValue(const Variant& v, ValueRange range) {
+  const double value = v.toDouble();
+  if (!within(value, range)) raise(err::kBadParameter);
+  return value;
+}
+
+double argumentValue(const Args& args, std::size_t i, ValueRange range) {
+  const double value = argAt(args, i).toDouble();
+  if (!within(value, range)) raise(err::kInvalidCall);
+  return value;
+}
+
+double argumentValue(const Args& args, std::size_t i, ValueRange range, double fallback) {
+  return argAt(args, i).isMissing() ? fallback : argumentValue(args, i, range);
+}
+
+}  // namespace word
