@@ -142,17 +142,17 @@ TEST_F(ChemWriterTest, FormatOfTheSelectionIsKeptForPlainText) {
 
 TEST_F(ChemWriterTest, LineIsKeptEmptiedAndRecalledOnce) {
   writeLine(u"H2O"_s);
-  EXPECT_EQ(tavo.box.value, u""_s);
+  EXPECT_EQ(tavo.box.text(), u""_s);
   EXPECT_EQ(tavo.last, u"H2O"_s);
   EXPECT_EQ(registry.current()->windowState, word::wdWindowStateMaximize);
 
   RecallLastWrittenLine(tavo);
-  EXPECT_EQ(tavo.box.value, u"H2O"_s);
+  EXPECT_EQ(tavo.box.text(), u"H2O"_s);
   EXPECT_EQ(tavo.last, u""_s);
   tavo.box.setSelStart(0);
   tavo.box.setSelLength(3);
   RecallLastWrittenLine(tavo);  // a second Ctrl+Z brings nothing
-  EXPECT_EQ(tavo.box.value, u""_s);
+  EXPECT_EQ(tavo.box.text(), u""_s);
 }
 
 TEST_F(ChemWriterTest, EmptyLineEmptiesTheKeptLineAndStillMaximizes) {
@@ -165,7 +165,7 @@ TEST_F(ChemWriterTest, EmptyLineEmptiesTheKeptLineAndStillMaximizes) {
 TEST_F(ChemWriterTest, TextModeLeavesTheInputLineAndWordsWindowAlone) {
   tavo.type(u"typed"_s);
   writeText(u"x"_s);
-  EXPECT_EQ(tavo.box.value, u"typed"_s);
+  EXPECT_EQ(tavo.box.text(), u"typed"_s);
   EXPECT_EQ(tavo.last, u""_s);
   EXPECT_EQ(registry.current()->windowState, word::wdWindowStateNormal);
 }
@@ -278,7 +278,7 @@ TEST_F(ChemWriterTest, WordThatCannotStartIsReportedOnce) {
   writeLine(u"a@b!c"_s);
   EXPECT_EQ(prompts().size(), 2u);  // the line writer's message, then the failed start
   EXPECT_EQ(tavo.last, u"a@b!c"_s);
-  EXPECT_EQ(tavo.box.value, u""_s);
+  EXPECT_EQ(tavo.box.text(), u""_s);
 }
 
 // A text written for a window of a Word that has gone: Word is attached again

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "engine/fake_windows.h"
 #include "engine/shared_state.h"
 #include "engine/wiring.h"
 #include "platform/desktop/fake_desktop.h"
@@ -17,52 +18,6 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 }
 
 namespace engine {
-
-// The message window: records what it was asked to show.
-struct FakeMsgB : MessageWindow {
-  void showLabel1(const QString& text) override { shown.push_back(text); }
-  std::vector<QString> shown;
-};
-
-struct FakeStartD : StartDialogHook {
-  void setOption2(bool value) override { option2 = value; }
-  bool option2 = false;
-};
-
-// A text box with a VB text box's selection rules.
-struct FakeTextBox : TextBox {
-  QString text() const override { return value; }
-  void setSelStart(int start) override {
-    selStart = std::clamp(start, 0, int(value.size()));
-    selLength = 0;
-  }
-  void setSelLength(int length) override {
-    selLength = std::clamp(length, 0, int(value.size()) - selStart);
-  }
-  QString selText() const override { return value.mid(selStart, selLength); }
-  void setSelText(const QString& text) override {
-    value.replace(selStart, selLength, text);
-    selStart += int(text.size());
-    selLength = 0;
-  }
-  QString value;
-  int selStart = 0;
-  int selLength = 0;
-};
-
-struct FakeTAVO : InputLine {
-  TextBox& Text1() override { return box; }
-  QString LastWrittenLine() const override { return last; }
-  void setLastWrittenLine(const QString& line) override { last = line; }
-  // The user types a line into the empty box.
-  void type(const QString& line) {
-    box.value = line;
-    box.selStart = int(line.size());
-    box.selLength = 0;
-  }
-  FakeTextBox box;
-  QString last;
-};
 
 // Fresh shared state, a program folder, a word processor in the given state,
 // fake windows and message boxes.

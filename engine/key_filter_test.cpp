@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/fake_text_box.h"
 #include "engine/shared_state.h"
 #include "platform/desktop/cp936.h"
 
@@ -14,31 +15,11 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 namespace engine {
 namespace {
 
-// A text box with a VB text box's selection rules; the caret is shown as "|".
-struct FakeChemBox : ChemTextBox {
+// A text box written with its caret shown as "|".
+struct FakeChemBox : FakeTextBox {
   explicit FakeChemBox(const QString& shown)
-      : value(QString(shown).remove(u'|')), selStart_(int(shown.indexOf(u'|'))) {}
-  QString shown() const { return QString(value).insert(selStart_, u'|'); }
-
-  QString text() const override { return value; }
-  int selStart() const override { return selStart_; }
-  void setSelStart(int start) override {
-    selStart_ = std::clamp(start, 0, int(value.size()));
-    selLength_ = 0;
-  }
-  void setSelLength(int length) override {
-    selLength_ = std::clamp(length, 0, int(value.size()) - selStart_);
-  }
-  QString selText() const override { return value.mid(selStart_, selLength_); }
-  void setSelText(const QString& text) override {
-    value.replace(selStart_, selLength_, text);
-    selStart_ += int(text.size());
-    selLength_ = 0;
-  }
-
-  QString value;
-  int selStart_;
-  int selLength_ = 0;
+      : FakeTextBox(QString(shown).remove(u'|'), int(shown.indexOf(u'|'))) {}
+  QString shown() const { return QString(text()).insert(selStart(), u'|'); }
 };
 
 // Keys as typed: "⎋" is Esc and "↵" Enter.

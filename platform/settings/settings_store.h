@@ -34,8 +34,9 @@ class Store {
   // and writing under the lock: two programs that update one value at once never lose each
   // other's change, as a get followed by a save can. Returns the value saved, or nullopt when
   // the store could not be written.
-  std::optional<QString> update(const QString& app, const QString& section, const QString& key,
-                                const std::function<QString(const std::optional<QString>&)>& change);
+  std::optional<QString> update(
+      const QString& app, const QString& section, const QString& key,
+      const std::function<QString(const std::optional<QString>&)>& change);
 
   // Removes one key, or the whole section when key is empty. An emptied section stays until it
   // is removed itself. False when there was nothing to remove.

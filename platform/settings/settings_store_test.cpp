@@ -274,10 +274,10 @@ TEST_F(SettingsStoreTest, ConcurrentUpdatesOfOneValueLoseNoChange) {
         _exit(2);
       }
       for (int i = 0; i < kUpdatesPerWriter; ++i) {
-        const auto saved = store_.update(u"Shared"_s, u"Marks"_s, u"Count"_s,
-                                         [](const std::optional<QString>& current) {
-                                           return QString::number(current.value_or(u"0"_s).toInt() + 1);
-                                         });
+        const auto saved = store_.update(
+            u"Shared"_s, u"Marks"_s, u"Count"_s, [](const std::optional<QString>& current) {
+              return QString::number(current.value_or(u"0"_s).toInt() + 1);
+            });
         if (!saved) {
           _exit(3);
         }

@@ -15,8 +15,8 @@
 #include "platform/word/selection_object.h"
 #include "platform/word/shape_objects.h"
 #include "platform/word/template_objects.h"
-#include "platform/word/window_objects.h"
 #include "platform/word/value_limits.h"
+#include "platform/word/window_objects.h"
 
 namespace word {
 namespace {

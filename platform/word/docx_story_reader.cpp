@@ -72,7 +72,13 @@ class StoryReader {
   bool startElement(QXmlStreamReader& xml, int depth,
                     const std::function<void(QXmlStreamReader&)>& section) {
     if (xml.namespaceUri() == kCv && xml.name() == u"ch") {
-      if (inRun_) append(characterCode(xml.attributes().value(kCv, QStringLiteral("val"))), run_);
+      const QXmlStreamAttributes attrs = xml.attributes();
+      const char16_t ch = characterCode(attrs.value(kCv, QStringLiteral("val")));
+      if (inRun_) {
+        if (ch == model::kFieldBegin && attrs.value(kCv, QStringLiteral("showCode")) == u"1")
+          out_.codeFields.push_back(int(out_.text.size()));
+        append(ch, run_);
+      }
       xml.skipCurrentElement();
       return true;
     }

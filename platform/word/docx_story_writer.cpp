@@ -129,6 +129,10 @@ class StoryWriter {
       flushText();
       xml_.writeEmptyElement(kCv, QStringLiteral("ch"));
       xml_.writeAttribute(kCv, QStringLiteral("val"), QString::number(int(ch), 16).toUpper());
+      // A field that lost its end to a field begin typed into its code still
+      // shows its code, or not, as the user chose.
+      if (ch == model::kFieldBegin && story_.fieldShowsCode(i))
+        xml_.writeAttribute(kCv, QStringLiteral("showCode"), "1");
       return;
     }
     const bool code = !codeStack_.empty() && codeStack_.back();

@@ -111,6 +111,12 @@ std::shared_ptr<model::Document> richDocument(const model::ListGalleries& galler
   b.add(u"\r"_s);
   b.add(u"列表一\r列表二\r"_s);
   b.add(u"last"_s);
+  // A field begin typed into the code of a field that shows its code takes
+  // that field's end: the field it was typed into ends nowhere, and still
+  // shows its code.
+  const auto unended = model::insertField(s, s.length() - 1, u"EQ \\a(x,y)"_s, 0);
+  s.setFieldShowsCode(unended.begin, true);
+  s.insert(unended.begin + 3, u"\x13"_s, 0);
   // Paragraph formats.
   b.paragraph(0, [](ParagraphFormat& f) {
     f.alignment = 3;

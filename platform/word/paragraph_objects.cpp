@@ -34,7 +34,9 @@ const QHash<QString, FormatMember>& formatMembers() {
         }}},
       {QStringLiteral("rightindent"),
        {[](const ParagraphFormat& f) { return Variant(f.rightIndent); },
-        [](ParagraphFormat& f, const Variant& v) { f.rightIndent = propertyValue(v, kLengthRange); }}},
+        [](ParagraphFormat& f, const Variant& v) {
+          f.rightIndent = propertyValue(v, kLengthRange);
+        }}},
       {QStringLiteral("firstlineindent"),
        {[](const ParagraphFormat& f) { return Variant(f.firstLineIndent); },
         [](ParagraphFormat& f, const Variant& v) {
@@ -55,10 +57,14 @@ const QHash<QString, FormatMember>& formatMembers() {
         }}},
       {QStringLiteral("spacebefore"),
        {[](const ParagraphFormat& f) { return Variant(f.spaceBefore); },
-        [](ParagraphFormat& f, const Variant& v) { f.spaceBefore = propertyValue(v, kExtentRange); }}},
+        [](ParagraphFormat& f, const Variant& v) {
+          f.spaceBefore = propertyValue(v, kExtentRange);
+        }}},
       {QStringLiteral("spaceafter"),
        {[](const ParagraphFormat& f) { return Variant(f.spaceAfter); },
-        [](ParagraphFormat& f, const Variant& v) { f.spaceAfter = propertyValue(v, kExtentRange); }}},
+        [](ParagraphFormat& f, const Variant& v) {
+          f.spaceAfter = propertyValue(v, kExtentRange);
+        }}},
       {QStringLiteral("disablelineheightgrid"),
        {[](const ParagraphFormat& f) { return Variant(f.disableLineHeightGrid); },
         [](ParagraphFormat& f, const Variant& v) { f.disableLineHeightGrid = v.toBool(); }}},

@@ -208,8 +208,7 @@ const ShapePart::Table& textEffectTable() {
                [](Shape& s) -> int& { return s.textEffect.presetTextEffect; });
     field<double>(t, u"Tracking", [](Shape& s) -> double& { return s.textEffect.tracking; });
     field<double>(
-        t, u"FontSize", [](Shape& s) -> double& { return s.textEffect.fontSize; },
-        kFontSizeRange);
+        t, u"FontSize", [](Shape& s) -> double& { return s.textEffect.fontSize; }, kFontSizeRange);
     t.get(u"Text", [](ShapePart& p, const Args&) {
        return Variant(p.first().textEffect.text);
      }).put(u"Text", [](ShapePart& p, const Args&, const Variant& v) {
@@ -636,10 +635,9 @@ std::shared_ptr<Shape> newShape(int type, double left, double top, double width,
 // A shape of `type` whose left, top, width and height are arguments `first`
 // to `first` + 3.
 std::shared_ptr<Shape> newShape(int type, const Args& args, std::size_t first) {
-  return newShape(type, argumentValue(args, first, kLengthRange),
-                  argumentValue(args, first + 1, kLengthRange),
-                  argumentValue(args, first + 2, kExtentRange),
-                  argumentValue(args, first + 3, kExtentRange));
+  return newShape(
+      type, argumentValue(args, first, kLengthRange), argumentValue(args, first + 1, kLengthRange),
+      argumentValue(args, first + 2, kExtentRange), argumentValue(args, first + 3, kExtentRange));
 }
 
 // One coordinate of a point in an array of points.
@@ -675,9 +673,8 @@ class FreeformBuilderObject : public AutomationObject<FreeformBuilderObject> {
       // segment drawn from the last vertex to the new one.
       t.get(u"AddNodes", [](B& b, const Args& args) {
         b.nodes_.back().segmentType = argAt(args, 0).toInt();
-        b.nodes_.push_back(
-            {argumentValue(args, 2, kLengthRange), argumentValue(args, 3, kLengthRange), 0,
-             argAt(args, 1).toInt()});
+        b.nodes_.push_back({argumentValue(args, 2, kLengthRange),
+                            argumentValue(args, 3, kLengthRange), 0, argAt(args, 1).toInt()});
         return Variant();
       });
       t.get(u"ConvertToShape", [](B& b, const Args& args) {

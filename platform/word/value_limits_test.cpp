@@ -49,7 +49,7 @@ struct Limits : WordFixture {
 struct Refusal {
   const char* object;  // a path of members from the selection, "doc", "box" or "poly"
   const char* member;
-  bool call;           // a method called with `value` as its arguments, else a property put
+  bool call;  // a method called with `value` as its arguments, else a property put
   std::vector<Variant> values;
   int error;
 };
@@ -162,7 +162,9 @@ TEST(ValueLimitsTest, ExtremeCountsMoveAsFarAsThereIsToGo) {
     EXPECT_GE(f.sel.start(), 0);
     EXPECT_LE(f.sel.start(), 7);
   }
-  EXPECT_EQ(errorOf([&] { Object(f.sel.dispatch()).call(u"MoveLeft"_s, {wdCharacter, 1e300}); }),
+  EXPECT_EQ(errorOf([&] {
+              Object(f.sel.dispatch()).call(u"MoveLeft"_s, {wdCharacter, 1e300});
+            }),
             err::kOverflow);
 }
 

@@ -1,0 +1,185 @@
+// Writes the seed corpora of the harnesses into <folder>/<harness>/, made by
+// our own code: chemistry lines, key sequences, a document the chemistry
+// writer wrote, the shipped templates and request streams made with the
+// wire format's encoder. Usage, from the source folder:
+//   build-fuzz/fuzz/make_seeds fuzz/corpus
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "fuzz/chem_session.h"
+#include "fuzz/qt_app.h"
+#include "platform/word/remote_protocol.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QDir corpus;
+
+void writeSeed(const QString& harness, const QString& name, const QByteArray& bytes) {
+  corpus.mkpath(harness);
+  QFile file(corpus.filePath(harness + u'/' + name));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    qFatal("Cannot write %s", qPrintable(file.fileName()));
+  }
+}
+
+// A chemistry writer input: the flags byte, then the text.
+void chemSeed(const QString& name, uint8_t flags, const QString& text) {
+  writeSeed(u"chem_writer_fuzz"_s, name, char(flags) + text.toUtf8());
+}
+
+// A key filter input: flags, caret and selection length, the box's text, a
+// NUL and the keys.
+void keySeed(const QString& name, uint8_t flags, uint8_t caret, uint8_t length, const QString& text,
+             const QString& keys) {
+  QByteArray bytes;
+  bytes.append(char(flags)).append(char(caret)).append(char(length));
+  bytes += text.toUtf8() + '\0' + keys.toUtf8();
+  writeSeed(u"key_filter_fuzz"_s, name, bytes);
+}
+
+// A document as a teacher writes one: equations through the chemistry
+// writer, a numbered list and a header.
+void documentSeed(const QString& programFolder) {
+  fuzz::ChemSession session(programFolder, fuzz::installTemplates(programFolder), 0);
+  session.writeText(
+      u"2KClO3[MnO2＝＝△]2KCl+3O2↑\rFe3+ + 3OH- ＝ Fe(OH)3↓\r"_s
+      u"N2(g)+3H2(g)[高温高压＝＝催化剂]2NH3(g)\t[H]＝－92kJ/mol\r"_s);
+  const word::Application& app = engine::shared().WordApp;
+  const word::Selection sel = app.selection();
+  sel.typeText(u"第一步\r第二步"_s);
+  sel.range().listFormat().applyListTemplate(app.listTemplate(2, 1), false);
+  app.activeDocument().headerRange(1, 1).setText(u"化学方程式"_s);
+  const QString path = QDir(programFolder).filePath(u"equations.docx"_s);
+  app.activeDocument().saveAs(path);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) qFatal("Cannot read %s", qPrintable(path));
+  writeSeed(u"docx_open_fuzz"_s, u"equations.docx"_s, file.readAll());
+}
+
+void templateSeeds() {
+  for (const QString& name : {u"tavo.dot"_s, u"user.dot"_s}) {
+    QFile file(QStringLiteral(TEMPLATE_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly)) qFatal("Cannot read %s", qPrintable(file.fileName()));
+    writeSeed(u"template_open_fuzz"_s, name, file.readAll());
+  }
+}
+
+// An object of the server named by its handle. The server hands out handles
+// from 1, one for each object it returns, in order; 0 is the application.
+struct Handle : word::Dispatch {
+  explicit Handle(quint64 h) : handle(h) {}
+  word::Variant invoke(const QString&, word::CallKind, const word::Args&) override { return {}; }
+  quint64 handle;
+};
+
+word::Variant object(quint64 handle) { return word::DispatchPtr(std::make_shared<Handle>(handle)); }
+
+// A stream of requests as a client sends them, each a length-prefixed frame.
+class Requests {
+ public:
+  Requests& invoke(quint64 handle, const QString& member, word::CallKind kind,
+                   const word::Args& args = {}) {
+    const word::remote::ObjectCodec codec{
+        [](const word::DispatchPtr& d) { return static_cast<Handle&>(*d).handle; }, nullptr};
+    QByteArray request;
+    QDataStream out(&request, QIODevice::WriteOnly);
+    out << quint8(word::remote::Op::Invoke) << handle << member << quint8(kind)
+        << quint32(args.size());
+    for (const word::Variant& a : args) word::remote::writeVariant(out, a, codec);
+    return frame(request);
+  }
+  Requests& release(quint64 handle) {
+    QByteArray request;
+    QDataStream(&request, QIODevice::WriteOnly) << quint8(word::remote::Op::Release) << handle;
+    return frame(request);
+  }
+  QByteArray bytes() const { return bytes_; }
+
+ private:
+  Requests& frame(const QByteArray& request) {
+    QDataStream(&bytes_, QIODevice::Append) << quint32(request.size());
+    bytes_ += request;
+    return *this;
+  }
+  QByteArray bytes_;
+};
+
+void requestSeeds() {
+  using word::CallKind;
+  const QString harness = u"automation_request_fuzz"_s;
+  writeSeed(harness, u"name"_s, Requests().invoke(0, u"Name"_s, CallKind::Get).bytes());
+  // Documents 1, its new document 2, the selection 3, its font 4, its range 5, fields 6.
+  writeSeed(harness, u"typing"_s,
+            Requests()
+                .invoke(0, u"Documents"_s, CallKind::Get)
+                .invoke(1, u"Add"_s, CallKind::Call)
+                .invoke(0, u"Selection"_s, CallKind::Get)
+                .invoke(3, u"TypeText"_s, CallKind::Call, {u"2H"_s})
+                .invoke(3, u"Font"_s, CallKind::Get)
+                .invoke(4, u"Subscript"_s, CallKind::Put, {true})
+                .invoke(3, u"TypeText"_s, CallKind::Call, {u"2"_s})
+                .invoke(4, u"Subscript"_s, CallKind::Put, {false})
+                .release(4)
+                .invoke(3, u"Range"_s, CallKind::Get)
+                .invoke(3, u"Fields"_s, CallKind::Get)
+                .invoke(6, u"Add"_s, CallKind::Call, {object(5), u"AUTONUM"_s})
+                .invoke(2, u"Saved"_s, CallKind::Get)
+                .bytes());
+  // Documents 1, its new document 2, its shapes 3, a text box 4.
+  writeSeed(harness, u"shapes"_s,
+            Requests()
+                .invoke(0, u"Documents"_s, CallKind::Get)
+                .invoke(1, u"Add"_s, CallKind::Call)
+                .invoke(2, u"Shapes"_s, CallKind::Get)
+                .invoke(3, u"AddTextbox"_s, CallKind::Call, {1, 10.5, 20.0, 100, 40})
+                .invoke(4, u"Name"_s, CallKind::Put, {u"框1"_s})
+                .invoke(3, u"AddLine"_s, CallKind::Call, {0, 0, 36.0, 0})
+                .invoke(3, u"Count"_s, CallKind::Get)
+                .bytes());
+  writeSeed(harness, u"arguments"_s,
+            Requests()
+                .invoke(0, u"Caption"_s, CallKind::Put, {u"标题"_s})
+                .invoke(0, u"CentimetersToPoints"_s, CallKind::Call, {2.54})
+                .invoke(0, u"Run"_s, CallKind::Call,
+                        {word::VariantArray{1, u"x"_s, word::VariantArray{2.5, true}},
+                         word::Variant::missing(), word::Variant()})
+                .invoke(7, u"Name"_s, CallKind::Get)
+                .bytes());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+    return 2;
+  }
+  fuzz::startQtApp();
+  corpus.setPath(QString::fromLocal8Bit(argv[1]));
+
+  chemSeed(u"heating"_s, 0, u"2KClO3[MnO2＝＝△]2KCl+3O2↑"_s);
+  chemSeed(u"ion"_s, 0, u"Fe3+"_s);
+  chemSeed(u"stacked_ion"_s, 0x10, u"SO42-"_s);
+  chemSeed(u"enthalpy"_s, 0, u"[H]＝－92kJ/mol"_s);
+  chemSeed(u"condition_picture"_s, 0x08, u"N2+3H2[高温高压＝＝催化剂]2NH3"_s);
+  chemSeed(u"text"_s, 0x01, u"1. Cu+2H2SO4(浓)[＝＝△]CuSO4+SO2↑+2H2O\rA．Na+\tB．Cl-"_s);
+  chemSeed(u"options"_s, 0x27, u"┫A．CO32-＋2H+＝CO2↑＋H2O"_s);
+
+  keySeed(u"units"_s, 0, 0, 0, {}, u"GMl Kjm Mols"_s);
+  keySeed(u"full_stop"_s, 0, 1, 0, u"7"_s, u".."_s);
+  keySeed(u"capitals"_s, 0, 0, 0, {}, u"CASS\x1b cH"_s);
+  keySeed(u"auto_capitals"_s, 1, 0, 0, {}, u"nall\x1b c0"_s);
+  keySeed(u"mid_text"_s, 0, 3, 0, u"mol＝"_s, u"m,,E-\b"_s);
+  keySeed(u"selection"_s, 0, 1, 2, u"xSO4"_s, u"Na\b\x1b"_s);
+
+  QTemporaryDir programFolder;
+  documentSeed(programFolder.path());
+  templateSeeds();
+  requestSeeds();
+  return 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "fuzz/qt_app.h"
+#include "platform/word/list_model.h"
+
+namespace fuzz {
+
+// What the harnesses that read packages share for the whole run: the
+// application object, a folder for the files they read and write, and the
+// list galleries documents are read with.
+struct PackageRun {
+  PackageRun() { startQtApp(); }
+
+  // Writes the input bytes as file `name` of the folder; returns its path.
+  QString write(const QString& name, const uint8_t* data, size_t size) const {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
+    file.write(reinterpret_cast<const char*>(data), qint64(size));
+    return path;
+  }
+
+  QTemporaryDir folder;
+  word::model::ListGalleries galleries;
+};
+
+// Made on first use, in LLVMFuzzerInitialize; it lives until the process ends.
+inline PackageRun& packageRun() {
+  static PackageRun* const run = new PackageRun;
+  return *run;
+}
+
+}  // namespace fuzz

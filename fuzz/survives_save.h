@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/word/docx_reader.h"
+#include "platform/word/docx_writer.h"
+#include "platform/word/dump.h"
+
+namespace fuzz {
+
+// Saves `doc` as `path` and opens it again; aborts when that fails or the
+// document opened differs from the one saved.
+inline void expectSurvivesSave(word::model::Document& doc,
+                               const word::model::ListGalleries& galleries, const QString& path) {
+  std::shared_ptr<word::model::Document> again;
+  try {
+    word::docx::saveDocx(doc, galleries, path);
+    again = word::docx::openDocx(path, galleries);
+  } catch (const word::ooxml::PackageError& e) {
+    std::fprintf(stderr, "The document failed its save or reopening: %s\n", e.what());
+    std::abort();
+  }
+  const QString before = word::dump(doc);
+  const QString after = word::dump(*again);
+  if (before != after) {
+    std::fprintf(stderr, "Saving changed the document.\nSaved:\n%s\nOpened again:\n%s\n",
+                 qPrintable(before), qPrintable(after));
+    std::abort();
+  }
+}
+
+}  // namespace fuzz
