@@ -2,6 +2,7 @@
 
 #include "engine/rule_output.h"
 #include "engine/script_writes.h"
+#include "engine/sign_rules.h"
 
 namespace engine {
 namespace {
@@ -26,12 +27,17 @@ bool isOperandStart(QChar c) {
 
 // Whether the character before a digit makes the digit a count: letters,
 // closing brackets and digits do; signs, separators, blanks and anything
-// outside ASCII do not, nor the "J)", "N)", "R)" that end a sign code.
+// outside ASCII do not, nor the "J)", "N)", "R)" that end a sign code, nor a
+// whole sign code in square brackets. The "]" of a complex ion, as in
+// "[Fe(CN)6]3-", is no sign code: its digits stay a count or charge.
 bool followsCountPredecessor(const ChemWalk& walk) {
   const QChar previous = walk.previous();
   if (previous < u')' || previous > u'~') return false;
   if (QStringView(u"*+,-./:;<=>?L[|~").contains(previous)) return false;
   if (previous == u'}' && walk.mode() == WriteMode::Line) return false;
+  if (previous == u']') {
+    return !EndsInBracketedConditionSign(QStringView(walk.text()).left(walk.position() - 1));
+  }
   if (walk.position() < 3) return true;
   const QString before = walk.text().mid(walk.position() - 3, 2);
   return before != u"J)" && before != u"N)" && before != u"R)";

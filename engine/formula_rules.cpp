@@ -104,7 +104,11 @@ bool UnitShortcutRule(ChemWalk& walk) {
 bool EnthalpySignRule(ChemWalk& walk) {
   if (!WindowIsOneOf(walk, 3, {u"[H]", u"(H)"})) return false;
   walk.FlushPendingRun();
+  // The entry ends in its italic "H", and typing goes on in the format of the
+  // text before the caret: what follows the sign keeps the line's format.
+  const FormatSnapshot found(walk);
   InsertSign(walk, shared().TemplatePath, QStringLiteral("焓变"), Baseline::Keep);
+  found.restore();
   walk.skip(2);
   return true;
 }

@@ -65,7 +65,7 @@ const DumpCase kCases[] = {
     {"LitrePower", u"gL－1gL-1"_s,
      u"\"gL\" "_s + kSymbolMinus + u" {sup}\"1\" \"gL\" "_s + kSymbolMinus + u" {sup}\"1\""_s,
      u"\"gL－1gL－1\""_s},
-    same("Enthalpy", u"Δ(H)＜[H]"_s, u"\"ΔΔ\" {i}\"H＜\" \"Δ\" {i}\"H\""_s),
+    same("Enthalpy", u"Δ(H)＜[H]"_s, u"\"ΔΔ\" {i}\"H\" \"＜Δ\" {i}\"H\""_s),
 };
 
 std::vector<ModeCase> inMode(WriteMode mode) {
@@ -80,6 +80,45 @@ INSTANTIATE_TEST_SUITE_P(LineMode, FormulaTest, ::testing::ValuesIn(inMode(Write
                          caseName);
 INSTANTIATE_TEST_SUITE_P(TextMode, FormulaTest, ::testing::ValuesIn(inMode(WriteMode::Text)),
                          caseName);
+
+// The entry ends in its italic "H". The value after the sign, and a line
+// written after it, come out in the format the line began with.
+struct EnthalpyCase {
+  const char* name;
+  WriteMode mode;
+  QString input;
+};
+
+void PrintTo(const EnthalpyCase& c, std::ostream* os) { *os << c.name; }
+
+class EnthalpyFormatTest : public ChemRuleTest, public ::testing::WithParamInterface<EnthalpyCase> {
+ protected:
+  word::Font font() const { return shared().WordApp.selection().font(); }
+};
+
+TEST_P(EnthalpyFormatTest, ValueAndNextLineAreNotItalic) {
+  const EnthalpyCase& c = GetParam();
+  const QString value = u"\"Δ\" {i}\"H\" \"＝－92kJ/mol\""_s;
+  EXPECT_EQ(write(c.mode, c.input), value);
+  EXPECT_EQ(write(c.mode, u"N2"_s), value.chopped(1) + u"N2\""_s);
+  EXPECT_EQ(font().italic(), word::vbFalse);
+}
+
+TEST_P(EnthalpyFormatTest, ValueKeepsTheFormatTheLineBeganWith) {
+  const EnthalpyCase& c = GetParam();
+  font().setSize(14);
+  font().setItalic(true);
+  EXPECT_TRUE(write(c.mode, c.input).endsWith(u" {size=14 i}\"＝－92kJ/mol\""_s));
+  EXPECT_EQ(font().size(), 14);
+  EXPECT_EQ(font().italic(), word::vbTrue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Enthalpy, EnthalpyFormatTest,
+    ::testing::Values(EnthalpyCase{"BracketedLine", WriteMode::Line, u"[H]＝－92kJ/mol"_s},
+                      EnthalpyCase{"RoundLine", WriteMode::Line, u"(H)＝－92[E]"_s},
+                      EnthalpyCase{"BracketedText", WriteMode::Text, u"[H]＝－92kJ/mol"_s},
+                      EnthalpyCase{"RoundText", WriteMode::Text, u"(H)＝－92kJ/mol"_s}));
 
 }  // namespace
 }  // namespace engine

@@ -12,8 +12,8 @@ constexpr int kSymbolPlus = -4053;
 
 // Subscript goes back before Superscript: switching one off leaves the other
 // alone, and switching one on ends the other, so the one that was on wins.
-constexpr const char* kFormatMembers[] = {"Name",     "Size",      "Bold",       "Spacing",
-                                          "Position", "Subscript", "Superscript"};
+constexpr const char* kFormatMembers[] = {"Name",    "Size",     "Bold",      "Italic",
+                                          "Spacing", "Position", "Subscript", "Superscript"};
 
 enum class Script { Raised, Lowered };
 

@@ -16,6 +16,18 @@ void replaceBySharedSign(ChemWalk& walk, int length, const QString& name,
   walk.skip(length - 1);
 }
 
+struct ConditionSign {
+  const char16_t* parenthesized;
+  const char16_t* bracketed;
+  const char16_t* entry;
+};
+
+constexpr ConditionSign kConditionSigns[] = {
+    {u"(JR)", u"[JR]", u"加热D"},        {u"(CJ)", u"[CJ]", u"催化剂加热"},
+    {u"(KN)", u"[KN]", u"可逆号"},       {u"(NJ)", u"[NJ]", u"催化剂加热N"},
+    {u"(YJ)", u"[YJ]", u"有机反应箭号"},
+};
+
 }  // namespace
 
 bool EqualsSignRule(ChemWalk& walk) {
@@ -56,21 +68,19 @@ bool ElectronRule(ChemWalk& walk) {
 }
 
 bool ConditionSignRule(ChemWalk& walk) {
-  static const struct {
-    const char16_t* parenthesized;
-    const char16_t* bracketed;
-    const char16_t* entry;
-  } kSigns[] = {
-      {u"(JR)", u"[JR]", u"加热D"},        {u"(CJ)", u"[CJ]", u"催化剂加热"},
-      {u"(KN)", u"[KN]", u"可逆号"},       {u"(NJ)", u"[NJ]", u"催化剂加热N"},
-      {u"(YJ)", u"[YJ]", u"有机反应箭号"},
-  };
-  for (const auto& s : kSigns) {
+  for (const auto& s : kConditionSigns) {
     if (!WindowIsOneOf(walk, 4, {s.parenthesized, s.bracketed})) continue;
     const QString entry = QString::fromUtf16(s.entry);
     // The heating sign is drawn to stand on the base line as it is.
     replaceBySharedSign(walk, 4, entry, entry == u"加热D" ? Baseline::Keep : Baseline::Centre);
     return true;
+  }
+  return false;
+}
+
+bool EndsInBracketedConditionSign(QStringView text) {
+  for (const auto& s : kConditionSigns) {
+    if (text.endsWith(QStringView(s.bracketed))) return true;
   }
   return false;
 }

@@ -14,5 +14,7 @@ bool ElectronRule(ChemWalk& walk);
 // "(JR)", "(CJ)", "(KN)", "(NJ)", "(YJ)" or the same in square brackets:
 // signs that carry their reaction condition.
 bool ConditionSignRule(ChemWalk& walk);
+// Whether `text` ends in one of those signs in square brackets, "[CJ]".
+bool EndsInBracketedConditionSign(QStringView text);
 
 }  // namespace engine

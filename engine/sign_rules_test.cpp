@@ -1,5 +1,6 @@
 #include "engine/sign_rules.h"
 
+#include "engine/chem_rules.h"
 #include "engine/rule_test_fixture.h"
 
 using namespace Qt::StringLiterals;
@@ -83,8 +84,8 @@ const SignCase kSigns[] = {
     {"ReversibleShortcut", kLine, u"(KN)"_s, centred(kReversible), 1},
     {"CatalystReversible", kText, u"(NJ)"_s, centred(kCatalystReversible), 1},
     {"OrganicArrow", kLine, u"[YJ]"_s, centred(kOrganicArrow), 1},
-    {"Enthalpy", kLine, u"[H]"_s, u"\"aΔ\" {i}\"Hb\""_s, 4},
-    {"EnthalpyText", kText, u"(H)"_s, u"\"aΔ\" {i}\"Hb\""_s, 4},
+    {"Enthalpy", kLine, u"[H]"_s, u"\"aΔ\" {i}\"H\" \"b\""_s, 4},
+    {"EnthalpyText", kText, u"(H)"_s, u"\"aΔ\" {i}\"H\" \"b\""_s, 4},
 };
 
 INSTANTIATE_TEST_SUITE_P(Signs, SignTest, ::testing::ValuesIn(kSigns));
@@ -121,6 +122,55 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"ElectronAtTheStart", kLine, u"e-"_s, u"\"e\" {font=Symbol sup}\"\\u{F02D}\""_s},
         TextCase{"IronIsNoElectron", kLine, u"Fe-"_s, u"\"Fe－\""_s},
         TextCase{"NoElectronInTextMode", kText, u"e-"_s, u"\"e－\""_s}));
+
+// Whole equations through every rule: digits right after a sign code are a
+// coefficient in either bracket form, while the "]" of a complex ion keeps
+// the count or charge that follows it.
+class CoefficientTest : public ChemRuleTest, public ::testing::WithParamInterface<TextCase> {
+ protected:
+  CoefficientTest() { chain.assign(ChemRules().begin(), ChemRules().end()); }
+};
+
+TEST_P(CoefficientTest, DumpsAsExpected) {
+  const TextCase& c = GetParam();
+  EXPECT_EQ(write(c.mode, c.input), c.dump);
+  EXPECT_TRUE(prompts().empty());
+}
+
+QString count(const QString& digits) { return u"{font=Times new Roman b sub}\""_s + digits + u'"'; }
+QString raised(const QString& text) { return u"{font=Times new Roman b sup}\""_s + text + u'"'; }
+
+const QString kPeroxide = u"¶{base=1} \"2H\" "_s + count(u"2"_s) + u" \"O\" "_s + count(u"2"_s) +
+                          u" "_s + kCatalyst + u" \"2H\" "_s + count(u"2"_s) + u" \"O＋O\" "_s +
+                          count(u"2"_s) + u" \"↑\""_s;
+const QString kAmmonia = u"¶{base=1} \"N\" "_s + count(u"2"_s) + u" \"＋3H\" "_s + count(u"2"_s) +
+                         u" "_s + kReversible + u" \"2NH\" "_s + count(u"3"_s);
+const QString kThiocyanate = u"\"[Co(NH\" "_s + count(u"3"_s) + u" \")\" "_s + count(u"5"_s) +
+                             u" \"SCN]\" "_s + raised(u"2+"_s);
+
+INSTANTIATE_TEST_SUITE_P(
+    Signs, CoefficientTest,
+    ::testing::Values(
+        TextCase{"CatalystBracketed", kLine, u"2H2O2[CJ]2H2O+O2↑"_s, kPeroxide},
+        TextCase{"CatalystBracketedText", kText, u"2H2O2[CJ]2H2O+O2↑"_s, kPeroxide},
+        TextCase{"CatalystRound", kText, u"2H2O2(CJ)2H2O+O2↑"_s, kPeroxide},
+        TextCase{"ReversibleBracketed", kLine, u"N2+3H2[KN]2NH3"_s, kAmmonia},
+        TextCase{"ReversibleBracketedText", kText, u"N2+3H2[KN]2NH3"_s, kAmmonia},
+        TextCase{"HeatingBracketedTwoDigits", kLine, u"x[JR]12y"_s,
+                 u"\"x\" "_s + kHeating + u" \"12y\""_s},
+        TextCase{"HeatingBracketedText", kText, u"x[JR]3y"_s,
+                 u"\"x\" "_s + kHeating + u" \"3y\""_s},
+        TextCase{"CatalystReversibleBracketed", kText, u"x[NJ]2y"_s,
+                 u"¶{base=1} \"x\" "_s + kCatalystReversible + u" \"2y\""_s},
+        TextCase{"OrganicArrowBracketed", kLine, u"x[YJ]2y"_s,
+                 u"¶{base=1} \"x\" "_s + kOrganicArrow + u" \"2y\""_s},
+        TextCase{"ComplexIonCharge", kLine, u"[Fe(CN)6]3- x"_s,
+                 u"\"[Fe(CN)\" "_s + count(u"6"_s) + u" \"]\" "_s + raised(u"3"_s) +
+                     u" {font=Symbol b sup}\"\\u{F02D}\" \" x\""_s},
+        TextCase{"ComplexIonEndingInASignLetter", kLine, u"[Co(NH3)5SCN]2+"_s, kThiocyanate},
+        TextCase{"ComplexIonEndingInASignLetterText", kText, u"[Co(NH3)5SCN]2+"_s, kThiocyanate},
+        TextCase{"NoSignCodeInTheBrackets", kText, u"[AJ]2x"_s,
+                 u"\"[AJ]\" "_s + count(u"2"_s) + u" \"x\""_s}));
 
 }  // namespace
 }  // namespace engine

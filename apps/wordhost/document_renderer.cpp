@@ -7,6 +7,7 @@
 #include "apps/wordhost/eq_layout.h"
 #include "platform/word/fields.h"
 #include "platform/word/shape_render.h"
+#include "platform/word/tab_leader.h"
 #include "platform/word/word_fonts.h"
 
 namespace wordhost {
@@ -73,10 +74,11 @@ void DocumentRenderer::paintLines(QPainter& p, const Story& story,
     const auto unitEnd = [&](size_t k) {
       if (k + 1 < line.units.size()) return line.units[k + 1].x;
       const int pos = line.units[k].pos;
+      const CharFormat& f = story.formatAt(pos);
       return line.units[k].x +
              (story.charAt(pos) == kParagraphMark
                   ? 0
-                  : doc_->measurer->width(story.text(pos, pos + 1), story.formatAt(pos)));
+                  : spacedWidth(doc_->measurer->width(story.text(pos, pos + 1), f), f));
     };
     if (selected) {
       double from = -1;
@@ -91,6 +93,7 @@ void DocumentRenderer::paintLines(QPainter& p, const Story& story,
       }
       if (from >= 0) p.fillRect(QRectF(from, line.top, to - from, line.height), kSelection);
     }
+    if (line.number) paintListNumber(p, *line.number, line.numberX, line.baseline);
     for (size_t k = 0; k < line.units.size(); ++k) {
       const int pos = line.units[k].pos;
       if (story.formatAt(pos).twoLinesInOne != 0) {
@@ -143,7 +146,8 @@ void DocumentRenderer::paintUnit(QPainter& p, const Story& story, const LineBox:
     const FieldSpan field = fieldAt(story, pos);
     const QString keyword = fieldKeyword(story, field);
     if (keyword == QStringLiteral("EQ")) {
-      const EqBox box = layoutEq(fieldCode(story, field), f, *doc_->measurer);
+      const EqBox box =
+          layoutEq(fieldCode(story, field), f, *doc_->measurer, fieldCodeFormats(story, field));
       for (const EqItem& item : box.items) {
         const QPointF at = item.at + QPointF(x, baseline);
         if (item.kind == EqItem::Stroke) {
@@ -164,8 +168,10 @@ void DocumentRenderer::paintUnit(QPainter& p, const Story& story, const LineBox:
     }
     text = keyword == QStringLiteral("AUTONUM") ? QString::number(autoNumber(story, field))
                                                 : story.text(field.separator + 1, field.end);
-  } else if (ch == u'\t' ||
-             (ch < 0x20 && ch != kFieldBegin && ch != kFieldSeparator && ch != kFieldEnd)) {
+  } else if (ch == u'\t') {
+    paintTabLeader(p, unit.leader, x, end, baseline, f, colour);
+    return;
+  } else if (ch < 0x20 && ch != kFieldBegin && ch != kFieldSeparator && ch != kFieldEnd) {
     return;
   } else {
     text = drawnText(QStringView(&ch, 1));
@@ -183,6 +189,14 @@ void DocumentRenderer::paintUnit(QPainter& p, const Story& story, const LineBox:
     p.setPen(QPen(colour, 0.5, Qt::DotLine));
     p.drawLine(QPointF(x, under + 1), QPointF(end, under + 1));
   }
+}
+
+void DocumentRenderer::paintListNumber(QPainter& p, const ListNumber& number, double x,
+                                       double baseline) {
+  const CharFormat& f = number.format;
+  p.setPen(wordColor(f.color));
+  p.setFont(fontFor(f, drawnSize(f), p));
+  p.drawText(QPointF(x, baseline + baselineShift(f)), drawnText(number.text));
 }
 
 // Characters set two lines in one: the first half above the second, at

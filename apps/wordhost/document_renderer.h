@@ -46,6 +46,8 @@ class DocumentRenderer {
                   const std::vector<word::model::LineBox>& lines, bool showSelection);
   void paintUnit(QPainter& p, const word::model::Story& story,
                  const word::model::LineBox::Unit& unit, double end, double baseline);
+  void paintListNumber(QPainter& p, const word::model::ListNumber& number, double x,
+                       double baseline);
   void paintTwoLines(QPainter& p, const word::model::Story& story, int from, int to, double x,
                      double end, double baseline);
   void paintInlineObject(QPainter& p, const word::model::InlineObject& object, QRectF box);

@@ -6,6 +6,7 @@
 
 #include "apps/wordhost/test_document.h"
 #include "platform/word/fields.h"
+#include "platform/word/list_model.h"
 #include "platform/word/shape_render.h"
 
 namespace wordhost {
@@ -38,6 +39,22 @@ class PageProbe {
       }
     }
     return n ? sum / n / word::model::kPixelsPerPoint : -1;
+  }
+  // The top and bottom of the ink in the rectangle, in points; nullopt
+  // where there is none.
+  std::optional<std::pair<double, double>> inkRows(QRectF points) const {
+    const QRect r = pixels(points);
+    std::optional<std::pair<double, double>> rows;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      for (int x = r.left(); x <= r.right(); ++x) {
+        if (qGray(image_.pixel(x, y)) >= 140) continue;
+        const double top = y / word::model::kPixelsPerPoint;
+        const double bottom = (y + 1) / word::model::kPixelsPerPoint;
+        rows = rows ? std::make_pair(rows->first, bottom) : std::make_pair(top, bottom);
+        break;
+      }
+    }
+    return rows;
   }
   // The longest run of dark pixels on one pixel row of the rectangle, in points.
   double longestRow(QRectF points) const {
@@ -424,6 +441,235 @@ TEST(TextBoxPaintTest, APictureOfABoxPutsItsTextWhereTheWindowDoes) {
     EXPECT_NEAR(drawn.left(), shown.left(), 1.5);
     EXPECT_NEAR(drawn.right(), shown.right(), 1.5);
   }
+}
+
+// A new document holding typed paragraphs in 宋体 12 pt, and what its
+// window draws of them.
+struct TypedPage : HostFixture {
+  explicit TypedPage(const QString& text) {
+    document().selection().typeText(text);
+    story().editFormat(0, story().length(), [](word::model::CharFormat& f) {
+      f.name = QStringLiteral("宋体");
+      f.size = 12;
+    });
+  }
+  word::model::Story& story() const { return *document().mainStory(); }
+  word::model::Layout& layout() const { return document().layoutFor(document().mainStory()); }
+  Place place(int pos) const { return layout().place(pos); }
+  double left() const { return document().pageSetup.leftMargin; }
+  double right() const { return document().pageSetup.pageWidth - document().pageSetup.rightMargin; }
+  void paragraphs(const std::function<void(word::model::ParagraphFormat&)>& edit) const {
+    story().editParagraphs(0, story().length(), edit);
+  }
+  // Set WORDHOST_SCREENSHOT_DIR to look at the page, at 250%, named for the test.
+  PageProbe render() const {
+    DocumentRenderer renderer(model->activeDocument());
+    const QString dir = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+      const QString name =
+          QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name());
+      renderer.renderPage(1, 250)
+          .copy(0, 0, 2125, 900)
+          .save(QDir(dir).filePath(name + QStringLiteral(".png")));
+    }
+    return PageProbe(renderer.renderPage(1, 100));
+  }
+};
+
+constexpr double kLineBand = 16;  // a line of 12 pt text, top to bottom
+
+// The answer blank of a choice question: a tab to a stop far right, its
+// room filled with the stop's leader, or left blank when it has none.
+TEST(TabLeaderPaintTest, FillsTheTabUpToItsStopWithTheStopsLeader) {
+  struct Case {
+    const char* name;
+    int leader;
+  };
+  const Case cases[] = {{"spaces", 0}, {"dots", 1},  {"dashes", 2},
+                        {"lines", 3},  {"heavy", 4}, {"middle dots", 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TypedPage page(QStringLiteral("选择题\t（  ）"));
+    page.paragraphs([&](word::model::ParagraphFormat& f) { f.tabStops = {{354.3, 0, c.leader}}; });
+    const Place tab = page.place(3);
+    const Place after = page.place(4);
+    ASSERT_NEAR(after.x, page.left() + 354.3, 0.01);
+    const QRectF room(tab.x + 1, tab.y, after.x - tab.x - 2, kLineBand);
+    const int ink = page.render().ink(room);
+    if (c.leader == 0) {
+      EXPECT_EQ(ink, 0);
+    } else {
+      EXPECT_GT(ink, 60);
+    }
+  }
+}
+
+// Pictures of text show the leader too: a picture of the text itself, and
+// a text box holding it, both in the picture and in the window.
+TEST(TabLeaderPaintTest, PicturesOfTextAndTextBoxesShowTheLeader) {
+  TypedPage page(QStringLiteral("答\t案"));
+  page.paragraphs([](word::model::ParagraphFormat& f) { f.tabStops = {{100, 0, 1}}; });
+  const auto& doc = page.document();
+  const QImage picture = word::model::renderText(page.story(), 0, page.story().length() - 1,
+                                                 *doc.measurer, nullptr, {});
+  const PageProbe text(picture);
+  EXPECT_GT(picture.width(), 100 * word::model::kPixelsPerPoint);
+  EXPECT_GT(text.ink(QRectF(20, 0, 75, 16)), 15);
+
+  const word::Shape box = page.doc.shapes().addTextbox(1, 100, 300, 160, 40);
+  box.setName(QStringLiteral("答题框"));
+  box.line().setVisible(false);
+  box.textFrame().textRange().setText(QStringLiteral("答\t案"));
+  const auto shape = doc.shapes.find(QStringLiteral("答题框"));
+  ASSERT_TRUE(shape);
+  shape->text->editParagraphs(0, 0, [](word::model::ParagraphFormat& f) {
+    f.tabStops = {{100, 0, 1}};
+  });
+  const QRectF leader(shape->textFrame.marginLeft + 20, shape->textFrame.marginTop + 2, 75, 12);
+  DocumentRenderer renderer(page.model->activeDocument());
+  const QRectF onPage = renderer.shapeBox(*shape, nullptr);
+  EXPECT_GT(page.render().ink(leader.translated(onPage.topLeft())), 15);
+  QImage boxPicture(int(500 * word::model::kPixelsPerPoint),
+                    int(400 * word::model::kPixelsPerPoint), QImage::Format_ARGB32_Premultiplied);
+  boxPicture.fill(Qt::white);
+  QPainter p(&boxPicture);
+  p.scale(word::model::kPixelsPerPoint, word::model::kPixelsPerPoint);
+  word::model::paintShape(p, *shape);
+  p.end();
+  EXPECT_GT(PageProbe(boxPicture).ink(leader.translated(shape->left, shape->top)), 15);
+}
+
+// "[14,6]C": the mass and proton numbers stand in an EQ field whose code
+// sets them in scripts, stacked before the element, each row smaller than it.
+TEST(EqFieldPaintTest, DigitsFormattedInTheCodeAreDrawnSmallerThanTheElement) {
+  TypedPage page(QStringLiteral("\r"));
+  auto& sel = page.document().selection();
+  const auto element = [&](bool scripted) {
+    const int field = sel.start();
+    sel.addField(QStringLiteral("EQ \\a\\ar\\co1\\vs0\\hs0(14,6)"));
+    const int symbol = sel.start();
+    sel.typeText(QStringLiteral("C"));
+    const word::model::FieldSpan span = word::model::fieldAt(page.story(), field);
+    const int digits = field + 1 + int(word::model::fieldCode(page.story(), span).indexOf(u'('));
+    page.story().editFormat(field, symbol + 1, [](word::model::CharFormat& f) { f.size = 12; });
+    if (scripted) {
+      page.story().editFormat(digits + 1, digits + 3, [](auto& f) { f.subscript = true; });
+      page.story().editFormat(digits + 4, digits + 5, [](auto& f) { f.superscript = true; });
+    }
+    sel.typeParagraph();
+    return std::pair{field, symbol};
+  };
+  const auto [plainField, plainSymbol] = element(false);
+  const auto [field, symbol] = element(true);
+  const PageProbe probe = page.render();
+  const auto inkRows = [&](int from, int to) {
+    const Place a = page.place(from);
+    const auto rows = probe.inkRows(QRectF(a.x, a.y, page.place(to).x - a.x, 40));
+    return rows ? rows->second - rows->first : 0.0;
+  };
+  const double elementHeight = inkRows(symbol, symbol + 1);
+  ASSERT_GT(elementHeight, 6);
+  EXPECT_LT(inkRows(field, symbol), inkRows(plainField, plainSymbol) * 0.8);
+  EXPECT_LT(inkRows(field, symbol), elementHeight * 2);
+  EXPECT_LT(page.place(symbol).x - page.place(field).x,
+            (page.place(plainSymbol).x - page.place(plainField).x) * 0.8);
+}
+
+// Numbered paragraphs: the number is drawn where the first line starts
+// and the text follows it at the list's text position, or after a blank.
+TEST(ListNumberPaintTest, DrawsTheNumberAndLeavesItsRoom) {
+  struct Case {
+    const char* name;
+    int trailing;
+  };
+  for (const Case& c : {Case{"tab", 0}, Case{"blank", 1}}) {
+    SCOPED_TRACE(c.name);
+    TypedPage page(QStringLiteral("写出反应物。\r配平方程式。"));
+    auto list = std::make_shared<word::model::ListTemplate>();
+    list->levels[0].trailingCharacter = c.trailing;
+    list->levels[0].textPosition = list->levels[0].tabPosition = 36;
+    page.document().lists.apply(page.story(), 0, page.story().length(), list, false);
+    const PageProbe probe = page.render();
+    for (const int start : {0, page.story().paragraphStartByIndex(1)}) {
+      const Place text = page.place(start);
+      if (c.trailing == 0) {
+        EXPECT_NEAR(text.x, page.left() + 36, 0.01);
+      } else {
+        EXPECT_GT(text.x, page.left() + 8);
+        EXPECT_LT(text.x, page.left() + 30);
+      }
+      EXPECT_GT(probe.ink(QRectF(page.left(), text.y, text.x - page.left(), kLineBand)), 10);
+    }
+  }
+}
+
+// Justified lines but the last of their paragraph reach the right margin;
+// left-aligned ones end where their text does.
+TEST(JustifiedTextPaintTest, StretchesEveryLineButTheLastToTheMargin) {
+  QString text;
+  for (int i = 0; i < 3; ++i) text += QStringLiteral("水的化学式是H2O，过氧化氢是H2O2。");
+  for (const int alignment : {0, 3}) {
+    SCOPED_TRACE(alignment);
+    TypedPage page(text);
+    page.paragraphs([&](word::model::ParagraphFormat& f) { f.alignment = alignment; });
+    const auto lines = page.layout().linesOfPage(1);
+    ASSERT_GE(lines.size(), 2u);
+    const auto lineEnd = [&](const word::model::LineBox& line) {
+      const auto& last = line.units.back().pos == line.end - 1 &&
+                                 page.story().charAt(line.end - 1) == word::model::kParagraphMark
+                             ? line.units[line.units.size() - 2]
+                             : line.units.back();
+      return last.x + page.document().measurer->width(page.story().text(last.pos, last.pos + 1),
+                                                      page.story().formatAt(last.pos));
+    };
+    const double first = lineEnd(lines.front());
+    const PageProbe probe = page.render();
+    const QRectF edge(page.right() - 5, lines.front().top, 5, lines.front().height);
+    if (alignment == 3) {
+      EXPECT_NEAR(first, page.right(), 0.01);
+      EXPECT_GT(probe.ink(edge), 5);
+    } else {
+      EXPECT_LT(first, page.right() - 5);
+      EXPECT_EQ(probe.ink(edge), 0);
+    }
+    EXPECT_LT(lineEnd(lines.back()), page.right() - 50);  // the last line is never stretched
+    EXPECT_NEAR(lines.back().units.front().x, page.left(), 0.01);
+  }
+}
+
+// Character spacing follows each character: in the layout's widths and in
+// the ink of the run.
+TEST(CharacterSpacingPaintTest, SpacingWidensTheRun) {
+  TypedPage page(QStringLiteral("MnO2\rMnO2"));
+  const int spaced = page.story().paragraphStartByIndex(1);
+  page.story().editFormat(spaced, spaced + 4, [](word::model::CharFormat& f) { f.spacing = 3; });
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NEAR(page.place(spaced + k + 1).x - page.place(spaced + k).x,
+                page.place(k + 1).x - page.place(k).x + 3, 0.01);
+  }
+  const PageProbe probe = page.render();
+  const auto inkRight = [&](int start) {
+    const Place at = page.place(start);
+    double right = 0;
+    for (double x = at.x; x < at.x + 80; x += 0.5) {
+      if (probe.ink(QRectF(x, at.y, 0.5, kLineBand)) > 0) right = x;
+    }
+    return right - at.x;
+  };
+  EXPECT_NEAR(inkRight(spaced), inkRight(0) + 9, 1.5);
+}
+
+// An ion's count is condensed so that its charge stands over it: the charge
+// may come back onto the count, but never onto the symbol before it.
+TEST(CharacterSpacingPaintTest, CondensingStopsAtTheCharacterItFollows) {
+  TypedPage page(QStringLiteral("NO3-(aq)"));
+  page.story().editFormat(2, 3, [](word::model::CharFormat& f) {
+    f.subscript = true;
+    f.spacing = -6;
+  });
+  page.story().editFormat(3, 4, [](word::model::CharFormat& f) { f.superscript = true; });
+  EXPECT_DOUBLE_EQ(page.place(3).x, page.place(2).x);
+  EXPECT_GT(page.place(4).x, page.place(3).x);
 }
 
 }  // namespace

@@ -40,7 +40,9 @@ using Options = QHash<QString, double>;
 
 class Builder {
  public:
-  Builder(QStringView code, const TextMeasurer& measurer) : s_(code), m_(measurer) {}
+  Builder(QStringView code, const TextMeasurer& measurer, const CharFormat& field,
+          const std::vector<CharFormat>& codeFormats)
+      : s_(code), m_(measurer), field_(field), codeFormats_(codeFormats) {}
 
   EqBox parse(const CharFormat& format) {
     skipKeyword();
@@ -92,29 +94,59 @@ class Builder {
     }
   }
 
+  // Text in `f`; sub- and superscripts are drawn smaller, off the baseline.
   EqBox text(const QString& run, const CharFormat& f) const {
     EqBox box;
     if (run.isEmpty()) return box;
     const QString shown = drawnText(run);
-    box.width = m_.width(shown, f);
-    box.ascent = f.size * kAscent;
-    box.descent = f.size * kDescent;
-    box.items.push_back({EqItem::Text, shown, f, {0, 0}, 1, {}});
+    CharFormat drawn = f;
+    drawn.size = word::model::drawnSize(f);
+    drawn.subscript = drawn.superscript = false;
+    drawn.position = 0;
+    const double shift = word::model::baselineShift(f);
+    box.width = m_.width(shown, drawn);
+    box.ascent = std::max(0.0, drawn.size * kAscent - shift);
+    box.descent = std::max(0.0, drawn.size * kDescent + shift);
+    box.items.push_back({EqItem::Text, shown, drawn, {0, shift}, 1, {}});
+    return box;
+  }
+
+  // The format code character `at` is drawn in where the construct sets
+  // its text in `f`: `f` itself, unless the character is formatted apart
+  // from the field.
+  CharFormat formatOf(qsizetype at, const CharFormat& f) const {
+    if (at >= qsizetype(codeFormats_.size()) || codeFormats_[at] == field_) return f;
+    CharFormat own = codeFormats_[at];
+    own.size = own.size * f.size / field_.size;
+    own.position -= field_.position;  // raised or lowered against the field
+    if (own.name == field_.name) own.name = f.name;
+    return own;
+  }
+
+  // The code characters at `run` as text, a piece for each format.
+  EqBox text(const std::vector<qsizetype>& run, const CharFormat& f) const {
+    EqBox box;
+    for (size_t k = 0; k < run.size();) {
+      const CharFormat piece = formatOf(run[k], f);
+      QString chars;
+      for (; k < run.size() && formatOf(run[k], f) == piece; ++k) chars += s_[run[k]];
+      box.append(text(chars, piece));
+    }
     return box;
   }
 
   // Text and constructs up to an unescaped ',' or ')' (not consumed).
   EqBox sequence(const CharFormat& f) {
     EqBox box;
-    QString run;
+    std::vector<qsizetype> run;  // where its characters stand in the code
     while (!atEnd() && peek() != u',' && peek() != u')') {
       if (peek() != u'\\') {
-        run += s_[i_++];
+        run.push_back(i_++);
         continue;
       }
       ++i_;
       if (!peek().isLetter()) {  // an escaped character stands for itself
-        if (!atEnd()) run += s_[i_++];
+        if (!atEnd()) run.push_back(i_++);
         continue;
       }
       box.append(text(run, f));
@@ -528,6 +560,8 @@ class Builder {
 
   QStringView s_;
   const TextMeasurer& m_;
+  const CharFormat& field_;
+  const std::vector<CharFormat>& codeFormats_;
   qsizetype i_ = 0;
   double rubySize_ = 0;
   QString rubyFont_;
@@ -536,10 +570,12 @@ class Builder {
 
 }  // namespace
 
-EqBox layoutEq(QStringView code, const CharFormat& format, const TextMeasurer& measurer) {
+EqBox layoutEq(QStringView code, const CharFormat& format, const TextMeasurer& measurer,
+               const std::vector<CharFormat>& codeFormats) {
   CharFormat f = format;
   f.subscript = f.superscript = false;
-  return Builder(code, measurer).parse(f);
+  f.position = 0;
+  return Builder(code, measurer, format, codeFormats).parse(f);
 }
 
 }  // namespace wordhost

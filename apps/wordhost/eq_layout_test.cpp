@@ -232,5 +232,62 @@ INSTANTIATE_TEST_SUITE_P(Eq, EqLayoutTest, testing::ValuesIn(kCases),
                            return std::string(info.param.name);
                          });
 
+// Characters of the code formatted apart from the field: each keeps its
+// own size (relative to the construct's), script and font.
+TEST(EqCodeFormatTest, CodeCharactersKeepTheirOwnFormat) {
+  struct Case {
+    const char* name;
+    QString code;
+    QString formatted;  // the code characters formatted apart
+    std::function<void(CharFormat&)> edit;
+    QString text;  // the item drawing them
+    double size;   // drawn at
+    double width;  // of the whole field
+    QString font = u"Times New Roman"_s;
+  };
+  const Case cases[] = {
+      {"subscript digits in an array", u"EQ \\a\\ar\\co1\\vs0\\hs0(14,6)"_s, u"14,6"_s,
+       [](CharFormat& f) { f.subscript = true; }, u"14"_s, 20.0 / 3, 20.0 / 3},
+      {"smaller digits", u"EQ \\s(14,6)"_s, u"14,6"_s, [](CharFormat& f) { f.size = 6; }, u"14"_s,
+       6, 6},
+      {"smaller degree of a root", u"EQ \\r(3,x)"_s, u"3"_s, [](CharFormat& f) { f.size = 5; },
+       u"3"_s, 3, 12.5},
+      {"plain code", u"EQ \\s(14,6)"_s, u""_s, [](CharFormat&) {}, u"14"_s, 10, 10},
+      {"own font", u"EQ \\s(14,6)"_s, u"6"_s, [](CharFormat& f) { f.name = u"Arial"_s; }, u"6"_s,
+       10, 10, u"Arial"_s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CharFormat field;
+    field.size = 10;
+    std::vector<CharFormat> formats(c.code.size(), field);
+    if (!c.formatted.isEmpty()) {
+      const qsizetype from = c.code.indexOf(c.formatted);
+      for (qsizetype i = from; i < from + c.formatted.size(); ++i) c.edit(formats[i]);
+    }
+    const EqBox box = layoutEq(c.code, field, FixedMeasurer(), formats);
+    const EqItem& drawn = item(box, c.text);
+    EXPECT_DOUBLE_EQ(drawn.format.size, c.size);
+    EXPECT_FALSE(drawn.format.subscript);  // drawn smaller and lower instead
+    EXPECT_DOUBLE_EQ(box.width, c.width);
+    EXPECT_EQ(drawn.format.name, c.font);
+  }
+}
+
+// A subscript in the code is set lower than the same text unformatted.
+TEST(EqCodeFormatTest, ScriptsInTheCodeMoveOffTheBaseline) {
+  CharFormat field;
+  field.size = 10;
+  const QString code = u"EQ x2"_s;
+  std::vector<CharFormat> formats(code.size(), field);
+  formats.back().subscript = true;
+  const EqBox plain = layoutEq(code, field, FixedMeasurer());
+  const EqBox scripted = layoutEq(code, field, FixedMeasurer(), formats);
+  EXPECT_DOUBLE_EQ(item(plain, u"x2"_s).at.y(), 0);
+  EXPECT_GT(item(scripted, u"2"_s).at.y(), 1);
+  EXPECT_DOUBLE_EQ(item(scripted, u"x"_s).at.y(), 0);
+  EXPECT_GT(scripted.descent, plain.descent);
+}
+
 }  // namespace
 }  // namespace wordhost

@@ -5,9 +5,10 @@
 namespace wordhost {
 
 std::optional<word::model::Extent> QtMeasurer::fieldExtent(
-    QStringView code, const word::model::CharFormat& format) const {
+    QStringView code, const word::model::CharFormat& format,
+    const std::vector<word::model::CharFormat>& codeFormats) const {
   if (!code.trimmed().startsWith(u"EQ", Qt::CaseInsensitive)) return std::nullopt;
-  const EqBox box = layoutEq(code, format, *this);
+  const EqBox box = layoutEq(code, format, *this, codeFormats);
   // The construct with a little room above and below; the line adds the
   // leading of its text.
   const double margin = format.size * 0.05;

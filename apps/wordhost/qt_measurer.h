@@ -10,7 +10,8 @@ namespace wordhost {
 class QtMeasurer : public word::model::FontMetricsMeasurer {
  public:
   std::optional<word::model::Extent> fieldExtent(
-      QStringView code, const word::model::CharFormat& format) const override;
+      QStringView code, const word::model::CharFormat& format,
+      const std::vector<word::model::CharFormat>& codeFormats) const override;
 };
 
 }  // namespace wordhost

@@ -291,17 +291,30 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
           const PageSetup& p = pageSetup;
           const double width = p.pageWidth - p.leftMargin - p.rightMargin;
           const double height = main ? p.pageHeight - p.topMargin - p.bottomMargin : 1e9;
-          return LayoutFrame{width, height, p.leftMargin, p.topMargin};
+          const bool grid = main && p.gridType != DocGridType::None;
+          return LayoutFrame{width, height, p.leftMargin, p.topMargin, grid ? p.linePitch : 0};
         },
-        measurer, &defaultTabStop,
-        [this](const Story& s, int pos) -> std::optional<Extent> {
-          const auto it = inlineObjects.find(int(s.auxAt(pos)));
-          if (it == inlineObjects.end()) return std::nullopt;
-          // On the baseline, unless the paragraph places it otherwise.
-          return Extent{it->second.width, it->second.height, it->second.height};
+        measurer, &defaultTabStop, inlineExtents(),
+        [this](const Story& s, int paragraph) -> std::optional<ListNumber> {
+          const ListLevel* level = lists.levelOf(s, paragraph);
+          if (!level) return std::nullopt;
+          // In the paragraph mark's format, changed by the level's font.
+          CharFormat format = s.formatAt(s.markPosition(paragraph));
+          level->font.applyTo(format);
+          return ListNumber{lists.numberText(s, paragraph), format, level->alignment,
+                            level->trailingCharacter, level->tabPosition};
         });
   }
   return *layout;
+}
+
+ObjectExtents Document::inlineExtents() const {
+  return [this](const Story& s, int pos) -> std::optional<Extent> {
+    const auto it = inlineObjects.find(int(s.auxAt(pos)));
+    if (it == inlineObjects.end()) return std::nullopt;
+    // On the baseline, unless the paragraph places it otherwise.
+    return Extent{it->second.width, it->second.height, it->second.height};
+  };
 }
 
 std::shared_ptr<Story> Document::newStory() {
@@ -345,19 +358,18 @@ void Document::fitTextBox(Shape& shape) {
   if (!shape.text || !shape.textFrame.autoSize) return;
   const Story& story = *shape.text;
   double widest = 0;
-  double height = 0;
   for (int p = 0; p < story.paragraphCount(); ++p) {
-    const int mark = story.markPosition(p);
-    double line = measurer->lineHeight(story.formatAt(mark));
-    for (int i = story.paragraphStartByIndex(p); i < mark; ++i) {
-      line = std::max(line, measurer->lineHeight(story.formatAt(i)));
-    }
     widest = std::max(widest, unbrokenWidth(story, p, *measurer));
-    height += line;
   }
+  // As tall as its lines are laid out at the width it is drawn at: lines
+  // with sub- and superscripts or objects are taller than their text.
+  const LayoutFrame frame{std::max(1.0, widest), 1e9, 0, 0};
+  Layout layout(
+      shape.text, [frame] { return frame; }, measurer, &defaultTabStop, inlineExtents());
+  const std::vector<LineBox> lines = layout.linesOfPage(1);
   const TextFrameFormat& f = shape.textFrame;
   shape.width = widest + f.marginLeft + f.marginRight;
-  shape.height = height + f.marginTop + f.marginBottom;
+  shape.height = lines.back().top + lines.back().height + f.marginTop + f.marginBottom;
 }
 
 void Document::deleteShape(Shape& shape) {

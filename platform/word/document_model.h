@@ -95,6 +95,10 @@ class Selection {
   std::vector<std::shared_ptr<Shape>> shapes_;  // selected as shapes
 };
 
+// What a document grid sets: nothing, the lines, the lines and the
+// characters, or the characters (text snapping to both).
+enum class DocGridType { None, Lines, LinesAndChars, SnapToChars };
+
 // Page size and margins in points (A4 with the usual margins).
 struct PageSetup {
   double pageWidth = 595.3;
@@ -104,6 +108,10 @@ struct PageSetup {
   double leftMargin = 90;
   double rightMargin = 90;
   bool differentFirstPageHeaderFooter = false;
+  // The document grid. Lines of the main text stand on it unless its type
+  // is None; a grid without a type still keeps its pitch (points, 0 unset).
+  DocGridType gridType = DocGridType::None;
+  double linePitch = 0;
 };
 
 // One open document: its main story and its window's selection.
@@ -164,6 +172,9 @@ class Document {
   Layout& layoutFor(const std::shared_ptr<Story>& story);
 
  private:
+  // The room the inline objects of the document's stories take in a line.
+  ObjectExtents inlineExtents() const;
+
   QString name_;
   std::shared_ptr<StoryContext> context_;
   std::shared_ptr<Story> main_;

@@ -214,6 +214,13 @@ std::map<int, QString> readSection(QXmlStreamReader& xml, model::PageSetup& page
       length(a, QStringLiteral("bottom"), page.bottomMargin);
       length(a, QStringLiteral("left"), page.leftMargin);
       length(a, QStringLiteral("right"), page.rightMargin);
+    } else if (isW(xml, u"docGrid")) {
+      const QStringView type = a.value(kW, QStringLiteral("type"));
+      page.gridType = type == u"lines"           ? model::DocGridType::Lines
+                      : type == u"linesAndChars" ? model::DocGridType::LinesAndChars
+                      : type == u"snapToChars"   ? model::DocGridType::SnapToChars
+                                                 : model::DocGridType::None;
+      length(a, QStringLiteral("linePitch"), page.linePitch);
     } else if (isW(xml, u"titlePg")) {
       const QStringView v = a.value(kW, QStringLiteral("val"));
       page.differentFirstPageHeaderFooter = !(v == u"0" || v == u"false" || v == u"off");

@@ -146,6 +146,8 @@ std::shared_ptr<model::Document> richDocument(const model::ListGalleries& galler
   doc->pageSetup.differentFirstPageHeaderFooter = true;
   doc->pageSetup.pageWidth = 500.33;
   doc->pageSetup.leftMargin = 54;
+  doc->pageSetup.gridType = model::DocGridType::LinesAndChars;
+  doc->pageSetup.linePitch = 15.6;
   doc->defaultTabStop = 24;
   doc->view().zoom = 150;
   doc->attachedTemplate = u"/opt/化学 模板/tavo.dot"_s;
@@ -162,9 +164,9 @@ void expectSameDocument(model::Document& a, model::Document& b) {
   const auto& pa = a.pageSetup;
   const auto& pb = b.pageSetup;
   EXPECT_EQ(std::tie(pa.pageWidth, pa.pageHeight, pa.topMargin, pa.bottomMargin, pa.leftMargin,
-                     pa.rightMargin, pa.differentFirstPageHeaderFooter),
+                     pa.rightMargin, pa.differentFirstPageHeaderFooter, pa.gridType, pa.linePitch),
             std::tie(pb.pageWidth, pb.pageHeight, pb.topMargin, pb.bottomMargin, pb.leftMargin,
-                     pb.rightMargin, pb.differentFirstPageHeaderFooter));
+                     pb.rightMargin, pb.differentFirstPageHeaderFooter, pb.gridType, pb.linePitch));
   EXPECT_EQ(a.defaultTabStop, b.defaultTabStop);
   EXPECT_EQ(a.view().zoom, b.view().zoom);
   EXPECT_EQ(a.attachedTemplate, b.attachedTemplate);
@@ -235,6 +237,42 @@ TEST_F(DocxTest, EmptyDocumentRoundTrips) {
   const auto read = docx::openDocx(path(u"e.docx"_s), galleries_);
   expectSameDocument(doc, *read);
   EXPECT_EQ(read->mainStory()->length(), 1);
+}
+
+// Grids as other programs write them: read, and written back as they were.
+TEST_F(DocxTest, DocumentGridsAreReadAndKept) {
+  struct Case {
+    const char* docGrid;
+    model::DocGridType type;
+    double linePitch;
+  };
+  const Case cases[] = {
+      {R"(<w:docGrid w:type="lines" w:linePitch="312"/>)", model::DocGridType::Lines, 15.6},
+      {R"(<w:docGrid w:type="linesAndChars" w:linePitch="326" w:charSpace="-2048"/>)",
+       model::DocGridType::LinesAndChars, 16.3},
+      {R"(<w:docGrid w:type="snapToChars" w:linePitch="290"/>)", model::DocGridType::SnapToChars,
+       14.5},
+      {R"(<w:docGrid w:linePitch="360"/>)", model::DocGridType::None, 18},
+      {R"(<w:docGrid w:type="default"/>)", model::DocGridType::None, 0},
+      {"", model::DocGridType::None, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.docGrid);
+    ooxml::Package package;
+    package.add(
+        u"word/document.xml"_s,
+        QByteArray(
+            R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body><w:p/><w:sectPr><w:pgSz w:w="11906" w:h="16838"/>)") +
+            c.docGrid + "</w:sectPr></w:body></w:document>");
+    package.write(path(u"grid.docx"_s));
+    const auto doc = docx::openDocx(path(u"grid.docx"_s), galleries_);
+    EXPECT_EQ(doc->pageSetup.gridType, c.type);
+    EXPECT_DOUBLE_EQ(doc->pageSetup.linePitch, c.linePitch);
+    docx::saveDocx(*doc, galleries_, path(u"again.docx"_s));
+    const auto again = docx::openDocx(path(u"again.docx"_s), galleries_);
+    EXPECT_EQ(again->pageSetup.gridType, c.type);
+    EXPECT_EQ(again->pageSetup.linePitch, c.linePitch);
+  }
 }
 
 QByteArray readAll(const QString& path) {

@@ -74,6 +74,16 @@ QByteArray documentPart(const model::Document& doc, DrawingWriter& drawings,
   xml.writeAttribute(kW, QStringLiteral("footer"), QStringLiteral("992"));
   xml.writeAttribute(kW, QStringLiteral("gutter"), QStringLiteral("0"));
   if (page.differentFirstPageHeaderFooter) xml.writeEmptyElement(kW, QStringLiteral("titlePg"));
+  if (page.gridType != model::DocGridType::None || page.linePitch > 0) {
+    static const QString kGridTypes[] = {QStringLiteral("default"), QStringLiteral("lines"),
+                                         QStringLiteral("linesAndChars"),
+                                         QStringLiteral("snapToChars")};
+    xml.writeEmptyElement(kW, QStringLiteral("docGrid"));
+    if (page.gridType != model::DocGridType::None) {
+      xml.writeAttribute(kW, QStringLiteral("type"), kGridTypes[int(page.gridType)]);
+    }
+    if (page.linePitch > 0) writeMeasure(xml, QStringLiteral("linePitch"), page.linePitch, 20);
+  }
   xml.writeEndElement();  // sectPr
 
   xml.writeEndElement();  // body

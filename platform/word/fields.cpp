@@ -56,6 +56,12 @@ QString fieldCode(const Story& story, const FieldSpan& f) {
   return story.text(f.begin + 1, f.separator);
 }
 
+std::vector<CharFormat> fieldCodeFormats(const Story& story, const FieldSpan& f) {
+  std::vector<CharFormat> formats;
+  for (int i = f.begin + 1; i < f.separator; ++i) formats.push_back(story.formatAt(i));
+  return formats;
+}
+
 QString fieldKeyword(const Story& story, const FieldSpan& f) {
   const QString code = fieldCode(story, f).trimmed();
   qsizetype n = 0;

@@ -27,6 +27,8 @@ std::optional<FieldSpan> fieldContaining(const Story& story, int pos);
 std::vector<FieldSpan> fieldsIn(const Story& story, int start, int end);
 
 QString fieldCode(const Story& story, const FieldSpan& f);
+// The format of each character of the field's code.
+std::vector<CharFormat> fieldCodeFormats(const Story& story, const FieldSpan& f);
 // The field's keyword in capitals ("EQ", "AUTONUM"), "" when the code is empty.
 QString fieldKeyword(const Story& story, const FieldSpan& f);
 bool showsCode(const Story& story, const FieldSpan& f);

@@ -1,6 +1,7 @@
 #include "platform/word/font_metrics_measurer.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 
 #include "platform/word/word_fonts.h"
 
@@ -8,6 +9,10 @@ namespace word::model {
 namespace {
 
 constexpr double kReferenceSize = 100;  // points the metrics are taken at
+// Single-spaced lines of East Asian text, in ems: documents written with
+// these faces expect lines this far apart, wider than the faces' own
+// spacing, with room below for underlined blanks.
+constexpr double kEastAsianLineHeight = 1.3;
 
 }  // namespace
 
@@ -35,7 +40,13 @@ double FontMetricsMeasurer::descent(const CharFormat& format) const {
 }
 
 double FontMetricsMeasurer::lineHeight(const CharFormat& format) const {
-  return QFontMetricsF(font(format)).lineSpacing() * format.size / kReferenceSize;
+  const QFontMetricsF metrics(font(format));
+  const double scale = format.size / kReferenceSize;
+  if (!isEastAsianFont(format.name)) return metrics.lineSpacing() * scale;
+  // The glyphs keep their ascent and descent; the rest is leading, which
+  // the layout splits above and below them.
+  return std::max(kEastAsianLineHeight * format.size,
+                  (metrics.ascent() + metrics.descent()) * scale);
 }
 
 }  // namespace word::model

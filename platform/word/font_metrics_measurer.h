@@ -10,7 +10,8 @@ namespace word::model {
 // Text metrics of the installed fonts, in points, as text is painted with
 // them: the document window lays out and draws its text with these, and
 // pictures of text boxes place their text with them, so that both put
-// each line at the same height.
+// each line at the same height. Single-spaced lines of East Asian faces
+// are 1.3 em, as documents written with them expect.
 class FontMetricsMeasurer : public TextMeasurer {
  public:
   double width(QStringView text, const CharFormat& format) const override;

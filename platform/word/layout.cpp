@@ -14,6 +14,7 @@ struct Unit {
   int offset;        // from the paragraph's start
   double x;          // from the text area's left edge
   double below = 0;  // an inline object: its bottom edge below the baseline
+  int leader = 0;    // a tab: the leader of the stop it reaches
 };
 
 struct Line {
@@ -22,6 +23,7 @@ struct Line {
   double height = 0;
   double baseline = 0;  // from the line's top
   double endX = 0;
+  std::optional<double> numberX;  // a list paragraph's first line
   bool pageBreakAfter = false;
   std::vector<Unit> units;
   int page = 1;
@@ -50,12 +52,21 @@ struct ParagraphLayout {
 
 bool isWide(char16_t ch) { return !FixedMeasurer::isHalfWidth(ch); }
 
+// The first of the paragraph's tab stops past `x`.
+const TabStop* tabStopAfter(const ParagraphFormat& pf, double x) {
+  for (const TabStop& t : pf.tabStops) {
+    if (t.position > x + 0.01) return &t;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& measurer) {
   double width = 0;
   for (int i = story.paragraphStartByIndex(paragraph); i < story.markPosition(paragraph); ++i) {
-    width += measurer.width(QStringView(story.text(i, i + 1)), story.formatAt(i));
+    const CharFormat& f = story.formatAt(i);
+    width += spacedWidth(measurer.width(QStringView(story.text(i, i + 1)), f), f);
   }
   return width;
 }
@@ -66,6 +77,7 @@ struct Layout::State {
   std::shared_ptr<const TextMeasurer> measurer;
   const double* defaultTabStop;
   ObjectExtents objects;
+  ListNumbers numbers;
 
   std::vector<ParagraphLayout> paras;
   int paginated = 0;  // paragraphs [0, paginated) have pages
@@ -85,6 +97,10 @@ struct Layout::State {
   void checkSettings();
   void breakParagraph(int p);
   double unitWidth(int pos, double x, const ParagraphFormat& pf);
+  // Where a tab at `x` ends.
+  double nextTabStop(double x) const;
+  // Where the text after a list number at `x` starts.
+  double afterNumber(double x, const ListNumber& n, const ParagraphFormat& pf) const;
   double charWidth(int pos);
   // The room of a unit drawn as a whole (an inline object, a field the
   // measurer knows), if it is one.
@@ -101,13 +117,14 @@ struct Layout::State {
 
 Layout::Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
                std::shared_ptr<const TextMeasurer> measurer, const double* defaultTabStop,
-               ObjectExtents objects)
+               ObjectExtents objects, ListNumbers numbers)
     : state_(std::make_shared<State>()) {
   state_->story = std::move(story);
   state_->frameOf = std::move(frame);
   state_->measurer = std::move(measurer);
   state_->defaultTabStop = defaultTabStop;
   state_->objects = std::move(objects);
+  state_->numbers = std::move(numbers);
   state_->paras.resize(state_->story->paragraphCount());
   state_->frame = state_->frameOf();
   state_->view = state_->story->context().view;
@@ -139,7 +156,7 @@ void Layout::State::checkSettings() {
   const LayoutFrame now = frameOf();
   const ViewOptions& v = story->context().view;
   const bool same = now.width == frame.width && now.height == frame.height &&
-                    v.showFieldCodes == view.showFieldCodes &&
+                    now.linePitch == frame.linePitch && v.showFieldCodes == view.showFieldCodes &&
                     v.showHiddenText == view.showHiddenText && *defaultTabStop == tabStop;
   if (same) return;
   frame = now;
@@ -156,11 +173,8 @@ double Layout::State::unitWidth(int pos, double x, const ParagraphFormat& pf) {
   if (f.hidden && !view.showHiddenText) return 0;
   if (ch == kParagraphMark || ch == kPageBreak) return 0;
   if (ch == u'\t') {
-    for (const TabStop& t : pf.tabStops) {
-      if (t.position > x + 0.01) return t.position - x;
-    }
-    const double stop = tabStop > 0 ? tabStop : 21;
-    return (std::floor(x / stop + 0.01) + 1) * stop - x;
+    const TabStop* stop = tabStopAfter(pf, x);
+    return (stop ? stop->position : nextTabStop(x)) - x;
   }
   if (const auto extent = drawnExtent(pos)) return extent->width;
   if (ch == kFieldBegin && !showsCode(s, fieldAt(s, pos))) {
@@ -183,6 +197,24 @@ double Layout::State::unitWidth(int pos, double x, const ParagraphFormat& pf) {
   return charWidth(pos);
 }
 
+double Layout::State::nextTabStop(double x) const {
+  const double stop = tabStop > 0 ? tabStop : 21;
+  return (std::floor(x / stop + 0.01) + 1) * stop;
+}
+
+double Layout::State::afterNumber(double x, const ListNumber& n, const ParagraphFormat& pf) const {
+  if (n.trailing == 1) return x + measurer->width(u" ", n.format);
+  if (n.trailing != 0) return x;
+  // The default stops count only when neither the paragraph nor the list
+  // has a stop past the number.
+  std::optional<double> to;
+  if (const TabStop* stop = tabStopAfter(pf, x)) to = stop->position;
+  for (const double at : {n.tabPosition, pf.leftIndent}) {
+    if (at > x + 0.01) to = std::min(to.value_or(at), at);
+  }
+  return to.value_or(nextTabStop(x));
+}
+
 double Layout::State::charWidth(int pos) {
   const Story& s = *story;
   const char16_t ch = s.charAt(pos);
@@ -197,6 +229,7 @@ double Layout::State::charWidth(int pos) {
   } else {
     it->second = measurer->width(QStringView(&ch, 1), f);
   }
+  it->second = spacedWidth(it->second, f);
   return it->second;
 }
 
@@ -210,23 +243,52 @@ std::optional<Extent> Layout::State::drawnExtent(int pos) const {
   const FieldSpan field = fieldAt(s, pos);
   if (showsCode(s, field) || fieldKeyword(s, field) == QStringLiteral("AUTONUM"))
     return std::nullopt;
-  return measurer->fieldExtent(fieldCode(s, field), f);
+  return measurer->fieldExtent(fieldCode(s, field), f, fieldCodeFormats(s, field));
 }
 
-// Centred and right-aligned lines move their units; trailing blanks stand
-// past the margin and do not count.
+// Centred and right-aligned lines move their units. A justified line,
+// unless it ends its paragraph or page, reaches the margin: the gaps after
+// its last tab at blanks and beside wide characters share the room left.
+// Trailing blanks stand past the margin and do not count.
 void Layout::State::align(Line& line, const ParagraphFormat& pf, int start) const {
-  if (pf.alignment != 1 && pf.alignment != 2) return;
-  double contentEnd = line.endX;
-  for (auto u = line.units.rbegin(); u != line.units.rend(); ++u) {
-    const char16_t ch = story->charAt(start + u->offset);
-    if (ch != u' ' && ch != kParagraphMark) break;
-    contentEnd = u->x;
+  if (pf.alignment < 1 || pf.alignment > 3) return;
+  const auto charOf = [&](size_t k) { return story->charAt(start + line.units[k].offset); };
+  size_t content = line.units.size();  // units before the trailing blanks
+  while (content > 0 && (charOf(content - 1) == u' ' || charOf(content - 1) == kParagraphMark)) {
+    --content;
   }
+  const double contentEnd = content < line.units.size() ? line.units[content].x : line.endX;
   const double room = frame.width - pf.rightIndent - contentEnd;
+  if (room <= 0) return;
+  if (pf.alignment == 3) {
+    const char16_t last = charOf(line.units.size() - 1);
+    if (last == kParagraphMark || last == kPageBreak) return;
+    std::vector<size_t> gaps;  // after these units
+    for (size_t k = 0; k + 1 < content; ++k) {
+      const char16_t ch = charOf(k);
+      if (ch == u'\t') {
+        gaps.clear();
+      } else if (ch == u' ' || isWide(ch) || isWide(charOf(k + 1))) {
+        gaps.push_back(k);
+      }
+    }
+    if (gaps.empty()) return;
+    const double share = room / double(gaps.size());
+    double shift = 0;
+    auto gap = gaps.begin();
+    for (size_t k = 0; k < line.units.size(); ++k) {
+      line.units[k].x += shift;
+      if (gap != gaps.end() && *gap == k) {
+        shift += share;
+        ++gap;
+      }
+    }
+    line.endX += shift;
+    return;
+  }
   const double shift = pf.alignment == 1 ? room / 2 : room;
-  if (shift <= 0) return;
   for (Unit& u : line.units) u.x += shift;
+  if (line.numberX) *line.numberX += shift;
   line.endX += shift;
 }
 
@@ -291,6 +353,14 @@ void Layout::State::measureHeight(Line& line, const ParagraphFormat& pf, int sta
   }
   line.height = ascent + descent + leading;
   line.baseline = leading / 2 + ascent;
+  // On a document grid the line takes as many pitches as it needs, its text
+  // centred in them.
+  if (frame.linePitch > 0 && !pf.disableLineHeightGrid) {
+    const double pitches = std::max(1.0, std::ceil(line.height / frame.linePitch - 1e-9));
+    const double onGrid = pitches * frame.linePitch;
+    line.baseline += (onGrid - line.height) / 2;
+    line.height = onGrid;
+  }
 }
 
 void Layout::State::breakParagraph(int p) {
@@ -312,6 +382,13 @@ void Layout::State::breakParagraph(int p) {
     Line line;
     line.start = pos - start;
     double x = pf.leftIndent + (lines.empty() ? pf.firstLineIndent : 0);
+    if (lines.empty() && numbers) {
+      if (const auto number = numbers(s, p)) {
+        const double w = measurer->width(number->text, number->format);
+        line.numberX = x - w * number->alignment / 2;
+        x = afterNumber(*line.numberX + w, *number, pf);
+      }
+    }
     int breakAt = -1;  // a line that overflows is cut back before this unit
     while (pos <= mark) {
       const int next = pos == mark ? mark + 1 : nextCharacter(s, pos);
@@ -328,7 +405,8 @@ void Layout::State::breakParagraph(int p) {
         break;
       }
       if (canBreak) breakAt = int(line.units.size());
-      line.units.push_back({pos - start, x});
+      const TabStop* stop = ch == u'\t' ? tabStopAfter(pf, x) : nullptr;
+      line.units.push_back({pos - start, x, 0, stop ? stop->leader : 0});
       x += w;
       pos = next;
       if (ch == kPageBreak) {
@@ -498,9 +576,15 @@ std::vector<LineBox> Layout::linesOfPage(int page) {
       if (l.page > page) return out;
       if (l.page < page) continue;
       const double top = s.frame.top + l.y;
-      LineBox box{base + l.start, base + l.end, l.page, top, l.height, top + l.baseline, {}};
+      LineBox box{base + l.start, base + l.end, l.page, top, l.height, top + l.baseline, {}, {}, 0};
       for (const Unit& u : l.units) {
-        box.units.push_back({base + u.offset, s.frame.left + u.x, u.below});
+        box.units.push_back({base + u.offset, s.frame.left + u.x, u.below, u.leader});
+      }
+      // The number is asked for as the line is drawn: paragraphs added or
+      // removed before this one renumber it without breaking it again.
+      if (l.numberX && s.numbers) {
+        box.number = s.numbers(*s.story, p);
+        box.numberX = s.frame.left + *l.numberX;
       }
       out.push_back(std::move(box));
     }

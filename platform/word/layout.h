@@ -17,6 +17,9 @@ struct LayoutFrame {
   double height = 697.9;
   double left = 90;
   double top = 72;
+  // With a document grid, each line is a whole number of this pitch tall,
+  // unless its paragraph leaves the grid; 0 without one.
+  double linePitch = 0;
 };
 
 // Where a position stands: page, line on the page and column (all 1-based;
@@ -30,16 +33,32 @@ struct Place {
   double y = 0;  // from the page's top edge
 };
 
+// The number a list puts before the first line of one of its paragraphs,
+// in its own format, and what follows it: 0 a tab, 1 a blank, 2 nothing.
+// The number stands left of, centred on or right of (alignment 0, 1, 2)
+// where the line starts; a tab after it reaches `tabPosition`, or the
+// hanging indent, whichever comes first.
+struct ListNumber {
+  QString text;
+  CharFormat format;
+  int alignment = 0;
+  int trailing = 0;
+  double tabPosition = 0;
+};
+
 // One line as it is drawn: the story positions [start, end) it holds, its
 // page, top, height and baseline, and where each unit (a character, or a
 // field showing its result) starts; points from the page's top-left corner.
 // An inline object's unit also says how far its bottom edge stands below
-// the baseline, as the paragraph's baseline alignment places it.
+// the baseline, as the paragraph's baseline alignment places it; a tab's
+// unit the leader of the tab stop it reaches. The first line of a list
+// paragraph carries its number and where it is drawn.
 struct LineBox {
   struct Unit {
     int pos;
     double x;
     double below = 0;
+    int leader = 0;
   };
   int start = 0;
   int end = 0;
@@ -48,6 +67,8 @@ struct LineBox {
   double height = 0;
   double baseline = 0;
   std::vector<Unit> units;
+  std::optional<ListNumber> number;
+  double numberX = 0;
 };
 
 // The tab stop of a new document, in points: two characters of body text.
@@ -56,6 +77,9 @@ constexpr double kDefaultTabStop = 21;
 // The room an object standing in the text (the character at `pos`) takes;
 // nullopt for characters that are measured as text.
 using ObjectExtents = std::function<std::optional<Extent>(const Story&, int pos)>;
+
+// The number of paragraph `paragraph`, if it is in a list.
+using ListNumbers = std::function<std::optional<ListNumber>(const Story&, int paragraph)>;
 
 // How wide the text of paragraph `paragraph` is when nothing breaks it.
 double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& measurer);
@@ -67,7 +91,7 @@ class Layout {
  public:
   Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
          std::shared_ptr<const TextMeasurer> measurer, const double* defaultTabStop,
-         ObjectExtents objects = {});
+         ObjectExtents objects = {}, ListNumbers numbers = {});
   ~Layout();
   Layout(const Layout&) = delete;
   Layout& operator=(const Layout&) = delete;

@@ -313,5 +313,61 @@ TEST(LayoutTest, ShiftedTextStaysInsideItsLine) {
   }
 }
 
+// On a document grid a line takes the smallest whole number of pitches that
+// holds it, its text centred in them, unless its paragraph leaves the grid;
+// a pitch without a grid type sets nothing. Fixed-metric lines are 15.75 pt.
+TEST(LayoutTest, DocumentGridSetsTheLinePitch) {
+  using model::DocGridType;
+  struct Case {
+    const char* name;
+    DocGridType type;
+    std::function<void(WordFixture&)> format;
+    double lineHeight;
+    double baseline;  // below the line's top
+  };
+  const auto plain = [](WordFixture&) {};
+  const Case cases[] = {
+      {"a line within one pitch", DocGridType::Lines, plain, 18, 12.9375},
+      {"lines and characters", DocGridType::LinesAndChars, plain, 18, 12.9375},
+      {"characters snap the lines too", DocGridType::SnapToChars, plain, 18, 12.9375},
+      // 21.75 pt tall with its baseline 17.8125 down: two pitches.
+      {"raised text needs two pitches", DocGridType::Lines,
+       [](WordFixture& f) { f.doc.range(1, 2).font().setPosition(6); }, 36, 24.9375},
+      {"a paragraph off the grid", DocGridType::Lines,
+       [](WordFixture& f) { f.doc.range(0, 0).paragraphs().setDisableLineHeightGrid(true); }, 15.75,
+       11.8125},
+      {"a pitch without a grid", DocGridType::None, plain, 15.75, 11.8125},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WordFixture f;
+    const auto doc = f.model->activeDocument();
+    doc->pageSetup.gridType = c.type;
+    doc->pageSetup.linePitch = 18;
+    f.sel.typeText(u"H2O\r下一行"_s);
+    c.format(f);
+    const auto lines = doc->layoutFor(doc->mainStory()).linesOfPage(1);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_DOUBLE_EQ(lines[0].height, c.lineHeight);
+    EXPECT_DOUBLE_EQ(lines[0].baseline - lines[0].top, c.baseline);
+    EXPECT_DOUBLE_EQ(lines[1].top, lines[0].top + lines[0].height);
+  }
+}
+
+// Pages hold as many grid lines as fit: 38 of 18 pt in 697.9 pt.
+TEST(LayoutTest, DocumentGridPaginates) {
+  WordFixture f;
+  const auto doc = f.model->activeDocument();
+  doc->pageSetup.gridType = model::DocGridType::Lines;
+  doc->pageSetup.linePitch = 18;
+  for (int i = 0; i < 40; ++i) f.sel.typeText(u"行\r"_s);
+  EXPECT_EQ(whereIs(f, 2 * 37), (Where{1, 38, 1}));
+  EXPECT_EQ(whereIs(f, 2 * 38), (Where{2, 1, 1}));
+  EXPECT_EQ(f.sel.information(wdNumberOfPagesInDocument).toInt(), 2);
+  // Changing the pitch lays the document out again.
+  doc->pageSetup.linePitch = 15.6 * 2;
+  EXPECT_EQ(whereIs(f, 2 * 22), (Where{2, 1, 1}));
+}
+
 }  // namespace
 }  // namespace word

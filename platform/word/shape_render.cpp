@@ -10,6 +10,7 @@
 
 #include "platform/word/font_metrics_measurer.h"
 #include "platform/word/layout.h"
+#include "platform/word/tab_leader.h"
 #include "platform/word/word_fonts.h"
 
 namespace word::model {
@@ -152,6 +153,16 @@ void paintObject(QPainter& p, const InlineObject& object, const QRectF& box) {
   if (!shapes.empty()) p.drawImage(box, renderShapes(shapes));
 }
 
+// Where a tab at `x` (from the picture's left edge) in the paragraph of
+// `pos` ends, and the leader it shows: the paragraph's next tab stop, else
+// the next default one.
+TabStop tabEnd(const Story& story, int pos, double x) {
+  for (const TabStop& t : story.paragraphFormatAt(pos).tabStops) {
+    if (t.position > x + 0.01) return t;
+  }
+  return {(std::floor(x / kDefaultTabStop + 0.01) + 1) * kDefaultTabStop, 0, 0};
+}
+
 // One line of a text picture: it draws [start, end) and the next line
 // starts at `next` (past the paragraph mark that ends it, if one does).
 struct TextLine {
@@ -212,13 +223,21 @@ void paintText(QPainter& p, const Story& story, int start, int end, QPointF orig
         continue;
       }
       const char16_t ch = story.charAt(i);
+      const QColor colour = f.color == kColorAutomatic ? QColor(Qt::black) : bgr(f.color);
+      if (ch == u'\t') {
+        const TabStop stop = tabEnd(story, i, x - origin.x());
+        const double end = origin.x() + stop.position;
+        paintTabLeader(p, stop.leader, x, end, y + ascent, f, colour);
+        x = end;
+        continue;
+      }
       if (ch < 0x20) continue;
       p.setFont(fontOf(f, p));
-      p.setPen(f.color == kColorAutomatic ? QColor(Qt::black) : bgr(f.color));
+      p.setPen(colour);
       const QString text(QChar{ch});
       const double shift = f.subscript ? f.size * 0.2 : f.superscript ? -f.size * 0.35 : 0;
       p.drawText(QPointF(x, y + ascent + shift), text);
-      x += p.fontMetrics().horizontalAdvance(text);
+      x += spacedWidth(p.fontMetrics().horizontalAdvance(text), f);
     }
     y += height;
   }
@@ -266,11 +285,17 @@ void paintTextBoxText(QPainter& p, const Shape& s) {
   p.setClipRect(QRectF(s.left, s.top, std::max(s.width, frameWidth), s.height), Qt::IntersectClip);
   p.translate(s.left + s.textFrame.marginLeft, s.top + s.textFrame.marginTop);
   for (const LineBox& line : layout.linesOfPage(1)) {
-    for (const LineBox::Unit& unit : line.units) {
+    for (size_t k = 0; k < line.units.size(); ++k) {
+      const LineBox::Unit& unit = line.units[k];
       const CharFormat& f = story.formatAt(unit.pos);
       const char16_t ch = story.charAt(unit.pos);
-      if (f.hidden || ch < 0x20) continue;
-      p.setPen(f.color == kColorAutomatic ? QColor(Qt::black) : bgr(f.color));
+      if (f.hidden) continue;
+      const QColor colour = f.color == kColorAutomatic ? QColor(Qt::black) : bgr(f.color);
+      if (ch == u'\t' && k + 1 < line.units.size()) {
+        paintTabLeader(p, unit.leader, unit.x, line.units[k + 1].x, line.baseline, f, colour);
+      }
+      if (ch < 0x20) continue;
+      p.setPen(colour);
       p.setFont(qtFont(f, drawnSize(f), p.device()->logicalDpiY()));
       p.drawText(QPointF(unit.x, line.baseline + baselineShift(f)), drawnText(QStringView(&ch, 1)));
     }
@@ -411,8 +436,14 @@ QImage renderText(const Story& story, int start, int end, const TextMeasurer& me
     double x = 0;
     for (int i = line.start; i < line.end; ++i) {
       const InlineObject* object = objectAt(story, i, objects);
-      x += object ? object->width
-                  : measurer.width(QStringView(story.text(i, i + 1)), story.formatAt(i));
+      const CharFormat& f = story.formatAt(i);
+      if (object) {
+        x += object->width;
+      } else if (story.charAt(i) == u'\t') {
+        x = tabEnd(story, i, x).position;
+      } else {
+        x += spacedWidth(measurer.width(QStringView(story.text(i, i + 1)), f), f);
+      }
     }
     width = std::max(width, x);
   }

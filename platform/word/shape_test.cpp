@@ -191,6 +191,25 @@ TEST(ShapeTest, AutoSizedTextBoxFollowsItsText) {
   EXPECT_DOUBLE_EQ(box.height(), 31.5 + 7.2);
 }
 
+// A box is as tall as its lines are laid out: a subscript reaches lower
+// and a superscript higher than the text's own line holds.
+TEST(ShapeTest, AutoSizedTextBoxHoldsShiftedText) {
+  WordFixture f;
+  const Shape box = f.doc.shapes().addTextbox(1, 0, 0, 10, 10);
+  box.textFrame().setAutoSize(true);
+  box.select();
+  f.sel.typeText(u"H"_s);
+  f.sel.font().setSubscript(true);
+  f.sel.typeText(u"2"_s);
+  f.sel.font().setSubscript(false);
+  EXPECT_DOUBLE_EQ(box.height(), 16.345 + 7.2);
+  f.sel.typeParagraph();
+  f.sel.typeText(u"x"_s);
+  f.sel.font().setSuperscript(true);
+  f.sel.typeText(u"2"_s);
+  EXPECT_DOUBLE_EQ(box.height(), 16.345 + 15.925 + 7.2);
+}
+
 TEST(ShapeTest, GroupOfThreePastedAsOnePicture) {
   WordFixture f;
   f.sel.typeText(u"前后"_s);

@@ -161,7 +161,7 @@ int Story::paragraphEnd(int pos) const { return marks_[paragraphIndexAt(pos)] + 
 
 void Story::addListener(std::function<void(const StoryEdit&)> listener,
                         std::weak_ptr<const void> owner) {
-  dropListenersOfGoneOwners();
+  if (notifying_ == 0) dropListenersOfGoneOwners();
   const bool owned = !owner.expired();
   listeners_.push_back({std::move(listener), std::move(owner), owned});
 }
@@ -171,8 +171,12 @@ void Story::dropListenersOfGoneOwners() {
 }
 
 void Story::notify(const StoryEdit& edit) {
-  dropListenersOfGoneOwners();
-  for (const auto& listener : listeners_) listener.call(edit);
+  if (notifying_ == 0) dropListenersOfGoneOwners();
+  // Listeners added meanwhile hear from the next edit on, and none is dropped
+  // until every one has been told.
+  ++notifying_;
+  for (std::size_t i = 0, n = listeners_.size(); i < n; ++i) listeners_[i].call(edit);
+  --notifying_;
 }
 
 TextAnchor::TextAnchor(std::shared_ptr<Story> story, int start, int end)

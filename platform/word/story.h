@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -136,7 +137,10 @@ class Story {
     bool owned;
   };
   void dropListenersOfGoneOwners();
-  std::vector<Listener> listeners_;
+  // A deque keeps the listener being told in place when it adds listeners
+  // (fitting a text box lays its story out).
+  std::deque<Listener> listeners_;
+  int notifying_ = 0;  // edits whose listeners are being told
 };
 
 // A span of a story that follows its edits: text inserted before it moves it,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QStringView>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "platform/word/char_format.h"
 
@@ -29,9 +31,9 @@ class TextMeasurer {
   virtual double descent(const CharFormat& format) const = 0;
   // The room a field showing its result takes, for measurers that know how
   // its code is drawn (EQ constructs); nullopt leaves the estimate to the
-  // layout.
-  virtual std::optional<Extent> fieldExtent(QStringView /*code*/,
-                                            const CharFormat& /*format*/) const {
+  // layout. `codeFormats` holds the format of each character of the code.
+  virtual std::optional<Extent> fieldExtent(QStringView /*code*/, const CharFormat& /*format*/,
+                                            const std::vector<CharFormat>& /*codeFormats*/) const {
     return std::nullopt;
   }
 };
@@ -53,5 +55,13 @@ class FixedMeasurer : public TextMeasurer {
 
   static bool isHalfWidth(char16_t ch);
 };
+
+// The room a character of `width` takes once its format's spacing follows
+// it. Condensing pulls the next character back onto this one at most, never
+// past it: an ion's count condensed to tuck under its charge then puts the
+// charge over the count, not over the symbol before it.
+inline double spacedWidth(double width, const CharFormat& format) {
+  return std::max(0.0, width + format.spacing);
+}
 
 }  // namespace word::model

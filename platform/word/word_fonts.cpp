@@ -273,6 +273,22 @@ double drawnSize(const CharFormat& format) {
   return format.subscript || format.superscript ? format.size * 2 / 3 : format.size;
 }
 
+bool isEastAsianFont(QStringView name) {
+  // Chinese names are written in Chinese; these are the Latin names of the
+  // common East Asian faces.
+  static const char16_t* const kLatinNames[] = {
+      u"SimSun",          u"NSimSun",  u"SimHei",  u"FangSong", u"KaiTi",
+      u"Microsoft YaHei", u"DengXian", u"MingLiU", u"PMingLiU", u"MS Mincho",
+      u"MS Gothic",       u"Batang",   u"Gulim"};
+  for (const QChar c : name) {
+    if (c.unicode() >= 0x3400 && c.unicode() <= 0x9FFF) return true;
+  }
+  for (const char16_t* latin : kLatinNames) {
+    if (name.compare(QStringView(latin), Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
 QFont qtFont(const CharFormat& format, double pointSize, double dpi) {
   QFont font(format.name);
   font.setPointSizeF(pointSize * 72.0 / dpi);

@@ -17,6 +17,10 @@ QString drawnText(QStringView text);
 // `dpi` dots per inch: sized so that one painter unit is one point there.
 QFont qtFont(const CharFormat& format, double pointSize, double dpi);
 
+// Whether a font a document names is an East Asian face (宋体, SimHei, ...):
+// their lines are spaced wider than Latin faces'.
+bool isEastAsianFont(QStringView name);
+
 // The size a character is drawn at: sub- and superscripts are two thirds.
 double drawnSize(const CharFormat& format);
 
