@@ -252,6 +252,41 @@ TEST_F(ConditionTest, SignStandsClearOfItsTexts) {
   }
 }
 
+// A sign written inside a condition text stands in that text box as an
+// inline drawing: it stays when the finished sign is cut and set in line,
+// and when the document is saved and opened again.
+TEST_F(ConditionTest, SignInsideAConditionTextIsKept) {
+  const struct {
+    QString line;
+    QString dump;
+  } cases[] = {
+      {u"[A＝＝B＝＞C]"_s,
+       u"¶{base=1} ⟪drawing 26.25x30.75 [group \"名\" 0,-6.75 22x26.3 [textbox \"名\" "
+       u"7.75,-6.75 6.5x12.8 {{size=9}\"A\"}] [textbox \"名\" 2.5,6.75 17x12.8 {¶{base=1} "
+       u"{size=9}\"B\" ⟪drawing 40.5x4.5 [line \"名\" 0,4 36x0]⟫ \"C\"}] [shape \"名\" 0,3.75 "
+       u"22x6]]⟫"_s},
+      {u"[A(JR)＝＝B]"_s,
+       u"¶{base=1} ⟪drawing 21x30.75 [group \"名\" 0,-6.75 16.75x26.3 [textbox \"名\" "
+       u"2.5,-6.75 11.75x12.8 {{size=9}\"A\" ⟪drawing 40.5x18 [textbox \"名\" 13.5,0 12x9 "
+       u"{{size=7}\"△\"}] [shape \"名\" 0,6 36x8]⟫}] [textbox \"名\" 5.125,6.75 6.5x12.8 "
+       u"{{size=9}\"B\"}] [shape \"名\" 0,3.75 16.75x6]]⟫"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line.toStdString());
+    shared().WordApp.documents().add();
+    EXPECT_EQ(line(c.line), c.dump);
+    EXPECT_EQ(floatingShapes(), 0);
+
+    const QString path = inFolder(u"nested.docx"_s);
+    const word::Document doc = shared().WordApp.activeDocument();
+    doc.saveAs(path);
+    doc.close();
+    const word::Document read = shared().WordApp.documents().open(path);
+    EXPECT_EQ(withoutDates(dumped()), c.dump);
+    read.close();
+  }
+}
+
 TEST_F(ConditionTest, TextModeWritesTheSameSign) {
   EXPECT_EQ(text(u"[A＝＝B]C"_s), u"¶{base=1} "_s + kSignAB + u" \"C\""_s);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/word/eq_code.h"
 #include "platform/word/word_fonts.h"
 
 namespace wordhost {
@@ -34,66 +35,24 @@ using namespace Qt::StringLiterals;
 constexpr double kAscent = 0.8;  // of the em
 constexpr double kDescent = 0.2;
 
-// The switches of one construct: `\up 6` gives {"up", 6}, `\lc\{` gives
-// {"lc", '{'}; a switch without a value gives 0.
 using Options = QHash<QString, double>;
+using word::model::EqCode;
+using word::model::EqNode;
+using word::model::EqSequence;
 
 class Builder {
  public:
   Builder(QStringView code, const TextMeasurer& measurer, const CharFormat& field,
           const std::vector<CharFormat>& codeFormats)
-      : s_(code), m_(measurer), field_(field), codeFormats_(codeFormats) {}
+      : s_(code),
+        eq_(word::model::parseEq(code)),
+        m_(measurer),
+        field_(field),
+        codeFormats_(codeFormats) {}
 
-  EqBox parse(const CharFormat& format) {
-    skipKeyword();
-    return sequence(format);
-  }
+  EqBox parse(const CharFormat& format) { return sequence(eq_.body, format); }
 
  private:
-  QChar peek() const { return i_ < s_.size() ? s_[i_] : QChar(); }
-  bool atEnd() const { return i_ >= s_.size(); }
-  void skipBlanks() {
-    while (!atEnd() && peek() == u' ') ++i_;
-  }
-  QString letters() {
-    QString out;
-    while (!atEnd() && peek().isLetter() && peek().unicode() < 0x80) out += s_[i_++];
-    return out.toLower();
-  }
-  double number() {
-    skipBlanks();
-    const qsizetype from = i_;
-    if (peek() == u'-' || peek() == u'+') ++i_;
-    while (!atEnd() && (peek().isDigit() || peek() == u'.')) ++i_;
-    return s_.mid(from, i_ - from).toDouble();
-  }
-
-  // "EQ" and the general switches before the construct: `\* hps20` sets the
-  // size of raised text (a phonetic guide's), `\* "Font:宋体"` its font,
-  // `\* jc1` how it is spread over its base.
-  void skipKeyword() {
-    skipBlanks();
-    if (s_.mid(i_, 2).compare(u"EQ", Qt::CaseInsensitive) == 0) i_ += 2;
-    for (;;) {
-      skipBlanks();
-      if (s_.mid(i_, 2) != u"\\*") return;
-      i_ += 2;
-      skipBlanks();
-      QString word;
-      if (peek() == u'"') {
-        const qsizetype close = s_.indexOf(u'"', i_ + 1);
-        const qsizetype end = close < 0 ? s_.size() : close;
-        word = s_.mid(i_ + 1, end - i_ - 1).toString();
-        i_ = std::min(end + 1, s_.size());
-      } else {
-        while (!atEnd() && peek() != u' ' && peek() != u'\\') word += s_[i_++];
-      }
-      if (word.startsWith(u"hps", Qt::CaseInsensitive)) rubySize_ = word.mid(3).toDouble() / 2;
-      if (word.startsWith(u"Font:", Qt::CaseInsensitive)) rubyFont_ = word.mid(5);
-      if (word.startsWith(u"jc", Qt::CaseInsensitive)) rubyAlign_ = word.mid(2).toInt();
-    }
-  }
-
   // Text in `f`; sub- and superscripts are drawn smaller, off the baseline.
   EqBox text(const QString& run, const CharFormat& f) const {
     EqBox box;
@@ -135,79 +94,36 @@ class Builder {
     return box;
   }
 
-  // Text and constructs up to an unescaped ',' or ')' (not consumed).
-  EqBox sequence(const CharFormat& f) {
+  EqBox sequence(const EqSequence& seq, const CharFormat& f) {
     EqBox box;
-    std::vector<qsizetype> run;  // where its characters stand in the code
-    while (!atEnd() && peek() != u',' && peek() != u')') {
-      if (peek() != u'\\') {
-        run.push_back(i_++);
-        continue;
-      }
-      ++i_;
-      if (!peek().isLetter()) {  // an escaped character stands for itself
-        if (!atEnd()) run.push_back(i_++);
-        continue;
-      }
-      box.append(text(run, f));
-      run.clear();
-      box.append(construct(f));
+    for (const EqNode& node : seq) {
+      box.append(node.kind == EqNode::Text ? text(node.chars, f) : construct(node, f));
     }
-    box.append(text(run, f));
     return box;
   }
 
-  std::vector<EqBox> arguments(const CharFormat& f) {
+  std::vector<EqBox> arguments(const EqNode& node, const CharFormat& f) {
     std::vector<EqBox> args;
-    skipBlanks();
-    if (peek() != u'(') return args;
-    ++i_;
-    for (;;) {
-      args.push_back(sequence(f));
-      if (atEnd()) break;
-      const QChar c = s_[i_++];
-      if (c == u')') break;
-    }
+    for (const EqSequence& a : node.args) args.push_back(sequence(a, f));
     return args;
   }
 
-  Options options() {
-    Options opts;
-    for (;;) {
-      skipBlanks();
-      if (peek() != u'\\' || i_ + 1 >= s_.size() || !s_[i_ + 1].isLetter()) return opts;
-      ++i_;
-      const QString name = letters();
-      if (name == u"lc" || name == u"rc" || name == u"bc" || name == u"fc" || name == u"vc") {
-        if (peek() == u'\\') ++i_;
-        opts[name] = atEnd() ? u'(' : s_[i_++].unicode();
-      } else if (QStringView(u"up do ai di co vs hs fo ba").contains(name)) {
-        opts[name] = number();
-      } else {
-        opts[name] = 0;
-      }
-    }
-  }
-
-  EqBox construct(const CharFormat& f) {
-    const QString name = letters();
-    Options opts = options();
-    if (name == u"f") return fraction(arguments(f), f);
-    if (name == u"r") return radical(f);
-    if (name == u"s") return stack(opts, f);
-    if (name == u"a") return array(arguments(f), opts, f);
-    if (name == u"o") return overlay(arguments(f), opts);
-    if (name == u"b") return brackets(arguments(f), opts, f);
-    if (name == u"x") return boxed(arguments(f), opts, f);
-    if (name == u"i") return integral(arguments(f), opts, f);
-    if (name == u"l") return list(arguments(f), f);
-    if (name == u"d") {
-      arguments(f);  // a displacement has no content of its own
-      return displace(opts, f);
-    }
+  EqBox construct(const EqNode& node, const CharFormat& f) {
+    const QString& name = node.name;
+    const Options& opts = node.options;
+    if (name == u"f") return fraction(arguments(node, f), f);
+    if (name == u"r") return radical(node, f);
+    if (name == u"s") return stack(node, f);
+    if (name == u"a") return array(arguments(node, f), opts, f);
+    if (name == u"o") return overlay(arguments(node, f), opts);
+    if (name == u"b") return brackets(arguments(node, f), opts, f);
+    if (name == u"x") return boxed(arguments(node, f), opts, f);
+    if (name == u"i") return integral(arguments(node, f), opts, f);
+    if (name == u"l") return list(arguments(node, f), f);
+    if (name == u"d") return displace(opts, f);  // a displacement has no content of its own
     // An unknown construct shows its arguments side by side.
     EqBox box;
-    for (EqBox& a : arguments(f)) box.append(std::move(a));
+    for (EqBox& a : arguments(node, f)) box.append(std::move(a));
     return box;
   }
 
@@ -240,19 +156,14 @@ class Builder {
 
   // The root sign over the radicand, with its degree (a first argument of
   // two) small in the crook.
-  EqBox radical(const CharFormat& f) {
-    const qsizetype from = i_;
-    std::vector<EqBox> args = arguments(f);
-    EqBox body = args.size() >= 2 ? arg(args, 1) : arg(args, 0);
+  EqBox radical(const EqNode& node, const CharFormat& f) {
+    const auto& args = node.args;
+    EqBox body = args.empty() ? EqBox{} : sequence(args.size() >= 2 ? args[1] : args[0], f);
     EqBox degree;
     if (args.size() >= 2) {
-      const qsizetype to = i_;
       CharFormat smaller = f;
       smaller.size = f.size * 0.6;
-      i_ = from;
-      std::vector<EqBox> small = arguments(smaller);
-      degree = arg(small, 0);
-      i_ = to;
+      degree = sequence(args[0], smaller);
     }
     const double em = f.size;
     const double top = -body.ascent - em * 0.12;
@@ -282,12 +193,13 @@ class Builder {
 
   // Raised or lowered by \up/\do points; without either, the elements
   // stand one above the other, left-aligned, centred on the axis.
-  EqBox stack(const Options& opts, const CharFormat& f) {
+  EqBox stack(const EqNode& node, const CharFormat& f) {
+    const Options& opts = node.options;
     CharFormat inner = f;
     const bool raised = opts.contains(u"up"_s) || opts.contains(u"do"_s);
-    if (raised && rubySize_ > 0) inner.size = rubySize_;
-    if (raised && !rubyFont_.isEmpty()) inner.name = rubyFont_;
-    std::vector<EqBox> args = arguments(inner);
+    if (raised && eq_.rubySize > 0) inner.size = eq_.rubySize;
+    if (raised && !eq_.rubyFont.isEmpty()) inner.name = eq_.rubyFont;
+    std::vector<EqBox> args = arguments(node, inner);
     EqBox box;
     if (raised) {
       const double shift = opts.value(u"up"_s) - opts.value(u"do"_s);
@@ -359,10 +271,10 @@ class Builder {
   // Elements drawn over one another: left, centred, right, or spread
   // (\ad) over the widest one character by character.
   EqBox overlay(std::vector<EqBox> args, Options opts) const {
-    if (rubyAlign_ >= 0) {
+    if (eq_.rubyAlign >= 0) {
       static const char16_t* kByJc[] = {u"ac", u"ad", u"ad", u"al", u"ar"};
       opts.remove(u"al"_s), opts.remove(u"ar"_s), opts.remove(u"ad"_s), opts.remove(u"ac"_s);
-      opts[QString::fromUtf16(kByJc[std::clamp(rubyAlign_, 0, 4)])] = 0;
+      opts[QString::fromUtf16(kByJc[std::clamp(eq_.rubyAlign, 0, 4)])] = 0;
     }
     EqBox box;
     for (const EqBox& a : args) {
@@ -426,31 +338,9 @@ class Builder {
     return b;
   }
 
-  static QChar closing(QChar open) {
-    switch (open.unicode()) {
-      case u'(':
-        return u')';
-      case u'[':
-        return u']';
-      case u'{':
-        return u'}';
-      case u'<':
-        return u'>';
-      default:
-        return open;
-    }
-  }
-
   EqBox brackets(std::vector<EqBox> args, const Options& opts, const CharFormat& f) const {
     EqBox body = arg(args, 0);
-    QChar left = u'(';
-    QChar right = u')';
-    if (opts.contains(u"bc"_s)) {
-      left = QChar(char16_t(opts.value(u"bc"_s)));
-      right = closing(left);
-    }
-    if (opts.contains(u"lc"_s)) left = QChar(char16_t(opts.value(u"lc"_s)));
-    if (opts.contains(u"rc"_s)) right = QChar(char16_t(opts.value(u"rc"_s)));
+    const auto [left, right] = word::model::eqBrackets(opts);
     EqBox box;
     EqBox closer = right.isSpace() ? EqBox{} : bracket(right, body, f);
     if (!left.isSpace()) box.append(bracket(left, body, f));
@@ -559,13 +449,10 @@ class Builder {
   }
 
   QStringView s_;
+  const EqCode eq_;
   const TextMeasurer& m_;
   const CharFormat& field_;
   const std::vector<CharFormat>& codeFormats_;
-  qsizetype i_ = 0;
-  double rubySize_ = 0;
-  QString rubyFont_;
-  int rubyAlign_ = -1;
 };
 
 }  // namespace

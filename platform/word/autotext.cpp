@@ -18,13 +18,8 @@ int copyText(const Document& fromDoc, const Story& from, int start, int end, Doc
     if (ch == kInlineObject) {
       const auto it = fromDoc.inlineObjects.find(int(from.auxAt(i)));
       if (it == fromDoc.inlineObjects.end()) continue;
-      InlineObject object = it->second;
-      object.drawing.clear();
-      for (const auto& s : it->second.drawing) {
-        object.drawing.push_back(copyShape(
-            *s, [&toDoc] { return toDoc.shapes.nextId(); }, to.contextPtr()));
-      }
-      toDoc.insertInlineObject(to, at++, std::move(object), format);
+      toDoc.insertInlineObject(to, at++, toDoc.copierFrom(fromDoc.inlineObjects).object(it->second),
+                               format);
       continue;
     }
     to.insert(at, QStringView(&ch, 1), format);
@@ -63,9 +58,7 @@ void insertAutoText(Document& target, TextAnchor where, const AutoTextEntry& ent
   if (length > 0) story.remove(pos, where.end());
   const int written = copyText(content, text, 0, length, target, story, pos);
   const TextAnchor anchor(where.storyPtr(), pos, pos);
-  for (const auto& s : content.shapes.all()) {
-    auto copy = copyShape(
-        *s, [&target] { return target.shapes.nextId(); }, target.mainStory()->contextPtr());
+  for (const auto& copy : target.copierFrom(content.inlineObjects).shapes(content.shapes.all())) {
     copy->zOrder = 0;
     target.addShape(copy, anchor);
   }
@@ -93,9 +86,7 @@ std::shared_ptr<Document> autoTextContent(Document& source, const TextAnchor& sp
     }
   }
   const TextAnchor anchor(entry->mainStory(), 0, 0);
-  for (const auto& s : shapes) {
-    auto copy = copyShape(
-        *s, [&entry] { return entry->shapes.nextId(); }, to.contextPtr());
+  for (const auto& copy : entry->copierFrom(source.inlineObjects).shapes(shapes)) {
     copy->zOrder = 0;
     entry->addShape(copy, anchor);
   }

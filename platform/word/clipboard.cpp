@@ -17,20 +17,15 @@ std::vector<const Shape*> raw(const std::vector<std::shared_ptr<Shape>>& shapes)
   return out;
 }
 
-std::vector<std::shared_ptr<Shape>> copies(Document& doc,
-                                           const std::vector<std::shared_ptr<Shape>>& shapes) {
-  std::vector<std::shared_ptr<Shape>> out;
-  for (const auto& s : shapes) {
-    out.push_back(copyShape(
-        *s, [&doc] { return doc.shapes.nextId(); }, doc.mainStory()->contextPtr()));
-  }
-  return out;
-}
-
-InlineObject copyObject(Document& doc, const InlineObject& object) {
-  InlineObject copy = object;
-  copy.drawing = copies(doc, object.drawing);
-  return copy;
+// Copies out of the document into the clipboard's own table of objects,
+// so that what the clipboard holds outlives the document's objects.
+ShapeCopier intoClipboard(Document& doc, ClipboardContent& c) {
+  return {[&doc] { return doc.shapes.nextId(); }, doc.mainStory()->contextPtr(), &doc.inlineObjects,
+          [&c](InlineObject object) {
+            const int id = int(c.objects.size()) + 1;
+            c.objects[id] = std::move(object);
+            return id;
+          }};
 }
 
 // Which characters of [start, end) to copy: all but the marks of fields
@@ -129,8 +124,9 @@ void insertObject(Document& doc, InlineObject object) {
 ClipboardContent copySelection(Document& doc) {
   Selection& sel = doc.selection();
   ClipboardContent c;
+  const ShapeCopier copier = intoClipboard(doc, c);
   if (sel.hasShapesSelected()) {
-    c.shapes = copies(doc, sel.shapeRange());
+    c.shapes = copier.shapes(sel.shapeRange());
     c.picture = Picture::fromImage(renderShapes(raw(c.shapes)));
     return c;
   }
@@ -143,10 +139,7 @@ ClipboardContent copySelection(Document& doc) {
     const std::uint32_t aux = story.auxAt(i);
     c.text.push_back({ch, story.formatAt(i),
                       ch == kParagraphMark ? story.paragraphFormats().at(aux) : ParagraphFormat{},
-                      aux});
-    if (ch == kInlineObject && doc.inlineObjects.count(int(aux))) {
-      c.objects[int(aux)] = copyObject(doc, doc.inlineObjects.at(int(aux)));
-    }
+                      ch == kInlineObject ? copier.objectId(aux) : aux});
   }
   c.plainText = plainTextOf(story, sel.start(), sel.end(), keep);
   return c;
@@ -198,7 +191,7 @@ void paste(Document& doc, const ClipboardContent& content) {
   if (!content.shapes.empty()) {
     const bool allInline = std::all_of(content.shapes.begin(), content.shapes.end(),
                                        [](const auto& s) { return s->wrapType == 7; });
-    auto pasted = copies(doc, content.shapes);
+    auto pasted = doc.copierFrom(content.objects).shapes(content.shapes);
     if (allInline) {
       InlineObject object;
       object.type = kInlineEmbeddedObject;
@@ -229,10 +222,11 @@ void paste(Document& doc, const ClipboardContent& content) {
   const int pos = std::min(sel.start(), story.length() - 1);
   story.remove(pos, sel.end());
   int at = pos;
+  const ShapeCopier copier = doc.copierFrom(content.objects);
   for (const auto& c : content.text) {
     const FormatId format = story.formats().intern(c.format);
     if (c.ch == kInlineObject && content.objects.count(int(c.aux))) {
-      doc.insertInlineObject(story, at, copyObject(doc, content.objects.at(int(c.aux))), format);
+      doc.insertInlineObject(story, at, copier.object(content.objects.at(int(c.aux))), format);
     } else {
       story.insert(at, QStringView(&c.ch, 1), format);
       story.setAux(at,

@@ -385,9 +385,19 @@ void Document::deleteShape(Shape& shape) {
   saved_ = false;
 }
 
-int Document::insertInlineObject(Story& story, int pos, InlineObject object, FormatId format) {
+int Document::addInlineObject(InlineObject object) {
   const int id = ++lastInlineId_;
   inlineObjects[id] = std::move(object);
+  return id;
+}
+
+ShapeCopier Document::copierFrom(const std::map<int, InlineObject>& objects) {
+  return {[this] { return shapes.nextId(); }, context_, &objects,
+          [this](InlineObject object) { return addInlineObject(std::move(object)); }};
+}
+
+int Document::insertInlineObject(Story& story, int pos, InlineObject object, FormatId format) {
+  const int id = addInlineObject(std::move(object));
   const char16_t mark = kInlineObject;
   story.insert(pos, QStringView(&mark, 1), format);
   story.setAux(pos, id);

@@ -159,6 +159,11 @@ class Document {
   void fitTextBox(Shape& shape);
   // Inserts an inline object at `pos` of `story`; returns its id.
   int insertInlineObject(Story& story, int pos, InlineObject object, FormatId format);
+  // Keeps an object a story is about to refer to; returns its id.
+  int addInlineObject(InlineObject object);
+  // Copies shapes and objects whose stories refer to `objects` into this
+  // document: shape ids, stories and objects become this document's.
+  ShapeCopier copierFrom(const std::map<int, InlineObject>& objects);
 
   // While this document edits an embedded drawing: the document and the
   // object it came from.

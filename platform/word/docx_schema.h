@@ -16,6 +16,9 @@ inline const QString kMc =
 // vocabulary cannot say (a field's code view, lengths finer than a twip,
 // characters XML cannot hold).
 inline const QString kCv = QStringLiteral("urn:corvane:wordprocessing:2024");
+// Marks a run of a field result we computed for other programs (an EQ
+// field's text); our own reader drops such runs, as the model keeps none.
+inline const QString kComputedResult = QStringLiteral("computed");
 
 // DrawingML: shapes, groups and pictures placed in the text.
 inline const QString kWp =

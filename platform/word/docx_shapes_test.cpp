@@ -286,6 +286,74 @@ TEST_F(DocxShapesTest, InlinePicturesAndDrawingsStayInTheText) {
   EXPECT_TRUE(seen.contains(u"inline shapes\t3\n"_s)) << seen.toStdString();
 }
 
+// Text boxes of inline drawings and floating text boxes hold pictures and
+// drawings, which hold more: all are written as drawings other programs
+// show, and read back as they were.
+TEST_F(DocxShapesTest, ObjectsInTextBoxesSurviveASaveAndAnOpen) {
+  auto doc = withText();
+  model::InlineObject picture;
+  picture.picture = smallPicture(qRgb(0, 128, 0));
+  picture.width = 12;
+  picture.height = 9;
+  // A drawing of a text box that holds the picture.
+  const auto drawing = [&](int id) {
+    auto inner = textBox(*doc, u"inner"_s, u"内"_s);
+    inner->id = id;
+    doc->insertInlineObject(*inner->text, 1, picture, model::FormatTable::kDefault);
+    model::InlineObject object;
+    object.type = model::kInlineEmbeddedObject;
+    object.width = 100;
+    object.height = 40;
+    object.drawing = {inner};
+    return object;
+  };
+
+  // In line: a group of a text box holding the picture and the drawing, and a line.
+  auto box = textBox(*doc, u"kt001"_s, u"上下"_s);
+  box->id = 2;
+  doc->insertInlineObject(*box->text, 1, picture, model::FormatTable::kDefault);
+  doc->insertInlineObject(*box->text, 2, drawing(1), model::FormatTable::kDefault);
+  auto line = newShape(model::kLine, 0, 0, 0, 0);
+  line->id = 3;
+  line->nodes = {{10, 60, 0, 0}, {110, 60, 0, 0}};
+  line->fitToContent();
+  auto group = newShape(model::kGroup, 0, 0, 0, 0);
+  group->id = 4;
+  group->name = u"sign"_s;
+  for (const auto& member : {box, line}) {
+    member->parent = group.get();
+    group->items.push_back(member);
+  }
+  group->fitToContent();
+  model::InlineObject sign;
+  sign.type = model::kInlineEmbeddedObject;
+  sign.width = group->width;
+  sign.height = group->height;
+  sign.drawing = {group};
+  doc->insertInlineObject(*doc->mainStory(), 3, sign, model::FormatTable::kDefault);
+
+  // Floating: a text box holding another such drawing.
+  auto holder = textBox(*doc, u"holder"_s, u"图"_s);
+  holder->id = 5;
+  doc->insertInlineObject(*holder->text, 1, drawing(6), model::FormatTable::kDefault);
+  hang(*doc, holder, 0);
+
+  const QString dumped = dump(*doc);
+  ASSERT_EQ(dumped.count(u"⟪picture 12x9⟫"_s), 3) << dumped.toStdString();
+  docx::saveDocx(*doc, galleries_, path(u"nested.docx"_s));
+  const auto read = docx::openDocx(path(u"nested.docx"_s), galleries_);
+  EXPECT_EQ(dump(*read).toStdString(), dumped.toStdString());
+  EXPECT_EQ(test::documentRecord(*read).toStdString(), test::documentRecord(*doc).toStdString());
+
+  // Another reader sees every object: one in the body, five in text boxes.
+  QProcess python;
+  python.start(u"/usr/bin/python3"_s, {QStringLiteral(DOCX_CHECK_SCRIPT), path(u"nested.docx"_s)});
+  ASSERT_TRUE(python.waitForFinished(60000)) << "/usr/bin/python3 did not run";
+  ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+  const QString seen = QString::fromUtf8(python.readAllStandardOutput());
+  EXPECT_TRUE(seen.contains(u"inline shapes\t6\n"_s)) << seen.toStdString();
+}
+
 QByteArray documentXml(const QByteArray& body) {
   return R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing" xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:pic="http://schemas.openxmlformats.org/drawingml/2006/picture" xmlns:wps="http://schemas.microsoft.com/office/word/2010/wordprocessingShape" xmlns:wpg="http://schemas.microsoft.com/office/word/2010/wordprocessingGroup" xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006" xmlns:cv="urn:corvane:wordprocessing:2024" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><w:body>)" +
          body + "</w:body></w:document>";

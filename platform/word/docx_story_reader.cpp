@@ -111,6 +111,10 @@ class StoryReader {
       return true;
     }
     if (name == u"r") {
+      if (xml.attributes().value(kCv, kComputedResult) == u"1") {
+        xml.skipCurrentElement();
+        return true;
+      }
       inRun_ = true;
       run_ = baseId();
       return false;

@@ -5,6 +5,8 @@
 #include "platform/word/docx_formats.h"
 #include "platform/word/docx_schema.h"
 #include "platform/word/docx_shapes.h"
+#include "platform/word/eq_result.h"
+#include "platform/word/fields.h"
 
 namespace word::docx {
 namespace {
@@ -171,12 +173,40 @@ class StoryWriter {
       // other programs ignore.
       if (story_.fieldShowsCode(i)) xml_.writeAttribute(kCv, QStringLiteral("showCode"), "1");
       codeStack_.push_back(true);
+      begins_.push_back(i);
     } else if (ch == model::kFieldSeparator) {
       codeStack_.back() = false;
     } else {
       codeStack_.pop_back();
+      begins_.pop_back();
     }
     closeRun();
+    if (ch == model::kFieldSeparator) writeComputedResult({begins_.back(), i, i + 1});
+  }
+
+  // An EQ field keeps no result: we lay out its code whenever it is shown.
+  // Readers that show a field's stored result instead would show nothing,
+  // so it gets one, as text runs, marked in our namespace so that reading
+  // our own file drops it again. A field whose code holds another field
+  // has no result we could compute.
+  void writeComputedResult(const model::FieldSpan& f) {
+    if (f.end >= story_.length() || story_.charAt(f.end) != model::kFieldEnd || !whole_[f.end])
+      return;
+    if (model::fieldKeyword(story_, f) != u"EQ") return;
+    const QString code = model::fieldCode(story_, f);
+    if (code.contains(QChar(model::kFieldBegin))) return;
+    const model::CharFormat& plain = story_.formats().at(model::FormatTable::kDefault);
+    for (const model::EqRun& run : model::eqResultRuns(code, model::fieldCodeFormats(story_, f))) {
+      xml_.writeStartElement(kW, QStringLiteral("r"));
+      xml_.writeAttribute(kCv, kComputedResult, QStringLiteral("1"));
+      if (run.format != plain) writeCharFormat(xml_, run.format);
+      xml_.writeStartElement(kW, QStringLiteral("t"));
+      if (run.text.front().isSpace() || run.text.back().isSpace())
+        xml_.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+      xml_.writeCharacters(run.text);
+      xml_.writeEndElement();
+      xml_.writeEndElement();
+    }
   }
 
   void openRun(model::FormatId format) {
@@ -215,6 +245,7 @@ class StoryWriter {
   std::span<const AnchoredShape> anchored_;
   std::size_t next_ = 0;         // the first anchored shape not yet written
   std::vector<bool> codeStack_;  // per open field: still in its code
+  std::vector<int> begins_;      // per open field: where it begins
   bool runOpen_ = false;
   model::FormatId runFormat_ = 0;
   QString text_;

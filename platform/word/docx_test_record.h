@@ -18,7 +18,32 @@ inline QString pictureRecord(const std::optional<model::Picture>& p) {
          QString::fromLatin1(QCryptographicHash::hash(p->bytes, QCryptographicHash::Md5).toHex());
 }
 
-inline QString shapeRecord(const model::Shape& s, const QString& indent = {}) {
+using Objects = std::map<int, model::InlineObject>;
+
+inline QString shapeRecord(const model::Shape& s, const QString& indent = {},
+                           const Objects* objects = nullptr);
+
+// Every inline object of `story` in full, with its place.
+inline QString objectsRecord(const model::Story& story, const Objects& objects,
+                             const QString& indent) {
+  QString out;
+  for (int i = 0; i < story.length(); ++i) {
+    if (story.charAt(i) != model::kInlineObject || !objects.count(int(story.auxAt(i)))) continue;
+    const model::InlineObject& o = objects.at(int(story.auxAt(i)));
+    out += QStringLiteral("\n%1inline@%2 %3 %4x%5 %6")
+               .arg(indent)
+               .arg(i)
+               .arg(o.type)
+               .arg(num(o.width), num(o.height), pictureRecord(o.picture));
+    for (const auto& s : o.drawing) {
+      out += u'\n' + shapeRecord(*s, indent + QStringLiteral("  "), &objects);
+    }
+  }
+  return out;
+}
+
+// With `objects`, the objects of a text box's story follow the shape.
+inline QString shapeRecord(const model::Shape& s, const QString& indent, const Objects* objects) {
   QStringList f;
   f << QString::number(s.id) << u'"' + s.name + u'"' << QString::number(s.type)
     << QString::number(s.autoShapeType) << num(s.left) << num(s.top) << num(s.width)
@@ -66,8 +91,9 @@ inline QString shapeRecord(const model::Shape& s, const QString& indent = {}) {
   f << QStringLiteral("picture=") + pictureRecord(s.picture);
   if (s.text) f << QStringLiteral("text={") + dump(*s.text).replace(u'\n', u'|') + u'}';
   QString out = indent + f.join(u' ');
+  if (s.text && objects) out += objectsRecord(*s.text, *objects, indent + QStringLiteral("  "));
   for (const auto& item : s.items) {
-    out += u'\n' + shapeRecord(*item, indent + QStringLiteral("  "));
+    out += u'\n' + shapeRecord(*item, indent + QStringLiteral("  "), objects);
     if (item->parent != &s) out += QStringLiteral(" (parent lost)");
   }
   return out;
@@ -78,19 +104,10 @@ inline QString shapeRecord(const model::Shape& s, const QString& indent = {}) {
 inline QString documentRecord(const model::Document& doc) {
   QString out = dump(doc);
   for (const auto& s : doc.shapes.all()) {
-    out += QStringLiteral("\n@%1 ").arg(s->anchor ? s->anchor->start() : -1) + shapeRecord(*s);
+    out += QStringLiteral("\n@%1 ").arg(s->anchor ? s->anchor->start() : -1) +
+           shapeRecord(*s, {}, &doc.inlineObjects);
   }
-  const model::Story& main = *doc.mainStory();
-  for (int i = 0; i < main.length(); ++i) {
-    if (main.charAt(i) != model::kInlineObject || !doc.inlineObjects.count(int(main.auxAt(i))))
-      continue;
-    const model::InlineObject& o = doc.inlineObjects.at(int(main.auxAt(i)));
-    out += QStringLiteral("\ninline@%1 %2 %3x%4 %5")
-               .arg(i)
-               .arg(o.type)
-               .arg(num(o.width), num(o.height), pictureRecord(o.picture));
-    for (const auto& s : o.drawing) out += u'\n' + shapeRecord(*s, QStringLiteral("  "));
-  }
+  out += objectsRecord(*doc.mainStory(), doc.inlineObjects, {});
   return out;
 }
 

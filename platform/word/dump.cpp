@@ -52,9 +52,14 @@ QString dumpFormat(const model::CharFormat& f) {
   return attrs.join(u' ');
 }
 
+QString dumpStory(const model::Story& story, const model::DocumentLists* lists,
+                  const std::map<int, model::InlineObject>* objects);
+
 namespace {
 
-QString shapeLine(const model::Shape& s);
+using Objects = std::map<int, model::InlineObject>;
+
+QString shapeLine(const model::Shape& s, const Objects* objects);
 
 QString inlineObjectToken(const std::map<int, model::InlineObject>* objects, std::uint32_t id) {
   if (!objects || !objects->count(int(id))) return QStringLiteral("⟪object⟫");
@@ -62,7 +67,7 @@ QString inlineObjectToken(const std::map<int, model::InlineObject>* objects, std
   QString token =
       o.type == model::kInlinePicture ? QStringLiteral("⟪picture ") : QStringLiteral("⟪drawing ");
   token += number(o.width) + u'x' + number(o.height);
-  for (const auto& s : o.drawing) token += QStringLiteral(" [") + shapeLine(*s) + u']';
+  for (const auto& s : o.drawing) token += QStringLiteral(" [") + shapeLine(*s, objects) + u']';
   return token + u'⟫';
 }
 
@@ -110,7 +115,8 @@ QStringList dumpTokens(const model::Story& story, int from, int to,
   return tokens;
 }
 
-QString shapeLine(const model::Shape& s) {
+// `objects` is the table its text boxes' stories refer to.
+QString shapeLine(const model::Shape& s, const Objects* objects) {
   static const QHash<int, QString> kKinds = {{model::kAutoShape, QStringLiteral("shape")},
                                              {model::kFreeform, QStringLiteral("freeform")},
                                              {model::kGroup, QStringLiteral("group")},
@@ -125,10 +131,12 @@ QString shapeLine(const model::Shape& s) {
   if (!s.visible) line += QStringLiteral(" hidden");
   if (s.rotation != 0) line += QStringLiteral(" rot=") + number(s.rotation);
   if (s.type == model::kTextEffect) line += QStringLiteral(" \"") + s.textEffect.text + u'"';
-  if (s.text) line += QStringLiteral(" {") + dump(*s.text).replace(u'\n', u'|') + u'}';
+  if (s.text) {
+    line += QStringLiteral(" {") + dumpStory(*s.text, nullptr, objects).replace(u'\n', u'|') + u'}';
+  }
   if (!s.nodes.empty() && s.type != model::kLine)
     line += QStringLiteral(" nodes=%1").arg(s.nodes.size());
-  for (const auto& item : s.items) line += QStringLiteral(" [") + shapeLine(*item) + u']';
+  for (const auto& item : s.items) line += QStringLiteral(" [") + shapeLine(*item, objects) + u']';
   return line;
 }
 
@@ -194,7 +202,9 @@ QString dump(const model::Story& story, const model::DocumentLists* lists) {
 
 QString dump(const model::Document& doc) {
   QString out = dumpStory(*doc.mainStory(), &doc.lists, &doc.inlineObjects);
-  for (const auto& s : doc.shapes.all()) out += QStringLiteral("\n◇ ") + shapeLine(*s);
+  for (const auto& s : doc.shapes.all()) {
+    out += QStringLiteral("\n◇ ") + shapeLine(*s, &doc.inlineObjects);
+  }
   return out;
 }
 

@@ -20,7 +20,8 @@ namespace word {
 // ⟨code runs⟩ when it shows its result, ⟨code: code runs⟩ when it shows its
 // code; an AUTONUM field adds its number: ⟨"AUTONUM"⟩=2. An inline object
 // shows as ⟪picture WxH⟫ or ⟪drawing WxH [shape]...⟫. A document's floating
-// shapes follow the text, one per line:
+// shapes follow the text, one per line (the objects in their text boxes
+// shown as in the main text):
 //   ◇ textbox "kt001" LEFT,TOP WxH [hidden] [rot=N] {text} [members]...
 QString dump(const model::Story& story, const model::DocumentLists* lists = nullptr);
 QString dump(const model::Document& doc);

@@ -22,7 +22,8 @@ void closeEmbeddedDrawing(Application& app, const std::shared_ptr<Document>& dra
   const auto it = parent->inlineObjects.find(drawing->embeddedObjectId);
   if (it != parent->inlineObjects.end()) {
     InlineObject& object = it->second;
-    object.drawing = drawing->shapes.all();
+    // The objects its text boxes hold are the drawing's: they come along.
+    object.drawing = parent->copierFrom(drawing->inlineObjects).shapes(drawing->shapes.all());
     std::vector<const Shape*> shapes;
     for (const auto& s : object.drawing) shapes.push_back(s.get());
     if (!shapes.empty()) {

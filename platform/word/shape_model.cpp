@@ -97,36 +97,60 @@ void Shape::fitToContent() {
   height = y1 - y0;
 }
 
-std::shared_ptr<Shape> copyShape(const Shape& s, const std::function<int()>& nextId,
-                                 const std::shared_ptr<StoryContext>& context) {
+std::shared_ptr<Shape> ShapeCopier::shape(const Shape& s) const {
   auto copy = std::make_shared<Shape>(s);
-  copy->id = nextId();
+  copy->id = nextShapeId();
   copy->parent = nullptr;
   copy->anchor.reset();
   if (s.text) {
     copy->text = std::make_shared<Story>(context);
+    Story& to = *copy->text;
     const Story& from = *s.text;
     for (int i = 0; i < from.length() - 1; ++i) {
-      const int at = copy->text->length() - 1;
-      copy->text->insert(at, QString(QChar(from.charAt(i))),
-                         copy->text->formats().intern(from.formatAt(i)));
+      const char16_t ch = from.charAt(i);
+      const int at = to.length() - 1;
+      to.insert(at, QStringView(&ch, 1), to.formats().intern(from.formatAt(i)));
+      if (ch == kInlineObject) {
+        to.setAux(at, objectId(from.auxAt(i)));
+      } else if (ch != kParagraphMark) {
+        to.setAux(at, from.auxAt(i));
+      }
     }
     // Marks keep their formats: a line is as tall as its mark, and a box
     // sized for small text would cut it under a mark of the default size.
     for (int p = 0; p < from.paragraphCount(); ++p) {
       const int mark = from.markPosition(p);
-      copy->text->editFormat(mark, mark + 1, [&](CharFormat& f) { f = from.formatAt(mark); });
-      copy->text->editParagraphs(mark, mark + 1,
-                                 [&](ParagraphFormat& f) { f = from.paragraphFormatAt(mark); });
+      to.editFormat(mark, mark + 1, [&](CharFormat& f) { f = from.formatAt(mark); });
+      to.editParagraphs(mark, mark + 1,
+                        [&](ParagraphFormat& f) { f = from.paragraphFormatAt(mark); });
     }
   }
   copy->items.clear();
   for (const auto& item : s.items) {
-    auto member = copyShape(*item, nextId, context);
+    auto member = shape(*item);
     member->parent = copy.get();
     copy->items.push_back(member);
   }
   return copy;
+}
+
+std::vector<std::shared_ptr<Shape>> ShapeCopier::shapes(
+    const std::vector<std::shared_ptr<Shape>>& list) const {
+  std::vector<std::shared_ptr<Shape>> out;
+  for (const auto& s : list) out.push_back(shape(*s));
+  return out;
+}
+
+InlineObject ShapeCopier::object(const InlineObject& o) const {
+  InlineObject copy = o;
+  copy.drawing = shapes(o.drawing);
+  return copy;
+}
+
+std::uint32_t ShapeCopier::objectId(std::uint32_t id) const {
+  const auto it = objects->find(int(id));
+  if (it == objects->end()) return 0;
+  return std::uint32_t(addObject(object(it->second)));
 }
 
 QString ShapeSet::defaultName(const Shape& s) {

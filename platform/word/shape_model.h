@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -152,9 +153,23 @@ class TextMeasurer;
 // the tracking; lines 1.2 times the size apart.
 void sizeTextEffect(Shape& s, const TextMeasurer& measurer);
 
-// A deep copy with new ids (members and text included), not in any document.
-std::shared_ptr<Shape> copyShape(const Shape& s, const std::function<int()>& nextId,
-                                 const std::shared_ptr<StoryContext>& context);
+// Copies shapes and inline objects out of one table of objects (the one the
+// originals' stories refer to) into another: deep copies with new shape ids,
+// in no document. The objects text boxes hold, and those these hold in
+// turn, are copied into the target table, and the copies refer to them there.
+struct ShapeCopier {
+  std::function<int()> nextShapeId;
+  std::shared_ptr<StoryContext> context;       // of the copies' stories
+  const std::map<int, InlineObject>* objects;  // the originals' objects
+  std::function<int(InlineObject)> addObject;  // keeps a copied object, gives its id
+
+  std::shared_ptr<Shape> shape(const Shape& s) const;
+  std::vector<std::shared_ptr<Shape>> shapes(const std::vector<std::shared_ptr<Shape>>& list) const;
+  InlineObject object(const InlineObject& o) const;
+  // The id in the target table of a copy of the object `id`; 0 when the
+  // originals' table does not hold it.
+  std::uint32_t objectId(std::uint32_t id) const;
+};
 
 // The shapes of a document (or of an embedded drawing): the top-level shapes
 // in the order they were made, their names and ids.

@@ -557,9 +557,9 @@ const MemberTable<ShapeRangeObject>& ShapeRangeObject::members() {
     t.get(u"Duplicate", [](R& r, const Args&) {
       model::Document& doc = *r.document();
       ShapeList copies;
+      const model::ShapeCopier copier = doc.copierFrom(doc.inlineObjects);
       for (const auto& s : r.shapes()) {
-        auto copy = model::copyShape(
-            *s, [&doc] { return doc.shapes.nextId(); }, doc.mainStory()->contextPtr());
+        auto copy = copier.shape(*s);
         copy->name.clear();
         copy->zOrder = 0;
         doc.addShape(copy, s->anchor ? *s->anchor : model::TextAnchor(doc.mainStory(), 0, 0));

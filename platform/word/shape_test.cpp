@@ -292,6 +292,26 @@ TEST(ShapeTest, InlineGroupAndEmbeddedDrawing) {
   EXPECT_EQ(f.doc.inlineShapes().item(2).type(), 1);
 }
 
+// The pictures the text boxes of an embedded drawing hold are the drawing
+// document's: ending the edit brings them into the object.
+TEST(ShapeTest, EmbeddedDrawingKeepsThePicturesOfItsTextBoxes) {
+  WordFixture f;
+  QTemporaryDir dir;
+  const QString file = dir.filePath(u"red.png"_s);
+  QImage red(12, 12, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  ASSERT_TRUE(red.save(file));
+  f.sel.inlineShapes().addDrawing();
+  const Shape box = f.app.activeDocument().shapes().addTextbox(1, 0, 0, 60, 30);
+  box.select();
+  f.app.selection().typeText(u"图"_s);
+  f.app.selection().inlineShapes().addPicture(file);
+  f.app.activeDocument().call(u"Close"_s);
+  EXPECT_EQ(f.app.activeDocument().name(), f.doc.name());
+  EXPECT_EQ(f.dumped(),
+            u"⟪drawing 64.5x34.5 [textbox \"文本框 1\" 0,0 60x30 {\"图\" ⟪picture 9x9⟫}]⟫"_s);
+}
+
 TEST(ShapeTest, FreeformNodesAndGeometry) {
   WordFixture f;
   const Shape curve = f.doc.shapes().buildFreeform({{10, 100}, {20, 100}, {30, 100}});
@@ -572,8 +592,10 @@ TEST(ShapeTest, CopyOfATextBoxKeepsTheFormatsOfItsParagraphs) {
   text.editFormat(0, text.length(), [&](model::CharFormat& f) { f = small; });
   text.editParagraphs(0, 1, [](model::ParagraphFormat& f) { f.alignment = 1; });
   int id = 0;
-  const auto copy = model::copyShape(
-      box, [&] { return ++id; }, context);
+  const std::map<int, model::InlineObject> noObjects;
+  const model::ShapeCopier copier{[&] { return ++id; }, context, &noObjects,
+                                  [](model::InlineObject) { return 0; }};
+  const auto copy = copier.shape(box);
   ASSERT_TRUE(copy->text);
   const model::Story& copied = *copy->text;
   ASSERT_EQ(copied.text(0, copied.length()), text.text(0, text.length()));

@@ -1,0 +1,76 @@
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "engine/chem_writer.h"
+#include "engine/engine_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace engine {
+namespace {
+
+// Runs `program` to its end; its standard output, or a failure.
+QString run(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(180000)) {
+    ADD_FAILURE() << program.toStdString() << " did not run: " << p.errorString().toStdString();
+    p.kill();
+    p.waitForFinished();
+    return {};
+  }
+  EXPECT_EQ(p.exitCode(), 0) << program.toStdString() << ": "
+                             << p.readAllStandardError().toStdString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class WorksheetPdfTest : public EngineTest {
+ protected:
+  WorksheetPdfTest() { attachWithSharedTemplate(); }
+
+  // Writes `line` as the user types it, in the given "SO42" setting, and
+  // ends its paragraph.
+  void writeLine(int stackedIndexMode, const QString& line) {
+    shared().StackedIndexMode = stackedIndexMode;
+    tavo.type(line);
+    WriteLineToWord();
+    shared().WordApp.selection().typeText(u"\r"_s);
+  }
+
+  // The text another word processor shows for the saved document: saved,
+  // converted to PDF, the PDF's text with blanks and line ends left out.
+  QString textElsewhere() {
+    const QString docx = inFolder(u"sheet.docx"_s);
+    shared().WordApp.activeDocument().saveAs(docx);
+    run(u"soffice"_s, {u"-env:UserInstallation=file://"_s + inFolder(u"profile"_s), u"--headless"_s,
+                       u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, folder.path(), docx});
+    QString text = run(u"pdftotext"_s, {inFolder(u"sheet.pdf"_s), u"-"_s});
+    static const QRegularExpression blanks(u"\\s+"_s);
+    return text.remove(blanks);
+  }
+};
+
+// Fields keep no result of their own; other programs show the one we store
+// with each, so no fraction, root, pair or ion ending goes missing there.
+// A charge's minus typed in the Symbol font is its private-use character
+// there. A phonetic guide is shown as one, its raised text coming out of
+// the PDF before its line.
+TEST_F(WorksheetPdfTest, EveryFieldShowsInTheTextOfAnotherWordProcessor) {
+  writeLine(0, u"2KClO3 [1/2]x [/3]y [14,6]z [qing：氢]气 SO42- a"_s);
+  writeLine(1, u"SO42- b"_s);
+  writeLine(2, u"SO42- c"_s);
+  const QString text = textElsewhere();
+  qsizetype at = 0;
+  for (const QString& piece : {u"2KClO3"_s, u"1/2"_s, u"x"_s, u"√3"_s, u"y"_s, u"146"_s, u"z氢气"_s,
+                               u"SO42\uF02Da"_s, u"SO2－4b"_s, u"SO2\uF02D4c"_s}) {
+    const qsizetype found = text.indexOf(piece, at);
+    EXPECT_GE(found, at) << piece.toStdString() << " not after " << at << " in "
+                         << text.toStdString();
+    if (found >= at) at = found + piece.size();
+  }
+  EXPECT_EQ(text.count(u"qing"_s), 1) << text.toStdString();
+}
+
+}  // namespace
+}  // namespace engine
