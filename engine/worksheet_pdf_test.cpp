@@ -1,29 +1,13 @@
-#include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include "engine/chem_writer.h"
 #include "engine/engine_fixture.h"
+#include "engine/pdf_pages.h"
 
 using namespace Qt::StringLiterals;
 
 namespace engine {
 namespace {
-
-// Runs `program` to its end; its standard output, or a failure.
-QString run(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  if (!p.waitForFinished(180000)) {
-    ADD_FAILURE() << program.toStdString() << " did not run: " << p.errorString().toStdString();
-    p.kill();
-    p.waitForFinished();
-    return {};
-  }
-  EXPECT_EQ(p.exitCode(), 0) << program.toStdString() << ": "
-                             << p.readAllStandardError().toStdString();
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class WorksheetPdfTest : public EngineTest {
  protected:
@@ -43,9 +27,7 @@ class WorksheetPdfTest : public EngineTest {
   QString textElsewhere() {
     const QString docx = inFolder(u"sheet.docx"_s);
     shared().WordApp.activeDocument().saveAs(docx);
-    run(u"soffice"_s, {u"-env:UserInstallation=file://"_s + inFolder(u"profile"_s), u"--headless"_s,
-                       u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, folder.path(), docx});
-    QString text = run(u"pdftotext"_s, {inFolder(u"sheet.pdf"_s), u"-"_s});
+    QString text = run(u"pdftotext"_s, {convertToPdf(docx, folder.path()), u"-"_s});
     static const QRegularExpression blanks(u"\\s+"_s);
     return text.remove(blanks);
   }

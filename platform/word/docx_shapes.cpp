@@ -7,6 +7,8 @@
 
 #include "platform/word/docx_formats.h"
 #include "platform/word/docx_schema.h"
+#include "platform/word/shape_render.h"
+#include "platform/word/sign_strokes.h"
 
 namespace word::docx {
 namespace {
@@ -240,10 +242,12 @@ QString nodesText(const std::vector<model::ShapeNode>& nodes) {
   return out.join(u';');
 }
 
-// A freeform's outline through its nodes, in the shape's own box.
-void writeCustomGeometry(QXmlStreamWriter& xml, const Shape& s) {
+// Opens a custom geometry of one path in the shape's own box, carrying our
+// private attribute `name` (what the path alone would not say), up to the
+// path's first point; closePath ends it.
+void openPath(QXmlStreamWriter& xml, const Shape& s, const QString& name, const QString& value) {
   xml.writeStartElement(kA, QStringLiteral("custGeom"));
-  xml.writeAttribute(kCv, QStringLiteral("nodes"), nodesText(s.nodes));
+  xml.writeAttribute(kCv, name, value);
   for (const auto* empty : {u"avLst", u"gdLst", u"ahLst", u"cxnLst"})
     xml.writeEmptyElement(kA, QString::fromUtf16(empty));
   xml.writeEmptyElement(kA, QStringLiteral("rect"));
@@ -253,24 +257,62 @@ void writeCustomGeometry(QXmlStreamWriter& xml, const Shape& s) {
   xml.writeStartElement(kA, QStringLiteral("path"));
   xml.writeAttribute(QStringLiteral("w"), QString::number(std::max<qint64>(1, emu(s.width))));
   xml.writeAttribute(QStringLiteral("h"), QString::number(std::max<qint64>(1, emu(s.height))));
-  bool first = true;
-  for (const model::ShapeNode& n : s.nodes) {
-    xml.writeStartElement(kA, first ? QStringLiteral("moveTo") : QStringLiteral("lnTo"));
-    xml.writeEmptyElement(kA, QStringLiteral("pt"));
-    xml.writeAttribute(QStringLiteral("x"),
-                       QString::number(std::max<qint64>(0, emu(n.x - s.left))));
-    xml.writeAttribute(QStringLiteral("y"), QString::number(std::max<qint64>(0, emu(n.y - s.top))));
-    xml.writeEndElement();
-    first = false;
-  }
+}
+
+// A point of the path, relative to the shape's box and kept inside it.
+void pathPoint(QXmlStreamWriter& xml, const Shape& s, QPointF p, bool first) {
+  xml.writeStartElement(kA, first ? QStringLiteral("moveTo") : QStringLiteral("lnTo"));
+  xml.writeEmptyElement(kA, QStringLiteral("pt"));
+  xml.writeAttribute(QStringLiteral("x"),
+                     QString::number(std::clamp<qint64>(emu(p.x() - s.left), 0,
+                                                        std::max<qint64>(1, emu(s.width)))));
+  xml.writeAttribute(QStringLiteral("y"),
+                     QString::number(std::clamp<qint64>(emu(p.y() - s.top), 0,
+                                                        std::max<qint64>(1, emu(s.height)))));
+  xml.writeEndElement();
+}
+
+void closePath(QXmlStreamWriter& xml) {
   xml.writeEndElement();  // path
   xml.writeEndElement();  // pathLst
   xml.writeEndElement();  // custGeom
 }
 
+// A freeform's outline through its nodes.
+void writeCustomGeometry(QXmlStreamWriter& xml, const Shape& s) {
+  openPath(xml, s, QStringLiteral("nodes"), nodesText(s.nodes));
+  bool first = true;
+  for (const model::ShapeNode& n : s.nodes) {
+    pathPoint(xml, s, QPointF(n.x, n.y), first);
+    first = false;
+  }
+  closePath(xml);
+}
+
+// A sign's strokes as an unfilled outline: the presets of those names are
+// drawn as other things elsewhere (hollow bars, a block arrow). Our preset
+// number goes with it, so the shape reads back as the sign it is.
+void writeSignGeometry(QXmlStreamWriter& xml, const Shape& s,
+                       const std::vector<QPolygonF>& strokes) {
+  openPath(xml, s, QStringLiteral("prst"), QString::number(s.autoShapeType));
+  xml.writeAttribute(QStringLiteral("fill"), QStringLiteral("none"));
+  for (const QPolygonF& stroke : strokes) {
+    bool first = true;
+    for (const QPointF& p : stroke) {
+      pathPoint(xml, s, p, first);
+      first = false;
+    }
+  }
+  closePath(xml);
+}
+
 void writeGeometry(QXmlStreamWriter& xml, const Shape& s) {
   if (s.type == model::kFreeform) {
     writeCustomGeometry(xml, s);
+    return;
+  }
+  if (const std::vector<QPolygonF> strokes = model::signStrokes(s); !strokes.empty()) {
+    writeSignGeometry(xml, s, strokes);
     return;
   }
   xml.writeStartElement(kA, QStringLiteral("prstGeom"));
@@ -550,6 +592,32 @@ void DrawingWriter::writeFloating(QXmlStreamWriter& xml, const AnchoredShape& an
   xml.writeEndElement();  // drawing
 }
 
+namespace {
+
+struct Margins {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// A drawing's box holds its shapes' frame, room for line ends included,
+// scaled to the box. Others stretch the group to the extent, so the room
+// round the members goes out as the drawing's effect extent and the extent
+// is the members' bounds: the shapes keep their size and place.
+Margins inkMargins(const model::InlineObject& o, const Shape& members) {
+  if (o.drawing.empty()) return {};
+  std::vector<const Shape*> shapes;
+  for (const auto& s : o.drawing) shapes.push_back(s.get());
+  const QRectF frame = model::drawingFrame(shapes);
+  if (frame.width() <= 0 || frame.height() <= 0) return {};
+  const double fx = o.width / frame.width();
+  const double fy = o.height / frame.height();
+  return {std::max(0.0, (members.left - frame.left()) * fx),
+          std::max(0.0, (members.top - frame.top()) * fy),
+          std::max(0.0, (frame.right() - members.left - members.width) * fx),
+          std::max(0.0, (frame.bottom() - members.top - members.height) * fy)};
+}
+
+}  // namespace
+
 void DrawingWriter::writeInline(QXmlStreamWriter& xml, std::uint32_t id) {
   const model::InlineObject& o = objects_.at(int(id));
   const bool picture = o.drawing.empty() && o.picture;
@@ -559,19 +627,6 @@ void DrawingWriter::writeInline(QXmlStreamWriter& xml, std::uint32_t id) {
     xml.writeAttribute(QString::fromUtf16(side), QStringLiteral("0"));
   if (o.type != (picture ? model::kInlinePicture : model::kInlineEmbeddedObject))
     xml.writeAttribute(kCv, QStringLiteral("type"), QString::number(o.type));
-  xml.writeEmptyElement(kWp, QStringLiteral("extent"));
-  writeLength(xml, QStringLiteral("cx"), o.width, std::max(0.0, o.width));
-  writeLength(xml, QStringLiteral("cy"), o.height, std::max(0.0, o.height));
-  xml.writeEmptyElement(kWp, QStringLiteral("effectExtent"));
-  for (const auto* side : {u"l", u"t", u"r", u"b"})
-    xml.writeAttribute(QString::fromUtf16(side), QStringLiteral("0"));
-  const int drawingId = media_.nextDrawingId();
-  xml.writeEmptyElement(kWp, QStringLiteral("docPr"));
-  xml.writeAttribute(QStringLiteral("id"), QString::number(drawingId));
-  xml.writeAttribute(QStringLiteral("name"), QStringLiteral("Object %1").arg(drawingId));
-  xml.writeEmptyElement(kWp, QStringLiteral("cNvGraphicFramePr"));
-  xml.writeStartElement(kA, QStringLiteral("graphic"));
-  xml.writeStartElement(kA, QStringLiteral("graphicData"));
   // The object as one shape of its size: a picture, or a group of the
   // drawing's shapes, which keep the places they had in the drawing.
   Shape frame;
@@ -580,17 +635,33 @@ void DrawingWriter::writeInline(QXmlStreamWriter& xml, std::uint32_t id) {
   frame.fill.visible = false;
   frame.line.visible = false;
   if (picture) {
-    xml.writeAttribute(QStringLiteral("uri"), kUriPicture);
     frame.type = model::kPicture;
     frame.picture = o.picture;
-    writeShape(xml, frame, true);
   } else {
-    xml.writeAttribute(QStringLiteral("uri"), kUriGroup);
     frame.type = model::kGroup;
     frame.items = o.drawing;
     frame.fitToContent();  // the members' frame: their bounds
-    writeShape(xml, frame, true);
   }
+  const Margins around = picture ? Margins{} : inkMargins(o, frame);
+  xml.writeEmptyElement(kWp, QStringLiteral("extent"));
+  writeLength(xml, QStringLiteral("cx"), o.width,
+              std::max(0.0, o.width - around.left - around.right));
+  writeLength(xml, QStringLiteral("cy"), o.height,
+              std::max(0.0, o.height - around.top - around.bottom));
+  xml.writeEmptyElement(kWp, QStringLiteral("effectExtent"));
+  xml.writeAttribute(QStringLiteral("l"), QString::number(emu(around.left)));
+  xml.writeAttribute(QStringLiteral("t"), QString::number(emu(around.top)));
+  xml.writeAttribute(QStringLiteral("r"), QString::number(emu(around.right)));
+  xml.writeAttribute(QStringLiteral("b"), QString::number(emu(around.bottom)));
+  const int drawingId = media_.nextDrawingId();
+  xml.writeEmptyElement(kWp, QStringLiteral("docPr"));
+  xml.writeAttribute(QStringLiteral("id"), QString::number(drawingId));
+  xml.writeAttribute(QStringLiteral("name"), QStringLiteral("Object %1").arg(drawingId));
+  xml.writeEmptyElement(kWp, QStringLiteral("cNvGraphicFramePr"));
+  xml.writeStartElement(kA, QStringLiteral("graphic"));
+  xml.writeStartElement(kA, QStringLiteral("graphicData"));
+  xml.writeAttribute(QStringLiteral("uri"), picture ? kUriPicture : kUriGroup);
+  writeShape(xml, frame, true);
   xml.writeEndElement();  // graphicData
   xml.writeEndElement();  // graphic
   xml.writeEndElement();  // inline
@@ -830,6 +901,9 @@ void readShapeProperties(QXmlStreamReader& xml, Shape& s, Geometry& g) {
       s.autoShapeType = readEnum(a, QStringLiteral("prst"), kAutoShapes, 1);
       if (a.hasAttribute(kCv, QStringLiteral("nodes")))
         g.nodes = a.value(kCv, QStringLiteral("nodes")).toString();
+    } else if (isIn(xml, kA, u"custGeom") && a.hasAttribute(kCv, QStringLiteral("prst"))) {
+      // One of our signs, drawn as its outline for others.
+      s.autoShapeType = readInt(a, kCv, QStringLiteral("prst"), s.autoShapeType);
     } else if (isIn(xml, kA, u"custGeom")) {
       g.custom = true;
       if (a.hasAttribute(kCv, QStringLiteral("nodes")))

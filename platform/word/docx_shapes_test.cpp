@@ -4,12 +4,16 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include "platform/word/docx_reader.h"
 #include "platform/word/docx_test_record.h"
 #include "platform/word/docx_writer.h"
 #include "platform/word/dump.h"
 #include "platform/word/fields.h"
+#include "platform/word/ooxml_package.h"
+#include "platform/word/shape_render.h"
+#include "platform/word/sign_strokes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -107,6 +111,17 @@ TEST_F(DocxShapesTest, EveryKindOfShapeSurvivesASaveAndAnOpen) {
          s->fill = {true, 0x3366CC, 0.25};
          s->line = {true, 2.25, 4, 0x00FF00, 2, 3, 1, 4, 1, 3};
          hang(doc, s, 5);
+       }},
+      {"equals and reversible signs, flipped and turned",
+       [](Document& doc) {
+         auto equals = newShape(model::kAutoShape, 3.25, -1.5, 30.1, 6);
+         equals->autoShapeType = model::kEqualsShape;
+         hang(doc, equals, 1);
+         auto reversible = newShape(model::kAutoShape, 0, 7, 1.0 / 3, 7);
+         reversible->autoShapeType = model::kReversibleShape;
+         reversible->flipH = true;
+         reversible->rotation = 90;
+         hang(doc, reversible, 4);
        }},
       {"oval without fill or line keeps their colours",
        [](Document& doc) {
@@ -284,6 +299,69 @@ TEST_F(DocxShapesTest, InlinePicturesAndDrawingsStayInTheText) {
   ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
   const QString seen = QString::fromUtf8(python.readAllStandardOutput());
   EXPECT_TRUE(seen.contains(u"inline shapes\t3\n"_s)) << seen.toStdString();
+}
+
+// Other programs draw the signs as the window does: as their strokes, not
+// as presets they draw as other things; and an inline drawing at the size
+// of its shapes, the room round them for line ends outside its extent, so
+// that it is not stretched.
+TEST_F(DocxShapesTest, SignsAndInlineDrawingsAreSavedAsTheWindowDrawsThem) {
+  auto doc = withText();
+  model::InlineObject drawing;
+  drawing.type = model::kInlineEmbeddedObject;
+  auto equals = newShape(model::kAutoShape, 0, 0, 36, 8);
+  equals->autoShapeType = model::kEqualsShape;
+  equals->id = 1;
+  auto reversible = newShape(model::kAutoShape, 2, 10, 30, 9);
+  reversible->autoShapeType = model::kReversibleShape;
+  reversible->id = 2;
+  drawing.drawing = {equals, reversible};
+  const QRectF frame = model::drawingFrame({equals.get(), reversible.get()});
+  drawing.width = frame.width();
+  drawing.height = frame.height();
+  doc->insertInlineObject(*doc->mainStory(), 2, drawing, model::FormatTable::kDefault);
+  const auto read = roundTrip(*doc);
+  EXPECT_EQ(test::documentRecord(*read).toStdString(), test::documentRecord(*doc).toStdString());
+
+  const ooxml::Package package = ooxml::Package::read(path(u"shapes.docx"_s));
+  QXmlStreamReader xml(*package.part(u"word/document.xml"_s));
+  std::vector<std::vector<QPointF>> strokes;  // of both signs, in EMU of their boxes
+  QSizeF extent, groupSize;
+  double effectWidth = 0, effectHeight = 0;
+  int presets = 0;
+  while (!xml.atEnd()) {
+    if (!xml.readNextStartElement()) continue;
+    const QXmlStreamAttributes a = xml.attributes();
+    const auto at = [&](const char* name) { return a.value(QLatin1StringView(name)).toDouble(); };
+    const QStringView n = xml.name();
+    if (n == u"prstGeom") ++presets;
+    if (n == u"path") {
+      EXPECT_EQ(a.value(u"fill"_s), u"none"_s);
+    }
+    if (n == u"moveTo") strokes.emplace_back();
+    if (n == u"pt") strokes.back().push_back({at("x"), at("y")});
+    if (n == u"extent") extent = {at("cx"), at("cy")};
+    if (n == u"effectExtent") {
+      effectWidth = at("l") + at("r");
+      effectHeight = at("t") + at("b");
+    }
+    if (n == u"ext" && groupSize.isEmpty()) groupSize = {at("cx"), at("cy")};
+  }
+  EXPECT_EQ(presets, 0);
+  std::vector<std::vector<QPointF>> expected;
+  for (const Shape* s : {equals.get(), reversible.get()}) {
+    for (const QPolygonF& stroke : model::signStrokes(*s)) {
+      expected.emplace_back();
+      for (const QPointF& p : stroke)
+        expected.back().push_back(
+            {std::round((p.x() - s->left) * 12700), std::round((p.y() - s->top) * 12700)});
+    }
+  }
+  EXPECT_EQ(strokes, expected);
+  EXPECT_EQ(extent, groupSize);
+  EXPECT_NEAR(extent.width() + effectWidth, drawing.width * 12700, 2);
+  EXPECT_NEAR(extent.height() + effectHeight, drawing.height * 12700, 2);
+  EXPECT_GT(effectWidth, 0);
 }
 
 // Text boxes of inline drawings and floating text boxes hold pictures and

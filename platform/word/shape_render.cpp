@@ -10,6 +10,7 @@
 
 #include "platform/word/font_metrics_measurer.h"
 #include "platform/word/layout.h"
+#include "platform/word/sign_strokes.h"
 #include "platform/word/tab_leader.h"
 #include "platform/word/word_fonts.h"
 
@@ -340,21 +341,8 @@ void paintShape(QPainter& p, const Shape& s) {
     default:
       if (s.autoShapeType == kOvalShape) {
         p.drawEllipse(box);
-      } else if (s.autoShapeType == kEqualsShape) {
-        // Two bars, as the sign of a chemical equation.
-        p.drawLine(QPointF(box.left(), box.top() + box.height() / 3),
-                   QPointF(box.right(), box.top() + box.height() / 3));
-        p.drawLine(QPointF(box.left(), box.top() + box.height() * 2 / 3),
-                   QPointF(box.right(), box.top() + box.height() * 2 / 3));
-      } else if (s.autoShapeType == kReversibleShape) {
-        // Two half arrows, one each way.
-        const double y1 = box.top() + box.height() / 3;
-        const double y2 = box.top() + box.height() * 2 / 3;
-        const double barb = std::min(box.height() / 3, 4.0);
-        p.drawPolyline(QPolygonF({QPointF(box.left(), y1), QPointF(box.right(), y1),
-                                  QPointF(box.right() - barb * 1.5, y1 - barb)}));
-        p.drawPolyline(QPolygonF({QPointF(box.right(), y2), QPointF(box.left(), y2),
-                                  QPointF(box.left() + barb * 1.5, y2 + barb)}));
+      } else if (const std::vector<QPolygonF> strokes = signStrokes(s); !strokes.empty()) {
+        for (const QPolygonF& stroke : strokes) p.drawPolyline(stroke);
       } else {
         p.drawRect(box);
       }

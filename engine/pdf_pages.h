@@ -1,0 +1,76 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace engine {
+
+// Runs `program` to its end; its standard output, or a failure.
+inline QString run(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(180000)) {
+    ADD_FAILURE() << program.toStdString() << " did not run: " << p.errorString().toStdString();
+    p.kill();
+    p.waitForFinished();
+    return {};
+  }
+  EXPECT_EQ(p.exitCode(), 0) << program.toStdString() << ": "
+                             << p.readAllStandardError().toStdString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Converts `docx` with another word processor, under its own profile in
+// `folder`, into a PDF there; the PDF's path.
+inline QString convertToPdf(const QString& docx, const QString& folder) {
+  run(QStringLiteral("soffice"),
+      {QStringLiteral("-env:UserInstallation=file://") + folder + QStringLiteral("/profile"),
+       QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+       QStringLiteral("--outdir"), folder, docx});
+  return folder + u'/' + QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf");
+}
+
+// A word of a PDF's first page and its box, in points from the top left.
+struct PdfWord {
+  QString text;
+  QRectF box;
+};
+
+inline std::vector<PdfWord> wordsOfFirstPage(const QString& pdf) {
+  const QString html = run(QStringLiteral("pdftotext"),
+                           {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                            QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+  static const QRegularExpression word(QStringLiteral(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+  std::vector<PdfWord> words;
+  for (const QRegularExpressionMatch& m : word.globalMatch(html)) {
+    const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+    const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+    QString text = m.captured(5);
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+        .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    words.push_back({text, QRectF(topLeft, bottomRight)});
+  }
+  return words;
+}
+
+// The PDF's first page in grey at `dpi`.
+inline QImage firstPage(const QString& pdf, const QString& folder, int dpi) {
+  const QString stem = folder + QStringLiteral("/page");
+  run(QStringLiteral("pdftoppm"),
+      {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-f"),
+       QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+       QStringLiteral("-singlefile"), pdf, stem});
+  return QImage(stem + QStringLiteral(".pgm"));
+}
+
+}  // namespace engine
