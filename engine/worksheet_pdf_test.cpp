@@ -54,5 +54,36 @@ TEST_F(WorksheetPdfTest, EveryFieldShowsInTheTextOfAnotherWordProcessor) {
   EXPECT_EQ(text.count(u"qing"_s), 1) << text.toStdString();
 }
 
+// A choice question keeps its number, its options in order and the dotted
+// leader that runs up to its answer bracket.
+TEST_F(WorksheetPdfTest, ChoiceQuestionKeepsItsOptionsAndItsLeader) {
+  shared().ChoiceOptionFormat = true;
+  shared().ChoiceLeaderLine = true;
+  tavo.type(u"┫属于单质的是A．氧气B．水C．食盐D．纯碱（）"_s);
+  WriteLineToWord();
+  const QString docx = inFolder(u"choice.docx"_s);
+  shared().WordApp.activeDocument().saveAs(docx);
+  const QString pdf = convertToPdf(docx, folder.path());
+
+  QString text;
+  for (const PdfWord& w : wordsOfFirstPage(pdf)) text += w.text;
+  qsizetype at = 0;
+  for (const QString& piece : {u"1．属于单质的是"_s, u"A．氧气"_s, u"B．水"_s, u"C．食盐"_s,
+                               u"D．纯碱"_s, u"（"_s, u"）"_s}) {
+    const qsizetype found = text.indexOf(piece, at);
+    EXPECT_GE(found, at) << piece.toStdString() << " not after " << at << " in "
+                         << text.toStdString();
+    if (found >= at) at = found + piece.size();
+  }
+
+  // The leader: dots from the last option up to the bracket.
+  const qsizetype option = text.indexOf(u"纯碱"_s);
+  const qsizetype bracket = text.indexOf(u"（"_s, option);
+  ASSERT_GE(option, 0);
+  ASSERT_GT(bracket, option);
+  const QString leader = text.mid(option + 2, bracket - option - 2);
+  EXPECT_GE(leader.count(u'.') + 3 * leader.count(u'…'), 3) << leader.toStdString();
+}
+
 }  // namespace
 }  // namespace engine
