@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -214,37 +215,46 @@ bool exitedCleanly(pid_t pid) {
   return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Runs `work(writer)` in `writers` child processes that start together, each waiting until the
+// parent closes the pipe; true when every child ran `work` through and it returned true.
+bool runTogether(int writers, const std::function<bool(int)>& work) {
+  int start[2];
+  if (pipe(start) != 0) {
+    return false;
+  }
+  std::vector<pid_t> children;
+  for (int writer = 0; writer < writers; ++writer) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      close(start[1]);
+      char byte;
+      _exit(read(start[0], &byte, 1) == 0 && work(writer) ? 0 : 2);
+    }
+    if (pid > 0) {
+      children.push_back(pid);
+    }
+  }
+  close(start[0]);
+  close(start[1]);
+  bool clean = int(children.size()) == writers;
+  for (const pid_t pid : children) {
+    clean = exitedCleanly(pid) && clean;
+  }
+  return clean;
+}
+
 TEST_F(SettingsStoreTest, ConcurrentWritersKeepEachOthersKeys) {
   constexpr int kWriters = 6;
   constexpr int kKeysPerWriter = 40;
   auto key = [](int writer, int i) { return u"w%1k%2"_s.arg(writer).arg(i); };
   auto value = [](int writer, int i) { return u"value %1/%2"_s.arg(writer).arg(i); };
 
-  // The writers start together: each waits until the parent closes the pipe.
-  int start[2];
-  ASSERT_EQ(pipe(start), 0);
-  std::vector<pid_t> children;
-  for (int writer = 0; writer < kWriters; ++writer) {
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      close(start[1]);
-      char byte;
-      if (read(start[0], &byte, 1) != 0) {
-        _exit(2);
-      }
-      for (int i = 0; i < kKeysPerWriter; ++i) {
-        store_.save(u"Shared"_s, u"Keys"_s, key(writer, i), value(writer, i));
-      }
-      _exit(0);
+  EXPECT_TRUE(runTogether(kWriters, [&](int writer) {
+    for (int i = 0; i < kKeysPerWriter; ++i) {
+      store_.save(u"Shared"_s, u"Keys"_s, key(writer, i), value(writer, i));
     }
-    children.push_back(pid);
-  }
-  close(start[0]);
-  close(start[1]);
-  for (const pid_t pid : children) {
-    EXPECT_TRUE(exitedCleanly(pid));
-  }
+    return true;
+  }));
 
   int missing = 0;
   for (int writer = 0; writer < kWriters; ++writer) {
@@ -261,36 +271,18 @@ TEST_F(SettingsStoreTest, ConcurrentWritersKeepEachOthersKeys) {
 TEST_F(SettingsStoreTest, ConcurrentUpdatesOfOneValueLoseNoChange) {
   constexpr int kWriters = 4;
   constexpr int kUpdatesPerWriter = 50;
-  int start[2];
-  ASSERT_EQ(pipe(start), 0);
-  std::vector<pid_t> children;
-  for (int writer = 0; writer < kWriters; ++writer) {
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      close(start[1]);
-      char byte;
-      if (read(start[0], &byte, 1) != 0) {
-        _exit(2);
+  EXPECT_TRUE(runTogether(kWriters, [&](int) {
+    for (int i = 0; i < kUpdatesPerWriter; ++i) {
+      const auto saved = store_.update(
+          u"Shared"_s, u"Marks"_s, u"Count"_s, [](const std::optional<QString>& current) {
+            return QString::number(current.value_or(u"0"_s).toInt() + 1);
+          });
+      if (!saved) {
+        return false;
       }
-      for (int i = 0; i < kUpdatesPerWriter; ++i) {
-        const auto saved = store_.update(
-            u"Shared"_s, u"Marks"_s, u"Count"_s, [](const std::optional<QString>& current) {
-              return QString::number(current.value_or(u"0"_s).toInt() + 1);
-            });
-        if (!saved) {
-          _exit(3);
-        }
-      }
-      _exit(0);
     }
-    children.push_back(pid);
-  }
-  close(start[0]);
-  close(start[1]);
-  for (const pid_t pid : children) {
-    EXPECT_TRUE(exitedCleanly(pid));
-  }
+    return true;
+  }));
   EXPECT_EQ(store_.getLong(u"Shared"_s, u"Marks"_s, u"Count"_s, -1), kWriters * kUpdatesPerWriter);
 }
 
