@@ -52,14 +52,6 @@ struct ParagraphLayout {
 
 bool isWide(char16_t ch) { return !FixedMeasurer::isHalfWidth(ch); }
 
-// The first of the paragraph's tab stops past `x`.
-const TabStop* tabStopAfter(const ParagraphFormat& pf, double x) {
-  for (const TabStop& t : pf.tabStops) {
-    if (t.position > x + 0.01) return &t;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& measurer) {
@@ -97,8 +89,8 @@ struct Layout::State {
   void checkSettings();
   void breakParagraph(int p);
   double unitWidth(int pos, double x, const ParagraphFormat& pf);
-  // Where a tab at `x` ends.
-  double nextTabStop(double x) const;
+  // The default stops' interval.
+  double tabInterval() const { return tabStop > 0 ? tabStop : kDefaultTabStop; }
   // Where the text after a list number at `x` starts.
   double afterNumber(double x, const ListNumber& n, const ParagraphFormat& pf) const;
   double charWidth(int pos);
@@ -173,8 +165,7 @@ double Layout::State::unitWidth(int pos, double x, const ParagraphFormat& pf) {
   if (f.hidden && !view.showHiddenText) return 0;
   if (ch == kParagraphMark || ch == kPageBreak) return 0;
   if (ch == u'\t') {
-    const TabStop* stop = tabStopAfter(pf, x);
-    return (stop ? stop->position : nextTabStop(x)) - x;
+    return tabEnd(pf, x, tabInterval()).position - x;
   }
   if (const auto extent = drawnExtent(pos)) return extent->width;
   if (ch == kFieldBegin && !showsCode(s, fieldAt(s, pos))) {
@@ -197,11 +188,6 @@ double Layout::State::unitWidth(int pos, double x, const ParagraphFormat& pf) {
   return charWidth(pos);
 }
 
-double Layout::State::nextTabStop(double x) const {
-  const double stop = tabStop > 0 ? tabStop : 21;
-  return (std::floor(x / stop + 0.01) + 1) * stop;
-}
-
 double Layout::State::afterNumber(double x, const ListNumber& n, const ParagraphFormat& pf) const {
   if (n.trailing == 1) return x + measurer->width(u" ", n.format);
   if (n.trailing != 0) return x;
@@ -212,7 +198,7 @@ double Layout::State::afterNumber(double x, const ListNumber& n, const Paragraph
   for (const double at : {n.tabPosition, pf.leftIndent}) {
     if (at > x + 0.01) to = std::min(to.value_or(at), at);
   }
-  return to.value_or(nextTabStop(x));
+  return to.value_or(tabEnd(pf, x, tabInterval()).position);
 }
 
 double Layout::State::charWidth(int pos) {
@@ -405,8 +391,8 @@ void Layout::State::breakParagraph(int p) {
         break;
       }
       if (canBreak) breakAt = int(line.units.size());
-      const TabStop* stop = ch == u'\t' ? tabStopAfter(pf, x) : nullptr;
-      line.units.push_back({pos - start, x, 0, stop ? stop->leader : 0});
+      line.units.push_back(
+          {pos - start, x, 0, ch == u'\t' ? tabEnd(pf, x, tabInterval()).leader : 0});
       x += w;
       pos = next;
       if (ch == kPageBreak) {

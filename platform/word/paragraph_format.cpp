@@ -1,6 +1,20 @@
 #include "platform/word/paragraph_format.h"
 
+#include <cmath>
+
 namespace word::model {
+
+const TabStop* tabStopAfter(const ParagraphFormat& f, double x) {
+  for (const TabStop& t : f.tabStops) {
+    if (t.position > x + 0.01) return &t;
+  }
+  return nullptr;
+}
+
+TabStop tabEnd(const ParagraphFormat& f, double x, double interval) {
+  if (const TabStop* stop = tabStopAfter(f, x)) return *stop;
+  return {(std::floor(x / interval + 0.01) + 1) * interval, 0, 0};
+}
 
 size_t qHash(const TabStop& t, size_t seed) {
   return qHashMulti(seed, t.position, t.alignment, t.leader);

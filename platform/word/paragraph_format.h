@@ -41,6 +41,12 @@ struct ParagraphFormat {
   bool operator==(const ParagraphFormat&) const = default;
 };
 
+// The first of the paragraph's tab stops past `x`, or null.
+const TabStop* tabStopAfter(const ParagraphFormat& f, double x);
+// Where a tab at `x` ends and the leader it shows: the paragraph's next tab
+// stop, else the next default stop of those every `interval` points.
+TabStop tabEnd(const ParagraphFormat& f, double x, double interval);
+
 size_t qHash(const TabStop& t, size_t seed = 0);
 size_t qHash(const ParagraphFormat& f, size_t seed = 0);
 

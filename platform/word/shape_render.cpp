@@ -155,13 +155,9 @@ void paintObject(QPainter& p, const InlineObject& object, const QRectF& box) {
 }
 
 // Where a tab at `x` (from the picture's left edge) in the paragraph of
-// `pos` ends, and the leader it shows: the paragraph's next tab stop, else
-// the next default one.
+// `pos` ends, and the leader it shows.
 TabStop tabEnd(const Story& story, int pos, double x) {
-  for (const TabStop& t : story.paragraphFormatAt(pos).tabStops) {
-    if (t.position > x + 0.01) return t;
-  }
-  return {(std::floor(x / kDefaultTabStop + 0.01) + 1) * kDefaultTabStop, 0, 0};
+  return tabEnd(story.paragraphFormatAt(pos), x, kDefaultTabStop);
 }
 
 // One line of a text picture: it draws [start, end) and the next line
