@@ -284,8 +284,9 @@ const ShapePart::Table& nodesTable() {
       Shape& s = p.first();
       model::ShapeNode& n = nodeAt(s, argAt(args, 0).toInt());
       const double x = argumentValue(args, 1, kLengthRange);
-      n.y = argumentValue(args, 2, kLengthRange);
+      const double y = argumentValue(args, 2, kLengthRange);
       n.x = x;
+      n.y = y;
       s.fitToContent();
       return Variant();
     });
@@ -341,8 +342,9 @@ void resize(Shape& s, double width, double height) {
 
 // Moves the shape by (dx, dy) when its corner stays within reach.
 void moveWithin(Shape& s, double dx, double dy) {
-  const auto reachable = [](double v) { return v >= kLengthRange.min && v <= kLengthRange.max; };
-  if (!reachable(s.left + dx) || !reachable(s.top + dy)) raise(err::kInvalidCall);
+  if (!within(s.left + dx, kLengthRange) || !within(s.top + dy, kLengthRange)) {
+    raise(err::kInvalidCall);
+  }
   s.moveBy(dx, dy);
 }
 
@@ -640,19 +642,13 @@ std::shared_ptr<Shape> newShape(int type, const Args& args, std::size_t first) {
       argumentValue(args, first + 2, kExtentRange), argumentValue(args, first + 3, kExtentRange));
 }
 
-// One coordinate of a point in an array of points.
-double coordinate(const Variant& v) {
-  const double value = v.toDouble();
-  if (value < kLengthRange.min || value > kLengthRange.max) raise(err::kInvalidCall);
-  return value;
-}
-
 std::shared_ptr<Shape> fromPoints(int type, const Variant& points, int segment) {
   auto s = newShape(type, 0, 0, 0, 0);
   for (const Variant& p : points.toArray()) {
     const VariantArray& xy = p.toArray();
     if (xy.size() < 2) raise(err::kTypeMismatch);
-    s->nodes.push_back({coordinate(xy[0]), coordinate(xy[1]), segment, 0});
+    s->nodes.push_back(
+        {argumentValue(xy[0], kLengthRange), argumentValue(xy[1], kLengthRange), segment, 0});
   }
   if (s->nodes.size() < 2) raise(err::kInvalidCall);
   s->fitToContent();

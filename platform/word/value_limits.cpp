@@ -3,11 +3,6 @@
 #include "platform/word/automation_error.h"
 
 namespace word {
-namespace {
-
-bool within(double value, ValueRange range) { return value >= range.min && value <= range.max; }
-
-}  // namespace
 
 double propertyValue(const Variant& v, ValueRange range) {
   const double value = v.toDouble();
@@ -15,10 +10,14 @@ double propertyValue(const Variant& v, ValueRange range) {
   return value;
 }
 
-double argumentValue(const Args& args, std::size_t i, ValueRange range) {
-  const double value = argAt(args, i).toDouble();
+double argumentValue(const Variant& v, ValueRange range) {
+  const double value = v.toDouble();
   if (!within(value, range)) raise(err::kInvalidCall);
   return value;
+}
+
+double argumentValue(const Args& args, std::size_t i, ValueRange range) {
+  return argumentValue(argAt(args, i), range);
 }
 
 double argumentValue(const Args& args, std::size_t i, ValueRange range, double fallback) {

@@ -22,9 +22,16 @@ constexpr ValueRange kExtentRange{0, 1584};
 constexpr ValueRange kFontSizeRange{1, 1638};
 constexpr ValueRange kFractionRange{0, 1};
 
+inline bool within(double value, ValueRange range) {
+  return value >= range.min && value <= range.max;
+}
+
 // A property's new value within `range`, else bad parameter (4120). Values
 // that are no finite number already fail converting (overflow, 6).
 double propertyValue(const Variant& v, ValueRange range);
+// A method's argument (or one number of an argument) within `range`, else
+// invalid call (5).
+double argumentValue(const Variant& v, ValueRange range);
 // Argument `i` of a method within `range`, else invalid call (5); `fallback`
 // when the argument is left out.
 double argumentValue(const Args& args, std::size_t i, ValueRange range);
