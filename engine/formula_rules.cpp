@@ -106,7 +106,7 @@ bool EnthalpySignRule(ChemWalk& walk) {
   walk.FlushPendingRun();
   // The entry ends in its italic "H", and typing goes on in the format of the
   // text before the caret: what follows the sign keeps the line's format.
-  const FormatSnapshot found(walk);
+  const FormatSnapshot found(walk, kEntryFormat);
   InsertSign(walk, shared().TemplatePath, QStringLiteral("焓变"), Baseline::Keep);
   found.restore();
   walk.skip(2);

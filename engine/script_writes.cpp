@@ -10,11 +10,6 @@ namespace {
 constexpr int kSymbolMinus = -4051;
 constexpr int kSymbolPlus = -4053;
 
-// Subscript goes back before Superscript: switching one off leaves the other
-// alone, and switching one on ends the other, so the one that was on wins.
-constexpr const char* kFormatMembers[] = {"Name",    "Size",     "Bold",      "Italic",
-                                          "Spacing", "Position", "Subscript", "Superscript"};
-
 enum class Script { Raised, Lowered };
 
 void scriptedWrite(ChemWalk& walk, Script script, const std::function<void()>& write) {
@@ -38,8 +33,8 @@ void InsertChargeGlyph(ChemWalk& walk, ChargeSign sign) {
   walk.step([&] { walk.selection().insertSymbol(glyph, QStringLiteral("Symbol"), true); });
 }
 
-FormatSnapshot::FormatSnapshot(ChemWalk& walk) : walk_(walk) {
-  for (const char* member : kFormatMembers) {
+FormatSnapshot::FormatSnapshot(ChemWalk& walk, std::span<const char* const> members) : walk_(walk) {
+  for (const char* member : members) {
     const QString name = QString::fromLatin1(member);
     walk.step([&] { values_.emplace_back(name, walk.selection().font().get(name)); });
   }
