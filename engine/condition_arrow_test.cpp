@@ -64,14 +64,14 @@ class ConditionTest : public ChemRuleTest {
 // The sign is drawn with the condition texts written by the chemistry rules
 // ("MnO2" gets its count), set in line, and the text goes on right after it.
 const QString kCatalysedDecomposition =
-    u"¶{base=1} \"2KClO3\" ⟪drawing 27.75x30.75 [group \"名\" 0,-6.75 23.5x26.3 "
+    u"¶{base=1} \"2KClO3\" ⟪drawing 27.75x27 [group \"名\" 0,-6.75 23.5x26.3 "
     u"[textbox \"名\" 2.5,-6.75 18.5x12.8 {{size=9}\"MnO\" {font=Times new Roman size=9 b "
     u"sub}\"2\"}] [textbox \"名\" 6.25,6.75 11x12.8 {{size=9}\"△\"}] [shape \"名\" 0,3.75 "
     u"23.5x6]]⟫ \"2KCl＋3O2↑\""_s;
 
 // The equals sign with "A" above and "B" below it.
 const QString kSignAB =
-    u"⟪drawing 15.75x30.75 [group \"名\" 0,-6.75 11.5x26.3 [textbox \"名\" 2.5,-6.75 6.5x12.8 "
+    u"⟪drawing 15.75x27 [group \"名\" 0,-6.75 11.5x26.3 [textbox \"名\" 2.5,-6.75 6.5x12.8 "
     u"{{size=9}\"A\"}] [textbox \"名\" 2.5,6.75 6.5x12.8 {{size=9}\"B\"}] [shape \"名\" 0,3.75 "
     u"11.5x6]]⟫"_s;
 
@@ -105,17 +105,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SignCase{"TwoTexts", u"2KClO3[MnO2＝＝△]2KCl+3O2↑"_s, kCatalysedDecomposition, 3},
         SignCase{"UpperTextOnly", u"C[高温＝＞]x"_s,
-                 u"¶{base=1} \"C\" ⟪drawing 29.25x17.25 [group \"名\" 0,-4 25x12.8 [textbox \"名\" "
+                 u"¶{base=1} \"C\" ⟪drawing 29.25x15 [group \"名\" 0,-4 25x12.8 [textbox \"名\" "
                  u"2.5,-4 20x12.8 {{size=9}\"高温\"}] [line \"名\" 0,8.5 25x0]]⟫ \"x\""_s,
                  2},
         SignCase{"Reversible", u"N2[催化剂＜＞加热]2NH3"_s,
-                 u"¶{base=1} \"N2\" ⟪drawing 38.25x30.75 [group \"名\" 0,-6.75 34x26.3 [textbox "
+                 u"¶{base=1} \"N2\" ⟪drawing 38.25x27 [group \"名\" 0,-6.75 34x26.3 [textbox "
                  u"\"名\" 2.5,-6.75 29x12.8 {{size=9}\"催化剂\"}] [textbox \"名\" 7,6.75 "
                  u"20x12.8 {{size=9}\"加热\"}] [shape \"名\" 0,3.25 34x7]]⟫ \"2NH3\""_s,
                  3},
         // Only a lower text: the two-text sign with an empty upper box.
         SignCase{"LowerTextOnly", u"C[＝＝点燃]CO2"_s,
-                 u"¶{base=1} \"C\" ⟪drawing 29.25x30.75 [group \"名\" 0,-6.75 25x26.3 [textbox "
+                 u"¶{base=1} \"C\" ⟪drawing 29.25x27 [group \"名\" 0,-6.75 25x26.3 [textbox "
                  u"\"名\" 11.5,-6.75 2x12.8 {}] [textbox \"名\" 2.5,6.75 20x12.8 "
                  u"{{size=9}\"点燃\"}] [shape \"名\" 0,3.75 25x6]]⟫ \"CO2\""_s,
                  3},
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Through the whole chain: the count of "MnO2" in the upper box is a count,
 // while the "2" after the "]" is a coefficient and stays plain.
 const QString kWholeChainDecomposition =
-    u"¶{base=1} \"2KClO\" {font=Times new Roman b sub}\"3\" ⟪drawing 27.75x30.75 [group \"名\" "
+    u"¶{base=1} \"2KClO\" {font=Times new Roman b sub}\"3\" ⟪drawing 27.75x27 [group \"名\" "
     u"0,-6.75 23.5x26.3 [textbox \"名\" 2.5,-6.75 18.5x12.8 {{size=9}\"MnO\" {font=Times new "
     u"Roman size=9 b sub}\"2\"}] [textbox \"名\" 6.25,6.75 11x12.8 {{size=9}\"△\"}] [shape "
     u"\"名\" 0,3.75 23.5x6]]⟫ {font=Times new Roman}\"2KCl＋3O\" {font=Times new Roman b sub}\"2\" "
@@ -162,7 +162,7 @@ TEST_F(ConditionTest, AsPictureOneInlinePictureAndTheClipboardKept) {
   shared().ConditionAsPicture = true;
   QGuiApplication::clipboard()->setText(u"用户的"_s);
   EXPECT_EQ(line(u"2KClO3[MnO2＝＝△]2KCl"_s),
-            u"¶{base=1} \"2KClO3\" ⟪picture 27.75x30.75⟫ \"2KCl\""_s);
+            u"¶{base=1} \"2KClO3\" ⟪picture 27.75x27⟫ \"2KCl\""_s);
   EXPECT_EQ(floatingShapes(), 0);
   EXPECT_EQ(shared().ShapeCounter, 3);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), u"用户的"_s);
@@ -171,7 +171,7 @@ TEST_F(ConditionTest, AsPictureOneInlinePictureAndTheClipboardKept) {
 TEST_F(ConditionTest, AsPictureInTheMiddleOfAParagraph) {
   shared().ConditionAsPicture = true;
   typeTailAfterCaret();
-  EXPECT_EQ(line(u"C[高温＝＞]x"_s), u"¶{base=1} \"C\" ⟪picture 29.25x17.25⟫ \"x尾\""_s);
+  EXPECT_EQ(line(u"C[高温＝＞]x"_s), u"¶{base=1} \"C\" ⟪picture 29.25x15⟫ \"x尾\""_s);
   EXPECT_EQ(floatingShapes(), 0);
 }
 
@@ -261,13 +261,13 @@ TEST_F(ConditionTest, SignInsideAConditionTextIsKept) {
     QString dump;
   } cases[] = {
       {u"[A＝＝B＝＞C]"_s,
-       u"¶{base=1} ⟪drawing 26.25x30.75 [group \"名\" 0,-6.75 22x26.3 [textbox \"名\" "
+       u"¶{base=1} ⟪drawing 26.25x27 [group \"名\" 0,-6.75 22x26.3 [textbox \"名\" "
        u"7.75,-6.75 6.5x12.8 {{size=9}\"A\"}] [textbox \"名\" 2.5,6.75 17x12.8 {¶{base=1} "
        u"{size=9}\"B\" ⟪drawing 40.5x4.5 [line \"名\" 0,4 36x0]⟫ \"C\"}] [shape \"名\" 0,3.75 "
        u"22x6]]⟫"_s},
       {u"[A(JR)＝＝B]"_s,
-       u"¶{base=1} ⟪drawing 21x30.75 [group \"名\" 0,-6.75 16.75x26.3 [textbox \"名\" "
-       u"2.5,-6.75 11.75x12.8 {{size=9}\"A\" ⟪drawing 40.5x18 [textbox \"名\" 13.5,0 12x9 "
+       u"¶{base=1} ⟪drawing 21x27 [group \"名\" 0,-6.75 16.75x26.3 [textbox \"名\" "
+       u"2.5,-6.75 11.75x12.8 {{size=9}\"A\" ⟪drawing 40.5x16.5 [textbox \"名\" 13.5,0 12x9 "
        u"{{size=7}\"△\"}] [shape \"名\" 0,6 36x8]⟫}] [textbox \"名\" 5.125,6.75 6.5x12.8 "
        u"{{size=9}\"B\"}] [shape \"名\" 0,3.75 16.75x6]]⟫"_s},
   };

@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 namespace engine {
 namespace {
 
-constexpr int kDpi = 150;
+constexpr int kDpi = 300;
 
 // The rows of a page (in points) where a horizontal stroke at least
 // `length` points long runs between `left` and `right`, within `top` and
@@ -43,6 +43,30 @@ std::vector<double> strokesBetween(const QImage& page, double left, double right
     }
   }
   return strokes;
+}
+
+// The blank space, in points, between the stroke whose middle is at row
+// `stroke` and the ink of the text in `box`, looking up (`step` -1) or
+// down (+1) from the stroke over the middle of the text's columns, where
+// no barb of the sign reaches. Nothing where no ink follows within 10 pt.
+std::optional<double> gapToText(const QImage& page, const QRectF& box, double stroke, int step) {
+  const double scale = kDpi / 72.0;
+  const int x0 = int((box.left() + box.width() * 0.2) * scale);
+  const int x1 = int((box.right() - box.width() * 0.2) * scale);
+  const auto inked = [&](int y) {
+    for (int x = x0; x <= x1; ++x) {
+      if (qGray(page.pixel(x, y)) < 128) return true;
+    }
+    return false;
+  };
+  int y = int(stroke * scale);
+  const int end = y + step * int(10 * scale);
+  const auto inside = [&](int row) { return row != end && row >= 0 && row < page.height(); };
+  while (inside(y) && inked(y)) y += step;  // the stroke itself
+  int blank = 0;
+  for (; inside(y) && !inked(y); y += step) ++blank;
+  if (!inside(y)) return std::nullopt;
+  return blank / scale;
 }
 
 // A sign typed between two letters of its own, with the texts it carries.
@@ -141,15 +165,22 @@ TEST_F(SignPdfTest, SignsAndTheirTextsStandWhereTheSignIs) {
       }
       return std::nullopt;
     };
+    // As in the window: close to the strokes, never touching them.
     if (!c.upper.isEmpty()) {
       const auto upper = text(c.upper);
       ASSERT_TRUE(upper) << c.upper.toStdString();
-      EXPECT_LE(upper->bottom(), strokes.front() + 0.5);
+      const auto gap = gapToText(page, *upper, strokes.front(), -1);
+      ASSERT_TRUE(gap);
+      EXPECT_GT(*gap, 0.2);
+      EXPECT_LT(*gap, 3.5);
     }
     if (!c.lower.isEmpty()) {
       const auto lower = text(c.lower);
       ASSERT_TRUE(lower) << c.lower.toStdString();
-      EXPECT_GT(lower->center().y(), strokes.back());
+      const auto gap = gapToText(page, *lower, strokes.back(), 1);
+      ASSERT_TRUE(gap);
+      EXPECT_GT(*gap, 0.2);
+      EXPECT_LT(*gap, 3.5);
     }
   }
 

@@ -57,12 +57,12 @@ const QString kEquals = u"⟪drawing 40.5x12 [shape \"s\" 0,0 36x8]⟫"_s;
 const QString kArrow = u"⟪drawing 40.5x4.5 [line \"l\" 0,4 36x0]⟫"_s;
 const QString kReversible = u"⟪drawing 40.5x13.5 [shape \"s\" 0,0 36x9]⟫"_s;
 const QString kHeating =
-    u"⟪drawing 40.5x18 [textbox \"t\" 13.5,0 12x9 {{size=7}\"△\"}] [shape \"s\" 0,6 36x8]⟫"_s;
+    u"⟪drawing 40.5x16.5 [textbox \"t\" 13.5,0 12x9 {{size=7}\"△\"}] [shape \"s\" 0,6 36x8]⟫"_s;
 const QString kCatalyst =
-    u"⟪drawing 44.25x26.25 [textbox \"t1\" 8.5,0 30x10 {{size=7}\"催化剂\"}] "
+    u"⟪drawing 44.25x22.5 [textbox \"t1\" 8.5,0 30x10 {{size=7}\"催化剂\"}] "
     u"[shape \"s\" 0,6.5 40x8] [textbox \"t2\" 15.5,13 12x9 {{size=7}\"△\"}]⟫"_s;
 const QString kCatalystReversible =
-    u"⟪drawing 44.25x27 [textbox \"t1\" 8.5,0 30x10 {{size=7}\"催化剂\"}] "
+    u"⟪drawing 44.25x22.5 [textbox \"t1\" 8.5,0 30x10 {{size=7}\"催化剂\"}] "
     u"[shape \"s\" 0,6.5 40x9] [textbox \"t2\" 15.5,13.5 12x9 {{size=7}\"△\"}]⟫"_s;
 const QString kOrganicArrow = u"⟪drawing 52.5x4.5 [line \"l\" 0,4 48x0]⟫"_s;
 

@@ -362,7 +362,8 @@ bool hasParagraphProperties(const model::ParagraphFormat& f) {
   return f.listId != 0 || !(plain == model::ParagraphFormat());
 }
 
-void writeParagraphFormat(QXmlStreamWriter& xml, const model::ParagraphFormat& f) {
+void writeParagraphFormat(QXmlStreamWriter& xml, const model::ParagraphFormat& f,
+                          double lineHeight) {
   if (f.listId != 0) {
     xml.writeStartElement(kW, QStringLiteral("numPr"));
     writeVal(xml, QStringLiteral("ilvl"), QString::number(f.listLevel - 1));
@@ -371,10 +372,14 @@ void writeParagraphFormat(QXmlStreamWriter& xml, const model::ParagraphFormat& f
   }
   if (!f.tabStops.isEmpty()) writeTabs(xml, f.tabStops);
   if (f.disableLineHeightGrid) writeVal(xml, QStringLiteral("snapToGrid"), QStringLiteral("0"));
-  if (f.spaceBefore != 0 || f.spaceAfter != 0) {
+  if (f.spaceBefore != 0 || f.spaceAfter != 0 || lineHeight > 0) {
     xml.writeEmptyElement(kW, QStringLiteral("spacing"));
     writeMeasure(xml, QStringLiteral("before"), f.spaceBefore, 20);
     writeMeasure(xml, QStringLiteral("after"), f.spaceAfter, 20);
+    if (lineHeight > 0) {
+      writeMeasure(xml, QStringLiteral("line"), lineHeight, 20);
+      xml.writeAttribute(kW, QStringLiteral("lineRule"), QStringLiteral("exact"));
+    }
   }
   if (f.leftIndent != 0 || f.rightIndent != 0 || f.firstLineIndent != 0 ||
       f.characterUnitLeftIndent != 0 || f.characterUnitFirstLineIndent != 0) {

@@ -49,7 +49,11 @@ void readCharFormat(QXmlStreamReader& xml, model::CharFormat& f, model::FontSpec
 bool hasParagraphProperties(const model::ParagraphFormat& f);
 // The w:pPr children for what differs from the default paragraph format,
 // in schema order up to w:textAlignment (w:rPr and w:sectPr may follow).
-void writeParagraphFormat(QXmlStreamWriter& xml, const model::ParagraphFormat& f);
+// `lineHeight`, when above 0, is written as the exact height of the
+// paragraph's lines, for readers that lay them out otherwise; reading a
+// file back leaves it out.
+void writeParagraphFormat(QXmlStreamWriter& xml, const model::ParagraphFormat& f,
+                          double lineHeight = 0);
 // Reads the w:pPr the reader stands on, through its end: the paragraph's
 // format and the character format of its mark (w:rPr).
 void readParagraphFormat(QXmlStreamReader& xml, model::ParagraphFormat& f, model::CharFormat& mark);

@@ -395,6 +395,19 @@ QString imageType(const QString& extension) {
   return kTypes.value(extension, QStringLiteral("application/octet-stream"));
 }
 
+// The height of the one line of a text box that fits it: other readers
+// leave a larger paragraph mark out of the line, and would set a smaller
+// text (a condition's "加热") higher in its box than we draw it. 0 where the
+// box holds more lines or does not fit them.
+double fittedLineHeight(const Shape& s) {
+  if (!s.text || !s.textFrame.autoSize || s.text->paragraphCount() != 1) return 0;
+  const model::Story& text = *s.text;
+  for (int i = 0; i < text.length(); ++i) {
+    if (text.charAt(i) == 0x0B) return 0;  // a manual line break
+  }
+  return std::max(0.0, s.height - s.textFrame.marginTop - s.textFrame.marginBottom);
+}
+
 }  // namespace
 
 QString PackageMedia::partFor(const model::Picture& picture) {
@@ -498,7 +511,7 @@ void DrawingWriter::writeShape(QXmlStreamWriter& xml, const Shape& s, bool top) 
     xml.writeStartElement(kWps, QStringLiteral("txbx"));
     xml.writeStartElement(kW, QStringLiteral("txbxContent"));
     if (s.text) {
-      writeStory(xml, *s.text, *this);
+      writeStory(xml, *s.text, *this, {}, fittedLineHeight(s));
     } else {
       // A text effect's text as a paragraph others can show.
       model::Story text(std::make_shared<model::StoryContext>());

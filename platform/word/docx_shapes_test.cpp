@@ -364,6 +364,37 @@ TEST_F(DocxShapesTest, SignsAndInlineDrawingsAreSavedAsTheWindowDrawsThem) {
   EXPECT_GT(effectWidth, 0);
 }
 
+// A box that fits its one line of 9 pt text under a larger paragraph mark
+// is as tall as we lay that line out. Other readers leave the mark out of
+// the line and would set the text higher: the line's height goes into the
+// file, exactly; a box of more lines is left to the reader.
+TEST_F(DocxShapesTest, ABoxFittingOneLineGivesOtherReadersItsLineHeight) {
+  auto doc = withText();
+  auto one = textBox(*doc, u"one"_s, u"加热"_s);
+  auto two = textBox(*doc, u"two"_s, u"加热\r点燃"_s);
+  for (const auto& box : {one, two}) {
+    box->text->editFormat(0, box->text->length() - 1, [](model::CharFormat& f) { f.size = 9; });
+    box->textFrame = {1, 1, 0, 0, true, 1};
+    hang(*doc, box, 0);
+  }
+  ASSERT_GT(one->height, 0);
+  const auto read = roundTrip(*doc);
+  EXPECT_EQ(test::documentRecord(*read).toStdString(), test::documentRecord(*doc).toStdString());
+
+  const ooxml::Package package = ooxml::Package::read(path(u"shapes.docx"_s));
+  QXmlStreamReader xml(*package.part(u"word/document.xml"_s));
+  QStringList heights;
+  while (!xml.atEnd()) {
+    if (!xml.readNextStartElement() || xml.name() != u"spacing") continue;
+    const QXmlStreamAttributes a = xml.attributes();
+    if (a.hasAttribute(u"w:line"_s)) {
+      EXPECT_EQ(a.value(u"w:lineRule"_s), u"exact"_s);
+      heights << a.value(u"w:line"_s).toString();
+    }
+  }
+  EXPECT_EQ(heights, QStringList{QString::number(std::round(one->height * 20))});
+}
+
 // Text boxes of inline drawings and floating text boxes hold pictures and
 // drawings, which hold more: all are written as drawings other programs
 // show, and read back as they were.

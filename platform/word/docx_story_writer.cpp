@@ -47,12 +47,13 @@ std::vector<bool> fieldStructure(const Story& story) {
 class StoryWriter {
  public:
   StoryWriter(QXmlStreamWriter& xml, const Story& story, DrawingWriter& drawings,
-              std::span<const AnchoredShape> anchored)
+              std::span<const AnchoredShape> anchored, double lineHeight)
       : xml_(xml),
         story_(story),
         whole_(fieldStructure(story)),
         drawings_(drawings),
-        anchored_(anchored) {}
+        anchored_(anchored),
+        lineHeight_(lineHeight) {}
 
   void write() {
     for (int p = 0; p < story_.paragraphCount(); ++p) {
@@ -65,9 +66,9 @@ class StoryWriter {
     xml_.writeStartElement(kW, QStringLiteral("p"));
     const model::ParagraphFormat& pf = story_.paragraphFormatAt(mark);
     const bool markFormatted = story_.formatIdAt(mark) != model::FormatTable::kDefault;
-    if (hasParagraphProperties(pf) || markFormatted) {
+    if (hasParagraphProperties(pf) || markFormatted || lineHeight_ > 0) {
       xml_.writeStartElement(kW, QStringLiteral("pPr"));
-      writeParagraphFormat(xml_, pf);
+      writeParagraphFormat(xml_, pf, lineHeight_);
       if (markFormatted) writeCharFormat(xml_, story_.formatAt(mark));
       xml_.writeEndElement();
     }
@@ -243,6 +244,7 @@ class StoryWriter {
   const std::vector<bool> whole_;
   DrawingWriter& drawings_;
   std::span<const AnchoredShape> anchored_;
+  const double lineHeight_;  // every line's exact height, when above 0
   std::size_t next_ = 0;         // the first anchored shape not yet written
   std::vector<bool> codeStack_;  // per open field: still in its code
   std::vector<int> begins_;      // per open field: where it begins
@@ -271,8 +273,8 @@ std::vector<AnchoredShape> anchoredShapes(const model::Document& doc) {
 }
 
 void writeStory(QXmlStreamWriter& xml, const model::Story& story, DrawingWriter& drawings,
-                std::span<const AnchoredShape> anchored) {
-  StoryWriter(xml, story, drawings, anchored).write();
+                std::span<const AnchoredShape> anchored, double lineHeight) {
+  StoryWriter(xml, story, drawings, anchored, lineHeight).write();
 }
 
 }  // namespace word::docx

@@ -25,8 +25,9 @@ std::vector<AnchoredShape> anchoredShapes(const model::Document& doc);
 // Writes the paragraphs (w:p) of `story`. Each character keeps its place:
 // runs split where the format changes, field characters become w:fldChar,
 // characters XML cannot hold go into our namespace, and inline objects and
-// the `anchored` shapes (sorted by position) become drawings.
+// the `anchored` shapes (sorted by position) become drawings. `lineHeight`,
+// when above 0, is written as the exact height of every line.
 void writeStory(QXmlStreamWriter& xml, const model::Story& story, DrawingWriter& drawings,
-                std::span<const AnchoredShape> anchored = {});
+                std::span<const AnchoredShape> anchored = {}, double lineHeight = 0);
 
 }  // namespace word::docx

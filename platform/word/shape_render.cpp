@@ -378,22 +378,34 @@ double overhang(const Shape& s) {
   return reach;
 }
 
+// The room a shape's picture takes: its box, turned as it is, with room
+// round it where its ink reaches out. Lines get a little more than their
+// reach, so their smoothed edges are not cut, and a box without area gets
+// room all the same; an unlined box (a text box holding a condition text,
+// a filled panel) covers no more than itself.
+QRectF inkBox(const Shape& s) {
+  if (!s.items.empty() && s.rotation == 0) {
+    QRectF box;
+    for (const auto& item : s.items) box |= inkBox(*item);
+    return box;
+  }
+  const QRectF box(s.left, s.top, s.width, s.height);
+  QTransform turn;
+  turn.translate(box.center().x(), box.center().y());
+  turn.rotate(s.rotation);
+  turn.translate(-box.center().x(), -box.center().y());
+  const double reach = overhang(s);
+  const bool flat = s.width <= 0 || s.height <= 0;
+  const double margin = reach > 0 || flat ? std::max(2.0, reach) : 0;
+  return turn.mapRect(box).adjusted(-margin, -margin, margin, margin);
+}
+
 }  // namespace
 
 QRectF drawingFrame(const std::vector<const Shape*>& shapes) {
   QRectF bounds;
-  double margin = 2;
-  for (const Shape* s : shapes) {
-    // A turned shape needs the room its turned box takes.
-    const QRectF box(s->left, s->top, s->width, s->height);
-    QTransform turn;
-    turn.translate(box.center().x(), box.center().y());
-    turn.rotate(s->rotation);
-    turn.translate(-box.center().x(), -box.center().y());
-    bounds |= turn.mapRect(box);
-    margin = std::max(margin, overhang(*s));
-  }
-  return bounds.adjusted(-margin, -margin, margin, margin);
+  for (const Shape* s : shapes) bounds |= inkBox(*s);
+  return bounds;
 }
 
 QImage renderShapes(const std::vector<const Shape*>& shapes) {

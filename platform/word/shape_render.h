@@ -22,8 +22,8 @@ void paintShape(QPainter& painter, const Shape& shape);
 double textBoxWidth(const Shape& shape, const TextMeasurer& measurer);
 
 // What a picture of the shapes covers, in their points: their boxes, turned
-// as they are, with room round them for the ink that reaches out of them
-// (line ends, arrowheads). Never empty, even for a single straight line.
+// as they are, with room round those whose ink reaches out of them (lines,
+// line ends, arrowheads). Never empty, even for a single straight line.
 QRectF drawingFrame(const std::vector<const Shape*>& shapes);
 
 // The shapes drawn into a picture of their frame, on a transparent ground.

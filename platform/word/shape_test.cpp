@@ -277,7 +277,7 @@ TEST(ShapeTest, InlineGroupAndEmbeddedDrawing) {
   EXPECT_EQ(f.app.activeDocument().name(), f.doc.name());
   EXPECT_EQ(f.doc.shapes().count(), 0);
   EXPECT_EQ(f.dumped(),
-            u"⟪drawing 54x24 [group \"组合 1\" 0,0 50x20 [shape \"r\" 0,0 20x20] "
+            u"⟪drawing 50.25x20.25 [group \"组合 1\" 0,0 50x20 [shape \"r\" 0,0 20x20] "
             u"[shape \"g\" 30,0 20x20]]⟫"_s);
 
   // A group set inline and cut comes back as one inline drawing.
@@ -387,6 +387,36 @@ TEST(ShapeTest, PictureOfOneStraightArrowHoldsItsShaftAndHead) {
       {18, 2.5, false}, {18, 5.5, false},                 // a thin shaft
   };
   for (const auto& p : probes) EXPECT_EQ(inkAt(p.x, p.y), p.ink) << p.x << "," << p.y;
+}
+
+// A condition sign's texts stand in unlined boxes over and under its bars:
+// the frame gives room round the bars only, so the drawing is no taller
+// than its texts, and other readers, which lay the texts out in the
+// drawing's box, set them where we do.
+TEST(ShapeTest, FrameGivesRoomOnlyWhereInkReachesOut) {
+  model::Shape bars;
+  bars.type = model::kLine;
+  bars.nodes = {{0, 8}, {30, 8}};
+  bars.line.weight = 0.75;
+  bars.fitToContent();
+  model::Shape upper, lower;
+  for (model::Shape* box : {&upper, &lower}) {
+    box->type = model::kTextBox;
+    box->line.visible = false;
+    box->left = 5;
+    box->width = 20;
+    box->height = 7;
+  }
+  lower.top = 9;
+  const QRectF frame = model::drawingFrame({&upper, &bars, &lower});
+  EXPECT_DOUBLE_EQ(frame.top(), 0);
+  EXPECT_DOUBLE_EQ(frame.bottom(), 16);
+  EXPECT_DOUBLE_EQ(frame.left(), -2);  // the bars' smoothed ends
+  EXPECT_DOUBLE_EQ(frame.right(), 32);
+
+  // A box with no area of its own still gets room.
+  upper.height = 0;
+  EXPECT_GT(model::drawingFrame({&upper}).height(), 0);
 }
 
 TEST(ShapeTest, SegmentTypeBelongsToTheSegmentLeavingANode) {
