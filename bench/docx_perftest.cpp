@@ -7,9 +7,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "platform/word/docx_reader.h"
-#include "platform/word/docx_writer.h"
-#include "platform/word/fields.h"
+#include "platform/word/files/docx_reader.h"
+#include "platform/word/files/docx_writer.h"
+#include "platform/word/text/fields.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <QGuiApplication>
 
-#include "platform/word/application_model.h"
-#include "platform/word/document_model.h"
-#include "platform/word/font_metrics_measurer.h"
-#include "platform/word/layout.h"
+#include "platform/word/document/application_model.h"
+#include "platform/word/document/document_model.h"
+#include "platform/word/layout/layout.h"
+#include "platform/word/text/font_metrics_measurer.h"
 
 namespace {
 

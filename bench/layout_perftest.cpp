@@ -3,7 +3,7 @@
 // not touch.
 #include <benchmark/benchmark.h>
 
-#include "platform/word/application.h"
+#include "platform/word/api/application.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QThread>
 #include <QUuid>
 
-#include "platform/word/application_object.h"
-#include "platform/word/remote_client.h"
-#include "platform/word/remote_server.h"
+#include "platform/word/automation/application_object.h"
+#include "platform/word/remote/remote_client.h"
+#include "platform/word/remote/remote_server.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // its pieces up by name again and again.
 #include <benchmark/benchmark.h>
 
-#include "platform/word/application.h"
+#include "platform/word/api/application.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // per run however long the document already is, at its end and in its middle.
 #include <benchmark/benchmark.h>
 
-#include "platform/word/application.h"
+#include "platform/word/api/application.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/centre_flag.h"
 #include "engine/rule_test_fixture.h"
-#include "platform/word/dispatch.h"
+#include "platform/word/base/dispatch.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/word/application.h"
+#include "platform/word/api/application.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/word_step.h"
-#include "platform/word/application.h"
+#include "platform/word/api/application.h"
 
 namespace engine {
 

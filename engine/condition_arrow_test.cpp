@@ -5,9 +5,9 @@
 #include <QRegularExpression>
 
 #include "engine/rule_test_fixture.h"
-#include "platform/word/application_object.h"
-#include "platform/word/font_substitutes.h"
-#include "platform/word/shape_render.h"
+#include "platform/word/automation/application_object.h"
+#include "platform/word/render/shape_render.h"
+#include "platform/word/text/font_substitutes.h"
 
 using namespace Qt::StringLiterals;
 

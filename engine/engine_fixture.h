@@ -9,8 +9,8 @@
 #include "engine/shared_state.h"
 #include "engine/wiring.h"
 #include "platform/desktop/fake_desktop.h"
-#include "platform/word/docx_template.h"
-#include "platform/word/dump.h"
+#include "platform/word/api/dump.h"
+#include "platform/word/files/docx_template.h"
 
 // Test failures show texts as text.
 inline void PrintTo(const QString& text, std::ostream* os) {

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
-#include "platform/word/application.h"
+#include "platform/word/api/application.h"
 
 namespace engine {
 

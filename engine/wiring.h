@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "engine/window_hooks.h"
-#include "platform/word/app_registry.h"
+#include "platform/word/api/app_registry.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/word/automation_error.h"
+#include "platform/word/base/automation_error.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "platform/word/automation_error.h"
+#include "platform/word/base/automation_error.h"
 
 namespace engine {
 

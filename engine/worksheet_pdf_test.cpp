@@ -7,7 +7,7 @@
 #include "engine/chem_writer.h"
 #include "engine/engine_fixture.h"
 #include "engine/pdf_pages.h"
-#include "platform/word/font_metrics_measurer.h"
+#include "platform/word/text/font_metrics_measurer.h"
 
 using namespace Qt::StringLiterals;
 

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "fuzz/qt_app.h"
-#include "platform/word/application_object.h"
-#include "platform/word/remote_protocol.h"
-#include "platform/word/remote_server.h"
+#include "platform/word/automation/application_object.h"
+#include "platform/word/remote/remote_protocol.h"
+#include "platform/word/remote/remote_server.h"
 
 namespace {
 

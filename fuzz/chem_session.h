@@ -10,7 +10,7 @@
 #include "engine/shared_state.h"
 #include "engine/wiring.h"
 #include "platform/desktop/fake_desktop.h"
-#include "platform/word/docx_template.h"
+#include "platform/word/files/docx_template.h"
 
 namespace fuzz {
 

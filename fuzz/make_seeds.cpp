@@ -11,7 +11,7 @@
 
 #include "fuzz/chem_session.h"
 #include "fuzz/qt_app.h"
-#include "platform/word/remote_protocol.h"
+#include "platform/word/remote/remote_protocol.h"
 
 using namespace Qt::StringLiterals;
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "fuzz/qt_app.h"
-#include "platform/word/list_model.h"
+#include "platform/word/text/list_model.h"
 
 namespace fuzz {
 

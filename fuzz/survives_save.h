@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/word/docx_reader.h"
-#include "platform/word/docx_writer.h"
-#include "platform/word/dump.h"
+#include "platform/word/api/dump.h"
+#include "platform/word/files/docx_reader.h"
+#include "platform/word/files/docx_writer.h"
 
 namespace fuzz {
 

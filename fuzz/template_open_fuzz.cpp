@@ -7,10 +7,10 @@
 #include <cstdlib>
 
 #include "fuzz/package_run.h"
-#include "platform/word/automation_error.h"
-#include "platform/word/autotext.h"
-#include "platform/word/docx_template.h"
-#include "platform/word/dump.h"
+#include "platform/word/api/dump.h"
+#include "platform/word/base/automation_error.h"
+#include "platform/word/document/autotext.h"
+#include "platform/word/files/docx_template.h"
 
 namespace {
 

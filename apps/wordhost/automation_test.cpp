@@ -10,12 +10,12 @@
 #include <QThread>
 #include <QUuid>
 
-#include "platform/word/docx_reader.h"
-#include "platform/word/process_registry.h"
-#include "platform/word/remote_client.h"
-#include "platform/word/remote_protocol.h"
-#include "platform/word/remote_server.h"
-#include "platform/word/test_fixture.h"
+#include "platform/word/api/test_fixture.h"
+#include "platform/word/files/docx_reader.h"
+#include "platform/word/remote/process_registry.h"
+#include "platform/word/remote/remote_client.h"
+#include "platform/word/remote/remote_protocol.h"
+#include "platform/word/remote/remote_server.h"
 
 using namespace Qt::StringLiterals;
 

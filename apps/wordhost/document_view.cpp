@@ -6,9 +6,9 @@
 #include <QScrollBar>
 #include <cmath>
 
-#include "platform/word/automation_error.h"
-#include "platform/word/constants.h"
-#include "platform/word/shape_render.h"
+#include "platform/word/base/automation_error.h"
+#include "platform/word/base/constants.h"
+#include "platform/word/render/shape_render.h"
 
 namespace wordhost {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "apps/wordhost/document_renderer.h"
-#include "platform/word/application_model.h"
+#include "platform/word/document/application_model.h"
+#include "platform/word/render/document_renderer.h"
 
 namespace wordhost {
 

@@ -11,16 +11,16 @@
 
 #include "apps/wordhost/document_view.h"
 #include "apps/wordhost/main_window.h"
-#include "apps/wordhost/qt_measurer.h"
 #include "platform/settings/settings_store.h"
-#include "platform/word/application_object.h"
-#include "platform/word/automation_error.h"
-#include "platform/word/document_files.h"
-#include "platform/word/font_substitutes.h"
-#include "platform/word/recent_files.h"
-#include "platform/word/remote_client.h"
-#include "platform/word/remote_protocol.h"
-#include "platform/word/remote_server.h"
+#include "platform/word/automation/application_object.h"
+#include "platform/word/base/automation_error.h"
+#include "platform/word/document/recent_files.h"
+#include "platform/word/files/document_files.h"
+#include "platform/word/remote/remote_client.h"
+#include "platform/word/remote/remote_protocol.h"
+#include "platform/word/remote/remote_server.h"
+#include "platform/word/render/qt_measurer.h"
+#include "platform/word/text/font_substitutes.h"
 
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);

@@ -5,9 +5,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
-#include "platform/word/automation_error.h"
-#include "platform/word/constants.h"
-#include "platform/word/document_files.h"
+#include "platform/word/base/automation_error.h"
+#include "platform/word/base/constants.h"
+#include "platform/word/files/document_files.h"
 
 namespace wordhost {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "apps/wordhost/document_view.h"
-#include "platform/word/application_model.h"
+#include "platform/word/document/application_model.h"
 
 namespace wordhost {
 

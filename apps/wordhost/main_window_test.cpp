@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "apps/wordhost/test_document.h"
-#include "platform/word/constants.h"
-#include "platform/word/document_files.h"
+#include "platform/word/base/constants.h"
+#include "platform/word/files/document_files.h"
+#include "platform/word/render/test_document.h"
 
 namespace wordhost {
 namespace {

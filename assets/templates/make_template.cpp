@@ -5,9 +5,9 @@
 #include <QTextStream>
 
 #include "assets/templates/template_source.h"
-#include "platform/word/automation_error.h"
-#include "platform/word/docx_template.h"
-#include "platform/word/list_model.h"
+#include "platform/word/base/automation_error.h"
+#include "platform/word/files/docx_template.h"
+#include "platform/word/text/list_model.h"
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "platform/word/shape_render.h"
+#include "platform/word/render/shape_render.h"
 
 namespace templates {
 namespace {

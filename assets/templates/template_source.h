@@ -3,7 +3,7 @@
 #include <QString>
 #include <stdexcept>
 
-#include "platform/word/template_model.h"
+#include "platform/word/document/template_model.h"
 
 // The readable source of the shipped templates. One entry after another:
 //

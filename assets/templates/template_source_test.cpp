@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "platform/word/test_fixture.h"
+#include "platform/word/api/test_fixture.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,0 +1,241 @@
+#pragma once
+
+#include <QRect>
+#include <memory>
+
+#include "platform/word/api/shape_api.h"
+#include "platform/word/api/text_api.h"
+#include "platform/word/document/application_model.h"
+
+namespace word {
+
+class View : public Object {
+ public:
+  using Object::Object;
+  bool showFieldCodes() const { return get(QStringLiteral("ShowFieldCodes")).toBool(); }
+  void setShowFieldCodes(bool v) const { put(QStringLiteral("ShowFieldCodes"), v); }
+  bool showHiddenText() const { return get(QStringLiteral("ShowHiddenText")).toBool(); }
+  void setShowHiddenText(bool v) const { put(QStringLiteral("ShowHiddenText"), v); }
+  void setShowParagraphs(bool v) const { put(QStringLiteral("ShowParagraphs"), v); }
+  int zoom() const {
+    return Object(object(QStringLiteral("Zoom"))).get(QStringLiteral("Percentage")).toInt();
+  }
+  void setZoom(int v) const {
+    Object(object(QStringLiteral("Zoom"))).put(QStringLiteral("Percentage"), v);
+  }
+};
+
+class Window : public Object {
+ public:
+  using Object::Object;
+  View view() const { return View(object(QStringLiteral("View"))); }
+  Window activePane() const { return Window(object(QStringLiteral("ActivePane"))); }
+  Selection selection() const { return Selection(object(QStringLiteral("Selection"))); }
+  void setDisplayRulers(bool v) const { put(QStringLiteral("DisplayRulers"), v); }
+  void activate() const { call(QStringLiteral("Activate")); }
+  // The shape's box on the screen, in pixels.
+  QRect getPoint(const Shape& shape) const {
+    const Variant box = call(QStringLiteral("GetPoint"), {Variant(shape.dispatch())});
+    const VariantArray& v = box.toArray();
+    return QRect(v.at(0).toInt(), v.at(1).toInt(), v.at(2).toInt(), v.at(3).toInt());
+  }
+  void scrollIntoView(const Range& range) const {
+    call(QStringLiteral("ScrollIntoView"), {Variant(range.dispatch()), true});
+  }
+  void smallScroll(int down, int up = 0, int toRight = 0, int toLeft = 0) const {
+    call(QStringLiteral("SmallScroll"), {down, up, toRight, toLeft});
+  }
+};
+
+class PageSetup : public Object {
+ public:
+  using Object::Object;
+  bool differentFirstPageHeaderFooter() const {
+    return get(QStringLiteral("DifferentFirstPageHeaderFooter")).toBool();
+  }
+  void setDifferentFirstPageHeaderFooter(bool v) const {
+    put(QStringLiteral("DifferentFirstPageHeaderFooter"), v);
+  }
+};
+
+class AutoTextEntry : public Object {
+ public:
+  using Object::Object;
+  QString name() const { return get(QStringLiteral("Name")).toString(); }
+  // Insert(Where, RichText).
+  Range insert(const Range& where, bool richText = true) const {
+    return Range(object(QStringLiteral("Insert"), {Variant(where.dispatch()), richText}));
+  }
+  void remove() const { call(QStringLiteral("Delete")); }
+};
+
+class AutoTextEntries : public Object {
+ public:
+  using Object::Object;
+  int count() const { return get(QStringLiteral("Count")).toInt(); }
+  AutoTextEntry item(const QString& name) const {
+    return AutoTextEntry(object(QStringLiteral("Item"), {name}));
+  }
+  AutoTextEntry add(const QString& name, const Range& range) const {
+    return AutoTextEntry(object(QStringLiteral("Add"), {name, Variant(range.dispatch())}));
+  }
+};
+
+class Template : public Object {
+ public:
+  using Object::Object;
+  QString name() const { return get(QStringLiteral("Name")).toString(); }
+  QString fullName() const { return get(QStringLiteral("FullName")).toString(); }
+  AutoTextEntries autoTextEntries() const {
+    return AutoTextEntries(object(QStringLiteral("AutoTextEntries")));
+  }
+  void save() const { call(QStringLiteral("Save")); }
+};
+
+class Templates : public Object {
+ public:
+  using Object::Object;
+  int count() const { return get(QStringLiteral("Count")).toInt(); }
+  Template item(int index) const { return Template(object(QStringLiteral("Item"), {index})); }
+  // By full path (or file name).
+  Template item(const QString& path) const {
+    return Template(object(QStringLiteral("Item"), {path}));
+  }
+};
+
+class AddIns : public Object {
+ public:
+  using Object::Object;
+  int count() const { return get(QStringLiteral("Count")).toInt(); }
+  Object add(const QString& fileName) const {
+    return Object(object(QStringLiteral("Add"), {fileName}));
+  }
+  Object item(const QString& pathOrName) const {
+    return Object(object(QStringLiteral("Item"), {pathOrName}));
+  }
+};
+
+class Document : public Object {
+ public:
+  using Object::Object;
+  QString name() const { return get(QStringLiteral("Name")).toString(); }
+  bool saved() const { return get(QStringLiteral("Saved")).toBool(); }
+  void setSaved(bool v) const { put(QStringLiteral("Saved"), v); }
+  QString fullName() const { return get(QStringLiteral("FullName")).toString(); }
+  QString path() const { return get(QStringLiteral("Path")).toString(); }
+  void save() const { call(QStringLiteral("Save")); }
+  void saveAs(const QString& fileName) const { call(QStringLiteral("SaveAs"), {fileName}); }
+  void close(int saveChanges = wdPromptToSaveChanges) const {
+    call(QStringLiteral("Close"), {saveChanges});
+  }
+  Range range() const { return Range(object(QStringLiteral("Range"))); }
+  Range range(int start, int end) const {
+    return Range(object(QStringLiteral("Range"), {start, end}));
+  }
+  Range content() const { return Range(object(QStringLiteral("Content"))); }
+  Paragraphs paragraphs() const { return Paragraphs(object(QStringLiteral("Paragraphs"))); }
+  RangeUnits characters() const { return RangeUnits(object(QStringLiteral("Characters"))); }
+  Fields fields() const { return Fields(object(QStringLiteral("Fields"))); }
+  Shapes shapes() const { return Shapes(object(QStringLiteral("Shapes"))); }
+  InlineShapes inlineShapes() const { return InlineShapes(object(QStringLiteral("InlineShapes"))); }
+  double defaultTabStop() const { return get(QStringLiteral("DefaultTabStop")).toDouble(); }
+  void setDefaultTabStop(double v) const { put(QStringLiteral("DefaultTabStop"), v); }
+  void activate() const { call(QStringLiteral("Activate")); }
+  Window activeWindow() const { return Window(object(QStringLiteral("ActiveWindow"))); }
+  PageSetup pageSetup() const { return PageSetup(object(QStringLiteral("PageSetup"))); }
+  // The range of header `kind` of section `section` (wdHeaderFooterPrimary 1, FirstPage 2).
+  Range headerRange(int section, int kind) const {
+    const Object s(
+        Object(object(QStringLiteral("Sections"))).object(QStringLiteral("Item"), {section}));
+    const Object h(
+        Object(s.object(QStringLiteral("Headers"))).object(QStringLiteral("Item"), {kind}));
+    return Range(h.object(QStringLiteral("Range")));
+  }
+};
+
+class Documents : public Object {
+ public:
+  using Object::Object;
+  int count() const { return get(QStringLiteral("Count")).toInt(); }
+  Document add() const { return Document(object(QStringLiteral("Add"))); }
+  Document open(const QString& fileName) const {
+    return Document(object(QStringLiteral("Open"), {fileName}));
+  }
+  void save(bool noPrompt = false) const { call(QStringLiteral("Save"), {noPrompt}); }
+  Document item(int index) const { return Document(object(QStringLiteral("Item"), {index})); }
+  Document item(const QString& name) const {
+    return Document(object(QStringLiteral("Item"), {name}));
+  }
+};
+
+class RecentFile : public Object {
+ public:
+  using Object::Object;
+  QString name() const { return get(QStringLiteral("Name")).toString(); }
+  QString path() const { return get(QStringLiteral("Path")).toString(); }
+  Document open() const { return Document(object(QStringLiteral("Open"))); }
+};
+
+class RecentFiles : public Object {
+ public:
+  using Object::Object;
+  int count() const { return get(QStringLiteral("Count")).toInt(); }
+  int maximum() const { return get(QStringLiteral("Maximum")).toInt(); }
+  void setMaximum(int v) const { put(QStringLiteral("Maximum"), v); }
+  RecentFile item(int index) const { return RecentFile(object(QStringLiteral("Item"), {index})); }
+};
+
+// A built-in dialog; Show returns -1 when the user confirmed it, 0 when cancelled.
+class Dialog : public Object {
+ public:
+  using Object::Object;
+  int show() const { return call(QStringLiteral("Show")).toInt(); }
+};
+
+class Application : public Object {
+ public:
+  using Object::Object;
+  // The automation object of an in-process model.
+  static Application inProcess(std::shared_ptr<model::Application> app);
+
+  QString name() const { return get(QStringLiteral("Name")).toString(); }
+  bool visible() const { return get(QStringLiteral("Visible")).toBool(); }
+  void setVisible(bool v) const { put(QStringLiteral("Visible"), v); }
+  int windowState() const { return get(QStringLiteral("WindowState")).toInt(); }
+  void setWindowState(int v) const { put(QStringLiteral("WindowState"), v); }
+  QString caption() const { return get(QStringLiteral("Caption")).toString(); }
+  void setCaption(const QString& v) const { put(QStringLiteral("Caption"), v); }
+  bool screenUpdating() const { return get(QStringLiteral("ScreenUpdating")).toBool(); }
+  void setScreenUpdating(bool v) const { put(QStringLiteral("ScreenUpdating"), v); }
+  bool capsLock() const { return get(QStringLiteral("CapsLock")).toBool(); }
+  void activate() const { call(QStringLiteral("Activate")); }
+  void quit() const { call(QStringLiteral("Quit")); }
+  Documents documents() const { return Documents(object(QStringLiteral("Documents"))); }
+  RecentFiles recentFiles() const { return RecentFiles(object(QStringLiteral("RecentFiles"))); }
+  Dialog dialogs(int type) const {
+    return Dialog(Object(object(QStringLiteral("Dialogs"))).object(QStringLiteral("Item"), {type}));
+  }
+  Document activeDocument() const { return Document(object(QStringLiteral("ActiveDocument"))); }
+  Selection selection() const { return Selection(object(QStringLiteral("Selection"))); }
+  Window activeWindow() const { return Window(object(QStringLiteral("ActiveWindow"))); }
+  Templates templates() const { return Templates(object(QStringLiteral("Templates"))); }
+  AddIns addIns() const { return AddIns(object(QStringLiteral("AddIns"))); }
+  Window windows(const QString& name) const {
+    return Window(Object(object(QStringLiteral("Windows"))).object(QStringLiteral("Item"), {name}));
+  }
+  // Template `index` (1-based) of gallery `gallery` (1 bullets, 2 numbers, 3 outline).
+  ListTemplate listTemplate(int gallery, int index) const {
+    const Object g(
+        Object(object(QStringLiteral("ListGalleries"))).object(QStringLiteral("Item"), {gallery}));
+    return ListTemplate(
+        Object(g.object(QStringLiteral("ListTemplates"))).object(QStringLiteral("Item"), {index}));
+  }
+  double centimetersToPoints(double cm) const {
+    return call(QStringLiteral("CentimetersToPoints"), {cm}).toDouble();
+  }
+  double pixelsToPoints(double pixels) const {
+    return call(QStringLiteral("PixelsToPoints"), {pixels}).toDouble();
+  }
+};
+
+}  // namespace word

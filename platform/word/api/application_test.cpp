@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "platform/word/api/app_registry.h"
+#include "platform/word/api/test_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace word {
+namespace {
+
+TEST(ApplicationTest, PropertiesRoundTrip) {
+  WordFixture f;
+  f.app.setVisible(true);
+  f.app.setWindowState(wdWindowStateMaximize);
+  f.app.setCaption(QStringLiteral("Corvane2012-A"));
+  f.app.setScreenUpdating(false);
+  EXPECT_TRUE(f.app.visible());
+  EXPECT_EQ(f.app.windowState(), wdWindowStateMaximize);
+  EXPECT_EQ(f.app.caption(), QStringLiteral("Corvane2012-A"));
+  EXPECT_FALSE(f.app.screenUpdating());
+  EXPECT_EQ(errorOf([&] { f.app.setWindowState(7); }), err::kBadParameter);
+  EXPECT_NEAR(f.app.centimetersToPoints(12.5), 354.33, 0.01);
+  EXPECT_DOUBLE_EQ(f.app.pixelsToPoints(96), 72);
+}
+
+TEST(ApplicationTest, DocumentsNewestFirstAndByName) {
+  WordFixture f;
+  const Document second = f.app.documents().add();
+  EXPECT_EQ(f.app.documents().count(), 2);
+  EXPECT_EQ(f.app.documents().item(1).name(), second.name());
+  EXPECT_EQ(f.app.activeDocument().name(), second.name());
+  EXPECT_EQ(f.app.documents().item(f.doc.name()).name(), f.doc.name());
+  EXPECT_NE(f.doc.name(), second.name());
+  EXPECT_EQ(errorOf([&] { f.app.documents().item(3); }), err::kNoSuchMember);
+  EXPECT_EQ(errorOf([&] { f.app.documents().item(u"nope"_s); }), err::kNoSuchMember);
+  // Each document keeps its own selection.
+  f.app.selection().typeText(QStringLiteral("in second"));
+  f.doc.activate();
+  EXPECT_EQ(f.app.selection().start(), 0);
+}
+
+TEST(ApplicationTest, SavedFollowsEdits) {
+  WordFixture f;
+  EXPECT_TRUE(f.doc.saved());
+  f.sel.typeText(QStringLiteral("x"));
+  EXPECT_FALSE(f.doc.saved());
+  f.doc.setSaved(true);
+  EXPECT_TRUE(f.doc.saved());
+}
+
+TEST(ApplicationTest, CallErrors) {
+  auto model = std::make_shared<model::Application>();
+  const Application app = Application::inProcess(model);
+  EXPECT_EQ(errorOf([&] { app.activeDocument(); }), err::kNoDocument);
+  EXPECT_EQ(errorOf([&] { app.selection(); }), err::kNoDocument);
+  EXPECT_EQ(errorOf([&] { app.get(u"NoSuchMember"_s); }), err::kNotSupported);
+  EXPECT_EQ(errorOf([&] { Selection().typeText(u"x"_s); }), err::kObjectNotSet);
+  EXPECT_EQ(errorOf([&] { app.put(u"Name"_s, u"x"_s); }), err::kNotSupported);
+  // Member names are not case-sensitive.
+  EXPECT_EQ(app.get(u"VISIBLE"_s).toBool(), false);
+}
+
+TEST(ApplicationTest, RegistryStates) {
+  InProcessRegistry registry(InProcessRegistry::State::NotRunning);
+  EXPECT_EQ(registry.findMainWindow(), 0);
+  EXPECT_EQ(errorOf([&] { registry.getRunning(); }), err::kCannotCreate);
+
+  // Started by automation: invisible, no document.
+  const Application started = registry.start();
+  EXPECT_EQ(registry.state(), InProcessRegistry::State::Running);
+  EXPECT_NE(registry.findMainWindow(), 0);
+  EXPECT_FALSE(started.visible());
+  EXPECT_EQ(started.documents().count(), 0);
+  EXPECT_EQ(registry.getRunning().documents().count(), 0);
+
+  // Gone: whoever still holds it gets 462, even through objects taken before.
+  const Documents docs = started.documents();
+  registry.setState(InProcessRegistry::State::Gone);
+  EXPECT_EQ(registry.findMainWindow(), 0);
+  EXPECT_EQ(errorOf([&] { started.visible(); }), err::kServerGone);
+  EXPECT_EQ(errorOf([&] { docs.count(); }), err::kServerGone);
+
+  registry.setState(InProcessRegistry::State::CannotStart);
+  EXPECT_EQ(errorOf([&] { registry.start(); }), err::kCannotCreate);
+
+  // Started by the user: visible with a document.
+  registry.setState(InProcessRegistry::State::Running);
+  const Application running = registry.getRunning();
+  EXPECT_TRUE(running.visible());
+  EXPECT_EQ(running.documents().count(), 1);
+
+  running.quit();
+  EXPECT_EQ(registry.state(), InProcessRegistry::State::NotRunning);
+  EXPECT_EQ(errorOf([&] { running.caption(); }), err::kServerGone);
+  EXPECT_EQ(registry.startCount(), 1);
+}
+
+}  // namespace
+}  // namespace word

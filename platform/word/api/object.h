@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/word/base/dispatch.h"
+
+namespace word {
+
+// Base of the typed wrappers: each call goes through Dispatch::invoke, so the
+// same code drives the model in-process or the word processor in another
+// process. A wrapper around nothing raises 91 when used.
+class Object {
+ public:
+  Object() = default;
+  explicit Object(DispatchPtr d) : d_(std::move(d)) {}
+
+  const DispatchPtr& dispatch() const { return d_; }
+  bool isNothing() const { return !d_; }
+
+  Variant get(const QString& member, const Args& args = {}) const;
+  void put(const QString& member, const Variant& value) const;
+  Variant call(const QString& member, const Args& args = {}) const;
+  DispatchPtr object(const QString& member, const Args& args = {}) const;
+
+ private:
+  Dispatch& target() const;
+  DispatchPtr d_;
+};
+
+}  // namespace word

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/word/api/application.h"
+#include "platform/word/api/dump.h"
+
+namespace word {
+
+// An in-process word processor with one new document, for tests.
+struct WordFixture {
+  std::shared_ptr<model::Application> model = std::make_shared<model::Application>();
+  Application app = Application::inProcess(model);
+  Document doc = app.documents().add();
+  Selection sel = app.selection();
+
+  QString dumped() const { return dump(doc); }
+};
+
+// The number of the automation error `call` raises, 0 when it raises none.
+inline int errorOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const AutomationError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+}  // namespace word

@@ -1,0 +1,307 @@
+#pragma once
+
+#include <QPointF>
+#include <QStringList>
+
+#include "platform/word/api/object.h"
+#include "platform/word/base/constants.h"
+
+namespace word {
+
+class Range;
+class Paragraph;
+class Shape;
+class InlineShapes;
+
+// Font of a selection or range. On/off properties read True (-1), False (0)
+// or wdUndefined when a range mixes both; they take True, False or wdToggle.
+class Font : public Object {
+ public:
+  using Object::Object;
+  QString name() const { return get(QStringLiteral("Name")).toString(); }
+  void setName(const QString& v) const { put(QStringLiteral("Name"), v); }
+  double size() const { return get(QStringLiteral("Size")).toDouble(); }
+  void setSize(double v) const { put(QStringLiteral("Size"), v); }
+  int bold() const { return get(QStringLiteral("Bold")).toInt(); }
+  void setBold(int v) const { put(QStringLiteral("Bold"), v); }
+  void setBold(bool v) const { setBold(v ? vbTrue : vbFalse); }
+  int italic() const { return get(QStringLiteral("Italic")).toInt(); }
+  void setItalic(int v) const { put(QStringLiteral("Italic"), v); }
+  void setItalic(bool v) const { setItalic(v ? vbTrue : vbFalse); }
+  int underline() const { return get(QStringLiteral("Underline")).toInt(); }
+  void setUnderline(int v) const { put(QStringLiteral("Underline"), v); }
+  int color() const { return get(QStringLiteral("Color")).toInt(); }
+  void setColor(int v) const { put(QStringLiteral("Color"), v); }
+  int hidden() const { return get(QStringLiteral("Hidden")).toInt(); }
+  void setHidden(int v) const { put(QStringLiteral("Hidden"), v); }
+  void setHidden(bool v) const { setHidden(v ? vbTrue : vbFalse); }
+  int subscript() const { return get(QStringLiteral("Subscript")).toInt(); }
+  void setSubscript(int v) const { put(QStringLiteral("Subscript"), v); }
+  void setSubscript(bool v) const { setSubscript(v ? vbTrue : vbFalse); }
+  int superscript() const { return get(QStringLiteral("Superscript")).toInt(); }
+  void setSuperscript(int v) const { put(QStringLiteral("Superscript"), v); }
+  void setSuperscript(bool v) const { setSuperscript(v ? vbTrue : vbFalse); }
+  double spacing() const { return get(QStringLiteral("Spacing")).toDouble(); }
+  void setSpacing(double v) const { put(QStringLiteral("Spacing"), v); }
+  double position() const { return get(QStringLiteral("Position")).toDouble(); }
+  void setPosition(double v) const { put(QStringLiteral("Position"), v); }
+};
+
+class TabStops : public Object {
+ public:
+  using Object::Object;
+  int count() const { return get(QStringLiteral("Count")).toInt(); }
+  void clearAll() const { call(QStringLiteral("ClearAll")); }
+  void add(double position, int alignment = 0, int leader = 0) const {
+    call(QStringLiteral("Add"), {position, alignment, leader});
+  }
+};
+
+// Paragraph-format members, answered by ParagraphFormat, Paragraph and Paragraphs.
+class ParagraphFormatMembers : public Object {
+ public:
+  using Object::Object;
+  int alignment() const { return get(QStringLiteral("Alignment")).toInt(); }
+  void setAlignment(int v) const { put(QStringLiteral("Alignment"), v); }
+  double leftIndent() const { return get(QStringLiteral("LeftIndent")).toDouble(); }
+  void setLeftIndent(double v) const { put(QStringLiteral("LeftIndent"), v); }
+  double rightIndent() const { return get(QStringLiteral("RightIndent")).toDouble(); }
+  void setRightIndent(double v) const { put(QStringLiteral("RightIndent"), v); }
+  double firstLineIndent() const { return get(QStringLiteral("FirstLineIndent")).toDouble(); }
+  void setFirstLineIndent(double v) const { put(QStringLiteral("FirstLineIndent"), v); }
+  double characterUnitLeftIndent() const {
+    return get(QStringLiteral("CharacterUnitLeftIndent")).toDouble();
+  }
+  void setCharacterUnitLeftIndent(double v) const {
+    put(QStringLiteral("CharacterUnitLeftIndent"), v);
+  }
+  double characterUnitFirstLineIndent() const {
+    return get(QStringLiteral("CharacterUnitFirstLineIndent")).toDouble();
+  }
+  void setCharacterUnitFirstLineIndent(double v) const {
+    put(QStringLiteral("CharacterUnitFirstLineIndent"), v);
+  }
+  double spaceBefore() const { return get(QStringLiteral("SpaceBefore")).toDouble(); }
+  void setSpaceBefore(double v) const { put(QStringLiteral("SpaceBefore"), v); }
+  void setDisableLineHeightGrid(bool v) const { put(QStringLiteral("DisableLineHeightGrid"), v); }
+  int baseLineAlignment() const { return get(QStringLiteral("BaseLineAlignment")).toInt(); }
+  void setBaseLineAlignment(int v) const { put(QStringLiteral("BaseLineAlignment"), v); }
+  TabStops tabStops() const { return TabStops(object(QStringLiteral("TabStops"))); }
+};
+
+class ParagraphFormat : public ParagraphFormatMembers {
+ public:
+  using ParagraphFormatMembers::ParagraphFormatMembers;
+};
+
+class ListTemplate : public Object {
+ public:
+  using Object::Object;
+  // Level `index` (1-based) of the template.
+  Object listLevel(int index) const {
+    return Object(
+        Object(object(QStringLiteral("ListLevels"))).object(QStringLiteral("Item"), {index}));
+  }
+};
+
+class ListFormat : public Object {
+ public:
+  using Object::Object;
+  int listType() const { return get(QStringLiteral("ListType")).toInt(); }
+  void applyListTemplate(const ListTemplate& t, bool continuePrevious) const {
+    call(QStringLiteral("ApplyListTemplate"), {Variant(t.dispatch()), continuePrevious, 0, 2});
+  }
+  void removeNumbers() const { call(QStringLiteral("RemoveNumbers")); }
+  void convertNumbersToText() const { call(QStringLiteral("ConvertNumbersToText"), {3}); }
+};
+
+class Replacement : public Object {
+ public:
+  using Object::Object;
+  void setText(const QString& v) const { put(QStringLiteral("Text"), v); }
+  Font font() const;
+  void clearFormatting() const { call(QStringLiteral("ClearFormatting")); }
+};
+
+class Find : public Object {
+ public:
+  using Object::Object;
+  void setText(const QString& v) const { put(QStringLiteral("Text"), v); }
+  void setForward(bool v) const { put(QStringLiteral("Forward"), v); }
+  void setWrap(int v) const { put(QStringLiteral("Wrap"), v); }
+  void setFormat(bool v) const { put(QStringLiteral("Format"), v); }
+  void setMatchCase(bool v) const { put(QStringLiteral("MatchCase"), v); }
+  Font font() const;
+  Replacement replacement() const { return Replacement(object(QStringLiteral("Replacement"))); }
+  void clearFormatting() const { call(QStringLiteral("ClearFormatting")); }
+  // Execute with Replace (wdReplaceNone 0, wdReplaceOne 1, wdReplaceAll 2).
+  bool execute(int replace = 0) const {
+    Args args(11, Variant::missing());
+    args[10] = replace;
+    return call(QStringLiteral("Execute"), args).toBool();
+  }
+};
+
+class Field;
+
+class Fields : public Object {
+ public:
+  using Object::Object;
+  int count() const { return get(QStringLiteral("Count")).toInt(); }
+  Field item(int index) const;
+  // A field over `where`: with a code it shows its result, without (an
+  // empty QString) it shows its code, one placeholder blank.
+  Field add(const Range& where, const QString& code = {}) const;
+  void toggleShowCodes() const { call(QStringLiteral("ToggleShowCodes")); }
+};
+
+// Characters or Words of a range: each item is a Range.
+class RangeUnits : public Object {
+ public:
+  using Object::Object;
+  int count() const { return get(QStringLiteral("Count")).toInt(); }
+  Range item(int index) const;
+};
+
+class Paragraphs : public ParagraphFormatMembers {
+ public:
+  using ParagraphFormatMembers::ParagraphFormatMembers;
+  int count() const { return get(QStringLiteral("Count")).toInt(); }
+  Paragraph item(int index) const;
+};
+
+// Members shared by Range and Selection.
+class TextSpan : public Object {
+ public:
+  using Object::Object;
+  int start() const { return get(QStringLiteral("Start")).toInt(); }
+  void setStart(int v) const { put(QStringLiteral("Start"), v); }
+  int end() const { return get(QStringLiteral("End")).toInt(); }
+  void setEnd(int v) const { put(QStringLiteral("End"), v); }
+  QString text() const { return get(QStringLiteral("Text")).toString(); }
+  void setText(const QString& v) const { put(QStringLiteral("Text"), v); }
+  Font font() const { return Font(object(QStringLiteral("Font"))); }
+  void insertBefore(const QString& text) const { call(QStringLiteral("InsertBefore"), {text}); }
+  void insertAfter(const QString& text) const { call(QStringLiteral("InsertAfter"), {text}); }
+  int remove(int unit = wdCharacter, int count = 1) const {
+    return call(QStringLiteral("Delete"), {unit, count}).toInt();
+  }
+  void collapse(int direction = wdCollapseStart) const {
+    call(QStringLiteral("Collapse"), {direction});
+  }
+  int move(int unit = wdCharacter, int count = 1) const {
+    return call(QStringLiteral("Move"), {unit, count}).toInt();
+  }
+  RangeUnits characters() const { return RangeUnits(object(QStringLiteral("Characters"))); }
+  RangeUnits words() const { return RangeUnits(object(QStringLiteral("Words"))); }
+  Range words(int index) const;
+  Paragraphs paragraphs() const { return Paragraphs(object(QStringLiteral("Paragraphs"))); }
+  Paragraph paragraphs(int index) const;
+  Fields fields() const { return Fields(object(QStringLiteral("Fields"))); }
+  ParagraphFormat paragraphFormat() const {
+    return ParagraphFormat(object(QStringLiteral("ParagraphFormat")));
+  }
+  Find find() const { return Find(object(QStringLiteral("Find"))); }
+};
+
+class Range : public TextSpan {
+ public:
+  using TextSpan::TextSpan;
+  void select() const { call(QStringLiteral("Select")); }
+  ListFormat listFormat() const { return ListFormat(object(QStringLiteral("ListFormat"))); }
+  int twoLinesInOne() const { return get(QStringLiteral("TwoLinesInOne")).toInt(); }
+  void setTwoLinesInOne(int v) const { put(QStringLiteral("TwoLinesInOne"), v); }
+  void setCharacterWidth(int v) const { put(QStringLiteral("CharacterWidth"), v); }
+  void phoneticGuide(const QString& text, int alignment, int raise, int fontSize,
+                     const QString& fontName) const {
+    call(QStringLiteral("PhoneticGuide"), {text, alignment, raise, fontSize, fontName});
+  }
+};
+
+class Paragraph : public ParagraphFormatMembers {
+ public:
+  using ParagraphFormatMembers::ParagraphFormatMembers;
+  Range range() const { return Range(object(QStringLiteral("Range"))); }
+};
+
+class Field : public Object {
+ public:
+  using Object::Object;
+  Range code() const { return Range(object(QStringLiteral("Code"))); }
+  int type() const { return get(QStringLiteral("Type")).toInt(); }
+  bool showCodes() const { return get(QStringLiteral("ShowCodes")).toBool(); }
+  void setShowCodes(bool v) const { put(QStringLiteral("ShowCodes"), v); }
+  void select() const { call(QStringLiteral("Select")); }
+  void remove() const { call(QStringLiteral("Delete")); }
+};
+
+class Selection : public TextSpan {
+ public:
+  using TextSpan::TextSpan;
+  void typeText(const QString& text) const { call(QStringLiteral("TypeText"), {text}); }
+  void typeParagraph() const { call(QStringLiteral("TypeParagraph")); }
+  void typeBackspace() const { call(QStringLiteral("TypeBackspace")); }
+  void insertPageBreak() const { call(QStringLiteral("InsertBreak"), {wdPageBreak}); }
+  void insertSymbol(int characterNumber, const QString& font, bool unicode) const {
+    call(QStringLiteral("InsertSymbol"), {characterNumber, font, unicode});
+  }
+  int moveLeft(int unit = wdCharacter, int count = 1, int extend = wdMove) const {
+    return call(QStringLiteral("MoveLeft"), {unit, count, extend}).toInt();
+  }
+  int moveRight(int unit = wdCharacter, int count = 1, int extend = wdMove) const {
+    return call(QStringLiteral("MoveRight"), {unit, count, extend}).toInt();
+  }
+  Range range() const { return Range(object(QStringLiteral("Range"))); }
+  void selectCurrentColor() const { call(QStringLiteral("SelectCurrentColor")); }
+  void cut() const { call(QStringLiteral("Cut")); }
+  void copy() const { call(QStringLiteral("Copy")); }
+  void paste() const { call(QStringLiteral("Paste")); }
+  void copyAsPicture() const { call(QStringLiteral("CopyAsPicture")); }
+  // PasteSpecial with DataType (wdPasteText, wdPasteMetafilePicture, ...) and Placement.
+  void pasteSpecial(int dataType, int placement = 0) const {
+    call(QStringLiteral("PasteSpecial"),
+         {Variant::missing(), Variant::missing(), placement, Variant::missing(), dataType});
+  }
+  // The selected shapes, or the text box being typed in (see shape_api.h).
+  Shape shapeRange() const;
+  InlineShapes inlineShapes() const;
+  Variant information(int type) const { return call(QStringLiteral("Information"), {type}); }
+  int moveUp(int unit = wdLine, int count = 1, int extend = wdMove) const {
+    return call(QStringLiteral("MoveUp"), {unit, count, extend}).toInt();
+  }
+  int moveDown(int unit = wdLine, int count = 1, int extend = wdMove) const {
+    return call(QStringLiteral("MoveDown"), {unit, count, extend}).toInt();
+  }
+  int homeKey(int unit = wdLine, int extend = wdMove) const {
+    return call(QStringLiteral("HomeKey"), {unit, extend}).toInt();
+  }
+  int endKey(int unit = wdLine, int extend = wdMove) const {
+    return call(QStringLiteral("EndKey"), {unit, extend}).toInt();
+  }
+  Range goTo(int what, int which, int count = 1, const QString& name = {}) const {
+    return Range(object(QStringLiteral("GoTo"),
+                        {what, which, count, name.isEmpty() ? Variant::missing() : Variant(name)}));
+  }
+};
+
+inline Font Find::font() const { return Font(object(QStringLiteral("Font"))); }
+inline Font Replacement::font() const { return Font(object(QStringLiteral("Font"))); }
+inline Field Fields::item(int index) const {
+  return Field(object(QStringLiteral("Item"), {index}));
+}
+inline Field Fields::add(const Range& where, const QString& code) const {
+  return Field(object(
+      QStringLiteral("Add"),
+      {Variant(where.dispatch()), -1, code.isEmpty() ? Variant::missing() : Variant(code), false}));
+}
+
+inline Range RangeUnits::item(int index) const {
+  return Range(object(QStringLiteral("Item"), {index}));
+}
+inline Paragraph Paragraphs::item(int index) const {
+  return Paragraph(object(QStringLiteral("Item"), {index}));
+}
+inline Range TextSpan::words(int index) const { return words().item(index); }
+inline Paragraph TextSpan::paragraphs(int index) const { return paragraphs().item(index); }
+
+}  // namespace word

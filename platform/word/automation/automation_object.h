@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/word/base/dispatch.h"
+#include "platform/word/document/application_model.h"
+
+namespace word {
+
+// Base of the in-process automation objects: every call first checks that
+// the application behind the object is still there (else 462).
+template <class T>
+class AutomationObject : public Dispatch {
+ public:
+  explicit AutomationObject(std::shared_ptr<model::Application> app) : app_(std::move(app)) {}
+
+  Variant invoke(const QString& member, CallKind kind, const Args& args) final {
+    if (!app_->alive()) raise(err::kServerGone);
+    T& self = static_cast<T&>(*this);
+    // Objects that also answer another object's members (a paragraph answers
+    // its format's) pass on what their own table lacks.
+    if constexpr (requires { self.fallback(member, kind, args); }) {
+      if (!T::members().has(member)) return self.fallback(member, kind, args);
+    }
+    Variant result = T::members().invoke(self, member, kind, args);
+    // Objects whose members can change the document hear of each call that succeeded.
+    if constexpr (requires { self.changedBy(member, kind); }) self.changedBy(member, kind);
+    return result;
+  }
+
+  const std::shared_ptr<model::Application>& app() const { return app_; }
+
+ protected:
+  template <class U, class... A>
+  Variant wrap(A&&... a) const {
+    return Variant(DispatchPtr(std::make_shared<U>(app_, std::forward<A>(a)...)));
+  }
+
+ private:
+  std::shared_ptr<model::Application> app_;
+};
+
+}  // namespace word

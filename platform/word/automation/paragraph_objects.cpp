@@ -1,0 +1,164 @@
+#include "platform/word/automation/paragraph_objects.h"
+
+#include <algorithm>
+
+#include "platform/word/automation/range_object.h"
+#include "platform/word/base/constants.h"
+#include "platform/word/base/value_limits.h"
+
+namespace word {
+namespace {
+
+// Character units are counted in the body text's size.
+constexpr double kPointsPerCharacterUnit = 10.5;
+constexpr ValueRange kCharacterUnitRange{kLengthRange.min / kPointsPerCharacterUnit,
+                                         kLengthRange.max / kPointsPerCharacterUnit};
+
+using model::ParagraphFormat;
+
+struct FormatMember {
+  Variant (*get)(const ParagraphFormat&);
+  void (*set)(ParagraphFormat&, const Variant&);
+};
+
+const QHash<QString, FormatMember>& formatMembers() {
+  static const QHash<QString, FormatMember> table = {
+      {QStringLiteral("alignment"),
+       {[](const ParagraphFormat& f) { return Variant(f.alignment); },
+        [](ParagraphFormat& f, const Variant& v) { f.alignment = v.toInt(); }}},
+      {QStringLiteral("leftindent"),
+       {[](const ParagraphFormat& f) { return Variant(f.leftIndent); },
+        [](ParagraphFormat& f, const Variant& v) {
+          f.leftIndent = propertyValue(v, kLengthRange);
+          f.characterUnitLeftIndent = 0;
+        }}},
+      {QStringLiteral("rightindent"),
+       {[](const ParagraphFormat& f) { return Variant(f.rightIndent); },
+        [](ParagraphFormat& f, const Variant& v) {
+          f.rightIndent = propertyValue(v, kLengthRange);
+        }}},
+      {QStringLiteral("firstlineindent"),
+       {[](const ParagraphFormat& f) { return Variant(f.firstLineIndent); },
+        [](ParagraphFormat& f, const Variant& v) {
+          f.firstLineIndent = propertyValue(v, kLengthRange);
+          f.characterUnitFirstLineIndent = 0;
+        }}},
+      {QStringLiteral("characterunitleftindent"),
+       {[](const ParagraphFormat& f) { return Variant(f.characterUnitLeftIndent); },
+        [](ParagraphFormat& f, const Variant& v) {
+          f.characterUnitLeftIndent = propertyValue(v, kCharacterUnitRange);
+          f.leftIndent = f.characterUnitLeftIndent * kPointsPerCharacterUnit;
+        }}},
+      {QStringLiteral("characterunitfirstlineindent"),
+       {[](const ParagraphFormat& f) { return Variant(f.characterUnitFirstLineIndent); },
+        [](ParagraphFormat& f, const Variant& v) {
+          f.characterUnitFirstLineIndent = propertyValue(v, kCharacterUnitRange);
+          f.firstLineIndent = f.characterUnitFirstLineIndent * kPointsPerCharacterUnit;
+        }}},
+      {QStringLiteral("spacebefore"),
+       {[](const ParagraphFormat& f) { return Variant(f.spaceBefore); },
+        [](ParagraphFormat& f, const Variant& v) {
+          f.spaceBefore = propertyValue(v, kExtentRange);
+        }}},
+      {QStringLiteral("spaceafter"),
+       {[](const ParagraphFormat& f) { return Variant(f.spaceAfter); },
+        [](ParagraphFormat& f, const Variant& v) {
+          f.spaceAfter = propertyValue(v, kExtentRange);
+        }}},
+      {QStringLiteral("disablelineheightgrid"),
+       {[](const ParagraphFormat& f) { return Variant(f.disableLineHeightGrid); },
+        [](ParagraphFormat& f, const Variant& v) { f.disableLineHeightGrid = v.toBool(); }}},
+      {QStringLiteral("baselinealignment"),
+       {[](const ParagraphFormat& f) { return Variant(f.baseLineAlignment); },
+        [](ParagraphFormat& f, const Variant& v) { f.baseLineAlignment = v.toInt(); }}},
+  };
+  return table;
+}
+
+const ParagraphFormat& firstFormat(const model::TextAnchor& span) {
+  return span.story().paragraphFormatAt(span.start());
+}
+
+}  // namespace
+
+Variant paragraphFormatOf(const std::shared_ptr<model::Application>& app,
+                          const model::TextAnchor& span) {
+  return Variant(DispatchPtr(std::make_shared<ParagraphFormatObject>(app, span)));
+}
+
+Variant ParagraphFormatObject::invoke(const QString& member, CallKind kind, const Args& args) {
+  if (!app_->alive()) raise(err::kServerGone);
+  const QString name = member.toLower();
+  if (name == QStringLiteral("tabstops")) {
+    return Variant(DispatchPtr(std::make_shared<TabStopsObject>(app_, span_)));
+  }
+  const auto it = formatMembers().constFind(name);
+  if (it == formatMembers().constEnd()) raise(err::kNotSupported);
+  model::Story& s = span_.story();
+  if (kind == CallKind::Put) {
+    if (args.empty()) raise(err::kNotSupported);
+    s.editParagraphs(span_.start(), span_.end(),
+                     [&](ParagraphFormat& f) { it->set(f, args.back()); });
+    return {};
+  }
+  const int first = s.paragraphIndexAt(span_.start());
+  const int last = s.paragraphIndexAt(std::max(span_.start(), span_.end() - 1));
+  const Variant value =
+      it->get(s.paragraphFormats().at(s.paragraphFormatIdAt(s.markPosition(first))));
+  for (int i = first + 1; i <= last; ++i) {
+    if (!(it->get(s.paragraphFormats().at(s.paragraphFormatIdAt(s.markPosition(i)))) == value)) {
+      return Variant(wdUndefined);
+    }
+  }
+  return value;
+}
+
+const MemberTable<TabStopsObject>& TabStopsObject::members() {
+  using T = TabStopsObject;
+  static const MemberTable<T> table = [] {
+    MemberTable<T> t;
+    t.get(u"Count",
+          [](T& t, const Args&) { return Variant(int(firstFormat(t.span_).tabStops.size())); });
+    t.get(u"ClearAll", [](T& t, const Args&) {
+      t.span_.story().editParagraphs(t.span_.start(), t.span_.end(),
+                                     [](ParagraphFormat& f) { f.tabStops.clear(); });
+      return Variant();
+    });
+    t.get(u"Add", [](T& t, const Args& args) {
+      const model::TabStop stop{argumentValue(args, 0, kLengthRange), intArg(args, 1, 0),
+                                intArg(args, 2, 0)};
+      t.span_.story().editParagraphs(t.span_.start(), t.span_.end(), [&](ParagraphFormat& f) {
+        auto& stops = f.tabStops;
+        stops.erase(
+            std::remove_if(stops.begin(), stops.end(),
+                           [&](const model::TabStop& s) { return s.position == stop.position; }),
+            stops.end());
+        stops.insert(std::upper_bound(stops.begin(), stops.end(), stop,
+                                      [](const model::TabStop& a, const model::TabStop& b) {
+                                        return a.position < b.position;
+                                      }),
+                     stop);
+      });
+      return Variant();
+    });
+    return t;
+  }();
+  return table;
+}
+
+const MemberTable<ParagraphObject>& ParagraphObject::members() {
+  using P = ParagraphObject;
+  static const MemberTable<P> table = [] {
+    MemberTable<P> t;
+    t.get(u"Range", [](P& p, const Args&) { return p.wrap<RangeObject>(p.doc_, p.span_); });
+    t.get(u"Format", [](P& p, const Args&) { return paragraphFormatOf(p.app(), p.span_); });
+    return t;
+  }();
+  return table;
+}
+
+Variant ParagraphObject::fallback(const QString& member, CallKind kind, const Args& args) {
+  return ParagraphFormatObject(app(), span_).invoke(member, kind, args);
+}
+
+}  // namespace word

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <functional>
+
+#include "platform/word/base/automation_error.h"
+#include "platform/word/base/variant.h"
+
+namespace word {
+
+enum class CallKind { Get, Put, Call };
+
+// Every automation object answers this one late-bound entry point. For a put
+// the new value is the last argument. Member names are case-insensitive.
+class Dispatch {
+ public:
+  virtual ~Dispatch() = default;
+  virtual Variant invoke(const QString& member, CallKind kind, const Args& args) = 0;
+};
+
+// The members of one automation class: a get serves both property reads and
+// method calls (automation does not tell them apart for most members), a put
+// serves property writes. Unknown members raise 438.
+template <class T>
+class MemberTable {
+ public:
+  using Getter = std::function<Variant(T&, const Args&)>;
+  using Putter = std::function<void(T&, const Args&, const Variant&)>;
+
+  MemberTable& get(QStringView name, Getter g) {
+    members_[name.toString().toLower()].get = std::move(g);
+    return *this;
+  }
+  MemberTable& put(QStringView name, Putter p) {
+    members_[name.toString().toLower()].put = std::move(p);
+    return *this;
+  }
+
+  bool has(const QString& member) const { return members_.contains(member.toLower()); }
+
+  Variant invoke(T& self, const QString& member, CallKind kind, const Args& args) const {
+    const auto it = members_.constFind(member.toLower());
+    if (it == members_.constEnd()) raise(err::kNotSupported);
+    if (kind == CallKind::Put) {
+      if (!it->put || args.empty()) raise(err::kNotSupported);
+      const Args index(args.begin(), args.end() - 1);
+      it->put(self, index, args.back());
+      return {};
+    }
+    if (!it->get) raise(err::kNotSupported);
+    return it->get(self, args);
+  }
+
+ private:
+  struct Member {
+    Getter get;
+    Putter put;
+  };
+  QHash<QString, Member> members_;
+};
+
+}  // namespace word

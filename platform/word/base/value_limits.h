@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+
+#include "platform/word/base/variant.h"
+
+namespace word {
+
+// The values a numeric member takes, in its own unit (points, unless said).
+// A value past them would not fit the file formats' integers or would lay
+// out nonsense; the member refuses it and keeps what it had.
+struct ValueRange {
+  double min;
+  double max;
+};
+
+// 22 inches either way: the largest page, and so the farthest an indent, a
+// tab stop, a spacing or a shape's corner can sensibly reach.
+constexpr ValueRange kLengthRange{-1584, 1584};
+// Sizes, margins and the room before and after a paragraph.
+constexpr ValueRange kExtentRange{0, 1584};
+constexpr ValueRange kFontSizeRange{1, 1638};
+constexpr ValueRange kFractionRange{0, 1};
+
+inline bool within(double value, ValueRange range) {
+  return value >= range.min && value <= range.max;
+}
+
+// A property's new value within `range`, else bad parameter (4120). Values
+// that are no finite number already fail converting (overflow, 6).
+double propertyValue(const Variant& v, ValueRange range);
+// A method's argument (or one number of an argument) within `range`, else
+// invalid call (5).
+double argumentValue(const Variant& v, ValueRange range);
+// Argument `i` of a method within `range`, else invalid call (5); `fallback`
+// when the argument is left out.
+double argumentValue(const Args& args, std::size_t i, ValueRange range);
+double argumentValue(const Args& args, std::size_t i, ValueRange range, double fallback);
+
+}  // namespace word

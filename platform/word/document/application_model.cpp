@@ -1,0 +1,48 @@
+#include "platform/word/document/application_model.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace word::model {
+
+Application::Application()
+    : caption(QStringLiteral("wordhost")),
+      normalTemplate(std::make_shared<Template>(Template{QStringLiteral("Normal.dotm"), {}})) {}
+
+std::vector<std::shared_ptr<Template>> Application::templates() const {
+  std::vector<std::shared_ptr<Template>> all{normalTemplate};
+  all.insert(all.end(), addIns.begin(), addIns.end());
+  return all;
+}
+
+std::shared_ptr<Document> Application::addDocument() {
+  auto doc = std::make_shared<Document>(QStringLiteral("文档%1").arg(nextDocumentNumber_++));
+  addDocument(doc);
+  return doc;
+}
+
+void Application::addDocument(std::shared_ptr<Document> doc) {
+  if (measurer) doc->measurer = measurer;
+  documents_.insert(documents_.begin(), doc);
+  active_ = doc;
+}
+
+void Application::removeDocument(const std::shared_ptr<Document>& doc) {
+  std::erase(documents_, doc);
+  files_.erase(doc.get());
+  if (activeDocument() == doc || !activeDocument()) {
+    active_ = documents_.empty() ? std::weak_ptr<Document>() : documents_.front();
+  }
+}
+
+QString Application::filePath(const Document& doc) const {
+  const auto it = files_.find(&doc);
+  return it == files_.end() ? QString() : it->second;
+}
+
+QString Application::documentName(const Document& doc) const {
+  const QString path = filePath(doc);
+  return path.isEmpty() ? doc.name() : QFileInfo(path).fileName();
+}
+
+}  // namespace word::model

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/word/document/clipboard_content.h"
+#include "platform/word/document/document_model.h"
+#include "platform/word/document/recent_files.h"
+#include "platform/word/document/template_model.h"
+#include "platform/word/text/list_model.h"
+
+namespace word::model {
+
+// Questions the word processor asks its user. The host answers them with
+// dialogs, tests with scripted answers; one left unset has nobody to answer
+// it, which counts as cancelling.
+struct UserPrompts {
+  // Before a changed document closes: wdSaveChanges (-1), wdDoNotSaveChanges
+  // (0), anything else cancels.
+  std::function<int(const Document&)> saveChanges;
+  // The file to save a document that has none yet; "" cancels.
+  std::function<QString(const Document&)> saveAsPath;
+  // The file to open (the open dialog); "" cancels.
+  std::function<QString()> openPath;
+};
+
+// The running word processor: its window state and its open documents.
+// Once it has quit or died it is gone, and every call on it raises 462.
+class Application {
+ public:
+  Application();
+
+  bool alive() const { return alive_; }
+  void kill() { alive_ = false; }  // the process died or quit
+
+  bool visible = false;
+  int windowState = 0;
+  QString caption;
+  bool screenUpdating = true;
+  bool capsLock = false;
+  double pixelsPerInch = 96;
+  int activations = 0;
+  ListGalleries listGalleries;
+  // What Cut and Copy left for Paste; the programs mirror it to the system clipboard.
+  ClipboardContent clipboard;
+  RecentFiles recentFiles;
+  UserPrompts prompts;
+  // What only a window on the screen can answer: a shape's box in screen
+  // pixels, and scrolling the active document. Unset while there is no window.
+  struct ScreenHooks {
+    std::function<QRect(const Shape&)> shapeRect;
+    std::function<void(int pos)> scrollIntoView;
+    std::function<void(int down, int up, int right, int left)> smallScroll;
+  } screen;
+  // How documents made or opened from now on measure text; unset, they keep
+  // the fixed metrics.
+  std::shared_ptr<const TextMeasurer> measurer;
+
+  // Templates: the normal template, then the add-ins in the order they were
+  // loaded. Add-ins are keyed by their full path.
+  std::shared_ptr<Template> normalTemplate;
+  std::vector<std::shared_ptr<Template>> addIns;
+  std::vector<std::shared_ptr<Template>> templates() const;
+
+  // Newest first: a new or opened document becomes item 1 and the active one.
+  const std::vector<std::shared_ptr<Document>>& documents() const { return documents_; }
+  std::shared_ptr<Document> addDocument();
+  std::shared_ptr<Document> activeDocument() const { return active_.lock(); }
+  void activate(const std::shared_ptr<Document>& doc) { active_ = doc; }
+  // Adds a document read from a file as item 1 and the active one.
+  void addDocument(std::shared_ptr<Document> doc);
+  // Closes a document; item 1 of the rest becomes the active one.
+  void removeDocument(const std::shared_ptr<Document>& doc);
+
+  // The file a document was opened from or last saved to ("" for none),
+  // and the name the user knows it by: the file's name once it has one.
+  QString filePath(const Document& doc) const;
+  void setFilePath(const Document& doc, const QString& path) { files_[&doc] = path; }
+  QString documentName(const Document& doc) const;
+
+ private:
+  bool alive_ = true;
+  int nextDocumentNumber_ = 1;
+  std::vector<std::shared_ptr<Document>> documents_;
+  std::weak_ptr<Document> active_;
+  std::map<const Document*, QString> files_;
+};
+
+}  // namespace word::model

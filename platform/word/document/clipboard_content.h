@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "platform/word/text/shape_model.h"
+
+namespace word::model {
+
+// What Cut, Copy and CopyAsPicture leave for Paste: formatted text (with
+// its fields and inline objects), floating shapes, a picture, and the plain
+// text that other programs would see.
+struct ClipboardContent {
+  struct Char {
+    char16_t ch;
+    CharFormat format;
+    ParagraphFormat paragraph;  // on paragraph marks
+    std::uint32_t aux;          // field view flags, inline object ids
+  };
+  std::vector<Char> text;
+  std::map<int, InlineObject> objects;
+  std::vector<std::shared_ptr<Shape>> shapes;
+  std::optional<Picture> picture;
+  QString plainText;
+
+  bool empty() const { return text.empty() && shapes.empty() && !picture; }
+};
+
+}  // namespace word::model

@@ -1,0 +1,416 @@
+#include "platform/word/document/document_model.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/word/base/automation_error.h"
+#include "platform/word/base/constants.h"
+#include "platform/word/text/fields.h"
+#include "platform/word/text/span_ops.h"
+#include "platform/word/text/text_units.h"
+
+namespace word::model {
+
+Selection::Selection(Document& doc, std::shared_ptr<Story> story)
+    : doc_(doc), span_(std::move(story), 0, 0) {
+  pending_ = span_.story().insertionFormat(0);
+}
+
+void Selection::setRange(int start, int end) {
+  shapes_.clear();
+  span_.set(start, end);
+  if (collapsed()) placeCaret(span_.start());
+}
+
+void Selection::placeCaret(int pos) {
+  shapes_.clear();
+  pos = std::clamp(pos, 0, story().length() - 1);
+  // A field that shows its result is one character: the caret stays out of it.
+  if (const auto f = fieldContaining(story(), pos); f && !showsCode(story(), *f)) pos = f->begin;
+  span_.set(pos, pos);
+  startActive_ = false;
+  pending_ = story().insertionFormat(pos);
+}
+
+void Selection::collapse(int direction) {
+  if (!shapes_.empty()) {
+    leaveShapes();
+    return;
+  }
+  placeCaret(direction == wdCollapseEnd ? end() : start());
+}
+
+void Selection::selectShapes(const std::vector<std::shared_ptr<Shape>>& shapes, bool replace) {
+  std::vector<std::shared_ptr<Shape>> chosen = replace ? shapes : shapes_;
+  if (!replace) chosen.insert(chosen.end(), shapes.begin(), shapes.end());
+  if (chosen.size() == 1 && chosen.front()->text) {
+    const auto& story = chosen.front()->text;
+    span_ = TextAnchor(story, 0, story->length() - 1);
+    pending_ = story->insertionFormat(0);
+  } else if (!chosen.empty() && chosen.front()->anchor) {
+    const int at = chosen.front()->anchor->start();
+    span_ = TextAnchor(doc_.mainStory(), at, at);
+    pending_ = doc_.mainStory()->insertionFormat(at);
+  }
+  startActive_ = false;
+  shapes_ = std::move(chosen);
+}
+
+std::vector<std::shared_ptr<Shape>> Selection::shapeRange() const {
+  if (!shapes_.empty()) return shapes_;
+  if (auto box = doc_.shapeOfStory(&story())) return {box};
+  return {};
+}
+
+void Selection::leaveShapes() {
+  const auto range = shapeRange();
+  shapes_.clear();
+  if (range.empty()) return;
+  const Shape* top = range.front().get();
+  while (top->parent) top = top->parent;
+  const int at = top->anchor ? top->anchor->start() : 0;
+  span_ = TextAnchor(doc_.mainStory(), at, at);
+  startActive_ = false;
+  pending_ = doc_.mainStory()->insertionFormat(at);
+}
+
+QString Selection::text() const { return visibleText(story(), start(), end()); }
+
+void Selection::select(const TextAnchor& span) {
+  shapes_.clear();
+  span_ = span;
+  startActive_ = false;
+  if (collapsed()) placeCaret(span_.start());
+}
+
+void Selection::addField(const QString& code) {
+  const FormatId format = typingFormat();
+  const int pos = std::min(start(), story().length() - 1);
+  story().remove(pos, end());
+  const FieldSpan f = insertField(story(), pos, code, format);
+  // An empty field takes typing into its code, before its placeholder.
+  const int caret = code.isEmpty() ? f.begin + 1 : f.after();
+  span_.set(caret, caret);
+  startActive_ = false;
+  pending_ = format;
+}
+
+void Selection::toggleShowCodes() {
+  for (const FieldSpan& f : fieldsIn(story(), start(), end())) {
+    story().setFieldShowsCode(f.begin, !story().fieldShowsCode(f.begin));
+  }
+  // A caret left inside a field that now shows its result goes before it.
+  if (const auto f = fieldContaining(story(), start()); f && !showsCode(story(), *f)) {
+    span_.set(f->begin, f->begin);
+    startActive_ = false;
+  }
+}
+
+void Selection::selectCurrentColor() {
+  const int from = start();
+  const int last = story().length() - 1;
+  int to = from;
+  const int color = from < last ? story().formatAt(from).color : 0;
+  while (to < last && story().formatAt(to).color == color) ++to;
+  span_.set(from, to);
+  startActive_ = false;
+  if (collapsed()) placeCaret(from);
+}
+
+int Selection::moveVertical(Layout& layout, int unit, int count, bool extend) {
+  if (unit == wdParagraph) {
+    if (extend) return moveSide(unit, count, true);
+    return move(unit, count);
+  }
+  if (unit != wdLine) raise(err::kBadParameter);
+  const int active = startActive_ ? start() : end();
+  const int to = layout.verticalMove(active, count);
+  const int moved = to == active ? 0 : std::abs(count);
+  if (extend) {
+    const int anchor = startActive_ ? end() : start();
+    span_.set(std::min(anchor, to), std::max(anchor, to));
+    startActive_ = to < anchor;
+  } else {
+    placeCaret(to);
+  }
+  return moved;
+}
+
+int Selection::homeKey(Layout& layout, int unit, bool extend) {
+  if (unit != wdLine && unit != wdStory) raise(err::kBadParameter);
+  const int active = startActive_ ? start() : end();
+  const int to = unit == wdStory ? 0 : layout.lineStart(active);
+  if (extend) {
+    const int anchor = startActive_ ? end() : start();
+    span_.set(to, std::max(anchor, to));
+    startActive_ = true;
+  } else {
+    placeCaret(to);
+  }
+  return active == to ? 0 : 1;
+}
+
+int Selection::endKey(Layout& layout, int unit, bool extend) {
+  if (unit != wdLine && unit != wdStory) raise(err::kBadParameter);
+  const int active = startActive_ ? start() : end();
+  const int to = unit == wdStory ? story().length() - 1 : layout.lineEnd(active);
+  if (extend) {
+    const int anchor = startActive_ ? end() : start();
+    span_.set(std::min(anchor, to), to);
+    startActive_ = false;
+  } else {
+    placeCaret(to);
+  }
+  return active == to ? 0 : 1;
+}
+
+void Selection::goToPosition(int pos) { placeCaret(pos); }
+
+bool Selection::goToField(bool forward, const QString& name) {
+  std::optional<int> found;
+  for (int i = 0; i < story().length(); ++i) {
+    if (story().charAt(i) != kFieldBegin) continue;
+    if (forward ? i <= start() : i >= start()) continue;
+    if (!name.isEmpty() && fieldKeyword(story(), fieldAt(story(), i)) != name.toUpper()) continue;
+    found = i;
+    if (forward) break;
+  }
+  if (!found) return false;
+  span_.set(*found, *found);
+  startActive_ = false;
+  pending_ = story().insertionFormat(*found);
+  return true;
+}
+
+FormatId Selection::typingFormat() const {
+  return collapsed() ? pending_ : story().formatIdAt(start());
+}
+
+void Selection::setText(QStringView text) {
+  shapes_.clear();
+  replaceText(span_, text, typingFormat());
+  startActive_ = false;
+}
+
+void Selection::typeText(QStringView text) {
+  if (text.isEmpty()) return;
+  shapes_.clear();
+  const FormatId format = typingFormat();
+  replaceText(span_, text, format);
+  span_.set(end(), end());
+  startActive_ = false;
+  pending_ = format;
+}
+
+void Selection::typeBackspace() { remove(wdCharacter, collapsed() ? -1 : 1); }
+
+int Selection::remove(int unit, int count) {
+  if (!shapes_.empty()) {
+    // Selected shapes go as a whole, a text box too; its text alone is
+    // deleted once typing or a move has put the selection into it.
+    const auto selected = shapes_;
+    for (const auto& s : selected) doc_.deleteShape(*s);
+    return 1;
+  }
+  const int deleted = deleteUnits(span_, unit, count);
+  placeCaret(start());
+  return deleted;
+}
+
+void Selection::insertBefore(QStringView text) {
+  model::insertBefore(span_, text, collapsed() ? pending_ : leadingFormat(span_));
+}
+
+void Selection::insertAfter(QStringView text) {
+  model::insertAfter(span_, text, collapsed() ? pending_ : trailingFormat(span_));
+}
+
+void Selection::insertSymbol(int characterNumber, const QString& font, bool unicode) {
+  char16_t ch = static_cast<char16_t>(characterNumber & 0xFFFF);
+  // Without Unicode a symbol font's codes 32-255 live in its private-use page.
+  if (!unicode && ch < 0x100 && font.compare(u"Symbol", Qt::CaseInsensitive) == 0) ch += 0xF000;
+  CharFormat format = story().formats().at(typingFormat());
+  format.name = font;
+  replaceText(span_, QStringView(&ch, 1), story().formats().intern(format));
+  span_.set(end(), end());  // the insertion point keeps its own font
+  startActive_ = false;
+}
+
+int Selection::moveSide(int unit, int count, bool extend) {
+  if (count == 0) return 0;
+  if (!extend) return move(unit, count);
+  const int anchor = startActive_ ? end() : start();
+  const int active = startActive_ ? start() : end();
+  const auto [to, stepped] = stepUnits(story(), active, unit, count, story().length());
+  span_.set(std::min(anchor, to), std::max(anchor, to));
+  startActive_ = to < anchor;
+  if (collapsed()) placeCaret(to);
+  return std::abs(stepped);
+}
+
+int Selection::move(int unit, int count) {
+  const int moved = moveSpan(span_, unit, count);
+  placeCaret(start());
+  return moved;
+}
+
+Variant Selection::font(FontProperty p) const {
+  if (collapsed()) return readFont(story().formats().at(pending_), p);
+  return readFontSpan(story(), start(), end(), p);
+}
+
+void Selection::setFont(FontProperty p, const Variant& value) {
+  if (collapsed()) {
+    CharFormat f = story().formats().at(pending_);
+    writeFont(f, p, value);
+    pending_ = story().formats().intern(f);
+    return;
+  }
+  story().editFormat(start(), end(), [&](CharFormat& f) { writeFont(f, p, value); });
+}
+
+Document::Document(QString name)
+    : name_(std::move(name)),
+      context_(std::make_shared<StoryContext>()),
+      main_(std::make_shared<Story>(context_)),
+      selection_(*this, main_) {
+  main_->addListener([this](const StoryEdit&) { saved_ = false; });
+}
+
+}  // namespace word::model
+
+namespace word::model {
+
+Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
+  auto& layout = layouts_[story.get()];
+  if (!layout) {
+    const bool main = story == main_;
+    layout = std::make_unique<Layout>(
+        story,
+        [this, main] {
+          const PageSetup& p = pageSetup;
+          const double width = p.pageWidth - p.leftMargin - p.rightMargin;
+          const double height = main ? p.pageHeight - p.topMargin - p.bottomMargin : 1e9;
+          const bool grid = main && p.gridType != DocGridType::None;
+          return LayoutFrame{width, height, p.leftMargin, p.topMargin, grid ? p.linePitch : 0};
+        },
+        measurer, &defaultTabStop, inlineExtents(),
+        [this](const Story& s, int paragraph) -> std::optional<ListNumber> {
+          const ListLevel* level = lists.levelOf(s, paragraph);
+          if (!level) return std::nullopt;
+          // In the paragraph mark's format, changed by the level's font.
+          CharFormat format = s.formatAt(s.markPosition(paragraph));
+          level->font.applyTo(format);
+          return ListNumber{lists.numberText(s, paragraph), format, level->alignment,
+                            level->trailingCharacter, level->tabPosition};
+        });
+  }
+  return *layout;
+}
+
+ObjectExtents Document::inlineExtents() const {
+  return [this](const Story& s, int pos) -> std::optional<Extent> {
+    const auto it = inlineObjects.find(int(s.auxAt(pos)));
+    if (it == inlineObjects.end()) return std::nullopt;
+    // On the baseline, unless the paragraph places it otherwise.
+    return Extent{it->second.width, it->second.height, it->second.height};
+  };
+}
+
+std::shared_ptr<Story> Document::newStory() {
+  auto story = std::make_shared<Story>(context_);
+  story->addListener([this](const StoryEdit&) { saved_ = false; });
+  return story;
+}
+
+std::shared_ptr<Shape> Document::shapeOfStory(const Story* story) const {
+  std::function<std::shared_ptr<Shape>(const std::vector<std::shared_ptr<Shape>>&)> search =
+      [&](const std::vector<std::shared_ptr<Shape>>& list) -> std::shared_ptr<Shape> {
+    for (const auto& s : list) {
+      if (s->text.get() == story) return s;
+      if (auto inner = search(s->items)) return inner;
+    }
+    return nullptr;
+  };
+  return story == main_.get() ? nullptr : search(shapes.all());
+}
+
+TextAnchor Document::anchorForNewShape() {
+  if (selection_.span().storyPtr() != main_) raise(err::kUnspecified);
+  const int at = std::min(selection_.start(), main_->length() - 1);
+  return TextAnchor(main_, at, at);
+}
+
+void Document::addShape(const std::shared_ptr<Shape>& shape, const TextAnchor& anchor) {
+  shape->anchor = anchor;
+  shapes.add(shape);
+  saved_ = false;
+  if (shape->text) {
+    std::weak_ptr<Shape> weak = shape;
+    shape->text->addListener([this, weak](const StoryEdit&) {
+      if (auto s = weak.lock()) fitTextBox(*s);
+    });
+    fitTextBox(*shape);
+  }
+}
+
+void Document::fitTextBox(Shape& shape) {
+  if (!shape.text || !shape.textFrame.autoSize) return;
+  const Story& story = *shape.text;
+  double widest = 0;
+  for (int p = 0; p < story.paragraphCount(); ++p) {
+    widest = std::max(widest, unbrokenWidth(story, p, *measurer));
+  }
+  // As tall as its lines are laid out at the width it is drawn at: lines
+  // with sub- and superscripts or objects are taller than their text.
+  const LayoutFrame frame{std::max(1.0, widest), 1e9, 0, 0};
+  Layout layout(
+      shape.text, [frame] { return frame; }, measurer, &defaultTabStop, inlineExtents());
+  const std::vector<LineBox> lines = layout.linesOfPage(1);
+  const TextFrameFormat& f = shape.textFrame;
+  shape.width = widest + f.marginLeft + f.marginRight;
+  shape.height = lines.back().top + lines.back().height + f.marginTop + f.marginBottom;
+}
+
+void Document::deleteShape(Shape& shape) {
+  for (const auto& s : selection_.shapeRange()) {
+    const Shape* top = s.get();
+    while (top && top != &shape) top = top->parent;
+    if (top) {
+      selection_.leaveShapes();
+      break;
+    }
+  }
+  shapes.remove(shape);
+  saved_ = false;
+}
+
+int Document::addInlineObject(InlineObject object) {
+  const int id = ++lastInlineId_;
+  inlineObjects[id] = std::move(object);
+  return id;
+}
+
+ShapeCopier Document::copierFrom(const std::map<int, InlineObject>& objects) {
+  return {[this] { return shapes.nextId(); }, context_, &objects,
+          [this](InlineObject object) { return addInlineObject(std::move(object)); }};
+}
+
+int Document::insertInlineObject(Story& story, int pos, InlineObject object, FormatId format) {
+  const int id = addInlineObject(std::move(object));
+  const char16_t mark = kInlineObject;
+  story.insert(pos, QStringView(&mark, 1), format);
+  story.setAux(pos, id);
+  return id;
+}
+
+const std::shared_ptr<Story>& Document::header(int kind) {
+  auto& story = headers_.at(kind - 1);
+  if (!story) {
+    story = std::make_shared<Story>(context_);
+    story->addListener([this](const StoryEdit&) { saved_ = false; });
+  }
+  return story;
+}
+
+}  // namespace word::model

@@ -1,0 +1,193 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "platform/word/layout/layout.h"
+#include "platform/word/text/find.h"
+#include "platform/word/text/font_access.h"
+#include "platform/word/text/list_model.h"
+#include "platform/word/text/shape_model.h"
+#include "platform/word/text/story.h"
+
+namespace word::model {
+
+// The user's selection in a document window: a span with an active end and,
+// when collapsed, the pending character format that the next typing uses.
+class Document;
+
+class Selection {
+ public:
+  Selection(Document& doc, std::shared_ptr<Story> story);
+
+  const TextAnchor& span() const { return span_; }
+  Story& story() const { return span_.story(); }
+  int start() const { return span_.start(); }
+  int end() const { return span_.end(); }
+  bool collapsed() const { return span_.collapsed(); }
+  bool startIsActive() const { return startActive_; }
+
+  // Places the selection; a collapsed selection takes the format there.
+  void setRange(int start, int end);
+  // Selects a span, possibly of another story of the document.
+  void select(const TextAnchor& span);
+
+  // Selects floating shapes (adding to those selected unless `replace`).
+  // One text box selected alone selects its whole text, so typing replaces
+  // it; other shapes leave the caret at their anchor in the main text.
+  void selectShapes(const std::vector<std::shared_ptr<Shape>>& shapes, bool replace);
+  // The selected shapes, or the text box the selection is typing in.
+  std::vector<std::shared_ptr<Shape>> shapeRange() const;
+  bool hasShapesSelected() const { return !shapes_.empty(); }
+  // Leaves a text box or a shape selection for the main text at the anchor.
+  void leaveShapes();
+  void collapse(int direction);
+
+  QString text() const;
+  void setText(QStringView text);  // replaces the selection, which then covers the new text
+  void typeText(QStringView text);
+  void typeParagraph() { typeText(u"\r"); }
+  void typeBackspace();
+  int remove(int unit, int count);
+  void insertBefore(QStringView text);
+  void insertAfter(QStringView text);
+  void insertSymbol(int characterNumber, const QString& font, bool unicode);
+
+  int moveLeft(int unit, int count, bool extend) { return moveSide(unit, -count, extend); }
+  int moveRight(int unit, int count, bool extend) { return moveSide(unit, count, extend); }
+  int move(int unit, int count);
+
+  // Replaces the selection by a field (see insertField): a field with a code
+  // leaves the caret after it, an empty one leaves it inside its code.
+  void addField(const QString& code);
+  // Switches the selection's fields between code and result.
+  void toggleShowCodes();
+  // Extends the selection from its start to the next change of font colour.
+  void selectCurrentColor();
+  // Goes to the next field that begins after the selection's start (or the
+  // last one before it) and is named `name` ("" for any); false when none.
+  bool goToField(bool forward, const QString& name);
+
+  // Moves that follow the layout: by lines (wdLine) or paragraphs up and
+  // down, to the start or end of the line or story, to a page or a line.
+  int moveVertical(Layout& layout, int unit, int count, bool extend);
+  int homeKey(Layout& layout, int unit, bool extend);
+  int endKey(Layout& layout, int unit, bool extend);
+  void goToPosition(int pos);
+
+  Variant font(FontProperty p) const;
+  void setFont(FontProperty p, const Variant& value);
+
+ private:
+  int moveSide(int unit, int count, bool extend);
+  void placeCaret(int pos);
+  // The format typed text takes: the pending one when collapsed, else that
+  // of the first selected character.
+  FormatId typingFormat() const;
+
+  Document& doc_;
+  TextAnchor span_;
+  bool startActive_ = false;
+  FormatId pending_ = FormatTable::kDefault;
+  std::vector<std::shared_ptr<Shape>> shapes_;  // selected as shapes
+};
+
+// What a document grid sets: nothing, the lines, the lines and the
+// characters, or the characters (text snapping to both).
+enum class DocGridType { None, Lines, LinesAndChars, SnapToChars };
+
+// Page size and margins in points (A4 with the usual margins).
+struct PageSetup {
+  double pageWidth = 595.3;
+  double pageHeight = 841.9;
+  double topMargin = 72;
+  double bottomMargin = 72;
+  double leftMargin = 90;
+  double rightMargin = 90;
+  bool differentFirstPageHeaderFooter = false;
+  // The document grid. Lines of the main text stand on it unless its type
+  // is None; a grid without a type still keeps its pitch (points, 0 unset).
+  DocGridType gridType = DocGridType::None;
+  double linePitch = 0;
+};
+
+// One open document: its main story and its window's selection.
+class Document {
+ public:
+  explicit Document(QString name);
+
+  const QString& name() const { return name_; }
+  const std::shared_ptr<Story>& mainStory() const { return main_; }
+  StoryContext& context() const { return *context_; }
+  ViewOptions& view() const { return context_->view; }
+  Selection& selection() { return selection_; }
+  bool saved() const { return saved_; }
+  void setSaved(bool saved) { saved_ = saved; }
+
+  double defaultTabStop = kDefaultTabStop;  // points
+  QString attachedTemplate;
+  bool updateStylesOnOpen = false;
+  DocumentLists lists;
+  PageSetup pageSetup;
+  std::shared_ptr<FindState> selectionFind = std::make_shared<FindState>();
+  // The text WordBasic.MoveText marked to be moved once WordBasic.OK names
+  // the place; unset while no move is under way.
+  std::optional<TextAnchor> pendingMove;
+
+  // The header story of one kind (1 primary, 2 first page, 3 even pages).
+  const std::shared_ptr<Story>& header(int kind);
+
+  // Floating shapes, and the objects that stand in the text.
+  ShapeSet shapes;
+  std::map<int, InlineObject> inlineObjects;
+  // A new story of the document (a text box's).
+  std::shared_ptr<Story> newStory();
+  // The text box whose story `story` is, if any.
+  std::shared_ptr<Shape> shapeOfStory(const Story* story) const;
+  // Where a new floating shape hangs: at the selection in the main text.
+  // Raises 0x80004005 when the selection is in a text box.
+  TextAnchor anchorForNewShape();
+  // Adds a new top-level shape anchored at `anchor`, made to fit its text
+  // when it is a text box that sizes itself.
+  void addShape(const std::shared_ptr<Shape>& shape, const TextAnchor& anchor);
+  // Deletes a shape; a selection in it or of it goes to the main text.
+  void deleteShape(Shape& shape);
+  // Sizes an auto-sizing text box to its text.
+  void fitTextBox(Shape& shape);
+  // Inserts an inline object at `pos` of `story`; returns its id.
+  int insertInlineObject(Story& story, int pos, InlineObject object, FormatId format);
+  // Keeps an object a story is about to refer to; returns its id.
+  int addInlineObject(InlineObject object);
+  // Copies shapes and objects whose stories refer to `objects` into this
+  // document: shape ids, stories and objects become this document's.
+  ShapeCopier copierFrom(const std::map<int, InlineObject>& objects);
+
+  // While this document edits an embedded drawing: the document and the
+  // object it came from.
+  std::weak_ptr<Document> embeddedIn;
+  int embeddedObjectId = 0;
+
+  // How text is measured; fixed metrics unless the program sets real ones.
+  std::shared_ptr<const TextMeasurer> measurer = std::make_shared<FixedMeasurer>();
+  // The layout of one of the document's stories: the main text in the page
+  // set-up's text area, other stories one page of the same width.
+  Layout& layoutFor(const std::shared_ptr<Story>& story);
+
+ private:
+  // The room the inline objects of the document's stories take in a line.
+  ObjectExtents inlineExtents() const;
+
+  QString name_;
+  std::shared_ptr<StoryContext> context_;
+  std::shared_ptr<Story> main_;
+  Selection selection_;
+  std::array<std::shared_ptr<Story>, 3> headers_;
+  std::map<const Story*, std::unique_ptr<Layout>> layouts_;
+  int lastInlineId_ = 0;
+  bool saved_ = true;
+};
+
+}  // namespace word::model

@@ -1,0 +1,171 @@
+#include "platform/word/editing/clipboard.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "platform/word/api/test_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace word {
+namespace {
+
+// A numbered line with a subscript: a field, two formats and a paragraph.
+void typeNumberedLine(const WordFixture& f) {
+  f.sel.fields().add(f.sel.range(), u"AUTONUM"_s);
+  f.sel.typeText(u"．H"_s);
+  f.sel.font().setSubscript(true);
+  f.sel.typeText(u"2"_s);
+  f.sel.font().setSubscript(false);
+  f.sel.typeText(u"O"_s);
+  f.sel.typeParagraph();
+}
+
+TEST(ClipboardTest, TextComesBackWithItsFieldsAndFormatsOrAsPlainText) {
+  WordFixture f;
+  typeNumberedLine(f);
+  f.doc.paragraphs().item(1).range().select();
+  f.sel.copy();
+  f.sel.collapse(wdCollapseEnd);
+  f.sel.paste();
+  f.sel.pasteSpecial(wdPasteText);
+  EXPECT_EQ(f.dumped(),
+            u"⟨\"AUTONUM\"⟩=1 \"．H\" {sub}\"2\" \"O\"\n"
+            u"⟨\"AUTONUM\"⟩=2 \"．H\" {sub}\"2\" \"O\"\n"
+            u"\"1．H2O\"\n"_s);
+}
+
+// A copy never holds half a field: the part of a field that a span takes
+// comes as its plain text, and the document keeps its fields whole.
+TEST(ClipboardTest, PartOfAFieldIsCopiedAsPlainText) {
+  WordFixture f;
+  typeNumberedLine(f);
+  f.doc.range(0, 6).select();  // the field's begin and part of its code
+  f.sel.copy();
+  f.sel.endKey(wdStory);
+  f.sel.paste();
+  EXPECT_EQ(f.dumped(), u"⟨\"AUTONUM\"⟩=1 \"．H\" {sub}\"2\" \"O\"\n\"AUTON\""_s);
+}
+
+TEST(ClipboardTest, NothingToCutOrPasteRaises) {
+  WordFixture f;
+  f.sel.typeText(u"abc"_s);
+  EXPECT_NE(errorOf([&] { f.sel.paste(); }), 0);  // nothing was copied yet
+  EXPECT_NE(errorOf([&] { f.sel.cut(); }), 0);    // an insertion point holds nothing
+  EXPECT_NE(errorOf([&] { f.sel.copy(); }), 0);
+  EXPECT_EQ(f.dumped(), u"\"abc\""_s);
+
+  // Cutting moves the text; the clipboard keeps it for more pastes.
+  f.doc.range(0, 1).select();
+  f.sel.cut();
+  f.sel.endKey(wdStory);
+  f.sel.paste();
+  f.sel.paste();
+  EXPECT_EQ(f.dumped(), u"\"bcaa\""_s);
+}
+
+// A sign whose text boxes hold inline objects: a picture above, and below
+// an embedded drawing whose own text box holds the picture again.
+class NestedObjectsTest : public ::testing::Test {
+ protected:
+  NestedObjectsTest() {
+    model::InlineObject picture;
+    QImage image(4, 3, QImage::Format_ARGB32);
+    image.fill(qRgb(0, 0, 255));
+    picture.picture = model::Picture::fromImage(image);
+    picture.width = 12;
+    picture.height = 9;
+
+    auto innerBox = textBox(u"内"_s, 0);
+    doc.insertInlineObject(*innerBox->text, 1, picture, model::FormatTable::kDefault);
+    model::InlineObject drawing;
+    drawing.type = model::kInlineEmbeddedObject;
+    drawing.width = 40;
+    drawing.height = 20;
+    drawing.drawing = {innerBox};
+
+    auto upper = textBox(u"A"_s, 0);
+    doc.insertInlineObject(*upper->text, 1, picture, model::FormatTable::kDefault);
+    auto lower = textBox(u"BC"_s, 15);
+    doc.insertInlineObject(*lower->text, 1, drawing, model::FormatTable::kDefault);
+    auto sign = std::make_shared<model::Shape>();
+    sign->top = 10;
+    sign->width = 40;
+    sign->height = 4;
+    const model::TextAnchor anchor(doc.mainStory(), 0, 0);
+    for (const auto& s : {upper, lower, sign}) doc.addShape(s, anchor);
+    group = doc.shapes.group({upper, lower, sign});
+    doc.selection().selectShapes({group}, true);
+  }
+
+  std::shared_ptr<model::Shape> textBox(const QString& text, double top) {
+    auto box = std::make_shared<model::Shape>();
+    box->type = model::kTextBox;
+    box->top = top;
+    box->width = 40;
+    box->height = 12;
+    box->text = doc.newStory();
+    box->text->insert(0, text, model::FormatTable::kDefault);
+    return box;
+  }
+
+  // The floating shapes as the dump shows them, without their own names
+  // (a pasted shape takes a new one).
+  static QStringList floating(const model::Document& d) {
+    static const QRegularExpression name(u"^◇ (\\w+) \"[^\"]*\""_s);
+    QStringList shapes = dump(d).split(u'\n').filter(name);
+    shapes.replaceInStrings(name, u"\\1"_s);
+    return shapes;
+  }
+
+  model::Document doc{u"d"_s};
+  std::shared_ptr<model::Shape> group;
+};
+
+// What the text boxes hold comes back with them, wherever it is pasted.
+TEST_F(NestedObjectsTest, TextBoxesKeepTheirObjectsThroughCopyCutAndPaste) {
+  const QStringList original = floating(doc);
+  ASSERT_EQ(original.size(), 1);
+  ASSERT_TRUE(original[0].contains(u"{\"A\" ⟪picture 12x9⟫}"_s)) << original[0].toStdString();
+  ASSERT_TRUE(original[0].contains(u"{\"B\" ⟪drawing 40x20 [textbox"_s) &&
+              original[0].contains(u"{\"内\" ⟪picture 12x9⟫}]⟫ \"C\"}"_s))
+      << original[0].toStdString();
+
+  const model::ClipboardContent copied = model::copySelection(doc);
+  model::paste(doc, copied);
+  EXPECT_EQ(floating(doc), original + original);
+
+  // Into another document: the clipboard holds the objects itself.
+  model::Document other(u"other"_s);
+  model::paste(other, copied);
+  EXPECT_EQ(floating(other), original);
+
+  doc.selection().selectShapes({group}, true);
+  const model::ClipboardContent cut = model::cutSelection(doc);
+  EXPECT_EQ(floating(doc), original);
+  model::paste(doc, cut);
+  EXPECT_EQ(floating(doc), original + original);
+}
+
+// A sign set in line and cut comes back as one inline drawing holding the
+// objects; copied as text, that drawing keeps them too.
+TEST_F(NestedObjectsTest, InlineDrawingKeepsTheObjectsOfItsTextBoxes) {
+  const QString shape = dump(doc).section(u"◇ "_s, 1);
+  group->wrapType = 7;
+  const model::ClipboardContent cut = model::cutSelection(doc);
+  model::paste(doc, cut);
+  const QRegularExpression drawing(u"^⟪drawing [\\d.]+x[\\d.]+ \\[(.*)\\]⟫$"_s);
+  const QRegularExpressionMatch m = drawing.match(dump(doc));
+  ASSERT_TRUE(m.hasMatch()) << dump(doc).toStdString();
+  EXPECT_EQ(m.captured(1), shape);
+
+  doc.selection().setRange(0, 1);
+  const model::ClipboardContent copied = model::copySelection(doc);
+  doc.selection().setRange(1, 1);
+  model::paste(doc, copied);
+  EXPECT_EQ(dump(doc), m.captured(0) + u' ' + m.captured(0));
+}
+
+}  // namespace
+}  // namespace word

@@ -1,0 +1,113 @@
+#include "platform/word/files/document_files.h"
+
+#include <QFileInfo>
+
+#include "platform/word/base/automation_error.h"
+#include "platform/word/base/constants.h"
+#include "platform/word/editing/embedded_drawing.h"
+#include "platform/word/files/docx_reader.h"
+#include "platform/word/files/docx_writer.h"
+
+namespace word::model {
+namespace {
+
+QString absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+void write(Application& app, Document& doc, const QString& path) {
+  try {
+    docx::saveDocx(doc, app.listGalleries, path);
+  } catch (const ooxml::PackageError& e) {
+    raise(err::kCommandFailed, e.message());
+  }
+}
+
+// Whether to save `doc` before it closes or is left: true to save, false
+// not to; a cancelled question raises.
+bool wantsSaving(Application& app, const Document& doc) {
+  const int answer = app.prompts.saveChanges ? app.prompts.saveChanges(doc) : 1;  // 1: no answer
+  if (answer == wdSaveChanges) return true;
+  if (answer == wdDoNotSaveChanges) return false;
+  raise(err::kCommandFailed,
+        QStringLiteral("Cancelled: %1 has unsaved changes.").arg(app.documentName(doc)));
+}
+
+}  // namespace
+
+std::shared_ptr<Document> openDocument(Application& app, const QString& path,
+                                       bool addToRecentFiles) {
+  const QString full = absolute(path);
+  for (const auto& doc : app.documents()) {
+    if (app.filePath(*doc) == full) {
+      app.activate(doc);
+      return doc;
+    }
+  }
+  std::shared_ptr<Document> doc;
+  try {
+    doc = docx::openDocx(full, app.listGalleries);
+  } catch (const ooxml::PackageError& e) {
+    raise(e.kind() == ooxml::PackageError::Kind::NotFound ? err::kFileNotFound : err::kFileCorrupt,
+          e.message());
+  }
+  app.addDocument(doc);
+  app.setFilePath(*doc, full);
+  if (addToRecentFiles) app.recentFiles.add(full);
+  return doc;
+}
+
+void saveDocument(Application& app, const std::shared_ptr<Document>& doc) {
+  QString path = app.filePath(*doc);
+  if (path.isEmpty()) {
+    path = app.prompts.saveAsPath ? app.prompts.saveAsPath(*doc) : QString();
+    if (path.isEmpty()) {
+      raise(
+          err::kCommandFailed,
+          QStringLiteral("Cancelled: %1 has no file yet to save to.").arg(app.documentName(*doc)));
+    }
+    saveDocumentAs(app, doc, path);
+    return;
+  }
+  write(app, *doc, path);
+  doc->setSaved(true);
+}
+
+void saveDocumentAs(Application& app, const std::shared_ptr<Document>& doc, const QString& path,
+                    bool addToRecentFiles) {
+  QString full = absolute(path);
+  if (QFileInfo(full).suffix().isEmpty()) full += QStringLiteral(".docx");
+  for (const auto& other : app.documents()) {
+    if (other != doc && app.filePath(*other) == full) {
+      raise(err::kCommandFailed,
+            QStringLiteral("%1 is the file of another open document.").arg(full));
+    }
+  }
+  write(app, *doc, full);
+  app.setFilePath(*doc, full);
+  doc->setSaved(true);
+  if (addToRecentFiles) app.recentFiles.add(full);
+}
+
+void closeDocument(Application& app, const std::shared_ptr<Document>& doc, int saveChanges) {
+  if (!doc->embeddedIn.expired()) {
+    closeEmbeddedDrawing(app, doc);  // an embedded drawing is kept in its document, not a file
+    return;
+  }
+  if (saveChanges != wdSaveChanges && saveChanges != wdDoNotSaveChanges &&
+      saveChanges != wdPromptToSaveChanges) {
+    raise(err::kBadParameter);
+  }
+  if (!doc->saved()) {
+    const bool save = saveChanges == wdPromptToSaveChanges ? wantsSaving(app, *doc)
+                                                           : saveChanges == wdSaveChanges;
+    if (save) saveDocument(app, doc);
+  }
+  app.removeDocument(doc);
+}
+
+void saveAllDocuments(Application& app, bool noPrompt) {
+  for (const auto& doc : std::vector(app.documents())) {
+    if (!doc->saved() && (noPrompt || wantsSaving(app, *doc))) saveDocument(app, doc);
+  }
+}
+
+}  // namespace word::model

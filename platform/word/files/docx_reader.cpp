@@ -1,0 +1,299 @@
+#include "platform/word/files/docx_reader.h"
+
+#include <QFileInfo>
+#include <QUrl>
+#include <QXmlStreamReader>
+#include <functional>
+#include <set>
+
+#include "platform/word/files/docx_formats.h"
+#include "platform/word/files/docx_schema.h"
+#include "platform/word/files/docx_story_reader.h"
+
+namespace word::docx {
+namespace {
+
+using ooxml::PackageError;
+
+// List ids beyond this are no list of ours; refusing them keeps id
+// arithmetic safe.
+constexpr int kMaxListId = 1000000;
+
+bool isW(const QXmlStreamReader& xml, QStringView name) {
+  return xml.namespaceUri() == kW && xml.name() == name;
+}
+
+[[noreturn]] void corrupt(const QString& why) {
+  throw PackageError(PackageError::Kind::Corrupt, why);
+}
+
+}  // namespace
+
+void readPart(const ooxml::Package& package, const QString& name,
+              const std::function<void(QXmlStreamReader&)>& read) {
+  const QByteArray* data = package.part(name);
+  if (!data) corrupt(QStringLiteral("the part %1 is missing").arg(name));
+  QXmlStreamReader xml(*data);
+  if (xml.readNextStartElement()) read(xml);
+  while (!xml.atEnd() && !xml.hasError()) xml.readNext();  // the rest must be well-formed too
+  if (xml.hasError()) {
+    corrupt(
+        QStringLiteral("%1, line %2: %3").arg(name).arg(xml.lineNumber()).arg(xml.errorString()));
+  }
+}
+
+namespace {
+
+model::CharFormat readBaseFormat(const ooxml::Package& package, const QString& name) {
+  model::CharFormat base;
+  readPart(package, name, [&](QXmlStreamReader& xml) {
+    bool inDefault = false;
+    while (!xml.atEnd()) {
+      xml.readNext();
+      if (xml.isStartElement() && isW(xml, u"style")) xml.skipCurrentElement();
+      if (xml.isStartElement() && isW(xml, u"rPrDefault")) inDefault = true;
+      if (xml.isEndElement() && isW(xml, u"rPrDefault")) inDefault = false;
+      if (xml.isStartElement() && inDefault && isW(xml, u"rPr")) readCharFormat(xml, base);
+    }
+  });
+  return base;
+}
+
+void readSettings(const ooxml::Package& package, const QString& name, model::Document& doc) {
+  static const std::pair<QStringView, int> kViews[] = {
+      {u"normal", 1}, {u"outline", 2}, {u"print", 3}, {u"masterPages", 5}, {u"web", 6}};
+  readPart(package, name, [&](QXmlStreamReader& xml) {
+    while (xml.readNextStartElement()) {
+      const QXmlStreamAttributes a = xml.attributes();
+      if (isW(xml, u"attachedTemplate")) {
+        const auto targets = ooxml::readExternalTargets(package, name);
+        const auto it = targets.find(a.value(kR, QStringLiteral("id")).toString());
+        if (it != targets.end()) {
+          const QUrl url(it->second);
+          doc.attachedTemplate = url.isLocalFile() ? url.toLocalFile() : it->second;
+        }
+      } else if (isW(xml, u"linkStyles")) {
+        doc.updateStylesOnOpen = readOnOff(a);
+      } else if (isW(xml, u"defaultTabStop")) {
+        const double stop = readMeasure(a, QStringLiteral("val"), 20, 0);
+        if (stop > 0) doc.defaultTabStop = stop;
+      } else if (isW(xml, u"zoom")) {
+        bool ok = false;
+        const int percent = a.value(kW, QStringLiteral("percent")).toInt(&ok);
+        if (ok && percent >= 10 && percent <= 500) doc.view().zoom = percent;
+      } else if (isW(xml, u"view")) {
+        for (const auto& [text, type] : kViews) {
+          if (a.value(kW, QStringLiteral("val")) == text) doc.view().type = type;
+        }
+      }
+      xml.skipCurrentElement();
+    }
+  });
+}
+
+int numberStyle(QStringView format, const QXmlStreamAttributes& a) {
+  bool ok = false;
+  if (const int exact = a.value(kCv, QStringLiteral("val")).toInt(&ok); ok) return exact;
+  static const std::pair<QStringView, int> kStyles[] = {
+      {u"decimal", 0},     {u"upperRoman", 1},  {u"lowerRoman", 2},
+      {u"upperLetter", 3}, {u"lowerLetter", 4}, {u"bullet", model::kListNumberStyleBullet}};
+  for (const auto& [name, style] : kStyles) {
+    if (name == format) return style;
+  }
+  return 0;
+}
+
+void readLevel(QXmlStreamReader& xml, model::ListLevel& l) {
+  while (xml.readNextStartElement()) {
+    const QXmlStreamAttributes a = xml.attributes();
+    const QStringView val = a.value(kW, QStringLiteral("val"));
+    bool ok = false;
+    const int exact = a.value(kCv, QStringLiteral("val")).toInt(&ok);
+    if (isW(xml, u"start")) {
+      l.startAt = val.toInt();
+    } else if (isW(xml, u"numFmt")) {
+      l.numberStyle = numberStyle(val, a);
+    } else if (isW(xml, u"lvlRestart")) {
+      l.resetOnHigher = val.toInt();
+    } else if (isW(xml, u"pStyle")) {
+      l.linkedStyle = val.toString();
+    } else if (isW(xml, u"suff")) {
+      l.trailingCharacter = ok ? exact : val == u"space" ? 1 : val == u"nothing" ? 2 : 0;
+    } else if (isW(xml, u"lvlText")) {
+      l.numberFormat = val.toString();
+    } else if (isW(xml, u"lvlJc")) {
+      l.alignment = ok ? exact : val == u"center" ? 1 : (val == u"right" || val == u"end") ? 2 : 0;
+    } else if (isW(xml, u"pPr")) {
+      model::ParagraphFormat f;
+      model::CharFormat unused;
+      readParagraphFormat(xml, f, unused);
+      l.textPosition = f.leftIndent;
+      l.numberPosition = f.leftIndent + f.firstLineIndent;
+      for (const model::TabStop& t : f.tabStops) {
+        if (t.alignment == 6) l.tabPosition = t.position;
+      }
+      continue;
+    } else if (isW(xml, u"rPr")) {
+      model::CharFormat f;
+      l.font = {};
+      readCharFormat(xml, f, &l.font);
+      continue;
+    }
+    xml.skipCurrentElement();
+  }
+}
+
+// Reads the lists into `doc`; returns the ids of the lists read.
+std::set<int> readNumbering(const ooxml::Package& package, const QString& name,
+                            model::Document& doc, const model::ListGalleries& galleries) {
+  std::map<int, model::DocumentList> abstracts;
+  std::map<int, int> nums;  // list id -> abstract id
+  readPart(package, name, [&](QXmlStreamReader& xml) {
+    while (xml.readNextStartElement()) {
+      const QXmlStreamAttributes a = xml.attributes();
+      if (isW(xml, u"abstractNum")) {
+        model::DocumentList& list = abstracts[a.value(kW, QStringLiteral("abstractNumId")).toInt()];
+        const int g = a.value(kCv, QStringLiteral("gallery")).toInt();
+        const int t = a.value(kCv, QStringLiteral("template")).toInt();
+        if (g >= 1 && g <= 3 && t >= 1 && t <= int(galleries.galleries[g - 1].size()))
+          list.source = galleries.galleries[g - 1][t - 1];
+        while (xml.readNextStartElement()) {
+          const int level = xml.attributes().value(kW, QStringLiteral("ilvl")).toInt();
+          if (isW(xml, u"multiLevelType")) {
+            list.levels.outline =
+                xml.attributes().value(kW, QStringLiteral("val")) == u"multilevel";
+          } else if (isW(xml, u"lvl") && level >= 0 && level < 9) {
+            readLevel(xml, list.levels.levels[level]);
+            continue;
+          }
+          xml.skipCurrentElement();
+        }
+        continue;
+      }
+      if (isW(xml, u"num")) {
+        const int id = a.value(kW, QStringLiteral("numId")).toInt();
+        while (xml.readNextStartElement()) {
+          if (isW(xml, u"abstractNumId") && id >= 1 && id <= kMaxListId)
+            nums[id] = xml.attributes().value(kW, QStringLiteral("val")).toInt();
+          xml.skipCurrentElement();
+        }
+        continue;
+      }
+      xml.skipCurrentElement();
+    }
+  });
+  std::set<int> ids;
+  for (const auto& [id, abstractId] : nums) {
+    const auto it = abstracts.find(abstractId);
+    if (it == abstracts.end()) continue;
+    doc.lists.restore(id, it->second);
+    ids.insert(id);
+  }
+  return ids;
+}
+
+// The section's page set-up; header references by kind (1 primary, 2 first
+// page, 3 even pages) to relationship ids.
+std::map<int, QString> readSection(QXmlStreamReader& xml, model::PageSetup& page) {
+  std::map<int, QString> headers;
+  const auto length = [](const QXmlStreamAttributes& a, const QString& name, double& field) {
+    const double v = readMeasure(a, name, 20, -1);
+    if (v > 0) field = v;
+  };
+  while (xml.readNextStartElement()) {
+    const QXmlStreamAttributes a = xml.attributes();
+    if (isW(xml, u"headerReference")) {
+      const QStringView type = a.value(kW, QStringLiteral("type"));
+      const int kind = type == u"first" ? 2 : type == u"even" ? 3 : 1;
+      headers[kind] = a.value(kR, QStringLiteral("id")).toString();
+    } else if (isW(xml, u"pgSz")) {
+      length(a, QStringLiteral("w"), page.pageWidth);
+      length(a, QStringLiteral("h"), page.pageHeight);
+    } else if (isW(xml, u"pgMar")) {
+      length(a, QStringLiteral("top"), page.topMargin);
+      length(a, QStringLiteral("bottom"), page.bottomMargin);
+      length(a, QStringLiteral("left"), page.leftMargin);
+      length(a, QStringLiteral("right"), page.rightMargin);
+    } else if (isW(xml, u"docGrid")) {
+      const QStringView type = a.value(kW, QStringLiteral("type"));
+      page.gridType = type == u"lines"           ? model::DocGridType::Lines
+                      : type == u"linesAndChars" ? model::DocGridType::LinesAndChars
+                      : type == u"snapToChars"   ? model::DocGridType::SnapToChars
+                                                 : model::DocGridType::None;
+      length(a, QStringLiteral("linePitch"), page.linePitch);
+    } else if (isW(xml, u"titlePg")) {
+      const QStringView v = a.value(kW, QStringLiteral("val"));
+      page.differentFirstPageHeaderFooter = !(v == u"0" || v == u"false" || v == u"off");
+    }
+    xml.skipCurrentElement();
+  }
+  return headers;
+}
+
+}  // namespace
+
+QString relatedPart(const std::map<QString, ooxml::Relationship>& rels, const QString& type) {
+  for (const auto& [id, rel] : rels) {
+    if (rel.type == type) return rel.target;
+  }
+  return {};
+}
+
+std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const QString& name,
+                                          const model::ListGalleries& galleries) {
+  QString main = relatedPart(ooxml::readRelationships(package, QString()), kRelOfficeDocument);
+  if (main.isEmpty()) main = QStringLiteral("word/document.xml");
+  if (!package.part(main)) corrupt(QStringLiteral("it holds no document text (%1)").arg(main));
+  const auto rels = ooxml::readRelationships(package, main);
+
+  auto doc = std::make_shared<model::Document>(name);
+  model::CharFormat base;
+  if (const QString styles = relatedPart(rels, kRelStyles); package.part(styles))
+    base = readBaseFormat(package, styles);
+  if (const QString settings = relatedPart(rels, kRelSettings); package.part(settings))
+    readSettings(package, settings, *doc);
+  std::set<int> listIds;
+  if (const QString numbering = relatedPart(rels, kRelNumbering); package.part(numbering))
+    listIds = readNumbering(package, numbering, *doc, galleries);
+
+  BodyReader reader(*doc, package, main, base, listIds);
+  std::map<int, QString> headers;
+  std::vector<FloatingShape> shapes;
+  readPart(package, main, [&](QXmlStreamReader& xml) {
+    while (xml.readNextStartElement()) {
+      if (!isW(xml, u"body") || doc->mainStory()->length() > 1) {
+        xml.skipCurrentElement();
+        continue;
+      }
+      shapes = reader.read(xml, *doc->mainStory(), [&](QXmlStreamReader& section) {
+        headers = readSection(section, doc->pageSetup);
+      });
+    }
+  });
+  addFloatingShapes(*doc, std::move(shapes));
+  for (const auto& header : headers) {
+    const auto rel = rels.find(header.second);
+    if (rel == rels.end() || rel->second.type != kRelHeader) continue;
+    BodyReader headerReader(*doc, package, rel->second.target, base, listIds);
+    readPart(package, rel->second.target, [&](QXmlStreamReader& xml) {
+      // Shapes cannot hang in a header.
+      headerReader.read(xml, *doc->header(header.first),
+                        [](QXmlStreamReader& x) { x.skipCurrentElement(); });
+    });
+  }
+  doc->selection().setRange(0, 0);
+  doc->setSaved(true);
+  return doc;
+}
+
+std::shared_ptr<model::Document> openDocx(const QString& path,
+                                          const model::ListGalleries& galleries) {
+  const ooxml::Package package = ooxml::Package::read(path);
+  try {
+    return readDocx(package, QFileInfo(path).fileName(), galleries);
+  } catch (const PackageError& e) {
+    corrupt(QStringLiteral("%1 is not a readable document: %2").arg(path, e.message()));
+  }
+}
+
+}  // namespace word::docx

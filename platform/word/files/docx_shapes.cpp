@@ -1,0 +1,1281 @@
+#include "platform/word/files/docx_shapes.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "platform/word/files/docx_formats.h"
+#include "platform/word/files/docx_schema.h"
+#include "platform/word/render/shape_render.h"
+#include "platform/word/render/sign_strokes.h"
+
+namespace word::docx {
+namespace {
+
+using model::Shape;
+
+constexpr double kEmuPerPoint = 12700;
+constexpr double kAngleUnits = 60000;  // per degree
+// wp:anchor's relativeHeight is unsigned; z-orders (which may be negative)
+// sit around this base, as other programs' values do.
+constexpr qint64 kZBase = 251658240;
+// Beyond these, a file is hostile or damaged, not a drawing.
+constexpr int kMaxGroupDepth = 32;
+constexpr int kMaxStoryDepth = 4;
+constexpr double kMaxEmu = 1e15;
+
+const QString kUriShape =
+    QStringLiteral("http://schemas.microsoft.com/office/word/2010/wordprocessingShape");
+const QString kUriGroup =
+    QStringLiteral("http://schemas.microsoft.com/office/word/2010/wordprocessingGroup");
+const QString kUriPicture =
+    QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/picture");
+
+struct EnumName {
+  int value;
+  QStringView name;
+};
+
+// Names of the model's numbers in DrawingML; a value without one is kept in
+// our namespace.
+constexpr EnumName kHorizontalFrames[] = {
+    {0, u"margin"},     {1, u"page"},        {2, u"column"},       {3, u"character"},
+    {4, u"leftMargin"}, {5, u"rightMargin"}, {6, u"insideMargin"}, {7, u"outsideMargin"}};
+constexpr EnumName kVerticalFrames[] = {
+    {0, u"margin"},    {1, u"page"},         {2, u"paragraph"},    {3, u"line"},
+    {4, u"topMargin"}, {5, u"bottomMargin"}, {6, u"insideMargin"}, {7, u"outsideMargin"}};
+constexpr EnumName kWraps[] = {{0, u"wrapSquare"},
+                               {1, u"wrapTight"},
+                               {2, u"wrapThrough"},
+                               {3, u"wrapNone"},
+                               {4, u"wrapTopAndBottom"}};
+constexpr EnumName kAutoShapes[] = {
+    {1, u"rect"},      {2, u"parallelogram"},   {3, u"trapezoid"},  {4, u"diamond"},
+    {5, u"roundRect"}, {6, u"octagon"},         {7, u"triangle"},   {8, u"rtTriangle"},
+    {9, u"ellipse"},   {37, u"leftRightArrow"}, {167, u"mathEqual"}};
+constexpr EnumName kDashes[] = {{1, u"solid"},         {2, u"sysDot"},    {3, u"sysDash"},
+                                {4, u"dash"},          {5, u"dashDot"},   {6, u"lgDashDotDot"},
+                                {7, u"lgDash"},        {8, u"lgDashDot"}, {9, u"sysDashDot"},
+                                {10, u"sysDashDotDot"}};
+constexpr EnumName kArrowheads[] = {{1, u"none"},    {2, u"triangle"}, {3, u"arrow"},
+                                    {4, u"stealth"}, {5, u"diamond"},  {6, u"oval"}};
+constexpr EnumName kArrowSizes[] = {{1, u"sm"}, {2, u"med"}, {3, u"lg"}};
+constexpr EnumName kOrientations[] = {
+    {1, u"horz"}, {2, u"vert270"}, {3, u"vert"}, {4, u"eaVert"}, {5, u"wordArtVert"}};
+
+QString number(double v) { return QString::number(v, 'g', 17); }
+
+double finite(double v) { return std::isfinite(v) ? std::clamp(v, -kMaxEmu, kMaxEmu) : 0; }
+qint64 emu(double points) { return std::llround(finite(points * kEmuPerPoint)); }
+
+// Attribute `name` in EMU; the exact points follow in our namespace when
+// the EMU lose part of the value (or `shown` differs from it).
+void writeLength(QXmlStreamWriter& xml, const QString& name, double points, double shown) {
+  const qint64 units = emu(shown);
+  xml.writeAttribute(name, QString::number(units));
+  if (units / kEmuPerPoint != points) xml.writeAttribute(kCv, name, number(points));
+}
+void writeLength(QXmlStreamWriter& xml, const QString& name, double points) {
+  writeLength(xml, name, points, points);
+}
+
+// The exact points of attribute `name` when our namespace has them.
+std::optional<double> exactLength(const QXmlStreamAttributes& a, const QString& name) {
+  bool ok = false;
+  const double v = a.value(kCv, name).toDouble(&ok);
+  if (ok && std::isfinite(v)) return v;
+  return std::nullopt;
+}
+
+double rawNumber(const QXmlStreamAttributes& a, const QString& name, double fallback = 0) {
+  bool ok = false;
+  const double v = a.value(name).toDouble(&ok);
+  return ok && std::isfinite(v) ? std::clamp(v, -kMaxEmu, kMaxEmu) : fallback;
+}
+
+// An unqualified attribute naming `value`; a value without a name gets the
+// first name and the number in our namespace.
+void writeEnum(QXmlStreamWriter& xml, const QString& name, int value,
+               std::span<const EnumName> names) {
+  const auto it =
+      std::find_if(names.begin(), names.end(), [&](const EnumName& n) { return n.value == value; });
+  xml.writeAttribute(name, (it != names.end() ? it->name : names.front().name).toString());
+  if (it == names.end()) xml.writeAttribute(kCv, name, QString::number(value));
+}
+
+int readEnum(const QXmlStreamAttributes& a, const QString& name, std::span<const EnumName> names,
+             int fallback) {
+  bool ok = false;
+  if (const int exact = a.value(kCv, name).toInt(&ok); ok) return exact;
+  const QStringView text = a.value(name);
+  const auto it =
+      std::find_if(names.begin(), names.end(), [&](const EnumName& n) { return n.name == text; });
+  return it != names.end() ? it->value : fallback;
+}
+
+int readInt(const QXmlStreamAttributes& a, const QString& ns, const QString& name, int fallback) {
+  bool ok = false;
+  const int v = a.value(ns, name).toInt(&ok);
+  return ok ? v : fallback;
+}
+
+bool readBool(const QXmlStreamAttributes& a, const QString& name) {
+  const QStringView v = a.value(name);
+  return v == u"1" || v == u"true" || v == u"on";
+}
+
+bool isIn(const QXmlStreamReader& xml, const QString& ns, QStringView name) {
+  return xml.namespaceUri() == ns && xml.name() == name;
+}
+
+// ---------------------------------------------------------------- writing
+
+QString rgbText(int bgr) {
+  return QStringLiteral("%1%2%3")
+      .arg(bgr & 0xFF, 2, 16, QChar(u'0'))
+      .arg((bgr >> 8) & 0xFF, 2, 16, QChar(u'0'))
+      .arg((bgr >> 16) & 0xFF, 2, 16, QChar(u'0'))
+      .toUpper();
+}
+
+// A solid fill of a BGR colour; automatic and theme numbers, which have no
+// RGB, are kept in our namespace.
+void writeSolidFill(QXmlStreamWriter& xml, int bgr, double transparency) {
+  xml.writeStartElement(kA, QStringLiteral("solidFill"));
+  xml.writeStartElement(kA, QStringLiteral("srgbClr"));
+  const bool rgb = bgr >= 0 && bgr <= 0xFFFFFF;
+  xml.writeAttribute(QStringLiteral("val"), rgbText(rgb ? bgr : 0));
+  if (!rgb) xml.writeAttribute(kCv, QStringLiteral("val"), QString::number(bgr));
+  if (transparency != 0) {
+    xml.writeEmptyElement(kA, QStringLiteral("alpha"));
+    const qint64 alpha = std::llround(finite((1 - transparency) * 100000));
+    xml.writeAttribute(QStringLiteral("val"), QString::number(alpha));
+    if (1 - alpha / 100000.0 != transparency)
+      xml.writeAttribute(kCv, QStringLiteral("val"), number(transparency));
+  }
+  xml.writeEndElement();
+  xml.writeEndElement();
+}
+
+// No fill; the colour the fill would have is kept in our namespace.
+void writeNoFill(QXmlStreamWriter& xml, int bgr, double transparency) {
+  xml.writeEmptyElement(kA, QStringLiteral("noFill"));
+  xml.writeAttribute(kCv, QStringLiteral("color"), QString::number(bgr));
+  if (transparency != 0)
+    xml.writeAttribute(kCv, QStringLiteral("transparency"), number(transparency));
+}
+
+void writeFill(QXmlStreamWriter& xml, const model::FillFormat& f) {
+  if (f.visible) {
+    writeSolidFill(xml, f.color, f.transparency);
+  } else {
+    writeNoFill(xml, f.color, f.transparency);
+  }
+}
+
+void writeArrowhead(QXmlStreamWriter& xml, const QString& element, int style, int width,
+                    int length) {
+  xml.writeEmptyElement(kA, element);
+  writeEnum(xml, QStringLiteral("type"), style, kArrowheads);
+  writeEnum(xml, QStringLiteral("w"), width, kArrowSizes);
+  writeEnum(xml, QStringLiteral("len"), length, kArrowSizes);
+}
+
+void writeLine(QXmlStreamWriter& xml, const model::LineFormat& l) {
+  xml.writeStartElement(kA, QStringLiteral("ln"));
+  writeLength(xml, QStringLiteral("w"), l.weight, std::max(0.0, l.weight));
+  if (l.visible) {
+    writeSolidFill(xml, l.color, 0);
+  } else {
+    writeNoFill(xml, l.color, 0);
+  }
+  xml.writeEmptyElement(kA, QStringLiteral("prstDash"));
+  writeEnum(xml, QStringLiteral("val"), l.dashStyle, kDashes);
+  writeArrowhead(xml, QStringLiteral("headEnd"), l.beginArrowheadStyle, l.beginArrowheadWidth,
+                 l.beginArrowheadLength);
+  writeArrowhead(xml, QStringLiteral("tailEnd"), l.endArrowheadStyle, l.endArrowheadWidth,
+                 l.endArrowheadLength);
+  xml.writeEndElement();
+}
+
+void writeBodyProperties(QXmlStreamWriter& xml, const Shape& s) {
+  const model::TextFrameFormat& f = s.textFrame;
+  xml.writeStartElement(kWps, QStringLiteral("bodyPr"));
+  writeEnum(xml, QStringLiteral("vert"), f.orientation, kOrientations);
+  xml.writeAttribute(QStringLiteral("wrap"),
+                     f.autoSize ? QStringLiteral("none") : QStringLiteral("square"));
+  writeLength(xml, QStringLiteral("lIns"), f.marginLeft);
+  writeLength(xml, QStringLiteral("tIns"), f.marginTop);
+  writeLength(xml, QStringLiteral("rIns"), f.marginRight);
+  writeLength(xml, QStringLiteral("bIns"), f.marginBottom);
+  if (s.type == model::kTextEffect) {
+    // The look of a text effect is ours; other programs show its text plainly.
+    const model::TextEffectFormat& e = s.textEffect;
+    xml.writeStartElement(kA, QStringLiteral("prstTxWarp"));
+    xml.writeAttribute(QStringLiteral("prst"), QStringLiteral("textPlain"));
+    xml.writeAttribute(kCv, QStringLiteral("text"), toHex(e.text));
+    xml.writeAttribute(kCv, QStringLiteral("font"), toHex(e.fontName));
+    xml.writeAttribute(kCv, QStringLiteral("size"), number(e.fontSize));
+    xml.writeAttribute(kCv, QStringLiteral("bold"), QString::number(int(e.bold)));
+    xml.writeAttribute(kCv, QStringLiteral("italic"), QString::number(int(e.italic)));
+    xml.writeAttribute(kCv, QStringLiteral("effect"), QString::number(e.presetTextEffect));
+    xml.writeAttribute(kCv, QStringLiteral("shape"), QString::number(e.presetShape));
+    xml.writeAttribute(kCv, QStringLiteral("tracking"), number(e.tracking));
+    xml.writeAttribute(kCv, QStringLiteral("vertical"), QString::number(int(e.vertical)));
+    xml.writeEmptyElement(kA, QStringLiteral("avLst"));
+    xml.writeEndElement();
+  }
+  xml.writeEmptyElement(kA, f.autoSize ? QStringLiteral("spAutoFit") : QStringLiteral("noAutofit"));
+  xml.writeEndElement();
+}
+
+// The nodes of a line or freeform, exactly: x y segment editing, by ";".
+QString nodesText(const std::vector<model::ShapeNode>& nodes) {
+  QStringList out;
+  for (const model::ShapeNode& n : nodes) {
+    out << QStringLiteral("%1 %2 %3 %4")
+               .arg(number(n.x), number(n.y))
+               .arg(n.segmentType)
+               .arg(n.editingType);
+  }
+  return out.join(u';');
+}
+
+// Opens a custom geometry of one path in the shape's own box, carrying our
+// private attribute `name` (what the path alone would not say), up to the
+// path's first point; closePath ends it.
+void openPath(QXmlStreamWriter& xml, const Shape& s, const QString& name, const QString& value) {
+  xml.writeStartElement(kA, QStringLiteral("custGeom"));
+  xml.writeAttribute(kCv, name, value);
+  for (const auto* empty : {u"avLst", u"gdLst", u"ahLst", u"cxnLst"})
+    xml.writeEmptyElement(kA, QString::fromUtf16(empty));
+  xml.writeEmptyElement(kA, QStringLiteral("rect"));
+  for (const auto* side : {u"l", u"t", u"r", u"b"})
+    xml.writeAttribute(QString::fromUtf16(side), QStringLiteral("0"));
+  xml.writeStartElement(kA, QStringLiteral("pathLst"));
+  xml.writeStartElement(kA, QStringLiteral("path"));
+  xml.writeAttribute(QStringLiteral("w"), QString::number(std::max<qint64>(1, emu(s.width))));
+  xml.writeAttribute(QStringLiteral("h"), QString::number(std::max<qint64>(1, emu(s.height))));
+}
+
+// A point of the path, relative to the shape's box and kept inside it.
+void pathPoint(QXmlStreamWriter& xml, const Shape& s, QPointF p, bool first) {
+  xml.writeStartElement(kA, first ? QStringLiteral("moveTo") : QStringLiteral("lnTo"));
+  xml.writeEmptyElement(kA, QStringLiteral("pt"));
+  xml.writeAttribute(QStringLiteral("x"),
+                     QString::number(std::clamp<qint64>(emu(p.x() - s.left), 0,
+                                                        std::max<qint64>(1, emu(s.width)))));
+  xml.writeAttribute(QStringLiteral("y"),
+                     QString::number(std::clamp<qint64>(emu(p.y() - s.top), 0,
+                                                        std::max<qint64>(1, emu(s.height)))));
+  xml.writeEndElement();
+}
+
+void closePath(QXmlStreamWriter& xml) {
+  xml.writeEndElement();  // path
+  xml.writeEndElement();  // pathLst
+  xml.writeEndElement();  // custGeom
+}
+
+// A freeform's outline through its nodes.
+void writeCustomGeometry(QXmlStreamWriter& xml, const Shape& s) {
+  openPath(xml, s, QStringLiteral("nodes"), nodesText(s.nodes));
+  bool first = true;
+  for (const model::ShapeNode& n : s.nodes) {
+    pathPoint(xml, s, QPointF(n.x, n.y), first);
+    first = false;
+  }
+  closePath(xml);
+}
+
+// A sign's strokes as an unfilled outline: the presets of those names are
+// drawn as other things elsewhere (hollow bars, a block arrow). Our preset
+// number goes with it, so the shape reads back as the sign it is.
+void writeSignGeometry(QXmlStreamWriter& xml, const Shape& s,
+                       const std::vector<QPolygonF>& strokes) {
+  openPath(xml, s, QStringLiteral("prst"), QString::number(s.autoShapeType));
+  xml.writeAttribute(QStringLiteral("fill"), QStringLiteral("none"));
+  for (const QPolygonF& stroke : strokes) {
+    bool first = true;
+    for (const QPointF& p : stroke) {
+      pathPoint(xml, s, p, first);
+      first = false;
+    }
+  }
+  closePath(xml);
+}
+
+void writeGeometry(QXmlStreamWriter& xml, const Shape& s) {
+  if (s.type == model::kFreeform) {
+    writeCustomGeometry(xml, s);
+    return;
+  }
+  if (const std::vector<QPolygonF> strokes = model::signStrokes(s); !strokes.empty()) {
+    writeSignGeometry(xml, s, strokes);
+    return;
+  }
+  xml.writeStartElement(kA, QStringLiteral("prstGeom"));
+  if (s.type == model::kLine) {
+    xml.writeAttribute(QStringLiteral("prst"), QStringLiteral("line"));
+    xml.writeAttribute(kCv, QStringLiteral("nodes"), nodesText(s.nodes));
+  } else {
+    writeEnum(xml, QStringLiteral("prst"), s.autoShapeType, kAutoShapes);
+  }
+  xml.writeEmptyElement(kA, QStringLiteral("avLst"));
+  xml.writeEndElement();
+}
+
+// a:xfrm: placed at `left`, `top` of the parent's frame (a top-level shape
+// is placed by its anchor and sits at 0, 0 of its own).
+void writeTransform(QXmlStreamWriter& xml, const Shape& s, bool top, bool group) {
+  xml.writeStartElement(kA, QStringLiteral("xfrm"));
+  const qint64 rot = std::llround(finite(s.rotation * kAngleUnits));
+  if (rot != 0) xml.writeAttribute(QStringLiteral("rot"), QString::number(rot));
+  if (rot / kAngleUnits != s.rotation)
+    xml.writeAttribute(kCv, QStringLiteral("rot"), number(s.rotation));
+  if (s.flipH) xml.writeAttribute(QStringLiteral("flipH"), QStringLiteral("1"));
+  if (s.flipV) xml.writeAttribute(QStringLiteral("flipV"), QStringLiteral("1"));
+  const auto point = [&](const QString& name, double x, double y) {
+    xml.writeEmptyElement(kA, name);
+    writeLength(xml, QStringLiteral("x"), x);
+    writeLength(xml, QStringLiteral("y"), y);
+  };
+  const auto size = [&](const QString& name) {
+    xml.writeEmptyElement(kA, name);
+    writeLength(xml, QStringLiteral("cx"), s.width, std::max(0.0, s.width));
+    writeLength(xml, QStringLiteral("cy"), s.height, std::max(0.0, s.height));
+  };
+  point(QStringLiteral("off"), top ? 0 : s.left, top ? 0 : s.top);
+  size(QStringLiteral("ext"));
+  if (group) {
+    // Members are placed in the model's own frame.
+    point(QStringLiteral("chOff"), s.left, s.top);
+    size(QStringLiteral("chExt"));
+  }
+  xml.writeEndElement();
+}
+
+void writeNonVisual(QXmlStreamWriter& xml, const QString& ns, const QString& element,
+                    const Shape& s, int drawingId) {
+  xml.writeEmptyElement(ns, element);
+  xml.writeAttribute(QStringLiteral("id"), QString::number(drawingId));
+  writeExactText(xml, QString(), QStringLiteral("name"), s.name);
+  if (!s.visible) xml.writeAttribute(QStringLiteral("hidden"), QStringLiteral("1"));
+  if (s.id != drawingId) xml.writeAttribute(kCv, QStringLiteral("id"), QString::number(s.id));
+}
+
+// What wp:anchor says of a top-level shape; for group members, which have
+// no anchor of their own, our namespace keeps it.
+void writeMemberPlacement(QXmlStreamWriter& xml, const Shape& s) {
+  xml.writeAttribute(kCv, QStringLiteral("relH"), QString::number(s.relativeHorizontalPosition));
+  xml.writeAttribute(kCv, QStringLiteral("relV"), QString::number(s.relativeVerticalPosition));
+  xml.writeAttribute(kCv, QStringLiteral("wrap"), QString::number(s.wrapType));
+  xml.writeAttribute(kCv, QStringLiteral("z"), QString::number(s.zOrder));
+  xml.writeAttribute(kCv, QStringLiteral("behind"), QString::number(int(s.behindText)));
+}
+
+QString extensionOf(const model::Picture& p) {
+  static const QRegularExpression kSafe(QStringLiteral("^[a-z0-9]{1,8}$"));
+  const QString format = p.format.toLower();
+  return kSafe.match(format).hasMatch() ? format : QStringLiteral("bin");
+}
+
+QString imageType(const QString& extension) {
+  static const QHash<QString, QString> kTypes = {
+      {QStringLiteral("png"), QStringLiteral("image/png")},
+      {QStringLiteral("jpg"), QStringLiteral("image/jpeg")},
+      {QStringLiteral("jpeg"), QStringLiteral("image/jpeg")},
+      {QStringLiteral("gif"), QStringLiteral("image/gif")},
+      {QStringLiteral("bmp"), QStringLiteral("image/bmp")},
+      {QStringLiteral("tif"), QStringLiteral("image/tiff")},
+      {QStringLiteral("tiff"), QStringLiteral("image/tiff")},
+      {QStringLiteral("emf"), QStringLiteral("image/x-emf")},
+      {QStringLiteral("wmf"), QStringLiteral("image/x-wmf")}};
+  return kTypes.value(extension, QStringLiteral("application/octet-stream"));
+}
+
+// The height of the one line of a text box that fits it: other readers
+// leave a larger paragraph mark out of the line, and would set a smaller
+// text (a condition's "加热") higher in its box than we draw it. 0 where the
+// box holds more lines or does not fit them.
+double fittedLineHeight(const Shape& s) {
+  if (!s.text || !s.textFrame.autoSize || s.text->paragraphCount() != 1) return 0;
+  const model::Story& text = *s.text;
+  for (int i = 0; i < text.length(); ++i) {
+    if (text.charAt(i) == 0x0B) return 0;  // a manual line break
+  }
+  return std::max(0.0, s.height - s.textFrame.marginTop - s.textFrame.marginBottom);
+}
+
+}  // namespace
+
+QString PackageMedia::partFor(const model::Picture& picture) {
+  const auto it = parts_.constFind(picture.bytes);
+  if (it != parts_.constEnd() && it->endsWith(u'.' + extensionOf(picture))) return *it;
+  const QString extension = extensionOf(picture);
+  const QString name =
+      QStringLiteral("word/media/image%1.%2").arg(parts_.size() + 1).arg(extension);
+  package_.add(name, imageType(extension), picture.bytes);
+  parts_.insert(picture.bytes, name);
+  return name;
+}
+
+QString DrawingWriter::pictureRelation(const model::Picture& picture) {
+  const QString media = media_.partFor(picture);
+  auto& id = relations_[media];
+  if (id.isEmpty()) id = media_.package().relate(part_, kRelImage, media);
+  return id;
+}
+
+void DrawingWriter::writeShape(QXmlStreamWriter& xml, const Shape& s, bool top) {
+  const int drawingId = media_.nextDrawingId();
+  if (s.type == model::kGroup) {
+    xml.writeStartElement(kWpg, top ? QStringLiteral("wgp") : QStringLiteral("grpSp"));
+    if (!top) {
+      writeMemberPlacement(xml, s);
+      writeNonVisual(xml, kWpg, QStringLiteral("cNvPr"), s, drawingId);
+    }
+    xml.writeStartElement(kWpg, QStringLiteral("cNvGrpSpPr"));
+    if (s.lockAspectRatio) {
+      xml.writeEmptyElement(kA, QStringLiteral("grpSpLocks"));
+      xml.writeAttribute(QStringLiteral("noChangeAspect"), QStringLiteral("1"));
+    }
+    xml.writeEndElement();
+    xml.writeStartElement(kWpg, QStringLiteral("grpSpPr"));
+    writeTransform(xml, s, top, true);
+    writeFill(xml, s.fill);
+    xml.writeEndElement();
+    for (const auto& member : s.items) writeShape(xml, *member, false);
+    // A group's own line and text frame have no place in a group's markup.
+    xml.writeStartElement(kCv, QStringLiteral("groupFormat"));
+    writeLine(xml, s.line);
+    writeBodyProperties(xml, s);
+    xml.writeEndElement();
+    xml.writeEndElement();
+    return;
+  }
+  if (s.type == model::kPicture) {
+    xml.writeStartElement(kPic, QStringLiteral("pic"));
+    if (!top) writeMemberPlacement(xml, s);
+    xml.writeStartElement(kPic, QStringLiteral("nvPicPr"));
+    writeNonVisual(xml, kPic, QStringLiteral("cNvPr"), s, drawingId);
+    xml.writeStartElement(kPic, QStringLiteral("cNvPicPr"));
+    if (s.lockAspectRatio) {
+      xml.writeEmptyElement(kA, QStringLiteral("picLocks"));
+      xml.writeAttribute(QStringLiteral("noChangeAspect"), QStringLiteral("1"));
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();  // nvPicPr
+    xml.writeStartElement(kPic, QStringLiteral("blipFill"));
+    if (s.picture) {
+      xml.writeEmptyElement(kA, QStringLiteral("blip"));
+      xml.writeAttribute(kR, QStringLiteral("embed"), pictureRelation(*s.picture));
+      if (extensionOf(*s.picture) != s.picture->format)
+        xml.writeAttribute(kCv, QStringLiteral("format"), toHex(s.picture->format));
+    }
+    xml.writeStartElement(kA, QStringLiteral("stretch"));
+    xml.writeEmptyElement(kA, QStringLiteral("fillRect"));
+    xml.writeEndElement();
+    xml.writeEndElement();  // blipFill
+    xml.writeStartElement(kPic, QStringLiteral("spPr"));
+    writeTransform(xml, s, top, false);
+    writeGeometry(xml, s);
+    writeFill(xml, s.fill);
+    writeLine(xml, s.line);
+    xml.writeEndElement();
+    xml.writeEndElement();  // pic
+    return;
+  }
+  xml.writeStartElement(kWps, QStringLiteral("wsp"));
+  if (!top) writeMemberPlacement(xml, s);
+  const bool knownKind = s.type == model::kAutoShape || s.type == model::kFreeform ||
+                         s.type == model::kLine || s.type == model::kTextEffect ||
+                         s.type == model::kTextBox;
+  if (!knownKind) xml.writeAttribute(kCv, QStringLiteral("type"), QString::number(s.type));
+  if (!top) writeNonVisual(xml, kWps, QStringLiteral("cNvPr"), s, drawingId);
+  xml.writeStartElement(kWps, QStringLiteral("cNvSpPr"));
+  if (s.type == model::kTextBox) xml.writeAttribute(QStringLiteral("txBox"), QStringLiteral("1"));
+  if (s.lockAspectRatio) {
+    xml.writeEmptyElement(kA, QStringLiteral("spLocks"));
+    xml.writeAttribute(QStringLiteral("noChangeAspect"), QStringLiteral("1"));
+  }
+  xml.writeEndElement();
+  xml.writeStartElement(kWps, QStringLiteral("spPr"));
+  writeTransform(xml, s, top, false);
+  writeGeometry(xml, s);
+  writeFill(xml, s.fill);
+  writeLine(xml, s.line);
+  xml.writeEndElement();
+  if (s.text || s.type == model::kTextEffect) {
+    xml.writeStartElement(kWps, QStringLiteral("txbx"));
+    xml.writeStartElement(kW, QStringLiteral("txbxContent"));
+    if (s.text) {
+      writeStory(xml, *s.text, *this, {}, fittedLineHeight(s));
+    } else {
+      // A text effect's text as a paragraph others can show.
+      model::Story text(std::make_shared<model::StoryContext>());
+      model::CharFormat f;
+      f.name = s.textEffect.fontName;
+      f.size = s.textEffect.fontSize;
+      f.bold = s.textEffect.bold;
+      f.italic = s.textEffect.italic;
+      text.insert(0, s.textEffect.text, text.formats().intern(f));
+      writeStory(xml, text, *this);
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
+  }
+  writeBodyProperties(xml, s);
+  xml.writeEndElement();  // wsp
+}
+
+void DrawingWriter::writeFloating(QXmlStreamWriter& xml, const AnchoredShape& anchored) {
+  const Shape& s = *anchored.shape;
+  xml.writeStartElement(kW, QStringLiteral("drawing"));
+  xml.writeStartElement(kWp, QStringLiteral("anchor"));
+  for (const auto* side : {u"distT", u"distB", u"distL", u"distR"})
+    xml.writeAttribute(QString::fromUtf16(side), QStringLiteral("0"));
+  xml.writeAttribute(QStringLiteral("simplePos"), QStringLiteral("0"));
+  const qint64 height = std::clamp<qint64>(kZBase + s.zOrder, 0, 0xFFFFFFFF);
+  xml.writeAttribute(QStringLiteral("relativeHeight"), QString::number(height));
+  if (height - kZBase != s.zOrder)
+    xml.writeAttribute(kCv, QStringLiteral("z"), QString::number(s.zOrder));
+  xml.writeAttribute(QStringLiteral("behindDoc"),
+                     s.behindText ? QStringLiteral("1") : QStringLiteral("0"));
+  xml.writeAttribute(QStringLiteral("locked"), QStringLiteral("0"));
+  xml.writeAttribute(QStringLiteral("layoutInCell"), QStringLiteral("1"));
+  xml.writeAttribute(QStringLiteral("allowOverlap"), QStringLiteral("1"));
+  xml.writeAttribute(kCv, QStringLiteral("order"), QString::number(anchored.order));
+  xml.writeEmptyElement(kWp, QStringLiteral("simplePos"));
+  xml.writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
+  xml.writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
+  const auto position = [&](const QString& element, int frame, std::span<const EnumName> frames,
+                            double points) {
+    xml.writeStartElement(kWp, element);
+    writeEnum(xml, QStringLiteral("relativeFrom"), frame, frames);
+    if (emu(points) / kEmuPerPoint != points)
+      xml.writeAttribute(kCv, QStringLiteral("posOffset"), number(points));
+    xml.writeTextElement(kWp, QStringLiteral("posOffset"), QString::number(emu(points)));
+    xml.writeEndElement();
+  };
+  position(QStringLiteral("positionH"), s.relativeHorizontalPosition, kHorizontalFrames, s.left);
+  position(QStringLiteral("positionV"), s.relativeVerticalPosition, kVerticalFrames, s.top);
+  xml.writeEmptyElement(kWp, QStringLiteral("extent"));
+  writeLength(xml, QStringLiteral("cx"), s.width, std::max(0.0, s.width));
+  writeLength(xml, QStringLiteral("cy"), s.height, std::max(0.0, s.height));
+  xml.writeEmptyElement(kWp, QStringLiteral("effectExtent"));
+  for (const auto* side : {u"l", u"t", u"r", u"b"})
+    xml.writeAttribute(QString::fromUtf16(side), QStringLiteral("0"));
+  const auto wrap = std::find_if(std::begin(kWraps), std::end(kWraps),
+                                 [&](const EnumName& n) { return n.value == s.wrapType; });
+  if (wrap == std::end(kWraps)) {
+    xml.writeEmptyElement(kWp, QStringLiteral("wrapNone"));
+    xml.writeAttribute(kCv, QStringLiteral("val"), QString::number(s.wrapType));
+  } else {
+    xml.writeStartElement(kWp, wrap->name.toString());
+    if (s.wrapType != 3 && s.wrapType != 4)
+      xml.writeAttribute(QStringLiteral("wrapText"), QStringLiteral("bothSides"));
+    if (s.wrapType == 1 || s.wrapType == 2) {
+      // Tight and through wrapping follow an outline: the shape's box.
+      xml.writeStartElement(kWp, QStringLiteral("wrapPolygon"));
+      xml.writeAttribute(QStringLiteral("edited"), QStringLiteral("0"));
+      const int corners[][2] = {{0, 0}, {0, 21600}, {21600, 21600}, {21600, 0}, {0, 0}};
+      for (const auto& c : corners) {
+        xml.writeEmptyElement(kWp,
+                              &c == corners ? QStringLiteral("start") : QStringLiteral("lineTo"));
+        xml.writeAttribute(QStringLiteral("x"), QString::number(c[0]));
+        xml.writeAttribute(QStringLiteral("y"), QString::number(c[1]));
+      }
+      xml.writeEndElement();
+    }
+    xml.writeEndElement();
+  }
+  writeNonVisual(xml, kWp, QStringLiteral("docPr"), s, media_.nextDrawingId());
+  xml.writeEmptyElement(kWp, QStringLiteral("cNvGraphicFramePr"));
+  xml.writeStartElement(kA, QStringLiteral("graphic"));
+  xml.writeStartElement(kA, QStringLiteral("graphicData"));
+  xml.writeAttribute(QStringLiteral("uri"), s.type == model::kGroup     ? kUriGroup
+                                            : s.type == model::kPicture ? kUriPicture
+                                                                        : kUriShape);
+  writeShape(xml, s, true);
+  xml.writeEndElement();  // graphicData
+  xml.writeEndElement();  // graphic
+  xml.writeEndElement();  // anchor
+  xml.writeEndElement();  // drawing
+}
+
+namespace {
+
+struct Margins {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// A drawing's box holds its shapes' frame, room for line ends included,
+// scaled to the box. Others stretch the group to the extent, so the room
+// round the members goes out as the drawing's effect extent and the extent
+// is the members' bounds: the shapes keep their size and place.
+Margins inkMargins(const model::InlineObject& o, const Shape& members) {
+  if (o.drawing.empty()) return {};
+  std::vector<const Shape*> shapes;
+  for (const auto& s : o.drawing) shapes.push_back(s.get());
+  const QRectF frame = model::drawingFrame(shapes);
+  if (frame.width() <= 0 || frame.height() <= 0) return {};
+  const double fx = o.width / frame.width();
+  const double fy = o.height / frame.height();
+  return {std::max(0.0, (members.left - frame.left()) * fx),
+          std::max(0.0, (members.top - frame.top()) * fy),
+          std::max(0.0, (frame.right() - members.left - members.width) * fx),
+          std::max(0.0, (frame.bottom() - members.top - members.height) * fy)};
+}
+
+}  // namespace
+
+void DrawingWriter::writeInline(QXmlStreamWriter& xml, std::uint32_t id) {
+  const model::InlineObject& o = objects_.at(int(id));
+  const bool picture = o.drawing.empty() && o.picture;
+  xml.writeStartElement(kW, QStringLiteral("drawing"));
+  xml.writeStartElement(kWp, QStringLiteral("inline"));
+  for (const auto* side : {u"distT", u"distB", u"distL", u"distR"})
+    xml.writeAttribute(QString::fromUtf16(side), QStringLiteral("0"));
+  if (o.type != (picture ? model::kInlinePicture : model::kInlineEmbeddedObject))
+    xml.writeAttribute(kCv, QStringLiteral("type"), QString::number(o.type));
+  // The object as one shape of its size: a picture, or a group of the
+  // drawing's shapes, which keep the places they had in the drawing.
+  Shape frame;
+  frame.width = o.width;
+  frame.height = o.height;
+  frame.fill.visible = false;
+  frame.line.visible = false;
+  if (picture) {
+    frame.type = model::kPicture;
+    frame.picture = o.picture;
+  } else {
+    frame.type = model::kGroup;
+    frame.items = o.drawing;
+    frame.fitToContent();  // the members' frame: their bounds
+  }
+  const Margins around = picture ? Margins{} : inkMargins(o, frame);
+  xml.writeEmptyElement(kWp, QStringLiteral("extent"));
+  writeLength(xml, QStringLiteral("cx"), o.width,
+              std::max(0.0, o.width - around.left - around.right));
+  writeLength(xml, QStringLiteral("cy"), o.height,
+              std::max(0.0, o.height - around.top - around.bottom));
+  xml.writeEmptyElement(kWp, QStringLiteral("effectExtent"));
+  xml.writeAttribute(QStringLiteral("l"), QString::number(emu(around.left)));
+  xml.writeAttribute(QStringLiteral("t"), QString::number(emu(around.top)));
+  xml.writeAttribute(QStringLiteral("r"), QString::number(emu(around.right)));
+  xml.writeAttribute(QStringLiteral("b"), QString::number(emu(around.bottom)));
+  const int drawingId = media_.nextDrawingId();
+  xml.writeEmptyElement(kWp, QStringLiteral("docPr"));
+  xml.writeAttribute(QStringLiteral("id"), QString::number(drawingId));
+  xml.writeAttribute(QStringLiteral("name"), QStringLiteral("Object %1").arg(drawingId));
+  xml.writeEmptyElement(kWp, QStringLiteral("cNvGraphicFramePr"));
+  xml.writeStartElement(kA, QStringLiteral("graphic"));
+  xml.writeStartElement(kA, QStringLiteral("graphicData"));
+  xml.writeAttribute(QStringLiteral("uri"), picture ? kUriPicture : kUriGroup);
+  writeShape(xml, frame, true);
+  xml.writeEndElement();  // graphicData
+  xml.writeEndElement();  // graphic
+  xml.writeEndElement();  // inline
+  xml.writeEndElement();  // drawing
+}
+
+// ---------------------------------------------------------------- reading
+
+struct DrawingReader::Frame {
+  // Maps a member's coordinates to the model's frame, in EMU.
+  double sx = 1, sy = 1, dx = 0, dy = 0;
+};
+
+struct DrawingReader::Box {
+  double x = 0, y = 0, cx = 0, cy = 0;  // EMU in the model's frame
+};
+
+namespace {
+
+// What a shape's properties say about its geometry, before it is placed.
+struct Geometry {
+  double offX = 0, offY = 0, extX = 0, extY = 0;          // EMU of its parent's frame
+  double chOffX = 0, chOffY = 0, chExtX = 0, chExtY = 0;  // a group's frame for its members
+  std::optional<double> left, top, width, height;         // exact points
+  bool line = false;
+  bool custom = false;
+  bool textWarp = false;
+  std::optional<QString> nodes;  // exact nodes
+  double pathW = 0, pathH = 0;
+  std::vector<std::pair<QPointF, int>> path;  // points with their segment type
+};
+
+std::optional<int> rgbColor(const QXmlStreamAttributes& a) {
+  bool ok = false;
+  if (const int exact = a.value(kCv, QStringLiteral("val")).toInt(&ok); ok) return exact;
+  const QStringView text = a.value(QStringLiteral("val"));
+  const int rgb = text.toInt(&ok, 16);
+  if (!ok || text.size() != 6) return std::nullopt;
+  return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
+}
+
+// Reads a fill element (a:noFill, a:solidFill, or another kind) through its end.
+void readFill(QXmlStreamReader& xml, bool& visible, int& color, double* transparency) {
+  const QXmlStreamAttributes a = xml.attributes();
+  if (xml.name() == u"noFill") {
+    visible = false;
+    color = readInt(a, kCv, QStringLiteral("color"), color);
+    if (transparency) *transparency = exactLength(a, QStringLiteral("transparency")).value_or(0);
+    xml.skipCurrentElement();
+    return;
+  }
+  visible = true;
+  if (xml.name() != u"solidFill") {
+    xml.skipCurrentElement();
+    return;
+  }
+  while (xml.readNextStartElement()) {
+    if (isIn(xml, kA, u"srgbClr")) {
+      if (const auto c = rgbColor(xml.attributes())) color = *c;
+      while (xml.readNextStartElement()) {
+        if (isIn(xml, kA, u"alpha") && transparency) {
+          const QXmlStreamAttributes alpha = xml.attributes();
+          *transparency =
+              exactLength(alpha, QStringLiteral("val"))
+                  .value_or(1 - rawNumber(alpha, QStringLiteral("val"), 100000) / 100000);
+        }
+        xml.skipCurrentElement();
+      }
+      continue;
+    }
+    xml.skipCurrentElement();
+  }
+}
+
+bool isFill(const QXmlStreamReader& xml) {
+  if (xml.namespaceUri() != kA) return false;
+  const QStringView n = xml.name();
+  return n == u"noFill" || n == u"solidFill" || n == u"gradFill" || n == u"blipFill" ||
+         n == u"pattFill" || n == u"grpFill";
+}
+
+void readLine(QXmlStreamReader& xml, model::LineFormat& l) {
+  const QXmlStreamAttributes a = xml.attributes();
+  if (a.hasAttribute(QStringLiteral("w")))
+    l.weight = exactLength(a, QStringLiteral("w"))
+                   .value_or(rawNumber(a, QStringLiteral("w")) / kEmuPerPoint);
+  while (xml.readNextStartElement()) {
+    const QXmlStreamAttributes e = xml.attributes();
+    if (isFill(xml)) {
+      readFill(xml, l.visible, l.color, nullptr);
+      continue;
+    }
+    if (isIn(xml, kA, u"prstDash")) {
+      l.dashStyle = readEnum(e, QStringLiteral("val"), kDashes, 1);
+    } else if (isIn(xml, kA, u"headEnd") || isIn(xml, kA, u"tailEnd")) {
+      const bool head = xml.name() == u"headEnd";
+      (head ? l.beginArrowheadStyle : l.endArrowheadStyle) =
+          readEnum(e, QStringLiteral("type"), kArrowheads, 1);
+      (head ? l.beginArrowheadWidth : l.endArrowheadWidth) =
+          readEnum(e, QStringLiteral("w"), kArrowSizes, 2);
+      (head ? l.beginArrowheadLength : l.endArrowheadLength) =
+          readEnum(e, QStringLiteral("len"), kArrowSizes, 2);
+    }
+    xml.skipCurrentElement();
+  }
+}
+
+void readBodyProperties(QXmlStreamReader& xml, Shape& s, Geometry& g) {
+  const QXmlStreamAttributes a = xml.attributes();
+  model::TextFrameFormat& f = s.textFrame;
+  f.orientation = readEnum(a, QStringLiteral("vert"), kOrientations, 1);
+  const auto inset = [&](const QString& name, double& field) {
+    if (a.hasAttribute(name))
+      field = exactLength(a, name).value_or(rawNumber(a, name) / kEmuPerPoint);
+  };
+  inset(QStringLiteral("lIns"), f.marginLeft);
+  inset(QStringLiteral("tIns"), f.marginTop);
+  inset(QStringLiteral("rIns"), f.marginRight);
+  inset(QStringLiteral("bIns"), f.marginBottom);
+  while (xml.readNextStartElement()) {
+    const QXmlStreamAttributes e = xml.attributes();
+    if (isIn(xml, kA, u"spAutoFit")) {
+      f.autoSize = true;
+    } else if (isIn(xml, kA, u"prstTxWarp")) {
+      g.textWarp = true;
+      if (const auto text = fromHex(e.value(kCv, QStringLiteral("text")));
+          text && e.hasAttribute(kCv, QStringLiteral("text"))) {
+        model::TextEffectFormat& t = s.textEffect;
+        t.text = *text;
+        t.fontName = fromHex(e.value(kCv, QStringLiteral("font"))).value_or(QString());
+        t.fontSize = exactLength(e, QStringLiteral("size")).value_or(t.fontSize);
+        t.bold = readInt(e, kCv, QStringLiteral("bold"), 0) != 0;
+        t.italic = readInt(e, kCv, QStringLiteral("italic"), 0) != 0;
+        t.presetTextEffect = readInt(e, kCv, QStringLiteral("effect"), 0);
+        t.presetShape = readInt(e, kCv, QStringLiteral("shape"), 1);
+        t.tracking = exactLength(e, QStringLiteral("tracking")).value_or(1);
+        t.vertical = readInt(e, kCv, QStringLiteral("vertical"), 0) != 0;
+      }
+    }
+    xml.skipCurrentElement();
+  }
+}
+
+std::vector<model::ShapeNode> parseNodes(const QString& text) {
+  std::vector<model::ShapeNode> nodes;
+  for (const QString& item : text.split(u';', Qt::SkipEmptyParts)) {
+    const QStringList f = item.split(u' ');
+    if (f.size() != 4) return {};
+    bool ok[4] = {};
+    model::ShapeNode n{f[0].toDouble(&ok[0]), f[1].toDouble(&ok[1]), f[2].toInt(&ok[2]),
+                       f[3].toInt(&ok[3])};
+    if (!(ok[0] && ok[1] && ok[2] && ok[3]) || !std::isfinite(n.x) || !std::isfinite(n.y))
+      return {};
+    nodes.push_back(n);
+  }
+  return nodes;
+}
+
+void readPath(QXmlStreamReader& xml, Geometry& g) {
+  while (xml.readNextStartElement()) {
+    if (!isIn(xml, kA, u"pathLst")) {
+      xml.skipCurrentElement();
+      continue;
+    }
+    while (xml.readNextStartElement()) {  // a:path: the first one gives the nodes
+      if (!g.path.empty() || !isIn(xml, kA, u"path")) {
+        xml.skipCurrentElement();
+        continue;
+      }
+      g.pathW = rawNumber(xml.attributes(), QStringLiteral("w"));
+      g.pathH = rawNumber(xml.attributes(), QStringLiteral("h"));
+      while (xml.readNextStartElement()) {
+        const int segment = xml.name() == u"cubicBezTo" || xml.name() == u"quadBezTo" ? 1 : 0;
+        while (xml.readNextStartElement()) {
+          if (isIn(xml, kA, u"pt")) {
+            const QXmlStreamAttributes p = xml.attributes();
+            g.path.push_back(
+                {QPointF(rawNumber(p, QStringLiteral("x")), rawNumber(p, QStringLiteral("y"))),
+                 segment});
+          }
+          xml.skipCurrentElement();
+        }
+      }
+    }
+  }
+}
+
+void readTransform(QXmlStreamReader& xml, Shape& s, Geometry& g) {
+  const QXmlStreamAttributes a = xml.attributes();
+  s.rotation = exactLength(a, QStringLiteral("rot"))
+                   .value_or(rawNumber(a, QStringLiteral("rot")) / kAngleUnits);
+  s.flipH = readBool(a, QStringLiteral("flipH"));
+  s.flipV = readBool(a, QStringLiteral("flipV"));
+  while (xml.readNextStartElement()) {
+    const QXmlStreamAttributes e = xml.attributes();
+    const QStringView n = xml.name();
+    if (n == u"off") {
+      g.offX = rawNumber(e, QStringLiteral("x"));
+      g.offY = rawNumber(e, QStringLiteral("y"));
+      g.left = exactLength(e, QStringLiteral("x"));
+      g.top = exactLength(e, QStringLiteral("y"));
+    } else if (n == u"ext") {
+      g.extX = rawNumber(e, QStringLiteral("cx"));
+      g.extY = rawNumber(e, QStringLiteral("cy"));
+      g.width = exactLength(e, QStringLiteral("cx"));
+      g.height = exactLength(e, QStringLiteral("cy"));
+    } else if (n == u"chOff") {
+      g.chOffX = rawNumber(e, QStringLiteral("x"));
+      g.chOffY = rawNumber(e, QStringLiteral("y"));
+    } else if (n == u"chExt") {
+      g.chExtX = rawNumber(e, QStringLiteral("cx"));
+      g.chExtY = rawNumber(e, QStringLiteral("cy"));
+    }
+    xml.skipCurrentElement();
+  }
+}
+
+// Reads a:spPr, pic:spPr or wpg:grpSpPr through its end.
+void readShapeProperties(QXmlStreamReader& xml, Shape& s, Geometry& g) {
+  while (xml.readNextStartElement()) {
+    const QXmlStreamAttributes a = xml.attributes();
+    if (isIn(xml, kA, u"xfrm")) {
+      readTransform(xml, s, g);
+      continue;
+    }
+    if (isFill(xml)) {
+      readFill(xml, s.fill.visible, s.fill.color, &s.fill.transparency);
+      continue;
+    }
+    if (isIn(xml, kA, u"ln")) {
+      readLine(xml, s.line);
+      continue;
+    }
+    if (isIn(xml, kA, u"prstGeom")) {
+      g.line = a.value(QStringLiteral("prst")) == u"line" ||
+               a.value(QStringLiteral("prst")) == u"straightConnector1";
+      s.autoShapeType = readEnum(a, QStringLiteral("prst"), kAutoShapes, 1);
+      if (a.hasAttribute(kCv, QStringLiteral("nodes")))
+        g.nodes = a.value(kCv, QStringLiteral("nodes")).toString();
+    } else if (isIn(xml, kA, u"custGeom") && a.hasAttribute(kCv, QStringLiteral("prst"))) {
+      // One of our signs, drawn as its outline for others.
+      s.autoShapeType = readInt(a, kCv, QStringLiteral("prst"), s.autoShapeType);
+    } else if (isIn(xml, kA, u"custGeom")) {
+      g.custom = true;
+      if (a.hasAttribute(kCv, QStringLiteral("nodes")))
+        g.nodes = a.value(kCv, QStringLiteral("nodes")).toString();
+      readPath(xml, g);
+      continue;
+    }
+    xml.skipCurrentElement();
+  }
+}
+
+void readNonVisual(const QXmlStreamAttributes& a, Shape& s) {
+  s.name = readExactText(a, QString(), QStringLiteral("name"));
+  s.id = readInt(a, kCv, QStringLiteral("id"), readInt(a, QString(), QStringLiteral("id"), 0));
+  s.visible = !readBool(a, QStringLiteral("hidden"));
+}
+
+void readLocks(QXmlStreamReader& xml, Shape& s) {
+  while (xml.readNextStartElement()) {
+    if (xml.namespaceUri() == kA && readBool(xml.attributes(), QStringLiteral("noChangeAspect")))
+      s.lockAspectRatio = true;
+    xml.skipCurrentElement();
+  }
+}
+
+// What wp:anchor would say, kept on a group member.
+void readMemberPlacement(const QXmlStreamAttributes& a, Shape& s) {
+  s.relativeHorizontalPosition =
+      readInt(a, kCv, QStringLiteral("relH"), s.relativeHorizontalPosition);
+  s.relativeVerticalPosition = readInt(a, kCv, QStringLiteral("relV"), s.relativeVerticalPosition);
+  s.wrapType = readInt(a, kCv, QStringLiteral("wrap"), s.wrapType);
+  s.zOrder = readInt(a, kCv, QStringLiteral("z"), s.zOrder);
+  s.behindText = readInt(a, kCv, QStringLiteral("behind"), 0) != 0;
+}
+
+// The nodes a line or freeform had, from our exact list or else its outline.
+void placeNodes(Shape& s, const Geometry& g) {
+  if (g.nodes) {
+    s.nodes = parseNodes(*g.nodes);
+    return;
+  }
+  if (s.type == model::kLine) {
+    const double x0 = s.flipH ? s.left + s.width : s.left;
+    const double y0 = s.flipV ? s.top + s.height : s.top;
+    s.nodes = {{x0, y0}, {2 * s.left + s.width - x0, 2 * s.top + s.height - y0}};
+    return;
+  }
+  for (const auto& [p, segment] : g.path) {
+    const double fx = g.pathW > 0 ? s.width / g.pathW : 1 / kEmuPerPoint;
+    const double fy = g.pathH > 0 ? s.height / g.pathH : 1 / kEmuPerPoint;
+    s.nodes.push_back({s.left + p.x() * fx, s.top + p.y() * fy, segment, 0});
+  }
+}
+
+}  // namespace
+
+DrawingReader::DrawingReader(const ooxml::Package& package, const QString& part,
+                             StoryReaderFn readStory)
+    : package_(package),
+      rels_(ooxml::readRelationships(package, part)),
+      readStory_(std::move(readStory)) {}
+
+std::optional<model::Picture> DrawingReader::picture(const QString& relationId) const {
+  const auto rel = rels_.find(relationId);
+  if (rel == rels_.end()) return std::nullopt;
+  const QByteArray* bytes = package_.part(rel->second.target);
+  if (!bytes) return std::nullopt;
+  model::Picture p;
+  p.bytes = *bytes;
+  p.format = rel->second.target.section(u'.', -1).toLower();
+  return p;
+}
+
+std::shared_ptr<Shape> DrawingReader::readGraphic(QXmlStreamReader& xml, const Box* place,
+                                                  bool membersAsIs) {
+  std::shared_ptr<Shape> shape;
+  while (xml.readNextStartElement()) {
+    if (!isIn(xml, kA, u"graphicData")) {
+      xml.skipCurrentElement();
+      continue;
+    }
+    while (xml.readNextStartElement()) {
+      if (shape) {
+        xml.skipCurrentElement();
+        continue;
+      }
+      shape = readShape(xml, Frame{}, place, membersAsIs, 0);
+    }
+  }
+  return shape;
+}
+
+std::shared_ptr<Shape> DrawingReader::readShape(QXmlStreamReader& xml, const Frame& frame,
+                                                const Box* place, bool membersAsIs, int depth) {
+  const bool group = isIn(xml, kWpg, u"wgp") || isIn(xml, kWpg, u"grpSp");
+  const bool pic = isIn(xml, kPic, u"pic");
+  if (!(group || pic || isIn(xml, kWps, u"wsp")) || depth > kMaxGroupDepth) {
+    xml.skipCurrentElement();
+    return nullptr;
+  }
+  auto s = std::make_shared<Shape>();
+  const QXmlStreamAttributes attrs = xml.attributes();
+  readMemberPlacement(attrs, *s);
+  Geometry g;
+  bool textBox = false;
+  // Where the shape sits in the model's frame, in EMU; known once its
+  // properties are read.
+  const auto box = [&] {
+    if (place) return *place;
+    return Box{g.offX * frame.sx + frame.dx, g.offY * frame.sy + frame.dy, g.extX * frame.sx,
+               g.extY * frame.sy};
+  };
+  std::optional<Frame> members;
+  while (xml.readNextStartElement()) {
+    const QStringView n = xml.name();
+    const QXmlStreamAttributes a = xml.attributes();
+    if (n == u"cNvPr") {
+      readNonVisual(a, *s);
+    } else if (n == u"cNvSpPr") {
+      textBox = readBool(a, QStringLiteral("txBox"));
+      readLocks(xml, *s);
+      continue;
+    } else if (n == u"cNvGrpSpPr") {
+      readLocks(xml, *s);
+      continue;
+    } else if (n == u"nvPicPr") {
+      while (xml.readNextStartElement()) {
+        if (xml.name() == u"cNvPr") {
+          readNonVisual(xml.attributes(), *s);
+        } else if (xml.name() == u"cNvPicPr") {
+          readLocks(xml, *s);
+          continue;
+        }
+        xml.skipCurrentElement();
+      }
+      continue;
+    } else if (n == u"spPr" || n == u"grpSpPr") {
+      readShapeProperties(xml, *s, g);
+      continue;
+    } else if (n == u"blipFill") {
+      while (xml.readNextStartElement()) {
+        if (isIn(xml, kA, u"blip")) {
+          const QXmlStreamAttributes b = xml.attributes();
+          s->picture = picture(b.value(kR, QStringLiteral("embed")).toString());
+          if (const auto format = fromHex(b.value(kCv, QStringLiteral("format")));
+              s->picture && format && b.hasAttribute(kCv, QStringLiteral("format")))
+            s->picture->format = *format;
+        }
+        xml.skipCurrentElement();
+      }
+      continue;
+    } else if (n == u"txbx" && xml.namespaceUri() == kWps) {
+      while (xml.readNextStartElement()) {
+        if (isIn(xml, kW, u"txbxContent") && storyDepth_ < kMaxStoryDepth && !s->text) {
+          ++storyDepth_;
+          s->text = readStory_(xml);
+          --storyDepth_;
+          continue;
+        }
+        xml.skipCurrentElement();
+      }
+      continue;
+    } else if (n == u"bodyPr") {
+      readBodyProperties(xml, *s, g);
+      continue;
+    } else if (isIn(xml, kCv, u"groupFormat")) {
+      while (xml.readNextStartElement()) {
+        if (isIn(xml, kA, u"ln")) {
+          readLine(xml, s->line);
+        } else if (isIn(xml, kWps, u"bodyPr")) {
+          readBodyProperties(xml, *s, g);
+        } else {
+          xml.skipCurrentElement();
+        }
+      }
+      continue;
+    } else if (group) {
+      if (!members) {
+        // Members are placed in the group's child frame, which maps onto its box.
+        const Box b = box();
+        Frame f;
+        if (!membersAsIs) {
+          f.sx = g.chExtX > 0 ? b.cx / g.chExtX : 1;
+          f.sy = g.chExtY > 0 ? b.cy / g.chExtY : 1;
+          f.dx = b.x - g.chOffX * f.sx;
+          f.dy = b.y - g.chOffY * f.sy;
+        }
+        members = f;
+      }
+      if (auto member = readShape(xml, *members, nullptr, false, depth + 1)) {
+        member->parent = s.get();
+        s->items.push_back(std::move(member));
+      }
+      continue;
+    }
+    xml.skipCurrentElement();
+  }
+
+  const Box b = box();
+  s->left = g.left.value_or(b.x / kEmuPerPoint);
+  s->top = g.top.value_or(b.y / kEmuPerPoint);
+  s->width = g.width.value_or(b.cx / kEmuPerPoint);
+  s->height = g.height.value_or(b.cy / kEmuPerPoint);
+  bool ok = false;
+  const int exactType = attrs.value(kCv, QStringLiteral("type")).toInt(&ok);
+  s->type = ok           ? exactType
+            : group      ? model::kGroup
+            : pic        ? model::kPicture
+            : g.textWarp ? model::kTextEffect
+            : textBox    ? model::kTextBox
+            : g.line     ? model::kLine
+            : g.custom   ? model::kFreeform
+                         : model::kAutoShape;
+  if (s->type == model::kLine || s->type == model::kFreeform) placeNodes(*s, g);
+  if (s->type == model::kTextEffect) {
+    if (s->textEffect.text.isEmpty() && s->text) {
+      // Another program's text effect: its text and the look of its first character.
+      const model::Story& t = *s->text;
+      s->textEffect.text = t.text(0, t.length() - 1);
+      const model::CharFormat& f = t.formatAt(0);
+      s->textEffect.fontName = f.name;
+      s->textEffect.fontSize = f.size;
+      s->textEffect.bold = f.bold;
+      s->textEffect.italic = f.italic;
+    }
+    s->text.reset();
+  }
+  return s;
+}
+
+std::optional<Drawing> DrawingReader::readAnchor(QXmlStreamReader& xml) {
+  const QXmlStreamAttributes a = xml.attributes();
+  Shape placed;  // what the anchor says
+  Box place;
+  std::optional<double> left, top, width, height;
+  placed.behindText = readBool(a, QStringLiteral("behindDoc"));
+  placed.zOrder = readInt(
+      a, kCv, QStringLiteral("z"),
+      int(std::clamp<qint64>(a.value(QStringLiteral("relativeHeight")).toLongLong() - kZBase,
+                             INT_MIN, INT_MAX)));
+  Drawing out;
+  out.order = readInt(a, kCv, QStringLiteral("order"), -1);
+  std::shared_ptr<Shape> shape;
+  while (xml.readNextStartElement()) {
+    const QXmlStreamAttributes e = xml.attributes();
+    const QStringView n = xml.name();
+    if (xml.namespaceUri() == kWp && (n == u"positionH" || n == u"positionV")) {
+      const bool horizontal = n == u"positionH";
+      if (horizontal) {
+        placed.relativeHorizontalPosition =
+            readEnum(e, QStringLiteral("relativeFrom"), kHorizontalFrames, 2);
+        left = exactLength(e, QStringLiteral("posOffset"));
+      } else {
+        placed.relativeVerticalPosition =
+            readEnum(e, QStringLiteral("relativeFrom"), kVerticalFrames, 2);
+        top = exactLength(e, QStringLiteral("posOffset"));
+      }
+      while (xml.readNextStartElement()) {
+        if (isIn(xml, kWp, u"posOffset")) {
+          bool ok = false;
+          const double v =
+              xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed().toDouble(&ok);
+          (horizontal ? place.x : place.y) =
+              ok && std::isfinite(v) ? std::clamp(v, -kMaxEmu, kMaxEmu) : 0;
+          continue;
+        }
+        xml.skipCurrentElement();
+      }
+      continue;
+    }
+    if (isIn(xml, kWp, u"extent")) {
+      place.cx = rawNumber(e, QStringLiteral("cx"));
+      place.cy = rawNumber(e, QStringLiteral("cy"));
+      width = exactLength(e, QStringLiteral("cx"));
+      height = exactLength(e, QStringLiteral("cy"));
+    } else if (xml.namespaceUri() == kWp && n.startsWith(u"wrap")) {
+      const auto wrap = std::find_if(std::begin(kWraps), std::end(kWraps),
+                                     [&](const EnumName& w) { return w.name == n; });
+      if (wrap != std::end(kWraps)) placed.wrapType = wrap->value;
+      placed.wrapType = readInt(e, kCv, QStringLiteral("val"), placed.wrapType);
+    } else if (isIn(xml, kWp, u"docPr")) {
+      readNonVisual(e, placed);
+    } else if (isIn(xml, kA, u"graphic")) {
+      // Only the first graphic counts; readGraphic reads through its end.
+      if (!shape) {
+        shape = readGraphic(xml, &place, false);
+        continue;
+      }
+    }
+    xml.skipCurrentElement();
+  }
+  if (!shape) return std::nullopt;
+  shape->name = placed.name;
+  shape->id = placed.id;
+  shape->visible = placed.visible;
+  shape->left = left.value_or(place.x / kEmuPerPoint);
+  shape->top = top.value_or(place.y / kEmuPerPoint);
+  shape->width = width.value_or(place.cx / kEmuPerPoint);
+  shape->height = height.value_or(place.cy / kEmuPerPoint);
+  shape->relativeHorizontalPosition = placed.relativeHorizontalPosition;
+  shape->relativeVerticalPosition = placed.relativeVerticalPosition;
+  shape->wrapType = placed.wrapType;
+  shape->zOrder = placed.zOrder;
+  shape->behindText = placed.behindText;
+  out.floating = std::move(shape);
+  return out;
+}
+
+std::optional<Drawing> DrawingReader::readInline(QXmlStreamReader& xml) {
+  const QXmlStreamAttributes a = xml.attributes();
+  model::InlineObject object;
+  std::shared_ptr<Shape> shape;
+  while (xml.readNextStartElement()) {
+    const QXmlStreamAttributes e = xml.attributes();
+    if (isIn(xml, kWp, u"extent")) {
+      object.width = exactLength(e, QStringLiteral("cx"))
+                         .value_or(rawNumber(e, QStringLiteral("cx")) / kEmuPerPoint);
+      object.height = exactLength(e, QStringLiteral("cy"))
+                          .value_or(rawNumber(e, QStringLiteral("cy")) / kEmuPerPoint);
+    } else if (isIn(xml, kA, u"graphic")) {
+      // Only the first graphic counts; readGraphic reads through its end.
+      if (!shape) {
+        shape = readGraphic(xml, nullptr, true);
+        continue;
+      }
+    }
+    xml.skipCurrentElement();
+  }
+  if (!shape) return std::nullopt;
+  if (shape->type == model::kPicture) {
+    object.type = model::kInlinePicture;
+    object.picture = shape->picture;
+  } else {
+    object.type = model::kInlineEmbeddedObject;
+    if (shape->type == model::kGroup) {
+      object.drawing = shape->items;
+      for (const auto& member : object.drawing) member->parent = nullptr;
+    } else {
+      object.drawing = {shape};
+    }
+  }
+  object.type = readInt(a, kCv, QStringLiteral("type"), object.type);
+  Drawing out;
+  out.inlineObject = std::move(object);
+  return out;
+}
+
+std::optional<Drawing> DrawingReader::read(QXmlStreamReader& xml) {
+  std::optional<Drawing> out;
+  while (xml.readNextStartElement()) {
+    if (!out && isIn(xml, kWp, u"anchor")) {
+      out = readAnchor(xml);
+    } else if (!out && isIn(xml, kWp, u"inline")) {
+      out = readInline(xml);
+    } else {
+      xml.skipCurrentElement();
+    }
+  }
+  return out;
+}
+
+}  // namespace word::docx

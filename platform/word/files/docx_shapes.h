@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "platform/word/files/docx_story_writer.h"
+#include "platform/word/files/ooxml_package.h"
+#include "platform/word/text/shape_model.h"
+
+// Floating shapes and inline objects as DrawingML (w:drawing), both ways.
+// What the standard vocabulary cannot hold exactly (our node editing types,
+// lengths finer than its units, the order the shapes were made in) follows
+// in our ignorable namespace.
+namespace word::docx {
+
+// What the drawings of all parts of a package share: the pictures, each
+// stored once however often it is used, and drawing ids unique in the package.
+class PackageMedia {
+ public:
+  explicit PackageMedia(ooxml::PackageBuilder& package) : package_(package) {}
+  ooxml::PackageBuilder& package() { return package_; }
+  // The media part that holds `picture`, added on first use.
+  QString partFor(const model::Picture& picture);
+  int nextDrawingId() { return ++lastDrawingId_; }
+
+ private:
+  ooxml::PackageBuilder& package_;
+  QHash<QByteArray, QString> parts_;
+  int lastDrawingId_ = 0;
+};
+
+// Writes the drawings of one XML part; pictures are related from it.
+class DrawingWriter {
+ public:
+  DrawingWriter(PackageMedia& media, QString part,
+                const std::map<int, model::InlineObject>& objects)
+      : media_(media), part_(std::move(part)), objects_(objects) {}
+
+  // A w:drawing with the shape floating (wp:anchor).
+  void writeFloating(QXmlStreamWriter& xml, const AnchoredShape& anchored);
+  bool hasInline(std::uint32_t id) const { return objects_.count(int(id)) != 0; }
+  // A w:drawing with the inline object `id` (wp:inline): a picture, or an
+  // embedded drawing as a group of its shapes.
+  void writeInline(QXmlStreamWriter& xml, std::uint32_t id);
+
+ private:
+  // The shape as wps:wsp, pic:pic, or a group (wpg:wgp at the top,
+  // wpg:grpSp as a member).
+  void writeShape(QXmlStreamWriter& xml, const model::Shape& s, bool top);
+  QString pictureRelation(const model::Picture& picture);
+
+  PackageMedia& media_;
+  const QString part_;
+  const std::map<int, model::InlineObject>& objects_;
+  std::map<QString, QString> relations_;  // media part -> relationship id
+};
+
+// What one w:drawing held.
+struct Drawing {
+  std::shared_ptr<model::Shape> floating;  // with its place among the shapes
+  int order = -1;                          // -1: not known
+  std::optional<model::InlineObject> inlineObject;
+};
+
+// Reads the drawings of one XML part. Text boxes' stories are read by
+// `readStory`, which reads a w:txbxContent through its end. Unknown markup
+// is skipped; nesting deeper than any sane drawing is left out.
+class DrawingReader {
+ public:
+  using StoryReaderFn = std::function<std::shared_ptr<model::Story>(QXmlStreamReader&)>;
+  DrawingReader(const ooxml::Package& package, const QString& part, StoryReaderFn readStory);
+
+  // Reads the w:drawing the reader stands on, through its end; nullopt when
+  // it held nothing we know.
+  std::optional<Drawing> read(QXmlStreamReader& xml);
+
+ private:
+  struct Frame;
+  struct Box;
+  std::optional<Drawing> readAnchor(QXmlStreamReader& xml);
+  std::optional<Drawing> readInline(QXmlStreamReader& xml);
+  // Reads a shape element through its end: placed in `frame`, or at
+  // `place` for a top-level shape; a group's members keep their own
+  // coordinates when `membersAsIs`. nullptr for an element we do not know.
+  // a:graphic: the first shape its a:graphicData holds, read through its end.
+  std::shared_ptr<model::Shape> readGraphic(QXmlStreamReader& xml, const Box* place,
+                                            bool membersAsIs);
+  std::shared_ptr<model::Shape> readShape(QXmlStreamReader& xml, const Frame& frame,
+                                          const Box* place, bool membersAsIs, int depth);
+  std::optional<model::Picture> picture(const QString& relationId) const;
+
+  const ooxml::Package& package_;
+  std::map<QString, ooxml::Relationship> rels_;
+  StoryReaderFn readStory_;
+  int storyDepth_ = 0;  // text boxes being read inside one another
+};
+
+}  // namespace word::docx

@@ -1,0 +1,574 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include "platform/word/api/dump.h"
+#include "platform/word/files/docx_reader.h"
+#include "platform/word/files/docx_test_record.h"
+#include "platform/word/files/docx_writer.h"
+#include "platform/word/files/ooxml_package.h"
+#include "platform/word/render/shape_render.h"
+#include "platform/word/render/sign_strokes.h"
+#include "platform/word/text/fields.h"
+
+using namespace Qt::StringLiterals;
+
+namespace word {
+namespace {
+
+using model::Document;
+using model::Shape;
+using model::Story;
+
+std::shared_ptr<Shape> newShape(int type, double left, double top, double width, double height) {
+  auto s = std::make_shared<Shape>();
+  s->type = type;
+  s->left = left;
+  s->top = top;
+  s->width = width;
+  s->height = height;
+  return s;
+}
+
+model::Picture smallPicture(QRgb color) {
+  QImage image(4, 3, QImage::Format_ARGB32);
+  image.fill(color);
+  return model::Picture::fromImage(image);
+}
+
+void addText(Story& story, const QString& text, const model::CharFormat& f = {}) {
+  story.insert(story.length() - 1, text, story.formats().intern(f));
+}
+
+std::shared_ptr<Shape> textBox(Document& doc, const QString& name, const QString& text) {
+  auto box = newShape(model::kTextBox, 10, 20, 100, 40);
+  box->name = name;
+  box->text = doc.newStory();
+  addText(*box->text, text);
+  return box;
+}
+
+void hang(Document& doc, const std::shared_ptr<Shape>& s, int at) {
+  doc.addShape(s, model::TextAnchor(doc.mainStory(), at, at));
+}
+
+class DocxShapesTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<Document> roundTrip(Document& doc, const QString& name = u"shapes.docx"_s) {
+    docx::saveDocx(doc, galleries_, dir_.filePath(name));
+    return docx::openDocx(dir_.filePath(name), galleries_);
+  }
+  // A document of some text with one shape built by `make`.
+  static std::shared_ptr<Document> withText() {
+    auto doc = std::make_shared<Document>(u"d"_s);
+    addText(*doc->mainStory(), u"第一段 text\r第二段"_s);
+    return doc;
+  }
+  QString path(const QString& name) const { return dir_.filePath(name); }
+
+  model::ListGalleries galleries_;
+  QTemporaryDir dir_;
+};
+
+TEST_F(DocxShapesTest, EveryKindOfShapeSurvivesASaveAndAnOpen) {
+  struct Case {
+    const char* name;
+    std::function<void(Document&)> make;
+  };
+  const Case cases[] = {
+      {"text box with formatted text and a field",
+       [](Document& doc) {
+         auto box = textBox(doc, u"kt001"_s, u"H"_s);
+         Story& t = *box->text;
+         addText(t, u"2"_s, {.subscript = true});
+         addText(t, u"O 红色\r"_s, {.color = 255});
+         model::insertField(t, t.length() - 1, u"AUTONUM"_s, model::FormatTable::kDefault);
+         box->textFrame = {1.5, 2.25, 0.1, 1.0 / 3, false, 5};
+         hang(doc, box, 3);
+       }},
+      {"auto-sized text box keeps its saved size",
+       [](Document& doc) {
+         auto box = textBox(doc, u"auto"_s, u"fits"_s);
+         box->textFrame.autoSize = true;
+         hang(doc, box, 0);
+         box->width = 333.25;  // as another measurer made it
+       }},
+      {"rectangle with every placement property",
+       [](Document& doc) {
+         auto s = newShape(model::kAutoShape, -12.5, 1.0 / 3, 72.3, 0.01);
+         s->name = u"框"_s;
+         s->rotation = 33.3;
+         s->visible = false;
+         s->lockAspectRatio = s->flipH = s->flipV = s->behindText = true;
+         s->relativeHorizontalPosition = 1;
+         s->relativeVerticalPosition = 1;
+         s->wrapType = 0;
+         s->zOrder = -4;
+         s->fill = {true, 0x3366CC, 0.25};
+         s->line = {true, 2.25, 4, 0x00FF00, 2, 3, 1, 4, 1, 3};
+         hang(doc, s, 5);
+       }},
+      {"equals and reversible signs, flipped and turned",
+       [](Document& doc) {
+         auto equals = newShape(model::kAutoShape, 3.25, -1.5, 30.1, 6);
+         equals->autoShapeType = model::kEqualsShape;
+         hang(doc, equals, 1);
+         auto reversible = newShape(model::kAutoShape, 0, 7, 1.0 / 3, 7);
+         reversible->autoShapeType = model::kReversibleShape;
+         reversible->flipH = true;
+         reversible->rotation = 90;
+         hang(doc, reversible, 4);
+       }},
+      {"oval without fill or line keeps their colours",
+       [](Document& doc) {
+         auto s = newShape(model::kAutoShape, 0, 0, 50, 30);
+         s->autoShapeType = 9;
+         s->fill = {false, 0x123456, 0.5};
+         s->line.visible = false;
+         s->line.color = 0xABCDEF;
+         s->line.dashStyle = 7;
+         s->wrapType = 1;
+         hang(doc, s, 2);
+       }},
+      {"line drawn right to left with arrowheads",
+       [](Document& doc) {
+         auto s = newShape(model::kLine, 0, 0, 0, 0);
+         s->nodes = {{200, 10, 0, 0}, {50.5, 80, 0, 0}};
+         s->fitToContent();
+         s->fill.visible = false;
+         s->line.beginArrowheadStyle = 2;
+         s->line.endArrowheadStyle = 6;
+         s->line.endArrowheadWidth = 3;
+         s->wrapType = 4;
+         hang(doc, s, 1);
+       }},
+      {"freeform with curves and editing types",
+       [](Document& doc) {
+         auto s = newShape(model::kFreeform, 0, 0, 0, 0);
+         s->nodes = {{10, 10, 0, 1}, {20.1, 1.0 / 7, 1, 2}, {30, 40, 1, 3}, {10, 10, 0, 0}};
+         s->fitToContent();
+         s->wrapType = 2;
+         hang(doc, s, 4);
+       }},
+      {"picture",
+       [](Document& doc) {
+         auto s = newShape(model::kPicture, 5, 6, 30, 22.5);
+         s->picture = smallPicture(qRgb(200, 10, 10));
+         s->lockAspectRatio = true;
+         hang(doc, s, 0);
+       }},
+      {"text effect",
+       [](Document& doc) {
+         auto s = newShape(model::kTextEffect, 40, 50, 120, 60);
+         s->textEffect = {u"艺术\r字 \"<&>\""_s, u"黑体"_s, 28, true, true, 3, 7, 1.5, true};
+         hang(doc, s, 8);
+       }},
+      {"group with named members and a nested group",
+       [](Document& doc) {
+         auto a = textBox(doc, u"kt001"_s, u"一"_s);
+         auto b = textBox(doc, u"kt002"_s, u"二"_s);
+         b->left = 140.7;
+         b->top = 0.3;
+         auto line = newShape(model::kLine, 0, 0, 0, 0);
+         line->name = u"kl"_s;
+         line->nodes = {{15, 90, 0, 0}, {260, 95.25, 0, 0}};
+         line->fitToContent();
+         for (const auto& s : {a, b, line}) hang(doc, s, 6);
+         auto inner = doc.shapes.group({a, b});
+         inner->name = u"内组"_s;
+         auto outer = doc.shapes.group({inner, line});
+         outer->name = u"外组"_s;
+         outer->line.weight = 3;  // a group's own format
+         outer->rotation = 90;
+       }},
+      {"values with no name in the file format",
+       [](Document& doc) {
+         auto s = newShape(7, 1e-3, 123456.789, 1.0 / 3, 2);
+         s->name = u"odd\x01name\nwith line"_s;
+         s->autoShapeType = 167;
+         s->relativeHorizontalPosition = 9;
+         s->relativeVerticalPosition = -1;
+         s->wrapType = 7;
+         s->fill.color = model::kColorAutomatic;
+         s->line.dashStyle = -2;
+         s->line.beginArrowheadLength = 0;
+         s->textFrame.orientation = 6;
+         s->rotation = -1.0 / 3;
+         hang(doc, s, 7);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto doc = withText();
+    c.make(*doc);
+    const auto read = roundTrip(*doc);
+    const std::string expected = test::documentRecord(*doc).toStdString();
+    EXPECT_EQ(dump(*read).toStdString(), dump(*doc).toStdString());
+    EXPECT_EQ(test::documentRecord(*read).toStdString(), expected);
+    // And again: what was read writes the same.
+    EXPECT_EQ(test::documentRecord(*roundTrip(*read, u"again.docx"_s)).toStdString(), expected);
+  }
+}
+
+TEST_F(DocxShapesTest, ShapesKeepTheirOrderAnchorsAndUniqueIds) {
+  auto doc = withText();
+  // Made in an order the text does not follow.
+  hang(*doc, textBox(*doc, u"late"_s, u"c"_s), 12);
+  hang(*doc, textBox(*doc, u"early"_s, u"a"_s), 2);
+  hang(*doc, textBox(*doc, u"same place"_s, u"b"_s), 12);
+  hang(*doc, textBox(*doc, u"at the end"_s, u"d"_s), doc->mainStory()->length() - 1);
+  const auto read = roundTrip(*doc);
+  EXPECT_EQ(test::documentRecord(*read).toStdString(), test::documentRecord(*doc).toStdString());
+
+  // Shapes added after opening take ids and z-orders past the ones read.
+  auto added = textBox(*read, u"new"_s, u"e"_s);
+  hang(*read, added, 0);
+  for (const auto& s : doc->shapes.all()) {
+    EXPECT_GT(added->id, s->id);
+    EXPECT_GT(added->zOrder, s->zOrder);
+  }
+}
+
+TEST_F(DocxShapesTest, AutoSizedTextBoxesInAGroupStillFitTheirTextAfterOpening) {
+  auto doc = withText();
+  auto box = textBox(*doc, u"kt001"_s, u"a"_s);
+  box->textFrame.autoSize = true;
+  auto other = textBox(*doc, u"kt002"_s, u"b"_s);
+  hang(*doc, box, 0);
+  hang(*doc, other, 0);
+  doc->shapes.group({box, other});
+  const auto read = roundTrip(*doc);
+  const auto& member = read->shapes.all().front()->items.front();
+  ASSERT_EQ(member->name, u"kt001"_s);
+  const double before = member->width;
+  for (model::Story* story : {box->text.get(), member->text.get()})
+    addText(*story, u"longer text"_s);
+  EXPECT_GT(member->width, before);
+  EXPECT_EQ(member->width, box->width);
+  EXPECT_EQ(member->height, box->height);
+}
+
+TEST_F(DocxShapesTest, InlinePicturesAndDrawingsStayInTheText) {
+  auto doc = withText();
+  Story& main = *doc->mainStory();
+  model::InlineObject picture;
+  picture.picture = smallPicture(qRgb(0, 0, 255));
+  picture.width = 30;
+  picture.height = 22.5;
+  doc->insertInlineObject(main, 2, picture, main.formats().intern({.size = 14}));
+
+  model::InlineObject drawing;
+  drawing.type = model::kInlineEmbeddedObject;
+  drawing.width = 180.5;
+  drawing.height = 70;
+  auto box = textBox(*doc, u"kt001"_s, u"框内"_s);
+  box->id = 1;
+  auto line = newShape(model::kLine, 0, 0, 0, 0);
+  line->id = 2;
+  line->nodes = {{0, 0, 0, 0}, {180.5, 70, 0, 0}};
+  line->fitToContent();
+  drawing.drawing = {box, line};
+  doc->insertInlineObject(main, 6, drawing, model::FormatTable::kDefault);
+  // The same picture again, in a text box's story.
+  auto holder = textBox(*doc, u"holder"_s, u"图"_s);
+  doc->insertInlineObject(*holder->text, 1, picture, model::FormatTable::kDefault);
+  hang(*doc, holder, 0);
+
+  docx::saveDocx(*doc, galleries_, path(u"inline.docx"_s));
+  const auto read = docx::openDocx(path(u"inline.docx"_s), galleries_);
+  EXPECT_EQ(test::documentRecord(*read).toStdString(), test::documentRecord(*doc).toStdString());
+  EXPECT_TRUE(dump(*read).contains(u"⟪picture 30x22.5⟫"_s)) << dump(*read).toStdString();
+  const auto& storyOfHolder = *read->shapes.find(u"holder"_s)->text;
+  ASSERT_EQ(storyOfHolder.charAt(1), model::kInlineObject);
+  const model::InlineObject& copy = read->inlineObjects.at(int(storyOfHolder.auxAt(1)));
+  EXPECT_EQ(test::pictureRecord(copy.picture), test::pictureRecord(picture.picture));
+
+  // The picture is stored once, however often it is used.
+  const ooxml::Package package = ooxml::Package::read(path(u"inline.docx"_s));
+  EXPECT_TRUE(package.part(u"word/media/image1.png"_s));
+  EXPECT_FALSE(package.part(u"word/media/image2.png"_s));
+
+  // Another reader sees the inline objects: two in the body, one in the text box.
+  QProcess python;
+  python.start(u"/usr/bin/python3"_s, {QStringLiteral(DOCX_CHECK_SCRIPT), path(u"inline.docx"_s)});
+  ASSERT_TRUE(python.waitForFinished(60000)) << "/usr/bin/python3 did not run";
+  ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+  const QString seen = QString::fromUtf8(python.readAllStandardOutput());
+  EXPECT_TRUE(seen.contains(u"inline shapes\t3\n"_s)) << seen.toStdString();
+}
+
+// Other programs draw the signs as the window does: as their strokes, not
+// as presets they draw as other things; and an inline drawing at the size
+// of its shapes, the room round them for line ends outside its extent, so
+// that it is not stretched.
+TEST_F(DocxShapesTest, SignsAndInlineDrawingsAreSavedAsTheWindowDrawsThem) {
+  auto doc = withText();
+  model::InlineObject drawing;
+  drawing.type = model::kInlineEmbeddedObject;
+  auto equals = newShape(model::kAutoShape, 0, 0, 36, 8);
+  equals->autoShapeType = model::kEqualsShape;
+  equals->id = 1;
+  auto reversible = newShape(model::kAutoShape, 2, 10, 30, 9);
+  reversible->autoShapeType = model::kReversibleShape;
+  reversible->id = 2;
+  drawing.drawing = {equals, reversible};
+  const QRectF frame = model::drawingFrame({equals.get(), reversible.get()});
+  drawing.width = frame.width();
+  drawing.height = frame.height();
+  doc->insertInlineObject(*doc->mainStory(), 2, drawing, model::FormatTable::kDefault);
+  const auto read = roundTrip(*doc);
+  EXPECT_EQ(test::documentRecord(*read).toStdString(), test::documentRecord(*doc).toStdString());
+
+  const ooxml::Package package = ooxml::Package::read(path(u"shapes.docx"_s));
+  QXmlStreamReader xml(*package.part(u"word/document.xml"_s));
+  std::vector<std::vector<QPointF>> strokes;  // of both signs, in EMU of their boxes
+  QSizeF extent, groupSize;
+  double effectWidth = 0, effectHeight = 0;
+  int presets = 0;
+  while (!xml.atEnd()) {
+    if (!xml.readNextStartElement()) continue;
+    const QXmlStreamAttributes a = xml.attributes();
+    const auto at = [&](const char* name) { return a.value(QLatin1StringView(name)).toDouble(); };
+    const QStringView n = xml.name();
+    if (n == u"prstGeom") ++presets;
+    if (n == u"path") {
+      EXPECT_EQ(a.value(u"fill"_s), u"none"_s);
+    }
+    if (n == u"moveTo") strokes.emplace_back();
+    if (n == u"pt") strokes.back().push_back({at("x"), at("y")});
+    if (n == u"extent") extent = {at("cx"), at("cy")};
+    if (n == u"effectExtent") {
+      effectWidth = at("l") + at("r");
+      effectHeight = at("t") + at("b");
+    }
+    if (n == u"ext" && groupSize.isEmpty()) groupSize = {at("cx"), at("cy")};
+  }
+  EXPECT_EQ(presets, 0);
+  std::vector<std::vector<QPointF>> expected;
+  for (const Shape* s : {equals.get(), reversible.get()}) {
+    for (const QPolygonF& stroke : model::signStrokes(*s)) {
+      expected.emplace_back();
+      for (const QPointF& p : stroke)
+        expected.back().push_back(
+            {std::round((p.x() - s->left) * 12700), std::round((p.y() - s->top) * 12700)});
+    }
+  }
+  EXPECT_EQ(strokes, expected);
+  EXPECT_EQ(extent, groupSize);
+  EXPECT_NEAR(extent.width() + effectWidth, drawing.width * 12700, 2);
+  EXPECT_NEAR(extent.height() + effectHeight, drawing.height * 12700, 2);
+  EXPECT_GT(effectWidth, 0);
+}
+
+// A box that fits its one line of 9 pt text under a larger paragraph mark
+// is as tall as we lay that line out. Other readers leave the mark out of
+// the line and would set the text higher: the line's height goes into the
+// file, exactly; a box of more lines is left to the reader.
+TEST_F(DocxShapesTest, ABoxFittingOneLineGivesOtherReadersItsLineHeight) {
+  auto doc = withText();
+  auto one = textBox(*doc, u"one"_s, u"加热"_s);
+  auto two = textBox(*doc, u"two"_s, u"加热\r点燃"_s);
+  for (const auto& box : {one, two}) {
+    box->text->editFormat(0, box->text->length() - 1, [](model::CharFormat& f) { f.size = 9; });
+    box->textFrame = {1, 1, 0, 0, true, 1};
+    hang(*doc, box, 0);
+  }
+  ASSERT_GT(one->height, 0);
+  const auto read = roundTrip(*doc);
+  EXPECT_EQ(test::documentRecord(*read).toStdString(), test::documentRecord(*doc).toStdString());
+
+  const ooxml::Package package = ooxml::Package::read(path(u"shapes.docx"_s));
+  QXmlStreamReader xml(*package.part(u"word/document.xml"_s));
+  QStringList heights;
+  while (!xml.atEnd()) {
+    if (!xml.readNextStartElement() || xml.name() != u"spacing") continue;
+    const QXmlStreamAttributes a = xml.attributes();
+    if (a.hasAttribute(u"w:line"_s)) {
+      EXPECT_EQ(a.value(u"w:lineRule"_s), u"exact"_s);
+      heights << a.value(u"w:line"_s).toString();
+    }
+  }
+  EXPECT_EQ(heights, QStringList{QString::number(std::round(one->height * 20))});
+}
+
+// Text boxes of inline drawings and floating text boxes hold pictures and
+// drawings, which hold more: all are written as drawings other programs
+// show, and read back as they were.
+TEST_F(DocxShapesTest, ObjectsInTextBoxesSurviveASaveAndAnOpen) {
+  auto doc = withText();
+  model::InlineObject picture;
+  picture.picture = smallPicture(qRgb(0, 128, 0));
+  picture.width = 12;
+  picture.height = 9;
+  // A drawing of a text box that holds the picture.
+  const auto drawing = [&](int id) {
+    auto inner = textBox(*doc, u"inner"_s, u"内"_s);
+    inner->id = id;
+    doc->insertInlineObject(*inner->text, 1, picture, model::FormatTable::kDefault);
+    model::InlineObject object;
+    object.type = model::kInlineEmbeddedObject;
+    object.width = 100;
+    object.height = 40;
+    object.drawing = {inner};
+    return object;
+  };
+
+  // In line: a group of a text box holding the picture and the drawing, and a line.
+  auto box = textBox(*doc, u"kt001"_s, u"上下"_s);
+  box->id = 2;
+  doc->insertInlineObject(*box->text, 1, picture, model::FormatTable::kDefault);
+  doc->insertInlineObject(*box->text, 2, drawing(1), model::FormatTable::kDefault);
+  auto line = newShape(model::kLine, 0, 0, 0, 0);
+  line->id = 3;
+  line->nodes = {{10, 60, 0, 0}, {110, 60, 0, 0}};
+  line->fitToContent();
+  auto group = newShape(model::kGroup, 0, 0, 0, 0);
+  group->id = 4;
+  group->name = u"sign"_s;
+  for (const auto& member : {box, line}) {
+    member->parent = group.get();
+    group->items.push_back(member);
+  }
+  group->fitToContent();
+  model::InlineObject sign;
+  sign.type = model::kInlineEmbeddedObject;
+  sign.width = group->width;
+  sign.height = group->height;
+  sign.drawing = {group};
+  doc->insertInlineObject(*doc->mainStory(), 3, sign, model::FormatTable::kDefault);
+
+  // Floating: a text box holding another such drawing.
+  auto holder = textBox(*doc, u"holder"_s, u"图"_s);
+  holder->id = 5;
+  doc->insertInlineObject(*holder->text, 1, drawing(6), model::FormatTable::kDefault);
+  hang(*doc, holder, 0);
+
+  const QString dumped = dump(*doc);
+  ASSERT_EQ(dumped.count(u"⟪picture 12x9⟫"_s), 3) << dumped.toStdString();
+  docx::saveDocx(*doc, galleries_, path(u"nested.docx"_s));
+  const auto read = docx::openDocx(path(u"nested.docx"_s), galleries_);
+  EXPECT_EQ(dump(*read).toStdString(), dumped.toStdString());
+  EXPECT_EQ(test::documentRecord(*read).toStdString(), test::documentRecord(*doc).toStdString());
+
+  // Another reader sees every object: one in the body, five in text boxes.
+  QProcess python;
+  python.start(u"/usr/bin/python3"_s, {QStringLiteral(DOCX_CHECK_SCRIPT), path(u"nested.docx"_s)});
+  ASSERT_TRUE(python.waitForFinished(60000)) << "/usr/bin/python3 did not run";
+  ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+  const QString seen = QString::fromUtf8(python.readAllStandardOutput());
+  EXPECT_TRUE(seen.contains(u"inline shapes\t6\n"_s)) << seen.toStdString();
+}
+
+QByteArray documentXml(const QByteArray& body) {
+  return R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing" xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:pic="http://schemas.openxmlformats.org/drawingml/2006/picture" xmlns:wps="http://schemas.microsoft.com/office/word/2010/wordprocessingShape" xmlns:wpg="http://schemas.microsoft.com/office/word/2010/wordprocessingGroup" xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006" xmlns:cv="urn:corvane:wordprocessing:2024" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><w:body>)" +
+         body + "</w:body></w:document>";
+}
+
+QByteArray anchored(const QByteArray& graphic) {
+  return R"(<w:r><w:drawing><wp:anchor behindDoc="0" relativeHeight="251658241"><wp:positionH relativeFrom="column"><wp:posOffset>127000</wp:posOffset></wp:positionH><wp:positionV relativeFrom="paragraph"><wp:posOffset>254000</wp:posOffset></wp:positionV><wp:extent cx="1270000" cy="635000"/><wp:wrapNone/><wp:docPr id="1" name="s"/><a:graphic><a:graphicData>)" +
+         graphic + "</a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
+}
+
+TEST_F(DocxShapesTest, OtherProgramsDrawingsAreReadAndBadOnesNeverCrash) {
+  struct Case {
+    const char* name;
+    QByteArray body;
+    QString expected;
+  };
+  QByteArray deepGroups;
+  for (int i = 0; i < 500; ++i) deepGroups += "<wpg:grpSp>";
+  for (int i = 0; i < 500; ++i) deepGroups += "</wpg:grpSp>";
+  QByteArray deepBoxes = "<w:p><w:r>x</w:r></w:p>";
+  for (int i = 0; i < 50; ++i) {
+    deepBoxes = R"(<w:p>)" +
+                anchored("<wps:wsp><wps:cNvSpPr txBox=\"1\"/><wps:txbx><w:txbxContent>" +
+                         deepBoxes + "</w:txbxContent></wps:txbx></wps:wsp>") +
+                "</w:p>";
+  }
+  const Case cases[] = {
+      {"a text box as another program writes it, with a fallback",
+       R"(<w:p><w:r><w:t>a</w:t></w:r><w:r><mc:AlternateContent><mc:Choice Requires="wps">)" +
+           anchored(
+               R"(<wps:wsp><wps:cNvSpPr txBox="1"/><wps:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="1270000" cy="635000"/></a:xfrm><a:prstGeom prst="rect"/></wps:spPr><wps:txbx><w:txbxContent><w:p><w:r><w:t>inside</w:t></w:r></w:p></w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp>)")
+               .mid(5)
+               .chopped(6) +
+           R"(</mc:Choice><mc:Fallback><w:pict><w:t>old</w:t></w:pict></mc:Fallback></mc:AlternateContent></w:r></w:p>)",
+       u"\"a\"\n◇ textbox \"s\" 10,20 100x50 {\"inside\"}"_s},
+      {"a group scaled into its box",
+       "<w:p>" +
+           anchored(
+               R"(<wpg:wgp><wpg:grpSpPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="1270000" cy="635000"/><a:chOff x="0" y="0"/><a:chExt cx="2540000" cy="1270000"/></a:xfrm></wpg:grpSpPr><wps:wsp><wps:cNvPr id="5" name="m"/><wps:spPr><a:xfrm><a:off x="254000" y="254000"/><a:ext cx="508000" cy="508000"/></a:xfrm><a:prstGeom prst="ellipse"/></wps:spPr><wps:bodyPr/></wps:wsp></wpg:wgp>)") +
+           "</w:p>",
+       u"\n◇ group \"s\" 10,20 100x50 [shape \"m\" 20,30 20x20]"_s},
+      {"a custom outline without our nodes",
+       "<w:p>" +
+           anchored(
+               R"(<wps:wsp><wps:spPr><a:custGeom><a:pathLst><a:path w="100" h="100"><a:moveTo><a:pt x="0" y="0"/></a:moveTo><a:lnTo><a:pt x="100" y="50"/></a:lnTo></a:path></a:pathLst></a:custGeom></wps:spPr><wps:bodyPr/></wps:wsp>)") +
+           "</w:p>",
+       u"\n◇ freeform \"s\" 10,20 100x50 nodes=2"_s},
+      {"nonsense numbers, a missing picture, bad nodes",
+       "<w:p>" +
+           anchored(
+               R"(<pic:pic><pic:blipFill><a:blip r:embed="rId99"/></pic:blipFill><pic:spPr><a:xfrm rot="NaN"><a:off x="1e400" y="-x"/><a:ext cx="-5" cy="inf"/></a:xfrm><a:prstGeom prst="line" cv:nodes="1 2 3;x"/></pic:spPr></pic:pic>)") +
+           R"(<w:r><w:drawing><wp:inline><wp:extent cx="NaN" cy="1e999"/><a:graphic><a:graphicData><wps:wsp cv:type="abc"><wps:spPr><a:prstGeom prst="line" cv:nodes="1 2 3;x"/></wps:spPr></wps:wsp></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>)",
+       u"⟪drawing 0x0 [line \"\" 0,0 0x0]⟫\n◇ picture \"s\" 10,20 100x50"_s},
+      {"unknown drawing markup",
+       "<w:p><w:r><w:t>x</w:t><w:drawing><wp:unknown/><foo:bar "
+       "xmlns:foo=\"urn:x\"/></w:drawing></w:r>" +
+           anchored("<a:chart/>") + "</w:p>",
+       u"\"x\""_s},
+      {"groups nested beyond reason",
+       "<w:p>" + anchored("<wpg:wgp>" + deepGroups + "</wpg:wgp>") + "</w:p>",
+       {}},
+      {"text boxes nested beyond reason", deepBoxes, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ooxml::Package package;
+    package.add(u"word/document.xml"_s, documentXml(c.body));
+    package.write(path(u"foreign.docx"_s));
+    const auto doc = docx::openDocx(path(u"foreign.docx"_s), galleries_);
+    if (!c.expected.isNull()) {
+      EXPECT_EQ(dump(*doc).toStdString(), c.expected.toStdString());
+    }
+  }
+}
+
+TEST_F(DocxShapesTest, DamagedDrawingsGiveAnErrorOrADocumentNeverACrash) {
+  auto doc = withText();
+  auto box = textBox(*doc, u"kt001"_s, u"text"_s);
+  hang(*doc, box, 1);
+  auto line = newShape(model::kLine, 0, 0, 0, 0);
+  line->nodes = {{0, 0, 0, 0}, {10, 10, 0, 0}};
+  line->fitToContent();
+  hang(*doc, line, 1);
+  doc->shapes.group({box, line});
+  auto picture = newShape(model::kPicture, 0, 0, 4, 3);
+  picture->picture = smallPicture(qRgb(1, 2, 3));
+  hang(*doc, picture, 2);
+  docx::saveDocx(*doc, galleries_, path(u"good.docx"_s));
+  const ooxml::Package good = ooxml::Package::read(path(u"good.docx"_s));
+  const QByteArray xml = *good.part(u"word/document.xml"_s);
+  const qsizetype first = xml.indexOf("<w:drawing");
+  ASSERT_GT(first, 0);
+  // Damage the drawing markup byte by byte: cut it off, or change a byte.
+  for (qsizetype i = first; i < xml.size(); i += 11) {
+    for (const QByteArray& damaged : {xml.left(i), QByteArray(xml).replace(i, 1, "\"")}) {
+      ooxml::Package package = good;
+      package.add(u"word/document.xml"_s, damaged);
+      package.write(path(u"damaged.docx"_s));
+      try {
+        docx::openDocx(path(u"damaged.docx"_s), galleries_);
+      } catch (const ooxml::PackageError& e) {
+        EXPECT_EQ(e.kind(), ooxml::PackageError::Kind::Corrupt);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace word

@@ -1,0 +1,339 @@
+#include "platform/word/files/docx_story_reader.h"
+
+#include <algorithm>
+
+#include "platform/word/files/docx_formats.h"
+#include "platform/word/files/docx_schema.h"
+
+namespace word::docx {
+namespace {
+
+bool isW(const QXmlStreamReader& xml, QStringView name) {
+  return xml.namespaceUri() == kW && xml.name() == name;
+}
+
+// A character code from an attribute. Paragraph marks come only from
+// paragraphs, so a line end given as a code becomes a blank.
+char16_t characterCode(QStringView hex) {
+  bool ok = false;
+  const int v = hex.toInt(&ok, 16);
+  if (!ok || v < 0 || v > 0xFFFF) return 0xFFFD;
+  return v == u'\r' || v == u'\n' ? u' ' : char16_t(v);
+}
+
+// The text of one story as read, before it goes into a Story: every
+// character with its format, one paragraph format per paragraph mark, and
+// the fields that show their code.
+struct StoryText {
+  QString text;
+  std::vector<model::FormatId> formats;
+  std::vector<model::ParagraphFormatId> paragraphs;
+  std::vector<int> codeFields;
+  std::vector<std::pair<int, model::InlineObject>> objects;  // at their kInlineObject characters
+  std::vector<FloatingShape> floating;
+};
+
+// Reads the paragraphs of a body or header. It walks the elements flat
+// rather than recursing, so that deeply nested input cannot exhaust the
+// stack; containers it does not know (tables, hyperlinks, content
+// controls) pass their paragraphs and runs through.
+class StoryReader {
+ public:
+  StoryReader(model::StoryContext& context, const model::CharFormat& base,
+              const std::set<int>& listIds, DrawingReader& drawings)
+      : context_(context), base_(base), listIds_(listIds), drawings_(drawings) {}
+
+  // Reads the children of the element the reader stands on, through its
+  // end; `section` receives a w:sectPr that is a direct child.
+  StoryText read(QXmlStreamReader& xml, const std::function<void(QXmlStreamReader&)>& section) {
+    int depth = 0;
+    while (!xml.atEnd()) {
+      xml.readNext();
+      if (xml.isEndElement()) {
+        if (--depth < 0) break;
+        if (inParagraph_ && depth == paragraphDepth_ && isW(xml, u"p")) endParagraph();
+        if (isW(xml, u"r")) inRun_ = false;
+        if (isW(xml, u"fldSimple") && inParagraph_) append(model::kFieldEnd, baseId());
+        continue;
+      }
+      if (!xml.isStartElement()) continue;
+      if (!startElement(xml, depth, section)) ++depth;
+    }
+    // Text after the last paragraph (in a part cut short) ends in a mark.
+    if (out_.text.isEmpty() || out_.text.back() != QChar(model::kParagraphMark)) {
+      append(model::kParagraphMark, baseId());
+      out_.paragraphs.push_back(0);
+    }
+    return std::move(out_);
+  }
+
+ private:
+  // Handles one start element; true when it consumed the element whole.
+  bool startElement(QXmlStreamReader& xml, int depth,
+                    const std::function<void(QXmlStreamReader&)>& section) {
+    if (xml.namespaceUri() == kCv && xml.name() == u"ch") {
+      const QXmlStreamAttributes attrs = xml.attributes();
+      const char16_t ch = characterCode(attrs.value(kCv, QStringLiteral("val")));
+      if (inRun_) {
+        if (ch == model::kFieldBegin && attrs.value(kCv, QStringLiteral("showCode")) == u"1")
+          out_.codeFields.push_back(int(out_.text.size()));
+        append(ch, run_);
+      }
+      xml.skipCurrentElement();
+      return true;
+    }
+    if (xml.namespaceUri() == kMc) {
+      if (inRun_ && xml.name() == u"AlternateContent") {
+        readAlternateContent(xml);
+      } else {
+        xml.skipCurrentElement();
+      }
+      return true;
+    }
+    if (xml.namespaceUri() != kW) return false;
+    const QStringView name = xml.name();
+    if (name == u"p") {
+      if (!inParagraph_) {
+        inParagraph_ = true;
+        paragraphDepth_ = depth;
+        paragraph_ = model::ParagraphFormat();
+        mark_ = base_;
+      }
+      return false;
+    }
+    if (name == u"sectPr" && depth == 0 && !inParagraph_) {
+      section(xml);
+      return true;
+    }
+    if (!inParagraph_) return false;
+    if (name == u"pPr") {
+      readParagraphFormat(xml, paragraph_, mark_);
+      return true;
+    }
+    if (name == u"r") {
+      if (xml.attributes().value(kCv, kComputedResult) == u"1") {
+        xml.skipCurrentElement();
+        return true;
+      }
+      inRun_ = true;
+      run_ = baseId();
+      return false;
+    }
+    if (name == u"fldSimple") {
+      append(model::kFieldBegin, baseId());
+      appendText(xml.attributes().value(kW, QStringLiteral("instr")).toString(), baseId());
+      append(model::kFieldSeparator, baseId());
+      return false;
+    }
+    if (name == u"rPr" && inRun_) {
+      model::CharFormat f = base_;
+      readCharFormat(xml, f);
+      run_ = context_.chars.intern(f);
+      return true;
+    }
+    if (isContainer(name)) return false;
+    if (!(inRun_ && readRunContent(xml, name))) xml.skipCurrentElement();
+    return true;
+  }
+
+  // Elements that hold runs or paragraphs of the story.
+  static bool isContainer(QStringView name) {
+    return name == u"hyperlink" || name == u"sdt" || name == u"sdtContent" || name == u"ins" ||
+           name == u"smartTag" || name == u"customXml" || name == u"tbl" || name == u"tr" ||
+           name == u"tc" || name == u"moveTo" || name == u"dir" || name == u"bdo";
+  }
+
+  // Appends what a run's child holds; true when that read the element
+  // through its end.
+  bool readRunContent(QXmlStreamReader& xml, QStringView name) {
+    const QXmlStreamAttributes attrs = xml.attributes();
+    if (name == u"drawing") {
+      readDrawing(xml);
+      return true;
+    }
+    if (name == u"t" || name == u"instrText") {
+      appendText(xml.readElementText(QXmlStreamReader::SkipChildElements), run_);
+      return true;
+    }
+    if (name == u"tab") {
+      append(u'\t', run_);
+    } else if (name == u"br") {
+      const QStringView type = attrs.value(kW, QStringLiteral("type"));
+      append(type == u"page" ? model::kPageBreak : type == u"column" ? 0x0E : 0x0B, run_);
+    } else if (name == u"cr") {
+      append(0x0B, run_);
+    } else if (name == u"noBreakHyphen") {
+      append(0x1E, run_);
+    } else if (name == u"softHyphen") {
+      append(0x1F, run_);
+    } else if (name == u"sym") {
+      model::CharFormat f = context_.chars.at(run_);
+      f.name = attrs.value(kW, QStringLiteral("font")).toString();
+      append(characterCode(attrs.value(kW, QStringLiteral("char"))), context_.chars.intern(f));
+    } else if (name == u"fldChar") {
+      const QStringView type = attrs.value(kW, QStringLiteral("fldCharType"));
+      if (type == u"begin") {
+        if (attrs.value(kCv, QStringLiteral("showCode")) == u"1")
+          out_.codeFields.push_back(int(out_.text.size()));
+        append(model::kFieldBegin, run_);
+      } else if (type == u"separate") {
+        append(model::kFieldSeparator, run_);
+      } else if (type == u"end") {
+        append(model::kFieldEnd, run_);
+      }
+    }
+    return false;
+  }
+
+  // Another program's choice between markup versions: the first choice
+  // that holds a drawing; the fallbacks are older markup for the same thing.
+  void readAlternateContent(QXmlStreamReader& xml) {
+    bool done = false;
+    while (xml.readNextStartElement()) {
+      if (done || !(xml.namespaceUri() == kMc && xml.name() == u"Choice")) {
+        xml.skipCurrentElement();
+        continue;
+      }
+      while (xml.readNextStartElement()) {
+        if (!done && isW(xml, u"drawing")) {
+          readDrawing(xml);
+          done = true;
+        } else {
+          xml.skipCurrentElement();
+        }
+      }
+    }
+  }
+
+  void readDrawing(QXmlStreamReader& xml) {
+    std::optional<Drawing> d = drawings_.read(xml);
+    if (!d) return;
+    if (d->inlineObject) {
+      out_.objects.emplace_back(int(out_.text.size()), std::move(*d->inlineObject));
+      append(model::kInlineObject, run_);
+    } else if (d->floating) {
+      out_.floating.push_back({int(out_.text.size()), d->order, std::move(d->floating)});
+    }
+  }
+
+  model::FormatId baseId() { return context_.chars.intern(base_); }
+
+  void append(char16_t ch, model::FormatId format) {
+    out_.text.append(QChar(ch));
+    out_.formats.push_back(format);
+  }
+
+  // Text from XML: line ends inside it are no paragraph marks.
+  void appendText(const QString& text, model::FormatId format) {
+    for (const QChar c : text) {
+      append(c == u'\r' || c == u'\n' ? u' ' : c.unicode(), format);
+    }
+  }
+
+  void endParagraph() {
+    inParagraph_ = false;
+    inRun_ = false;
+    if (!listIds_.contains(paragraph_.listId)) paragraph_.listId = 0;
+    append(model::kParagraphMark, context_.chars.intern(mark_));
+    out_.paragraphs.push_back(context_.paragraphs.intern(paragraph_));
+  }
+
+  model::StoryContext& context_;
+  const model::CharFormat base_;
+  const std::set<int>& listIds_;
+  DrawingReader& drawings_;
+  StoryText out_;
+  bool inParagraph_ = false;
+  int paragraphDepth_ = 0;
+  model::ParagraphFormat paragraph_;
+  model::CharFormat mark_;
+  bool inRun_ = false;
+  model::FormatId run_ = 0;
+};
+
+// Puts what was read into an empty story, whose own final paragraph mark
+// becomes the last one read. Inline objects go in last, each at its place,
+// so that the document gives them ids.
+void fill(model::Document& doc, model::Story& story, StoryText& t) {
+  const int last = int(t.text.size()) - 1;
+  std::vector<bool> object(t.text.size(), false);
+  for (const auto& entry : t.objects) object[entry.first] = true;
+  for (int i = 0; i < last;) {
+    if (object[i]) {
+      ++i;
+      continue;
+    }
+    int j = i;
+    while (j < last && t.formats[j] == t.formats[i] && !object[j]) ++j;
+    story.insert(story.length() - 1, QStringView(t.text).mid(i, j - i), t.formats[i]);
+    i = j;
+  }
+  for (auto& [pos, o] : t.objects) doc.insertInlineObject(story, pos, std::move(o), t.formats[pos]);
+  const model::CharFormat& markFormat = story.formats().at(t.formats[last]);
+  story.editFormat(last, last + 1, [&](model::CharFormat& f) { f = markFormat; });
+  for (int p = 0; p < story.paragraphCount(); ++p) {
+    const model::ParagraphFormat& format = story.paragraphFormats().at(t.paragraphs[p]);
+    const int mark = story.markPosition(p);
+    story.editParagraphs(mark, mark + 1, [&](model::ParagraphFormat& f) { f = format; });
+  }
+  for (const int begin : t.codeFields) story.setFieldShowsCode(begin, true);
+}
+
+}  // namespace
+
+BodyReader::BodyReader(model::Document& doc, const ooxml::Package& package, const QString& part,
+                       const model::CharFormat& base, const std::set<int>& listIds)
+    : doc_(doc),
+      base_(base),
+      listIds_(listIds),
+      drawings_(package, part, [this](QXmlStreamReader& xml) {
+        // A text box's story; shapes cannot hang in it.
+        auto story = doc_.newStory();
+        read(xml, *story, [](QXmlStreamReader& x) { x.skipCurrentElement(); });
+        return story;
+      }) {}
+
+std::vector<FloatingShape> BodyReader::read(QXmlStreamReader& xml, model::Story& story,
+                                            const std::function<void(QXmlStreamReader&)>& section) {
+  StoryText text = StoryReader(doc_.context(), base_, listIds_, drawings_).read(xml, section);
+  fill(doc_, story, text);
+  return std::move(text.floating);
+}
+
+namespace {
+
+// Text boxes inside groups fit their text as they did before the save.
+void watchMembers(model::Document& doc, const model::Shape& group) {
+  for (const auto& member : group.items) {
+    if (member->text) {
+      std::weak_ptr<model::Shape> weak = member;
+      member->text->addListener([&doc, weak](const model::StoryEdit&) {
+        if (auto s = weak.lock()) doc.fitTextBox(*s);
+      });
+    }
+    watchMembers(doc, *member);
+  }
+}
+
+}  // namespace
+
+void addFloatingShapes(model::Document& doc, std::vector<FloatingShape> shapes) {
+  std::stable_sort(shapes.begin(), shapes.end(),
+                   [](const FloatingShape& a, const FloatingShape& b) {
+                     return unsigned(a.order) < unsigned(b.order);  // unknown (-1) last
+                   });
+  for (const FloatingShape& f : shapes) {
+    model::Shape& s = *f.shape;
+    // Adding fits an auto-sizing text box to its text; the size saved is
+    // the one it had, whatever the measurer now.
+    const double width = s.width;
+    const double height = s.height;
+    const int at = std::clamp(f.position, 0, doc.mainStory()->length() - 1);
+    doc.addShape(f.shape, model::TextAnchor(doc.mainStory(), at, at));
+    s.width = width;
+    s.height = height;
+    watchMembers(doc, s);
+  }
+}
+
+}  // namespace word::docx

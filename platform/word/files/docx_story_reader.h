@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QXmlStreamReader>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "platform/word/document/document_model.h"
+#include "platform/word/files/docx_shapes.h"
+
+namespace word::docx {
+
+// A floating shape as read: where it hangs in the text and its place among
+// the document's shapes (-1 when the file does not say).
+struct FloatingShape {
+  int position = 0;
+  int order = -1;
+  std::shared_ptr<model::Shape> shape;
+};
+
+// Reads the stories of one XML part of a package (a body, a header, the
+// entries of a glossary) into a document: text, formats, fields, inline
+// objects, and text boxes' stories.
+class BodyReader {
+ public:
+  // `base` is the format of unformatted text; paragraphs keep only lists
+  // of `listIds`.
+  BodyReader(model::Document& doc, const ooxml::Package& package, const QString& part,
+             const model::CharFormat& base, const std::set<int>& listIds);
+
+  // Reads the children of the element the reader stands on, through its
+  // end, into `story` (a new, empty story of the document); `section`
+  // receives a w:sectPr that is a direct child. Returns the floating shapes
+  // that hang in it.
+  std::vector<FloatingShape> read(QXmlStreamReader& xml, model::Story& story,
+                                  const std::function<void(QXmlStreamReader&)>& section);
+
+ private:
+  model::Document& doc_;
+  const model::CharFormat base_;
+  // A copy: callers pass temporaries, and it is read at every paragraph end.
+  const std::set<int> listIds_;
+  DrawingReader drawings_;
+};
+
+// Adds shapes read from the document's main story: in the order they were
+// made when the file says it, else in the order read, hanging where they
+// were.
+void addFloatingShapes(model::Document& doc, std::vector<FloatingShape> shapes);
+
+}  // namespace word::docx

@@ -1,0 +1,280 @@
+#include "platform/word/files/docx_story_writer.h"
+
+#include <algorithm>
+
+#include "platform/word/files/docx_formats.h"
+#include "platform/word/files/docx_schema.h"
+#include "platform/word/files/docx_shapes.h"
+#include "platform/word/files/eq_result.h"
+#include "platform/word/text/fields.h"
+
+namespace word::docx {
+namespace {
+
+using model::Story;
+
+bool isHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool isLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Which field characters form whole fields (begin, at most one separator,
+// end, properly nested). Only those become w:fldChar; a stray one, which
+// typing can produce, is kept as a plain character.
+std::vector<bool> fieldStructure(const Story& story) {
+  std::vector<bool> whole(story.length(), false);
+  struct Open {
+    int begin;
+    int separator;
+  };
+  std::vector<Open> open;
+  for (int i = 0; i < story.length(); ++i) {
+    const char16_t ch = story.charAt(i);
+    if (ch == model::kFieldBegin) {
+      open.push_back({i, -1});
+    } else if (ch == model::kFieldSeparator && !open.empty() && open.back().separator < 0) {
+      open.back().separator = i;
+    } else if (ch == model::kFieldEnd && !open.empty()) {
+      whole[open.back().begin] = whole[i] = true;
+      if (open.back().separator >= 0) whole[open.back().separator] = true;
+      open.pop_back();
+    }
+  }
+  return whole;
+}
+
+// Writes the paragraphs of one story. Each character keeps its place: runs
+// split where the format changes, field characters become w:fldChar, and
+// characters XML cannot hold go into our namespace.
+class StoryWriter {
+ public:
+  StoryWriter(QXmlStreamWriter& xml, const Story& story, DrawingWriter& drawings,
+              std::span<const AnchoredShape> anchored, double lineHeight)
+      : xml_(xml),
+        story_(story),
+        whole_(fieldStructure(story)),
+        drawings_(drawings),
+        anchored_(anchored),
+        lineHeight_(lineHeight) {}
+
+  void write() {
+    for (int p = 0; p < story_.paragraphCount(); ++p) {
+      writeParagraph(story_.paragraphStartByIndex(p), story_.markPosition(p));
+    }
+  }
+
+ private:
+  void writeParagraph(int start, int mark) {
+    xml_.writeStartElement(kW, QStringLiteral("p"));
+    const model::ParagraphFormat& pf = story_.paragraphFormatAt(mark);
+    const bool markFormatted = story_.formatIdAt(mark) != model::FormatTable::kDefault;
+    if (hasParagraphProperties(pf) || markFormatted || lineHeight_ > 0) {
+      xml_.writeStartElement(kW, QStringLiteral("pPr"));
+      writeParagraphFormat(xml_, pf, lineHeight_);
+      if (markFormatted) writeCharFormat(xml_, story_.formatAt(mark));
+      xml_.writeEndElement();
+    }
+    for (int i = start; i < mark; ++i) {
+      writeAnchoredAt(i);
+      writeCharacter(i);
+    }
+    writeAnchoredAt(mark);
+    closeRun();
+    xml_.writeEndElement();
+  }
+
+  // The shapes that hang at `pos` each get a run of their own.
+  void writeAnchoredAt(int pos) {
+    while (next_ < anchored_.size() && anchored_[next_].position <= pos) {
+      closeRun();
+      xml_.writeStartElement(kW, QStringLiteral("r"));
+      drawings_.writeFloating(xml_, anchored_[next_++]);
+      xml_.writeEndElement();
+    }
+  }
+
+  void writeCharacter(int i) {
+    const char16_t ch = story_.charAt(i);
+    if (whole_[i]) {
+      writeFieldChar(i, ch);
+      return;
+    }
+    if (!runOpen_ || story_.formatIdAt(i) != runFormat_) {
+      closeRun();
+      openRun(story_.formatIdAt(i));
+    }
+    if (ch == model::kInlineObject && drawings_.hasInline(story_.auxAt(i))) {
+      flushText();
+      drawings_.writeInline(xml_, story_.auxAt(i));
+      return;
+    }
+    switch (ch) {
+      case u'\t':
+        writeEmpty(QStringLiteral("tab"));
+        return;
+      case 0x0B:  // manual line break
+        writeEmpty(QStringLiteral("br"));
+        return;
+      case model::kPageBreak:
+        writeEmpty(QStringLiteral("br"));
+        xml_.writeAttribute(kW, QStringLiteral("type"), QStringLiteral("page"));
+        return;
+      case 0x0E:
+        writeEmpty(QStringLiteral("br"));
+        xml_.writeAttribute(kW, QStringLiteral("type"), QStringLiteral("column"));
+        return;
+      case 0x1E:
+        writeEmpty(QStringLiteral("noBreakHyphen"));
+        return;
+      case 0x1F:
+        writeEmpty(QStringLiteral("softHyphen"));
+        return;
+    }
+    if (!xmlSafe(i)) {
+      flushText();
+      xml_.writeEmptyElement(kCv, QStringLiteral("ch"));
+      xml_.writeAttribute(kCv, QStringLiteral("val"), QString::number(int(ch), 16).toUpper());
+      // A field that lost its end to a field begin typed into its code still
+      // shows its code, or not, as the user chose.
+      if (ch == model::kFieldBegin && story_.fieldShowsCode(i))
+        xml_.writeAttribute(kCv, QStringLiteral("showCode"), "1");
+      return;
+    }
+    const bool code = !codeStack_.empty() && codeStack_.back();
+    if (!text_.isEmpty() && code != textIsCode_) flushText();
+    textIsCode_ = code;
+    text_.append(QChar(ch));
+  }
+
+  // A character XML 1.0 can carry as text (a surrogate only in a pair that
+  // stays within one run).
+  bool xmlSafe(int i) const {
+    const char16_t ch = story_.charAt(i);
+    if (ch < 0x20 || ch == 0xFFFE || ch == 0xFFFF) return false;
+    const auto sameRun = [&](int j) {
+      return j >= 0 && j < story_.length() && story_.formatIdAt(j) == story_.formatIdAt(i) &&
+             !whole_[j];
+    };
+    if (isHigh(ch)) return sameRun(i + 1) && isLow(story_.charAt(i + 1));
+    if (isLow(ch)) return sameRun(i - 1) && isHigh(story_.charAt(i - 1));
+    return true;
+  }
+
+  // A field character gets a run of its own, as other programs expect.
+  void writeFieldChar(int i, char16_t ch) {
+    closeRun();
+    openRun(story_.formatIdAt(i));
+    xml_.writeEmptyElement(kW, QStringLiteral("fldChar"));
+    const QString type = ch == model::kFieldBegin       ? QStringLiteral("begin")
+                         : ch == model::kFieldSeparator ? QStringLiteral("separate")
+                                                        : QStringLiteral("end");
+    xml_.writeAttribute(kW, QStringLiteral("fldCharType"), type);
+    if (ch == model::kFieldBegin) {
+      // Whether the field shows its code is the user's view of that one
+      // field; the standard vocabulary has no word for it (w:fldLock and
+      // w:dirty mean other things), so it goes into our namespace, which
+      // other programs ignore.
+      if (story_.fieldShowsCode(i)) xml_.writeAttribute(kCv, QStringLiteral("showCode"), "1");
+      codeStack_.push_back(true);
+      begins_.push_back(i);
+    } else if (ch == model::kFieldSeparator) {
+      codeStack_.back() = false;
+    } else {
+      codeStack_.pop_back();
+      begins_.pop_back();
+    }
+    closeRun();
+    if (ch == model::kFieldSeparator) writeComputedResult({begins_.back(), i, i + 1});
+  }
+
+  // An EQ field keeps no result: we lay out its code whenever it is shown.
+  // Readers that show a field's stored result instead would show nothing,
+  // so it gets one, as text runs, marked in our namespace so that reading
+  // our own file drops it again. A field whose code holds another field
+  // has no result we could compute.
+  void writeComputedResult(const model::FieldSpan& f) {
+    if (f.end >= story_.length() || story_.charAt(f.end) != model::kFieldEnd || !whole_[f.end])
+      return;
+    if (model::fieldKeyword(story_, f) != u"EQ") return;
+    const QString code = model::fieldCode(story_, f);
+    if (code.contains(QChar(model::kFieldBegin))) return;
+    const model::CharFormat& plain = story_.formats().at(model::FormatTable::kDefault);
+    for (const model::EqRun& run : model::eqResultRuns(code, model::fieldCodeFormats(story_, f))) {
+      xml_.writeStartElement(kW, QStringLiteral("r"));
+      xml_.writeAttribute(kCv, kComputedResult, QStringLiteral("1"));
+      if (run.format != plain) writeCharFormat(xml_, run.format);
+      xml_.writeStartElement(kW, QStringLiteral("t"));
+      if (run.text.front().isSpace() || run.text.back().isSpace())
+        xml_.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+      xml_.writeCharacters(run.text);
+      xml_.writeEndElement();
+      xml_.writeEndElement();
+    }
+  }
+
+  void openRun(model::FormatId format) {
+    xml_.writeStartElement(kW, QStringLiteral("r"));
+    if (format != model::FormatTable::kDefault) writeCharFormat(xml_, story_.formats().at(format));
+    runOpen_ = true;
+    runFormat_ = format;
+  }
+
+  void closeRun() {
+    if (!runOpen_) return;
+    flushText();
+    xml_.writeEndElement();
+    runOpen_ = false;
+  }
+
+  void writeEmpty(const QString& name) {
+    flushText();
+    xml_.writeEmptyElement(kW, name);
+  }
+
+  void flushText() {
+    if (text_.isEmpty()) return;
+    xml_.writeStartElement(kW, textIsCode_ ? QStringLiteral("instrText") : QStringLiteral("t"));
+    if (text_.front().isSpace() || text_.back().isSpace())
+      xml_.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+    xml_.writeCharacters(text_);
+    xml_.writeEndElement();
+    text_.clear();
+  }
+
+  QXmlStreamWriter& xml_;
+  const Story& story_;
+  const std::vector<bool> whole_;
+  DrawingWriter& drawings_;
+  std::span<const AnchoredShape> anchored_;
+  const double lineHeight_;  // every line's exact height, when above 0
+  std::size_t next_ = 0;         // the first anchored shape not yet written
+  std::vector<bool> codeStack_;  // per open field: still in its code
+  std::vector<int> begins_;      // per open field: where it begins
+  bool runOpen_ = false;
+  model::FormatId runFormat_ = 0;
+  QString text_;
+  bool textIsCode_ = false;
+};
+
+}  // namespace
+
+std::vector<AnchoredShape> anchoredShapes(const model::Document& doc) {
+  const Story& main = *doc.mainStory();
+  std::vector<AnchoredShape> out;
+  const auto& shapes = doc.shapes.all();
+  for (int i = 0; i < int(shapes.size()); ++i) {
+    const model::Shape& s = *shapes[i];
+    // A shape that hangs elsewhere than in the main text goes to its start.
+    const int at = s.anchor && &s.anchor->story() == &main ? s.anchor->start() : 0;
+    out.push_back({std::clamp(at, 0, main.length() - 1), i, &s});
+  }
+  std::stable_sort(out.begin(), out.end(), [](const AnchoredShape& a, const AnchoredShape& b) {
+    return a.position < b.position;
+  });
+  return out;
+}
+
+void writeStory(QXmlStreamWriter& xml, const model::Story& story, DrawingWriter& drawings,
+                std::span<const AnchoredShape> anchored, double lineHeight) {
+  StoryWriter(xml, story, drawings, anchored, lineHeight).write();
+}
+
+}  // namespace word::docx

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QXmlStreamWriter>
+#include <span>
+#include <vector>
+
+#include "platform/word/document/document_model.h"
+
+namespace word::docx {
+
+class DrawingWriter;
+
+// A floating shape where it hangs in the text: `order` is its place in the
+// document's shapes, which the order in the text need not follow.
+struct AnchoredShape {
+  int position = 0;
+  int order = 0;
+  const model::Shape* shape = nullptr;
+};
+
+// The floating shapes of `doc` by their place in the main text (shapes at
+// one place in the order they were made).
+std::vector<AnchoredShape> anchoredShapes(const model::Document& doc);
+
+// Writes the paragraphs (w:p) of `story`. Each character keeps its place:
+// runs split where the format changes, field characters become w:fldChar,
+// characters XML cannot hold go into our namespace, and inline objects and
+// the `anchored` shapes (sorted by position) become drawings. `lineHeight`,
+// when above 0, is written as the exact height of every line.
+void writeStory(QXmlStreamWriter& xml, const model::Story& story, DrawingWriter& drawings,
+                std::span<const AnchoredShape> anchored = {}, double lineHeight = 0);
+
+}  // namespace word::docx

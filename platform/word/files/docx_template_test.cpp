@@ -1,0 +1,138 @@
+#include "platform/word/files/docx_template.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "platform/word/base/automation_error.h"
+#include "platform/word/files/docx_test_record.h"
+#include "platform/word/files/ooxml_package.h"
+
+using namespace Qt::StringLiterals;
+
+namespace word {
+namespace {
+
+using model::Document;
+using model::Shape;
+
+std::shared_ptr<Document> entryDocument() { return std::make_shared<Document>(QString()); }
+
+void addText(model::Story& story, const QString& text, const model::CharFormat& f = {}) {
+  story.insert(story.length() - 1, text, story.formats().intern(f));
+}
+
+// The entries an add-in's template holds: text, an inline picture, and a
+// drawing of three named text boxes.
+model::Template sampleTemplate(const QString& path) {
+  model::Template t{path, {}};
+  auto text = entryDocument();
+  addText(*text->mainStory(), u"H"_s);
+  addText(*text->mainStory(), u"2"_s, {.subscript = true});
+  addText(*text->mainStory(), u"O\r第二段"_s, {.color = 255});
+  t.entries.push_back({u"水 H2O"_s, text});
+
+  auto picture = entryDocument();
+  QImage image(8, 6, QImage::Format_RGB32);
+  image.fill(qRgb(10, 200, 30));
+  model::InlineObject object;
+  object.picture = model::Picture::fromImage(image);
+  object.width = 6;
+  object.height = 4.5;
+  picture->insertInlineObject(*picture->mainStory(), 0, object, model::FormatTable::kDefault);
+  t.entries.push_back({u"pic\x01tab\there"_s, picture});
+
+  auto drawing = entryDocument();
+  for (int i = 1; i <= 3; ++i) {
+    auto box = std::make_shared<Shape>();
+    box->type = model::kTextBox;
+    box->name = QStringLiteral("kt%1").arg(i, 3, 10, QChar(u'0'));
+    box->left = 20.5 * i;
+    box->top = 10;
+    box->width = 40;
+    box->height = 1.0 / 3 + i;
+    box->text = drawing->newStory();
+    addText(*box->text, QStringLiteral("框%1").arg(i), {.size = 9});
+    drawing->addShape(box, model::TextAnchor(drawing->mainStory(), 0, 0));
+  }
+  t.entries.push_back({u"drawing"_s, drawing});
+  return t;
+}
+
+class DocxTemplateTest : public ::testing::Test {
+ protected:
+  QString path(const QString& name) const { return dir_.filePath(name); }
+  model::ListGalleries galleries_;
+  QTemporaryDir dir_;
+};
+
+TEST_F(DocxTemplateTest, EntriesSurviveASaveAndARead) {
+  const model::Template t = sampleTemplate(path(u"user.dot"_s));
+  docx::writeTemplate(t, galleries_, t.fullName);
+  const model::Template read = docx::readTemplate(t.fullName);
+  EXPECT_EQ(read.fullName, t.fullName);
+  ASSERT_EQ(read.entries.size(), t.entries.size());
+  for (std::size_t i = 0; i < t.entries.size(); ++i) {
+    SCOPED_TRACE(t.entries[i].name.toStdString());
+    EXPECT_EQ(read.entries[i].name, t.entries[i].name);
+    EXPECT_EQ(test::documentRecord(*read.entries[i].content).toStdString(),
+              test::documentRecord(*t.entries[i].content).toStdString());
+  }
+  EXPECT_EQ(dump(*read.entries[2].content).count(u"◇ textbox \"kt00"_s), 3);
+
+  // A template package: its main part says so, and the entries are its glossary.
+  const ooxml::Package package = ooxml::Package::read(t.fullName);
+  EXPECT_TRUE(
+      package.part(u"[Content_Types].xml"_s)
+          ->contains(
+              "application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml"));
+  EXPECT_TRUE(package.part(u"word/_rels/document.xml.rels"_s)->contains("glossaryDocument"));
+  EXPECT_TRUE(package.part(u"word/glossary/document.xml"_s)->contains("<w:docPart>"));
+}
+
+TEST_F(DocxTemplateTest, MissingOrBadFilesRaiseClearErrors) {
+  const auto errorOf = [](const QString& file) {
+    try {
+      docx::readTemplate(file);
+    } catch (const AutomationError& e) {
+      EXPECT_TRUE(e.description().contains(file)) << e.description().toStdString();
+      return e.number();
+    }
+    return 0;
+  };
+  EXPECT_EQ(errorOf(path(u"missing.dot"_s)), err::kFileNotFound);
+
+  const model::Template t = sampleTemplate(path(u"good.dot"_s));
+  docx::writeTemplate(t, galleries_, t.fullName);
+  QFile good(t.fullName);
+  ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+  const QByteArray bytes = good.readAll();
+  QFile cut(path(u"cut.dot"_s));
+  ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+  cut.write(bytes.left(bytes.size() / 2));
+  cut.close();
+  EXPECT_EQ(errorOf(path(u"cut.dot"_s)), err::kFileCorrupt);
+
+  // A glossary that is no XML, and one that breaks off in an entry.
+  ooxml::Package package = ooxml::Package::read(t.fullName);
+  const QByteArray glossary = *package.part(u"word/glossary/document.xml"_s);
+  for (const QByteArray& damaged :
+       {QByteArray("<w:glossaryDocument"), glossary.left(glossary.size() / 2)}) {
+    package.add(u"word/glossary/document.xml"_s, damaged);
+    package.write(path(u"damaged.dot"_s));
+    EXPECT_EQ(errorOf(path(u"damaged.dot"_s)), err::kFileCorrupt);
+  }
+
+  // A failed save says so.
+  try {
+    docx::writeTemplate(t, galleries_, path(u"no/such/folder/x.dot"_s));
+    ADD_FAILURE() << "saved into a folder that does not exist";
+  } catch (const AutomationError& e) {
+    EXPECT_EQ(e.number(), err::kCommandFailed);
+  }
+}
+
+}  // namespace
+}  // namespace word

@@ -1,0 +1,284 @@
+#include "platform/word/files/ooxml_package.h"
+
+#include <zip.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <functional>
+#include <memory>
+
+namespace word::ooxml {
+namespace {
+
+// Limits that keep a hostile or damaged file from exhausting memory: a
+// document's parts are far smaller than this.
+constexpr qint64 kMaxFileSize = 512ll << 20;
+constexpr qint64 kMaxUnpackedSize = 1024ll << 20;
+
+const QString kRelsNs =
+    QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
+const QString kTypesNs =
+    QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types");
+const QString kRelsType =
+    QStringLiteral("application/vnd.openxmlformats-package.relationships+xml");
+
+// "word/document.xml" -> "word/_rels/document.xml.rels"; "" -> "_rels/.rels".
+QString relationshipPart(const QString& source) {
+  const qsizetype slash = source.lastIndexOf(u'/');
+  return source.left(slash + 1) + QStringLiteral("_rels/") + source.mid(slash + 1) +
+         QStringLiteral(".rels");
+}
+
+QString zipMessage(zip_error_t* error) { return QString::fromUtf8(zip_error_strerror(error)); }
+
+[[noreturn]] void corrupt(const QString& path, const QString& why) {
+  throw PackageError(PackageError::Kind::Corrupt,
+                     QStringLiteral("%1 is not a readable document: %2").arg(path, why));
+}
+
+struct ZipCloser {
+  void operator()(zip_t* z) const { zip_discard(z); }
+};
+
+}  // namespace
+
+PackageError::PackageError(Kind kind, QString message)
+    : std::runtime_error(message.toStdString()), kind_(kind), message_(std::move(message)) {}
+
+const QByteArray* Package::part(const QString& name) const {
+  const auto it = parts_.find(name);
+  return it == parts_.end() ? nullptr : &it->second;
+}
+
+Package Package::read(const QString& path) {
+  QFile file(path);
+  if (!QFileInfo(path).isFile()) {
+    throw PackageError(PackageError::Kind::NotFound,
+                       QStringLiteral("The file %1 could not be found.").arg(path));
+  }
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw PackageError(
+        PackageError::Kind::Unreadable,
+        QStringLiteral("The file %1 could not be opened: %2").arg(path, file.errorString()));
+  }
+  if (file.size() > kMaxFileSize) corrupt(path, QStringLiteral("the file is too large"));
+  const QByteArray bytes = file.readAll();
+
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* source = zip_source_buffer_create(bytes.constData(), bytes.size(), 0, &error);
+  if (!source) corrupt(path, zipMessage(&error));
+  std::unique_ptr<zip_t, ZipCloser> zip(
+      zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
+  if (!zip) {
+    zip_source_free(source);
+    const QString why = zipMessage(&error);
+    zip_error_fini(&error);
+    corrupt(path, why);
+  }
+
+  Package package;
+  qint64 unpacked = 0;
+  const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    zip_stat_t stat;
+    if (zip_stat_index(zip.get(), i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)) {
+      corrupt(path, QString::fromUtf8(zip_strerror(zip.get())));
+    }
+    const QString name = QString::fromUtf8(stat.name);
+    if (name.endsWith(u'/')) continue;  // a folder entry
+    zip_file_t* entry = zip_fopen_index(zip.get(), i, 0);
+    if (!entry) corrupt(path, name + QStringLiteral(": ") + zip_strerror(zip.get()));
+    QByteArray data;
+    char buffer[64 * 1024];
+    zip_int64_t n = 0;
+    // The sizes in the zip's directory may lie: count what actually unpacks.
+    while ((n = zip_fread(entry, buffer, sizeof buffer)) > 0) {
+      unpacked += n;
+      if (unpacked > kMaxUnpackedSize) {
+        zip_fclose(entry);
+        corrupt(
+            path,
+            QStringLiteral("its contents unpack to more than %1 MB").arg(kMaxUnpackedSize >> 20));
+      }
+      data.append(buffer, n);
+    }
+    const QString why = n < 0 ? QString::fromUtf8(zip_file_strerror(entry)) : QString();
+    if (zip_fclose(entry) != 0 || n < 0) {
+      corrupt(path, name + QStringLiteral(": ") +
+                        (why.isEmpty() ? QStringLiteral("damaged entry") : why));
+    }
+    package.parts_[name] = std::move(data);
+  }
+  return package;
+}
+
+void Package::write(const QString& path) const {
+  const auto fail = [&](const QString& why) {
+    throw PackageError(PackageError::Kind::WriteFailed,
+                       QStringLiteral("The document could not be saved as %1: %2").arg(path, why));
+  };
+  zip_error_t error;
+  zip_error_init(&error);
+  zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, &error);
+  if (!memory) fail(zipMessage(&error));
+  const std::unique_ptr<zip_source_t, void (*)(zip_source_t*)> memoryOwner(memory, zip_source_free);
+  zip_t* zip = zip_open_from_source(memory, ZIP_TRUNCATE, &error);
+  if (!zip) fail(zipMessage(&error));
+  zip_source_keep(memory);  // the archive owns it now, and we read it after closing
+  // [Content_Types].xml first, as readers that sniff the start expect.
+  std::vector<const std::pair<const QString, QByteArray>*> order;
+  for (const auto& entry : parts_) {
+    if (entry.first == QStringLiteral("[Content_Types].xml")) {
+      order.insert(order.begin(), &entry);
+    } else {
+      order.push_back(&entry);
+    }
+  }
+  for (const auto* entry : order) {
+    zip_source_t* data = zip_source_buffer(zip, entry->second.constData(), entry->second.size(), 0);
+    if (!data || zip_file_add(zip, entry->first.toUtf8().constData(), data, ZIP_FL_ENC_UTF_8) < 0) {
+      if (data) zip_source_free(data);
+      const QString why = QString::fromUtf8(zip_strerror(zip));
+      zip_discard(zip);
+      fail(why);
+    }
+  }
+  if (zip_close(zip) != 0) {
+    const QString why = QString::fromUtf8(zip_strerror(zip));
+    zip_discard(zip);
+    fail(why);
+  }
+
+  QByteArray bytes;
+  if (zip_source_open(memory) != 0) fail(QStringLiteral("the packed data could not be read"));
+  zip_source_seek(memory, 0, SEEK_END);
+  bytes.resize(zip_source_tell(memory));
+  zip_source_seek(memory, 0, SEEK_SET);
+  const zip_int64_t read = zip_source_read(memory, bytes.data(), bytes.size());
+  zip_source_close(memory);
+  if (read != bytes.size()) fail(QStringLiteral("the packed data could not be read"));
+
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
+  if (file.write(bytes) != bytes.size() || !file.commit()) fail(file.errorString());
+}
+
+QString resolveTarget(const QString& source, const QString& target) {
+  if (target.startsWith(u'/')) return QDir::cleanPath(target.mid(1));
+  const qsizetype slash = source.lastIndexOf(u'/');
+  const QString folder = slash < 0 ? QString() : source.left(slash + 1);
+  return QDir::cleanPath(folder + target);
+}
+
+namespace {
+
+// Calls `take(id, type, target, external)` for each relationship of `source`.
+void forEachRelationship(
+    const Package& package, const QString& source,
+    const std::function<void(const QString&, const QString&, const QString&, bool)>& take) {
+  const QString name = relationshipPart(source);
+  const QByteArray* data = package.part(name);
+  if (!data) return;
+  QXmlStreamReader xml(*data);
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement() || xml.name() != u"Relationship") continue;
+    const QXmlStreamAttributes a = xml.attributes();
+    take(a.value(QStringLiteral("Id")).toString(), a.value(QStringLiteral("Type")).toString(),
+         a.value(QStringLiteral("Target")).toString(),
+         a.value(QStringLiteral("TargetMode")) == u"External");
+  }
+  if (xml.hasError()) {
+    throw PackageError(
+        PackageError::Kind::Corrupt,
+        QStringLiteral("%1, line %2: %3").arg(name).arg(xml.lineNumber()).arg(xml.errorString()));
+  }
+}
+
+}  // namespace
+
+std::map<QString, Relationship> readRelationships(const Package& package, const QString& source) {
+  std::map<QString, Relationship> out;
+  forEachRelationship(
+      package, source,
+      [&](const QString& id, const QString& type, const QString& target, bool external) {
+        if (!external) out[id] = {type, resolveTarget(source, target)};
+      });
+  return out;
+}
+
+std::map<QString, QString> readExternalTargets(const Package& package, const QString& source) {
+  std::map<QString, QString> out;
+  forEachRelationship(package, source,
+                      [&](const QString& id, const QString&, const QString& target, bool external) {
+                        if (external) out[id] = target;
+                      });
+  return out;
+}
+
+void PackageBuilder::add(const QString& name, const QString& contentType, QByteArray data) {
+  package_.add(name, std::move(data));
+  contentTypes_[name] = contentType;
+}
+
+QString PackageBuilder::relate(const QString& source, const QString& type, const QString& target) {
+  auto& rels = relations_[source];
+  const QString id = QStringLiteral("rId%1").arg(rels.size() + 1);
+  const QString folder = source.left(source.lastIndexOf(u'/') + 1);
+  rels.push_back({id, type, target.startsWith(folder) ? target.mid(folder.size()) : u'/' + target});
+  return id;
+}
+
+QString PackageBuilder::relateExternal(const QString& source, const QString& type,
+                                       const QString& target) {
+  auto& rels = relations_[source];
+  const QString id = QStringLiteral("rId%1").arg(rels.size() + 1);
+  rels.push_back({id, type, target, true});
+  return id;
+}
+
+Package PackageBuilder::finish() const {
+  Package package = package_;
+  for (const auto& [source, rels] : relations_) {
+    QByteArray data;
+    QXmlStreamWriter xml(&data);
+    xml.writeStartDocument(QStringLiteral("1.0"), true);
+    xml.writeDefaultNamespace(kRelsNs);
+    xml.writeStartElement(kRelsNs, QStringLiteral("Relationships"));
+    for (const Rel& r : rels) {
+      xml.writeEmptyElement(kRelsNs, QStringLiteral("Relationship"));
+      xml.writeAttribute(QStringLiteral("Id"), r.id);
+      xml.writeAttribute(QStringLiteral("Type"), r.type);
+      xml.writeAttribute(QStringLiteral("Target"), r.target);
+      if (r.external) xml.writeAttribute(QStringLiteral("TargetMode"), QStringLiteral("External"));
+    }
+    xml.writeEndDocument();
+    package.add(relationshipPart(source), data);
+  }
+  QByteArray types;
+  QXmlStreamWriter xml(&types);
+  xml.writeStartDocument(QStringLiteral("1.0"), true);
+  xml.writeDefaultNamespace(kTypesNs);
+  xml.writeStartElement(kTypesNs, QStringLiteral("Types"));
+  xml.writeEmptyElement(kTypesNs, QStringLiteral("Default"));
+  xml.writeAttribute(QStringLiteral("Extension"), QStringLiteral("rels"));
+  xml.writeAttribute(QStringLiteral("ContentType"), kRelsType);
+  xml.writeEmptyElement(kTypesNs, QStringLiteral("Default"));
+  xml.writeAttribute(QStringLiteral("Extension"), QStringLiteral("xml"));
+  xml.writeAttribute(QStringLiteral("ContentType"), QStringLiteral("application/xml"));
+  for (const auto& [name, type] : contentTypes_) {
+    xml.writeEmptyElement(kTypesNs, QStringLiteral("Override"));
+    xml.writeAttribute(QStringLiteral("PartName"), u'/' + name);
+    xml.writeAttribute(QStringLiteral("ContentType"), type);
+  }
+  xml.writeEndDocument();
+  package.add(QStringLiteral("[Content_Types].xml"), types);
+  return package;
+}
+
+}  // namespace word::ooxml

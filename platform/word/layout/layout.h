@@ -1,0 +1,121 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/word/text/story.h"
+#include "platform/word/text/text_measurer.h"
+
+namespace word::model {
+
+// The area a story is laid out in: the width of a line and the height of a
+// page's text, in points, and where that area sits on the page.
+struct LayoutFrame {
+  double width = 415.3;
+  double height = 697.9;
+  double left = 90;
+  double top = 72;
+  // With a document grid, each line is a whole number of this pitch tall,
+  // unless its paragraph leaves the grid; 0 without one.
+  double linePitch = 0;
+};
+
+// Where a position stands: page, line on the page and column (all 1-based;
+// a column counts the characters before it on its line, a field showing its
+// result as one), and its point on the page.
+struct Place {
+  int page = 1;
+  int line = 1;
+  int column = 1;
+  double x = 0;  // from the page's left edge
+  double y = 0;  // from the page's top edge
+};
+
+// The number a list puts before the first line of one of its paragraphs,
+// in its own format, and what follows it: 0 a tab, 1 a blank, 2 nothing.
+// The number stands left of, centred on or right of (alignment 0, 1, 2)
+// where the line starts; a tab after it reaches `tabPosition`, or the
+// hanging indent, whichever comes first.
+struct ListNumber {
+  QString text;
+  CharFormat format;
+  int alignment = 0;
+  int trailing = 0;
+  double tabPosition = 0;
+};
+
+// One line as it is drawn: the story positions [start, end) it holds, its
+// page, top, height and baseline, and where each unit (a character, or a
+// field showing its result) starts; points from the page's top-left corner.
+// An inline object's unit also says how far its bottom edge stands below
+// the baseline, as the paragraph's baseline alignment places it; a tab's
+// unit the leader of the tab stop it reaches. The first line of a list
+// paragraph carries its number and where it is drawn.
+struct LineBox {
+  struct Unit {
+    int pos;
+    double x;
+    double below = 0;
+    int leader = 0;
+  };
+  int start = 0;
+  int end = 0;
+  int page = 1;
+  double top = 0;
+  double height = 0;
+  double baseline = 0;
+  std::vector<Unit> units;
+  std::optional<ListNumber> number;
+  double numberX = 0;
+};
+
+// The tab stop of a new document, in points: two characters of body text.
+constexpr double kDefaultTabStop = 21;
+
+// The room an object standing in the text (the character at `pos`) takes;
+// nullopt for characters that are measured as text.
+using ObjectExtents = std::function<std::optional<Extent>(const Story&, int pos)>;
+
+// The number of paragraph `paragraph`, if it is in a list.
+using ListNumbers = std::function<std::optional<ListNumber>(const Story&, int paragraph)>;
+
+// How wide the text of paragraph `paragraph` is when nothing breaks it.
+double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& measurer);
+
+// Breaks a story into lines and pages. Work is done lazily and kept: an edit
+// throws away only the paragraphs it touched and the pagination after them,
+// so typing at the end of a long document does not lay it out again.
+class Layout {
+ public:
+  Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
+         std::shared_ptr<const TextMeasurer> measurer, const double* defaultTabStop,
+         ObjectExtents objects = {}, ListNumbers numbers = {});
+  ~Layout();
+  Layout(const Layout&) = delete;
+  Layout& operator=(const Layout&) = delete;
+
+  Place place(int pos);
+  int pageCount();
+  // The first position of page `page` (clamped to the pages there are).
+  int pageStart(int page);
+  // Start and end of the line holding `pos`; a paragraph's last line ends
+  // before its paragraph mark.
+  int lineStart(int pos);
+  int lineEnd(int pos);
+  // The start of the line `count` lines after (before, when negative) the
+  // one holding `pos`, stopping at the first and last lines.
+  int lineStartFrom(int pos, int count);
+  // The position on the line `count` lines away that is nearest to the
+  // horizontal place of `pos`; `pos` itself when there is no such line.
+  int verticalMove(int pos, int count);
+  // The lines of page `page`, top to bottom, for drawing it.
+  std::vector<LineBox> linesOfPage(int page);
+
+ private:
+  struct State;
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace word::model

@@ -1,0 +1,373 @@
+#include "platform/word/layout/layout.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+#include "platform/word/api/test_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace word {
+namespace {
+
+// With fixed metrics at 10.5 pt a line holds 39 full-width characters
+// (415.3 pt) and a page 44 lines of 15.75 pt (697.9 pt).
+QString han(int n) {
+  QString s;
+  for (int i = 0; i < n; ++i) s += QChar(0x4E00 + i % 500);
+  return s;
+}
+
+struct Where {
+  int page, line, column;
+  bool operator==(const Where&) const = default;
+};
+
+Where whereIs(const WordFixture& f, int pos) {
+  f.doc.range(pos, pos).select();
+  return {f.sel.information(wdActiveEndPageNumber).toInt(),
+          f.sel.information(wdFirstCharacterLineNumber).toInt(),
+          f.sel.information(wdFirstCharacterColumnNumber).toInt()};
+}
+
+TEST(LayoutTest, LinesAndPagesOfFixedMetrics) {
+  WordFixture f;
+  f.sel.typeText(han(100));
+  EXPECT_EQ(whereIs(f, 0), (Where{1, 1, 1}));
+  EXPECT_EQ(whereIs(f, 38), (Where{1, 1, 39}));
+  EXPECT_EQ(whereIs(f, 39), (Where{1, 2, 1}));
+  EXPECT_EQ(whereIs(f, 100), (Where{1, 3, 23}));
+  f.sel.typeParagraph();
+  for (int i = 0; i < 41; ++i) f.sel.typeText(u"行\r"_s);
+  EXPECT_EQ(whereIs(f, f.doc.characters().count() - 3), (Where{1, 44, 1}));
+  EXPECT_EQ(whereIs(f, f.doc.characters().count() - 1), (Where{2, 1, 1}));
+  EXPECT_EQ(f.sel.information(wdNumberOfPagesInDocument).toInt(), 2);
+  EXPECT_EQ(f.sel.information(wdWithInTable).toBool(), false);
+}
+
+TEST(LayoutTest, WordsWrapWholeAndTabsGoToTheirStops) {
+  WordFixture f;
+  // 80 half-width characters: "word " sixteen times; a line holds 79.
+  for (int i = 0; i < 16; ++i) f.sel.typeText(u"word "_s);
+  f.sel.typeText(u"tail"_s);
+  EXPECT_EQ(whereIs(f, 79), (Where{1, 1, 80}));  // a blank may stand past the margin
+  EXPECT_EQ(whereIs(f, 80), (Where{1, 2, 1}));   // "tail" went down whole
+  f.sel.endKey(wdStory);
+  f.sel.typeParagraph();
+  f.sel.paragraphFormat().tabStops().add(100);
+  f.sel.typeText(u"A．\tB．"_s);
+  const int b = f.sel.start() - 2;
+  f.doc.range(b, b).select();
+  EXPECT_DOUBLE_EQ(f.sel.information(7).toDouble(), 100);  // from the left margin
+}
+
+TEST(LayoutTest, ExplicitPageBreak) {
+  WordFixture f;
+  f.sel.typeText(u"one"_s);
+  f.sel.insertPageBreak();
+  f.sel.typeText(u"two"_s);
+  EXPECT_EQ(whereIs(f, 5), (Where{2, 1, 2}));
+  EXPECT_EQ(f.sel.goTo(wdGoToPage, wdGoToAbsolute, 2).start(), 4);
+  EXPECT_EQ(f.sel.goTo(wdGoToPage, wdGoToAbsolute, 9).start(), 4);  // clamped to the last page
+}
+
+TEST(LayoutTest, LineKeysAndVerticalMoves) {
+  WordFixture f;
+  f.sel.typeText(han(50) + u"\r短\r"_s + han(45));
+  f.doc.range(45, 45).select();  // line 2, column 7
+  EXPECT_EQ(f.sel.homeKey(), 1);
+  EXPECT_EQ(f.sel.start(), 39);
+  f.sel.endKey();
+  EXPECT_EQ(f.sel.start(), 50);  // before the paragraph mark
+  f.doc.range(5, 5).select();
+  EXPECT_EQ(f.sel.moveDown(), 1);
+  EXPECT_EQ(f.sel.start(), 44);  // same column on the next line
+  f.sel.moveDown();
+  EXPECT_EQ(f.sel.start(), 52);  // the short line: its nearest place
+  f.sel.moveDown(wdLine, 1, wdExtend);
+  EXPECT_EQ(f.sel.end(), 54);
+  f.sel.endKey(wdStory);
+  EXPECT_EQ(f.sel.start(), f.doc.characters().count() - 1);
+  EXPECT_EQ(f.sel.moveDown(), 0);
+  f.sel.homeKey(wdStory, wdExtend);
+  EXPECT_EQ(f.sel.start(), 0);
+  f.doc.range(60, 60).select();
+  EXPECT_EQ(f.sel.moveUp(wdParagraph, 1), 1);
+  EXPECT_EQ(f.sel.start(), 53);
+}
+
+// Moving marked text: the caret goes one line down to the line's start and
+// the text follows it there with its formats, the caret standing after it.
+TEST(LayoutTest, MarkedTextMovesToTheCaret) {
+  WordFixture f;
+  f.sel.typeText(u"one\rtwo\rthree"_s);
+  f.doc.range(0, 3).font().setBold(true);
+  const Object wordBasic(f.app.object(u"WordBasic"_s));
+  EXPECT_EQ(errorOf([&] { wordBasic.call(u"OK"_s); }), err::kCommandFailed);  // nothing marked
+  f.doc.range(0, 3).select();
+  wordBasic.call(u"MoveText"_s);
+  f.sel.moveDown(wdLine, 1);
+  f.sel.homeKey(wdLine);
+  wordBasic.call(u"OK"_s);
+  EXPECT_EQ(f.dumped(), u"\n{b}\"one\" \"two\"\n\"three\""_s);
+  EXPECT_EQ(f.sel.start(), 4);
+  f.sel.moveLeft(wdCharacter, 3, wdExtend);
+  EXPECT_EQ(f.sel.text(), u"one"_s);
+
+  // Dropped onto itself the text stays, and the mark is used up.
+  wordBasic.call(u"MoveText"_s);
+  f.doc.range(2, 2).select();
+  wordBasic.call(u"OK"_s);
+  EXPECT_EQ(f.doc.content().text(), u"\ronetwo\rthree\r"_s);
+  EXPECT_EQ(f.sel.start(), 2);
+  EXPECT_EQ(errorOf([&] { wordBasic.call(u"OK"_s); }), err::kCommandFailed);
+  f.sel.collapse(wdCollapseStart);
+  EXPECT_EQ(errorOf([&] { wordBasic.call(u"MoveText"_s); }), err::kCommandFailed);
+}
+
+// A number field added before others renumbers them, and a number that
+// grows a digit can push its line's last character onto a new line.
+TEST(LayoutTest, NumbersThatGrowADigitRewrapTheirLine) {
+  WordFixture f;
+  // With a one-digit number and "．" the 38 characters just fit on a line.
+  for (int i = 0; i < 9; ++i) {
+    f.sel.fields().add(f.sel.range(), u"AUTONUM"_s);
+    f.sel.typeText(u"．"_s + han(38));
+    f.sel.typeParagraph();
+  }
+  const auto doc = f.model->activeDocument();
+  const model::Story& story = *doc->mainStory();
+  const auto lineOfMark = [&](int paragraph) {
+    const int mark = story.markPosition(paragraph);
+    f.doc.range(mark, mark).select();
+    return f.sel.information(wdFirstCharacterLineNumber).toInt();
+  };
+  EXPECT_EQ(lineOfMark(8), 9);
+  f.doc.range(0, 0).select();
+  f.sel.fields().add(f.sel.range(), u"AUTONUM"_s);
+  f.sel.typeText(u"．"_s);
+  f.sel.typeParagraph();
+  EXPECT_EQ(lineOfMark(8), 9);
+  EXPECT_EQ(lineOfMark(9), 11);  // number 10 takes the room of the last character
+  f.doc.paragraphs().item(1).range().remove();
+  EXPECT_EQ(lineOfMark(8), 9);
+}
+
+// A three-page fixture of mixed text: Latin words, Chinese, tabs, fields,
+// formats and a page break.
+void typeFixture(WordFixture& f) {
+  for (int i = 0; i < 60; ++i) {
+    if (i % 7 == 0) f.sel.fields().add(f.sel.range(), u"AUTONUM"_s);
+    f.sel.typeText(u"．"_s);
+    f.sel.typeText(i % 3 == 0 ? han(20 + i) : u"Na2CO3 and water\tsolution "_s.repeated(1 + i % 4));
+    if (i % 5 == 0) {
+      f.sel.font().setSubscript(true);
+      f.sel.typeText(u"24"_s);
+      f.sel.font().setSubscript(false);
+    }
+    if (i == 30) f.sel.insertPageBreak();
+    f.sel.typeParagraph();
+  }
+}
+
+// Saving a position as page, line and column and going back there the way
+// the condition writer does (page, then lines, then characters) lands on
+// the same place, for every position of the fixture.
+TEST(LayoutTest, SavedPositionRoundTrip) {
+  WordFixture f;
+  typeFixture(f);
+  ASSERT_GE(f.sel.information(wdNumberOfPagesInDocument).toInt(), 3);
+  const int length = f.doc.characters().count();
+  for (int pos = 0; pos < f.doc.content().end() - 1; ++pos) {
+    f.doc.range(pos, pos).select();
+    if (f.sel.start() != pos) continue;  // inside a field: not a caret position
+    const Where w = whereIs(f, pos);
+    f.doc.range(0, 0).select();
+    f.sel.goTo(wdGoToPage, wdGoToAbsolute, w.page);
+    f.sel.goTo(wdGoToLine, wdGoToNext, w.line - 1);
+    f.sel.moveRight(wdCharacter, w.column - 1);
+    ASSERT_EQ(f.sel.start(), pos) << "page " << w.page << " line " << w.line << " column "
+                                  << w.column;
+  }
+  EXPECT_GT(length, 3000);
+}
+
+// After any mix of edits the kept layout answers as a fresh one does.
+TEST(LayoutTest, IncrementalLayoutMatchesAFreshOne) {
+  WordFixture f;
+  typeFixture(f);
+  std::mt19937 rng(7);
+  const auto doc = f.model->activeDocument();
+  model::Layout& kept = doc->layoutFor(doc->mainStory());
+  kept.pageCount();
+  for (int round = 0; round < 40; ++round) {
+    const int len = f.doc.characters().count();
+    const int pos = int(rng() % len);
+    f.doc.range(pos, pos).select();
+    switch (rng() % 4) {
+      case 0:
+        f.sel.typeText(rng() % 2 ? han(int(rng() % 60)) : u"x\ry"_s);
+        break;
+      case 1:
+        f.sel.remove(wdCharacter, int(rng() % 80));
+        break;
+      case 2:
+        f.doc.range(pos, std::min(len, pos + 50)).font().setSize(20);
+        break;
+      default:
+        f.sel.paragraphFormat().setLeftIndent(double(rng() % 100));
+        break;
+    }
+    kept.place(int(rng() % f.doc.characters().count()));  // lay out part of it
+    model::Layout fresh(
+        doc->mainStory(), [] { return model::LayoutFrame{}; }, doc->measurer, &doc->defaultTabStop);
+    ASSERT_EQ(kept.pageCount(), fresh.pageCount()) << round;
+    for (int p = 0; p < f.doc.characters().count(); p += 37) {
+      const model::Place a = kept.place(p);
+      const model::Place b = fresh.place(p);
+      ASSERT_EQ(std::tie(a.page, a.line, a.column), std::tie(b.page, b.line, b.column))
+          << "round " << round << " position " << p;
+    }
+  }
+}
+
+// With fixed metrics at 10.5 pt a glyph reaches 10.5 pt above the baseline
+// and 2.625 pt below, with 2.625 pt of leading. An object in a line makes it
+// tall enough to hold it where the paragraph's baseline alignment puts it.
+TEST(LayoutTest, ObjectsStandInTheirLineAsTheBaselineAlignmentSays) {
+  struct Case {
+    const char* name;
+    int alignment;
+    double objectHeight;
+    double lineHeight;
+    double objectTop;     // above the baseline
+    double objectBottom;  // below the baseline
+  };
+  const Case cases[] = {
+      {"auto: on the baseline", 4, 30, 35.25, 30, 0},
+      {"baseline", 2, 30, 35.25, 30, 0},
+      {"centre: on the text's middle", 1, 30, 32.625, 18.9375, 11.0625},
+      {"top: at the text's top", 0, 30, 32.625, 10.5, 19.5},
+      {"bottom: at the text's bottom", 3, 30, 32.625, 27.375, 2.625},
+      {"a small object leaves the line as it was", 1, 6, 15.75, 6.9375, -0.9375},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WordFixture f;
+    f.sel.typeText(u"上一行\r甲乙\r下一行"_s);
+    f.doc.range(5, 5).select();
+    f.sel.paragraphFormat().setBaseLineAlignment(c.alignment);
+    const auto doc = f.model->activeDocument();
+    model::InlineObject object;
+    object.width = 20;
+    object.height = c.objectHeight;
+    doc->insertInlineObject(*doc->mainStory(), 5, object, doc->mainStory()->formatIdAt(4));
+    const auto lines = doc->layoutFor(doc->mainStory()).linesOfPage(1);
+    ASSERT_EQ(lines.size(), 3u);
+    const model::LineBox& line = lines[1];
+    ASSERT_EQ(line.units[1].pos, 5);
+    EXPECT_DOUBLE_EQ(line.height, c.lineHeight);
+    EXPECT_DOUBLE_EQ(line.units[1].below, c.objectBottom);
+    const double objectTop = line.baseline + line.units[1].below - c.objectHeight;
+    EXPECT_DOUBLE_EQ(line.baseline - objectTop, c.objectTop);
+    // The object and the text's glyphs lie inside the line, which the next
+    // one follows; the line before keeps its own height.
+    EXPECT_GE(objectTop, line.top);
+    EXPECT_GE(line.baseline - 10.5, line.top);
+    EXPECT_LE(line.baseline + std::max(line.units[1].below, 2.625), line.top + line.height);
+    EXPECT_DOUBLE_EQ(lines[0].height, 15.75);
+    EXPECT_DOUBLE_EQ(lines[1].top, lines[0].top + lines[0].height);
+    EXPECT_DOUBLE_EQ(lines[2].top, line.top + line.height);
+  }
+}
+
+// Sub- and superscripts and raised text are set off the baseline; their
+// line grows to hold them rather than letting them reach into the next.
+TEST(LayoutTest, ShiftedTextStaysInsideItsLine) {
+  struct Case {
+    const char* name;
+    std::function<void(Font)> format;
+    double lineHeight;
+  };
+  const Case cases[] = {
+      {"plain", [](Font) {}, 15.75},
+      // Two thirds of the size, 0.14 of it lower: 7 + 1.75 + 1.47 below.
+      {"subscript", [](Font font) { font.setSubscript(true); }, 16.345},
+      // 7 + 3.675 above the baseline.
+      {"superscript", [](Font font) { font.setSuperscript(true); }, 15.925},
+      {"raised 6 pt", [](Font font) { font.setPosition(6); }, 21.75},
+      {"lowered 3 pt", [](Font font) { font.setPosition(-3); }, 18.75},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WordFixture f;
+    f.sel.typeText(u"H2O\r下一行"_s);
+    c.format(f.doc.range(1, 2).font());  // amid text of another format
+    const auto doc = f.model->activeDocument();
+    const auto lines = doc->layoutFor(doc->mainStory()).linesOfPage(1);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NEAR(lines[0].height, c.lineHeight, 1e-9);
+    EXPECT_DOUBLE_EQ(lines[1].top, lines[0].top + lines[0].height);
+  }
+}
+
+// On a document grid a line takes the smallest whole number of pitches that
+// holds it, its text centred in them, unless its paragraph leaves the grid;
+// a pitch without a grid type sets nothing. Fixed-metric lines are 15.75 pt.
+TEST(LayoutTest, DocumentGridSetsTheLinePitch) {
+  using model::DocGridType;
+  struct Case {
+    const char* name;
+    DocGridType type;
+    std::function<void(WordFixture&)> format;
+    double lineHeight;
+    double baseline;  // below the line's top
+  };
+  const auto plain = [](WordFixture&) {};
+  const Case cases[] = {
+      {"a line within one pitch", DocGridType::Lines, plain, 18, 12.9375},
+      {"lines and characters", DocGridType::LinesAndChars, plain, 18, 12.9375},
+      {"characters snap the lines too", DocGridType::SnapToChars, plain, 18, 12.9375},
+      // 21.75 pt tall with its baseline 17.8125 down: two pitches.
+      {"raised text needs two pitches", DocGridType::Lines,
+       [](WordFixture& f) { f.doc.range(1, 2).font().setPosition(6); }, 36, 24.9375},
+      {"a paragraph off the grid", DocGridType::Lines,
+       [](WordFixture& f) { f.doc.range(0, 0).paragraphs().setDisableLineHeightGrid(true); }, 15.75,
+       11.8125},
+      {"a pitch without a grid", DocGridType::None, plain, 15.75, 11.8125},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WordFixture f;
+    const auto doc = f.model->activeDocument();
+    doc->pageSetup.gridType = c.type;
+    doc->pageSetup.linePitch = 18;
+    f.sel.typeText(u"H2O\r下一行"_s);
+    c.format(f);
+    const auto lines = doc->layoutFor(doc->mainStory()).linesOfPage(1);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_DOUBLE_EQ(lines[0].height, c.lineHeight);
+    EXPECT_DOUBLE_EQ(lines[0].baseline - lines[0].top, c.baseline);
+    EXPECT_DOUBLE_EQ(lines[1].top, lines[0].top + lines[0].height);
+  }
+}
+
+// Pages hold as many grid lines as fit: 38 of 18 pt in 697.9 pt.
+TEST(LayoutTest, DocumentGridPaginates) {
+  WordFixture f;
+  const auto doc = f.model->activeDocument();
+  doc->pageSetup.gridType = model::DocGridType::Lines;
+  doc->pageSetup.linePitch = 18;
+  for (int i = 0; i < 40; ++i) f.sel.typeText(u"行\r"_s);
+  EXPECT_EQ(whereIs(f, 2 * 37), (Where{1, 38, 1}));
+  EXPECT_EQ(whereIs(f, 2 * 38), (Where{2, 1, 1}));
+  EXPECT_EQ(f.sel.information(wdNumberOfPagesInDocument).toInt(), 2);
+  // Changing the pitch lays the document out again.
+  doc->pageSetup.linePitch = 15.6 * 2;
+  EXPECT_EQ(whereIs(f, 2 * 22), (Where{2, 1, 1}));
+}
+
+}  // namespace
+}  // namespace word

@@ -1,0 +1,52 @@
+#include "platform/word/remote/process_registry.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+
+#include "platform/word/remote/remote_client.h"
+#include "platform/word/remote/remote_protocol.h"
+
+namespace word {
+
+qint64 ProcessRegistry::findMainWindow() {
+  return remote::Connection::open(remote::socketName(), 300) ? 1 : 0;
+}
+
+Application ProcessRegistry::getRunning() {
+  const auto connection = remote::Connection::open(remote::socketName(), 1000);
+  if (!connection) raise(err::kCannotCreate);
+  return remote::remoteApplication(connection);
+}
+
+Application ProcessRegistry::start() {
+  const QString program = wordhostProgram();
+  // Started for automation it stays hidden and without documents until told otherwise.
+  if (program.isEmpty() || !QProcess::startDetached(program, {QStringLiteral("--automation")})) {
+    raise(err::kCannotCreate, QStringLiteral("The word processor could not be started."));
+  }
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 15000) {
+    if (const auto connection = remote::Connection::open(remote::socketName(), 200)) {
+      return remote::remoteApplication(connection);
+    }
+    QThread::msleep(100);
+  }
+  raise(err::kCannotCreate, QStringLiteral("The word processor did not answer after starting."));
+}
+
+QString ProcessRegistry::wordhostProgram() {
+  const QString forced = qEnvironmentVariable("CORVANE_WORDHOST");
+  if (!forced.isEmpty()) return forced;
+  const QString dir = QCoreApplication::applicationDirPath();
+  for (const QString& candidate :
+       {dir + QStringLiteral("/wordhost"), dir + QStringLiteral("/../wordhost/wordhost")}) {
+    if (QFileInfo(candidate).isExecutable()) return QFileInfo(candidate).absoluteFilePath();
+  }
+  return {};
+}
+
+}  // namespace word

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QLocalSocket>
+#include <functional>
+#include <optional>
+
+#include "platform/word/base/dispatch.h"
+
+// The wire format of automation across processes: length-prefixed frames
+// over a local socket. Objects travel as handles that the server keeps.
+namespace word::remote {
+
+enum class Op : quint8 { Invoke = 1, Release = 2, Activate = 3 };
+
+// How each side turns objects into handles and back.
+struct ObjectCodec {
+  std::function<quint64(const DispatchPtr&)> toHandle;
+  std::function<DispatchPtr(quint64)> fromHandle;
+};
+
+void writeVariant(QDataStream& out, const Variant& v, const ObjectCodec& codec);
+Variant readVariant(QDataStream& in, const ObjectCodec& codec);
+
+// The largest answer a client accepts: far above any real answer (a whole
+// document's text), far below what would exhaust memory.
+constexpr quint32 kMaxFrameSize = 256u << 20;
+// The largest call the server accepts. Calls carry a run of text, a field
+// code or the path of a file, never a file itself: 4 million characters of
+// text is far above any real call, and typing them all still answers
+// within a fraction of a second, so the callers waiting behind it do too.
+constexpr quint32 kMaxRequestSize = 8u << 20;
+
+// Sends one frame; false when the socket is gone.
+bool sendFrame(QLocalSocket& socket, const QByteArray& payload);
+// Takes one whole frame from what the socket has received, if there is one.
+// A frame announced larger than kMaxFrameSize aborts the connection.
+std::optional<QByteArray> takeFrame(QLocalSocket& socket);
+
+// The per-user socket, in the user's runtime folder;
+// CORVANE_WORDHOST_SOCKET overrides it (tests).
+QString socketName();
+
+}  // namespace word::remote

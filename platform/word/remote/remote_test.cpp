@@ -1,0 +1,401 @@
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QThread>
+#include <QUuid>
+
+#include "platform/word/api/test_fixture.h"
+#include "platform/word/automation/application_object.h"
+#include "platform/word/base/constants.h"
+#include "platform/word/remote/remote_client.h"
+#include "platform/word/remote/remote_protocol.h"
+#include "platform/word/remote/remote_server.h"
+
+using namespace Qt::StringLiterals;
+
+namespace word {
+namespace {
+
+// A word processor serving automation from its own thread, as wordhost
+// does from its own process.
+class ServedModel {
+ public:
+  ServedModel() : name_(u"wordhost-test-"_s + QUuid::createUuid().toString(QUuid::Id128)) {
+    anchor_.moveToThread(&thread_);  // calls queued to the anchor run in the server's thread
+    thread_.start();
+    QMetaObject::invokeMethod(
+        &anchor_,
+        [this] {
+          server_ = new remote::AutomationServer(std::make_shared<ApplicationObject>(model_));
+          listening_ = server_->listen(name_);
+        },
+        Qt::BlockingQueuedConnection);
+  }
+  ~ServedModel() { stop(); }
+
+  void stop() {
+    if (!thread_.isRunning()) return;
+    QMetaObject::invokeMethod(
+        &anchor_, [this] { delete server_; }, Qt::BlockingQueuedConnection);
+    thread_.quit();
+    thread_.wait();
+  }
+
+  const QString& name() const { return name_; }
+  bool listening() const { return listening_; }
+  qint64 bufferedBytes() {
+    qint64 bytes = 0;
+    QMetaObject::invokeMethod(
+        &anchor_, [&] { bytes = server_->bufferedBytes(); }, Qt::BlockingQueuedConnection);
+    return bytes;
+  }
+  const std::shared_ptr<model::Application>& model() const { return model_; }
+
+ private:
+  std::shared_ptr<model::Application> model_ = std::make_shared<model::Application>();
+  QString name_;
+  QThread thread_;
+  QObject anchor_;
+  remote::AutomationServer* server_ = nullptr;
+  bool listening_ = false;
+};
+
+void typeSample(const Application& app) {
+  const Document doc = app.documents().add();
+  const Selection sel = app.selection();
+  sel.typeText(u"2H"_s);
+  sel.font().setSubscript(true);
+  sel.typeText(u"2"_s);
+  sel.font().setSubscript(false);
+  sel.typeText(u"＋O"_s);
+  sel.font().setSuperscript(true);
+  sel.insertSymbol(-4051, u"Symbol"_s, true);
+  sel.font().setSuperscript(false);
+  sel.fields().add(sel.range(), u"AUTONUM"_s);
+  sel.typeText(u"．"_s);
+}
+
+TEST(RemoteTest, CallsOverTheSocketActAsInProcess) {
+  ServedModel served;
+  ASSERT_TRUE(served.listening());
+  const auto connection = remote::Connection::open(served.name(), 2000);
+  ASSERT_TRUE(connection);
+  const Application remote = remote::remoteApplication(connection);
+  typeSample(remote);
+
+  WordFixture local;
+  typeSample(local.app);
+  EXPECT_EQ(dump(*served.model()->activeDocument()), dump(*local.model->activeDocument()));
+
+  // Objects passed back as arguments, and values that come as arrays.
+  const Shapes shapes = remote.activeDocument().shapes();
+  shapes.addShape(1, 0, 0, 10, 10).setName(u"a"_s);
+  shapes.addShape(1, 20, 0, 10, 10).setName(u"b"_s);
+  EXPECT_EQ(shapes.range({u"a"_s, u"b"_s}).group().groupItems().count(), 2);
+}
+
+TEST(RemoteTest, ErrorsComeBackWithTheirNumbers) {
+  ServedModel served;
+  const Application remote =
+      remote::remoteApplication(remote::Connection::open(served.name(), 2000));
+  try {
+    remote.activeDocument();
+    FAIL() << "no document is open";
+  } catch (const AutomationError& e) {
+    EXPECT_EQ(e.number(), err::kNoDocument);
+    EXPECT_EQ(e.description(), errorDescription(err::kNoDocument));
+  }
+  try {
+    remote.get(u"NoSuchMember"_s);
+    FAIL();
+  } catch (const AutomationError& e) {
+    EXPECT_EQ(e.number(), err::kNotSupported);
+  }
+}
+
+TEST(RemoteTest, ALostConnectionRaises462) {
+  auto served = std::make_unique<ServedModel>();
+  const Application remote =
+      remote::remoteApplication(remote::Connection::open(served->name(), 2000));
+  const Documents documents = remote.documents();
+  EXPECT_EQ(documents.count(), 0);
+  served.reset();  // the word processor goes away
+  try {
+    documents.count();
+    FAIL() << "the server is gone";
+  } catch (const AutomationError& e) {
+    EXPECT_EQ(e.number(), err::kServerGone);
+    // The text callers tell a lost word processor by.
+    EXPECT_EQ(e.description(), u"远程服务器不存在或不能使用。"_s);
+  }
+  EXPECT_FALSE(remote::Connection::open(u"wordhost-test-nobody"_s, 200));
+}
+
+// A caller that speaks the wire format directly, to send what a well-behaved
+// client never would.
+class RawCaller {
+ public:
+  explicit RawCaller(const QString& name) {
+    socket_.connectToServer(name);
+    connected_ = socket_.waitForConnected(2000);
+  }
+  bool connected() const { return connected_; }
+
+  // Sends one frame; the answer's status and, for objects, the handle.
+  std::optional<std::pair<quint8, quint64>> send(const QByteArray& frame) {
+    socket_.write(frame);
+    socket_.flush();
+    const std::optional<QByteArray> reply = answer();
+    if (!reply) return std::nullopt;
+    QDataStream in(*reply);
+    quint8 status = 0;
+    quint8 type = 0;
+    quint64 handle = 0;
+    in >> status >> type >> handle;
+    return std::pair{status, handle};
+  }
+
+  // Sends the start of a call announced as `size` bytes long: `sent` bytes of it.
+  void sendPart(quint32 size, qint64 sent) {
+    QByteArray frame;
+    QDataStream(&frame, QIODevice::WriteOnly) << size;
+    socket_.write(frame + QByteArray(sent, '\0'));
+    while (socket_.bytesToWrite() > 0 && socket_.waitForBytesWritten(5000)) {
+    }
+  }
+
+  // The next answer, as it came.
+  std::optional<QByteArray> answer() {
+    std::optional<QByteArray> reply;
+    while (!(reply = remote::takeFrame(socket_))) {
+      if (!socket_.waitForReadyRead(5000)) return std::nullopt;
+    }
+    return reply;
+  }
+
+  // Invoke(handle, member, kind) with `args` already encoded.
+  std::optional<std::pair<quint8, quint64>> call(quint64 handle, const QString& member,
+                                                 CallKind kind, quint32 count = 0,
+                                                 const QByteArray& args = {}) {
+    QByteArray payload;
+    QDataStream(&payload, QIODevice::WriteOnly)
+        << quint8(1) << handle << member << quint8(kind) << count;
+    payload += args;
+    QByteArray frame;
+    QDataStream(&frame, QIODevice::WriteOnly) << quint32(payload.size());
+    return send(frame + payload);
+  }
+
+  QLocalSocket& socket() { return socket_; }
+
+ private:
+  QLocalSocket socket_;
+  bool connected_ = false;
+};
+
+// The number and description of an error answer.
+std::pair<qint32, QString> errorIn(const QByteArray& reply) {
+  QDataStream in(reply);
+  quint8 status = 0;
+  qint32 number = 0;
+  QString description;
+  in >> status >> number >> description;
+  EXPECT_EQ(status, 1) << "not an error";
+  return {number, description};
+}
+
+bool waitFor(const std::function<bool()>& done) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > 5000) return false;
+    QThread::msleep(10);
+  }
+  return true;
+}
+
+// Objects a caller holds are let go when it goes, released or not.
+TEST(RemoteTest, ACallerThatEndsWithoutReleasingKeepsNothingAlive) {
+  ServedModel served;
+  std::weak_ptr<model::Document> closed;
+  {
+    RawCaller caller(served.name());
+    ASSERT_TRUE(caller.connected());
+    const auto documents = caller.call(0, u"Documents"_s, CallKind::Get);
+    ASSERT_TRUE(documents && documents->first == 0);
+    const auto added = caller.call(documents->second, u"Add"_s, CallKind::Call);
+    ASSERT_TRUE(added && added->first == 0);
+    closed = served.model()->documents().at(0);  // the server waits for the next call
+    QByteArray dontSave;
+    QDataStream(&dontSave, QIODevice::WriteOnly)
+        << quint8(Variant::Type::Int) << qint32(wdDoNotSaveChanges);
+    ASSERT_EQ(caller.call(added->second, u"Close"_s, CallKind::Call, 1, dontSave)->first, 0);
+    EXPECT_FALSE(closed.expired());  // the caller still holds it
+  }
+  EXPECT_TRUE(waitFor([&] { return closed.expired(); }));
+}
+
+// Calls no client of ours would send: the server answers them with an error
+// or drops that connection, and goes on serving everyone else.
+TEST(RemoteTest, MalformedCallsNeverBringTheServerDown) {
+  ServedModel served;
+  {
+    // Arrays nested a million deep.
+    QByteArray deep;
+    deep.reserve(5'000'000);
+    for (int i = 0; i < 1'000'000; ++i) {
+      deep.append(char(Variant::Type::Array));
+      deep.append("\0\0\0\1", 4);  // one item
+    }
+    deep.append(char(Variant::Type::Empty));
+    RawCaller caller(served.name());
+    const auto answer = caller.call(0, u"Caption"_s, CallKind::Put, 1, deep);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->first, 1);  // an error
+  }
+  {
+    // An unknown handle, and a call cut short.
+    RawCaller caller(served.name());
+    EXPECT_EQ(caller.call(4711, u"Count"_s, CallKind::Get)->first, 1);
+    EXPECT_EQ(caller.call(0, u"Caption"_s, CallKind::Put, 3)->first, 1);
+  }
+  const Application remote =
+      remote::remoteApplication(remote::Connection::open(served.name(), 2000));
+  EXPECT_EQ(remote.documents().count(), 0);
+}
+
+// A call announced larger than any real one is answered with an error as
+// soon as its length is in, and what follows of it is thrown away unread:
+// once it is all through, the same connection is served again. Our own
+// client does not send one at all. Everyone else goes on being served.
+TEST(RemoteTest, ACallTooLargeIsRefusedBeforeItArrives) {
+  ServedModel served;
+  const Application remote =
+      remote::remoteApplication(remote::Connection::open(served.name(), 2000));
+  remote.documents().add();
+  struct Case {
+    quint32 size;
+    qint64 sent;
+  };
+  for (const Case c : {Case{remote::kMaxRequestSize + 1, remote::kMaxRequestSize + 1},
+                       Case{3'000'000'000u, 12 << 20}}) {
+    SCOPED_TRACE(c.size);
+    RawCaller caller(served.name());
+    caller.sendPart(c.size, c.sent);
+    const auto reply = caller.answer();
+    ASSERT_TRUE(reply);
+    const auto [number, description] = errorIn(*reply);
+    EXPECT_EQ(number, err::kBadParameter);
+    EXPECT_EQ(description, u"The call is too large to pass on."_s);
+    EXPECT_LT(served.bufferedBytes(), 1 << 20);
+    if (c.sent == c.size) {
+      EXPECT_EQ(caller.call(0, u"Caption"_s, CallKind::Get)->first, 0);
+    }
+    EXPECT_EQ(remote.documents().count(), 1);
+  }
+  try {
+    remote.selection().typeText(QString(remote::kMaxRequestSize / 2, u'a'));
+    ADD_FAILURE() << "the call is too large";
+  } catch (const AutomationError& e) {
+    EXPECT_EQ(e.number(), err::kBadParameter);
+  }
+  EXPECT_EQ(remote.activeDocument().characters().count(), 1);
+}
+
+// Callers that stop halfway through their calls hold no more than the
+// budget between them, whatever their number. When room is needed, the
+// one that has waited longest is told its call is dropped; callers that
+// send whole calls are answered all along, the largest call included.
+TEST(RemoteTest, CallsLeftUnfinishedHoldNoMoreThanTheBudget) {
+  ServedModel served;
+  const Application remote =
+      remote::remoteApplication(remote::Connection::open(served.name(), 2000));
+  remote.documents().add();
+  constexpr qint64 kSlack = 1 << 20;  // what sockets read ahead of the server
+  std::vector<std::unique_ptr<RawCaller>> stalled;
+  for (int i = 0; i < 12; ++i) {  // 60 MB of unfinished calls
+    stalled.push_back(std::make_unique<RawCaller>(served.name()));
+    ASSERT_TRUE(stalled.back()->connected());
+    stalled.back()->sendPart(remote::kMaxRequestSize, 5 << 20);
+    EXPECT_EQ(remote.documents().count(), 1);
+  }
+  EXPECT_LE(served.bufferedBytes(), remote::AutomationServer::kArrivingBudget + kSlack);
+
+  const QString text(remote::kMaxRequestSize / 2 - 100, u'氢');
+  remote.selection().typeText(text);
+  EXPECT_EQ(remote.activeDocument().characters().count(), text.size() + 1);
+  EXPECT_LE(served.bufferedBytes(), remote::AutomationServer::kArrivingBudget + kSlack);
+
+  const auto reply = stalled.front()->answer();
+  ASSERT_TRUE(reply) << "the longest waiting is dropped first";
+  EXPECT_EQ(errorIn(*reply).first, err::kCommandFailed);
+  EXPECT_FALSE(stalled.back()->socket().waitForReadyRead(100)) << "the latest is kept";
+}
+
+// Answers a caller leaves unread are not piled up, nor is what it goes on
+// sending: its next calls wait until it takes its answers, and then are
+// all answered.
+TEST(RemoteTest, ACallerThatTakesNoAnswersGetsNoMoreUntilItDoes) {
+  ServedModel served;
+  const Application remote =
+      remote::remoteApplication(remote::Connection::open(served.name(), 2000));
+  remote.documents().add();
+  remote.selection().typeText(QString(500'000, u'a'));  // a 1 MB answer
+
+  RawCaller caller(served.name());
+  const auto doc = caller.call(0, u"ActiveDocument"_s, CallKind::Get);
+  ASSERT_TRUE(doc && doc->first == 0);
+  const auto content = caller.call(doc->second, u"Content"_s, CallKind::Get);
+  ASSERT_TRUE(content && content->first == 0);
+  constexpr int kCalls = 64;
+  QByteArray payload;
+  QDataStream(&payload, QIODevice::WriteOnly) << quint8(remote::Op::Invoke) << content->second
+                                              << u"Text"_s << quint8(CallKind::Get) << quint32(0);
+  QByteArray calls;
+  QDataStream(&calls, QIODevice::WriteOnly) << quint32(payload.size());
+  calls = (calls + payload).repeated(kCalls);
+  // Then the start of a large call.
+  QByteArray large;
+  QDataStream(&large, QIODevice::WriteOnly) << remote::kMaxRequestSize;
+  calls += large + QByteArray(6 << 20, '\0');
+
+  // Written past the socket's own buffer, which would take the answers in
+  // while it writes.
+  const int fd = int(caller.socket().socketDescriptor());
+  qint64 most = 0;
+  for (int i = 0; i < 50; ++i) {
+    const auto sent = ::send(fd, calls.constData(), calls.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (sent > 0) calls.remove(0, sent);
+    most = std::max(most, served.bufferedBytes());
+    QThread::msleep(10);
+  }
+  EXPECT_LT(most, 4 << 20);
+  EXPECT_EQ(remote.documents().count(), 1);
+  for (int i = 0; i < kCalls; ++i) {
+    const auto reply = caller.answer();
+    ASSERT_TRUE(reply) << i;
+    EXPECT_EQ(quint8(reply->at(0)), 0);
+  }
+}
+
+// The socket sits where only its user can reach it.
+TEST(RemoteTest, TheSocketIsTheUsersAlone) {
+  const QByteArray forced = qgetenv("CORVANE_WORDHOST_SOCKET");
+  qunsetenv("CORVANE_WORDHOST_SOCKET");
+  const QString name = remote::socketName();
+  if (!forced.isEmpty()) qputenv("CORVANE_WORDHOST_SOCKET", forced);
+  const QFileInfo folder(QFileInfo(name).path());
+  ASSERT_TRUE(QFileInfo(name).isAbsolute()) << name.toStdString();
+  ASSERT_TRUE(folder.isDir()) << name.toStdString();
+  EXPECT_EQ(folder.ownerId(), ::getuid());
+  constexpr auto kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                           QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+  EXPECT_EQ(folder.permissions() & kOthers, QFile::Permissions());
+}
+
+}  // namespace
+}  // namespace word

@@ -1,0 +1,18 @@
+#include "platform/word/render/qt_measurer.h"
+
+#include "platform/word/render/eq_layout.h"
+
+namespace wordhost {
+
+std::optional<word::model::Extent> QtMeasurer::fieldExtent(
+    QStringView code, const word::model::CharFormat& format,
+    const std::vector<word::model::CharFormat>& codeFormats) const {
+  if (!code.trimmed().startsWith(u"EQ", Qt::CaseInsensitive)) return std::nullopt;
+  const EqBox box = layoutEq(code, format, *this, codeFormats);
+  // The construct with a little room above and below; the line adds the
+  // leading of its text.
+  const double margin = format.size * 0.05;
+  return word::model::Extent{box.width, box.height() + 2 * margin, box.ascent + margin};
+}
+
+}  // namespace wordhost

@@ -1,0 +1,457 @@
+#include "platform/word/render/shape_render.h"
+
+#include <QFont>
+#include <QPainterPath>
+#include <QStringList>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/word/layout/layout.h"
+#include "platform/word/render/sign_strokes.h"
+#include "platform/word/render/tab_leader.h"
+#include "platform/word/text/font_metrics_measurer.h"
+#include "platform/word/text/word_fonts.h"
+
+namespace word::model {
+namespace {
+
+QColor bgr(int color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+
+QPen penOf(const LineFormat& line) {
+  if (!line.visible) return Qt::NoPen;
+  QPen pen(bgr(line.color), std::max(line.weight, 0.25));
+  if (line.dashStyle != 1) pen.setStyle(Qt::DashLine);
+  return pen;
+}
+
+QBrush brushOf(const FillFormat& fill) {
+  if (!fill.visible) return Qt::NoBrush;
+  QColor c = bgr(fill.color);
+  c.setAlphaF(1.0 - std::clamp(fill.transparency, 0.0, 1.0));
+  return c;
+}
+
+// The size of an arrowhead of a line: its length along the line and its
+// half width across it. Length and width 1 are short and narrow, 2 medium,
+// 3 long and wide.
+struct ArrowSize {
+  double along;
+  double across;
+};
+
+ArrowSize arrowSize(const LineFormat& line, int length, int width) {
+  const auto factor = [](int size) { return size <= 1 ? 0.7 : size >= 3 ? 1.5 : 1.0; };
+  const double base = 3 + 2 * line.weight;
+  return {base * 0.9 * factor(length), base * 0.435 * factor(width)};
+}
+
+// An arrowhead at `tip` of a line arriving from `from`. Style 2 triangle,
+// 3 open, 4 stealth, 5 diamond, 6 oval.
+void arrowhead(QPainter& p, QPointF tip, QPointF from, const LineFormat& line, int style,
+               int length, int width) {
+  const QPointF d = tip - from;
+  const double span = std::hypot(d.x(), d.y());
+  if (style <= 1 || span == 0) return;
+  const ArrowSize size = arrowSize(line, length, width);
+  const QPointF along = d / span * size.along;
+  const QPointF across = QPointF(-d.y(), d.x()) / span * size.across;
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(bgr(line.color));
+  switch (style) {
+    case 3:
+      p.setPen(QPen(bgr(line.color), std::max(line.weight, 0.25)));
+      p.setBrush(Qt::NoBrush);
+      p.drawPolyline(QPolygonF({tip - along + across, tip, tip - along - across}));
+      break;
+    case 4:
+      p.drawPolygon(
+          QPolygonF({tip, tip - along + across, tip - along * 0.6, tip - along - across}));
+      break;
+    case 5:
+      p.drawPolygon(QPolygonF({tip + along / 2, tip + across, tip - along / 2, tip - across}));
+      break;
+    case 6:
+      p.translate(tip);
+      p.rotate(std::atan2(d.y(), d.x()) * 180 / std::numbers::pi);
+      p.drawEllipse(QPointF(0, 0), size.along / 2, size.across);
+      break;
+    default:
+      p.drawPolygon(QPolygonF({tip, tip - along + across, tip - along - across}));
+      break;
+  }
+  p.restore();
+}
+
+// How far an arrowhead reaches out of the line's box.
+double arrowReach(const LineFormat& line, int style, int length, int width) {
+  if (style <= 1) return 0;
+  const ArrowSize size = arrowSize(line, length, width);
+  double reach = size.across + (style == 3 ? line.weight / 2 : 0);
+  if (style == 5 || style == 6) reach = std::max(reach, size.along / 2);
+  return reach;
+}
+
+// The outline through the vertices. A curved segment leaves and reaches its
+// vertices along the line joining their neighbours, so a run of curved
+// segments makes one smooth curve through every vertex.
+QPainterPath nodePath(const Shape& s) {
+  const auto& n = s.nodes;
+  const auto at = [&](int i) {
+    const int k = std::clamp(i, 0, int(n.size()) - 1);
+    return QPointF(n[k].x, n[k].y);
+  };
+  QPainterPath path(at(0));
+  for (int i = 0; i + 1 < int(n.size()); ++i) {
+    if (n[i].segmentType == 1) {
+      path.cubicTo(at(i) + (at(i + 1) - at(i - 1)) / 6, at(i + 1) - (at(i + 2) - at(i)) / 6,
+                   at(i + 1));
+    } else {
+      path.lineTo(at(i + 1));
+    }
+  }
+  return path;
+}
+
+// Pictures hold their resolution, so that fonts are sized for it whether
+// or not a windowing system sets a default.
+void setResolution(QImage& image) {
+  const int dotsPerMeter = qRound(kPixelsPerPoint * 72 / 0.0254);
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+}
+
+// A font whose size is in the painter's units, which are points here.
+QFont pointFont(const QString& name, double size, bool bold, bool italic, const QPainter& p) {
+  QFont font(name);
+  font.setPointSizeF(std::max(size, 1.0) * 72.0 / p.device()->logicalDpiY());
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
+
+QFont fontOf(const CharFormat& f, const QPainter& p) {
+  return pointFont(f.name, f.subscript || f.superscript ? f.size * 2 / 3 : f.size, f.bold, f.italic,
+                   p);
+}
+
+const InlineObject* objectAt(const Story& story, int i, const InlineObjects* objects) {
+  if (!objects || story.charAt(i) != kInlineObject) return nullptr;
+  const auto it = objects->find(int(story.auxAt(i)));
+  return it == objects->end() ? nullptr : &it->second;
+}
+
+// An inline picture or drawing, scaled into its box.
+void paintObject(QPainter& p, const InlineObject& object, const QRectF& box) {
+  if (object.picture) {
+    p.drawImage(box, object.picture->image());
+    return;
+  }
+  std::vector<const Shape*> shapes;
+  for (const auto& s : object.drawing) shapes.push_back(s.get());
+  if (!shapes.empty()) p.drawImage(box, renderShapes(shapes));
+}
+
+// Where a tab at `x` (from the picture's left edge) in the paragraph of
+// `pos` ends, and the leader it shows.
+TabStop tabEnd(const Story& story, int pos, double x) {
+  return tabEnd(story.paragraphFormatAt(pos), x, kDefaultTabStop);
+}
+
+// One line of a text picture: it draws [start, end) and the next line
+// starts at `next` (past the paragraph mark that ends it, if one does).
+struct TextLine {
+  int start;
+  int end;
+  int next;
+};
+
+// The lines of [start, end): one per paragraph, each broken again before
+// the positions in `wraps` (sorted), where the text wraps.
+std::vector<TextLine> textLines(const Story& story, int start, int end,
+                                const std::vector<int>& wraps) {
+  std::vector<TextLine> lines;
+  auto wrap = wraps.begin();
+  int from = start;
+  while (from < end) {
+    int mark = from;
+    while (mark < end && story.charAt(mark) != kParagraphMark) ++mark;
+    while (wrap != wraps.end() && *wrap <= from) ++wrap;
+    if (wrap != wraps.end() && *wrap < mark) {
+      lines.push_back({from, *wrap, *wrap});
+    } else {
+      lines.push_back({from, mark, mark + 1});
+    }
+    from = lines.back().next;
+  }
+  return lines;
+}
+
+// The base line of a line, below its top, and its height: room for its
+// tallest text or object.
+std::pair<double, double> lineMetrics(const Story& story, const TextLine& line, int end,
+                                      const InlineObjects* objects) {
+  double ascent = 0;
+  double height = 0;
+  for (int i = line.start; i < std::min(line.next, end); ++i) {
+    const CharFormat& f = story.formatAt(i);
+    const InlineObject* object = objectAt(story, i, objects);
+    ascent = std::max(ascent, object ? object->height : f.size);
+    height = std::max(height, object ? object->height + f.size * 0.2 : f.size * 1.2);
+  }
+  return {ascent, height};
+}
+
+void paintText(QPainter& p, const Story& story, int start, int end, QPointF origin,
+               const InlineObjects* objects, const std::vector<int>& wraps) {
+  double y = origin.y();
+  for (const TextLine& line : textLines(story, start, end, wraps)) {
+    const auto [ascent, height] = lineMetrics(story, line, end, objects);
+    double x = origin.x();
+    for (int i = line.start; i < line.end; ++i) {
+      const CharFormat& f = story.formatAt(i);
+      if (f.hidden) continue;
+      if (const InlineObject* object = objectAt(story, i, objects)) {
+        paintObject(p, *object,
+                    QRectF(x, y + ascent - object->height, object->width, object->height));
+        x += object->width;
+        continue;
+      }
+      const char16_t ch = story.charAt(i);
+      const QColor colour = f.color == kColorAutomatic ? QColor(Qt::black) : bgr(f.color);
+      if (ch == u'\t') {
+        const TabStop stop = tabEnd(story, i, x - origin.x());
+        const double end = origin.x() + stop.position;
+        paintTabLeader(p, stop.leader, x, end, y + ascent, f, colour);
+        x = end;
+        continue;
+      }
+      if (ch < 0x20) continue;
+      p.setFont(fontOf(f, p));
+      p.setPen(colour);
+      const QString text(QChar{ch});
+      const double shift = f.subscript ? f.size * 0.2 : f.superscript ? -f.size * 0.35 : 0;
+      p.drawText(QPointF(x, y + ascent + shift), text);
+      x += spacedWidth(p.fontMetrics().horizontalAdvance(text), f);
+    }
+    y += height;
+  }
+}
+
+// Text-effect lines one under another, stretched to fill the shape's box.
+void paintTextEffect(QPainter& p, const Shape& s, const QRectF& box) {
+  const TextEffectFormat& te = s.textEffect;
+  const QFont font = pointFont(te.fontName, te.fontSize, te.bold, te.italic, p);
+  const QStringList lines =
+      QString(te.text).replace(QStringLiteral("\r\n"), QStringLiteral("\r")).split(u'\r');
+  QPainterPath path;
+  for (int i = 0; i < lines.size(); ++i) {
+    path.addText(QPointF(0, te.fontSize * (1 + 1.2 * i)), font, lines[i]);
+  }
+  const QRectF natural = path.boundingRect();
+  if (natural.isEmpty() || box.isEmpty()) return;
+  p.save();
+  p.translate(box.topLeft());
+  p.scale(box.width() / natural.width(), box.height() / natural.height());
+  p.translate(-natural.topLeft());
+  p.setPen(Qt::NoPen);
+  p.drawPath(path);
+  p.restore();
+}
+
+// A text box's text where the document window puts it: the tops and
+// baselines of its lines come from the story's layout, with the metrics the
+// window measures with, inside the box's margins and clipped to the box.
+void paintTextBoxText(QPainter& p, const Shape& s) {
+  const FontMetricsMeasurer measurer;
+  const double width = textBoxWidth(s, measurer);
+  const double tabStop = kDefaultTabStop;
+  const LayoutFrame frame{width, 1e9, 0, 0};
+  Layout layout(
+      s.text, [frame] { return frame; },
+      std::shared_ptr<const TextMeasurer>(std::shared_ptr<void>(), &measurer), &tabStop);
+  const Story& story = *s.text;
+  p.save();
+  const QPointF centre(s.left + s.width / 2, s.top + s.height / 2);
+  p.translate(centre);
+  p.rotate(s.rotation);
+  p.translate(-centre);
+  const double frameWidth = width + s.textFrame.marginLeft + s.textFrame.marginRight;
+  p.setClipRect(QRectF(s.left, s.top, std::max(s.width, frameWidth), s.height), Qt::IntersectClip);
+  p.translate(s.left + s.textFrame.marginLeft, s.top + s.textFrame.marginTop);
+  for (const LineBox& line : layout.linesOfPage(1)) {
+    for (size_t k = 0; k < line.units.size(); ++k) {
+      const LineBox::Unit& unit = line.units[k];
+      const CharFormat& f = story.formatAt(unit.pos);
+      const char16_t ch = story.charAt(unit.pos);
+      if (f.hidden) continue;
+      const QColor colour = f.color == kColorAutomatic ? QColor(Qt::black) : bgr(f.color);
+      if (ch == u'\t' && k + 1 < line.units.size()) {
+        paintTabLeader(p, unit.leader, unit.x, line.units[k + 1].x, line.baseline, f, colour);
+      }
+      if (ch < 0x20) continue;
+      p.setPen(colour);
+      p.setFont(qtFont(f, drawnSize(f), p.device()->logicalDpiY()));
+      p.drawText(QPointF(unit.x, line.baseline + baselineShift(f)), drawnText(QStringView(&ch, 1)));
+    }
+  }
+  p.restore();
+}
+
+}  // namespace
+
+void paintShape(QPainter& p, const Shape& s) {
+  if (!s.visible) return;
+  p.save();
+  const QPointF centre(s.left + s.width / 2, s.top + s.height / 2);
+  p.translate(centre);
+  p.rotate(s.rotation);
+  if (s.type != kFreeform && s.type != kLine) p.scale(s.flipH ? -1 : 1, s.flipV ? -1 : 1);
+  p.translate(-centre);
+  const QRectF box(s.left, s.top, s.width, s.height);
+  p.setPen(penOf(s.line));
+  p.setBrush(brushOf(s.fill));
+  switch (s.type) {
+    case kGroup:
+      for (const auto& item : s.items) paintShape(p, *item);
+      break;
+    case kLine:
+    case kFreeform:
+      if (s.nodes.size() >= 2) {
+        p.drawPath(nodePath(s));
+        const auto& n = s.nodes;
+        arrowhead(p, {n.back().x, n.back().y}, {n[n.size() - 2].x, n[n.size() - 2].y}, s.line,
+                  s.line.endArrowheadStyle, s.line.endArrowheadLength, s.line.endArrowheadWidth);
+        arrowhead(p, {n[0].x, n[0].y}, {n[1].x, n[1].y}, s.line, s.line.beginArrowheadStyle,
+                  s.line.beginArrowheadLength, s.line.beginArrowheadWidth);
+      }
+      break;
+    case kPicture:
+      if (s.picture) p.drawImage(box, s.picture->image());
+      break;
+    case kTextEffect:
+      paintTextEffect(p, s, box);
+      break;
+    default:
+      if (s.autoShapeType == kOvalShape) {
+        p.drawEllipse(box);
+      } else if (const std::vector<QPolygonF> strokes = signStrokes(s); !strokes.empty()) {
+        for (const QPolygonF& stroke : strokes) p.drawPolyline(stroke);
+      } else {
+        p.drawRect(box);
+      }
+      break;
+  }
+  p.restore();
+  // Text turns with its box but is never mirrored.
+  if (s.type != kGroup && s.text) paintTextBoxText(p, s);
+}
+
+double textBoxWidth(const Shape& s, const TextMeasurer& measurer) {
+  double width = s.width - s.textFrame.marginLeft - s.textFrame.marginRight;
+  // A box that fits its text never wraps it, even when it was sized with
+  // other metrics than the ones it is drawn with.
+  if (s.textFrame.autoSize) {
+    for (int p = 0; p < s.text->paragraphCount(); ++p) {
+      width = std::max(width, unbrokenWidth(*s.text, p, measurer));
+    }
+  }
+  return std::max(1.0, width);
+}
+
+namespace {
+
+// How far a shape's ink can reach out of its box: half its line, or an
+// arrowhead.
+double overhang(const Shape& s) {
+  double reach = 0;
+  if (s.line.visible) {
+    const LineFormat& l = s.line;
+    reach = std::max(
+        {l.weight / 2,
+         arrowReach(l, l.beginArrowheadStyle, l.beginArrowheadLength, l.beginArrowheadWidth),
+         arrowReach(l, l.endArrowheadStyle, l.endArrowheadLength, l.endArrowheadWidth)});
+  }
+  for (const auto& item : s.items) reach = std::max(reach, overhang(*item));
+  return reach;
+}
+
+// The room a shape's picture takes: its box, turned as it is, with room
+// round it where its ink reaches out. Lines get a little more than their
+// reach, so their smoothed edges are not cut, and a box without area gets
+// room all the same; an unlined box (a text box holding a condition text,
+// a filled panel) covers no more than itself.
+QRectF inkBox(const Shape& s) {
+  if (!s.items.empty() && s.rotation == 0) {
+    QRectF box;
+    for (const auto& item : s.items) box |= inkBox(*item);
+    return box;
+  }
+  const QRectF box(s.left, s.top, s.width, s.height);
+  QTransform turn;
+  turn.translate(box.center().x(), box.center().y());
+  turn.rotate(s.rotation);
+  turn.translate(-box.center().x(), -box.center().y());
+  const double reach = overhang(s);
+  const bool flat = s.width <= 0 || s.height <= 0;
+  const double margin = reach > 0 || flat ? std::max(2.0, reach) : 0;
+  return turn.mapRect(box).adjusted(-margin, -margin, margin, margin);
+}
+
+}  // namespace
+
+QRectF drawingFrame(const std::vector<const Shape*>& shapes) {
+  QRectF bounds;
+  for (const Shape* s : shapes) bounds |= inkBox(*s);
+  return bounds;
+}
+
+QImage renderShapes(const std::vector<const Shape*>& shapes) {
+  const QRectF bounds = drawingFrame(shapes);
+  QImage image(std::max(1, int(std::ceil(bounds.width() * kPixelsPerPoint))),
+               std::max(1, int(std::ceil(bounds.height() * kPixelsPerPoint))),
+               QImage::Format_ARGB32_Premultiplied);
+  setResolution(image);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(kPixelsPerPoint, kPixelsPerPoint);
+  p.translate(-bounds.topLeft());
+  for (const Shape* s : shapes) paintShape(p, *s);
+  return image;
+}
+
+QImage renderText(const Story& story, int start, int end, const TextMeasurer& measurer,
+                  const InlineObjects* objects, const std::vector<int>& wraps) {
+  double width = 1;
+  double height = 0;
+  for (const TextLine& line : textLines(story, start, end, wraps)) {
+    height += lineMetrics(story, line, end, objects).second;
+    double x = 0;
+    for (int i = line.start; i < line.end; ++i) {
+      const InlineObject* object = objectAt(story, i, objects);
+      const CharFormat& f = story.formatAt(i);
+      if (object) {
+        x += object->width;
+      } else if (story.charAt(i) == u'\t') {
+        x = tabEnd(story, i, x).position;
+      } else {
+        x += spacedWidth(measurer.width(QStringView(story.text(i, i + 1)), f), f);
+      }
+    }
+    width = std::max(width, x);
+  }
+  QImage image(int(std::ceil(width * kPixelsPerPoint)) + 2,
+               std::max(1, int(std::ceil(height * kPixelsPerPoint))),
+               QImage::Format_ARGB32_Premultiplied);
+  setResolution(image);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.scale(kPixelsPerPoint, kPixelsPerPoint);
+  paintText(p, story, start, end, QPointF(0, 0), objects, wraps);
+  return image;
+}
+
+}  // namespace word::model

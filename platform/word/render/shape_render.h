@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <map>
+#include <vector>
+
+#include "platform/word/text/shape_model.h"
+#include "platform/word/text/text_measurer.h"
+
+namespace word::model {
+
+// Pictures are drawn at 96 dots per inch: 4/3 pixels to a point.
+constexpr double kPixelsPerPoint = 96.0 / 72.0;
+
+// Paints a shape (a group with its members) in point coordinates. A text
+// box's text is laid out with the installed fonts' metrics, as the
+// document window lays it out, so that it stands where the window shows it.
+void paintShape(QPainter& painter, const Shape& shape);
+
+// The width a text box's text is laid out in.
+double textBoxWidth(const Shape& shape, const TextMeasurer& measurer);
+
+// What a picture of the shapes covers, in their points: their boxes, turned
+// as they are, with room round those whose ink reaches out of them (lines,
+// line ends, arrowheads). Never empty, even for a single straight line.
+QRectF drawingFrame(const std::vector<const Shape*>& shapes);
+
+// The shapes drawn into a picture of their frame, on a transparent ground.
+QImage renderShapes(const std::vector<const Shape*>& shapes);
+
+// Inline objects by the id their character in the text carries.
+using InlineObjects = std::map<int, InlineObject>;
+
+// A plain picture of text in its runs' fonts, with the inline pictures and
+// drawings that `objects` holds: one line per paragraph, broken again before
+// the positions in `wraps` (sorted), where the text wraps.
+QImage renderText(const Story& story, int start, int end, const TextMeasurer& measurer,
+                  const InlineObjects* objects, const std::vector<int>& wraps);
+
+}  // namespace word::model

@@ -1,0 +1,64 @@
+#include "platform/word/render/test_document.h"
+
+#include "platform/word/base/constants.h"
+
+namespace wordhost {
+
+SampleDocument::SampleDocument() {
+  auto& s = document().selection();
+  const auto title = [&](const QString& text) {
+    sel.font().setBold(true);
+    sel.font().setSize(16);
+    sel.paragraphFormat().setAlignment(1);
+    sel.typeText(text);
+    sel.typeParagraph();
+    sel.font().setBold(false);
+    sel.font().setSize(12);
+    sel.paragraphFormat().setAlignment(0);
+  };
+  const auto sub = [&](const QString& text) {
+    sel.font().setSubscript(true);
+    sel.typeText(text);
+    sel.font().setSubscript(false);
+  };
+  title(QStringLiteral("化学方程式练习"));
+  sel.typeText(QStringLiteral("电解水："));
+  equationDigit = s.start();
+  sel.typeText(QStringLiteral("2H"));
+  equationSubscript = s.start();
+  sub(QStringLiteral("2"));
+  sel.typeText(QStringLiteral("O ＝ 2H"));
+  sub(QStringLiteral("2"));
+  sel.typeText(QStringLiteral("↑ ＋ O"));
+  sub(QStringLiteral("2"));
+  sel.typeText(QStringLiteral("↑"));
+  sel.typeParagraph();
+  sel.typeText(QStringLiteral("生成的氢气与氧气的体积比约为 "));
+  fraction = s.start();
+  s.addField(QStringLiteral("EQ \\f(2,1)"));
+  sel.typeText(QStringLiteral("，即 2∶1。"));
+  sel.typeParagraph();
+  for (const QString& item : {QStringLiteral("写出反应物与生成物。"),
+                              QStringLiteral("配平方程式。"), QStringLiteral("注明反应条件。")}) {
+    numbers.push_back(s.start());
+    s.addField(QStringLiteral("AUTONUM"));
+    sel.typeText(QStringLiteral(" ") + item);
+    sel.typeParagraph();
+  }
+  const word::Shapes shapes = doc.shapes();
+  const word::Shape left = shapes.addTextbox(1, 20, 20, 90, 30);
+  left.setName(QStringLiteral("反应物"));
+  left.textFrame().textRange().setText(QStringLiteral("水"));
+  const word::Shape right = shapes.addTextbox(1, 200, 20, 110, 30);
+  right.setName(QStringLiteral("生成物"));
+  right.textFrame().textRange().setText(QStringLiteral("氢气和氧气"));
+  const word::Shape arrow = shapes.addLine(115, 35, 195, 35);
+  arrow.setName(QStringLiteral("箭头"));
+  arrow.line().setEndArrowheadStyle(2);
+  arrow.line().setWeight(1.5);
+  shapes.range({QStringLiteral("反应物"), QStringLiteral("生成物"), QStringLiteral("箭头")})
+      .group()
+      .setName(group);
+}
+
+}  // namespace wordhost

@@ -1,0 +1,21 @@
+#include "platform/word/text/char_format.h"
+
+namespace word::model {
+
+size_t qHash(const CharFormat& f, size_t seed) {
+  return qHashMulti(seed, f.name, f.size, f.bold, f.italic, f.underline, f.color, f.hidden,
+                    f.subscript, f.superscript, f.spacing, f.position, f.twoLinesInOne);
+}
+
+FormatTable::FormatTable() { intern(CharFormat{}); }
+
+FormatId FormatTable::intern(const CharFormat& f) {
+  const auto it = ids_.constFind(f);
+  if (it != ids_.constEnd()) return *it;
+  const auto id = static_cast<FormatId>(formats_.size());
+  formats_.push_back(f);
+  ids_.insert(f, id);
+  return id;
+}
+
+}  // namespace word::model

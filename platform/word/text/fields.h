@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "platform/word/text/story.h"
+
+namespace word::model {
+
+// A field is kept in the text as begin, code, separator, result, end
+// characters (codes 19, 20, 21 mark them). It shows either its code (begin,
+// code and end are visible) or its result (the whole field is one unit).
+struct FieldSpan {
+  int begin = 0;
+  int separator = 0;
+  int end = 0;
+  int after() const { return end + 1; }
+};
+
+// The field that begins at `beginPos` (which must hold a begin character).
+FieldSpan fieldAt(const Story& story, int beginPos);
+// The innermost field that holds `pos` strictly inside it (begin < pos <= end).
+std::optional<FieldSpan> fieldContaining(const Story& story, int pos);
+// Fields that overlap [start, end) in document order; an empty span gives
+// the field that holds it, if any.
+std::vector<FieldSpan> fieldsIn(const Story& story, int start, int end);
+
+QString fieldCode(const Story& story, const FieldSpan& f);
+// The format of each character of the field's code.
+std::vector<CharFormat> fieldCodeFormats(const Story& story, const FieldSpan& f);
+// The field's keyword in capitals ("EQ", "AUTONUM"), "" when the code is empty.
+QString fieldKeyword(const Story& story, const FieldSpan& f);
+bool showsCode(const Story& story, const FieldSpan& f);
+// The number an AUTONUM field shows: its place among the AUTONUM fields.
+int autoNumber(const Story& story, const FieldSpan& f);
+
+// Inserts a field at `pos` in `format`. With a code it shows its result;
+// without, its code is one placeholder blank and it shows the code.
+// Returns the new field.
+FieldSpan insertField(Story& story, int pos, const QString& code, FormatId format);
+
+// Character steps that treat a field showing its result as one character
+// and skip what a field showing its code hides.
+int nextCharacter(const Story& story, int pos);
+int previousCharacter(const Story& story, int pos);
+
+// The text as the window shows it: a field showing its result gives its
+// result and its end character, one showing its code gives begin, code, end.
+QString visibleText(const Story& story, int start, int end);
+
+}  // namespace word::model

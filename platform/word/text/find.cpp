@@ -1,0 +1,87 @@
+#include "platform/word/text/find.h"
+
+#include <vector>
+
+namespace word::model {
+namespace {
+
+bool formatMatches(const FindState& f, const Story& s, int pos) {
+  return !f.format || f.font.matches(s.formatAt(pos));
+}
+
+// Every match in document order, none overlapping.
+std::vector<std::pair<int, int>> allMatches(const FindState& f, const Story& s) {
+  std::vector<std::pair<int, int>> out;
+  const int last = s.length() - 1;  // the final paragraph mark is never matched
+  if (f.text.isEmpty()) {
+    if (!f.format || f.font.empty()) return out;
+    for (int i = 0; i < last;) {
+      if (s.charAt(i) == kParagraphMark || !formatMatches(f, s, i)) {
+        ++i;
+        continue;
+      }
+      int j = i;
+      while (j < last && s.charAt(j) != kParagraphMark && formatMatches(f, s, j)) ++j;
+      out.emplace_back(i, j);
+      i = j;
+    }
+    return out;
+  }
+  const Qt::CaseSensitivity cs = f.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  const QString text = s.text(0, last);
+  for (qsizetype at = text.indexOf(f.text, 0, cs); at >= 0; at = text.indexOf(f.text, at, cs)) {
+    const int start = static_cast<int>(at);
+    const int end = start + static_cast<int>(f.text.size());
+    bool ok = true;
+    for (int i = start; i < end && ok; ++i) ok = formatMatches(f, s, i);
+    if (ok) {
+      out.emplace_back(start, end);
+      at = end;
+    } else {
+      at = start + 1;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> FindState::findFrom(const Story& story, int from) const {
+  const auto matches = allMatches(*this, story);
+  if (matches.empty()) return std::nullopt;
+  if (forward) {
+    for (const auto& m : matches) {
+      if (m.first >= from) return m;
+    }
+    if (wrap == kFindContinue) return matches.front();
+  } else {
+    for (auto it = matches.rbegin(); it != matches.rend(); ++it) {
+      if (it->second <= from) return *it;
+    }
+    if (wrap == kFindContinue) return matches.back();
+  }
+  return std::nullopt;
+}
+
+std::pair<int, int> FindState::replace(Story& story, std::pair<int, int> match) const {
+  auto [start, end] = match;
+  if (!text.isEmpty()) {
+    const FormatId format = story.formatIdAt(start);
+    story.remove(start, end);
+    story.insert(start, replacementText, format);
+    end = start + static_cast<int>(replacementText.size());
+  }
+  if (!replacementFont.empty()) {
+    story.editFormat(start, end, [&](CharFormat& f) { replacementFont.applyTo(f); });
+  }
+  return {start, end};
+}
+
+int FindState::replaceAll(Story& story) const {
+  const auto matches = allMatches(*this, story);
+  // From the last match back, so that earlier positions stay valid.
+  for (auto it = matches.rbegin(); it != matches.rend(); ++it) replace(story, *it);
+  return static_cast<int>(matches.size());
+}
+
+}  // namespace word::model

@@ -1,0 +1,121 @@
+#include "platform/word/text/font_access.h"
+
+#include <cmath>
+
+#include "platform/word/base/automation_error.h"
+#include "platform/word/base/constants.h"
+#include "platform/word/base/value_limits.h"
+
+namespace word::model {
+namespace {
+
+bool* flag(CharFormat& f, FontProperty p) {
+  switch (p) {
+    case FontProperty::Bold:
+      return &f.bold;
+    case FontProperty::Italic:
+      return &f.italic;
+    case FontProperty::Hidden:
+      return &f.hidden;
+    case FontProperty::Subscript:
+      return &f.subscript;
+    case FontProperty::Superscript:
+      return &f.superscript;
+    default:
+      return nullptr;
+  }
+}
+
+// Sizes are kept in half points, as the word processor stores them.
+double halfPoints(double v) { return std::round(v * 2) / 2; }
+
+}  // namespace
+
+bool fontPropertyByName(const QString& member, FontProperty* out) {
+  static const QHash<QString, FontProperty> kByName = {
+      {QStringLiteral("name"), FontProperty::Name},
+      {QStringLiteral("size"), FontProperty::Size},
+      {QStringLiteral("bold"), FontProperty::Bold},
+      {QStringLiteral("italic"), FontProperty::Italic},
+      {QStringLiteral("underline"), FontProperty::Underline},
+      {QStringLiteral("color"), FontProperty::Color},
+      {QStringLiteral("hidden"), FontProperty::Hidden},
+      {QStringLiteral("subscript"), FontProperty::Subscript},
+      {QStringLiteral("superscript"), FontProperty::Superscript},
+      {QStringLiteral("spacing"), FontProperty::Spacing},
+      {QStringLiteral("position"), FontProperty::Position},
+  };
+  const auto it = kByName.constFind(member.toLower());
+  if (it == kByName.constEnd()) return false;
+  *out = *it;
+  return true;
+}
+
+Variant readFont(const CharFormat& f, FontProperty p) {
+  switch (p) {
+    case FontProperty::Name:
+      return f.name;
+    case FontProperty::Size:
+      return f.size;
+    case FontProperty::Underline:
+      return f.underline;
+    case FontProperty::Color:
+      return f.color;
+    case FontProperty::Spacing:
+      return f.spacing;
+    case FontProperty::Position:
+      return f.position;
+    default:
+      return *flag(const_cast<CharFormat&>(f), p) ? vbTrue : vbFalse;
+  }
+}
+
+void writeFont(CharFormat& f, FontProperty p, const Variant& value) {
+  switch (p) {
+    case FontProperty::Name:
+      f.name = value.toString();
+      return;
+    case FontProperty::Size: {
+      const double size = halfPoints(value.toDouble());
+      if (size < 1 || size > 1638) raise(err::kBadParameter);
+      f.size = size;
+      return;
+    }
+    case FontProperty::Underline:
+      f.underline = value.toInt();
+      return;
+    case FontProperty::Color:
+      f.color = value.toInt();
+      return;
+    case FontProperty::Spacing:
+      f.spacing = propertyValue(value, kLengthRange);
+      return;
+    case FontProperty::Position:
+      f.position = propertyValue(value, kLengthRange);
+      return;
+    default:
+      break;
+  }
+  bool* target = flag(f, p);
+  const bool on = value.type() != Variant::Type::String && value.toDouble() == wdToggle
+                      ? !*target
+                      : value.toBool();
+  *target = on;
+  if (on && p == FontProperty::Superscript) f.subscript = false;
+  if (on && p == FontProperty::Subscript) f.superscript = false;
+}
+
+Variant readFontSpan(const Story& story, int start, int end, FontProperty p) {
+  FormatId first = story.formatIdAt(start);
+  Variant value = readFont(story.formats().at(first), p);
+  for (int i = start + 1; i < end; ++i) {
+    const FormatId id = story.formatIdAt(i);
+    if (id == first) continue;
+    if (!(readFont(story.formats().at(id), p) == value)) {
+      return p == FontProperty::Name ? Variant(QString()) : Variant(wdUndefined);
+    }
+  }
+  return value;
+}
+
+}  // namespace word::model

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/word/base/variant.h"
+#include "platform/word/text/char_format.h"
+#include "platform/word/text/story.h"
+
+namespace word::model {
+
+enum class FontProperty {
+  Name,
+  Size,
+  Bold,
+  Italic,
+  Underline,
+  Color,
+  Hidden,
+  Subscript,
+  Superscript,
+  Spacing,
+  Position,
+};
+
+// Looks a Font member name up (case-insensitive); false when it is none.
+bool fontPropertyByName(const QString& member, FontProperty* out);
+
+// The value as the automation interface reports it: on/off properties as
+// True (-1) or False (0).
+Variant readFont(const CharFormat& f, FontProperty p);
+
+// Sets one property. On/off properties take True, False or wdToggle;
+// switching superscript on switches subscript off and the other way round.
+void writeFont(CharFormat& f, FontProperty p, const Variant& value);
+
+// The property over [start, end): the common value, or wdUndefined ("" for
+// the name) when the characters differ.
+Variant readFontSpan(const Story& story, int start, int end, FontProperty p);
+
+}  // namespace word::model

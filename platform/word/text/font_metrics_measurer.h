@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+
+#include "platform/word/text/text_measurer.h"
+
+namespace word::model {
+
+// Text metrics of the installed fonts, in points, as text is painted with
+// them: the document window lays out and draws its text with these, and
+// pictures of text boxes place their text with them, so that both put
+// each line at the same height. Single-spaced lines of East Asian faces
+// are 1.3 em, as documents written with them expect.
+class FontMetricsMeasurer : public TextMeasurer {
+ public:
+  double width(QStringView text, const CharFormat& format) const override;
+  double lineHeight(const CharFormat& format) const override;
+  double ascent(const CharFormat& format) const override;
+  double descent(const CharFormat& format) const override;
+
+ private:
+  // Metrics are taken at a large size and scaled, so that they do not
+  // depend on hinting at small sizes.
+  const QFont& font(const CharFormat& format) const;
+  mutable QHash<CharFormat, QFont> fonts_;
+};
+
+}  // namespace word::model

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/word/text/font_spec.h"
+#include "platform/word/text/story.h"
+
+namespace word::model {
+
+constexpr int kListNumberStyleBullet = 23;
+
+struct ListLevel {
+  QString numberFormat = QStringLiteral("%1.");
+  int trailingCharacter = 0;  // 0 tab, 1 blank, 2 nothing
+  int numberStyle = 0;        // 0 arabic, 1/2 upper/lower roman, 3/4 upper/lower letter, 23 bullet
+  double numberPosition = 0;
+  int alignment = 0;
+  double textPosition = 18;
+  double tabPosition = 18;
+  int resetOnHigher = 0;
+  int startAt = 1;
+  QString linkedStyle;
+  FontSpec font;
+};
+
+struct ListTemplate {
+  std::array<ListLevel, 9> levels;
+  bool outline = false;  // numbered on several levels
+};
+
+// The application's galleries: 1 bullets, 2 numbers, 3 outline numbers,
+// seven templates each. Changes to a template apply to lists made later.
+struct ListGalleries {
+  ListGalleries();
+  std::array<std::vector<std::shared_ptr<ListTemplate>>, 3> galleries;
+};
+
+// A list of a document: a copy of the template it was made from.
+struct DocumentList {
+  std::shared_ptr<const ListTemplate> source;
+  ListTemplate levels;
+};
+
+// The lists of one document and the numbering of their paragraphs.
+class DocumentLists {
+ public:
+  // Puts the paragraphs that [start, end) touches into a list of `tmpl`:
+  // continuing the nearest earlier list made from the same template when
+  // asked, else a new one.
+  void apply(Story& story, int start, int end, const std::shared_ptr<ListTemplate>& tmpl,
+             bool continuePrevious);
+  void remove(Story& story, int start, int end);
+  // Writes the numbers of the listed paragraphs in [start, end) as text
+  // (number and trailing character, in the level's font) and ends their lists.
+  void convertToText(Story& story, int start, int end);
+
+  // The list type of the paragraph at `pos`: 0 none, 2 bullets, 3 simple
+  // numbers, 4 outline numbers.
+  int listType(const Story& story, int pos) const;
+  // The number text of the paragraph `index` ("" when it is in no list).
+  QString numberText(const Story& story, int index) const;
+  const ListLevel* levelOf(const Story& story, int index) const;
+
+  // Every list by id, as a saved document holds them; restore() puts one
+  // back under its id when the document is read again.
+  const std::map<int, DocumentList>& all() const { return lists_; }
+  void restore(int id, DocumentList list);
+
+ private:
+  std::map<int, DocumentList> lists_;
+  int nextId_ = 1;
+};
+
+}  // namespace word::model

@@ -1,0 +1,215 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QImage>
+#include <QSet>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/word/text/story.h"
+
+namespace word::model {
+
+class Document;
+
+// Shape kinds, with the numbers the automation interface reports.
+enum ShapeType {
+  kAutoShape = 1,
+  kFreeform = 5,
+  kGroup = 6,
+  kEmbeddedObject = 7,
+  kLine = 9,
+  kPicture = 13,
+  kTextEffect = 15,
+  kTextBox = 17,
+};
+
+// Autoshape kinds the drawings use.
+constexpr int kRectangleShape = 1;
+constexpr int kOvalShape = 9;
+constexpr int kReversibleShape = 37;  // a left-right arrow, drawn as two half arrows
+constexpr int kEqualsShape = 167;     // the equals sign
+
+struct LineFormat {
+  bool visible = true;
+  double weight = 0.75;
+  int dashStyle = 1;            // solid
+  int color = 0;                // BGR
+  int beginArrowheadStyle = 1;  // none
+  int beginArrowheadLength = 2;
+  int beginArrowheadWidth = 2;
+  int endArrowheadStyle = 1;
+  int endArrowheadLength = 2;
+  int endArrowheadWidth = 2;
+};
+
+struct FillFormat {
+  bool visible = true;
+  int color = 0xFFFFFF;
+  double transparency = 0;
+};
+
+struct TextFrameFormat {
+  double marginLeft = 7.2;
+  double marginRight = 7.2;
+  double marginTop = 3.6;
+  double marginBottom = 3.6;
+  bool autoSize = false;  // the box fits its text, width included
+  int orientation = 1;    // horizontal
+};
+
+struct TextEffectFormat {
+  QString text;
+  QString fontName;
+  double fontSize = 36;
+  bool bold = false;
+  bool italic = false;
+  int presetTextEffect = 0;
+  int presetShape = 1;
+  double tracking = 1;
+  bool vertical = false;
+};
+
+// A vertex of a freeform or line, in the same frame as Left and Top.
+struct ShapeNode {
+  double x = 0;
+  double y = 0;
+  int segmentType = 0;  // of the segment that starts here: 0 line, 1 curve
+  int editingType = 0;  // 0 auto, 1 corner, 2 smooth, 3 symmetric
+};
+
+// Picture data as it came, plus its decoded image.
+struct Picture {
+  QByteArray bytes;
+  QString format;  // "png", "jpg", ...
+  QImage image() const;
+  static Picture fromImage(const QImage& image);
+  // Reads a picture file; raises an automation error when it is missing or
+  // not a picture.
+  static Picture fromFile(const QString& path);
+};
+
+// A floating shape, a member of a group, or the content of an inline object.
+struct Shape {
+  int id = 0;
+  QString name;
+  int type = kAutoShape;
+  int autoShapeType = kRectangleShape;
+  double left = 0;
+  double top = 0;
+  double width = 0;
+  double height = 0;
+  double rotation = 0;
+  bool visible = true;
+  bool lockAspectRatio = false;
+  bool flipH = false;
+  bool flipV = false;
+  int relativeHorizontalPosition = 2;  // column
+  int relativeVerticalPosition = 2;    // paragraph
+  int wrapType = 3;                    // in front of text; 7 inline
+  int zOrder = 0;
+  bool behindText = false;
+  LineFormat line;
+  FillFormat fill;
+  TextFrameFormat textFrame;
+  std::shared_ptr<Story> text;  // a text box's story
+  std::vector<ShapeNode> nodes;
+  std::optional<Picture> picture;
+  TextEffectFormat textEffect;
+  std::vector<std::shared_ptr<Shape>> items;  // a group's members
+  Shape* parent = nullptr;                    // the group that holds it
+  bool deleted = false;
+  std::optional<TextAnchor> anchor;  // where it hangs in the main text
+
+  // Moves the shape (and its nodes and members) by dx, dy.
+  void moveBy(double dx, double dy);
+  // Scales from the top-left corner (nodes and members follow).
+  void scale(double fx, double fy);
+  // Fits left/top/width/height around the nodes or the members.
+  void fitToContent();
+};
+
+// An object in the text (a picture or an embedded drawing), kept in the
+// story as one character whose auxiliary value is the object's id.
+constexpr char16_t kInlineObject = 0x01;
+constexpr int kInlineEmbeddedObject = 1;
+constexpr int kInlinePicture = 3;
+
+struct InlineObject {
+  int type = kInlinePicture;
+  double width = 0;
+  double height = 0;
+  std::optional<Picture> picture;
+  std::vector<std::shared_ptr<Shape>> drawing;  // an embedded drawing's shapes
+};
+
+class TextMeasurer;
+// Sizes a text effect to its text: each line at the font size, spread by
+// the tracking; lines 1.2 times the size apart.
+void sizeTextEffect(Shape& s, const TextMeasurer& measurer);
+
+// Copies shapes and inline objects out of one table of objects (the one the
+// originals' stories refer to) into another: deep copies with new shape ids,
+// in no document. The objects text boxes hold, and those these hold in
+// turn, are copied into the target table, and the copies refer to them there.
+struct ShapeCopier {
+  std::function<int()> nextShapeId;
+  std::shared_ptr<StoryContext> context;       // of the copies' stories
+  const std::map<int, InlineObject>* objects;  // the originals' objects
+  std::function<int(InlineObject)> addObject;  // keeps a copied object, gives its id
+
+  std::shared_ptr<Shape> shape(const Shape& s) const;
+  std::vector<std::shared_ptr<Shape>> shapes(const std::vector<std::shared_ptr<Shape>>& list) const;
+  InlineObject object(const InlineObject& o) const;
+  // The id in the target table of a copy of the object `id`; 0 when the
+  // originals' table does not hold it.
+  std::uint32_t objectId(std::uint32_t id) const;
+};
+
+// The shapes of a document (or of an embedded drawing): the top-level shapes
+// in the order they were made, their names and ids.
+class ShapeSet {
+ public:
+  const std::vector<std::shared_ptr<Shape>>& all() const { return shapes_; }
+  int nextId() { return ++lastId_; }
+  int nextZ() { return ++lastZ_; }
+  int lowestZ() { return --firstZ_; }
+
+  // Adds a new top-level shape at the end; gives it its default name when it has none.
+  void add(const std::shared_ptr<Shape>& s);
+  // The newest top-level shape of that name (never a group member).
+  std::shared_ptr<Shape> find(const QString& name) const;
+  // Whether any shape of the set, group members included, bears the name.
+  bool nameInUse(const QString& name, const Shape* except) const;
+  // Whether the shape is in the set: top-level, or a member of a group that is.
+  bool holds(const Shape& s) const;
+  void rename(const std::shared_ptr<Shape>& s, const QString& name);
+  // Takes a shape out of the set; a group member leaves its group, which
+  // shrinks to the members left.
+  void remove(Shape& s);
+  // Groups top-level shapes into a new group at the end of the collection.
+  std::shared_ptr<Shape> group(const std::vector<std::shared_ptr<Shape>>& members);
+  // Puts a group's members back at the top level; returns them.
+  std::vector<std::shared_ptr<Shape>> ungroup(const std::shared_ptr<Shape>& g);
+
+  static QString defaultName(const Shape& s);
+
+ private:
+  void index(const std::shared_ptr<Shape>& s);
+
+  std::vector<std::shared_ptr<Shape>> shapes_;
+  QSet<const Shape*> top_;  // the shapes of shapes_, for quick membership tests
+  // Every name a shape ever had, lower-cased, with the shapes that had it in
+  // the order they took it; entries of renamed or removed shapes are skipped.
+  QHash<QString, std::vector<std::weak_ptr<Shape>>> byName_;
+  int lastId_ = 0;
+  int lastZ_ = 0;
+  int firstZ_ = 0;
+};
+
+}  // namespace word::model

@@ -1,0 +1,243 @@
+#include "platform/word/text/story.h"
+
+#include <algorithm>
+
+#include "platform/word/text/fields.h"
+
+namespace word::model {
+
+Story::Story(std::shared_ptr<StoryContext> context) : context_(std::move(context)) {
+  const Cell mark{kParagraphMark, FormatTable::kDefault, 0};
+  cells_.insert(0, &mark, 1);
+  marks_.push_back(0);
+}
+
+QString Story::text(int start, int end) const {
+  QString out;
+  out.reserve(std::max(0, end - start));
+  for (int i = start; i < end; ++i) out.append(QChar(cells_[i].ch));
+  return out;
+}
+
+void Story::insert(int pos, QStringView text, FormatId format) {
+  const std::uint32_t paragraph = cells_[paragraphEnd(pos) - 1].aux;
+  std::vector<Cell> cells;
+  cells.reserve(text.size());
+  std::vector<int> newMarks;
+  // How many fields are open where the next character lands; only worth
+  // finding out when the text holds a paragraph mark.
+  int fieldDepth = 0;
+  if (text.contains(u'\r') || text.contains(u'\n')) {
+    fieldDepth = fieldContaining(*this, pos) ? 1 : 0;
+  }
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char16_t ch = text[i].unicode();
+    if (ch == u'\n') ch = kParagraphMark;
+    if (ch == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    if (ch == kFieldBegin) ++fieldDepth;
+    if (ch == kFieldEnd && fieldDepth > 0) --fieldDepth;
+    if (ch == kParagraphMark && fieldDepth > 0) ch = kLineBreak;
+    if (ch == kParagraphMark) newMarks.push_back(pos + static_cast<int>(cells.size()));
+    cells.push_back(Cell{ch, format, ch == kParagraphMark ? paragraph : 0});
+  }
+  if (cells.empty()) return;
+  const int n = static_cast<int>(cells.size());
+  cells_.insert(pos, cells.data(), cells.size());
+  const auto at = std::lower_bound(marks_.begin(), marks_.end(), pos);
+  for (auto it = at; it != marks_.end(); ++it) *it += n;
+  marks_.insert(at, newMarks.begin(), newMarks.end());
+  for (TextAnchor* a : anchors_) a->adjustForInsert(pos, n);
+  notify({pos, 0, n, 0, static_cast<int>(newMarks.size())});
+}
+
+void Story::remove(int start, int end) {
+  end = std::min(end, length() - 1);
+  if (start >= end) return;
+  // The field characters to keep: those of fields that begin before the span
+  // or end after it. `open` holds, for each field begun inside the span,
+  // whether it ends inside it too.
+  std::vector<int> kept;
+  std::vector<bool> open;
+  for (int i = start; i < end; ++i) {
+    const char16_t ch = charAt(i);
+    if (ch == kFieldBegin) {
+      const bool whole = fieldAt(*this, i).end < end;
+      open.push_back(whole);
+      if (!whole) kept.push_back(i);
+    } else if (ch == kFieldSeparator) {
+      if (open.empty() || !open.back()) kept.push_back(i);
+    } else if (ch == kFieldEnd) {
+      if (open.empty()) {
+        kept.push_back(i);
+      } else {
+        open.pop_back();
+      }
+    }
+  }
+  // Remove the pieces between the kept characters, the last one first.
+  int pieceEnd = end;
+  for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
+    removeCells(*it + 1, pieceEnd);
+    pieceEnd = *it;
+  }
+  removeCells(start, pieceEnd);
+}
+
+void Story::removeCells(int start, int end) {
+  if (start >= end) return;
+  const int n = end - start;
+  cells_.erase(start, n);
+  const auto first = std::lower_bound(marks_.begin(), marks_.end(), start);
+  const auto last = std::lower_bound(first, marks_.end(), end);
+  const int marksRemoved = static_cast<int>(last - first);
+  for (auto it = marks_.erase(first, last); it != marks_.end(); ++it) *it -= n;
+  for (TextAnchor* a : anchors_) a->adjustForRemove(start, end);
+  notify({start, n, 0, marksRemoved, 0});
+}
+
+void Story::setChar(int pos, char16_t ch) {
+  cells_[pos].ch = ch;
+  notify({pos, 1, 1, 0, 0});
+}
+
+void Story::editFormat(int start, int end, const std::function<void(CharFormat&)>& edit) {
+  FormatId lastOld = 0;
+  FormatId lastNew = 0;
+  bool haveLast = false;
+  for (int i = start; i < end; ++i) {
+    Cell& c = cells_[i];
+    if (!haveLast || c.format != lastOld) {
+      CharFormat f = formats().at(c.format);
+      edit(f);
+      lastOld = c.format;
+      lastNew = formats().intern(f);
+      haveLast = true;
+    }
+    c.format = lastNew;
+  }
+  if (start < end) notify({start, end - start, end - start, 0, 0});
+}
+
+void Story::editParagraphs(int start, int end, const std::function<void(ParagraphFormat&)>& edit) {
+  const int first = paragraphIndexAt(start);
+  const int last = paragraphIndexAt(std::max(start, end - 1));
+  for (int i = first; i <= last; ++i) {
+    Cell& mark = cells_[marks_[i]];
+    ParagraphFormat f = paragraphFormats().at(mark.aux);
+    edit(f);
+    mark.aux = paragraphFormats().intern(f);
+  }
+  const int from = paragraphStartByIndex(first);
+  const int to = marks_[last] + 1;
+  notify({from, to - from, to - from, 0, 0});
+}
+
+bool Story::fieldShowsCode(int beginPos) const { return cells_[beginPos].aux != 0; }
+
+void Story::setFieldShowsCode(int beginPos, bool code) { setAux(beginPos, code ? 1 : 0); }
+
+void Story::setAux(int pos, std::uint32_t value) {
+  cells_[pos].aux = value;
+  notify({pos, 1, 1, 0, 0});
+}
+
+FormatId Story::insertionFormat(int pos) const {
+  if (pos > 0 && charAt(pos - 1) != kParagraphMark) return formatIdAt(pos - 1);
+  if (pos < length()) return formatIdAt(pos);
+  return formatIdAt(length() - 1);
+}
+
+int Story::paragraphIndexAt(int pos) const {
+  const auto it = std::lower_bound(marks_.begin(), marks_.end(), pos);
+  const int index = static_cast<int>(it - marks_.begin());
+  return std::min(index, static_cast<int>(marks_.size()) - 1);
+}
+
+int Story::paragraphStartByIndex(int index) const { return index == 0 ? 0 : marks_[index - 1] + 1; }
+
+int Story::paragraphStart(int pos) const { return paragraphStartByIndex(paragraphIndexAt(pos)); }
+
+int Story::paragraphEnd(int pos) const { return marks_[paragraphIndexAt(pos)] + 1; }
+
+void Story::addListener(std::function<void(const StoryEdit&)> listener,
+                        std::weak_ptr<const void> owner) {
+  if (notifying_ == 0) dropListenersOfGoneOwners();
+  const bool owned = !owner.expired();
+  listeners_.push_back({std::move(listener), std::move(owner), owned});
+}
+
+void Story::dropListenersOfGoneOwners() {
+  std::erase_if(listeners_, [](const Listener& l) { return l.owned && l.owner.expired(); });
+}
+
+void Story::notify(const StoryEdit& edit) {
+  if (notifying_ == 0) dropListenersOfGoneOwners();
+  // Listeners added meanwhile hear from the next edit on, and none is dropped
+  // until every one has been told.
+  ++notifying_;
+  for (std::size_t i = 0, n = listeners_.size(); i < n; ++i) listeners_[i].call(edit);
+  --notifying_;
+}
+
+TextAnchor::TextAnchor(std::shared_ptr<Story> story, int start, int end)
+    : story_(std::move(story)) {
+  attach();
+  set(start, end);
+}
+
+TextAnchor::TextAnchor(const TextAnchor& other)
+    : story_(other.story_), start_(other.start_), end_(other.end_) {
+  attach();
+}
+
+TextAnchor& TextAnchor::operator=(const TextAnchor& other) {
+  if (this != &other) {
+    detach();
+    story_ = other.story_;
+    start_ = other.start_;
+    end_ = other.end_;
+    attach();
+  }
+  return *this;
+}
+
+TextAnchor::~TextAnchor() { detach(); }
+
+void TextAnchor::set(int start, int end) {
+  const int len = story_->length();
+  start_ = std::clamp(start, 0, len);
+  end_ = std::clamp(end, 0, len);
+  if (end_ < start_) std::swap(start_, end_);
+}
+
+void TextAnchor::attach() {
+  slot_ = story_->anchors_.size();
+  story_->anchors_.push_back(this);
+}
+
+// Anchors come and go in any order (shapes, ranges, selections): the last
+// one takes the leaving one's slot, so leaving costs the same for all.
+void TextAnchor::detach() {
+  auto& list = story_->anchors_;
+  TextAnchor* last = list.back();
+  list[slot_] = last;
+  last->slot_ = slot_;
+  list.pop_back();
+}
+
+void TextAnchor::adjustForInsert(int pos, int n) {
+  if (start_ == end_) {
+    if (start_ > pos) start_ = end_ = start_ + n;
+    return;
+  }
+  if (start_ >= pos) start_ += n;
+  if (end_ > pos) end_ += n;
+}
+
+void TextAnchor::adjustForRemove(int start, int end) {
+  const auto shift = [&](int p) { return p >= end ? p - (end - start) : std::min(p, start); };
+  start_ = shift(start_);
+  end_ = shift(end_);
+}
+
+}  // namespace word::model

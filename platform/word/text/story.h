@@ -1,0 +1,177 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/word/text/char_format.h"
+#include "platform/word/text/gap_buffer.h"
+#include "platform/word/text/paragraph_format.h"
+
+namespace word::model {
+
+constexpr char16_t kParagraphMark = u'\r';
+constexpr char16_t kFieldBegin = 0x13;
+constexpr char16_t kFieldSeparator = 0x14;
+constexpr char16_t kFieldEnd = 0x15;
+constexpr char16_t kPageBreak = 0x0C;
+constexpr char16_t kLineBreak = 0x0B;
+
+// How a document's window shows it; the text model reads the field switch.
+struct ViewOptions {
+  bool showFieldCodes = false;
+  bool showHiddenText = false;
+  bool showParagraphs = false;
+  bool displayRulers = true;
+  int type = 3;  // wdPrintView
+  int zoom = 100;
+};
+
+// What all stories of one document share.
+struct StoryContext {
+  FormatTable chars;
+  ParagraphFormatTable paragraphs;
+  ViewOptions view;
+};
+
+// What an edit did, for those that keep state derived from the text.
+struct StoryEdit {
+  int pos = 0;
+  int removed = 0;   // characters removed at pos
+  int inserted = 0;  // characters inserted at pos (a format change reports both)
+  int marksRemoved = 0;
+  int marksInserted = 0;
+};
+
+class TextAnchor;
+
+// One flow of text (the main text, a text box, a header): characters, each
+// with its format id. A paragraph mark also carries its paragraph's format,
+// a field-begin character its field's view. A story always ends with a
+// paragraph mark, which no edit removes. Anchors (ranges, the selection)
+// follow the edits.
+class Story {
+ public:
+  explicit Story(std::shared_ptr<StoryContext> context);
+  Story(const Story&) = delete;
+  Story& operator=(const Story&) = delete;
+
+  int length() const { return static_cast<int>(cells_.size()); }
+  char16_t charAt(int pos) const { return cells_[pos].ch; }
+  FormatId formatIdAt(int pos) const { return cells_[pos].format; }
+  const CharFormat& formatAt(int pos) const { return formats().at(formatIdAt(pos)); }
+  QString text(int start, int end) const;
+
+  StoryContext& context() const { return *context_; }
+  const std::shared_ptr<StoryContext>& contextPtr() const { return context_; }
+  FormatTable& formats() const { return context_->chars; }
+  ParagraphFormatTable& paragraphFormats() const { return context_->paragraphs; }
+
+  // Inserts `text` at `pos` in format `format`. CR LF and a lone LF become
+  // one paragraph mark, as typed text does; a new paragraph takes the format
+  // of the one it splits. Fields do not cross paragraphs: a mark that would
+  // land inside a field (typed or pasted into its code) becomes a line break.
+  void insert(int pos, QStringView text, FormatId format);
+  // Removes [start, end), never the final paragraph mark. A field is removed
+  // whole or not at all: the begin, separator and end characters of a field
+  // that reaches out of the span stay, so that what remains is still a field.
+  void remove(int start, int end);
+  // Replaces the character at `pos` by `ch`, keeping its format.
+  void setChar(int pos, char16_t ch);
+  // Applies `edit` to the format of every character of [start, end).
+  void editFormat(int start, int end, const std::function<void(CharFormat&)>& edit);
+
+  // The format the insertion point takes at `pos`: that of the character
+  // before it in the same paragraph, else that of the character at it.
+  FormatId insertionFormat(int pos) const;
+
+  // Paragraphs: [start, end) where end is just past the paragraph mark.
+  int paragraphStart(int pos) const;
+  int paragraphEnd(int pos) const;
+  int paragraphCount() const { return static_cast<int>(marks_.size()); }
+  int paragraphIndexAt(int pos) const;  // 0-based
+  int paragraphStartByIndex(int index) const;
+  int markPosition(int index) const { return marks_[index]; }
+  ParagraphFormatId paragraphFormatIdAt(int pos) const { return cells_[paragraphEnd(pos) - 1].aux; }
+  const ParagraphFormat& paragraphFormatAt(int pos) const {
+    return paragraphFormats().at(paragraphFormatIdAt(pos));
+  }
+  // Applies `edit` to the formats of the paragraphs that [start, end) touches.
+  void editParagraphs(int start, int end, const std::function<void(ParagraphFormat&)>& edit);
+
+  // The auxiliary value of a character: an inline object's id.
+  std::uint32_t auxAt(int pos) const { return cells_[pos].aux; }
+  void setAux(int pos, std::uint32_t value);
+
+  // The view flag of the field that begins at `pos`.
+  bool fieldShowsCode(int beginPos) const;
+  void setFieldShowsCode(int beginPos, bool code);
+
+  // Tells `listener` of every edit; with an `owner`, only for as long as the
+  // owner lives, so that short-lived layouts (of pictures) leave nothing
+  // behind on the story.
+  void addListener(std::function<void(const StoryEdit&)> listener,
+                   std::weak_ptr<const void> owner = {});
+
+ private:
+  friend class TextAnchor;
+  struct Cell {
+    char16_t ch = 0;
+    FormatId format = 0;
+    std::uint32_t aux = 0;  // paragraph format id on marks, view flag on field begins
+  };
+
+  void notify(const StoryEdit& edit);
+  void removeCells(int start, int end);
+
+  std::shared_ptr<StoryContext> context_;
+  GapBuffer<Cell> cells_;
+  std::vector<TextAnchor*> anchors_;
+  std::vector<int> marks_;  // positions of the paragraph marks, kept in step with the text
+  struct Listener {
+    std::function<void(const StoryEdit&)> call;
+    std::weak_ptr<const void> owner;
+    bool owned;
+  };
+  void dropListenersOfGoneOwners();
+  // A deque keeps the listener being told in place when it adds listeners
+  // (fitting a text box lays its story out).
+  std::deque<Listener> listeners_;
+  int notifying_ = 0;  // edits whose listeners are being told
+};
+
+// A span of a story that follows its edits: text inserted before it moves it,
+// text inserted inside it widens it, deleted text shrinks it. Text inserted at
+// a collapsed span's position goes after it, and at a span's end stays out.
+class TextAnchor {
+ public:
+  TextAnchor(std::shared_ptr<Story> story, int start, int end);
+  TextAnchor(const TextAnchor& other);
+  TextAnchor& operator=(const TextAnchor& other);
+  ~TextAnchor();
+
+  Story& story() const { return *story_; }
+  const std::shared_ptr<Story>& storyPtr() const { return story_; }
+  int start() const { return start_; }
+  int end() const { return end_; }
+  bool collapsed() const { return start_ == end_; }
+  // Sets both ends, clamped to the story and ordered.
+  void set(int start, int end);
+
+ private:
+  friend class Story;
+  void attach();
+  void detach();
+  void adjustForInsert(int pos, int n);
+  void adjustForRemove(int start, int end);
+
+  std::shared_ptr<Story> story_;
+  int start_ = 0;
+  int end_ = 0;
+  std::size_t slot_ = 0;  // where the story keeps this anchor
+};
+
+}  // namespace word::model

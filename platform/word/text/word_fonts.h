@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringView>
+
+#include "platform/word/text/char_format.h"
+
+namespace word::model {
+
+// The text as it is drawn: Symbol-font private-use characters (U+F020 to
+// U+F0FF) become their Unicode equivalents, field marks the braces a field
+// code is shown in.
+QString drawnText(QStringView text);
+
+// The Qt font of a character format at `pointSize` points on a device of
+// `dpi` dots per inch: sized so that one painter unit is one point there.
+QFont qtFont(const CharFormat& format, double pointSize, double dpi);
+
+// Whether a font a document names is an East Asian face (宋体, SimHei, ...):
+// their lines are spaced wider than Latin faces'.
+bool isEastAsianFont(QStringView name);
+
+// The size a character is drawn at: sub- and superscripts are two thirds.
+double drawnSize(const CharFormat& format);
+
+}  // namespace word::model
