@@ -37,7 +37,7 @@ void DocumentView::refresh() {
   if (!doc) {
     renderer_.reset();
   } else if (!renderer_ || renderer_->document() != doc) {
-    renderer_ = std::make_unique<DocumentRenderer>(doc);
+    renderer_ = std::make_unique<word::model::DocumentRenderer>(doc);
   }
   updateScrollBars();
   viewport()->update();
@@ -108,7 +108,7 @@ void DocumentView::paintCaret(QPainter& p) {
   p.drawLine(top, top + QPointF(0, height * scale()));
 }
 
-std::optional<PagePoint> DocumentView::pagePointAtViewport(QPointF pixel) const {
+std::optional<word::model::PagePoint> DocumentView::pagePointAtViewport(QPointF pixel) const {
   if (!renderer_) return std::nullopt;
   const QSizeF size = renderer_->pageSize() * scale();
   const int page = int(std::floor((pixel.y() - pageOrigin(1).y()) / (size.height() + kGap))) + 1;
@@ -118,14 +118,14 @@ std::optional<PagePoint> DocumentView::pagePointAtViewport(QPointF pixel) const 
       point.y() > renderer_->pageSize().height()) {
     return std::nullopt;
   }
-  return PagePoint{page, point};
+  return word::model::PagePoint{page, point};
 }
 
-std::optional<PagePoint> DocumentView::pagePointAt(QPoint globalPixel) const {
+std::optional<word::model::PagePoint> DocumentView::pagePointAt(QPoint globalPixel) const {
   return pagePointAtViewport(viewport()->mapFromGlobal(QPointF(globalPixel)));
 }
 
-QPoint DocumentView::globalPixelOf(const PagePoint& at) const {
+QPoint DocumentView::globalPixelOf(const word::model::PagePoint& at) const {
   if (!renderer_) return {};
   const QPointF pixel = pageOrigin(at.page) + at.point * scale();
   return viewport()->mapToGlobal(pixel.toPoint());
@@ -163,7 +163,7 @@ void DocumentView::smallScroll(int down, int up, int right, int left) {
   viewport()->update();
 }
 
-std::shared_ptr<word::model::Shape> DocumentView::shapeAt(const PagePoint& at) const {
+std::shared_ptr<word::model::Shape> DocumentView::shapeAt(const word::model::PagePoint& at) const {
   std::shared_ptr<word::model::Shape> hit;
   for (const auto& s : renderer_->document()->shapes.all()) {
     int page = 0;

@@ -21,12 +21,12 @@ class DocumentView : public QAbstractScrollArea {
   // Shows the active document as the model now holds it.
   void refresh();
   // The renderer of the document shown; null when no document is open.
-  DocumentRenderer* renderer() const { return renderer_.get(); }
+  word::model::DocumentRenderer* renderer() const { return renderer_.get(); }
 
   // Screen pixels (global coordinates) to page points at the current zoom,
   // and back; nullopt outside every page.
-  std::optional<PagePoint> pagePointAt(QPoint globalPixel) const;
-  QPoint globalPixelOf(const PagePoint& at) const;
+  std::optional<word::model::PagePoint> pagePointAt(QPoint globalPixel) const;
+  QPoint globalPixelOf(const word::model::PagePoint& at) const;
   // A floating shape's box on the screen, in pixels.
   QRect screenRect(const word::model::Shape& shape) const;
 
@@ -47,15 +47,15 @@ class DocumentView : public QAbstractScrollArea {
   double scale() const;  // pixels to a point
   // A page's top-left corner in viewport pixels.
   QPointF pageOrigin(int page) const;
-  std::optional<PagePoint> pagePointAtViewport(QPointF pixel) const;
+  std::optional<word::model::PagePoint> pagePointAtViewport(QPointF pixel) const;
   void updateScrollBars();
   void afterEdit();
   void paintCaret(QPainter& p);
   // The top floating shape at `at`, if any.
-  std::shared_ptr<word::model::Shape> shapeAt(const PagePoint& at) const;
+  std::shared_ptr<word::model::Shape> shapeAt(const word::model::PagePoint& at) const;
 
   std::shared_ptr<word::model::Application> app_;
-  std::unique_ptr<DocumentRenderer> renderer_;
+  std::unique_ptr<word::model::DocumentRenderer> renderer_;
   std::optional<int> dragAnchor_;  // the fixed end while the mouse selects
 };
 

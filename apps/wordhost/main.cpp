@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
 
   word::installFontSubstitutes();
   auto model = std::make_shared<word::model::Application>();
-  model->measurer = std::make_shared<wordhost::QtMeasurer>();
+  model->measurer = std::make_shared<word::model::QtMeasurer>();
   model->visible = !automation;
   // The recent files outlive each run, as the programs that list them expect.
   word::model::loadRecentFiles(model->recentFiles, settings::userStore());

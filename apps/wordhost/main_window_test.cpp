@@ -17,6 +17,10 @@
 namespace wordhost {
 namespace {
 
+using word::model::HostFixture;
+using word::model::PagePoint;
+using word::model::SampleDocument;
+
 class MainWindowTest : public testing::Test {
  protected:
   MainWindowTest() : window(f.model) {

@@ -10,9 +10,8 @@
 #include "platform/word/text/fields.h"
 #include "platform/word/text/word_fonts.h"
 
-namespace wordhost {
+namespace word::model {
 
-using namespace word::model;
 
 namespace {
 
@@ -357,4 +356,4 @@ int DocumentRenderer::positionAt(const PagePoint& at) {
   return main->charAt(last) == kParagraphMark ? last : line->end;
 }
 
-}  // namespace wordhost
+}  // namespace word::model

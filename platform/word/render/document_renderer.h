@@ -8,7 +8,7 @@
 
 #include "platform/word/document/document_model.h"
 
-namespace wordhost {
+namespace word::model {
 
 // A point on a page, in points from the page's top-left corner.
 struct PagePoint {
@@ -22,9 +22,9 @@ struct PagePoint {
 // their anchors. Coordinates are points; the caller scales for the zoom.
 class DocumentRenderer {
  public:
-  explicit DocumentRenderer(std::shared_ptr<word::model::Document> doc);
+  explicit DocumentRenderer(std::shared_ptr<Document> doc);
 
-  const std::shared_ptr<word::model::Document>& document() const { return doc_; }
+  const std::shared_ptr<Document>& document() const { return doc_; }
   QSizeF pageSize() const;
   int pageCount();
 
@@ -38,30 +38,30 @@ class DocumentRenderer {
   // The position of the main text nearest to `at`.
   int positionAt(const PagePoint& at);
   // Where a floating shape (or a member of a group) stands.
-  PagePoint shapeOrigin(const word::model::Shape& shape);
-  QRectF shapeBox(const word::model::Shape& shape, int* page);
+  PagePoint shapeOrigin(const Shape& shape);
+  QRectF shapeBox(const Shape& shape, int* page);
 
  private:
-  void paintLines(QPainter& p, const word::model::Story& story,
-                  const std::vector<word::model::LineBox>& lines, bool showSelection);
-  void paintUnit(QPainter& p, const word::model::Story& story,
-                 const word::model::LineBox::Unit& unit, double end, double baseline);
-  void paintListNumber(QPainter& p, const word::model::ListNumber& number, double x,
+  void paintLines(QPainter& p, const Story& story,
+                  const std::vector<LineBox>& lines, bool showSelection);
+  void paintUnit(QPainter& p, const Story& story,
+                 const LineBox::Unit& unit, double end, double baseline);
+  void paintListNumber(QPainter& p, const ListNumber& number, double x,
                        double baseline);
-  void paintTwoLines(QPainter& p, const word::model::Story& story, int from, int to, double x,
+  void paintTwoLines(QPainter& p, const Story& story, int from, int to, double x,
                      double end, double baseline);
-  void paintInlineObject(QPainter& p, const word::model::InlineObject& object, QRectF box);
-  void paintShapeTree(QPainter& p, const std::shared_ptr<word::model::Shape>& shape);
-  void paintTextBoxText(QPainter& p, const std::shared_ptr<word::model::Shape>& shape);
+  void paintInlineObject(QPainter& p, const InlineObject& object, QRectF box);
+  void paintShapeTree(QPainter& p, const std::shared_ptr<Shape>& shape);
+  void paintTextBoxText(QPainter& p, const std::shared_ptr<Shape>& shape);
   void paintFloatingShapes(QPainter& p, int page, bool behindText);
-  word::model::Layout& textBoxLayout(const std::shared_ptr<word::model::Shape>& shape);
-  QFont fontFor(const word::model::CharFormat& format, double size, const QPainter& p) const;
+  Layout& textBoxLayout(const std::shared_ptr<Shape>& shape);
+  QFont fontFor(const CharFormat& format, double size, const QPainter& p) const;
 
-  std::shared_ptr<word::model::Document> doc_;
-  std::map<std::shared_ptr<word::model::Story>, std::unique_ptr<word::model::Layout>> boxLayouts_;
+  std::shared_ptr<Document> doc_;
+  std::map<std::shared_ptr<Story>, std::unique_ptr<Layout>> boxLayouts_;
 };
 
 // The colour of a BGR number; automatic is black.
 QColor wordColor(int bgr);
 
-}  // namespace wordhost
+}  // namespace word::model

@@ -9,10 +9,9 @@
 #include "platform/word/text/fields.h"
 #include "platform/word/text/list_model.h"
 
-namespace wordhost {
+namespace word::model {
 namespace {
 
-using word::model::Place;
 
 // Probes a rendered page at 100%: a rectangle in points, measured in ink.
 class PageProbe {
@@ -38,7 +37,7 @@ class PageProbe {
         if (qGray(image_.pixel(x, y)) < 140) sum += y, ++n;
       }
     }
-    return n ? sum / n / word::model::kPixelsPerPoint : -1;
+    return n ? sum / n / kPixelsPerPoint : -1;
   }
   // The top and bottom of the ink in the rectangle, in points; nullopt
   // where there is none.
@@ -48,8 +47,8 @@ class PageProbe {
     for (int y = r.top(); y <= r.bottom(); ++y) {
       for (int x = r.left(); x <= r.right(); ++x) {
         if (qGray(image_.pixel(x, y)) >= 140) continue;
-        const double top = y / word::model::kPixelsPerPoint;
-        const double bottom = (y + 1) / word::model::kPixelsPerPoint;
+        const double top = y / kPixelsPerPoint;
+        const double bottom = (y + 1) / kPixelsPerPoint;
         rows = rows ? std::make_pair(rows->first, bottom) : std::make_pair(top, bottom);
         break;
       }
@@ -67,7 +66,7 @@ class PageProbe {
         best = std::max(best, run);
       }
     }
-    return best / word::model::kPixelsPerPoint;
+    return best / kPixelsPerPoint;
   }
   // The top and bottom, in points, of what is painted in the rectangle in
   // one strong colour (a hue in degrees); nullopt where there is none.
@@ -79,8 +78,8 @@ class PageProbe {
         const QColor c = image_.pixelColor(x, y);
         const int off = std::abs(c.hsvHue() - hue);
         if (c.hsvSaturation() < 100 || std::min(off, 360 - off) > 25) continue;
-        const double top = y / word::model::kPixelsPerPoint;
-        const double bottom = (y + 1) / word::model::kPixelsPerPoint;
+        const double top = y / kPixelsPerPoint;
+        const double bottom = (y + 1) / kPixelsPerPoint;
         rows = rows ? std::make_pair(rows->first, bottom) : std::make_pair(top, bottom);
         break;
       }
@@ -90,7 +89,7 @@ class PageProbe {
 
  private:
   QRect pixels(QRectF points) const {
-    const double k = word::model::kPixelsPerPoint;
+    const double k = kPixelsPerPoint;
     return QRect(QPoint(int(points.left() * k), int(points.top() * k)),
                  QPoint(int(points.right() * k), int(points.bottom() * k)))
         .intersected(image_.rect());
@@ -115,7 +114,7 @@ class DocumentRendererTest : public testing::Test {
     return image;
   }
   Place place(int pos) { return layout().place(pos); }
-  word::model::Layout& layout() { return f.document().layoutFor(f.document().mainStory()); }
+  Layout& layout() { return f.document().layoutFor(f.document().mainStory()); }
   double width(int pos) { return place(pos + 1).x - place(pos).x; }
   double lineHeight(int pos) {
     for (const auto& line : layout().linesOfPage(place(pos).page)) {
@@ -145,7 +144,7 @@ TEST_F(DocumentRendererTest, PaintsTheSubscriptBelowTheTextWhereTheLayoutPutsIt)
 
 TEST_F(DocumentRendererTest, PaintsTheFractionBarBetweenItsNumbers) {
   const Place at = place(f.fraction);
-  const int after = word::model::fieldAt(*f.document().mainStory(), f.fraction).after();
+  const int after = fieldAt(*f.document().mainStory(), f.fraction).after();
   const double w = place(after).x - at.x;
   const double h = lineHeight(f.fraction);
   // The field is as wide as its widest number plus a little, and its line
@@ -185,7 +184,7 @@ TEST_F(DocumentRendererTest, PaintsTheGroupedDrawingAtItsAnchor) {
   for (const auto& member : group->items) {
     const QRectF box = renderer.shapeBox(*member, &page);
     EXPECT_EQ(page, 1);
-    if (member->type == word::model::kLine) {
+    if (member->type == kLine) {
       EXPECT_GT(probe.ink(QRectF(box.center() - QPointF(2, 2), QSizeF(4, 4))), 3);
       // The arrowhead makes the right end wider than the shaft.
       const QRectF tip(box.right() - 5, box.center().y() - 4, 4, 8);
@@ -266,16 +265,16 @@ TEST(InlineDrawingPaintTest, TallDrawingStaysInsideItsLineWhereTheAlignmentPutsI
     // shapes with the room a picture of them keeps round them) enlarged by a
     // fifth, as by a reader who resized it: the frame is fitted to the box.
     auto& doc = f.document();
-    auto sign = std::make_shared<word::model::Shape>();
+    auto sign = std::make_shared<Shape>();
     sign->left = 0;
     sign->top = -6;
     sign->width = 20;
     sign->height = 25;
     sign->fill.color = 0xFF0000;
     sign->line.visible = false;
-    word::model::InlineObject object;
-    object.type = word::model::kInlineEmbeddedObject;
-    const QRectF frame = word::model::drawingFrame({sign.get()});
+    InlineObject object;
+    object.type = kInlineEmbeddedObject;
+    const QRectF frame = drawingFrame({sign.get()});
     constexpr double kEnlarged = 1.2;
     object.width = frame.width() * kEnlarged;
     object.height = frame.height() * kEnlarged;
@@ -341,7 +340,7 @@ TEST(TextBoxPaintTest, ABoxThatFitsItsTextNeverWrapsOrCutsIt) {
     const double line = doc.measurer->lineHeight(shape->text->formatAt(0));
     const double textTop = frame.top() + shape->textFrame.marginTop;
     const double textLeft = frame.left() + shape->textFrame.marginLeft;
-    const double unbroken = word::model::unbrokenWidth(*shape->text, 0, *doc.measurer);
+    const double unbroken = unbrokenWidth(*shape->text, 0, *doc.measurer);
     ASSERT_GT(unbroken, 40);
     const QRectF firstLine(textLeft, textTop, unbroken, line);
     const QRectF below(frame.left(), textTop + line + 0.5, 200, frame.bottom() - textTop - line);
@@ -424,7 +423,7 @@ TEST(TextBoxPaintTest, APictureOfABoxPutsItsTextWhereTheWindowDoes) {
     };
     const QImage picture = paint([&](QPainter& p) {
       p.translate(-area.topLeft());
-      word::model::paintShape(p, *shape);
+      paintShape(p, *shape);
     });
     DocumentRenderer renderer(f.model->activeDocument());
     const QImage window = paint([&](QPainter& p) {
@@ -448,17 +447,17 @@ TEST(TextBoxPaintTest, APictureOfABoxPutsItsTextWhereTheWindowDoes) {
 struct TypedPage : HostFixture {
   explicit TypedPage(const QString& text) {
     document().selection().typeText(text);
-    story().editFormat(0, story().length(), [](word::model::CharFormat& f) {
+    story().editFormat(0, story().length(), [](CharFormat& f) {
       f.name = QStringLiteral("宋体");
       f.size = 12;
     });
   }
-  word::model::Story& story() const { return *document().mainStory(); }
-  word::model::Layout& layout() const { return document().layoutFor(document().mainStory()); }
+  Story& story() const { return *document().mainStory(); }
+  Layout& layout() const { return document().layoutFor(document().mainStory()); }
   Place place(int pos) const { return layout().place(pos); }
   double left() const { return document().pageSetup.leftMargin; }
   double right() const { return document().pageSetup.pageWidth - document().pageSetup.rightMargin; }
-  void paragraphs(const std::function<void(word::model::ParagraphFormat&)>& edit) const {
+  void paragraphs(const std::function<void(ParagraphFormat&)>& edit) const {
     story().editParagraphs(0, story().length(), edit);
   }
   // Set WORDHOST_SCREENSHOT_DIR to look at the page, at 250%, named for the test.
@@ -490,7 +489,7 @@ TEST(TabLeaderPaintTest, FillsTheTabUpToItsStopWithTheStopsLeader) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TypedPage page(QStringLiteral("选择题\t（  ）"));
-    page.paragraphs([&](word::model::ParagraphFormat& f) { f.tabStops = {{354.3, 0, c.leader}}; });
+    page.paragraphs([&](ParagraphFormat& f) { f.tabStops = {{354.3, 0, c.leader}}; });
     const Place tab = page.place(3);
     const Place after = page.place(4);
     ASSERT_NEAR(after.x, page.left() + 354.3, 0.01);
@@ -508,12 +507,12 @@ TEST(TabLeaderPaintTest, FillsTheTabUpToItsStopWithTheStopsLeader) {
 // a text box holding it, both in the picture and in the window.
 TEST(TabLeaderPaintTest, PicturesOfTextAndTextBoxesShowTheLeader) {
   TypedPage page(QStringLiteral("答\t案"));
-  page.paragraphs([](word::model::ParagraphFormat& f) { f.tabStops = {{100, 0, 1}}; });
+  page.paragraphs([](ParagraphFormat& f) { f.tabStops = {{100, 0, 1}}; });
   const auto& doc = page.document();
-  const QImage picture = word::model::renderText(page.story(), 0, page.story().length() - 1,
+  const QImage picture = renderText(page.story(), 0, page.story().length() - 1,
                                                  *doc.measurer, nullptr, {});
   const PageProbe text(picture);
-  EXPECT_GT(picture.width(), 100 * word::model::kPixelsPerPoint);
+  EXPECT_GT(picture.width(), 100 * kPixelsPerPoint);
   EXPECT_GT(text.ink(QRectF(20, 0, 75, 16)), 15);
 
   const word::Shape box = page.doc.shapes().addTextbox(1, 100, 300, 160, 40);
@@ -522,19 +521,19 @@ TEST(TabLeaderPaintTest, PicturesOfTextAndTextBoxesShowTheLeader) {
   box.textFrame().textRange().setText(QStringLiteral("答\t案"));
   const auto shape = doc.shapes.find(QStringLiteral("答题框"));
   ASSERT_TRUE(shape);
-  shape->text->editParagraphs(0, 0, [](word::model::ParagraphFormat& f) {
+  shape->text->editParagraphs(0, 0, [](ParagraphFormat& f) {
     f.tabStops = {{100, 0, 1}};
   });
   const QRectF leader(shape->textFrame.marginLeft + 20, shape->textFrame.marginTop + 2, 75, 12);
   DocumentRenderer renderer(page.model->activeDocument());
   const QRectF onPage = renderer.shapeBox(*shape, nullptr);
   EXPECT_GT(page.render().ink(leader.translated(onPage.topLeft())), 15);
-  QImage boxPicture(int(500 * word::model::kPixelsPerPoint),
-                    int(400 * word::model::kPixelsPerPoint), QImage::Format_ARGB32_Premultiplied);
+  QImage boxPicture(int(500 * kPixelsPerPoint),
+                    int(400 * kPixelsPerPoint), QImage::Format_ARGB32_Premultiplied);
   boxPicture.fill(Qt::white);
   QPainter p(&boxPicture);
-  p.scale(word::model::kPixelsPerPoint, word::model::kPixelsPerPoint);
-  word::model::paintShape(p, *shape);
+  p.scale(kPixelsPerPoint, kPixelsPerPoint);
+  paintShape(p, *shape);
   p.end();
   EXPECT_GT(PageProbe(boxPicture).ink(leader.translated(shape->left, shape->top)), 15);
 }
@@ -549,9 +548,9 @@ TEST(EqFieldPaintTest, DigitsFormattedInTheCodeAreDrawnSmallerThanTheElement) {
     sel.addField(QStringLiteral("EQ \\a\\ar\\co1\\vs0\\hs0(14,6)"));
     const int symbol = sel.start();
     sel.typeText(QStringLiteral("C"));
-    const word::model::FieldSpan span = word::model::fieldAt(page.story(), field);
-    const int digits = field + 1 + int(word::model::fieldCode(page.story(), span).indexOf(u'('));
-    page.story().editFormat(field, symbol + 1, [](word::model::CharFormat& f) { f.size = 12; });
+    const FieldSpan span = fieldAt(page.story(), field);
+    const int digits = field + 1 + int(fieldCode(page.story(), span).indexOf(u'('));
+    page.story().editFormat(field, symbol + 1, [](CharFormat& f) { f.size = 12; });
     if (scripted) {
       page.story().editFormat(digits + 1, digits + 3, [](auto& f) { f.subscript = true; });
       page.story().editFormat(digits + 4, digits + 5, [](auto& f) { f.superscript = true; });
@@ -585,7 +584,7 @@ TEST(ListNumberPaintTest, DrawsTheNumberAndLeavesItsRoom) {
   for (const Case& c : {Case{"tab", 0}, Case{"blank", 1}}) {
     SCOPED_TRACE(c.name);
     TypedPage page(QStringLiteral("写出反应物。\r配平方程式。"));
-    auto list = std::make_shared<word::model::ListTemplate>();
+    auto list = std::make_shared<ListTemplate>();
     list->levels[0].trailingCharacter = c.trailing;
     list->levels[0].textPosition = list->levels[0].tabPosition = 36;
     page.document().lists.apply(page.story(), 0, page.story().length(), list, false);
@@ -611,12 +610,12 @@ TEST(JustifiedTextPaintTest, StretchesEveryLineButTheLastToTheMargin) {
   for (const int alignment : {0, 3}) {
     SCOPED_TRACE(alignment);
     TypedPage page(text);
-    page.paragraphs([&](word::model::ParagraphFormat& f) { f.alignment = alignment; });
+    page.paragraphs([&](ParagraphFormat& f) { f.alignment = alignment; });
     const auto lines = page.layout().linesOfPage(1);
     ASSERT_GE(lines.size(), 2u);
-    const auto lineEnd = [&](const word::model::LineBox& line) {
+    const auto lineEnd = [&](const LineBox& line) {
       const auto& last = line.units.back().pos == line.end - 1 &&
-                                 page.story().charAt(line.end - 1) == word::model::kParagraphMark
+                                 page.story().charAt(line.end - 1) == kParagraphMark
                              ? line.units[line.units.size() - 2]
                              : line.units.back();
       return last.x + page.document().measurer->width(page.story().text(last.pos, last.pos + 1),
@@ -642,7 +641,7 @@ TEST(JustifiedTextPaintTest, StretchesEveryLineButTheLastToTheMargin) {
 TEST(CharacterSpacingPaintTest, SpacingWidensTheRun) {
   TypedPage page(QStringLiteral("MnO2\rMnO2"));
   const int spaced = page.story().paragraphStartByIndex(1);
-  page.story().editFormat(spaced, spaced + 4, [](word::model::CharFormat& f) { f.spacing = 3; });
+  page.story().editFormat(spaced, spaced + 4, [](CharFormat& f) { f.spacing = 3; });
   for (int k = 0; k < 4; ++k) {
     EXPECT_NEAR(page.place(spaced + k + 1).x - page.place(spaced + k).x,
                 page.place(k + 1).x - page.place(k).x + 3, 0.01);
@@ -663,14 +662,14 @@ TEST(CharacterSpacingPaintTest, SpacingWidensTheRun) {
 // may come back onto the count, but never onto the symbol before it.
 TEST(CharacterSpacingPaintTest, CondensingStopsAtTheCharacterItFollows) {
   TypedPage page(QStringLiteral("NO3-(aq)"));
-  page.story().editFormat(2, 3, [](word::model::CharFormat& f) {
+  page.story().editFormat(2, 3, [](CharFormat& f) {
     f.subscript = true;
     f.spacing = -6;
   });
-  page.story().editFormat(3, 4, [](word::model::CharFormat& f) { f.superscript = true; });
+  page.story().editFormat(3, 4, [](CharFormat& f) { f.superscript = true; });
   EXPECT_DOUBLE_EQ(page.place(3).x, page.place(2).x);
   EXPECT_GT(page.place(4).x, page.place(3).x);
 }
 
 }  // namespace
-}  // namespace wordhost
+}  // namespace word::model

@@ -7,11 +7,8 @@
 #include "platform/word/text/eq_code.h"
 #include "platform/word/text/word_fonts.h"
 
-namespace wordhost {
+namespace word::model {
 
-using word::model::CharFormat;
-using word::model::drawnText;
-using word::model::TextMeasurer;
 
 void EqBox::moveBy(double dx, double dy) {
   for (EqItem& item : items) {
@@ -36,16 +33,13 @@ constexpr double kAscent = 0.8;  // of the em
 constexpr double kDescent = 0.2;
 
 using Options = QHash<QString, double>;
-using word::model::EqCode;
-using word::model::EqNode;
-using word::model::EqSequence;
 
 class Builder {
  public:
   Builder(QStringView code, const TextMeasurer& measurer, const CharFormat& field,
           const std::vector<CharFormat>& codeFormats)
       : s_(code),
-        eq_(word::model::parseEq(code)),
+        eq_(parseEq(code)),
         m_(measurer),
         field_(field),
         codeFormats_(codeFormats) {}
@@ -59,10 +53,10 @@ class Builder {
     if (run.isEmpty()) return box;
     const QString shown = drawnText(run);
     CharFormat drawn = f;
-    drawn.size = word::model::drawnSize(f);
+    drawn.size = drawnSize(f);
     drawn.subscript = drawn.superscript = false;
     drawn.position = 0;
-    const double shift = word::model::baselineShift(f);
+    const double shift = baselineShift(f);
     box.width = m_.width(shown, drawn);
     box.ascent = std::max(0.0, drawn.size * kAscent - shift);
     box.descent = std::max(0.0, drawn.size * kDescent + shift);
@@ -340,7 +334,7 @@ class Builder {
 
   EqBox brackets(std::vector<EqBox> args, const Options& opts, const CharFormat& f) const {
     EqBox body = arg(args, 0);
-    const auto [left, right] = word::model::eqBrackets(opts);
+    const auto [left, right] = eqBrackets(opts);
     EqBox box;
     EqBox closer = right.isSpace() ? EqBox{} : bracket(right, body, f);
     if (!left.isSpace()) box.append(bracket(left, body, f));
@@ -465,4 +459,4 @@ EqBox layoutEq(QStringView code, const CharFormat& format, const TextMeasurer& m
   return Builder(code, measurer, format, codeFormats).parse(f);
 }
 
-}  // namespace wordhost
+}  // namespace word::model

@@ -9,7 +9,7 @@
 #include "platform/word/text/char_format.h"
 #include "platform/word/text/text_measurer.h"
 
-namespace wordhost {
+namespace word::model {
 
 // One drawn piece of an EQ result, placed from the field's origin on its
 // baseline (y grows downwards), in points.
@@ -19,7 +19,7 @@ struct EqItem {
   // Text: drawn in `format` with its baseline's left end at `at`, stretched
   // `scaleY` times downwards and upwards from `at` (tall brackets and signs).
   QString text;
-  word::model::CharFormat format;
+  CharFormat format;
   QPointF at;
   double scaleY = 1;
   // Stroke: lines in the text's colour.
@@ -47,8 +47,8 @@ struct EqBox {
 // characters that are formatted apart from the field (`codeFormats`, one
 // for each) keep their own font, their size relative to the field's and
 // their sub- or superscript.
-EqBox layoutEq(QStringView code, const word::model::CharFormat& format,
-               const word::model::TextMeasurer& measurer,
-               const std::vector<word::model::CharFormat>& codeFormats = {});
+EqBox layoutEq(QStringView code, const CharFormat& format,
+               const TextMeasurer& measurer,
+               const std::vector<CharFormat>& codeFormats = {});
 
-}  // namespace wordhost
+}  // namespace word::model

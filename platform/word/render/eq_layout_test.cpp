@@ -4,12 +4,10 @@
 
 #include <functional>
 
-namespace wordhost {
+namespace word::model {
 namespace {
 
 using namespace Qt::StringLiterals;
-using word::model::CharFormat;
-using word::model::FixedMeasurer;
 
 // The text item drawing `text`; fails the test when there is none.
 const EqItem& item(const EqBox& box, const QString& text) {
@@ -290,4 +288,4 @@ TEST(EqCodeFormatTest, ScriptsInTheCodeMoveOffTheBaseline) {
 }
 
 }  // namespace
-}  // namespace wordhost
+}  // namespace word::model

@@ -4,17 +4,15 @@
 
 #include "platform/word/render/test_document.h"
 
-namespace wordhost {
+namespace word::model {
 namespace {
 
 using namespace Qt::StringLiterals;
-using word::model::CharFormat;
-using word::model::LineBox;
 
 // The box of the glyphs of `text` about their baseline at `format`'s size,
 // as they are drawn.
 QRectF ink(const QString& text, const CharFormat& format) {
-  QFont font = word::model::qtFont(format, 100, 72);
+  QFont font = qtFont(format, 100, 72);
   font.setPixelSize(100);
   const QRectF box = QFontMetricsF(font).tightBoundingRect(text);
   return {box.topLeft() * format.size / 100, box.size() * format.size / 100};
@@ -62,4 +60,4 @@ TEST(LineSpacingTest, EastAsianLinesAreSpacedWiderThanTheirFaces) {
 }
 
 }  // namespace
-}  // namespace wordhost
+}  // namespace word::model

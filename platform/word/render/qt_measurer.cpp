@@ -2,17 +2,17 @@
 
 #include "platform/word/render/eq_layout.h"
 
-namespace wordhost {
+namespace word::model {
 
-std::optional<word::model::Extent> QtMeasurer::fieldExtent(
-    QStringView code, const word::model::CharFormat& format,
-    const std::vector<word::model::CharFormat>& codeFormats) const {
+std::optional<Extent> QtMeasurer::fieldExtent(
+    QStringView code, const CharFormat& format,
+    const std::vector<CharFormat>& codeFormats) const {
   if (!code.trimmed().startsWith(u"EQ", Qt::CaseInsensitive)) return std::nullopt;
   const EqBox box = layoutEq(code, format, *this, codeFormats);
   // The construct with a little room above and below; the line adds the
   // leading of its text.
   const double margin = format.size * 0.05;
-  return word::model::Extent{box.width, box.height() + 2 * margin, box.ascent + margin};
+  return Extent{box.width, box.height() + 2 * margin, box.ascent + margin};
 }
 
-}  // namespace wordhost
+}  // namespace word::model

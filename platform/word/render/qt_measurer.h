@@ -2,16 +2,16 @@
 
 #include "platform/word/text/font_metrics_measurer.h"
 
-namespace wordhost {
+namespace word::model {
 
 // Text metrics of the installed fonts, in points, as the document window
 // draws them: the layout breaks lines where the painted text ends. EQ
 // fields take the room their drawn construct takes.
-class QtMeasurer : public word::model::FontMetricsMeasurer {
+class QtMeasurer : public FontMetricsMeasurer {
  public:
-  std::optional<word::model::Extent> fieldExtent(
-      QStringView code, const word::model::CharFormat& format,
-      const std::vector<word::model::CharFormat>& codeFormats) const override;
+  std::optional<Extent> fieldExtent(
+      QStringView code, const CharFormat& format,
+      const std::vector<CharFormat>& codeFormats) const override;
 };
 
-}  // namespace wordhost
+}  // namespace word::model

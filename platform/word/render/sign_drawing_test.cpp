@@ -15,12 +15,10 @@
 #include "platform/word/render/test_document.h"
 #include "platform/word/text/paragraph_format.h"
 
-namespace wordhost {
+namespace word::model {
 namespace {
 
 using namespace Qt::StringLiterals;
-using word::model::kPixelsPerPoint;
-using word::model::Shape;
 
 // What a sign paints on a page rendered at `zoom`, told apart by colour:
 // the black strokes of the sign, the green of its texts (the test colours
@@ -142,9 +140,9 @@ TEST_P(SignDrawingTest, PaintsTheWholeSignInsideItsBoxWithItsMarksCloseToIt) {
   f.sel.typeText(u"下一行 Oxygen"_s);
   // Inserted as the writer inserts it: a copy of the entry.
   auto& doc = f.document();
-  word::model::insertAutoText(doc, word::model::TextAnchor(doc.mainStory(), at, at), *entry);
+  insertAutoText(doc, TextAnchor(doc.mainStory(), at, at), *entry);
   ASSERT_EQ(doc.inlineObjects.size(), 1u);
-  const word::model::InlineObject& object = doc.inlineObjects.begin()->second;
+  const InlineObject& object = doc.inlineObjects.begin()->second;
   std::vector<const Shape*> shapes;
   const Shape* sign = nullptr;
   for (const auto& s : object.drawing) {
@@ -176,7 +174,7 @@ TEST_P(SignDrawingTest, PaintsTheWholeSignInsideItsBoxWithItsMarksCloseToIt) {
   EXPECT_EQ(probe.countOutside(Ink::Any, box), 0);
 
   // Where each member of the drawing stands on the page.
-  const QRectF frame = word::model::drawingFrame(shapes);
+  const QRectF frame = drawingFrame(shapes);
   const double sx = box.width() / frame.width();
   const double sy = box.height() / frame.height();
   const auto onPage = [&](const Shape& s) {
@@ -215,14 +213,14 @@ TEST_P(SignDrawingTest, PaintsTheWholeSignInsideItsBoxWithItsMarksCloseToIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Signs, SignDrawingTest,
-    testing::Values(SignCase{"===", "tavo.txt", word::model::kBaselineAlignCenter},
-                    SignCase{"等号", "user.txt", word::model::kBaselineAlignCenter},
-                    SignCase{"0-→", "tavo.txt", word::model::kBaselineAlignCenter},
-                    SignCase{"可逆号", "tavo.txt", word::model::kBaselineAlignCenter},
-                    SignCase{"加热D", "tavo.txt", word::model::kBaselineAlignAuto},
-                    SignCase{"催化剂加热", "tavo.txt", word::model::kBaselineAlignCenter},
-                    SignCase{"催化剂加热N", "tavo.txt", word::model::kBaselineAlignCenter},
-                    SignCase{"有机反应箭号", "tavo.txt", word::model::kBaselineAlignCenter}));
+    testing::Values(SignCase{"===", "tavo.txt", kBaselineAlignCenter},
+                    SignCase{"等号", "user.txt", kBaselineAlignCenter},
+                    SignCase{"0-→", "tavo.txt", kBaselineAlignCenter},
+                    SignCase{"可逆号", "tavo.txt", kBaselineAlignCenter},
+                    SignCase{"加热D", "tavo.txt", kBaselineAlignAuto},
+                    SignCase{"催化剂加热", "tavo.txt", kBaselineAlignCenter},
+                    SignCase{"催化剂加热N", "tavo.txt", kBaselineAlignCenter},
+                    SignCase{"有机反应箭号", "tavo.txt", kBaselineAlignCenter}));
 
 }  // namespace
-}  // namespace wordhost
+}  // namespace word::model

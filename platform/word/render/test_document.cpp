@@ -2,7 +2,7 @@
 
 #include "platform/word/base/constants.h"
 
-namespace wordhost {
+namespace word::model {
 
 SampleDocument::SampleDocument() {
   auto& s = document().selection();
@@ -61,4 +61,4 @@ SampleDocument::SampleDocument() {
       .setName(group);
 }
 
-}  // namespace wordhost
+}  // namespace word::model

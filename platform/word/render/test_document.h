@@ -7,7 +7,7 @@
 #include "platform/word/text/font_substitutes.h"
 #include "platform/word/text/word_fonts.h"
 
-namespace wordhost {
+namespace word::model {
 
 // A word processor whose document measures with the installed fonts, as
 // the program's do.
@@ -16,7 +16,7 @@ struct HostFixture : word::WordFixture {
     word::installFontSubstitutes();
     model->activeDocument()->measurer = std::make_shared<QtMeasurer>();
   }
-  word::model::Document& document() const { return *model->activeDocument(); }
+  Document& document() const { return *model->activeDocument(); }
 };
 
 // The page a teacher reads: a centred title, a chemical equation with
@@ -33,4 +33,4 @@ struct SampleDocument : HostFixture {
   SampleDocument();
 };
 
-}  // namespace wordhost
+}  // namespace word::model
