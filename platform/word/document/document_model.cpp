@@ -294,7 +294,7 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
           const bool grid = main && p.gridType != DocGridType::None;
           return LayoutFrame{width, height, p.leftMargin, p.topMargin, grid ? p.linePitch : 0};
         },
-        measurer, &defaultTabStop, inlineExtents(),
+        measurer, &defaultTabStop, extentsOf(&inlineObjects),
         [this](const Story& s, int paragraph) -> std::optional<ListNumber> {
           const ListLevel* level = lists.levelOf(s, paragraph);
           if (!level) return std::nullopt;
@@ -308,10 +308,11 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
   return *layout;
 }
 
-ObjectExtents Document::inlineExtents() const {
-  return [this](const Story& s, int pos) -> std::optional<Extent> {
-    const auto it = inlineObjects.find(int(s.auxAt(pos)));
-    if (it == inlineObjects.end()) return std::nullopt;
+ObjectExtents extentsOf(const InlineObjects* objects) {
+  return [objects](const Story& s, int pos) -> std::optional<Extent> {
+    if (!objects) return std::nullopt;
+    const auto it = objects->find(int(s.auxAt(pos)));
+    if (it == objects->end()) return std::nullopt;
     // On the baseline, unless the paragraph places it otherwise.
     return Extent{it->second.width, it->second.height, it->second.height};
   };
@@ -365,7 +366,7 @@ void Document::fitTextBox(Shape& shape) {
   // with sub- and superscripts or objects are taller than their text.
   const LayoutFrame frame{std::max(1.0, widest), 1e9, 0, 0};
   Layout layout(
-      shape.text, [frame] { return frame; }, measurer, &defaultTabStop, inlineExtents());
+      shape.text, [frame] { return frame; }, measurer, &defaultTabStop, extentsOf(&inlineObjects));
   const std::vector<LineBox> lines = layout.linesOfPage(1);
   const TextFrameFormat& f = shape.textFrame;
   shape.width = widest + f.marginLeft + f.marginRight;

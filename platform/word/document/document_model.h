@@ -15,10 +15,14 @@
 
 namespace word::model {
 
-// The user's selection in a document window: a span with an active end and,
-// when collapsed, the pending character format that the next typing uses.
+// The room the objects of `objects` take in a line, for a story whose
+// characters name them; `objects` outlives the layouts that use this.
+ObjectExtents extentsOf(const InlineObjects* objects);
+
 class Document;
 
+// The user's selection in a document window: a span with an active end and,
+// when collapsed, the pending character format that the next typing uses.
 class Selection {
  public:
   Selection(Document& doc, std::shared_ptr<Story> story);
@@ -142,7 +146,7 @@ class Document {
 
   // Floating shapes, and the objects that stand in the text.
   ShapeSet shapes;
-  std::map<int, InlineObject> inlineObjects;
+  InlineObjects inlineObjects;
   // A new story of the document (a text box's).
   std::shared_ptr<Story> newStory();
   // The text box whose story `story` is, if any.
@@ -163,7 +167,7 @@ class Document {
   int addInlineObject(InlineObject object);
   // Copies shapes and objects whose stories refer to `objects` into this
   // document: shape ids, stories and objects become this document's.
-  ShapeCopier copierFrom(const std::map<int, InlineObject>& objects);
+  ShapeCopier copierFrom(const InlineObjects& objects);
 
   // While this document edits an embedded drawing: the document and the
   // object it came from.
@@ -175,10 +179,6 @@ class Document {
   // The layout of one of the document's stories: the main text in the page
   // set-up's text area, other stories one page of the same width.
   Layout& layoutFor(const std::shared_ptr<Story>& story);
-
- private:
-  // The room the inline objects of the document's stories take in a line.
-  ObjectExtents inlineExtents() const;
 
   QString name_;
   std::shared_ptr<StoryContext> context_;

@@ -403,7 +403,7 @@ double fittedLineHeight(const Shape& s) {
   if (!s.text || !s.textFrame.autoSize || s.text->paragraphCount() != 1) return 0;
   const model::Story& text = *s.text;
   for (int i = 0; i < text.length(); ++i) {
-    if (text.charAt(i) == 0x0B) return 0;  // a manual line break
+    if (text.charAt(i) == model::kLineBreak) return 0;
   }
   return std::max(0.0, s.height - s.textFrame.marginTop - s.textFrame.marginBottom);
 }

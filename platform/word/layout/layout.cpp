@@ -163,7 +163,7 @@ double Layout::State::unitWidth(int pos, double x, const ParagraphFormat& pf) {
   const char16_t ch = s.charAt(pos);
   const CharFormat& f = s.formatAt(pos);
   if (f.hidden && !view.showHiddenText) return 0;
-  if (ch == kParagraphMark || ch == kPageBreak) return 0;
+  if (ch == kParagraphMark || ch == kPageBreak || ch == kLineBreak) return 0;
   if (ch == u'\t') {
     return tabEnd(pf, x, tabInterval()).position - x;
   }
@@ -399,6 +399,7 @@ void Layout::State::breakParagraph(int p) {
         line.pageBreakAfter = true;
         break;
       }
+      if (ch == kLineBreak) break;
     }
     // The line ends after its last unit; the next line starts there.
     const Unit& lastUnit = line.units.back();

@@ -63,6 +63,16 @@ TEST(LayoutTest, WordsWrapWholeAndTabsGoToTheirStops) {
   EXPECT_DOUBLE_EQ(f.sel.information(7).toDouble(), 100);  // from the left margin
 }
 
+// A manual line break (Chr(11), <w:br/> in a file) ends its line; the
+// paragraph goes on on the next.
+TEST(LayoutTest, ManualLineBreakStartsANewLine) {
+  WordFixture f;
+  f.sel.typeText(u"one\vtwo"_s);
+  EXPECT_EQ(whereIs(f, 2), (Where{1, 1, 3}));
+  EXPECT_EQ(whereIs(f, 4), (Where{1, 2, 1}));
+  EXPECT_EQ(f.doc.paragraphs().count(), 1);
+}
+
 TEST(LayoutTest, ExplicitPageBreak) {
   WordFixture f;
   f.sel.typeText(u"one"_s);

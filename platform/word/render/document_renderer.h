@@ -3,10 +3,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
-#include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/word/document/document_model.h"
+#include "platform/word/render/story_painter.h"
 
 namespace word::model {
 
@@ -42,26 +43,11 @@ class DocumentRenderer {
   QRectF shapeBox(const Shape& shape, int* page);
 
  private:
-  void paintLines(QPainter& p, const Story& story,
-                  const std::vector<LineBox>& lines, bool showSelection);
-  void paintUnit(QPainter& p, const Story& story,
-                 const LineBox::Unit& unit, double end, double baseline);
-  void paintListNumber(QPainter& p, const ListNumber& number, double x,
-                       double baseline);
-  void paintTwoLines(QPainter& p, const Story& story, int from, int to, double x,
-                     double end, double baseline);
-  void paintInlineObject(QPainter& p, const InlineObject& object, QRectF box);
-  void paintShapeTree(QPainter& p, const std::shared_ptr<Shape>& shape);
-  void paintTextBoxText(QPainter& p, const std::shared_ptr<Shape>& shape);
+  StoryPainter& painter();
   void paintFloatingShapes(QPainter& p, int page, bool behindText);
-  Layout& textBoxLayout(const std::shared_ptr<Shape>& shape);
-  QFont fontFor(const CharFormat& format, double size, const QPainter& p) const;
 
   std::shared_ptr<Document> doc_;
-  std::map<std::shared_ptr<Story>, std::unique_ptr<Layout>> boxLayouts_;
+  std::optional<StoryPainter> painter_;
 };
-
-// The colour of a BGR number; automatic is black.
-QColor wordColor(int bgr);
 
 }  // namespace word::model

@@ -538,6 +538,49 @@ TEST(TabLeaderPaintTest, PicturesOfTextAndTextBoxesShowTheLeader) {
   EXPECT_GT(PageProbe(boxPicture).ink(leader.translated(shape->left, shape->top)), 15);
 }
 
+// Pictures of text and of text boxes draw a field as the window does: a
+// fraction as its numbers over a bar, not the code behind it.
+TEST(PicturePaintTest, PicturesDrawFieldsAsTheWindowDoes) {
+  HostFixture f;
+  Document& doc = f.document();
+  doc.selection().addField(QStringLiteral("EQ \\f(2,1)"));
+  const Story& main = *doc.mainStory();
+  const QImage text =
+      renderText(main, 0, main.length() - 1, *doc.measurer, &doc.inlineObjects, {});
+
+  const word::Shape box = f.doc.shapes().addTextbox(1, 0, 0, 60, 60);
+  box.setName(QStringLiteral("分数框"));
+  box.line().setVisible(false);
+  const auto shape = doc.shapes.find(QStringLiteral("分数框"));
+  ASSERT_TRUE(shape);
+  insertField(*shape->text, 0, QStringLiteral("EQ \\f(2,1)"), FormatTable::kDefault);
+  QImage shapes = renderShapes({shape.get()}, &doc.inlineObjects);
+  // On paper: the picture of shapes is transparent round its ink.
+  QImage paper(shapes.size(), QImage::Format_ARGB32_Premultiplied);
+  paper.fill(Qt::white);
+  QPainter(&paper).drawImage(0, 0, shapes);
+  // Set WORDHOST_SCREENSHOT_DIR to look at the pictures.
+  if (const QString dir = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR"); !dir.isEmpty()) {
+    text.save(QDir(dir).filePath(QStringLiteral("picture_of_text.png")));
+    paper.save(QDir(dir).filePath(QStringLiteral("picture_of_box.png")));
+  }
+
+  for (const QImage& picture : {text, paper}) {
+    const PageProbe probe(picture);
+    const QRectF all(0, 0, picture.width() / kPixelsPerPoint, picture.height() / kPixelsPerPoint);
+    // The bar: one row of ink as wide as a digit; a line of code text has none.
+    EXPECT_GE(probe.longestRow(all), 4);
+    EXPECT_LT(probe.longestRow(all), 12);
+    double barY = -1;
+    for (double y = 0; y < all.height() && barY < 0; y += 0.25) {
+      if (probe.longestRow(QRectF(0, y, all.width(), 0.25)) >= 4) barY = y;
+    }
+    ASSERT_GT(barY, 0);
+    EXPECT_GT(probe.ink(QRectF(0, 0, all.width(), barY - 0.5)), 5);           // 2 above
+    EXPECT_GT(probe.ink(QRectF(0, barY + 1.5, all.width(), all.height())), 5);  // 1 below
+  }
+}
+
 // "[14,6]C": the mass and proton numbers stand in an EQ field whose code
 // sets them in scripts, stacked before the element, each row smaller than it.
 TEST(EqFieldPaintTest, DigitsFormattedInTheCodeAreDrawnSmallerThanTheElement) {

@@ -8,11 +8,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/word/layout/layout.h"
 #include "platform/word/render/sign_strokes.h"
-#include "platform/word/render/tab_leader.h"
+#include "platform/word/render/story_painter.h"
 #include "platform/word/text/font_metrics_measurer.h"
-#include "platform/word/text/word_fonts.h"
 
 namespace word::model {
 namespace {
@@ -132,114 +130,6 @@ QFont pointFont(const QString& name, double size, bool bold, bool italic, const 
   return font;
 }
 
-QFont fontOf(const CharFormat& f, const QPainter& p) {
-  return pointFont(f.name, f.subscript || f.superscript ? f.size * 2 / 3 : f.size, f.bold, f.italic,
-                   p);
-}
-
-const InlineObject* objectAt(const Story& story, int i, const InlineObjects* objects) {
-  if (!objects || story.charAt(i) != kInlineObject) return nullptr;
-  const auto it = objects->find(int(story.auxAt(i)));
-  return it == objects->end() ? nullptr : &it->second;
-}
-
-// An inline picture or drawing, scaled into its box.
-void paintObject(QPainter& p, const InlineObject& object, const QRectF& box) {
-  if (object.picture) {
-    p.drawImage(box, object.picture->image());
-    return;
-  }
-  std::vector<const Shape*> shapes;
-  for (const auto& s : object.drawing) shapes.push_back(s.get());
-  if (!shapes.empty()) p.drawImage(box, renderShapes(shapes));
-}
-
-// Where a tab at `x` (from the picture's left edge) in the paragraph of
-// `pos` ends, and the leader it shows.
-TabStop tabEnd(const Story& story, int pos, double x) {
-  return tabEnd(story.paragraphFormatAt(pos), x, kDefaultTabStop);
-}
-
-// One line of a text picture: it draws [start, end) and the next line
-// starts at `next` (past the paragraph mark that ends it, if one does).
-struct TextLine {
-  int start;
-  int end;
-  int next;
-};
-
-// The lines of [start, end): one per paragraph, each broken again before
-// the positions in `wraps` (sorted), where the text wraps.
-std::vector<TextLine> textLines(const Story& story, int start, int end,
-                                const std::vector<int>& wraps) {
-  std::vector<TextLine> lines;
-  auto wrap = wraps.begin();
-  int from = start;
-  while (from < end) {
-    int mark = from;
-    while (mark < end && story.charAt(mark) != kParagraphMark) ++mark;
-    while (wrap != wraps.end() && *wrap <= from) ++wrap;
-    if (wrap != wraps.end() && *wrap < mark) {
-      lines.push_back({from, *wrap, *wrap});
-    } else {
-      lines.push_back({from, mark, mark + 1});
-    }
-    from = lines.back().next;
-  }
-  return lines;
-}
-
-// The base line of a line, below its top, and its height: room for its
-// tallest text or object.
-std::pair<double, double> lineMetrics(const Story& story, const TextLine& line, int end,
-                                      const InlineObjects* objects) {
-  double ascent = 0;
-  double height = 0;
-  for (int i = line.start; i < std::min(line.next, end); ++i) {
-    const CharFormat& f = story.formatAt(i);
-    const InlineObject* object = objectAt(story, i, objects);
-    ascent = std::max(ascent, object ? object->height : f.size);
-    height = std::max(height, object ? object->height + f.size * 0.2 : f.size * 1.2);
-  }
-  return {ascent, height};
-}
-
-void paintText(QPainter& p, const Story& story, int start, int end, QPointF origin,
-               const InlineObjects* objects, const std::vector<int>& wraps) {
-  double y = origin.y();
-  for (const TextLine& line : textLines(story, start, end, wraps)) {
-    const auto [ascent, height] = lineMetrics(story, line, end, objects);
-    double x = origin.x();
-    for (int i = line.start; i < line.end; ++i) {
-      const CharFormat& f = story.formatAt(i);
-      if (f.hidden) continue;
-      if (const InlineObject* object = objectAt(story, i, objects)) {
-        paintObject(p, *object,
-                    QRectF(x, y + ascent - object->height, object->width, object->height));
-        x += object->width;
-        continue;
-      }
-      const char16_t ch = story.charAt(i);
-      const QColor colour = f.color == kColorAutomatic ? QColor(Qt::black) : bgr(f.color);
-      if (ch == u'\t') {
-        const TabStop stop = tabEnd(story, i, x - origin.x());
-        const double end = origin.x() + stop.position;
-        paintTabLeader(p, stop.leader, x, end, y + ascent, f, colour);
-        x = end;
-        continue;
-      }
-      if (ch < 0x20) continue;
-      p.setFont(fontOf(f, p));
-      p.setPen(colour);
-      const QString text(QChar{ch});
-      const double shift = f.subscript ? f.size * 0.2 : f.superscript ? -f.size * 0.35 : 0;
-      p.drawText(QPointF(x, y + ascent + shift), text);
-      x += spacedWidth(p.fontMetrics().horizontalAdvance(text), f);
-    }
-    y += height;
-  }
-}
-
 // Text-effect lines one under another, stretched to fill the shape's box.
 void paintTextEffect(QPainter& p, const Shape& s, const QRectF& box) {
   const TextEffectFormat& te = s.textEffect;
@@ -261,48 +151,9 @@ void paintTextEffect(QPainter& p, const Shape& s, const QRectF& box) {
   p.restore();
 }
 
-// A text box's text where the document window puts it: the tops and
-// baselines of its lines come from the story's layout, with the metrics the
-// window measures with, inside the box's margins and clipped to the box.
-void paintTextBoxText(QPainter& p, const Shape& s) {
-  const FontMetricsMeasurer measurer;
-  const double width = textBoxWidth(s, measurer);
-  const double tabStop = kDefaultTabStop;
-  const LayoutFrame frame{width, 1e9, 0, 0};
-  Layout layout(
-      s.text, [frame] { return frame; },
-      std::shared_ptr<const TextMeasurer>(std::shared_ptr<void>(), &measurer), &tabStop);
-  const Story& story = *s.text;
-  p.save();
-  const QPointF centre(s.left + s.width / 2, s.top + s.height / 2);
-  p.translate(centre);
-  p.rotate(s.rotation);
-  p.translate(-centre);
-  const double frameWidth = width + s.textFrame.marginLeft + s.textFrame.marginRight;
-  p.setClipRect(QRectF(s.left, s.top, std::max(s.width, frameWidth), s.height), Qt::IntersectClip);
-  p.translate(s.left + s.textFrame.marginLeft, s.top + s.textFrame.marginTop);
-  for (const LineBox& line : layout.linesOfPage(1)) {
-    for (size_t k = 0; k < line.units.size(); ++k) {
-      const LineBox::Unit& unit = line.units[k];
-      const CharFormat& f = story.formatAt(unit.pos);
-      const char16_t ch = story.charAt(unit.pos);
-      if (f.hidden) continue;
-      const QColor colour = f.color == kColorAutomatic ? QColor(Qt::black) : bgr(f.color);
-      if (ch == u'\t' && k + 1 < line.units.size()) {
-        paintTabLeader(p, unit.leader, unit.x, line.units[k + 1].x, line.baseline, f, colour);
-      }
-      if (ch < 0x20) continue;
-      p.setPen(colour);
-      p.setFont(qtFont(f, drawnSize(f), p.device()->logicalDpiY()));
-      p.drawText(QPointF(unit.x, line.baseline + baselineShift(f)), drawnText(QStringView(&ch, 1)));
-    }
-  }
-  p.restore();
-}
-
 }  // namespace
 
-void paintShape(QPainter& p, const Shape& s) {
+void paintOutline(QPainter& p, const Shape& s) {
   if (!s.visible) return;
   p.save();
   const QPointF centre(s.left + s.width / 2, s.top + s.height / 2);
@@ -315,7 +166,6 @@ void paintShape(QPainter& p, const Shape& s) {
   p.setBrush(brushOf(s.fill));
   switch (s.type) {
     case kGroup:
-      for (const auto& item : s.items) paintShape(p, *item);
       break;
     case kLine:
     case kFreeform:
@@ -345,8 +195,6 @@ void paintShape(QPainter& p, const Shape& s) {
       break;
   }
   p.restore();
-  // Text turns with its box but is never mirrored.
-  if (s.type != kGroup && s.text) paintTextBoxText(p, s);
 }
 
 double textBoxWidth(const Shape& s, const TextMeasurer& measurer) {
@@ -408,7 +256,59 @@ QRectF drawingFrame(const std::vector<const Shape*>& shapes) {
   return bounds;
 }
 
-QImage renderShapes(const std::vector<const Shape*>& shapes) {
+namespace {
+
+// The painter for pictures made outside a document window: text measured
+// with the installed fonts, as the window measures it.
+StoryPainter picturePainter(const InlineObjects* objects) {
+  static const double tabStop = kDefaultTabStop;
+  return StoryPainter(std::make_shared<FontMetricsMeasurer>(), objects, &tabStop);
+}
+
+// A copy of [start, end) of `story` to lay out as a picture: its lines
+// start at its left edge, and break where the text ends a paragraph and
+// before each position of `wraps` (sorted), where the text wraps.
+std::shared_ptr<Story> pictureText(const Story& story, int start, int end,
+                                   const std::vector<int>& wraps) {
+  auto copy = std::make_shared<Story>(story.contextPtr());
+  const auto flush = [](const ParagraphFormat& f) {
+    ParagraphFormat left = f;
+    left.alignment = 0;
+    left.leftIndent = left.rightIndent = left.firstLineIndent = 0;
+    left.characterUnitLeftIndent = left.characterUnitFirstLineIndent = 0;
+    return left;
+  };
+  auto wrap = wraps.begin();
+  for (int i = start; i < end; ++i) {
+    const char16_t ch = story.charAt(i);
+    if (ch == kParagraphMark && i == end - 1) break;  // the copy has its own
+    while (wrap != wraps.end() && *wrap < i) ++wrap;
+    // A line that starts the picture or a paragraph needs no break.
+    const bool lineStart = i == start || story.charAt(i - 1) == kParagraphMark;
+    if (wrap != wraps.end() && *wrap == i && !lineStart) {
+      copy->insert(copy->length() - 1, QStringView(&kLineBreak, 1),
+                   copy->formats().intern(story.formatAt(i)));
+    }
+    const int at = copy->length() - 1;
+    copy->insert(at, QStringView(&ch, 1), copy->formats().intern(story.formatAt(i)));
+    copy->setAux(at, ch == kParagraphMark
+                         ? copy->paragraphFormats().intern(flush(story.paragraphFormatAt(i)))
+                         : story.auxAt(i));
+  }
+  // The copy's closing mark ends the last paragraph, in its format.
+  const int mark = copy->length() - 1;
+  copy->setAux(mark, copy->paragraphFormats().intern(
+                         flush(story.paragraphFormatAt(std::max(start, end - 1)))));
+  return copy;
+}
+
+}  // namespace
+
+void paintShape(QPainter& p, const Shape& shape, const InlineObjects* objects) {
+  picturePainter(objects).paintShapeTree(p, shape);
+}
+
+QImage renderShapes(const std::vector<const Shape*>& shapes, const InlineObjects* objects) {
   const QRectF bounds = drawingFrame(shapes);
   QImage image(std::max(1, int(std::ceil(bounds.width() * kPixelsPerPoint))),
                std::max(1, int(std::ceil(bounds.height() * kPixelsPerPoint))),
@@ -419,38 +319,34 @@ QImage renderShapes(const std::vector<const Shape*>& shapes) {
   p.setRenderHint(QPainter::Antialiasing);
   p.scale(kPixelsPerPoint, kPixelsPerPoint);
   p.translate(-bounds.topLeft());
-  for (const Shape* s : shapes) paintShape(p, *s);
+  StoryPainter painter = picturePainter(objects);
+  for (const Shape* s : shapes) painter.paintShapeTree(p, *s);
   return image;
 }
 
 QImage renderText(const Story& story, int start, int end, const TextMeasurer& measurer,
                   const InlineObjects* objects, const std::vector<int>& wraps) {
+  const std::shared_ptr<const TextMeasurer> measure(std::shared_ptr<void>(), &measurer);
+  const double tabStop = kDefaultTabStop;
+  const std::shared_ptr<Story> text = pictureText(story, start, end, wraps);
+  Layout layout(
+      text, [] { return LayoutFrame{1e9, 1e9, 0, 0}; }, measure, &tabStop, extentsOf(objects));
+  const std::vector<LineBox> lines = layout.linesOfPage(1);
   double width = 1;
-  double height = 0;
-  for (const TextLine& line : textLines(story, start, end, wraps)) {
-    height += lineMetrics(story, line, end, objects).second;
-    double x = 0;
-    for (int i = line.start; i < line.end; ++i) {
-      const InlineObject* object = objectAt(story, i, objects);
-      const CharFormat& f = story.formatAt(i);
-      if (object) {
-        x += object->width;
-      } else if (story.charAt(i) == u'\t') {
-        x = tabEnd(story, i, x).position;
-      } else {
-        x += spacedWidth(measurer.width(QStringView(story.text(i, i + 1)), f), f);
-      }
-    }
-    width = std::max(width, x);
+  // Each line ends at its paragraph mark or line break, where it stops.
+  for (const LineBox& line : lines) {
+    if (!line.units.empty()) width = std::max(width, line.units.back().x);
   }
+  const double height = lines.empty() ? 1 : lines.back().top + lines.back().height;
   QImage image(int(std::ceil(width * kPixelsPerPoint)) + 2,
                std::max(1, int(std::ceil(height * kPixelsPerPoint))),
                QImage::Format_ARGB32_Premultiplied);
   setResolution(image);
   image.fill(Qt::white);
   QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
   p.scale(kPixelsPerPoint, kPixelsPerPoint);
-  paintText(p, story, start, end, QPointF(0, 0), objects, wraps);
+  StoryPainter(measure, objects, &tabStop).paintLines(p, *text, lines);
   return image;
 }
 

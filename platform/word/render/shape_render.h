@@ -13,10 +13,15 @@ namespace word::model {
 // Pictures are drawn at 96 dots per inch: 4/3 pixels to a point.
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
 
-// Paints a shape (a group with its members) in point coordinates. A text
-// box's text is laid out with the installed fonts' metrics, as the
-// document window lays it out, so that it stands where the window shows it.
-void paintShape(QPainter& painter, const Shape& shape);
+// Paints a shape's own drawing (its outline and fill, a picture, a text
+// effect) in point coordinates: not a group's members, nor a box's text.
+void paintOutline(QPainter& painter, const Shape& shape);
+
+// Paints a shape (a group with its members) in point coordinates, with the
+// inline objects its text boxes hold in `objects`. A box's text is laid out
+// with the installed fonts' metrics, as the document window lays it out,
+// so that it stands where the window shows it.
+void paintShape(QPainter& painter, const Shape& shape, const InlineObjects* objects = nullptr);
 
 // The width a text box's text is laid out in.
 double textBoxWidth(const Shape& shape, const TextMeasurer& measurer);
@@ -26,15 +31,15 @@ double textBoxWidth(const Shape& shape, const TextMeasurer& measurer);
 // line ends, arrowheads). Never empty, even for a single straight line.
 QRectF drawingFrame(const std::vector<const Shape*>& shapes);
 
-// The shapes drawn into a picture of their frame, on a transparent ground.
-QImage renderShapes(const std::vector<const Shape*>& shapes);
+// The shapes drawn into a picture of their frame, on a transparent ground,
+// with the inline objects their text boxes hold in `objects`.
+QImage renderShapes(const std::vector<const Shape*>& shapes,
+                    const InlineObjects* objects = nullptr);
 
-// Inline objects by the id their character in the text carries.
-using InlineObjects = std::map<int, InlineObject>;
-
-// A plain picture of text in its runs' fonts, with the inline pictures and
-// drawings that `objects` holds: one line per paragraph, broken again before
-// the positions in `wraps` (sorted), where the text wraps.
+// A picture of text as the window draws it, with the inline pictures and
+// drawings that `objects` holds: each line starting at the picture's left
+// edge, one per paragraph, broken again before the positions in `wraps`
+// (sorted), where the text wraps.
 QImage renderText(const Story& story, int start, int end, const TextMeasurer& measurer,
                   const InlineObjects* objects, const std::vector<int>& wraps);
 

@@ -148,6 +148,9 @@ struct InlineObject {
   std::vector<std::shared_ptr<Shape>> drawing;  // an embedded drawing's shapes
 };
 
+// Inline objects by the id their character in the text carries.
+using InlineObjects = std::map<int, InlineObject>;
+
 class TextMeasurer;
 // Sizes a text effect to its text: each line at the font size, spread by
 // the tracking; lines 1.2 times the size apart.

@@ -536,9 +536,13 @@ TEST(ShapeTest, PictureOfTextWrapsItsLinesAsThePageDoes) {
   f.doc.content().select();
   f.sel.copyAsPicture();
   const QImage image = f.model->clipboard.picture->image();
-  const double lineHeight = f.sel.font().size() * 1.2;
+  // As tall as the page's four lines.
+  auto& doc = *f.model->activeDocument();
+  const auto lines = doc.layoutFor(doc.mainStory()).linesOfPage(1);
+  ASSERT_EQ(lines.size(), 4u);
   EXPECT_LE(image.width() / model::kPixelsPerPoint, 420);
-  EXPECT_NEAR(image.height() / model::kPixelsPerPoint, 4 * lineHeight, 1);
+  EXPECT_NEAR(image.height() / model::kPixelsPerPoint,
+              lines.back().top + lines.back().height - lines.front().top, 1);
 }
 
 TEST(ShapeTest, PictureOfTextShowsItsInlinePictures) {

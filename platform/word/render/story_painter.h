@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QRectF>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/word/document/document_model.h"
+#include "platform/word/layout/layout.h"
+
+namespace word::model {
+
+// The colour of a BGR number; automatic is black.
+QColor wordColor(int bgr);
+
+// Paints stories as the document window shows them: each laid-out line's
+// text in its fonts where the layout puts it, fields as their results (an
+// EQ field as its construct), list numbers, two lines in one, tab leaders,
+// inline pictures and drawings, and shapes with the text of their boxes
+// laid out inside them. The window and every picture of text or shapes
+// paint through it, so a story looks the same wherever it is shown.
+class StoryPainter {
+ public:
+  // `objects` are the inline objects the stories' characters stand for;
+  // without them, an object's character is left blank.
+  StoryPainter(std::shared_ptr<const TextMeasurer> measurer, const InlineObjects* objects,
+               const double* defaultTabStop);
+  StoryPainter(const StoryPainter&) = delete;
+  StoryPainter& operator=(const StoryPainter&) = delete;
+
+  const std::shared_ptr<const TextMeasurer>& measurer() const { return measurer_; }
+
+  // Shows the characters [start, end) of `story` highlighted from now on,
+  // as a selection; none when `story` is null.
+  void setHighlight(const Story* story, int start, int end);
+  // Paints `lines` of `story`.
+  void paintLines(QPainter& p, const Story& story, const std::vector<LineBox>& lines);
+  // An inline picture, or a drawing fitted into `box` by its frame.
+  void paintInlineObject(QPainter& p, const InlineObject& object, const QRectF& box);
+  // A shape, the members of a group, and the text of text boxes.
+  void paintShapeTree(QPainter& p, const Shape& shape);
+
+ private:
+  // A text box's layout, kept while its story lives; `width` is the box's
+  // text width at the time it is painted.
+  struct BoxLayout {
+    std::unique_ptr<Layout> layout;
+    double width = 1;
+  };
+  struct Highlight {
+    const Story* story = nullptr;
+    int start = 0;
+    int end = 0;
+  };
+
+  void paintUnit(QPainter& p, const Story& story, const LineBox::Unit& unit, double end,
+                 double baseline);
+  void paintListNumber(QPainter& p, const ListNumber& number, double x, double baseline);
+  void paintTwoLines(QPainter& p, const Story& story, int from, int to, double x, double end,
+                     double baseline);
+  void paintTextBoxText(QPainter& p, const Shape& shape);
+  QFont fontFor(const CharFormat& format, double size, const QPainter& p) const;
+
+  std::shared_ptr<const TextMeasurer> measurer_;
+  const InlineObjects* objects_;
+  const double* defaultTabStop_;
+  std::map<std::shared_ptr<Story>, BoxLayout> boxLayouts_;
+  Highlight highlight_;
+};
+
+}  // namespace word::model
