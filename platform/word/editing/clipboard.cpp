@@ -127,7 +127,7 @@ ClipboardContent copySelection(Document& doc) {
   const ShapeCopier copier = intoClipboard(doc, c);
   if (sel.hasShapesSelected()) {
     c.shapes = copier.shapes(sel.shapeRange());
-    c.picture = Picture::fromImage(renderShapes(raw(c.shapes)));
+    c.picture = Picture::fromImage(renderShapes(raw(c.shapes), &c.objects));
     return c;
   }
   if (sel.collapsed()) raise(kNothingSelected, QStringLiteral("Nothing is selected to copy."));
@@ -178,7 +178,7 @@ ClipboardContent copySelectionAsPicture(Document& doc) {
                      [](const Shape* a, const Shape* b) { return a->behindText > b->behindText; });
     QPainter p(&image);
     p.scale(kPixelsPerPoint, kPixelsPerPoint);
-    for (const Shape* s : anchored) paintShape(p, *s);
+    for (const Shape* s : anchored) paintShape(p, *s, &doc.inlineObjects);
   }
   ClipboardContent c;
   c.picture = Picture::fromImage(image);
@@ -240,7 +240,7 @@ void paste(Document& doc, const ClipboardContent& content) {
 void pastePicture(Document& doc, const ClipboardContent& content, bool floating) {
   std::optional<Picture> picture = content.picture;
   if (!picture && !content.shapes.empty()) {
-    picture = Picture::fromImage(renderShapes(raw(content.shapes)));
+    picture = Picture::fromImage(renderShapes(raw(content.shapes), &content.objects));
   }
   if (!picture && !content.text.empty()) {
     Story scratch(doc.mainStory()->contextPtr());

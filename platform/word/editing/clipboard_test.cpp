@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "platform/word/api/test_fixture.h"
+#include "platform/word/render/shape_render.h"
 
 using namespace Qt::StringLiterals;
 
@@ -146,6 +147,33 @@ TEST_F(NestedObjectsTest, TextBoxesKeepTheirObjectsThroughCopyCutAndPaste) {
   EXPECT_EQ(floating(doc), original);
   model::paste(doc, cut);
   EXPECT_EQ(floating(doc), original + original);
+}
+
+// The picture a copy of the sign leaves on the clipboard shows what its
+// text boxes hold: the picture above, and the one inside the drawing below.
+TEST_F(NestedObjectsTest, PictureOfTheCopyShowsWhatItsTextBoxesHold) {
+  // The lower box made room for its drawing, which it would cut off.
+  model::Shape& lower = *group->items[1];
+  lower.width = 80;
+  lower.height = 30;
+  const model::ClipboardContent copied = model::copySelection(doc);
+  ASSERT_TRUE(copied.picture);
+  const QImage picture = copied.picture->image();
+  const auto blueRows = [&](double top, double bottom) {
+    int rows = 0;
+    for (int y = int(top * model::kPixelsPerPoint); y < int(bottom * model::kPixelsPerPoint); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        if (y < picture.height() && picture.pixelColor(x, y) == QColor(0, 0, 255)) {
+          ++rows;
+          break;
+        }
+      }
+    }
+    return rows;
+  };
+  // The upper box stands at the top of the picture, the lower 15 pt down.
+  EXPECT_GT(blueRows(0, 12), 5);
+  EXPECT_GT(blueRows(15, 50), 5);
 }
 
 // A sign set in line and cut comes back as one inline drawing holding the
