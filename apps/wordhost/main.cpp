@@ -7,6 +7,7 @@
 // a new document made.
 #include <QApplication>
 #include <QMessageBox>
+#include <QSessionManager>
 #include <QTextStream>
 
 #include "apps/wordhost/document_view.h"
@@ -68,6 +69,23 @@ int main(int argc, char** argv) {
     }
     window.syncFromModel();
   });
+#ifndef QT_NO_SESSIONMANAGER
+  // The session ending asks as quitting does; a document that cannot be
+  // asked about, or a cancelled question, keeps the session going.
+  QObject::connect(&qapp, &QGuiApplication::commitDataRequest, &window,
+                   [&](QSessionManager& session) {
+                     if (!model->alive()) return;
+                     const auto& docs = model->documents();
+                     const bool changed = std::any_of(docs.begin(), docs.end(),
+                                                      [](const auto& d) { return !d->saved(); });
+                     if (changed && !session.allowsInteraction()) {
+                       session.cancel();
+                       return;
+                     }
+                     if (!window.quit()) session.cancel();
+                     if (changed) session.release();
+                   });
+#endif
   QObject::connect(&server, &word::remote::AutomationServer::activateRequested, &window, [&] {
     model->visible = true;
     window.syncFromModel();

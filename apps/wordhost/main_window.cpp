@@ -142,17 +142,12 @@ void MainWindow::closeDocument() {
   }
 }
 
-bool MainWindow::closeAllDocuments() {
-  return run([this] {
-    for (const auto& doc : std::vector(app_->documents())) {
-      word::model::closeDocument(*app_, doc, word::wdPromptToSaveChanges);
-    }
-  });
+bool MainWindow::quit() {
+  return run([this] { word::model::quitApplication(*app_, word::wdPromptToSaveChanges); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!app_->alive() || closeAllDocuments()) {
-    app_->kill();
+  if (!app_->alive() || quit()) {
     event->accept();
   } else {
     event->ignore();

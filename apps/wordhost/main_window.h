@@ -31,9 +31,10 @@ class MainWindow : public QMainWindow {
   void saveDocument();
   void saveDocumentAs();
   void closeDocument();
-  // Closes every document, asking about unsaved ones; false when the user
-  // cancelled or a save failed, and the rest stay open.
-  bool closeAllDocuments();
+  // Ends the word processor as Application.Quit does, asking about each
+  // unsaved document first; false when the user cancelled or a save
+  // failed, and every document stays open.
+  bool quit();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

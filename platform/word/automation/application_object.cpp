@@ -91,8 +91,8 @@ const MemberTable<ApplicationObject>& ApplicationObject::members() {
     // The program's window is brought up to date after every automation call
     // (ScreenUpdating holds nothing back), so there is nothing left to redraw.
     t.get(u"ScreenRefresh", [](A&, const Args&) { return Variant(); });
-    t.get(u"Quit", [](A& a, const Args&) {
-      a.app()->kill();
+    t.get(u"Quit", [](A& a, const Args& args) {
+      model::quitApplication(*a.app(), intArg(args, 0, wdPromptToSaveChanges));
       return Variant();
     });
     t.get(u"Documents", [](A& a, const Args&) { return a.wrap<DocumentsObject>(); });

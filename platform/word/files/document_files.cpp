@@ -1,6 +1,7 @@
 #include "platform/word/files/document_files.h"
 
 #include <QFileInfo>
+#include <set>
 
 #include "platform/word/base/automation_error.h"
 #include "platform/word/base/constants.h"
@@ -102,6 +103,34 @@ void closeDocument(Application& app, const std::shared_ptr<Document>& doc, int s
     if (save) saveDocument(app, doc);
   }
   app.removeDocument(doc);
+}
+
+void quitApplication(Application& app, int saveChanges) {
+  if (saveChanges != wdSaveChanges && saveChanges != wdDoNotSaveChanges &&
+      saveChanges != wdPromptToSaveChanges) {
+    raise(err::kBadParameter);
+  }
+  const std::vector<std::shared_ptr<Document>> documents = app.documents();
+  // A drawing still being edited goes back into its document on closing,
+  // which changes that document: it is asked about as a changed one.
+  std::set<const Document*> changed;
+  for (const auto& doc : documents) {
+    if (const auto parent = doc->embeddedIn.lock()) changed.insert(parent.get());
+    if (!doc->saved()) changed.insert(doc.get());
+  }
+  std::vector<std::shared_ptr<Document>> toSave;
+  for (const auto& doc : documents) {
+    if (!doc->embeddedIn.expired() || !changed.count(doc.get())) continue;
+    const bool save = saveChanges == wdPromptToSaveChanges ? wantsSaving(app, *doc)
+                                                           : saveChanges == wdSaveChanges;
+    if (save) toSave.push_back(doc);
+  }
+  for (const auto& doc : documents) {
+    if (!doc->embeddedIn.expired()) closeEmbeddedDrawing(app, doc);
+  }
+  for (const auto& doc : toSave) saveDocument(app, doc);
+  for (const auto& doc : std::vector(app.documents())) app.removeDocument(doc);
+  app.kill();
 }
 
 void saveAllDocuments(Application& app, bool noPrompt) {

@@ -28,5 +28,10 @@ void saveDocumentAs(Application& app, const std::shared_ptr<Document>& doc, cons
 void closeDocument(Application& app, const std::shared_ptr<Document>& doc, int saveChanges);
 // Saves every changed document, asking first for each unless `noPrompt`.
 void saveAllDocuments(Application& app, bool noPrompt);
+// Closes every document and ends the word processor. Changes are saved or
+// dropped as `saveChanges` says; with wdPromptToSaveChanges every question
+// is asked before anything is saved or closed, so a cancelled one raises
+// 4198 with every document still open and the word processor running.
+void quitApplication(Application& app, int saveChanges);
 
 }  // namespace word::model

@@ -216,5 +216,64 @@ TEST_F(DocumentFilesTest, SaveAllAndTheOpenDialog) {
   EXPECT_EQ(errorOf([&] { f.app.dialogs(81); }).first, err::kBadParameter);
 }
 
+// Quit asks about each changed document before it saves or closes any:
+// a cancelled answer keeps every document open and the word processor
+// running, and the next Quit asks again. Answered, the saves happen and
+// everything closes.
+TEST_F(DocumentFilesTest, QuitAsksAboutEachChangedDocumentAndCancelKeepsEverything) {
+  f.sel.typeText(u"one"_s);
+  f.doc.saveAs(path(u"one.docx"_s));
+  f.sel.typeText(u" changed"_s);
+  const Document unchanged = f.app.documents().add();
+  unchanged.saveAs(path(u"unchanged.docx"_s));
+  const Document fresh = f.app.documents().add();
+  f.app.selection().typeText(u"new"_s);
+
+  QStringList asked;
+  int cancelAt = 2;  // the second question is cancelled
+  f.model->prompts.saveChanges = [&](const model::Document& d) {
+    asked << f.model->documentName(d);
+    return asked.size() == cancelAt ? 1 : wdSaveChanges;
+  };
+  f.model->prompts.saveAsPath = [&](const model::Document&) { return path(u"new.docx"_s); };
+  EXPECT_EQ(errorOf([&] { f.app.quit(); }).first, err::kCommandFailed);
+  EXPECT_EQ(asked.size(), 2);
+  EXPECT_EQ(f.app.documents().count(), 3);
+  EXPECT_TRUE(f.model->alive());
+  EXPECT_FALSE(f.doc.saved());  // the first answer, "save", was not acted on
+  EXPECT_FALSE(QFile::exists(path(u"new.docx"_s)));
+
+  // Asked again, both answered "save": the changed documents are saved
+  // (the new one where the user says), and the word processor ends.
+  asked.clear();
+  cancelAt = 0;
+  f.app.quit();
+  EXPECT_EQ(asked.size(), 2);
+  EXPECT_FALSE(asked.contains(u"unchanged.docx"_s));
+  EXPECT_TRUE(QFile::exists(path(u"new.docx"_s)));
+  EXPECT_TRUE(f.model->documents().empty());
+  EXPECT_FALSE(f.model->alive());
+}
+
+// Told not to save, or to save, Quit asks nothing.
+TEST_F(DocumentFilesTest, QuitToldWhatToDoAsksNothing) {
+  for (const int saveChanges : {wdDoNotSaveChanges, wdSaveChanges}) {
+    SCOPED_TRACE(saveChanges);
+    WordFixture g;
+    g.sel.typeText(u"text"_s);
+    g.doc.saveAs(path(u"told.docx"_s));
+    g.sel.typeText(u" more"_s);
+    int asked = 0;
+    g.model->prompts.saveChanges = [&](const model::Document&) { return ++asked, 1; };
+    g.app.call(u"Quit"_s, {saveChanges});
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(g.model->alive());
+    WordFixture h;
+    EXPECT_EQ(dump(h.app.documents().open(path(u"told.docx"_s))),
+              saveChanges == wdSaveChanges ? u"\"text more\""_s : u"\"text\""_s);
+  }
+  EXPECT_EQ(errorOf([&] { f.app.call(u"Quit"_s, {7}); }).first, err::kBadParameter);
+}
+
 }  // namespace
 }  // namespace word
