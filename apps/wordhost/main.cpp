@@ -12,6 +12,7 @@
 
 #include "apps/wordhost/document_view.h"
 #include "apps/wordhost/main_window.h"
+#include "platform/desktop/qt_translations.h"
 #include "platform/settings/settings_store.h"
 #include "platform/word/automation/application_object.h"
 #include "platform/word/base/automation_error.h"
@@ -25,6 +26,7 @@
 
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
+  desktop::installQtTranslations(qapp);
   const QString socket = word::remote::socketName();
   if (const auto running = word::remote::Connection::open(socket, 300)) {
     running->askToActivate();

@@ -31,8 +31,9 @@ void MainWindow::buildMenus() {
   file->addAction(QStringLiteral("打开(&O)..."), QKeySequence::Open, this,
                   &MainWindow::openDocument);
   file->addAction(QStringLiteral("保存(&S)"), QKeySequence::Save, this, &MainWindow::saveDocument);
-  file->addAction(QStringLiteral("另存为(&A)..."), QKeySequence::SaveAs, this,
-                  &MainWindow::saveDocumentAs);
+  QAction* saveAs = file->addAction(QStringLiteral("另存为(&A)..."), this,
+                                    &MainWindow::saveDocumentAs);
+  saveAs->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence::SaveAs});
   file->addAction(QStringLiteral("关闭(&C)"), QKeySequence::Close, this,
                   &MainWindow::closeDocument);
   file->addSeparator();

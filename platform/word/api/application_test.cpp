@@ -23,6 +23,22 @@ TEST(ApplicationTest, PropertiesRoundTrip) {
   EXPECT_DOUBLE_EQ(f.app.pixelsToPoints(96), 72);
 }
 
+// Every object answers the application it belongs to: callers ask
+// X.Application.Name to tell whether the word processor is still there.
+TEST(ApplicationTest, EveryObjectAnswersItsApplication) {
+  WordFixture f;
+  f.sel.typeText(u"text"_s);
+  const Shape shape = f.doc.shapes().addTextbox(1, 10, 10, 50, 20);
+  const Object objects[] = {f.app, f.app.documents(), f.doc, f.sel, f.sel.font(),
+                            f.doc.range(0, 2), f.doc.shapes(), shape, shape.line()};
+  for (const Object& o : objects) {
+    const Object app(o.get(u"application"_s).toObject());
+    EXPECT_EQ(app.get(u"Name"_s).toString(), u"wordhost"_s);
+  }
+  f.app.call(u"Quit"_s, {wdDoNotSaveChanges});
+  EXPECT_EQ(errorOf([&] { f.doc.get(u"Application"_s); }), err::kServerGone);
+}
+
 TEST(ApplicationTest, DocumentsNewestFirstAndByName) {
   WordFixture f;
   const Document second = f.app.documents().add();

@@ -19,6 +19,10 @@
 #include "platform/word/files/document_files.h"
 
 namespace word {
+
+Variant applicationObjectOf(const std::shared_ptr<model::Application>& app) {
+  return Variant(DispatchPtr(std::make_shared<ApplicationObject>(app)));
+}
 namespace {
 
 // A conversion whose result a Double cannot hold overflows, as in VB.

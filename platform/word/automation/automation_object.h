@@ -1,21 +1,38 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/word/base/dispatch.h"
 #include "platform/word/document/application_model.h"
 
 namespace word {
 
-// Base of the in-process automation objects: every call first checks that
-// the application behind the object is still there (else 462).
+// The application object of `app`, which every object answers as its
+// "Application" member.
+Variant applicationObjectOf(const std::shared_ptr<model::Application>& app);
+
+// What every object does before its own members: raises 462 once the
+// application behind it is gone, and answers its "Application".
+inline std::optional<Variant> commonMember(const std::shared_ptr<model::Application>& app,
+                                           const QString& member, CallKind kind) {
+  if (!app->alive()) raise(err::kServerGone);
+  if (kind == CallKind::Get &&
+      member.compare(QStringLiteral("Application"), Qt::CaseInsensitive) == 0) {
+    return applicationObjectOf(app);
+  }
+  return std::nullopt;
+}
+
+// Base of the in-process automation objects: every call first goes through
+// commonMember.
 template <class T>
 class AutomationObject : public Dispatch {
  public:
   explicit AutomationObject(std::shared_ptr<model::Application> app) : app_(std::move(app)) {}
 
   Variant invoke(const QString& member, CallKind kind, const Args& args) final {
-    if (!app_->alive()) raise(err::kServerGone);
+    if (auto common = commonMember(app_, member, kind)) return *common;
     T& self = static_cast<T&>(*this);
     // Objects that also answer another object's members (a paragraph answers
     // its format's) pass on what their own table lacks.

@@ -33,7 +33,7 @@ Variant unkeptEffect(const FontTarget& target, CallKind kind, const Args& args) 
 }  // namespace
 
 Variant FontObject::invoke(const QString& member, CallKind kind, const Args& args) {
-  if (!app_->alive()) raise(err::kServerGone);
+  if (auto common = commonMember(app_, member, kind)) return *common;
   model::FontProperty p;
   if (!model::fontPropertyByName(member, &p)) {
     if (isUnkeptEffect(member)) return unkeptEffect(*target_, kind, args);

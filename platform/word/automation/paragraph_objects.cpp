@@ -87,7 +87,7 @@ Variant paragraphFormatOf(const std::shared_ptr<model::Application>& app,
 }
 
 Variant ParagraphFormatObject::invoke(const QString& member, CallKind kind, const Args& args) {
-  if (!app_->alive()) raise(err::kServerGone);
+  if (auto common = commonMember(app_, member, kind)) return *common;
   const QString name = member.toLower();
   if (name == QStringLiteral("tabstops")) {
     return Variant(DispatchPtr(std::make_shared<TabStopsObject>(app_, span_)));

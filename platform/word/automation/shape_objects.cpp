@@ -58,7 +58,7 @@ class ShapePart : public Dispatch {
       : app(std::move(app)), doc(std::move(doc)), shapes(std::move(shapes)), table_(table) {}
 
   Variant invoke(const QString& member, CallKind kind, const Args& args) override {
-    if (!app->alive()) raise(err::kServerGone);
+    if (auto common = commonMember(app, member, kind)) return *common;
     if (shapes.empty()) raise(err::kNoSuchMember);
     Variant result = table_.invoke(*this, member, kind, args);
     noteChange(*doc, member, kind);
@@ -251,7 +251,7 @@ class NodeObject : public Dispatch {
   NodeObject(std::shared_ptr<model::Application> app, std::shared_ptr<Shape> shape, int index)
       : app_(std::move(app)), shape_(std::move(shape)), index_(index) {}
   Variant invoke(const QString& member, CallKind kind, const Args&) override {
-    if (!app_->alive()) raise(err::kServerGone);
+    if (auto common = commonMember(app_, member, kind)) return *common;
     const model::ShapeNode& n = nodeAt(*shape_, index_);
     const QString m = member.toLower();
     if (kind == CallKind::Put) raise(err::kNotSupported);
