@@ -128,31 +128,46 @@ qint64 residentBytes(qint64 pid) {
   return 0;
 }
 
+// A word processor started hidden, as programs start it, on a socket of
+// its own.
+struct HiddenWordhost {
+  HiddenWordhost() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"CORVANE_WORDHOST_SOCKET"_s, name);
+    env.insert(u"CORVANE_CONFIG_DIR"_s, dir.path());
+    // Under AddressSanitizer freed memory is held back to catch uses after
+    // free; that is no memory the server keeps, so it is not held here.
+    env.insert(u"ASAN_OPTIONS"_s, env.value(u"ASAN_OPTIONS"_s) + u":quarantine_size_mb=0"_s);
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(WORDHOST_PROGRAM), {u"--automation"_s});
+  }
+  // A new connection to it, waiting for it to listen; null when it never does.
+  std::shared_ptr<word::remote::Connection> connect() const {
+    QElapsedTimer started;
+    started.start();
+    std::shared_ptr<word::remote::Connection> connection;
+    while (!(connection = word::remote::Connection::open(name, 100)) &&
+           started.elapsed() < 10000) {
+      QThread::msleep(50);
+    }
+    return connection;
+  }
+
+  const QString name = u"wordhost-test-"_s + QUuid::createUuid().toString(QUuid::Id128);
+  QTemporaryDir dir;
+  QProcess process;
+};
+
 // Callers that stop halfway through their calls, however many, leave the
 // word processor about as large as it was, and it goes on answering.
 TEST(AutomationTest, CallersThatStallMidCallCannotSwellTheWordProcessor) {
-  const QString name = u"wordhost-test-"_s + QUuid::createUuid().toString(QUuid::Id128);
-  QTemporaryDir dir;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(u"CORVANE_WORDHOST_SOCKET"_s, name);
-  env.insert(u"CORVANE_CONFIG_DIR"_s, dir.path());
-  // Under AddressSanitizer freed memory is held back to catch uses after
-  // free; that is no memory the server keeps, so it is not held here.
-  env.insert(u"ASAN_OPTIONS"_s, env.value(u"ASAN_OPTIONS"_s) + u":quarantine_size_mb=0"_s);
-  QProcess wordhost;
-  wordhost.setProcessEnvironment(env);
-  wordhost.start(QStringLiteral(WORDHOST_PROGRAM), {u"--automation"_s});
-  ASSERT_TRUE(wordhost.waitForStarted());
-  std::shared_ptr<word::remote::Connection> connection;
-  QElapsedTimer started;
-  started.start();
-  while (!(connection = word::remote::Connection::open(name, 100)) && started.elapsed() < 10000) {
-    QThread::msleep(50);
-  }
+  HiddenWordhost wordhost;
+  ASSERT_TRUE(wordhost.process.waitForStarted());
+  const std::shared_ptr<word::remote::Connection> connection = wordhost.connect();
   ASSERT_TRUE(connection);
   const word::Application app = word::remote::remoteApplication(connection);
   EXPECT_EQ(app.documents().count(), 0);
-  const qint64 before = residentBytes(wordhost.processId());
+  const qint64 before = residentBytes(wordhost.process.processId());
 
   constexpr quint32 kSize = word::remote::kMaxRequestSize;
   QByteArray call;
@@ -161,18 +176,39 @@ TEST(AutomationTest, CallersThatStallMidCallCannotSwellTheWordProcessor) {
   std::vector<std::unique_ptr<QLocalSocket>> stalled;
   for (int i = 0; i < 20; ++i) {  // 160 MB
     auto& socket = stalled.emplace_back(std::make_unique<QLocalSocket>());
-    socket->connectToServer(name);
+    socket->connectToServer(wordhost.name);
     ASSERT_TRUE(socket->waitForConnected(2000));
     socket->write(call);
     while (socket->bytesToWrite() > 0 && socket->waitForBytesWritten(5000)) {
     }
   }
   EXPECT_EQ(app.documents().count(), 0);
-  EXPECT_LT(residentBytes(wordhost.processId()) - before,
+  EXPECT_LT(residentBytes(wordhost.process.processId()) - before,
             2 * word::remote::AutomationServer::kArrivingBudget);
 
   app.quit();
-  EXPECT_TRUE(wordhost.waitForFinished(10000));
+  EXPECT_TRUE(wordhost.process.waitForFinished(10000));
+}
+
+// A program that switched screen updating off and ended without switching
+// it on again leaves the window updating: once nobody is connected, it is
+// on again.
+TEST(AutomationTest, AProgramThatEndsNeverLeavesTheScreenFrozen) {
+  HiddenWordhost wordhost;
+  ASSERT_TRUE(wordhost.process.waitForStarted());
+  {
+    const auto first = wordhost.connect();
+    ASSERT_TRUE(first);
+    word::remote::remoteApplication(first).setScreenUpdating(false);
+    EXPECT_FALSE(word::remote::remoteApplication(first).screenUpdating());
+  }
+  QThread::msleep(200);  // the server hears of the ended connection
+  const auto next = wordhost.connect();
+  ASSERT_TRUE(next);
+  const word::Application app = word::remote::remoteApplication(next);
+  EXPECT_TRUE(app.screenUpdating());
+  app.quit();
+  EXPECT_TRUE(wordhost.process.waitForFinished(10000));
 }
 
 }  // namespace

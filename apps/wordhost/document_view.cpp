@@ -33,6 +33,13 @@ DocumentView::DocumentView(std::shared_ptr<word::model::Application> app, QWidge
 }
 
 void DocumentView::refresh() {
+  if (!app_->screenUpdating) {
+    // Grabbed before anything else changes: the last call switched it off
+    // and changed nothing else.
+    if (frozen_.isNull()) frozen_ = viewport()->grab();
+    return;
+  }
+  frozen_ = QPixmap();
   const auto doc = app_->activeDocument();
   if (!doc) {
     renderer_.reset();
@@ -78,8 +85,12 @@ void DocumentView::resizeEvent(QResizeEvent* event) {
 }
 
 void DocumentView::paintEvent(QPaintEvent*) {
-  if (!renderer_) return;
   QPainter p(viewport());
+  if (!frozen_.isNull()) {
+    p.drawPixmap(0, 0, frozen_);
+    return;
+  }
+  if (!renderer_) return;
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   const QSizeF size = renderer_->pageSize() * scale();
@@ -97,15 +108,32 @@ void DocumentView::paintEvent(QPaintEvent*) {
   paintCaret(p);
 }
 
-void DocumentView::paintCaret(QPainter& p) {
+std::optional<QLineF> DocumentView::caretLine() const {
+  if (!renderer_) return std::nullopt;
   Document& doc = *renderer_->document();
   const auto& sel = doc.selection();
-  if (!sel.collapsed() || &sel.story() != doc.mainStory().get() || !hasFocus()) return;
-  const auto place = doc.layoutFor(doc.mainStory()).place(sel.start());
-  const double height = doc.measurer->lineHeight(sel.story().formatAt(sel.start()));
-  const QPointF top = pageOrigin(place.page) + QPointF(place.x, place.y) * scale();
-  p.setPen(QPen(Qt::black, 1));
-  p.drawLine(top, top + QPointF(0, height * scale()));
+  if (!sel.collapsed() || &sel.story() != doc.mainStory().get()) return std::nullopt;
+  word::model::Layout& layout = doc.layoutFor(doc.mainStory());
+  const int pos = sel.start();
+  const auto place = layout.place(pos);
+  // As tall as the text at the caret, standing on its line's baseline
+  // however tall a sign or a fraction makes the line.
+  double baseline = place.y + doc.measurer->ascent(sel.story().formatAt(pos));
+  for (const auto& line : layout.linesOfPage(place.page)) {
+    if (line.top == place.y) baseline = line.baseline;
+  }
+  const word::model::CharFormat& f = sel.story().formatAt(pos);
+  const QPointF origin = pageOrigin(place.page);
+  return QLineF(origin + QPointF(place.x, baseline - doc.measurer->ascent(f)) * scale(),
+                origin + QPointF(place.x, baseline + doc.measurer->descent(f)) * scale());
+}
+
+void DocumentView::paintCaret(QPainter& p) {
+  if (!hasFocus()) return;
+  if (const auto caret = caretLine()) {
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(*caret);
+  }
 }
 
 std::optional<word::model::PagePoint> DocumentView::pagePointAtViewport(QPointF pixel) const {

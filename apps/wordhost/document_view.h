@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QLineF>
+#include <QPixmap>
 #include <memory>
 #include <optional>
 
@@ -18,7 +20,9 @@ class DocumentView : public QAbstractScrollArea {
  public:
   explicit DocumentView(std::shared_ptr<word::model::Application> app, QWidget* parent = nullptr);
 
-  // Shows the active document as the model now holds it.
+  // Shows the active document as the model now holds it; while the
+  // application's ScreenUpdating is off, the screen keeps what it showed
+  // when it was switched off.
   void refresh();
   // The renderer of the document shown; null when no document is open.
   word::model::DocumentRenderer* renderer() const { return renderer_.get(); }
@@ -29,6 +33,10 @@ class DocumentView : public QAbstractScrollArea {
   QPoint globalPixelOf(const word::model::PagePoint& at) const;
   // A floating shape's box on the screen, in pixels.
   QRect screenRect(const word::model::Shape& shape) const;
+
+  // Where the caret stands in the viewport, in pixels: nothing when the
+  // selection is not an insertion point in the main text.
+  std::optional<QLineF> caretLine() const;
 
   // Scrolls so that the main-text position `pos` is in view.
   void scrollIntoView(int pos);
@@ -57,6 +65,7 @@ class DocumentView : public QAbstractScrollArea {
   std::shared_ptr<word::model::Application> app_;
   std::unique_ptr<word::model::DocumentRenderer> renderer_;
   std::optional<int> dragAnchor_;  // the fixed end while the mouse selects
+  QPixmap frozen_;  // what the screen shows while ScreenUpdating is off
 };
 
 }  // namespace wordhost

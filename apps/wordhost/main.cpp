@@ -88,6 +88,13 @@ int main(int argc, char** argv) {
                      if (changed) session.release();
                    });
 #endif
+  // A program that switched screen updating off and ended without switching
+  // it on again must not leave the window frozen.
+  QObject::connect(&server, &word::remote::AutomationServer::lastCallerLeft, &window, [&] {
+    if (!model->alive() || model->screenUpdating) return;
+    model->screenUpdating = true;
+    window.syncFromModel();
+  });
   QObject::connect(&server, &word::remote::AutomationServer::activateRequested, &window, [&] {
     model->visible = true;
     window.syncFromModel();

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 
 #include "platform/word/base/automation_error.h"
 #include "platform/word/base/constants.h"
@@ -21,7 +22,10 @@ MainWindow::MainWindow(std::shared_ptr<word::model::Application> app, QWidget* p
     : QMainWindow(parent), app_(std::move(app)), view_(new DocumentView(app_, this)) {
   setCentralWidget(view_);
   buildMenus();
-  resize(900, 1000);
+  // A page's width and most of its height, on any screen it opens on.
+  const QRect room = screen()->availableGeometry();
+  resize(std::min(900, room.width() * 9 / 10), std::min(1000, room.height() * 9 / 10));
+  activations_ = app_->activations;
   syncFromModel();
 }
 
@@ -58,6 +62,27 @@ void MainWindow::buildMenus() {
   connect(view, &QMenu::aboutToShow, this, [this, hidden] {
     const auto doc = app_->activeDocument();
     hidden->setChecked(doc && doc->view().showHiddenText);
+  });
+  buildWindowMenu();
+}
+
+void MainWindow::buildWindowMenu() {
+  QMenu* windows = menuBar()->addMenu(QStringLiteral("窗口(&W)"));
+  // The open documents, the active one checked; picking one shows it.
+  connect(windows, &QMenu::aboutToShow, this, [this, windows] {
+    windows->clear();
+    const auto active = app_->activeDocument();
+    int n = 0;
+    for (const auto& doc : app_->documents()) {
+      const QString label = QStringLiteral("&%1 %2").arg(++n).arg(app_->documentName(*doc));
+      QAction* item = windows->addAction(label, this, [this, weak = std::weak_ptr(doc)] {
+        if (const auto d = weak.lock()) app_->activate(d);
+        syncFromModel();
+      });
+      item->setCheckable(true);
+      item->setChecked(doc == active);
+    }
+    if (n == 0) windows->addAction(QStringLiteral("（无文档）"))->setEnabled(false);
   });
 }
 
@@ -166,7 +191,9 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::syncFromModel() {
   syncing_ = true;
-  setWindowTitle(app_->caption);
+  const auto doc = app_->activeDocument();
+  setWindowTitle(doc ? QStringLiteral("%1 - %2").arg(app_->documentName(*doc), app_->caption)
+                     : app_->caption);
   const Qt::WindowStates wanted =
       app_->windowState == word::wdWindowStateMaximize   ? Qt::WindowMaximized
       : app_->windowState == word::wdWindowStateMinimize ? Qt::WindowMinimized
@@ -175,6 +202,11 @@ void MainWindow::syncFromModel() {
     setWindowState((windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized)) | wanted);
   }
   if (app_->visible != isVisible()) setVisible(app_->visible);
+  if (app_->activations != activations_) {  // Application.Activate was called
+    activations_ = app_->activations;
+    raise();
+    activateWindow();
+  }
   view_->refresh();
   syncing_ = false;
 }

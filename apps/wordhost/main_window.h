@@ -9,8 +9,8 @@
 namespace wordhost {
 
 // The word processor's main window: the active document in a DocumentView,
-// the file menu, and the application's caption, visibility and window
-// state. The model is the truth; syncFromModel() shows what it now holds
+// the menus, the active document's name and the application's caption in
+// its title, and the application's visibility and window state. The model is the truth; syncFromModel() shows what it now holds
 // and is called after every change the window did not make itself.
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -42,12 +42,14 @@ class MainWindow : public QMainWindow {
 
  private:
   void buildMenus();
+  void buildWindowMenu();
   // Runs a model command; reports its failure unless the user cancelled.
   bool run(const std::function<void()>& command);
 
   std::shared_ptr<word::model::Application> app_;
   DocumentView* view_;
   bool syncing_ = false;
+  int activations_ = 0;  // the application's count of Activate calls last seen
 };
 
 }  // namespace wordhost

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -54,7 +56,7 @@ TEST_F(MainWindowTest, FollowsTheApplicationsCaptionVisibilityAndState) {
   f.app.setCaption(QStringLiteral("化学作业"));
   f.app.setWindowState(word::wdWindowStateMaximize);
   window.syncFromModel();
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("化学作业"));
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("文档1 - 化学作业"));
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(window.isMaximized());
   f.app.setWindowState(word::wdWindowStateMinimize);
@@ -63,6 +65,91 @@ TEST_F(MainWindowTest, FollowsTheApplicationsCaptionVisibilityAndState) {
   f.app.setVisible(false);
   window.syncFromModel();
   EXPECT_FALSE(window.isVisible());
+}
+
+// The title names the active document; the Window menu lists the open
+// ones and shows the one picked; a new document shows at once.
+TEST_F(MainWindowTest, TheWindowMenuSwitchesDocumentsAndTheTitleFollows) {
+  f.app.documents().add();
+  window.syncFromModel();
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("文档2 - wordhost"));
+  EXPECT_EQ(window.view()->renderer()->document(), f.model->activeDocument());
+
+  QMenu* windows = nullptr;
+  for (QMenu* m : window.findChildren<QMenu*>()) {
+    if (m->title() == QStringLiteral("窗口(&W)")) windows = m;
+  }
+  ASSERT_TRUE(windows);
+  Q_EMIT windows->aboutToShow();
+  const QList<QAction*> items = windows->actions();
+  ASSERT_EQ(items.size(), 2);
+  EXPECT_TRUE(items[0]->isChecked());
+  EXPECT_EQ(items[1]->text(), QStringLiteral("&2 文档1"));
+  items[1]->trigger();
+  EXPECT_EQ(f.model->documentName(*f.model->activeDocument()), QStringLiteral("文档1"));
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("文档1 - wordhost"));
+  EXPECT_EQ(window.view()->renderer()->document(), f.model->activeDocument());
+}
+
+// The first size fits the screen, whatever its size.
+TEST_F(MainWindowTest, TheFirstSizeFitsTheScreen) {
+  MainWindow fresh(f.model);
+  const QRect room = fresh.screen()->availableGeometry();
+  EXPECT_LE(fresh.width(), room.width());
+  EXPECT_LE(fresh.height(), room.height());
+  EXPECT_GE(fresh.height(), room.height() / 2);
+}
+
+// With ScreenUpdating off the screen keeps what it showed, whatever the
+// calls change, until it is switched on again.
+TEST_F(MainWindowTest, ScreenUpdatingOffPaintsNothingNewUntilItIsOn) {
+  f.sel.typeText(QStringLiteral("氢气"));
+  window.syncFromModel();
+  const QImage before = window.view()->viewport()->grab().toImage();
+  f.app.setScreenUpdating(false);
+  window.syncFromModel();
+  f.sel.typeText(QStringLiteral("和氧气反应生成水"));
+  f.doc.shapes().addTextbox(1, 50, 50, 100, 40);
+  window.syncFromModel();
+  EXPECT_EQ(window.view()->viewport()->grab().toImage(), before);
+  f.app.setScreenUpdating(true);
+  window.syncFromModel();
+  EXPECT_NE(window.view()->viewport()->grab().toImage(), before);
+}
+
+// Application.Activate brings the window to the front.
+TEST_F(MainWindowTest, ActivateBringsTheWindowToTheFront) {
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QApplication::processEvents();
+  ASSERT_NE(QApplication::activeWindow(), &window);
+  f.app.activate();
+  window.syncFromModel();
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &window);
+}
+
+// The caret is as tall as the text at it and stands on its line's
+// baseline, also on a line a fraction makes taller.
+TEST_F(MainWindowTest, TheCaretStandsOnTheBaseline) {
+  f.sel.typeText(QStringLiteral("x"));
+  doc().selection().addField(QStringLiteral("EQ \\f(1,2)"));
+  f.sel.typeText(QStringLiteral("y"));
+  window.syncFromModel();
+  const auto caret = window.view()->caretLine();
+  ASSERT_TRUE(caret);
+  auto& layout = doc().layoutFor(doc().mainStory());
+  const auto line = layout.linesOfPage(1).front();
+  const auto& f0 = doc().mainStory()->formatAt(0);
+  const QPoint baseline = window.view()->viewport()->mapFromGlobal(
+      window.view()->globalPixelOf({1, QPointF(0, line.baseline)}));
+  const double scale = 96.0 / 72.0 * doc().view().zoom / 100.0;
+  EXPECT_NEAR(caret->y2(), baseline.y() + doc().measurer->descent(f0) * scale, 1.5);
+  EXPECT_NEAR(caret->y2() - caret->y1(),
+              (doc().measurer->ascent(f0) + doc().measurer->descent(f0)) * scale, 1.5);
+  // The fraction makes the line taller than the caret, which does not start at its top.
+  EXPECT_GT(line.height * scale, (caret->y2() - caret->y1()) * 1.3);
 }
 
 TEST_F(MainWindowTest, TypingAndSelectingReachTheModelsSelection) {
@@ -158,13 +245,14 @@ TEST_F(MainWindowTest, SaveAsAndOpenGoThroughThePrompts) {
   window.closeDocument();
   EXPECT_TRUE(f.model->documents().empty());
   EXPECT_EQ(window.view()->renderer(), nullptr);
+  EXPECT_EQ(window.windowTitle(), f.model->caption);
 
   f.model->prompts.openPath = [&] { return path; };
   window.openDocument();
   ASSERT_EQ(f.model->documents().size(), 1u);
   EXPECT_EQ(f.model->documentName(doc()), QStringLiteral("作业.docx"));
   EXPECT_EQ(window.view()->renderer()->document(), f.model->activeDocument());
-  EXPECT_EQ(window.windowTitle(), f.model->caption);
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("作业.docx - wordhost"));
 }
 
 TEST_F(MainWindowTest, TheOpenDialogAnswersDialogsFileOpen) {

@@ -66,6 +66,7 @@ void AutomationServer::accept() {
         callers_.erase(it);
       }
       socket->deleteLater();
+      if (callers_.empty()) Q_EMIT lastCallerLeft();
     });
   }
 }

@@ -41,6 +41,8 @@ class AutomationServer : public QObject {
   void activateRequested();
   // A call was answered: what the model shows may have changed.
   void callAnswered();
+  // No program is connected any more.
+  void lastCallerLeft();
 
  private:
   // The objects one connection holds, by handle.
