@@ -17,6 +17,7 @@ using word::model::Document;
 namespace {
 
 constexpr int kGap = 16;  // pixels round and between the pages
+const QColor kDesk(0xA0, 0xA0, 0xA0);
 
 }  // namespace
 
@@ -25,8 +26,9 @@ DocumentView::DocumentView(std::shared_ptr<word::model::Application> app, QWidge
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
   viewport()->setCursor(Qt::IBeamCursor);
+  // The desk the white pages lie on.
   QPalette pal = viewport()->palette();
-  pal.setColor(QPalette::Window, QColor(0xA0, 0xA0, 0xA0));
+  pal.setColor(viewport()->backgroundRole(), kDesk);
   viewport()->setPalette(pal);
   viewport()->setAutoFillBackground(true);
   refresh();

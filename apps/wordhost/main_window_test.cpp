@@ -152,6 +152,20 @@ TEST_F(MainWindowTest, TheCaretStandsOnTheBaseline) {
   EXPECT_GT(line.height * scale, (caret->y2() - caret->y1()) * 1.3);
 }
 
+// The white page lies on a grey desk at every zoom.
+TEST_F(MainWindowTest, ThePageStandsOutFromTheDesk) {
+  for (const int zoom : {50, 100, 200}) {
+    SCOPED_TRACE(zoom);
+    doc().view().zoom = zoom;
+    window.syncFromModel();
+    const QImage shown = window.view()->viewport()->grab().toImage();
+    const QPoint corner = window.view()->viewport()->mapFromGlobal(
+        window.view()->globalPixelOf({1, QPointF(0, 0)}));
+    EXPECT_LT(qGray(shown.pixel(corner - QPoint(5, 5))), 200);   // the desk
+    EXPECT_EQ(qGray(shown.pixel(corner + QPoint(5, 5))), 255);  // the paper
+  }
+}
+
 TEST_F(MainWindowTest, TypingAndSelectingReachTheModelsSelection) {
   for (const QString& ch : {QStringLiteral("氢"), QStringLiteral("气"), QStringLiteral("H")}) {
     key(0, Qt::NoModifier, ch);
