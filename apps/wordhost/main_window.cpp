@@ -31,15 +31,25 @@ MainWindow::MainWindow(std::shared_ptr<word::model::Application> app, QWidget* p
 
 void MainWindow::buildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
-  file->addAction(QStringLiteral("新建(&N)"), QKeySequence::New, this, &MainWindow::newDocument);
-  file->addAction(QStringLiteral("打开(&O)..."), QKeySequence::Open, this,
-                  &MainWindow::openDocument);
-  file->addAction(QStringLiteral("保存(&S)"), QKeySequence::Save, this, &MainWindow::saveDocument);
-  QAction* saveAs = file->addAction(QStringLiteral("另存为(&A)..."), this,
-                                    &MainWindow::saveDocumentAs);
-  saveAs->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence::SaveAs});
-  file->addAction(QStringLiteral("关闭(&C)"), QKeySequence::Close, this,
-                  &MainWindow::closeDocument);
+  // The keys every word processor has, whatever the desktop's own are.
+  const auto command = [&](const QString& text, QKeySequence key, QKeySequence::StandardKey also,
+                           void (MainWindow::*slot)()) {
+    QList<QKeySequence> keys{key};
+    for (const QKeySequence& k : QKeySequence::keyBindings(also)) {
+      if (!keys.contains(k)) keys << k;
+    }
+    file->addAction(text, this, slot)->setShortcuts(keys);
+  };
+  command(QStringLiteral("新建(&N)"), Qt::CTRL | Qt::Key_N, QKeySequence::New,
+          &MainWindow::newDocument);
+  command(QStringLiteral("打开(&O)..."), Qt::CTRL | Qt::Key_O, QKeySequence::Open,
+          &MainWindow::openDocument);
+  command(QStringLiteral("保存(&S)"), Qt::CTRL | Qt::Key_S, QKeySequence::Save,
+          &MainWindow::saveDocument);
+  command(QStringLiteral("另存为(&A)..."), Qt::Key_F12, QKeySequence::SaveAs,
+          &MainWindow::saveDocumentAs);
+  command(QStringLiteral("关闭(&C)"), Qt::CTRL | Qt::Key_W, QKeySequence::Close,
+          &MainWindow::closeDocument);
   file->addSeparator();
   file->addAction(QStringLiteral("退出(&X)"), QKeySequence::Quit, this, &QWidget::close);
 

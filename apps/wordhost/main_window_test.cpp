@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/word/base/constants.h"
@@ -164,6 +165,39 @@ TEST_F(MainWindowTest, ThePageStandsOutFromTheDesk) {
     EXPECT_LT(qGray(shown.pixel(corner - QPoint(5, 5))), 200);   // the desk
     EXPECT_EQ(qGray(shown.pixel(corner + QPoint(5, 5))), 255);  // the paper
   }
+}
+
+// The keys of every word processor: Ctrl+N, Ctrl+O, Ctrl+S, F12 (save as)
+// and Ctrl+W; Ctrl+A, Home and End (with Ctrl, with Shift) in the text.
+TEST_F(MainWindowTest, TheUsualKeysDoWhatTheySay) {
+  window.show();
+  window.activateWindow();
+  window.view()->setFocus();
+  QApplication::processEvents();
+  QStringList asked;
+  f.model->prompts.openPath = [&] { return asked << QStringLiteral("open"), QString(); };
+  f.model->prompts.saveAsPath = [&](const word::model::Document&) {
+    return asked << QStringLiteral("save as"), QString();
+  };
+  QTest::keyClick(&window, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(f.model->documents().size(), 2u);
+  QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier);
+  EXPECT_EQ(f.model->documents().size(), 1u);
+  QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+  QTest::keyClick(&window, Qt::Key_F12);
+  f.sel.typeText(QStringLiteral("第一行"));
+  QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);  // no file yet: asks for one
+  EXPECT_EQ(asked, (QStringList{QStringLiteral("open"), QStringLiteral("save as"),
+                                QStringLiteral("save as")}));
+
+  window.view()->setFocus();
+  QTest::keyClick(window.view(), Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_EQ(f.sel.start(), 0);
+  QTest::keyClick(window.view(), Qt::Key_End, Qt::ShiftModifier);
+  EXPECT_EQ(f.sel.text(), QStringLiteral("第一行"));
+  QTest::keyClick(window.view(), Qt::Key_Home);
+  QTest::keyClick(window.view(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(f.sel.text(), QStringLiteral("第一行"));
 }
 
 TEST_F(MainWindowTest, TypingAndSelectingReachTheModelsSelection) {
