@@ -255,6 +255,30 @@ TEST_F(DocumentFilesTest, QuitAsksAboutEachChangedDocumentAndCancelKeepsEverythi
   EXPECT_FALSE(f.model->alive());
 }
 
+// Documents.Save with no arguments asks about each changed document and
+// saves those the user says to; a cancelled question stops there.
+TEST_F(DocumentFilesTest, SavingAllAsksAboutEachChangedDocument) {
+  f.sel.typeText(u"one"_s);
+  f.doc.saveAs(path(u"one.docx"_s));
+  f.sel.typeText(u" changed"_s);
+  const Document two = f.app.documents().add();
+  two.saveAs(path(u"two.docx"_s));
+  f.app.selection().typeText(u"two changed"_s);
+  QStringList asked;
+  f.model->prompts.saveChanges = [&](const model::Document& d) {
+    asked << f.model->documentName(d);
+    return f.model->documentName(d) == u"two.docx"_s ? wdDoNotSaveChanges : wdSaveChanges;
+  };
+  f.app.documents().call(u"Save"_s);
+  EXPECT_EQ(asked.size(), 2);
+  EXPECT_TRUE(f.doc.saved());
+  EXPECT_FALSE(two.saved());
+
+  f.model->prompts.saveChanges = [](const model::Document&) { return 1; };  // cancel
+  EXPECT_EQ(errorOf([&] { f.app.documents().call(u"Save"_s); }).first, err::kCommandFailed);
+  EXPECT_FALSE(two.saved());
+}
+
 // Told not to save, or to save, Quit asks nothing.
 TEST_F(DocumentFilesTest, QuitToldWhatToDoAsksNothing) {
   for (const int saveChanges : {wdDoNotSaveChanges, wdSaveChanges}) {
