@@ -138,9 +138,8 @@ QString takeTextBox(const QString& boxName, double top, const QString& text) {
 }
 
 // Sets the selected drawing in line at the caret, as one picture when the
-// user wants pictures. Cut and paste stay inside the word processor, so the
-// system clipboard keeps what the user put there.
-void placeInLine(const Caret& caret) {
+// user wants pictures, by cutting it and pasting it there.
+void moveInLine(const Caret& caret) {
   const word::Selection sel = selection();
   if (shared().ConditionAsPicture) {
     sel.shapeRange().setVisible(true);
@@ -155,6 +154,19 @@ void placeInLine(const Caret& caret) {
     sel.paragraphs().setBaseLineAlignment(word::wdBaselineAlignCenter);
     sel.paste();
   }
+}
+
+// The move only borrows the clipboard: what the user had on it is put
+// back afterwards, also when the move fails.
+void placeInLine(const Caret& caret) {
+  const word::SavedClipboard users = shared().WordApp.saveClipboard();
+  try {
+    moveInLine(caret);
+  } catch (const word::AutomationError&) {
+    users.restore();
+    throw;
+  }
+  users.restore();
 }
 
 // The sign with its text boxes: the boxes are written, the sign is made 5

@@ -168,6 +168,46 @@ TEST_F(ConditionTest, AsPictureOneInlinePictureAndTheClipboardKept) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), u"用户的"_s);
 }
 
+// The sign's cut and paste borrow the clipboard: in either mode, what the
+// user had put there, in another program or by copying in a document, is
+// there again afterwards, for other programs and for the next paste.
+class ClipboardKeptTest : public ConditionTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  ClipboardKeptTest() { shared().ConditionAsPicture = GetParam(); }
+
+  QString pastedAfterTheLine() {
+    const word::Selection sel = shared().WordApp.selection();
+    sel.endKey(word::wdStory);
+    sel.paste();
+    return dumped();
+  }
+};
+
+TEST_P(ClipboardKeptTest, TextFromAnotherProgram) {
+  QGuiApplication::clipboard()->setText(u"用户的"_s);
+  line(u"2KClO3[MnO2＝＝△]2KCl"_s);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), u"用户的"_s);
+  EXPECT_TRUE(pastedAfterTheLine().endsWith(u"\"2KCl用户的\""_s)) << dumped().toStdString();
+}
+
+TEST_P(ClipboardKeptTest, CopyFromAnotherDocument) {
+  const word::Document written = shared().WordApp.activeDocument();
+  shared().WordApp.documents().add();
+  const word::Selection sel = shared().WordApp.selection();
+  sel.typeText(u"H"_s);
+  sel.font().setSubscript(true);
+  sel.typeText(u"2"_s);
+  sel.moveLeft(word::wdCharacter, 2, word::wdExtend);
+  sel.copy();
+  written.activate();
+  line(u"2KClO3[MnO2＝＝△]2KCl"_s);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), u"H2"_s);
+  EXPECT_TRUE(pastedAfterTheLine().endsWith(u"\"2KClH\" {sub}\"2\""_s)) << dumped().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ClipboardKeptTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "AsPicture" : "InLine"; });
+
 TEST_F(ConditionTest, AsPictureInTheMiddleOfAParagraph) {
   shared().ConditionAsPicture = true;
   typeTailAfterCaret();

@@ -1,5 +1,6 @@
 #include "apps/wordhost/document_view.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +9,8 @@
 
 #include "platform/word/base/automation_error.h"
 #include "platform/word/base/constants.h"
+#include "platform/word/editing/clipboard.h"
+#include "platform/word/editing/system_clipboard.h"
 #include "platform/word/render/shape_render.h"
 
 namespace wordhost {
@@ -301,6 +304,28 @@ void DocumentView::inputMethodEvent(QInputMethodEvent* event) {
     afterEdit();
   }
   event->accept();
+}
+
+void DocumentView::cut() {
+  runOnSelection([this](Document& doc) { putOnClipboard(*app_, word::model::cutSelection(doc)); });
+}
+
+void DocumentView::copy() {
+  runOnSelection([this](Document& doc) { putOnClipboard(*app_, word::model::copySelection(doc)); });
+}
+
+void DocumentView::paste() {
+  runOnSelection([this](Document& doc) { word::model::paste(doc, clipboardToPaste(*app_)); });
+}
+
+void DocumentView::runOnSelection(const std::function<void(Document&)>& command) {
+  if (!renderer_) return;
+  try {
+    command(*renderer_->document());
+  } catch (const word::AutomationError&) {
+    QApplication::beep();
+  }
+  afterEdit();
 }
 
 void DocumentView::afterEdit() {

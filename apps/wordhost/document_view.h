@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QLineF>
 #include <QPixmap>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,6 +39,12 @@ class DocumentView : public QAbstractScrollArea {
   // selection is not an insertion point in the main text.
   std::optional<QLineF> caretLine() const;
 
+  // The clipboard commands on the selection. What the model refuses
+  // (nothing selected, nothing to paste) changes nothing but beeps.
+  void cut();
+  void copy();
+  void paste();
+
   // Scrolls so that the main-text position `pos` is in view.
   void scrollIntoView(int pos);
   // Scrolls by lines down, up, right and left (the counts may be 0).
@@ -58,6 +65,7 @@ class DocumentView : public QAbstractScrollArea {
   std::optional<word::model::PagePoint> pagePointAtViewport(QPointF pixel) const;
   void updateScrollBars();
   void afterEdit();
+  void runOnSelection(const std::function<void(word::model::Document&)>& command);
   void paintCaret(QPainter& p);
   // The top floating shape at `at`, if any.
   std::shared_ptr<word::model::Shape> shapeAt(const word::model::PagePoint& at) const;

@@ -53,6 +53,11 @@ void MainWindow::buildMenus() {
   file->addSeparator();
   file->addAction(QStringLiteral("退出(&X)"), QKeySequence::Quit, this, &QWidget::close);
 
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
+  edit->addAction(QStringLiteral("剪切(&T)"), QKeySequence::Cut, view_, &DocumentView::cut);
+  edit->addAction(QStringLiteral("复制(&C)"), QKeySequence::Copy, view_, &DocumentView::copy);
+  edit->addAction(QStringLiteral("粘贴(&P)"), QKeySequence::Paste, view_, &DocumentView::paste);
+
   QMenu* view = menuBar()->addMenu(QStringLiteral("视图(&V)"));
   const auto zoomBy = [this](int factor) {
     if (const auto doc = app_->activeDocument()) {

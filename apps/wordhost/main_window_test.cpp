@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
@@ -219,6 +220,33 @@ TEST_F(MainWindowTest, TypingAndSelectingReachTheModelsSelection) {
   EXPECT_TRUE(doc().selection().collapsed());
   click(screenOf(2), Qt::ShiftModifier);
   EXPECT_EQ(f.sel.text(), QStringLiteral("水"));
+}
+
+// The edit menu's keys reach the clipboard as the user presses them: cut
+// and paste move text with its format, and copy leaves its text for other
+// programs; a paste with nothing on the clipboard changes nothing.
+TEST_F(MainWindowTest, ClipboardKeysCutCopyAndPaste) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  f.sel.typeText(QStringLiteral("氢"));
+  f.sel.font().setSubscript(true);
+  f.sel.typeText(QStringLiteral("2"));
+  f.sel.moveLeft(word::wdCharacter, 2, word::wdExtend);
+  const auto press = [this](Qt::Key key) {
+    QTest::keyClick(window.view(), key, Qt::ControlModifier);
+  };
+  press(Qt::Key_X);
+  EXPECT_EQ(f.dumped(), QString());
+  press(Qt::Key_V);
+  press(Qt::Key_V);
+  EXPECT_EQ(f.dumped(), QStringLiteral("\"氢\" {sub}\"2\" \"氢\" {sub}\"2\""));
+  f.sel.moveLeft(word::wdCharacter, 1, word::wdExtend);
+  press(Qt::Key_C);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("2"));
+
+  QGuiApplication::clipboard()->clear();
+  press(Qt::Key_V);
+  EXPECT_EQ(f.dumped(), QStringLiteral("\"氢\" {sub}\"2\" \"氢\" {sub}\"2\""));
 }
 
 TEST_F(MainWindowTest, MapsScreenPixelsToPagePointsAtTheZoom) {

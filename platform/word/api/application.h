@@ -192,6 +192,14 @@ class Dialog : public Object {
   int show() const { return call(QStringLiteral("Show")).toInt(); }
 };
 
+// The clipboard as it was saved; restore() puts it back (see
+// Application::saveClipboard).
+class SavedClipboard : public Object {
+ public:
+  using Object::Object;
+  void restore() const { call(QStringLiteral("Restore")); }
+};
+
 class Application : public Object {
  public:
   using Object::Object;
@@ -217,6 +225,11 @@ class Application : public Object {
   }
   Document activeDocument() const { return Document(object(QStringLiteral("ActiveDocument"))); }
   Selection selection() const { return Selection(object(QStringLiteral("Selection"))); }
+  // The user's clipboard, to put back after a cut and paste that only move
+  // something inside the document.
+  SavedClipboard saveClipboard() const {
+    return SavedClipboard(object(QStringLiteral("SaveClipboard")));
+  }
   Window activeWindow() const { return Window(object(QStringLiteral("ActiveWindow"))); }
   Templates templates() const { return Templates(object(QStringLiteral("Templates"))); }
   AddIns addIns() const { return AddIns(object(QStringLiteral("AddIns"))); }

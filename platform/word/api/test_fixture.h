@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <functional>
 #include <memory>
 
@@ -8,8 +10,13 @@
 
 namespace word {
 
-// An in-process word processor with one new document, for tests.
+// An in-process word processor with one new document, for tests. The
+// system clipboard starts empty, whatever an earlier test left there.
 struct WordFixture {
+  WordFixture() {
+    if (qGuiApp) QGuiApplication::clipboard()->clear();
+  }
+
   std::shared_ptr<model::Application> model = std::make_shared<model::Application>();
   Application app = Application::inProcess(model);
   Document doc = app.documents().add();

@@ -8,6 +8,7 @@
 #include "platform/word/automation/inline_shape_objects.h"
 #include "platform/word/automation/list_objects.h"
 #include "platform/word/automation/range_object.h"
+#include "platform/word/automation/saved_clipboard_object.h"
 #include "platform/word/automation/section_objects.h"
 #include "platform/word/automation/selection_object.h"
 #include "platform/word/automation/shape_objects.h"
@@ -102,6 +103,7 @@ const MemberTable<ApplicationObject>& ApplicationObject::members() {
     t.get(u"Documents", [](A& a, const Args&) { return a.wrap<DocumentsObject>(); });
     t.get(u"ListGalleries", [](A& a, const Args&) { return listGalleriesObject(a.app()); });
     t.get(u"WordBasic", [](A& a, const Args&) { return a.wrap<WordBasicObject>(); });
+    t.get(u"SaveClipboard", [](A& a, const Args&) { return a.wrap<SavedClipboardObject>(); });
     t.get(u"Templates", [](A& a, const Args&) { return templatesObject(a.app()); });
     t.get(u"AddIns", [](A& a, const Args&) { return addInsObject(a.app()); });
     t.get(u"NormalTemplate",

@@ -9,6 +9,7 @@
 #include "platform/word/automation/shape_objects.h"
 #include "platform/word/base/constants.h"
 #include "platform/word/editing/clipboard.h"
+#include "platform/word/editing/system_clipboard.h"
 
 namespace word {
 namespace {
@@ -197,33 +198,32 @@ const MemberTable<SelectionObject>& SelectionObject::members() {
                                           intArg(args, 1, wdMove) == wdExtend));
     });
     t.get(u"Copy", [](S& s, const Args&) {
-      s.app()->clipboard = model::copySelection(*s.document());
+      model::putOnClipboard(*s.app(), model::copySelection(*s.document()));
       return Variant();
     });
     t.get(u"Cut", [](S& s, const Args&) {
-      s.app()->clipboard = model::cutSelection(*s.document());
+      model::putOnClipboard(*s.app(), model::cutSelection(*s.document()));
       return Variant();
     });
     t.get(u"CopyAsPicture", [](S& s, const Args&) {
-      s.app()->clipboard = model::copySelectionAsPicture(*s.document());
+      model::putOnClipboard(*s.app(), model::copySelectionAsPicture(*s.document()));
       return Variant();
     });
-    t.get(u"Paste", [](S& s, const Args&) {
-      model::paste(*s.document(), s.app()->clipboard);
+    const auto paste = [](S& s, const Args&) {
+      model::paste(*s.document(), model::clipboardToPaste(*s.app()));
       return Variant();
-    });
-    t.get(u"PasteAndFormat", [](S& s, const Args&) {
-      model::paste(*s.document(), s.app()->clipboard);
-      return Variant();
-    });
+    };
+    t.get(u"Paste", paste);
+    t.get(u"PasteAndFormat", paste);
     t.get(u"PasteSpecial", [](S& s, const Args& args) {
       const int type = intArg(args, 4, -1);
+      const model::ClipboardContent content = model::clipboardToPaste(*s.app());
       if (type == wdPasteText) {
-        model::pastePlainText(*s.document(), s.app()->clipboard);
+        model::pastePlainText(*s.document(), content);
       } else if (type == -1) {
-        model::paste(*s.document(), s.app()->clipboard);
+        model::paste(*s.document(), content);
       } else {
-        model::pastePicture(*s.document(), s.app()->clipboard, intArg(args, 2, 0) == 1);
+        model::pastePicture(*s.document(), content, intArg(args, 2, 0) == 1);
       }
       return Variant();
     });

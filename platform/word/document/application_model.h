@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -45,8 +46,10 @@ class Application {
   double pixelsPerInch = 96;
   int activations = 0;
   ListGalleries listGalleries;
-  // What Cut and Copy left for Paste; the programs mirror it to the system clipboard.
+  // What Cut and Copy left for Paste, whole, and the mark the system
+  // clipboard holds for as long as it shows this content (editing/system_clipboard.h).
   ClipboardContent clipboard;
+  QByteArray clipboardMark;
   RecentFiles recentFiles;
   UserPrompts prompts;
   // What only a window on the screen can answer: a shape's box in screen

@@ -11,7 +11,8 @@ namespace word::model {
 
 // What Cut, Copy and CopyAsPicture leave for Paste: formatted text (with
 // its fields and inline objects), floating shapes, a picture, and the plain
-// text that other programs would see.
+// text that other programs see. What another program put on the system
+// clipboard comes as plain text and a picture alone.
 struct ClipboardContent {
   struct Char {
     char16_t ch;
@@ -25,7 +26,7 @@ struct ClipboardContent {
   std::optional<Picture> picture;
   QString plainText;
 
-  bool empty() const { return text.empty() && shapes.empty() && !picture; }
+  bool empty() const { return text.empty() && shapes.empty() && !picture && plainText.isEmpty(); }
 };
 
 }  // namespace word::model

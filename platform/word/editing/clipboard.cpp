@@ -215,7 +215,12 @@ void paste(Document& doc, const ClipboardContent& content) {
     return;
   }
   if (content.text.empty()) {
-    pastePicture(doc, content, false);
+    // Another program's text comes in the selection's format.
+    if (content.plainText.isEmpty()) {
+      pastePicture(doc, content, false);
+    } else {
+      pastePlainText(doc, content);
+    }
     return;
   }
   Story& story = sel.story();
@@ -273,6 +278,8 @@ void pastePicture(Document& doc, const ClipboardContent& content, bool floating)
 }
 
 void pastePlainText(Document& doc, const ClipboardContent& content) {
+  if (content.plainText.isEmpty())
+    raise(kNothingSelected, QStringLiteral("The clipboard holds no text."));
   doc.selection().typeText(content.plainText);
 }
 

@@ -18,7 +18,7 @@ ClipboardContent copySelectionAsPicture(Document& doc);
 // Pastes at the selection. Floating shapes come back floating at the same
 // place and selected; shapes that were set inline come back as one inline
 // drawing; a picture alone becomes one inline picture; text is inserted
-// with its formats.
+// with its formats, plain text alone (another program's) in the selection's.
 void paste(Document& doc, const ClipboardContent& content);
 // Pastes as one inline picture (or a floating picture shape).
 void pastePicture(Document& doc, const ClipboardContent& content, bool floating);
