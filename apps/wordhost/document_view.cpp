@@ -8,6 +8,7 @@
 
 #include "platform/word/base/automation_error.h"
 #include "platform/word/base/constants.h"
+#include "platform/word/base/edit_step.h"
 #include "platform/word/render/shape_render.h"
 
 namespace wordhost {
@@ -210,6 +211,7 @@ void DocumentView::mouseMoveEvent(QMouseEvent* event) {
 
 void DocumentView::keyPressEvent(QKeyEvent* event) {
   if (!renderer_) return;
+  const word::EditStep step;  // a key is one step for undo
   auto& doc = *renderer_->document();
   auto& sel = doc.selection();
   word::model::Layout& layout = doc.layoutFor(sel.span().storyPtr());
@@ -219,6 +221,15 @@ void DocumentView::keyPressEvent(QKeyEvent* event) {
   try {
     if (ctrl && event->key() == Qt::Key_A) {
       sel.setRange(0, sel.story().length() - 1);
+      afterEdit();
+      return;
+    }
+    if (ctrl && (event->key() == Qt::Key_Z || event->key() == Qt::Key_Y)) {
+      if (event->key() == Qt::Key_Z) {
+        doc.journal().undo();
+      } else {
+        doc.journal().redo();
+      }
       afterEdit();
       return;
     }
@@ -267,6 +278,7 @@ void DocumentView::keyPressEvent(QKeyEvent* event) {
 
 void DocumentView::inputMethodEvent(QInputMethodEvent* event) {
   if (renderer_ && !event->commitString().isEmpty()) {
+    const word::EditStep step;
     renderer_->document()->selection().typeText(event->commitString());
     afterEdit();
   }

@@ -86,6 +86,24 @@ TEST_F(MainWindowTest, TypingAndSelectingReachTheModelsSelection) {
   EXPECT_EQ(f.sel.text(), QStringLiteral("水"));
 }
 
+// Each key is one step: Ctrl+Z takes the last one back, Ctrl+Y does it again.
+TEST_F(MainWindowTest, CtrlZUndoesAKeyAndCtrlYRedoesIt) {
+  key(0, Qt::NoModifier, QStringLiteral("氢"));
+  key(0, Qt::NoModifier, QStringLiteral("H"));
+  key(Qt::Key_Left, Qt::ShiftModifier);
+  key(Qt::Key_Backspace);
+  EXPECT_EQ(f.doc.content().text(), QStringLiteral("氢\r"));
+  key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(f.doc.content().text(), QStringLiteral("氢H\r"));
+  key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(f.doc.content().text(), QStringLiteral("氢\r"));
+  key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(f.doc.content().text(), QStringLiteral("氢H\r"));
+  // The caret stands after what was done again, so typing goes on from there.
+  key(0, Qt::NoModifier, QStringLiteral("2"));
+  EXPECT_EQ(f.doc.content().text(), QStringLiteral("氢H2\r"));
+}
+
 TEST_F(MainWindowTest, MapsScreenPixelsToPagePointsAtTheZoom) {
   const SampleDocument sample;
   MainWindow other(sample.model);
