@@ -125,6 +125,22 @@ INSTANTIATE_TEST_SUITE_P(
         SignCase{"BareArrow", u"A[＝＞]B"_s,
                  u"¶{base=1} \"A\" ⟪drawing 40.5x4.5 [line \"-→\" 0,4 36x0]⟫ \"B\""_s, 0}));
 
+// The engine writes a line in many calls, each a step of its own: undoing
+// them all gives back the document as it was, doing them again the line.
+TEST_F(ConditionTest, UndoingTheStepsOfASignTakesItBackExactly) {
+  typeTailAfterCaret();
+  const word::Document doc = shared().WordApp.activeDocument();
+  const QString before = dumped();
+  const QString after = line(u"2KClO3[MnO2＝＝△]2KCl"_s);
+  int steps = 0;
+  while (dumped() != before && doc.undo()) ++steps;
+  EXPECT_EQ(dumped(), before);
+  EXPECT_GT(steps, 1);
+  EXPECT_TRUE(doc.redo(steps));
+  EXPECT_EQ(withoutDates(dumped()), after);
+  EXPECT_FALSE(doc.redo());
+}
+
 // Through the whole chain: the count of "MnO2" in the upper box is a count,
 // while the "2" after the "]" is a coefficient and stays plain.
 const QString kWholeChainDecomposition =

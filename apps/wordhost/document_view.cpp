@@ -9,6 +9,7 @@
 
 #include "platform/word/base/automation_error.h"
 #include "platform/word/base/constants.h"
+#include "platform/word/base/edit_step.h"
 #include "platform/word/editing/clipboard.h"
 #include "platform/word/editing/system_clipboard.h"
 #include "platform/word/render/shape_render.h"
@@ -243,6 +244,7 @@ void DocumentView::mouseMoveEvent(QMouseEvent* event) {
 
 void DocumentView::keyPressEvent(QKeyEvent* event) {
   if (!renderer_) return;
+  const word::EditStep step;  // a key is one step for undo
   auto& doc = *renderer_->document();
   auto& sel = doc.selection();
   word::model::Layout& layout = doc.layoutFor(sel.span().storyPtr());
@@ -300,6 +302,7 @@ void DocumentView::keyPressEvent(QKeyEvent* event) {
 
 void DocumentView::inputMethodEvent(QInputMethodEvent* event) {
   if (renderer_ && !event->commitString().isEmpty()) {
+    const word::EditStep step;
     renderer_->document()->selection().typeText(event->commitString());
     afterEdit();
   }
@@ -318,8 +321,21 @@ void DocumentView::paste() {
   runOnSelection([this](Document& doc) { word::model::paste(doc, clipboardToPaste(*app_)); });
 }
 
+void DocumentView::undo() {
+  runOnSelection([](Document& doc) {
+    if (!doc.journal().undo()) QApplication::beep();
+  });
+}
+
+void DocumentView::redo() {
+  runOnSelection([](Document& doc) {
+    if (!doc.journal().redo()) QApplication::beep();
+  });
+}
+
 void DocumentView::runOnSelection(const std::function<void(Document&)>& command) {
   if (!renderer_) return;
+  const word::EditStep step;  // a command is one step for undo
   try {
     command(*renderer_->document());
   } catch (const word::AutomationError&) {

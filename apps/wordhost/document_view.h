@@ -44,6 +44,10 @@ class DocumentView : public QAbstractScrollArea {
   void cut();
   void copy();
   void paste();
+  // Takes the last step back, or does the last step taken back again;
+  // beeps when there is none.
+  void undo();
+  void redo();
 
   // Scrolls so that the main-text position `pos` is in view.
   void scrollIntoView(int pos);

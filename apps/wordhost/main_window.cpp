@@ -54,6 +54,9 @@ void MainWindow::buildMenus() {
   file->addAction(QStringLiteral("退出(&X)"), QKeySequence::Quit, this, &QWidget::close);
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
+  edit->addAction(QStringLiteral("撤销(&U)"), Qt::CTRL | Qt::Key_Z, view_, &DocumentView::undo);
+  edit->addAction(QStringLiteral("恢复(&R)"), Qt::CTRL | Qt::Key_Y, view_, &DocumentView::redo);
+  edit->addSeparator();
   edit->addAction(QStringLiteral("剪切(&T)"), QKeySequence::Cut, view_, &DocumentView::cut);
   edit->addAction(QStringLiteral("复制(&C)"), QKeySequence::Copy, view_, &DocumentView::copy);
   edit->addAction(QStringLiteral("粘贴(&P)"), QKeySequence::Paste, view_, &DocumentView::paste);

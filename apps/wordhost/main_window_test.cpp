@@ -249,6 +249,40 @@ TEST_F(MainWindowTest, ClipboardKeysCutCopyAndPaste) {
   EXPECT_EQ(f.dumped(), QStringLiteral("\"氢\" {sub}\"2\" \"氢\" {sub}\"2\""));
 }
 
+// Each key is one step: Ctrl+Z takes the last one back, Ctrl+Y does it
+// again; with nothing left to take back, Ctrl+Z changes nothing.
+TEST_F(MainWindowTest, CtrlZUndoesAKeyAndCtrlYRedoesIt) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const auto press = [this](Qt::Key k) { QTest::keyClick(window.view(), k, Qt::ControlModifier); };
+  key(0, Qt::NoModifier, QStringLiteral("氢"));
+  key(0, Qt::NoModifier, QStringLiteral("H"));
+  key(Qt::Key_Left, Qt::ShiftModifier);
+  key(Qt::Key_Backspace);
+  EXPECT_EQ(f.doc.content().text(), QStringLiteral("氢\r"));
+  press(Qt::Key_Z);
+  EXPECT_EQ(f.doc.content().text(), QStringLiteral("氢H\r"));
+  press(Qt::Key_Z);
+  EXPECT_EQ(f.doc.content().text(), QStringLiteral("氢\r"));
+  press(Qt::Key_Y);
+  EXPECT_EQ(f.doc.content().text(), QStringLiteral("氢H\r"));
+  // The caret stands after what was done again, so typing goes on from there.
+  key(0, Qt::NoModifier, QStringLiteral("2"));
+  EXPECT_EQ(f.doc.content().text(), QStringLiteral("氢H2\r"));
+  for (int i = 0; i < 5; ++i) press(Qt::Key_Z);
+  EXPECT_EQ(f.doc.content().text(), QStringLiteral("\r"));
+
+  // A paste from the menu is one step too, however many characters it puts in.
+  f.sel.typeText(QStringLiteral("氧气"));
+  f.sel.homeKey(word::wdLine, word::wdExtend);
+  press(Qt::Key_C);
+  f.sel.endKey(word::wdLine);
+  press(Qt::Key_V);
+  EXPECT_EQ(f.doc.content().text(), QStringLiteral("氧气氧气\r"));
+  press(Qt::Key_Z);
+  EXPECT_EQ(f.doc.content().text(), QStringLiteral("氧气\r"));
+}
+
 TEST_F(MainWindowTest, MapsScreenPixelsToPagePointsAtTheZoom) {
   const SampleDocument sample;
   MainWindow other(sample.model);

@@ -121,6 +121,9 @@ class Document : public Object {
   QString name() const { return get(QStringLiteral("Name")).toString(); }
   bool saved() const { return get(QStringLiteral("Saved")).toBool(); }
   void setSaved(bool v) const { put(QStringLiteral("Saved"), v); }
+  // Undoes or redoes the last `times` steps; false when there was none.
+  bool undo(int times = 1) const { return call(QStringLiteral("Undo"), {times}).toBool(); }
+  bool redo(int times = 1) const { return call(QStringLiteral("Redo"), {times}).toBool(); }
   QString fullName() const { return get(QStringLiteral("FullName")).toString(); }
   QString path() const { return get(QStringLiteral("Path")).toString(); }
   void save() const { call(QStringLiteral("Save")); }

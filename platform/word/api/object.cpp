@@ -1,5 +1,7 @@
 #include "platform/word/api/object.h"
 
+#include "platform/word/base/edit_step.h"
+
 namespace word {
 
 Dispatch& Object::target() const {
@@ -7,15 +9,19 @@ Dispatch& Object::target() const {
   return *d_;
 }
 
+// Each call is one step for undo, whatever it calls in turn.
 Variant Object::get(const QString& member, const Args& args) const {
+  const EditStep step;
   return target().invoke(member, CallKind::Get, args);
 }
 
 void Object::put(const QString& member, const Variant& value) const {
+  const EditStep step;
   target().invoke(member, CallKind::Put, {value});
 }
 
 Variant Object::call(const QString& member, const Args& args) const {
+  const EditStep step;
   return target().invoke(member, CallKind::Call, args);
 }
 

@@ -241,6 +241,18 @@ const MemberTable<DocumentObject>& DocumentObject::members() {
       model::closeDocument(*d.app(), d.document(), intArg(args, 0, wdPromptToSaveChanges));
       return Variant();
     });
+    // Undo(Times) and Redo(Times): true when there was a step to undo or redo.
+    const auto steps = [](bool (model::UndoJournal::*step)()) {
+      return [step](D& d, const Args& args) {
+        const int times = intArg(args, 0, 1);
+        if (times < 1) raise(err::kBadParameter);
+        bool any = false;
+        for (int i = 0; i < times && (d.document()->journal().*step)(); ++i) any = true;
+        return Variant(any);
+      };
+    };
+    t.get(u"Undo", steps(&model::UndoJournal::undo));
+    t.get(u"Redo", steps(&model::UndoJournal::redo));
     t.get(u"Saved", [](D& d, const Args&) {
        return Variant(d.document()->saved());
      }).put(u"Saved", [](D& d, const Args&, const Variant& v) {

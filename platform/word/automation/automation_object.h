@@ -39,6 +39,9 @@ class AutomationObject : public Dispatch {
     if constexpr (requires { self.fallback(member, kind, args); }) {
       if (!T::members().has(member)) return self.fallback(member, kind, args);
     }
+    // Objects that change shapes or objects outside the text hear of each
+    // call before it is made, so that the document can keep what it changes.
+    if constexpr (requires { self.beforeCall(member, kind); }) self.beforeCall(member, kind);
     Variant result = T::members().invoke(self, member, kind, args);
     // Objects whose members can change the document hear of each call that succeeded.
     if constexpr (requires { self.changedBy(member, kind); }) self.changedBy(member, kind);

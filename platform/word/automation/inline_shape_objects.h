@@ -28,6 +28,9 @@ class InlineShapeObject : public AutomationObject<InlineShapeObject> {
       : AutomationObject(std::move(app)), doc_(std::move(doc)), at_(std::move(at)) {}
   static const MemberTable<InlineShapeObject>& members();
   // Resizing the object changes the document; its other edits go through the text.
+  void beforeCall(const QString&, CallKind kind) const {
+    if (kind == CallKind::Put) doc_->journal().objectsChanging();
+  }
   void changedBy(const QString&, CallKind kind) const {
     if (kind == CallKind::Put) doc_->setSaved(false);
   }

@@ -19,9 +19,9 @@ constexpr int msoFalse = 0;
 
 Variant tri(bool v) { return Variant(v ? msoTrue : msoFalse); }
 
-// Every property set on shapes, and these calls, change the document, so
-// that it asks to be saved; reading, selecting and finding do not.
-void noteChange(model::Document& doc, const QString& member, CallKind kind) {
+// Every property set on shapes, and these calls, change the document;
+// reading, selecting and finding do not.
+bool changes(const QString& member, CallKind kind) {
   static const QSet<QString> changing = {u"converttoinlineshape"_s,
                                          u"delete"_s,
                                          u"duplicate"_s,
@@ -39,7 +39,17 @@ void noteChange(model::Document& doc, const QString& member, CallKind kind) {
                                          u"toggleverticaltext"_s,
                                          u"ungroup"_s,
                                          u"zorder"_s};
-  if (kind == CallKind::Put || changing.contains(member.toLower())) doc.setSaved(false);
+  return kind == CallKind::Put || changing.contains(member.toLower());
+}
+
+// The journal keeps the shapes as they were before the first change of a step.
+void beforeChange(model::Document& doc, const QString& member, CallKind kind) {
+  if (changes(member, kind)) doc.journal().objectsChanging();
+}
+
+// A change makes the document ask to be saved.
+void noteChange(model::Document& doc, const QString& member, CallKind kind) {
+  if (changes(member, kind)) doc.setSaved(false);
 }
 
 template <class F>
@@ -60,6 +70,7 @@ class ShapePart : public Dispatch {
   Variant invoke(const QString& member, CallKind kind, const Args& args) override {
     if (auto common = commonMember(app, member, kind)) return *common;
     if (shapes.empty()) raise(err::kNoSuchMember);
+    beforeChange(*doc, member, kind);
     Variant result = table_.invoke(*this, member, kind, args);
     noteChange(*doc, member, kind);
     return result;
@@ -380,6 +391,10 @@ void zOrder(model::ShapeSet& set, Shape& s, int command) {
 model::Shape& ShapeRangeObject::first() const {
   if (shapes_.empty()) raise(err::kNoSuchMember);
   return *shapes_.front();
+}
+
+void ShapeRangeObject::beforeCall(const QString& member, CallKind kind) const {
+  beforeChange(*doc_, member, kind);
 }
 
 void ShapeRangeObject::changedBy(const QString& member, CallKind kind) const {

@@ -32,7 +32,9 @@ class ShapeRangeObject : public AutomationObject<ShapeRangeObject> {
   const std::shared_ptr<model::Document>& document() const { return doc_; }
   const ShapeList& shapes() const { return shapes_; }
   model::Shape& first() const;
-  // A property set or an editing call marks the document changed.
+  // A property set or an editing call is recorded for undo, and marks the
+  // document changed.
+  void beforeCall(const QString& member, CallKind kind) const;
   void changedBy(const QString& member, CallKind kind) const;
 
  private:

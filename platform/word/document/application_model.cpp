@@ -23,6 +23,7 @@ std::shared_ptr<Document> Application::addDocument() {
 
 void Application::addDocument(std::shared_ptr<Document> doc) {
   if (measurer) doc->measurer = measurer;
+  doc->journal().start();
   documents_.insert(documents_.begin(), doc);
   active_ = doc;
 }

@@ -62,8 +62,7 @@ std::vector<std::shared_ptr<Shape>> Selection::shapeRange() const {
   return {};
 }
 
-void Selection::leaveShapes() {
-  const auto range = shapeRange();
+void Selection::leaveShapes(const std::vector<std::shared_ptr<Shape>>& range) {
   shapes_.clear();
   if (range.empty()) return;
   const Shape* top = range.front().get();
@@ -275,6 +274,7 @@ Document::Document(QString name)
       main_(std::make_shared<Story>(context_)),
       selection_(*this, main_) {
   main_->addListener([this](const StoryEdit&) { saved_ = false; });
+  recordStory(*main_);
 }
 
 }  // namespace word::model
@@ -321,6 +321,7 @@ ObjectExtents extentsOf(const InlineObjects* objects) {
 std::shared_ptr<Story> Document::newStory() {
   auto story = std::make_shared<Story>(context_);
   story->addListener([this](const StoryEdit&) { saved_ = false; });
+  recordStory(*story);
   return story;
 }
 
@@ -343,6 +344,12 @@ TextAnchor Document::anchorForNewShape() {
 }
 
 void Document::addShape(const std::shared_ptr<Shape>& shape, const TextAnchor& anchor) {
+  journal_->objectsChanging();
+  const std::function<void(const Shape&)> record = [&](const Shape& s) {
+    if (s.text) recordStory(*s.text);
+    for (const auto& item : s.items) record(*item);
+  };
+  record(*shape);
   shape->anchor = anchor;
   shapes.add(shape);
   saved_ = false;
@@ -357,6 +364,7 @@ void Document::addShape(const std::shared_ptr<Shape>& shape, const TextAnchor& a
 
 void Document::fitTextBox(Shape& shape) {
   if (!shape.text || !shape.textFrame.autoSize) return;
+  journal_->objectsChanging();
   const Story& story = *shape.text;
   double widest = 0;
   for (int p = 0; p < story.paragraphCount(); ++p) {
@@ -374,6 +382,7 @@ void Document::fitTextBox(Shape& shape) {
 }
 
 void Document::deleteShape(Shape& shape) {
+  journal_->objectsChanging();
   for (const auto& s : selection_.shapeRange()) {
     const Shape* top = s.get();
     while (top && top != &shape) top = top->parent;
@@ -387,6 +396,7 @@ void Document::deleteShape(Shape& shape) {
 }
 
 int Document::addInlineObject(InlineObject object) {
+  journal_->objectsChanging();
   const int id = ++lastInlineId_;
   inlineObjects[id] = std::move(object);
   return id;
@@ -410,6 +420,7 @@ const std::shared_ptr<Story>& Document::header(int kind) {
   if (!story) {
     story = std::make_shared<Story>(context_);
     story->addListener([this](const StoryEdit&) { saved_ = false; });
+    recordStory(*story);
   }
   return story;
 }

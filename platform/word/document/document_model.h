@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/word/document/undo_journal.h"
 #include "platform/word/layout/layout.h"
 #include "platform/word/text/find.h"
 #include "platform/word/text/font_access.h"
@@ -47,7 +48,9 @@ class Selection {
   std::vector<std::shared_ptr<Shape>> shapeRange() const;
   bool hasShapesSelected() const { return !shapes_.empty(); }
   // Leaves a text box or a shape selection for the main text at the anchor.
-  void leaveShapes();
+  void leaveShapes() { leaveShapes(shapeRange()); }
+  // The same for a range of shapes taken earlier (they may be gone by now).
+  void leaveShapes(const std::vector<std::shared_ptr<Shape>>& range);
   void collapse(int direction);
 
   QString text() const;
@@ -130,6 +133,10 @@ class Document {
   Selection& selection() { return selection_; }
   bool saved() const { return saved_; }
   void setSaved(bool saved) { saved_ = saved; }
+  // Undo and redo; the application starts it when the document opens.
+  UndoJournal& journal() { return *journal_; }
+  // Has the journal record the changes of a story of the document.
+  void recordStory(Story& story) { story.setRecorder(journal_); }
 
   double defaultTabStop = kDefaultTabStop;  // points
   QString attachedTemplate;
@@ -184,6 +191,7 @@ class Document {
   std::shared_ptr<StoryContext> context_;
   std::shared_ptr<Story> main_;
   Selection selection_;
+  std::shared_ptr<UndoJournal> journal_ = std::make_shared<UndoJournal>(*this);
   std::array<std::shared_ptr<Story>, 3> headers_;
   std::map<const Story*, std::unique_ptr<Layout>> layouts_;
   int lastInlineId_ = 0;

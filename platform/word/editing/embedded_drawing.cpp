@@ -21,6 +21,7 @@ void closeEmbeddedDrawing(Application& app, const std::shared_ptr<Document>& dra
   if (!parent) return;
   const auto it = parent->inlineObjects.find(drawing->embeddedObjectId);
   if (it != parent->inlineObjects.end()) {
+    parent->journal().objectsChanging();
     InlineObject& object = it->second;
     // The objects its text boxes hold are the drawing's: they come along.
     object.drawing = parent->copierFrom(drawing->inlineObjects).shapes(drawing->shapes.all());

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <utility>
 
+#include "platform/word/base/edit_step.h"
 #include "platform/word/remote/remote_protocol.h"
 
 namespace word::remote {
@@ -195,6 +196,7 @@ QByteArray AutomationServer::answer(Handles& handles, const QByteArray& request)
     if (it == handles.objects.end() || !it->second) raise(err::kObjectNotSet);
     // Hold the object: a call may release handles of this connection.
     const DispatchPtr target = it->second;
+    const EditStep step;  // one step for undo, as an in-process call is
     const Variant result = target->invoke(member, CallKind(kind), args);
     out << quint8(0);
     writeVariant(out, result, codec);

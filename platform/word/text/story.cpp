@@ -23,7 +23,6 @@ void Story::insert(int pos, QStringView text, FormatId format) {
   const std::uint32_t paragraph = cells_[paragraphEnd(pos) - 1].aux;
   std::vector<Cell> cells;
   cells.reserve(text.size());
-  std::vector<int> newMarks;
   // How many fields are open where the next character lands; only worth
   // finding out when the text holds a paragraph mark.
   int fieldDepth = 0;
@@ -37,17 +36,39 @@ void Story::insert(int pos, QStringView text, FormatId format) {
     if (ch == kFieldBegin) ++fieldDepth;
     if (ch == kFieldEnd && fieldDepth > 0) --fieldDepth;
     if (ch == kParagraphMark && fieldDepth > 0) ch = kLineBreak;
-    if (ch == kParagraphMark) newMarks.push_back(pos + static_cast<int>(cells.size()));
     cells.push_back(Cell{ch, format, ch == kParagraphMark ? paragraph : 0});
   }
+  insertCells(pos, cells);
+}
+
+std::vector<Story::Cell> Story::cells(int start, int end) const {
+  std::vector<Cell> out;
+  out.reserve(std::max(0, end - start));
+  for (int i = start; i < end; ++i) out.push_back(cells_[i]);
+  return out;
+}
+
+void Story::insertCells(int pos, const std::vector<Cell>& cells) {
   if (cells.empty()) return;
+  std::vector<int> newMarks;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (cells[i].ch == kParagraphMark) newMarks.push_back(pos + static_cast<int>(i));
+  }
   const int n = static_cast<int>(cells.size());
   cells_.insert(pos, cells.data(), cells.size());
   const auto at = std::lower_bound(marks_.begin(), marks_.end(), pos);
   for (auto it = at; it != marks_.end(); ++it) *it += n;
   marks_.insert(at, newMarks.begin(), newMarks.end());
   for (TextAnchor* a : anchors_) a->adjustForInsert(pos, n);
+  if (const auto r = recorder()) r->inserted(*this, pos, n);
   notify({pos, 0, n, 0, static_cast<int>(newMarks.size())});
+}
+
+void Story::swapCells(int pos, std::vector<Cell>& cells) {
+  const int n = static_cast<int>(cells.size());
+  if (const auto r = recorder()) r->overwriting(*this, pos, pos + n);
+  for (int i = 0; i < n; ++i) std::swap(cells_[pos + i], cells[i]);
+  if (n > 0) notify({pos, n, n, 0, 0});
 }
 
 void Story::remove(int start, int end) {
@@ -86,6 +107,7 @@ void Story::remove(int start, int end) {
 void Story::removeCells(int start, int end) {
   if (start >= end) return;
   const int n = end - start;
+  if (const auto r = recorder()) r->removing(*this, start, end);
   cells_.erase(start, n);
   const auto first = std::lower_bound(marks_.begin(), marks_.end(), start);
   const auto last = std::lower_bound(first, marks_.end(), end);
@@ -96,11 +118,14 @@ void Story::removeCells(int start, int end) {
 }
 
 void Story::setChar(int pos, char16_t ch) {
+  if (const auto r = recorder()) r->overwriting(*this, pos, pos + 1);
   cells_[pos].ch = ch;
   notify({pos, 1, 1, 0, 0});
 }
 
 void Story::editFormat(int start, int end, const std::function<void(CharFormat&)>& edit) {
+  if (start >= end) return;
+  if (const auto r = recorder()) r->overwriting(*this, start, end);
   FormatId lastOld = 0;
   FormatId lastNew = 0;
   bool haveLast = false;
@@ -115,20 +140,21 @@ void Story::editFormat(int start, int end, const std::function<void(CharFormat&)
     }
     c.format = lastNew;
   }
-  if (start < end) notify({start, end - start, end - start, 0, 0});
+  notify({start, end - start, end - start, 0, 0});
 }
 
 void Story::editParagraphs(int start, int end, const std::function<void(ParagraphFormat&)>& edit) {
   const int first = paragraphIndexAt(start);
   const int last = paragraphIndexAt(std::max(start, end - 1));
+  const int from = paragraphStartByIndex(first);
+  const int to = marks_[last] + 1;
+  if (const auto r = recorder()) r->overwriting(*this, from, to);
   for (int i = first; i <= last; ++i) {
     Cell& mark = cells_[marks_[i]];
     ParagraphFormat f = paragraphFormats().at(mark.aux);
     edit(f);
     mark.aux = paragraphFormats().intern(f);
   }
-  const int from = paragraphStartByIndex(first);
-  const int to = marks_[last] + 1;
   notify({from, to - from, to - from, 0, 0});
 }
 
@@ -137,6 +163,7 @@ bool Story::fieldShowsCode(int beginPos) const { return cells_[beginPos].aux != 
 void Story::setFieldShowsCode(int beginPos, bool code) { setAux(beginPos, code ? 1 : 0); }
 
 void Story::setAux(int pos, std::uint32_t value) {
+  if (const auto r = recorder()) r->overwriting(*this, pos, pos + 1);
   cells_[pos].aux = value;
   notify({pos, 1, 1, 0, 0});
 }

@@ -47,14 +47,33 @@ struct StoryEdit {
 };
 
 class TextAnchor;
+class Story;
+
+// Hears of every change to the cells of the stories it records, with what it
+// takes to undo it: insertions once made, removals and changes in place
+// before they are made.
+class StoryRecorder {
+ public:
+  virtual ~StoryRecorder() = default;
+  virtual void inserted(Story& story, int pos, int n) = 0;
+  virtual void removing(Story& story, int start, int end) = 0;
+  virtual void overwriting(Story& story, int start, int end) = 0;
+};
 
 // One flow of text (the main text, a text box, a header): characters, each
 // with its format id. A paragraph mark also carries its paragraph's format,
 // a field-begin character its field's view. A story always ends with a
 // paragraph mark, which no edit removes. Anchors (ranges, the selection)
 // follow the edits.
-class Story {
+class Story : public std::enable_shared_from_this<Story> {
  public:
+  // A character with its format id and auxiliary value.
+  struct Cell {
+    char16_t ch = 0;
+    FormatId format = 0;
+    std::uint32_t aux = 0;  // paragraph format id on marks, view flag on field begins
+  };
+
   explicit Story(std::shared_ptr<StoryContext> context);
   Story(const Story&) = delete;
   Story& operator=(const Story&) = delete;
@@ -116,16 +135,24 @@ class Story {
   void addListener(std::function<void(const StoryEdit&)> listener,
                    std::weak_ptr<const void> owner = {});
 
+  // Tells `recorder` of every change from now on, for as long as it lives.
+  // Only a story held by a shared_ptr can be recorded.
+  void setRecorder(std::weak_ptr<StoryRecorder> recorder) { recorder_ = std::move(recorder); }
+
+  // The cells as they are, for putting them back later with the calls below,
+  // which take cells as they come: no line ends or fields are adjusted.
+  std::vector<Cell> cells(int start, int end) const;
+  void insertCells(int pos, const std::vector<Cell>& cells);
+  void removeCells(int start, int end);
+  // Swaps the cells from `pos` on with `cells`; marks stay where they are.
+  void swapCells(int pos, std::vector<Cell>& cells);
+
  private:
   friend class TextAnchor;
-  struct Cell {
-    char16_t ch = 0;
-    FormatId format = 0;
-    std::uint32_t aux = 0;  // paragraph format id on marks, view flag on field begins
-  };
 
   void notify(const StoryEdit& edit);
-  void removeCells(int start, int end);
+  // The recorder, when one is listening.
+  std::shared_ptr<StoryRecorder> recorder() const { return recorder_.lock(); }
 
   std::shared_ptr<StoryContext> context_;
   GapBuffer<Cell> cells_;
@@ -141,6 +168,7 @@ class Story {
   // (fitting a text box lays its story out).
   std::deque<Listener> listeners_;
   int notifying_ = 0;  // edits whose listeners are being told
+  std::weak_ptr<StoryRecorder> recorder_;
 };
 
 // A span of a story that follows its edits: text inserted before it moves it,

@@ -1,0 +1,54 @@
+// What the undo journal costs: typing formatted runs and writing chemistry
+// lines with the journal recording (Arg 1) and switched off (Arg 0). The
+// goal is a ratio under 1.2 between the two.
+#include <benchmark/benchmark.h>
+
+#include "bench/chemistry_line.h"
+
+namespace {
+
+struct Fixture {
+  explicit Fixture(bool journal) {
+    if (!journal) model->activeDocument()->journal().stop();
+  }
+  std::shared_ptr<word::model::Application> model = std::make_shared<word::model::Application>();
+  word::Application app = word::Application::inProcess(model);
+  word::Document doc = app.documents().add();
+  word::Selection sel = app.selection();
+};
+
+void BM_TypeRuns(benchmark::State& state) {
+  constexpr int kRuns = 5000;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Fixture f(state.range(0) != 0);
+    const word::Font font = f.sel.font();
+    state.ResumeTiming();
+    for (int i = 0; i < kRuns; ++i) {
+      font.setSubscript(i % 2 == 1);
+      f.sel.typeText(QStringLiteral("H2"));
+    }
+  }
+  state.counters["per_run"] = benchmark::Counter(
+      kRuns, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TypeRuns)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ChemistryLines(benchmark::State& state) {
+  constexpr int kLines = 200;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Fixture f(state.range(0) != 0);
+    state.ResumeTiming();
+    for (int i = 0; i < kLines; ++i) {
+      chemistryLine(f.sel);
+      f.sel.typeParagraph();
+    }
+  }
+  state.counters["per_line"] = benchmark::Counter(
+      kLines, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ChemistryLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+

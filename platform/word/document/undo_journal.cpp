@@ -1,0 +1,130 @@
+#include "platform/word/document/undo_journal.h"
+
+#include "platform/word/base/edit_step.h"
+#include "platform/word/document/document_model.h"
+
+namespace word::model {
+
+void UndoJournal::Change::flip() {
+  switch (kind) {
+    case Kind::Inserted:
+      cells = story->cells(pos, pos + inserted);
+      story->removeCells(pos, pos + inserted);
+      kind = Kind::Removed;
+      break;
+    case Kind::Removed:
+      story->insertCells(pos, cells);
+      inserted = static_cast<int>(cells.size());
+      cells.clear();
+      kind = Kind::Inserted;
+      break;
+    case Kind::Overwritten:
+      story->swapCells(pos, cells);
+      break;
+  }
+}
+
+void UndoJournal::start() {
+  stop();
+  recording_ = true;
+}
+
+void UndoJournal::stop() {
+  steps_.clear();
+  done_ = 0;
+  openSerial_ = 0;
+  recording_ = false;
+}
+
+UndoJournal::Step& UndoJournal::openStep() {
+  const std::uint64_t serial = EditStep::current();
+  if (serial != 0 && serial == openSerial_) return steps_.back();
+  steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end());
+  if (steps_.size() == kMaxSteps) steps_.pop_front();
+  steps_.emplace_back();
+  done_ = steps_.size();
+  openSerial_ = serial;
+  return steps_.back();
+}
+
+void UndoJournal::record(Change change) { openStep().changes.push_back(std::move(change)); }
+
+void UndoJournal::inserted(Story& story, int pos, int n) {
+  if (listening()) record({Change::Kind::Inserted, story.shared_from_this(), pos, n, {}});
+}
+
+void UndoJournal::removing(Story& story, int start, int end) {
+  if (listening()) {
+    record({Change::Kind::Removed, story.shared_from_this(), start, 0, story.cells(start, end)});
+  }
+}
+
+void UndoJournal::overwriting(Story& story, int start, int end) {
+  if (listening()) {
+    record({Change::Kind::Overwritten, story.shared_from_this(), start, 0, story.cells(start, end)});
+  }
+}
+
+void UndoJournal::objectsChanging() {
+  if (!listening()) return;
+  Step& step = openStep();
+  if (step.before) return;
+  step.before = std::make_unique<ObjectState>(ObjectState::capture(doc_));
+  step.beforeAt = step.changes.size();
+  // Text boxes that came in without the document's stories (pasted or
+  // copied ones) are recorded from now on.
+  for (const auto& story : step.before->stories()) doc_.recordStory(*story);
+}
+
+bool UndoJournal::undo() {
+  if (done_ == 0) return false;
+  Step& step = steps_[done_ - 1];
+  const auto range = doc_.selection().shapeRange();
+  replaying_ = true;
+  if (step.before && !step.after) {
+    step.after = std::make_unique<ObjectState>(ObjectState::capture(doc_, step.before.get()));
+  }
+  auto& changes = step.changes;
+  for (std::size_t i = changes.size(); i > step.beforeAt; --i) changes[i - 1].flip();
+  if (step.before) step.before->restore(doc_);
+  for (std::size_t i = step.beforeAt; i > 0; --i) changes[i - 1].flip();
+  replaying_ = false;
+  --done_;
+  openSerial_ = 0;
+  placeSelection(step, true, range);
+  return true;
+}
+
+bool UndoJournal::redo() {
+  if (done_ == steps_.size()) return false;
+  Step& step = steps_[done_];
+  const auto range = doc_.selection().shapeRange();
+  replaying_ = true;
+  for (Change& c : step.changes) c.flip();
+  if (step.after) step.after->restore(doc_);
+  replaying_ = false;
+  ++done_;
+  openSerial_ = 0;
+  placeSelection(step, false, range);
+  return true;
+}
+
+void UndoJournal::placeSelection(const Step& step, bool undone,
+                                 const std::vector<std::shared_ptr<Shape>>& range) {
+  Selection& sel = doc_.selection();
+  // Shapes selected or typed in that are no longer there leave the
+  // selection at their anchor in the main text.
+  for (const auto& s : range) {
+    if (!doc_.shapes.holds(*s)) {
+      sel.leaveShapes(range);
+      break;
+    }
+  }
+  if (step.changes.empty()) return;
+  // Undone, the first change is the last one made; done again, the last.
+  const Change& last = undone ? step.changes.front() : step.changes.back();
+  if (last.story.get() != &sel.story()) return;
+  sel.setRange(last.caret(), last.caret());
+}
+
+}  // namespace word::model

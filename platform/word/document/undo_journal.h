@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "platform/word/document/object_state.h"
+#include "platform/word/text/story.h"
+
+namespace word::model {
+
+class Document;
+
+// A document's undo and redo. Every change the document's stories hear of is
+// kept as what it takes to undo it (the cells removed or overwritten, where
+// cells went in); the changes made during one EditStep form one step, and a
+// change made outside any is a step of its own. A step that changes floating
+// shapes or inline objects also keeps those as they were when it first
+// announced such a change (objectsChanging), and as it left them.
+class UndoJournal : public StoryRecorder {
+ public:
+  explicit UndoJournal(Document& doc) : doc_(doc) {}
+
+  // Starts recording afresh, with nothing to undo; stop() forgets every
+  // step and records nothing until the next start.
+  void start();
+  void stop();
+  bool recording() const { return recording_; }
+
+  // Undoes the last step done, or does again the last step undone; false
+  // when there is none. A new step drops the steps undone.
+  bool undo();
+  bool redo();
+  bool canUndo() const { return done_ > 0; }
+  bool canRedo() const { return done_ < steps_.size(); }
+
+  // To be called before floating shapes or inline objects change.
+  void objectsChanging();
+
+  void inserted(Story& story, int pos, int n) override;
+  void removing(Story& story, int start, int end) override;
+  void overwriting(Story& story, int start, int end) override;
+
+  // The most steps kept; older ones are forgotten.
+  static constexpr std::size_t kMaxSteps = 5000;
+
+ private:
+  // One change to a story. Flipping it undoes it when it is in effect and
+  // does it again when it was undone. Cells inserted are only counted (typing
+  // costs no copy); those removed or overwritten are kept to put back.
+  struct Change {
+    enum class Kind { Inserted, Removed, Overwritten };
+    Kind kind;
+    std::shared_ptr<Story> story;
+    int pos;
+    int inserted = 0;
+    std::vector<Story::Cell> cells;
+    void flip();
+    // Where the caret goes once the change has been flipped.
+    int caret() const { return kind == Kind::Inserted ? pos + inserted : pos; }
+  };
+  struct Step {
+    std::vector<Change> changes;
+    std::unique_ptr<ObjectState> before;  // shapes and objects when first announced
+    std::size_t beforeAt = 0;             // the changes made before that
+    std::unique_ptr<ObjectState> after;   // as the step left them, kept once undone
+  };
+
+  bool listening() const { return recording_ && !replaying_; }
+  Step& openStep();
+  void record(Change change);
+  // Puts the selection out of the shapes of `range` (those it was in) that
+  // are gone, and where the step's last change left its text.
+  void placeSelection(const Step& step, bool undone,
+                      const std::vector<std::shared_ptr<Shape>>& range);
+
+  Document& doc_;
+  std::deque<Step> steps_;
+  std::size_t done_ = 0;          // steps in effect, the first ones of steps_
+  std::uint64_t openSerial_ = 0;  // the EditStep the last step belongs to
+  bool recording_ = false;
+  bool replaying_ = false;
+};
+
+}  // namespace word::model

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/word/api/shape_api.h"
+#include "platform/word/api/test_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace word {
+namespace {
+
+// Text with formats, a second paragraph and a text box, for edits to act on.
+struct UndoFixture : WordFixture {
+  UndoFixture() {
+    sel.typeText(u"Hello world"_s);
+    sel.typeParagraph();
+    sel.font().setBold(true);
+    sel.typeText(u"H2O"_s);
+    doc.paragraphs().item(2).setAlignment(1);
+    box = doc.shapes().addTextbox(1, 10, 20, 100, 50);
+    box.textFrame().textRange().setText(u"box"_s);
+    doc.shapes().addPolyline({{0, 0}, {40, 0}, {40, 30}});
+  }
+  Shape box;
+};
+
+struct EditCase {
+  const char* name;
+  std::function<void(UndoFixture&)> edit;
+};
+
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
+
+class UndoEditTest : public ::testing::TestWithParam<EditCase> {};
+
+// One call is one step: undoing it gives back exactly the document before
+// it, redoing it exactly the document after it.
+TEST_P(UndoEditTest, UndoAndRedoRestoreTheDumpExactly) {
+  UndoFixture f;
+  const QString before = f.dumped();
+  GetParam().edit(f);
+  const QString after = f.dumped();
+  ASSERT_NE(after, before);
+  EXPECT_TRUE(f.doc.undo());
+  EXPECT_EQ(f.dumped(), before);
+  EXPECT_TRUE(f.doc.redo());
+  EXPECT_EQ(f.dumped(), after);
+  EXPECT_TRUE(f.doc.undo());
+  EXPECT_EQ(f.dumped(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, UndoEditTest,
+    ::testing::Values(
+        EditCase{"Typing", [](UndoFixture& f) { f.sel.typeText(u"abc"_s); }},
+        EditCase{"TypingOverASelection",
+                 [](UndoFixture& f) {
+                   f.doc.range(2, 9).select();
+                   f.sel.typeText(u"xy"_s);
+                 }},
+        EditCase{"DeletingAcrossParagraphs",
+                 [](UndoFixture& f) { f.doc.range(3, 14).remove(); }},
+        EditCase{"CharacterFormat",
+                 [](UndoFixture& f) { f.doc.range(0, 5).font().setItalic(true); }},
+        EditCase{"ParagraphFormat",
+                 [](UndoFixture& f) { f.doc.paragraphs().setLeftIndent(12); }},
+        EditCase{"Field", [](UndoFixture& f) { f.doc.fields().add(f.doc.range(0, 0), u"AUTONUM"_s); }},
+        EditCase{"TextInATextBox",
+                 [](UndoFixture& f) { f.box.textFrame().textRange().insertAfter(u"!"_s); }},
+        EditCase{"ShapeMove", [](UndoFixture& f) { f.box.incrementLeft(30); }},
+        EditCase{"ShapeProperty", [](UndoFixture& f) { f.box.setVisible(false); }},
+        EditCase{"FreeformNodeMove",
+                 [](UndoFixture& f) { f.doc.shapes().item(2).nodes().setPosition(3, 80, 90); }},
+        EditCase{"FreeformNodeInsert",
+                 [](UndoFixture& f) { f.doc.shapes().item(2).nodes().insert(1, 0, 0, 20, 50); }},
+        EditCase{"ShapeAdded",
+                 [](UndoFixture& f) { f.doc.shapes().addShape(1, 5, 5, 10, 10); }},
+        EditCase{"ShapeDeleted", [](UndoFixture& f) { f.box.remove(); }},
+        EditCase{"ShapesGrouped",
+                 [](UndoFixture& f) {
+                   f.doc.shapes().range({f.box.name(), f.doc.shapes().item(2).name()}).group();
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UndoTest, NodeEditsComeBackWithTheirPositions) {
+  UndoFixture f;
+  const ShapeNodes nodes = f.doc.shapes().item(2).nodes();
+  nodes.setPosition(2, 55, 5);
+  nodes.setSegmentType(1, 1);
+  EXPECT_TRUE(f.doc.undo(2));
+  EXPECT_EQ(nodes.point(2), QPointF(40, 0));
+  EXPECT_EQ(nodes.segmentType(1), 0);
+  EXPECT_TRUE(f.doc.redo(2));
+  EXPECT_EQ(nodes.point(2), QPointF(55, 5));
+  EXPECT_EQ(nodes.segmentType(1), 1);
+}
+
+TEST(UndoTest, AnswersWhetherThereWasSomethingToUndoOrRedo) {
+  WordFixture f;
+  EXPECT_FALSE(f.doc.undo());
+  EXPECT_FALSE(f.doc.redo());
+  f.sel.typeText(u"a"_s);
+  EXPECT_FALSE(f.doc.redo());
+  EXPECT_TRUE(f.doc.undo());
+  EXPECT_FALSE(f.doc.undo());
+  EXPECT_TRUE(f.doc.redo());
+  EXPECT_FALSE(f.doc.redo());
+  EXPECT_EQ(errorOf([&] { f.doc.undo(0); }), err::kBadParameter);
+}
+
+TEST(UndoTest, TimesUndoesAndRedoesSeveralSteps) {
+  WordFixture f;
+  std::vector<QString> states{f.dumped()};
+  for (const QString& text : {u"one "_s, u"two "_s, u"three"_s}) {
+    f.sel.typeText(text);
+    states.push_back(f.dumped());
+  }
+  EXPECT_TRUE(f.doc.undo(2));
+  EXPECT_EQ(f.dumped(), states[1]);
+  EXPECT_TRUE(f.doc.undo(5));  // fewer steps than asked for still count
+  EXPECT_EQ(f.dumped(), states[0]);
+  EXPECT_TRUE(f.doc.redo(3));
+  EXPECT_EQ(f.dumped(), states[3]);
+}
+
+TEST(UndoTest, ANewEditDropsTheStepsUndone) {
+  WordFixture f;
+  f.sel.typeText(u"a"_s);
+  f.sel.typeText(u"b"_s);
+  EXPECT_TRUE(f.doc.undo());
+  f.sel.typeText(u"c"_s);
+  EXPECT_FALSE(f.doc.redo());
+  EXPECT_EQ(f.dumped(), u"\"ac\""_s);
+  EXPECT_TRUE(f.doc.undo());
+  EXPECT_EQ(f.dumped(), u"\"a\""_s);
+}
+
+// Saving keeps the steps; an opened document and a new one have none.
+TEST(UndoTest, SavingKeepsTheJournalAndOpeningStartsAFreshOne) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"a.docx"_s);
+  WordFixture f;
+  f.sel.typeText(u"kept"_s);
+  f.doc.saveAs(path);
+  EXPECT_TRUE(f.doc.saved());
+  EXPECT_TRUE(f.doc.undo());
+  EXPECT_FALSE(f.doc.saved());
+  EXPECT_TRUE(f.doc.redo());
+  f.doc.close(wdDoNotSaveChanges);
+  const Document opened = f.app.documents().open(path);
+  EXPECT_EQ(dump(opened), u"\"kept\""_s);
+  EXPECT_FALSE(opened.undo());
+  EXPECT_FALSE(f.app.documents().add().undo());
+}
+
+// Undo takes the selection out of a shape it takes away, and back to where
+// the text changed.
+TEST(UndoTest, TheSelectionFollows) {
+  WordFixture f;
+  f.sel.typeText(u"abc"_s);
+  const Shape box = f.doc.shapes().addTextbox(1, 0, 0, 50, 50);
+  box.select();
+  f.sel.typeText(u"in the box"_s);
+  EXPECT_TRUE(f.doc.undo(2));
+  f.sel.typeText(u"X"_s);
+  EXPECT_EQ(f.dumped(), u"\"abcX\""_s);
+  EXPECT_TRUE(f.doc.undo(2));
+  f.sel.typeText(u"Y"_s);
+  EXPECT_EQ(f.dumped(), u"\"Y\""_s);
+}
+
+}  // namespace
+}  // namespace word
