@@ -25,6 +25,12 @@ std::pair<int, QString> errorOf(const std::function<void()>& call) {
 class DocumentFilesTest : public ::testing::Test {
  protected:
   QString path(const QString& name) const { return dir_.filePath(name); }
+  // Types into the active document, saves it as `name` and changes it after.
+  void saveThenChange(const QString& name) {
+    f.app.selection().typeText(u"saved"_s);
+    f.app.activeDocument().saveAs(path(name));
+    f.app.selection().typeText(u" changed"_s);
+  }
   QTemporaryDir dir_;
   WordFixture f;
 };
@@ -221,9 +227,7 @@ TEST_F(DocumentFilesTest, SaveAllAndTheOpenDialog) {
 // running, and the next Quit asks again. Answered, the saves happen and
 // everything closes.
 TEST_F(DocumentFilesTest, QuitAsksAboutEachChangedDocumentAndCancelKeepsEverything) {
-  f.sel.typeText(u"one"_s);
-  f.doc.saveAs(path(u"one.docx"_s));
-  f.sel.typeText(u" changed"_s);
+  saveThenChange(u"one.docx"_s);
   const Document unchanged = f.app.documents().add();
   unchanged.saveAs(path(u"unchanged.docx"_s));
   const Document fresh = f.app.documents().add();
@@ -258,12 +262,9 @@ TEST_F(DocumentFilesTest, QuitAsksAboutEachChangedDocumentAndCancelKeepsEverythi
 // Documents.Save with no arguments asks about each changed document and
 // saves those the user says to; a cancelled question stops there.
 TEST_F(DocumentFilesTest, SavingAllAsksAboutEachChangedDocument) {
-  f.sel.typeText(u"one"_s);
-  f.doc.saveAs(path(u"one.docx"_s));
-  f.sel.typeText(u" changed"_s);
+  saveThenChange(u"one.docx"_s);
   const Document two = f.app.documents().add();
-  two.saveAs(path(u"two.docx"_s));
-  f.app.selection().typeText(u"two changed"_s);
+  saveThenChange(u"two.docx"_s);
   QStringList asked;
   f.model->prompts.saveChanges = [&](const model::Document& d) {
     asked << f.model->documentName(d);
