@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
       qapp.quit();
       return;
     }
-    window.syncFromModel();
+    window.modelMayHaveChanged();
   });
 #ifndef QT_NO_SESSIONMANAGER
   // The session ending asks as quitting does; a document that cannot be

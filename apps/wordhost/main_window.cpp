@@ -26,7 +26,52 @@ MainWindow::MainWindow(std::shared_ptr<word::model::Application> app, QWidget* p
   const QRect room = screen()->availableGeometry();
   resize(std::min(900, room.width() * 9 / 10), std::min(1000, room.height() * 9 / 10));
   activations_ = app_->activations;
+  frame_.setSingleShot(true);
+  frame_.setInterval(16);
+  connect(&frame_, &QTimer::timeout, this, &MainWindow::syncFromModel);
   syncFromModel();
+}
+
+bool MainWindow::Shown::operator==(const Shown& o) const {
+  const auto& v = view;
+  const auto& w = o.view;
+  return visible == o.visible && windowState == o.windowState && caption == o.caption &&
+         screenUpdating == o.screenUpdating && activations == o.activations &&
+         documents == o.documents && document == o.document && revision == o.revision &&
+         story == o.story && start == o.start && end == o.end && shapes == o.shapes &&
+         v.showFieldCodes == w.showFieldCodes && v.showHiddenText == w.showHiddenText &&
+         v.showParagraphs == w.showParagraphs && v.zoom == w.zoom;
+}
+
+MainWindow::Shown MainWindow::shownNow() const {
+  Shown s;
+  s.visible = app_->visible;
+  s.windowState = app_->windowState;
+  s.caption = app_->caption;
+  s.screenUpdating = app_->screenUpdating;
+  s.activations = app_->activations;
+  s.documents = app_->documents().size();
+  if (const auto doc = app_->activeDocument()) {
+    const auto& sel = doc->selection();
+    s.document = doc.get();
+    s.revision = doc->revision();
+    s.story = &sel.story();
+    s.start = sel.start();
+    s.end = sel.end();
+    s.shapes = sel.shapeRange().size();
+    s.view = doc->view();
+  }
+  return s;
+}
+
+void MainWindow::modelMayHaveChanged() {
+  const Shown now = shownNow();
+  if (now == shown_) return;
+  if (now.screenUpdating != shown_.screenUpdating) {
+    syncFromModel();
+  } else if (!frame_.isActive()) {
+    frame_.start();
+  }
 }
 
 void MainWindow::buildMenus() {
@@ -208,6 +253,8 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::syncFromModel() {
+  frame_.stop();
+  shown_ = shownNow();
   syncing_ = true;
   const auto doc = app_->activeDocument();
   setWindowTitle(doc ? QStringLiteral("%1 - %2").arg(app_->documentName(*doc), app_->caption)

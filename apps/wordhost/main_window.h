@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
 #include <memory>
 
 #include "apps/wordhost/document_view.h"
@@ -20,6 +21,11 @@ class MainWindow : public QMainWindow {
 
   DocumentView* view() const { return view_; }
   void syncFromModel();
+  // After an automation call: shows what it changed within a frame, however
+  // many calls come in that frame; a call that changed nothing shown (a
+  // read) costs nothing. Screen updating switched on or off is shown at
+  // once, so that what the screen holds meanwhile is what it showed then.
+  void modelMayHaveChanged();
   // Makes the application ask its questions (save changes, save as, open)
   // with the window's dialogs.
   void installDialogPrompts();
@@ -48,7 +54,28 @@ class MainWindow : public QMainWindow {
 
   std::shared_ptr<word::model::Application> app_;
   DocumentView* view_;
+  // What the window last showed of the model, to tell whether a call changed it.
+  struct Shown {
+    bool visible = false;
+    int windowState = 0;
+    QString caption;
+    bool screenUpdating = true;
+    int activations = 0;
+    std::size_t documents = 0;
+    const void* document = nullptr;
+    std::uint64_t revision = 0;
+    const void* story = nullptr;
+    int start = 0;
+    int end = 0;
+    std::size_t shapes = 0;
+    word::model::ViewOptions view;
+    bool operator==(const Shown& other) const;
+  };
+  Shown shownNow() const;
+
   bool syncing_ = false;
+  Shown shown_;
+  QTimer frame_;  // runs while a change waits to be shown
   int activations_ = 0;  // the application's count of Activate calls last seen
 };
 

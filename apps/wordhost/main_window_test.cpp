@@ -201,6 +201,44 @@ TEST_F(MainWindowTest, TheUsualKeysDoWhatTheySay) {
   EXPECT_EQ(f.sel.text(), QStringLiteral("第一行"));
 }
 
+// Counts the paints a widget gets.
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    paints += event->type() == QEvent::Paint;
+    return false;
+  }
+};
+
+// After automation calls the window shows their changes within a frame,
+// once however many calls came; reads alone repaint nothing.
+TEST_F(MainWindowTest, CallsRepaintAtMostOnceAFrameAndReadsNever) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTest::qWait(50);
+  PaintCounter counter;
+  window.view()->viewport()->installEventFilter(&counter);
+  for (int i = 0; i < 100; ++i) {
+    (void)f.sel.start();
+    (void)f.sel.font().size();
+    window.modelMayHaveChanged();
+  }
+  QTest::qWait(60);
+  EXPECT_EQ(counter.paints, 0);
+
+  for (int i = 0; i < 100; ++i) {
+    f.sel.typeText(QStringLiteral("氢"));
+    window.modelMayHaveChanged();
+  }
+  QTest::qWait(60);
+  EXPECT_GE(counter.paints, 1);
+  EXPECT_LE(counter.paints, 2);
+  // What that frame showed is all there is to show.
+  const QImage shown = window.view()->viewport()->grab().toImage();
+  window.syncFromModel();
+  EXPECT_EQ(window.view()->viewport()->grab().toImage(), shown);
+}
+
 TEST_F(MainWindowTest, TypingAndSelectingReachTheModelsSelection) {
   for (const QString& ch : {QStringLiteral("氢"), QStringLiteral("气"), QStringLiteral("H")}) {
     key(0, Qt::NoModifier, ch);

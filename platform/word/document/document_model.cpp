@@ -273,7 +273,7 @@ Document::Document(QString name)
       context_(std::make_shared<StoryContext>()),
       main_(std::make_shared<Story>(context_)),
       selection_(*this, main_) {
-  main_->addListener([this](const StoryEdit&) { saved_ = false; });
+  main_->addListener([this](const StoryEdit&) { setSaved(false); });
   recordStory(*main_);
 }
 
@@ -320,7 +320,7 @@ ObjectExtents extentsOf(const InlineObjects* objects) {
 
 std::shared_ptr<Story> Document::newStory() {
   auto story = std::make_shared<Story>(context_);
-  story->addListener([this](const StoryEdit&) { saved_ = false; });
+  story->addListener([this](const StoryEdit&) { setSaved(false); });
   recordStory(*story);
   return story;
 }
@@ -352,7 +352,7 @@ void Document::addShape(const std::shared_ptr<Shape>& shape, const TextAnchor& a
   record(*shape);
   shape->anchor = anchor;
   shapes.add(shape);
-  saved_ = false;
+  setSaved(false);
   if (shape->text) {
     std::weak_ptr<Shape> weak = shape;
     shape->text->addListener([this, weak](const StoryEdit&) {
@@ -392,7 +392,7 @@ void Document::deleteShape(Shape& shape) {
     }
   }
   shapes.remove(shape);
-  saved_ = false;
+  setSaved(false);
 }
 
 int Document::addInlineObject(InlineObject object) {
@@ -419,7 +419,7 @@ const std::shared_ptr<Story>& Document::header(int kind) {
   auto& story = headers_.at(kind - 1);
   if (!story) {
     story = std::make_shared<Story>(context_);
-    story->addListener([this](const StoryEdit&) { saved_ = false; });
+    story->addListener([this](const StoryEdit&) { setSaved(false); });
     recordStory(*story);
   }
   return story;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -132,7 +133,13 @@ class Document {
   ViewOptions& view() const { return context_->view; }
   Selection& selection() { return selection_; }
   bool saved() const { return saved_; }
-  void setSaved(bool saved) { saved_ = saved; }
+  void setSaved(bool saved) {
+    saved_ = saved;
+    if (!saved) ++revision_;
+  }
+  // Counts the changes to the document's content: a window that shows it
+  // need not repaint while this stays the same (and the selection does).
+  std::uint64_t revision() const { return revision_; }
   // Undo and redo; the application starts it when the document opens.
   UndoJournal& journal() { return *journal_; }
   // Has the journal record the changes of a story of the document.
@@ -196,6 +203,7 @@ class Document {
   std::map<const Story*, std::unique_ptr<Layout>> layouts_;
   int lastInlineId_ = 0;
   bool saved_ = true;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace word::model
