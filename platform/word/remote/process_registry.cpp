@@ -27,13 +27,15 @@ Application ProcessRegistry::start() {
   if (program.isEmpty() || !QProcess::startDetached(program, {QStringLiteral("--automation")})) {
     raise(err::kCannotCreate, QStringLiteral("The word processor could not be started."));
   }
+  // It listens after about a tenth of a second; asked often, it is
+  // attached as soon as it does.
   QElapsedTimer waited;
   waited.start();
   while (waited.elapsed() < 15000) {
     if (const auto connection = remote::Connection::open(remote::socketName(), 200)) {
       return remote::remoteApplication(connection);
     }
-    QThread::msleep(100);
+    QThread::msleep(5);
   }
   raise(err::kCannotCreate, QStringLiteral("The word processor did not answer after starting."));
 }
