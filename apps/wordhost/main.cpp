@@ -46,11 +46,17 @@ int main(int argc, char** argv) {
 
   wordhost::MainWindow window(model);
   window.installDialogPrompts();
+  // Answers that depend on the screen see it as the calls so far left it.
   model->screen.shapeRect = [&window](const word::model::Shape& s) {
+    window.catchUp();
     return window.view()->screenRect(s);
   };
-  model->screen.scrollIntoView = [&window](int pos) { window.view()->scrollIntoView(pos); };
+  model->screen.scrollIntoView = [&window](int pos) {
+    window.catchUp();
+    window.view()->scrollIntoView(pos);
+  };
   model->screen.smallScroll = [&window](int down, int up, int right, int left) {
+    window.catchUp();
     window.view()->smallScroll(down, up, right, left);
   };
 

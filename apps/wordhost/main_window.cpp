@@ -64,6 +64,10 @@ MainWindow::Shown MainWindow::shownNow() const {
   return s;
 }
 
+void MainWindow::catchUp() {
+  if (!(shownNow() == shown_)) syncFromModel();
+}
+
 void MainWindow::modelMayHaveChanged() {
   const Shown now = shownNow();
   if (now == shown_) return;

@@ -26,6 +26,9 @@ class MainWindow : public QMainWindow {
   // read) costs nothing. Screen updating switched on or off is shown at
   // once, so that what the screen holds meanwhile is what it showed then.
   void modelMayHaveChanged();
+  // Shows at once what calls changed and the next frame would show: for
+  // answers that depend on the screen (where a shape is, scrolling).
+  void catchUp();
   // Makes the application ask its questions (save changes, save as, open)
   // with the window's dialogs.
   void installDialogPrompts();
