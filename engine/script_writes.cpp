@@ -34,10 +34,13 @@ void InsertChargeGlyph(ChemWalk& walk, ChargeSign sign) {
 }
 
 FormatSnapshot::FormatSnapshot(ChemWalk& walk, std::span<const char* const> members) : walk_(walk) {
-  for (const char* member : members) {
-    const QString name = QString::fromLatin1(member);
-    walk.step([&] { values_.emplace_back(name, walk.selection().font().get(name)); });
-  }
+  QStringList names;
+  for (const char* member : members) names << QString::fromLatin1(member);
+  // Read together: one call to the word processor for the whole format.
+  walk.step([&] {
+    const std::vector<word::Variant> values = walk.selection().font().getAll(names);
+    for (qsizetype i = 0; i < names.size(); ++i) values_.emplace_back(names[i], values[i]);
+  });
 }
 
 void FormatSnapshot::restore() const {

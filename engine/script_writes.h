@@ -19,9 +19,9 @@ enum class ChargeSign { Minus, Plus };
 void InsertChargeGlyph(ChemWalk& walk, ChargeSign sign);
 
 // The Font members counts, charges and endings switch, and so put back;
-// each one kept is two calls to the word processor. Subscript goes back
-// before Superscript: switching one off leaves the other alone, and
-// switching one on ends the other, so the one that was on wins.
+// each one kept is a call to the word processor to put it back. Subscript
+// goes back before Superscript: switching one off leaves the other alone,
+// and switching one on ends the other, so the one that was on wins.
 inline constexpr const char* kScriptFormat[] = {"Name",     "Size",      "Bold",       "Spacing",
                                                 "Position", "Subscript", "Superscript"};
 // Those and Italic, for an entry inserted whole that brings its own.

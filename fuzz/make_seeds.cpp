@@ -6,6 +6,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -84,12 +85,22 @@ class Requests {
  public:
   Requests& invoke(quint64 handle, const QString& member, word::CallKind kind,
                    const word::Args& args = {}) {
+    return invokeVia(handle, {}, member, kind, args);
+  }
+  // A call on the object reached from `handle` through `path` (none: the object itself).
+  Requests& invokeVia(quint64 handle, const QStringList& path, const QString& member,
+                      word::CallKind kind, const word::Args& args = {}) {
     const word::remote::ObjectCodec codec{
         [](const word::DispatchPtr& d) { return static_cast<Handle&>(*d).handle; }, nullptr};
     QByteArray request;
     QDataStream out(&request, QIODevice::WriteOnly);
-    out << quint8(word::remote::Op::Invoke) << handle << member << quint8(kind)
-        << quint32(args.size());
+    if (path.isEmpty()) {
+      out << quint8(word::remote::Op::Invoke) << handle;
+    } else {
+      out << quint8(word::remote::Op::InvokeVia) << handle;
+      word::remote::writeNames(out, path);
+    }
+    out << member << quint8(kind) << quint32(args.size());
     for (const word::Variant& a : args) word::remote::writeVariant(out, a, codec);
     return frame(request);
   }
@@ -129,6 +140,19 @@ void requestSeeds() {
                 .invoke(3, u"Fields"_s, CallKind::Get)
                 .invoke(6, u"Add"_s, CallKind::Call, {object(5), u"AUTONUM"_s})
                 .invoke(2, u"Saved"_s, CallKind::Get)
+                .bytes());
+  // Documents 1, its new document 2, the selection 3; its font and
+  // paragraph format reached through it.
+  writeSeed(harness, u"parts"_s,
+            Requests()
+                .invoke(0, u"Documents"_s, CallKind::Get)
+                .invoke(1, u"Add"_s, CallKind::Call)
+                .invoke(0, u"Selection"_s, CallKind::Get)
+                .invokeVia(3, {u"Font"_s}, u"Subscript"_s, CallKind::Put, {true})
+                .invoke(3, u"TypeText"_s, CallKind::Call, {u"2"_s})
+                .invokeVia(3, {u"ParagraphFormat"_s, u"TabStops"_s}, u"Add"_s, CallKind::Call,
+                           {100})
+                .invokeVia(0, {u"Selection"_s, u"Font"_s}, u"Size"_s, CallKind::Get)
                 .bytes());
   // Documents 1, its new document 2, its shapes 3, a text box 4.
   writeSeed(harness, u"shapes"_s,

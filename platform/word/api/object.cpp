@@ -29,4 +29,14 @@ DispatchPtr Object::object(const QString& member, const Args& args) const {
   return get(member, args).toObject();
 }
 
+std::vector<Variant> Object::getAll(const QStringList& members) const {
+  const EditStep step;
+  return target().getAll(members);
+}
+
+DispatchPtr Object::part(const QString& member) const {
+  const EditStep step;
+  return target().part(member);
+}
+
 }  // namespace word

@@ -19,6 +19,12 @@ class Object {
   void put(const QString& member, const Variant& value) const;
   Variant call(const QString& member, const Args& args = {}) const;
   DispatchPtr object(const QString& member, const Args& args = {}) const;
+  // A part of this object (its Font, its ParagraphFormat): the same object
+  // as object(member), but one in another process is reached through this
+  // one when it is used, so fetching it costs no call of its own.
+  DispatchPtr part(const QString& member) const;
+  // Several members' values, read in order as one call.
+  std::vector<Variant> getAll(const QStringList& members) const;
 
  private:
   Dispatch& target() const;

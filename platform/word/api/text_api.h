@@ -180,7 +180,7 @@ class TextSpan : public Object {
   void setEnd(int v) const { put(QStringLiteral("End"), v); }
   QString text() const { return get(QStringLiteral("Text")).toString(); }
   void setText(const QString& v) const { put(QStringLiteral("Text"), v); }
-  Font font() const { return Font(object(QStringLiteral("Font"))); }
+  Font font() const { return Font(part(QStringLiteral("Font"))); }
   void insertBefore(const QString& text) const { call(QStringLiteral("InsertBefore"), {text}); }
   void insertAfter(const QString& text) const { call(QStringLiteral("InsertAfter"), {text}); }
   int remove(int unit = wdCharacter, int count = 1) const {
@@ -199,7 +199,7 @@ class TextSpan : public Object {
   Paragraph paragraphs(int index) const;
   Fields fields() const { return Fields(object(QStringLiteral("Fields"))); }
   ParagraphFormat paragraphFormat() const {
-    return ParagraphFormat(object(QStringLiteral("ParagraphFormat")));
+    return ParagraphFormat(part(QStringLiteral("ParagraphFormat")));
   }
   Find find() const { return Find(object(QStringLiteral("Find"))); }
 };

@@ -91,7 +91,7 @@ class ShapePart : public Dispatch {
   const Table& table_;
 };
 
-Variant part(const ShapeRangeObject& r, const ShapePart::Table& table) {
+Variant partObject(const ShapeRangeObject& r, const ShapePart::Table& table) {
   return Variant(
       DispatchPtr(std::make_shared<ShapePart>(r.app(), r.document(), r.shapes(), table)));
 }
@@ -611,12 +611,12 @@ const MemberTable<ShapeRangeObject>& ShapeRangeObject::members() {
     t.get(u"ConvertToInlineShape", [](R& r, const Args&) {
       return convertToInlineShape(r.app(), r.document(), r.shapes().front());
     });
-    t.get(u"Fill", [](R& r, const Args&) { return part(r, fillTable()); });
-    t.get(u"Line", [](R& r, const Args&) { return part(r, lineTable()); });
-    t.get(u"TextFrame", [](R& r, const Args&) { return part(r, textFrameTable()); });
-    t.get(u"TextEffect", [](R& r, const Args&) { return part(r, textEffectTable()); });
-    t.get(u"WrapFormat", [](R& r, const Args&) { return part(r, wrapFormatTable()); });
-    t.get(u"Nodes", [](R& r, const Args&) { return part(r, nodesTable()); });
+    t.get(u"Fill", [](R& r, const Args&) { return partObject(r, fillTable()); });
+    t.get(u"Line", [](R& r, const Args&) { return partObject(r, lineTable()); });
+    t.get(u"TextFrame", [](R& r, const Args&) { return partObject(r, textFrameTable()); });
+    t.get(u"TextEffect", [](R& r, const Args&) { return partObject(r, textEffectTable()); });
+    t.get(u"WrapFormat", [](R& r, const Args&) { return partObject(r, wrapFormatTable()); });
+    t.get(u"Nodes", [](R& r, const Args&) { return partObject(r, nodesTable()); });
     return t;
   }();
   return table;

@@ -2,7 +2,9 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <vector>
 
 #include "platform/word/base/automation_error.h"
 #include "platform/word/base/variant.h"
@@ -17,7 +19,24 @@ class Dispatch {
  public:
   virtual ~Dispatch() = default;
   virtual Variant invoke(const QString& member, CallKind kind, const Args& args) = 0;
+  // The object a member without arguments names (a selection's Font), to
+  // call on; fetched now unless the object lives elsewhere and is cheaper
+  // reached through this one each time it is used.
+  virtual DispatchPtr part(const QString& member);
+  // The values of several members without arguments, read in order; the
+  // first that fails raises. One call where the object lives elsewhere.
+  virtual std::vector<Variant> getAll(const QStringList& members);
 };
+
+inline DispatchPtr Dispatch::part(const QString& member) {
+  return invoke(member, CallKind::Get, {}).toObject();
+}
+
+inline std::vector<Variant> Dispatch::getAll(const QStringList& members) {
+  std::vector<Variant> values;
+  for (const QString& m : members) values.push_back(invoke(m, CallKind::Get, {}));
+  return values;
+}
 
 // The members of one automation class: a get serves both property reads and
 // method calls (automation does not tell them apart for most members), a put

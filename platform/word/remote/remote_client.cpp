@@ -6,14 +6,18 @@ namespace word::remote {
 namespace {
 
 // An object living in the other process, named by its handle there.
-class RemoteDispatch : public Dispatch {
+class RemoteDispatch : public Dispatch, public std::enable_shared_from_this<RemoteDispatch> {
  public:
   RemoteDispatch(std::shared_ptr<Connection> connection, quint64 handle)
       : connection_(std::move(connection)), handle_(handle) {}
   ~RemoteDispatch() override { connection_->release(handle_); }
 
   Variant invoke(const QString& member, CallKind kind, const Args& args) override {
-    return connection_->invoke(handle_, member, kind, args);
+    return connection_->invoke(handle_, {}, member, kind, args);
+  }
+  DispatchPtr part(const QString& member) override;
+  std::vector<Variant> getAll(const QStringList& members) override {
+    return connection_->getAll(handle_, {}, members);
   }
   quint64 handle() const { return handle_; }
 
@@ -21,6 +25,41 @@ class RemoteDispatch : public Dispatch {
   std::shared_ptr<Connection> connection_;
   quint64 handle_;
 };
+
+// A part of a remote object (a selection's Font), reached through it at
+// each use: fetching it costs no round trip, and nothing is left to release.
+class RemotePart : public Dispatch {
+ public:
+  RemotePart(std::shared_ptr<Connection> connection, DispatchPtr owner, QStringList path)
+      : connection_(std::move(connection)), owner_(std::move(owner)), path_(std::move(path)) {}
+
+  Variant invoke(const QString& member, CallKind kind, const Args& args) override {
+    return connection_->invoke(root(), path_, member, kind, args);
+  }
+  DispatchPtr part(const QString& member) override {
+    return std::make_shared<RemotePart>(connection_, owner_, path_ + QStringList{member});
+  }
+  std::vector<Variant> getAll(const QStringList& members) override {
+    return connection_->getAll(root(), path_, members);
+  }
+  // The part as an object of its own, for passing it to a call.
+  DispatchPtr fetch() const {
+    return connection_->invoke(root(), path_.mid(0, path_.size() - 1), path_.back(),
+                               CallKind::Get, {})
+        .toObject();
+  }
+
+ private:
+  quint64 root() const { return static_cast<const RemoteDispatch&>(*owner_).handle(); }
+
+  std::shared_ptr<Connection> connection_;
+  DispatchPtr owner_;  // the RemoteDispatch it is reached from, kept alive
+  QStringList path_;
+};
+
+DispatchPtr RemoteDispatch::part(const QString& member) {
+  return std::make_shared<RemotePart>(connection_, shared_from_this(), QStringList{member});
+}
 
 }  // namespace
 
@@ -31,22 +70,54 @@ std::shared_ptr<Connection> Connection::open(const QString& name, int timeoutMs)
   return c;
 }
 
-Variant Connection::invoke(quint64 handle, const QString& member, CallKind kind, const Args& args) {
-  const ObjectCodec codec{[](const DispatchPtr& d) -> quint64 {
-                            const auto remote = std::dynamic_pointer_cast<RemoteDispatch>(d);
-                            if (!remote)
-                              raise(
-                                  err::kTypeMismatch,
-                                  QStringLiteral("Only objects of this connection can be passed."));
-                            return remote->handle();
-                          },
-                          [self = shared_from_this()](quint64 h) {
-                            return DispatchPtr(std::make_shared<RemoteDispatch>(self, h));
-                          }};
+ObjectCodec Connection::codec(std::vector<DispatchPtr>& fetched) {
+  return {[&fetched](const DispatchPtr& d) -> quint64 {
+            DispatchPtr object = d;
+            // A part passed to a call is fetched first: the call needs its handle.
+            if (const auto part = std::dynamic_pointer_cast<RemotePart>(d)) {
+              object = fetched.emplace_back(part->fetch());
+            }
+            const auto remote = std::dynamic_pointer_cast<RemoteDispatch>(object);
+            if (!remote)
+              raise(err::kTypeMismatch,
+                    QStringLiteral("Only objects of this connection can be passed."));
+            return remote->handle();
+          },
+          [self = shared_from_this()](quint64 h) {
+            return DispatchPtr(std::make_shared<RemoteDispatch>(self, h));
+          }};
+}
+
+Variant Connection::invoke(quint64 handle, const QStringList& path, const QString& member,
+                           CallKind kind, const Args& args) {
+  std::vector<DispatchPtr> fetched;  // parts passed to the call, held until it is answered
+  const ObjectCodec objects = codec(fetched);
   QByteArray request;
   QDataStream out(&request, QIODevice::WriteOnly);
-  out << quint8(Op::Invoke) << handle << member << quint8(kind) << quint32(args.size());
-  for (const Variant& a : args) writeVariant(out, a, codec);
+  if (path.isEmpty()) {
+    out << quint8(Op::Invoke) << handle;
+  } else {
+    out << quint8(Op::InvokeVia) << handle;
+    writeNames(out, path);
+  }
+  out << member << quint8(kind) << quint32(args.size());
+  for (const Variant& a : args) writeVariant(out, a, objects);
+  return roundTrip(request, objects);
+}
+
+std::vector<Variant> Connection::getAll(quint64 handle, const QStringList& path,
+                                        const QStringList& members) {
+  std::vector<DispatchPtr> fetched;
+  const ObjectCodec objects = codec(fetched);
+  QByteArray request;
+  QDataStream out(&request, QIODevice::WriteOnly);
+  out << quint8(Op::GetAll) << handle;
+  writeNames(out, path);
+  writeNames(out, members);
+  return roundTrip(request, objects).toArray();
+}
+
+Variant Connection::roundTrip(const QByteArray& request, const ObjectCodec& objects) {
   if (request.size() > qsizetype(kMaxRequestSize))
     raise(err::kBadParameter, QStringLiteral("The call is too large to pass on."));
   if (!sendFrame(socket_, request)) raise(err::kServerGone);
@@ -63,7 +134,7 @@ Variant Connection::invoke(quint64 handle, const QString& member, CallKind kind,
     in >> number >> description;
     raise(number, description);
   }
-  return readVariant(in, codec);
+  return readVariant(in, objects);
 }
 
 void Connection::release(quint64 handle) {

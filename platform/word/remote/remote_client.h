@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QLocalSocket>
+#include <QStringList>
 #include <memory>
 
 #include "platform/word/api/application.h"
+#include "platform/word/remote/remote_protocol.h"
 
 namespace word::remote {
 
@@ -14,11 +16,22 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // Connects within `timeoutMs`; null when nobody answers.
   static std::shared_ptr<Connection> open(const QString& name, int timeoutMs);
 
-  Variant invoke(quint64 handle, const QString& member, CallKind kind, const Args& args);
+  // Calls `member` of the object `handle` names, or of the one reached from
+  // it through `path`, members without arguments fetched on the way.
+  Variant invoke(quint64 handle, const QStringList& path, const QString& member, CallKind kind,
+                 const Args& args);
+  // The values of several members of that object, as one call.
+  std::vector<Variant> getAll(quint64 handle, const QStringList& path,
+                              const QStringList& members);
   void release(quint64 handle);
   void askToActivate();
 
  private:
+  // How objects travel in one call; parts passed to it are fetched into `fetched`.
+  ObjectCodec codec(std::vector<DispatchPtr>& fetched);
+  // Sends a call and waits for its answer; raises the error it answers.
+  Variant roundTrip(const QByteArray& request, const ObjectCodec& objects);
+
   QLocalSocket socket_;
 };
 

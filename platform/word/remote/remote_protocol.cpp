@@ -59,7 +59,31 @@ Variant readVariant(QDataStream& in, const ObjectCodec& codec, int depth) {
   return {};
 }
 
+// More members than any object has.
+constexpr quint32 kMaxNames = 256;
+
 }  // namespace
+
+void writeNames(QDataStream& out, const QStringList& names) {
+  out << quint32(names.size());
+  for (const QString& name : names) out << name;
+}
+
+QStringList readNames(QDataStream& in) {
+  quint32 n = 0;
+  in >> n;
+  QStringList names;
+  if (n > kMaxNames) {
+    in.setStatus(QDataStream::ReadCorruptData);
+    return names;
+  }
+  for (quint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
+    QString name;
+    in >> name;
+    names << name;
+  }
+  return names;
+}
 
 void writeVariant(QDataStream& out, const Variant& v, const ObjectCodec& codec) {
   out << quint8(v.type());

@@ -12,7 +12,10 @@
 // over a local socket. Objects travel as handles that the server keeps.
 namespace word::remote {
 
-enum class Op : quint8 { Invoke = 1, Release = 2, Activate = 3 };
+// InvokeVia calls a member of an object reached from a handle through a path
+// of members without arguments (a selection's Font), fetched on the way;
+// GetAll reads several members of such an object, answered as one array.
+enum class Op : quint8 { Invoke = 1, Release = 2, Activate = 3, InvokeVia = 4, GetAll = 5 };
 
 // How each side turns objects into handles and back.
 struct ObjectCodec {
@@ -22,6 +25,12 @@ struct ObjectCodec {
 
 void writeVariant(QDataStream& out, const Variant& v, const ObjectCodec& codec);
 Variant readVariant(QDataStream& in, const ObjectCodec& codec);
+
+// Member names (a path, the members read together), one after the other
+// as they arrive: a count no call of ours sends marks the stream corrupt
+// before anything is set aside for it.
+void writeNames(QDataStream& out, const QStringList& names);
+QStringList readNames(QDataStream& in);
 
 // The largest answer a client accepts: far above any real answer (a whole
 // document's text), far below what would exhaust memory.

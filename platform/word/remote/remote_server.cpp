@@ -180,24 +180,35 @@ QByteArray AutomationServer::answer(Handles& handles, const QByteArray& request)
     Q_EMIT activateRequested();
     return {};
   }
+  QStringList path;
+  if (Op(op) == Op::InvokeVia || Op(op) == Op::GetAll) path = readNames(in);
+  QStringList members;  // read by GetAll
   QString member;
   quint8 kind = 0;
-  quint32 count = 0;
-  in >> member >> kind >> count;
   Args args;
-  for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
-    args.push_back(readVariant(in, codec));
+  if (Op(op) == Op::GetAll) {
+    members = readNames(in);
+  } else {
+    quint32 count = 0;
+    in >> member >> kind >> count;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+      args.push_back(readVariant(in, codec));
+    }
   }
   QByteArray reply;
   QDataStream out(&reply, QIODevice::WriteOnly);
   try {
-    if (in.status() != QDataStream::Ok) raise(err::kInvalidCall, QStringLiteral("Malformed call."));
+    if (in.status() != QDataStream::Ok ||
+        (Op(op) != Op::Invoke && Op(op) != Op::InvokeVia && Op(op) != Op::GetAll))
+      raise(err::kInvalidCall, QStringLiteral("Malformed call."));
     const auto it = handles.objects.find(handle);
     if (it == handles.objects.end() || !it->second) raise(err::kObjectNotSet);
-    // Hold the object: a call may release handles of this connection.
-    const DispatchPtr target = it->second;
     const EditStep step;  // one step for undo, as an in-process call is
-    const Variant result = target->invoke(member, CallKind(kind), args);
+    // Hold the object: a call may release handles of this connection.
+    DispatchPtr target = it->second;
+    for (const QString& part : path) target = target->part(part);
+    const Variant result = Op(op) == Op::GetAll ? Variant(target->getAll(members))
+                                                : target->invoke(member, CallKind(kind), args);
     out << quint8(0);
     writeVariant(out, result, codec);
     if (reply.size() > qsizetype(kMaxFrameSize))

@@ -31,6 +31,7 @@ class ServedModel {
         &anchor_,
         [this] {
           server_ = new remote::AutomationServer(std::make_shared<ApplicationObject>(model_));
+          QObject::connect(server_, &remote::AutomationServer::callAnswered, [this] { ++answered_; });
           listening_ = server_->listen(name_);
         },
         Qt::BlockingQueuedConnection);
@@ -54,8 +55,16 @@ class ServedModel {
     return bytes;
   }
   const std::shared_ptr<model::Application>& model() const { return model_; }
+  // The calls answered so far: the round trips callers made. Asked in the
+  // server's thread, after it has counted every call it has answered.
+  int answered() {
+    int n = 0;
+    QMetaObject::invokeMethod(&anchor_, [&] { n = answered_; }, Qt::BlockingQueuedConnection);
+    return n;
+  }
 
  private:
+  int answered_ = 0;  // in the server's thread
   std::shared_ptr<model::Application> model_ = std::make_shared<model::Application>();
   QString name_;
   QThread thread_;
@@ -96,6 +105,52 @@ TEST(RemoteTest, CallsOverTheSocketActAsInProcess) {
   shapes.addShape(1, 0, 0, 10, 10).setName(u"a"_s);
   shapes.addShape(1, 20, 0, 10, 10).setName(u"b"_s);
   EXPECT_EQ(shapes.range({u"a"_s, u"b"_s}).group().groupItems().count(), 2);
+}
+
+// A part of an object (a selection's Font) is reached through its owner
+// when it is used: setting a font property is one round trip, not two, and
+// leaves no handle behind. Passed to a call, the part is fetched first;
+// its errors come at its use. Several properties read together are one
+// round trip too.
+TEST(RemoteTest, APartAndAFormatReadTogetherCostOneRoundTripEach) {
+  ServedModel served;
+  const Application remote =
+      remote::remoteApplication(remote::Connection::open(served.name(), 2000));
+  remote.documents().add();
+  const Selection sel = remote.selection();
+  sel.typeText(u"H"_s);
+  const int before = served.answered();
+  sel.font().setSubscript(true);
+  sel.paragraphFormat().setAlignment(1);
+  EXPECT_EQ(served.answered() - before, 2);
+  sel.typeText(u"2"_s);
+  EXPECT_EQ(dump(*served.model()->activeDocument()), u"¶{align=1} \"H\" {sub}\"2\""_s);
+
+  const Range content(remote.activeDocument().part(u"Content"_s));
+  sel.fields().add(content, u"AUTONUM"_s);  // a part passed to a call
+  EXPECT_EQ(remote.activeDocument().fields().count(), 1);
+
+  try {
+    Object(sel.part(u"NoSuchPart"_s)).get(u"Name"_s);
+    FAIL() << "the part does not exist";
+  } catch (const AutomationError& e) {
+    EXPECT_EQ(e.number(), err::kNotSupported);
+  }
+
+  const int reading = served.answered();
+  const std::vector<Variant> format =
+      sel.font().getAll({u"Size"_s, u"Subscript"_s, u"Name"_s});
+  EXPECT_EQ(served.answered() - reading, 1);
+  ASSERT_EQ(format.size(), 3u);
+  EXPECT_EQ(format[0].toDouble(), 10.5);
+  EXPECT_EQ(format[1].toInt(), vbTrue);
+  EXPECT_EQ(format[2].toString(), sel.font().name());
+  try {
+    sel.font().getAll({u"Size"_s, u"NoSuchMember"_s});
+    FAIL() << "one of the members does not exist";
+  } catch (const AutomationError& e) {
+    EXPECT_EQ(e.number(), err::kNotSupported);
+  }
 }
 
 TEST(RemoteTest, ErrorsComeBackWithTheirNumbers) {
