@@ -22,8 +22,9 @@ struct FakeLists : ConditionResources {
   std::vector<Row> rows;
 };
 
-// Passes every call on to the word processor, except that it refuses to set
-// one member of any object, as a document that rejects a format would.
+// Passes every call on to the word processor, except that setting one member
+// of any object is passed on as setting a member it does not know: the word
+// processor itself refuses it, as a document that rejects a format would.
 class RefusingPut : public word::Dispatch {
  public:
   RefusingPut(word::DispatchPtr inner, QString member)
@@ -31,12 +32,12 @@ class RefusingPut : public word::Dispatch {
 
   word::Variant invoke(const QString& member, word::CallKind kind,
                        const word::Args& args) override {
-    if (kind == word::CallKind::Put && member.compare(member_, Qt::CaseInsensitive) == 0) {
-      word::raise(word::err::kCommandFailed);
-    }
+    const bool refused =
+        kind == word::CallKind::Put && member.compare(member_, Qt::CaseInsensitive) == 0;
     word::Args passed;
     for (const word::Variant& arg : args) passed.push_back(unwrapped(arg));
-    const word::Variant result = inner_->invoke(member, kind, passed);
+    const word::Variant result =
+        inner_->invoke(refused ? u"Refused"_s + member : member, kind, passed);
     if (result.type() != word::Variant::Type::Object) return result;
     return word::DispatchPtr(std::make_shared<RefusingPut>(result.toObject(), member_));
   }
@@ -58,7 +59,8 @@ const QString kEquals = u"⟪drawing 28.5x12 [shape \"s\" 0,0 24x8]⟫"_s;
 
 class AliasTest : public ChemRuleTest {
  protected:
-  AliasTest() {
+  explicit AliasTest(Provider provider = Provider::InProcess)
+      : ChemRuleTest(Templates::Shipped, provider) {
     lists.rows = {{u"等号"_s, u"{dh}"_s, u"1"_s}, {u"等号"_s, u"{flat}"_s, u"0"_s}};
     wiring().conditionLists = &lists;
   }
@@ -106,9 +108,15 @@ TEST_F(AliasTest, EntryNamedLikeTheAlias) {
   EXPECT_EQ(dumped(), u"¶{base=3} \"Q\" "_s + kEquals + u" \"Q\""_s);
 }
 
+// The failures of an alias's steps, whether the engine reaches the word
+// processor in this process or in another.
+class AliasErrorTest : public BothWays<AliasTest> {};
+
+INSTANTIATE_TEST_SUITE_P(Alias, AliasErrorTest, kBothProviders, ProviderName());
+
 // The alias's own failure is quiet; a later failure in the line is reported
 // and marked as in any line.
-TEST_F(AliasTest, LaterFailuresAreStillReported) {
+TEST_P(AliasErrorTest, LaterFailuresAreStillReported) {
   shared()
       .WordApp.templates()
       .item(shared().TemplatePath)
@@ -122,7 +130,7 @@ TEST_F(AliasTest, LaterFailuresAreStillReported) {
 
 // Whether the alias was written depends on the insertion alone: a refused
 // alignment after it neither writes the alias as text nor is reported.
-TEST_F(AliasTest, RefusedAlignmentAfterTheInsertion) {
+TEST_P(AliasErrorTest, RefusedAlignmentAfterTheInsertion) {
   const word::Application app = shared().WordApp;
   shared().WordApp =
       word::Application(std::make_shared<RefusingPut>(app.dispatch(), u"BaseLineAlignment"_s));

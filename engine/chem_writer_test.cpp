@@ -44,6 +44,16 @@ bool probeFailure(ChemWalk& walk) {
   return true;
 }
 
+// "?" makes a call of `refusedKind` to a member the selection does not have:
+// the word processor itself refuses it, whether its answer is read or not.
+word::CallKind refusedKind = word::CallKind::Get;
+bool probeRefused(ChemWalk& walk) {
+  if (walk.current() != u'?') return false;
+  walk.FlushPendingRun();
+  walk.step([&] { walk.selection().dispatch()->invoke(u"NoSuchMember"_s, refusedKind, {1}); });
+  return true;
+}
+
 // "#" notes whether Word redraws at that moment.
 std::vector<bool> redraws;
 bool probeRedraw(ChemWalk& walk) {
@@ -64,6 +74,7 @@ std::vector<ChemRule> probeChain() {
   }
   chain.push_back({"missing entry", kBothModes, probeMissingEntry});
   chain.push_back({"failure", kBothModes, probeFailure});
+  chain.push_back({"refused", kBothModes, probeRefused});
   chain.push_back({"redraw", kBothModes, probeRedraw});
   chain.push_back({"count", kBothModes, probeCount});
   return chain;
@@ -71,7 +82,8 @@ std::vector<ChemRule> probeChain() {
 
 class ChemWriterTest : public EngineTest {
  protected:
-  ChemWriterTest() {
+  explicit ChemWriterTest(Provider provider = Provider::InProcess)
+      : EngineTest(State::Running, provider) {
     attachWithSharedTemplate();
     redraws.clear();
   }
@@ -192,28 +204,38 @@ const QString kMarkerHint = u"\r        未正确输入的符号将以 （┉）
 const QString kEntryMissing = u"模板中缺少所需的自动图文集词条，请到"_s + downloadAddress() +
                               u"下载最新的模板！"_s + kMarkerHint;
 
-TEST_F(ChemWriterTest, MissingEntryIsMarkedInPlaceAndTheLineGoesOn) {
+// The failures of a line's steps, whether the engine reaches the word
+// processor in this process or in another.
+class ChemWriterErrorTest : public BothWays<ChemWriterTest> {
+ protected:
+  // The word processor as it is now, reached afresh.
+  word::Application running() { return wordProcessor->running(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(ChemWriter, ChemWriterErrorTest, kBothProviders, ProviderName());
+
+TEST_P(ChemWriterErrorTest, MissingEntryIsMarkedInPlaceAndTheLineGoesOn) {
   writeLine(u"a@b"_s);
   // The template is loaded and only lacks the entry: nothing to repair, nothing claimed.
   EXPECT_EQ(prompts(), std::vector<QString>{kEntryMissing});
   EXPECT_EQ(dumped(), u"\"a  （┉）  b\""_s);
 }
 
-TEST_F(ChemWriterTest, EachFailureGetsItsOwnMessageAndMarker) {
+TEST_P(ChemWriterErrorTest, EachFailureGetsItsOwnMessageAndMarker) {
   writeLine(u"a@b@c"_s);
   EXPECT_EQ(prompts(), (std::vector<QString>{kEntryMissing, kEntryMissing}));
   EXPECT_EQ(dumped(), u"\"a  （┉）  b  （┉）  c\""_s);
 }
 
-TEST_F(ChemWriterTest, MissingSharedTemplateIsSaidSo) {
-  registry.current()->addIns.clear();
+TEST_P(ChemWriterErrorTest, MissingSharedTemplateIsSaidSo) {
+  shared().WordApp.addIns().item(shared().TemplatePath).call(u"Delete"_s);
   writeLine(u"@"_s);
   ASSERT_EQ(prompts().size(), 1u);
   EXPECT_EQ(prompts()[0], u"与之关联的模板文件不存在或未加载，请到"_s + downloadAddress() +
                               u"下载即可！"_s + kMarkerHint);
 }
 
-TEST_F(ChemWriterTest, TextModeHandsFailuresToTheSharedRecoveryWithoutMarker) {
+TEST_P(ChemWriterErrorTest, TextModeHandsFailuresToTheSharedRecoveryWithoutMarker) {
   writeText(u"a@b@c"_s);
   EXPECT_EQ(prompts().size(), 2u);
   EXPECT_FALSE(prompts()[0].contains(u"（┉）"_s));
@@ -244,37 +266,79 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{word::err::kNotSupported, u"(438)"_s},
         FailureCase{word::err::kNoDocument, u"(4248)"_s}));
 
+// A call the word processor refuses, of each kind: line mode reports it with
+// the line writer's own message, text mode through the shared recovery.
+struct RefusedCase {
+  const char* name;
+  word::CallKind kind;
+  WriteMode mode;
+  QString tail;  // what follows the description
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+const QString kLineTail = u"(438)"_s;
+const QString kTextTail =
+    u"(438)\r产生该现象的原因暂不清楚，请将此页面拷屏（按下键盘上的PrtSc键获得）"
+    u"发送至"_s +
+    supportAddress() + u"给以修正！"_s;
+
+class RefusedCallTest : public BothWays<ChemWriterTest, std::tuple<Provider, RefusedCase>> {};
+
+TEST_P(RefusedCallTest, ReportedByTheModesPolicyThenTheRestIsWritten) {
+  refusedKind = testCase().kind;
+  if (testCase().mode == kLine) {
+    writeLine(u"a?b"_s);
+  } else {
+    writeText(u"a?b"_s);
+  }
+  ASSERT_EQ(prompts().size(), 1u);
+  EXPECT_EQ(prompts()[0], word::errorDescription(word::err::kNotSupported) + testCase().tail);
+  EXPECT_EQ(dumped(), u"\"ab\""_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChemWriter, RefusedCallTest,
+    ::testing::Combine(
+        kBothProviders,
+        ::testing::Values(RefusedCase{"GetInLine", word::CallKind::Get, kLine, kLineTail},
+                          RefusedCase{"PutInLine", word::CallKind::Put, kLine, kLineTail},
+                          RefusedCase{"CallInLine", word::CallKind::Call, kLine, kLineTail},
+                          RefusedCase{"GetInText", word::CallKind::Get, kText, kTextTail},
+                          RefusedCase{"PutInText", word::CallKind::Put, kText, kTextTail},
+                          RefusedCase{"CallInText", word::CallKind::Call, kText, kTextTail})),
+    ProviderName());
+
 // Word went away since the last line: the line goes into a new Word.
-TEST_F(ChemWriterTest, GoneWordIsStartedAgainAndTheWholeLineWritten) {
+TEST_P(ChemWriterErrorTest, GoneWordIsStartedAgainAndTheWholeLineWritten) {
   writeTemplateFile(u"tavo.dot"_s);
   writeTemplateFile(u"user.dot"_s);
-  registry.setState(State::Gone);
+  wordProcessor->setState(State::Gone);
   writeLine(u"2H2"_s);
   ASSERT_EQ(prompts().size(), 1u);
   EXPECT_TRUE(
       prompts()[0].endsWith(u"\r导致此现象的原因是您还没建立文档！现在将完成文档的创建！"_s));
-  EXPECT_EQ(registry.startCount(), 1);
+  EXPECT_EQ(wordProcessor->startCount(), 1);
   EXPECT_EQ(dumped(), u"\"2H\" {sub}\"2\""_s);
-  EXPECT_EQ(registry.current()->windowState, word::wdWindowStateMaximize);
+  EXPECT_EQ(running().windowState(), word::wdWindowStateMaximize);
   EXPECT_EQ(tavo.last, u"2H2"_s);
   EXPECT_TRUE(msgB.shown.empty());
 }
 
 // A running Word without a document gets one before the rest is written.
-TEST_F(ChemWriterTest, RunningWordWithoutDocumentGetsOne) {
-  registry.setState(State::Gone);
-  registry.setState(State::Running);
-  const auto& word = registry.current();
-  word->removeDocument(word->activeDocument());
+TEST_P(ChemWriterErrorTest, RunningWordWithoutDocumentGetsOne) {
+  wordProcessor->setState(State::Gone);
+  wordProcessor->setState(State::Running);
+  running().activeDocument().close(word::wdDoNotSaveChanges);
   writeLine(u"Na"_s);
-  EXPECT_EQ(word->documents().size(), 1u);
+  EXPECT_EQ(running().documents().count(), 1);
   EXPECT_EQ(dumped(), u"\"Na\""_s);
   EXPECT_TRUE(startD.option2);
 }
 
 // When no Word can be had, the user hears it once and the line is kept.
-TEST_F(ChemWriterTest, WordThatCannotStartIsReportedOnce) {
-  registry.setState(State::CannotStart);
+TEST_P(ChemWriterErrorTest, WordThatCannotStartIsReportedOnce) {
+  wordProcessor->setState(State::CannotStart);
   writeLine(u"a@b!c"_s);
   EXPECT_EQ(prompts().size(), 2u);  // the line writer's message, then the failed start
   EXPECT_EQ(tavo.last, u"a@b!c"_s);
@@ -293,20 +357,22 @@ struct GoneCase {
 
 void PrintTo(const GoneCase& c, std::ostream* os) { *os << c.name; }
 
-class TextModeGoneTest : public ChemWriterTest, public ::testing::WithParamInterface<GoneCase> {};
+class TextModeGoneTest : public BothWays<ChemWriterTest, std::tuple<Provider, GoneCase>> {};
 
 TEST_P(TextModeGoneTest, WordIsAttachedAgainOnce) {
-  registry.setState(GetParam().state);
+  wordProcessor->setState(testCase().state);
   writeText(u"Na2Cl2"_s);
-  EXPECT_EQ(prompts().size(), GetParam().messages);
-  EXPECT_EQ(msgB.shown.size(), GetParam().lists);
-  EXPECT_LE(registry.startCount(), 1);
+  EXPECT_EQ(prompts().size(), testCase().messages);
+  EXPECT_EQ(msgB.shown.size(), testCase().lists);
+  EXPECT_LE(wordProcessor->startCount(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(ChemWriter, TextModeGoneTest,
-                         ::testing::Values(GoneCase{"CannotStart", State::CannotStart, 1u, 0u},
-                                           GoneCase{"StartedWithoutTemplates", State::Gone, 0u,
-                                                    1u}));
+INSTANTIATE_TEST_SUITE_P(
+    ChemWriter, TextModeGoneTest,
+    ::testing::Combine(kBothProviders,
+                       ::testing::Values(GoneCase{"CannotStart", State::CannotStart, 1u, 0u},
+                                         GoneCase{"StartedWithoutTemplates", State::Gone, 0u, 1u})),
+    ProviderName());
 
 }  // namespace
 }  // namespace engine

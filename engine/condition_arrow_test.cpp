@@ -39,7 +39,9 @@ struct FakeConditionLists : ConditionResources {
 
 class ConditionTest : public ChemRuleTest {
  protected:
-  explicit ConditionTest(Templates templates = Templates::Shipped) : ChemRuleTest(templates) {}
+  explicit ConditionTest(Templates templates = Templates::Shipped,
+                         Provider provider = Provider::InProcess)
+      : ChemRuleTest(templates, provider) {}
 
   QString line(const QString& text) { return withoutDates(writeLine(text)); }
   QString text(const QString& text) { return withoutDates(writeText(text)); }
@@ -347,20 +349,26 @@ TEST_F(ConditionTest, TextModeWritesTheSameSign) {
   EXPECT_EQ(text(u"[A＝＝B]C"_s), u"¶{base=1} "_s + kSignAB + u" \"C\""_s);
 }
 
-class MissingEntryTest : public ConditionTest {
+class MissingEntryFixture : public ConditionTest {
  protected:
-  MissingEntryTest() : ConditionTest(Templates::Empty) {}
+  explicit MissingEntryFixture(Provider provider = Provider::InProcess)
+      : ConditionTest(Templates::Empty, provider) {}
 };
+
+// Whether the engine reaches the word processor in this process or in another.
+class MissingEntryTest : public BothWays<MissingEntryFixture> {};
+
+INSTANTIATE_TEST_SUITE_P(Condition, MissingEntryTest, kBothProviders, ProviderName());
 
 // Without a lower text a failure is the line's own: the marker stands where
 // the sign would.
-TEST_F(MissingEntryTest, UpperTextOnlyGivesTheMarker) {
+TEST_P(MissingEntryTest, UpperTextOnlyGivesTheMarker) {
   EXPECT_EQ(line(u"C[高温＝＞]CO"_s), u"\"C  （┉）  CO\""_s);
   EXPECT_EQ(prompts().size(), 1u);
   EXPECT_EQ(floatingShapes(), 0);
 }
 
-TEST_F(MissingEntryTest, BareSignGivesTheMarker) {
+TEST_P(MissingEntryTest, BareSignGivesTheMarker) {
   EXPECT_EQ(line(u"A[＜＞]B"_s), u"\"A  （┉）  B\""_s);
 }
 
@@ -372,7 +380,7 @@ struct MarkerCase {
 
 void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.name; }
 
-class MissingEntryMarkerTest : public MissingEntryTest,
+class MissingEntryMarkerTest : public MissingEntryFixture,
                                public ::testing::WithParamInterface<MarkerCase> {};
 
 // The marker stands where the sign would, before a coefficient that follows
@@ -398,19 +406,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A sign with a lower text reports through the shared recovery and the line
 // goes on.
-TEST_F(MissingEntryTest, TwoTextSignIsReportedAndTheLineGoesOn) {
+TEST_P(MissingEntryTest, TwoTextSignIsReportedAndTheLineGoesOn) {
   EXPECT_EQ(line(u"A[B＝＝C]D"_s), u"\"AD\""_s);
   ASSERT_EQ(prompts().size(), 1u);
   EXPECT_FALSE(prompts()[0].contains(u"（┉）"_s));
-  EXPECT_TRUE(registry.current()->screenUpdating);
+  EXPECT_TRUE(wordProcessor->running().screenUpdating());
 }
 
 // An entry that lacks a text box fails half-way: what it put into the
 // document is taken out again before the error is reported.
-class BrokenEntryTest : public ConditionTest {
+class BrokenEntryFixture : public ConditionTest {
  protected:
-  // Makes the shared template hold only `entry`, with text boxes of the
-  // given names.
+  explicit BrokenEntryFixture(Provider provider = Provider::InProcess)
+      : ConditionTest(Templates::Shipped, provider) {}
+
+  // Makes the shared template, the only one loaded, hold only `entry`, with
+  // text boxes of the given names.
   void onlyEntry(const QString& entry, const QStringList& shapeNames) {
     auto content = std::make_shared<model::Document>(QString());
     for (const QString& name : shapeNames) {
@@ -422,12 +433,22 @@ class BrokenEntryTest : public ConditionTest {
       box->text = content->newStory();
       content->addShape(box, model::TextAnchor(content->mainStory(), 0, 0));
     }
-    registry.current()->addIns = {std::make_shared<model::Template>(
-        model::Template{shared().TemplatePath, {model::AutoTextEntry{entry, content}}})};
+    const word::AddIns addIns = shared().WordApp.addIns();
+    for (const QString& path : {shared().UserTemplatePath, shared().TemplatePath}) {
+      addIns.item(path).call(u"Delete"_s);
+    }
+    const model::Template broken{shared().TemplatePath, {model::AutoTextEntry{entry, content}}};
+    word::docx::writeTemplate(broken, model::ListGalleries(), broken.fullName);
+    addIns.add(broken.fullName);
   }
 };
 
-TEST_F(BrokenEntryTest, FailedSignLeavesNoShapesBehind) {
+// Whether the engine reaches the word processor in this process or in another.
+class BrokenEntryTest : public BothWays<BrokenEntryFixture> {};
+
+INSTANTIATE_TEST_SUITE_P(Condition, BrokenEntryTest, kBothProviders, ProviderName());
+
+TEST_P(BrokenEntryTest, FailedSignLeavesNoShapesBehind) {
   onlyEntry(u"myjcD"_s, {u"kt001"_s, u"kt003"_s});
   EXPECT_EQ(line(u"A[B＝＝C]D"_s), u"\"AD\""_s);
   EXPECT_EQ(floatingShapes(), 0);
@@ -436,7 +457,7 @@ TEST_F(BrokenEntryTest, FailedSignLeavesNoShapesBehind) {
 
 // Without a lower text the failure is the line's: the shapes go, then the
 // marker takes the sign's place.
-TEST_F(BrokenEntryTest, FailedUpperOnlySignLeavesNoShapesBehind) {
+TEST_P(BrokenEntryTest, FailedUpperOnlySignLeavesNoShapesBehind) {
   onlyEntry(u"myjcSY"_s, {u"kt001"_s});
   typeTailAfterCaret();
   EXPECT_EQ(line(u"A[B＝＞]D"_s), u"\"A  （┉）  D尾\""_s);

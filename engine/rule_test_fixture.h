@@ -15,7 +15,9 @@ class ChemRuleTest : public EngineTest {
  protected:
   enum class Templates { Shipped, Empty };
 
-  explicit ChemRuleTest(Templates templates = Templates::Shipped) {
+  explicit ChemRuleTest(Templates templates = Templates::Shipped,
+                        Provider provider = Provider::InProcess)
+      : EngineTest(State::Running, provider) {
     shared().TemplatePath = inFolder(QStringLiteral("tavo.dot"));
     shared().UserTemplatePath = inFolder(QStringLiteral("user.dot"));
     for (const QString& path : {shared().TemplatePath, shared().UserTemplatePath}) {
@@ -25,7 +27,7 @@ class ChemRuleTest : public EngineTest {
         writeTemplateFile(QFileInfo(path).fileName());
       }
     }
-    shared().WordApp = registry.getRunning();
+    shared().WordApp = wordProcessor->running();
     shared().WordApp.addIns().add(shared().UserTemplatePath);
     shared().WordApp.addIns().add(shared().TemplatePath);
     for (const ChemRule& rule : ChemRules()) {
