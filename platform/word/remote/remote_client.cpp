@@ -120,7 +120,15 @@ std::vector<Variant> Connection::getAll(quint64 handle, const QStringList& path,
 Variant Connection::roundTrip(const QByteArray& request, const ObjectCodec& objects) {
   if (request.size() > qsizetype(kMaxRequestSize))
     raise(err::kBadParameter, QStringLiteral("The call is too large to pass on."));
-  if (!sendFrame(socket_, request)) raise(err::kServerGone);
+  // Objects let go of since the last call are released with this one.
+  QByteArray frames;
+  for (const quint64 handle : released_) {
+    QByteArray release;
+    QDataStream(&release, QIODevice::WriteOnly) << quint8(Op::Release) << handle;
+    frames += frame(release);
+  }
+  released_.clear();
+  if (!sendFrames(socket_, frames + frame(request))) raise(err::kServerGone);
   std::optional<QByteArray> reply;
   while (!(reply = takeFrame(socket_))) {
     if (!socket_.waitForReadyRead(-1)) raise(err::kServerGone);
@@ -137,11 +145,7 @@ Variant Connection::roundTrip(const QByteArray& request, const ObjectCodec& obje
   return readVariant(in, objects);
 }
 
-void Connection::release(quint64 handle) {
-  QByteArray request;
-  QDataStream(&request, QIODevice::WriteOnly) << quint8(Op::Release) << handle;
-  sendFrame(socket_, request);  // a gone server has nothing left to release
-}
+void Connection::release(quint64 handle) { released_.push_back(handle); }
 
 void Connection::askToActivate() {
   QByteArray request;

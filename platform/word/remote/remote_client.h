@@ -23,6 +23,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // The values of several members of that object, as one call.
   std::vector<Variant> getAll(quint64 handle, const QStringList& path,
                               const QStringList& members);
+  // Lets go of an object; the server hears of it with the next call, or
+  // when the connection ends and it lets go of everything.
   void release(quint64 handle);
   void askToActivate();
 
@@ -33,6 +35,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   Variant roundTrip(const QByteArray& request, const ObjectCodec& objects);
 
   QLocalSocket socket_;
+  std::vector<quint64> released_;
 };
 
 // The word processor's application object over `connection`.

@@ -115,12 +115,15 @@ void writeVariant(QDataStream& out, const Variant& v, const ObjectCodec& codec) 
 
 Variant readVariant(QDataStream& in, const ObjectCodec& codec) { return readVariant(in, codec, 0); }
 
-bool sendFrame(QLocalSocket& socket, const QByteArray& payload) {
-  if (socket.state() != QLocalSocket::ConnectedState) return false;
+QByteArray frame(const QByteArray& payload) {
   QByteArray frame;
   QDataStream(&frame, QIODevice::WriteOnly) << quint32(payload.size());
-  frame += payload;
-  if (socket.write(frame) != frame.size()) return false;
+  return frame + payload;
+}
+
+bool sendFrames(QLocalSocket& socket, const QByteArray& frames) {
+  if (socket.state() != QLocalSocket::ConnectedState) return false;
+  if (socket.write(frames) != frames.size()) return false;
   socket.flush();  // the peer is waiting for it: do not leave it in the buffer
   return true;
 }

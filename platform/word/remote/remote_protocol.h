@@ -41,8 +41,15 @@ constexpr quint32 kMaxFrameSize = 256u << 20;
 // within a fraction of a second, so the callers waiting behind it do too.
 constexpr quint32 kMaxRequestSize = 8u << 20;
 
+// One frame: the payload after its length.
+QByteArray frame(const QByteArray& payload);
+// Sends frames (one or several, as frame() makes them) at once; false when
+// the socket is gone.
+bool sendFrames(QLocalSocket& socket, const QByteArray& frames);
 // Sends one frame; false when the socket is gone.
-bool sendFrame(QLocalSocket& socket, const QByteArray& payload);
+inline bool sendFrame(QLocalSocket& socket, const QByteArray& payload) {
+  return sendFrames(socket, frame(payload));
+}
 // Takes one whole frame from what the socket has received, if there is one.
 // A frame announced larger than kMaxFrameSize aborts the connection.
 std::optional<QByteArray> takeFrame(QLocalSocket& socket);

@@ -274,6 +274,24 @@ bool waitFor(const std::function<bool()>& done) {
 }
 
 // Objects a caller holds are let go when it goes, released or not.
+// Objects a caller lets go of are released with its next call, not each
+// with a message of its own; until then the server still holds them.
+TEST(RemoteTest, ReleasesTravelWithTheNextCall) {
+  ServedModel served;
+  const Application remote =
+      remote::remoteApplication(remote::Connection::open(served.name(), 2000));
+  std::weak_ptr<model::Document> closed;
+  {
+    const Document doc = remote.documents().add();
+    closed = served.model()->documents().at(0);
+    doc.close(wdDoNotSaveChanges);
+  }
+  EXPECT_EQ(served.answered(), 3);  // the server has heard all there is
+  EXPECT_FALSE(closed.expired());
+  EXPECT_EQ(remote.documents().count(), 0);
+  EXPECT_TRUE(waitFor([&] { return closed.expired(); }));
+}
+
 TEST(RemoteTest, ACallerThatEndsWithoutReleasingKeepsNothingAlive) {
   ServedModel served;
   std::weak_ptr<model::Document> closed;
