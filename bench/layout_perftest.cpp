@@ -53,4 +53,25 @@ void BM_TypeCharacterAtEnd(benchmark::State& state) {
 }
 BENCHMARK(BM_TypeCharacterAtEnd)->Arg(1)->Arg(100);
 
+// The window asks where the caret stands after every call: typing at the end
+// of a long paragraph must cost about what it costs at the end of a short one.
+void BM_CaretAfterTypingAtParagraphEnd(benchmark::State& state) {
+  Document d(1);
+  const QString words = QStringLiteral("The solution of 碳酸钠 in water turns red litmus blue. ");
+  QString paragraph;
+  while (paragraph.size() < state.range(0)) paragraph += words;
+  d.sel.typeText(paragraph.left(static_cast<int>(state.range(0))));
+  d.sel.information(word::wdFirstCharacterColumnNumber);
+  // The typed character is taken out of the story straight away, which
+  // keeps the document as it was at next to no cost of its own.
+  const auto story = d.model->activeDocument()->mainStory();
+  for (auto _ : state) {
+    d.sel.typeText(QStringLiteral("a"));
+    benchmark::DoNotOptimize(d.sel.information(word::wdFirstCharacterColumnNumber));
+    const int typed = d.sel.start() - 1;
+    story->remove(typed, typed + 1);
+  }
+}
+BENCHMARK(BM_CaretAfterTypingAtParagraphEnd)->Arg(75)->Arg(1200);
+
 }  // namespace

@@ -20,6 +20,7 @@ struct Unit {
 struct Line {
   int start = 0;  // offsets from the paragraph's start
   int end = 0;    // just past the last unit (past the mark on the last line)
+  int seen = 0;   // just past the last unit its break looked at
   double height = 0;
   double baseline = 0;  // from the line's top
   double endX = 0;
@@ -38,11 +39,23 @@ struct PageState {
   double y = 0;
   bool breakPending = false;
   int autoNumbers = 0;  // AUTONUM fields up to here
+  bool operator==(const PageState&) const = default;
+};
+
+// What edits inside a paragraph, leaving its mark alone, changed since it
+// was broken: offsets [from, to) hold new text, and what follows `to` is
+// what followed `to - shift` before.
+struct Change {
+  int from = 0;
+  int to = 0;
+  int shift = 0;
 };
 
 struct ParagraphLayout {
   bool broken = false;
+  std::optional<Change> changed;  // of a broken paragraph: its lines are out of date
   std::vector<Line> lines;
+  std::vector<int> fieldBegins;  // offsets of its fields, as its lines have them
   PageState after;
   // The AUTONUM fields the paragraph holds and the count before it when it
   // was broken: their numbers, and so their widths, follow from these.
@@ -51,6 +64,13 @@ struct ParagraphLayout {
 };
 
 bool isWide(char16_t ch) { return !FixedMeasurer::isHalfWidth(ch); }
+
+void shift(Line& line, int by) {
+  line.start += by;
+  line.end += by;
+  line.seen += by;
+  for (Unit& u : line.units) u.offset += by;
+}
 
 }  // namespace
 
@@ -73,6 +93,13 @@ struct Layout::State {
 
   std::vector<ParagraphLayout> paras;
   int paginated = 0;  // paragraphs [0, paginated) have pages
+  // The pages of paragraphs (edited, until) were right before an edit inside
+  // paragraph `edited`, and still are if it ends where it did.
+  struct KeptPages {
+    int edited;
+    int until;
+  };
+  std::optional<KeptPages> keptPages;
   LayoutFrame frame;
   ViewOptions view;
   double tabStop = 0;
@@ -87,7 +114,10 @@ struct Layout::State {
 
   void onEdit(const StoryEdit& e);
   void checkSettings();
+  void noteChange(int p, const StoryEdit& e);
+  void findFields(int p, const std::optional<Change>& change);
   void breakParagraph(int p);
+  Line breakLine(int p, int pos);
   double unitWidth(int pos, double x, const ParagraphFormat& pf);
   // The default stops' interval.
   double tabInterval() const { return tabStop > 0 ? tabStop : kDefaultTabStop; }
@@ -133,7 +163,18 @@ Layout::~Layout() = default;
 
 void Layout::State::onEdit(const StoryEdit& e) {
   const int first = story->paragraphIndexAt(e.pos);
-  if (e.removed == e.inserted && e.marksRemoved == 0 && e.marksInserted == 0) {
+  const bool inside = e.marksRemoved == 0 && e.marksInserted == 0 &&
+                      e.pos + e.inserted <= story->markPosition(first);
+  // Pages kept past an earlier edit end where this one begins.
+  if (keptPages && first > keptPages->edited) {
+    keptPages->until = std::min(keptPages->until, first);
+  } else if (keptPages && !(inside && first == keptPages->edited)) {
+    keptPages.reset();
+  }
+  if (!keptPages && inside && paginated > first) keptPages = KeptPages{first, paginated};
+  if (inside) {
+    noteChange(first, e);
+  } else if (e.removed == e.inserted && e.marksRemoved == 0 && e.marksInserted == 0) {
     const int last = story->paragraphIndexAt(e.pos + std::max(0, e.inserted - 1));
     for (int p = first; p <= last && p < int(paras.size()); ++p) paras[p].broken = false;
   } else {
@@ -142,6 +183,18 @@ void Layout::State::onEdit(const StoryEdit& e) {
     paras.insert(paras.begin() + first, e.marksInserted + 1, ParagraphLayout{});
   }
   paginated = std::min(paginated, first);
+}
+
+void Layout::State::noteChange(int p, const StoryEdit& e) {
+  ParagraphLayout& para = paras[p];
+  if (!para.broken) return;  // it is broken whole anyway
+  const int pos = e.pos - base(p);
+  Change& c = para.changed ? *para.changed : para.changed.emplace(Change{pos, pos, 0});
+  const int shift = e.inserted - e.removed;
+  if (c.to > pos) c.to = c.to >= pos + e.removed ? c.to + shift : pos + e.inserted;
+  c.to = std::max(c.to, pos + e.inserted);
+  c.from = std::min(c.from, pos);
+  c.shift += shift;
 }
 
 void Layout::State::checkSettings() {
@@ -156,6 +209,7 @@ void Layout::State::checkSettings() {
   tabStop = *defaultTabStop;
   for (auto& p : paras) p.broken = false;
   paginated = 0;
+  keptPages.reset();
 }
 
 double Layout::State::unitWidth(int pos, double x, const ParagraphFormat& pf) {
@@ -349,85 +403,149 @@ void Layout::State::measureHeight(Line& line, const ParagraphFormat& pf, int sta
   }
 }
 
-void Layout::State::breakParagraph(int p) {
+// A line's units and where it ends follow from where it starts and the text
+// up to the unit that did not fit, which `seen` records.
+Line Layout::State::breakLine(int p, int pos) {
   const Story& s = *story;
   const int start = base(p);
   const int mark = s.markPosition(p);
   const ParagraphFormat& pf = s.paragraphFormatAt(mark);
   const double maxX = frame.width - pf.rightIndent;
+  Line line;
+  line.start = pos - start;
+  double x = pf.leftIndent + (pos == start ? pf.firstLineIndent : 0);
+  if (pos == start && numbers) {
+    if (const auto number = numbers(s, p)) {
+      const double w = measurer->width(number->text, number->format);
+      line.numberX = x - w * number->alignment / 2;
+      x = afterNumber(*line.numberX + w, *number, pf);
+    }
+  }
+  int breakAt = -1;  // a line that overflows is cut back before this unit
+  while (pos <= mark) {
+    const int next = pos == mark ? mark + 1 : nextCharacter(s, pos);
+    const char16_t ch = s.charAt(pos);
+    const double w = unitWidth(pos, x, pf);
+    bool canBreak = false;  // before this unit
+    if (!line.units.empty()) {
+      const char16_t prev = s.charAt(start + line.units.back().offset);
+      canBreak = prev == u' ' || isWide(prev) || isWide(ch);
+    }
+    // Blanks and the paragraph mark may stand past the margin.
+    if (!line.units.empty() && x + w > maxX + 0.01 && ch != u' ' && ch != kParagraphMark) {
+      if (!canBreak && breakAt > 0) line.units.resize(breakAt);
+      line.seen = next - start;
+      break;
+    }
+    if (canBreak) breakAt = int(line.units.size());
+    line.units.push_back(
+        {pos - start, x, 0, ch == u'\t' ? tabEnd(pf, x, tabInterval()).leader : 0});
+    x += w;
+    pos = next;
+    if (ch == kPageBreak) {
+      line.pageBreakAfter = true;
+      break;
+    }
+    if (ch == kLineBreak) break;
+  }
+  // The line ends after its last unit; the next line starts there.
+  const Unit& lastUnit = line.units.back();
+  const int lastPos = start + lastUnit.offset;
+  line.end = (lastPos == mark ? mark + 1 : nextCharacter(s, lastPos)) - start;
+  line.seen = std::max(line.seen, line.end);
+  line.endX = lastUnit.x + unitWidth(lastPos, lastUnit.x, pf);
+  measureHeight(line, pf, start, mark);
+  align(line, pf, start);
+  return line;
+}
+
+// Field begins are looked for only in the changed text: those before it
+// stay, those after it move with it. Which fields count as AUTONUM is asked
+// again, since an edit may change a field's code without touching its begin.
+void Layout::State::findFields(int p, const std::optional<Change>& change) {
+  const Story& s = *story;
+  const int start = base(p);
+  std::vector<int>& begins = paras[p].fieldBegins;
+  int from = 0;
+  int to = s.markPosition(p) - start;
+  if (change) {
+    from = change->from;
+    to = change->to;
+    const auto first = std::lower_bound(begins.begin(), begins.end(), from);
+    const auto last = std::lower_bound(first, begins.end(), to - change->shift);
+    for (auto it = last; it != begins.end(); ++it) *it += change->shift;
+    begins.erase(first, last);
+  } else {
+    begins.clear();
+  }
+  std::vector<int> found;
+  for (int i = from; i < to; ++i) {
+    if (s.charAt(start + i) == kFieldBegin) found.push_back(i);
+  }
+  begins.insert(std::lower_bound(begins.begin(), begins.end(), from), found.begin(), found.end());
+}
+
+// After an edit inside the paragraph, the lines whose breaks looked only at
+// text before it stay; breaking goes on from there until a line ends where
+// an old one did past the edit. The next line then starts on the same text
+// at the same indent, so the old lines from there on hold, shifted, unless
+// AUTONUM fields were added or removed, which renumbers those after them.
+void Layout::State::breakParagraph(int p) {
+  const Story& s = *story;
+  const int start = base(p);
+  const int mark = s.markPosition(p);
+  ParagraphLayout& para = paras[p];
+  findFields(p, para.broken ? para.changed : std::nullopt);
   autoNumbersBefore = p == 0 ? 0 : paras[p - 1].after.autoNumbers;
   autoNumberAt.clear();
-  for (int i = start; i < mark; ++i) {
-    if (s.charAt(i) == kFieldBegin && fieldKeyword(s, fieldAt(s, i)) == QStringLiteral("AUTONUM")) {
-      autoNumberAt.push_back(i);
+  for (const int i : para.fieldBegins) {
+    if (fieldKeyword(s, fieldAt(s, start + i)) == QStringLiteral("AUTONUM")) {
+      autoNumberAt.push_back(start + i);
     }
   }
+  std::optional<Change> change;
+  if (para.broken && para.autoNumbersBefore == autoNumbersBefore) change = para.changed;
+  std::vector<Line> old = std::move(para.lines);
   std::vector<Line> lines;
-  int pos = start;
-  while (pos <= mark) {
-    Line line;
-    line.start = pos - start;
-    double x = pf.leftIndent + (lines.empty() ? pf.firstLineIndent : 0);
-    if (lines.empty() && numbers) {
-      if (const auto number = numbers(s, p)) {
-        const double w = measurer->width(number->text, number->format);
-        line.numberX = x - w * number->alignment / 2;
-        x = afterNumber(*line.numberX + w, *number, pf);
-      }
-    }
-    int breakAt = -1;  // a line that overflows is cut back before this unit
-    while (pos <= mark) {
-      const int next = pos == mark ? mark + 1 : nextCharacter(s, pos);
-      const char16_t ch = s.charAt(pos);
-      const double w = unitWidth(pos, x, pf);
-      bool canBreak = false;  // before this unit
-      if (!line.units.empty()) {
-        const char16_t prev = s.charAt(start + line.units.back().offset);
-        canBreak = prev == u' ' || isWide(prev) || isWide(ch);
-      }
-      // Blanks and the paragraph mark may stand past the margin.
-      if (!line.units.empty() && x + w > maxX + 0.01 && ch != u' ' && ch != kParagraphMark) {
-        if (!canBreak && breakAt > 0) line.units.resize(breakAt);
-        break;
-      }
-      if (canBreak) breakAt = int(line.units.size());
-      line.units.push_back(
-          {pos - start, x, 0, ch == u'\t' ? tabEnd(pf, x, tabInterval()).leader : 0});
-      x += w;
-      pos = next;
-      if (ch == kPageBreak) {
-        line.pageBreakAfter = true;
-        break;
-      }
-      if (ch == kLineBreak) break;
-    }
-    // The line ends after its last unit; the next line starts there.
-    const Unit& lastUnit = line.units.back();
-    const int lastPos = start + lastUnit.offset;
-    const int lastEnd = lastPos == mark ? mark + 1 : nextCharacter(s, lastPos);
-    line.end = lastEnd - start;
-    line.endX = lastUnit.x + unitWidth(lastPos, lastUnit.x, pf);
-    measureHeight(line, pf, start, mark);
-    align(line, pf, start);
-    pos = lastEnd;
-    lines.push_back(std::move(line));
+  lines.reserve(old.size());
+  for (size_t i = 0; change && i < old.size() && old[i].seen <= change->from; ++i) {
+    lines.push_back(std::move(old[i]));
   }
-  paras[p].lines = std::move(lines);
-  paras[p].broken = true;
-  paras[p].autoNumbers = int(autoNumberAt.size());
-  paras[p].autoNumbersBefore = autoNumbersBefore;
+  const bool canStop = change && int(autoNumberAt.size()) == para.autoNumbers;
+  size_t next = lines.size();  // the first old line that may end where a new one does
+  int pos = start + (lines.empty() ? 0 : lines.back().end);
+  while (pos <= mark) {
+    lines.push_back(breakLine(p, pos));
+    const int end = lines.back().end;
+    pos = start + end;
+    if (!canStop || end < change->to) continue;
+    while (next < old.size() && old[next].end + change->shift < end) ++next;
+    if (next < old.size() && old[next].end + change->shift == end) {
+      for (++next; next < old.size(); ++next) {
+        shift(old[next], change->shift);
+        lines.push_back(std::move(old[next]));
+      }
+      break;
+    }
+  }
+  para.lines = std::move(lines);
+  para.broken = true;
+  para.changed.reset();
+  para.autoNumbers = int(autoNumberAt.size());
+  para.autoNumbersBefore = autoNumbersBefore;
 }
 
 void Layout::State::paginateThrough(int target) {
   checkSettings();
   target = std::min(target, int(paras.size()) - 1);
-  for (int p = paginated; p <= target; ++p) {
+  while (paginated <= target) {
+    const int p = paginated++;
     PageState st = p == 0 ? PageState{} : paras[p - 1].after;
     // A field added or removed earlier renumbers the AUTONUM fields after it.
     if (paras[p].autoNumbers > 0 && paras[p].autoNumbersBefore != st.autoNumbers) {
       paras[p].broken = false;
     }
-    if (!paras[p].broken) breakParagraph(p);
+    if (!paras[p].broken || paras[p].changed) breakParagraph(p);
     st.autoNumbers += paras[p].autoNumbers;
     const ParagraphFormat& pf = story->paragraphFormatAt(story->markPosition(p));
     if (st.nextLine > 1) st.y += pf.spaceBefore;
@@ -444,9 +562,12 @@ void Layout::State::paginateThrough(int target) {
       st.breakPending = l.pageBreakAfter;
     }
     st.y += pf.spaceAfter;
+    if (keptPages && keptPages->edited == p) {
+      if (st == paras[p].after) paginated = std::max(paginated, keptPages->until);
+      keptPages.reset();
+    }
     paras[p].after = st;
   }
-  paginated = std::max(paginated, target + 1);
 }
 
 std::pair<int, int> Layout::State::lineAt(int pos) {

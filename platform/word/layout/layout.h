@@ -86,7 +86,9 @@ double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& meas
 
 // Breaks a story into lines and pages. Work is done lazily and kept: an edit
 // throws away only the paragraphs it touched and the pagination after them,
-// so typing at the end of a long document does not lay it out again.
+// so typing at the end of a long document does not lay it out again. Inside
+// a paragraph an edit breaks again only the lines it can move, and leaves
+// the pages after it as they were when the paragraph still ends where it did.
 class Layout {
  public:
   Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,

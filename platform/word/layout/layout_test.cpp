@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <random>
+#include <tuple>
+#include <vector>
 
 #include "platform/word/api/test_fixture.h"
 
@@ -240,6 +243,163 @@ TEST(LayoutTest, IncrementalLayoutMatchesAFreshOne) {
       ASSERT_EQ(std::tie(a.page, a.line, a.column), std::tie(b.page, b.line, b.column))
           << "round " << round << " position " << p;
     }
+  }
+}
+
+// Every line of every page of the document's kept layout is drawn as a
+// fresh layout of its text draws it: where it starts and ends, its units,
+// top, height and baseline.
+void expectLaidOutAfresh(const WordFixture& f, int round) {
+  const auto doc = f.model->activeDocument();
+  model::Layout& kept = doc->layoutFor(doc->mainStory());
+  // The frame of the document's page, to the last bit of its width.
+  const auto frame = [&] {
+    const model::PageSetup& p = doc->pageSetup;
+    return model::LayoutFrame{p.pageWidth - p.leftMargin - p.rightMargin,
+                              p.pageHeight - p.topMargin - p.bottomMargin, p.leftMargin,
+                              p.topMargin};
+  };
+  model::Layout fresh(doc->mainStory(), frame, doc->measurer, &doc->defaultTabStop);
+  using UnitKey = std::tuple<int, double, double, int>;
+  const auto keyOf = [](const model::LineBox& l) {
+    std::vector<UnitKey> units;
+    for (const auto& u : l.units) units.emplace_back(u.pos, u.x, u.below, u.leader);
+    return std::tuple(l.start, l.end, l.page, l.top, l.height, l.baseline, units);
+  };
+  const int pages = fresh.pageCount();
+  ASSERT_EQ(kept.pageCount(), pages) << "round " << round;
+  for (int page = 1; page <= pages; ++page) {
+    const auto a = kept.linesOfPage(page);
+    const auto b = fresh.linesOfPage(page);
+    ASSERT_EQ(a.size(), b.size()) << "round " << round << " page " << page;
+    for (size_t i = 0; i < a.size(); ++i) {
+      ASSERT_EQ(keyOf(a[i]), keyOf(b[i])) << "round " << round << " page " << page << " line " << i;
+    }
+  }
+}
+
+// Typing and deleting inside long paragraphs of mixed widths, in their
+// middle and at their end, one edit or a few before the layout is asked
+// again: every line comes out as a fresh layout breaks it.
+TEST(LayoutTest, EditsInsideLongParagraphsMatchAFreshLayout) {
+  WordFixture f;
+  const std::function<void()> pieces[] = {
+      [&] { f.sel.typeText(u"Na2CO3 and water "_s); },
+      [&] { f.sel.typeText(han(7)); },
+      [&] { f.sel.typeText(u"溶液\tpH "_s); },
+      [&] { f.sel.typeText(u"x"_s); },
+      [&] { f.sel.typeText(u" "_s); },
+      [&] { f.sel.fields().add(f.sel.range(), u"AUTONUM"_s); },
+      [&] { f.sel.fields().add(f.sel.range(), uR"(EQ \f(1,2))"_s); },
+      [&] {
+        f.sel.font().setSubscript(true);
+        f.sel.typeText(u"24"_s);
+        f.sel.font().setSubscript(false);
+      },
+      [&] {
+        f.sel.font().setSuperscript(true);
+        f.sel.typeText(u"2-"_s);
+        f.sel.font().setSuperscript(false);
+      },
+  };
+  constexpr int kPieces = int(std::size(pieces));
+  std::mt19937 rng(18);
+  // Five paragraphs of some 650 to 1,700 characters: left aligned, justified,
+  // with a hanging indent, centred, and with tab stops of their own.
+  for (int p = 0; p < 5; ++p) {
+    if (p == 1) f.sel.paragraphFormat().setAlignment(3);
+    if (p == 2) {
+      f.sel.paragraphFormat().setAlignment(0);
+      f.sel.paragraphFormat().setLeftIndent(60);
+      f.sel.paragraphFormat().setFirstLineIndent(-60);
+    }
+    if (p == 3) {
+      f.sel.paragraphFormat().setLeftIndent(0);
+      f.sel.paragraphFormat().setFirstLineIndent(0);
+      f.sel.paragraphFormat().setAlignment(1);
+    }
+    if (p == 4) {
+      f.sel.paragraphFormat().setAlignment(0);
+      f.sel.paragraphFormat().tabStops().add(150);
+    }
+    for (int i = 0, n = 150 + p * 60; i < n; ++i) pieces[rng() % kPieces]();
+    f.sel.typeParagraph();
+  }
+  const auto doc = f.model->activeDocument();
+  const model::Story& story = *doc->mainStory();
+  model::Layout& kept = doc->layoutFor(doc->mainStory());
+  ASSERT_GE(kept.pageCount(), 2);
+  for (int round = 0; round < 120; ++round) {
+    const int p = int(rng() % 5);
+    const int start = story.paragraphStartByIndex(p);
+    const int mark = story.markPosition(p);
+    const bool atEnd = rng() % 2 == 0;
+    const int at = atEnd ? mark : start + int(rng() % (mark - start));
+    f.doc.range(at, at).select();
+    for (int edits = 1 + int(rng() % 3); edits > 0; --edits) {
+      const int pos = f.sel.start();
+      const int end = std::min(pos + 1 + int(rng() % 12), story.markPosition(p));
+      if (rng() % 2 == 0) {
+        pieces[rng() % kPieces]();
+      } else if (atEnd) {
+        f.sel.typeBackspace();
+      } else if (pos < end) {
+        f.doc.range(pos, end).remove();
+      }
+    }
+    kept.place(f.sel.start());  // as the window asks after each call
+    expectLaidOutAfresh(f, round);
+    if (HasFatalFailure()) return;
+  }
+}
+
+// An edit can change line breaks well before and after its own line.
+TEST(LayoutTest, EditsRebreakAsFarAsTheirEffectReaches) {
+  struct Case {
+    const char* name;
+    std::function<void(WordFixture&)> type;
+    std::function<void(WordFixture&)> edit;
+    int linesBefore;
+    int linesAfter;
+  };
+  const Case cases[] = {
+      // With a hanging indent the first line has 60 pt more room than the
+      // next: it gave up on a word of 120 letters after 76 of them, and the
+      // second line holds 67. A blank typed after 69 letters, on the third
+      // line, lets the first line take those.
+      {"a word longer than a line",
+       [](WordFixture& f) {
+         f.sel.paragraphFormat().setLeftIndent(60);
+         f.sel.paragraphFormat().setFirstLineIndent(-60);
+         f.sel.typeText(u"ab "_s + QString(120, u'w'));
+       },
+       [](WordFixture& f) { f.doc.range(72, 73).setText(u" "_s); }, 3, 2},
+      // Ten lines of a number field, "．" and 38 characters: number 10 pushes
+      // its line's last character onto a line of its own. A number field
+      // added on the first line makes that two.
+      {"AUTONUM fields renumbered after the edit",
+       [](WordFixture& f) {
+         for (int i = 0; i < 10; ++i) {
+           f.sel.fields().add(f.sel.range(), u"AUTONUM"_s);
+           f.sel.typeText(u"．"_s + han(38) + (i < 9 ? u"\v"_s : u""_s));
+         }
+       },
+       [](WordFixture& f) {
+         f.doc.range(30, 31).remove();
+         f.sel.fields().add(f.doc.range(30, 30), u"AUTONUM"_s);
+       },
+       11, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WordFixture f;
+    c.type(f);
+    const auto doc = f.model->activeDocument();
+    model::Layout& kept = doc->layoutFor(doc->mainStory());
+    EXPECT_EQ(kept.linesOfPage(1).size(), size_t(c.linesBefore));
+    c.edit(f);
+    EXPECT_EQ(kept.linesOfPage(1).size(), size_t(c.linesAfter));
+    expectLaidOutAfresh(f, 0);
   }
 }
 
