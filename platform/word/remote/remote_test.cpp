@@ -117,6 +117,38 @@ TEST(RemoteTest, ErrorsComeBackWithTheirNumbers) {
   }
 }
 
+// Every call waits on one answer, an error too; letting an object go
+// waits on none.
+TEST(RemoteTest, EachCallIsOneRoundTrip) {
+  ServedModel served;
+  const Application remote =
+      remote::remoteApplication(remote::Connection::open(served.name(), 2000));
+  remote.documents().add();
+  const Selection sel = remote.selection();
+  const struct {
+    const char* name;
+    std::function<void()> call;
+    quint64 trips;
+  } cases[] = {
+      {"a property read", [&] { sel.start(); }, 1},
+      {"a text typed", [&] { sel.typeText(u"H"_s); }, 1},
+      {"an object fetched, set and let go", [&] { sel.font().setBold(true); }, 2},
+      {"a call answered with an error",
+       [&] {
+         try {
+           remote.get(u"NoSuchMember"_s);
+         } catch (const AutomationError&) {
+         }
+       },
+       1},
+  };
+  for (const auto& c : cases) {
+    const quint64 before = remote::roundTrips();
+    c.call();
+    EXPECT_EQ(remote::roundTrips() - before, c.trips) << c.name;
+  }
+}
+
 TEST(RemoteTest, ALostConnectionRaises462) {
   auto served = std::make_unique<ServedModel>();
   const Application remote =
