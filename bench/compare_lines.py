@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""Chemistry lines across processes, against the office suite anchor.
+
+Runs engine_remote_perftest and the anchor (uno_anchor.py) in turn for a
+number of rounds and prints the median of each figure over the rounds:
+the time and round trips per line with the wordhost window hidden and
+shown, the anchor's time per line, their ratios, and typing at the end of
+a long paragraph against a short one. Without the office suite or its
+Python bridge the anchor is skipped with a message.
+
+    bench/compare_lines.py [--rounds N] [--build DIR]
+"""
+import argparse
+import json
+import pathlib
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+
+HERE = pathlib.Path(__file__).resolve().parent
+# The office suite's bridge comes with Debian's own interpreter.
+SYSTEM_PYTHON = "/usr/bin/python3"
+
+
+def anchor_missing():
+    if shutil.which("soffice") is None:
+        return "the office suite (soffice) is not installed"
+    if subprocess.run([SYSTEM_PYTHON, "-c", "import uno"],
+                      capture_output=True).returncode != 0:
+        return "python3-uno is not installed"
+    return None
+
+
+def engine_round(binary, out):
+    subprocess.run([binary, f"--benchmark_out={out}", "--benchmark_out_format=json"],
+                   check=True, stdout=subprocess.DEVNULL)
+    figures = {}
+    for b in json.loads(pathlib.Path(out).read_text())["benchmarks"]:
+        if b.get("error_occurred"):
+            sys.exit(f"compare_lines: {b['name']}: {b['error_message']}")
+        unit = {"ms": 1.0, "us": 1e-3, "ns": 1e-6}[b["time_unit"]]
+        figures[b["name"].removesuffix("/real_time")] = (b["real_time"] * unit, b.get("round_trips"))
+    return figures
+
+
+def anchor_round():
+    out = subprocess.run([SYSTEM_PYTHON, str(HERE / "uno_anchor.py")],
+                         check=True, capture_output=True, text=True).stdout
+    return dict(line.split() for line in out.splitlines())
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--build", default=str(HERE.parent / "build"))
+    args = parser.parse_args()
+    binary = pathlib.Path(args.build) / "bench" / "engine_remote_perftest"
+
+    missing = anchor_missing()
+    if missing:
+        print(f"compare_lines: anchor skipped: {missing}")
+    rounds, anchors = [], []
+    with tempfile.TemporaryDirectory() as tmp:
+        for r in range(args.rounds):
+            rounds.append(engine_round(binary, f"{tmp}/round{r}.json"))
+            if not missing:
+                anchors.append(float(anchor_round()["anchor_line_ms"]))
+            print(f"compare_lines: round {r + 1} of {args.rounds} done", file=sys.stderr)
+
+    def median_ms(name):
+        return statistics.median(r[name][0] for r in rounds)
+
+    anchor = statistics.median(anchors) if anchors else None
+    lines = [n.split("/")[0] + "/" + n.split("/")[1] for n in rounds[0]
+             if n.endswith("/hidden") and not n.startswith("TypeText")]
+    print(f"medians of {args.rounds} rounds, ms per line")
+    print(f"{'line':28} {'hidden':>8} {'shown':>8} {'trips':>6}"
+          + (f" {'/anchor hidden':>15} {'/anchor shown':>14}" if anchor else ""))
+    for line in lines:
+        hidden, shown = median_ms(line + "/hidden"), median_ms(line + "/shown")
+        trips = statistics.median(r[line + "/hidden"][1] for r in rounds)
+        row = f"{line:28} {hidden:8.3f} {shown:8.3f} {trips:6.0f}"
+        if anchor:
+            row += f" {hidden / anchor:15.3f} {shown / anchor:14.3f}"
+        print(row)
+    if anchor:
+        print(f"{'anchor: 22 runs, 66 calls':28} {anchor:8.3f}")
+    for window in ("hidden", "shown"):
+        short = median_ms(f"TypeTextAtParagraphEnd/{window}/75")
+        long = median_ms(f"TypeTextAtParagraphEnd/{window}/1200")
+        print(f"TypeText at the end of a paragraph, {window}: 75 chars {short:.3f} ms, "
+              f"1200 chars {long:.3f} ms, ratio {long / short:.2f}")
+
+
+if __name__ == "__main__":
+    main()
