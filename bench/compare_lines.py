@@ -70,30 +70,36 @@ def main():
                 anchors.append(float(anchor_round()["anchor_line_ms"]))
             print(f"compare_lines: round {r + 1} of {args.rounds} done", file=sys.stderr)
 
-    def median_ms(name):
-        return statistics.median(r[name][0] for r in rounds)
+    def ms(name):
+        return [r[name][0] for r in rounds]
 
-    anchor = statistics.median(anchors) if anchors else None
-    lines = [n.split("/")[0] + "/" + n.split("/")[1] for n in rounds[0]
+    def ratios(over, under):
+        """The median of the round-by-round ratios, which holds while the
+        machine's speed drifts from one round to the next."""
+        return statistics.median(a / b for a, b in zip(over, under))
+
+    lines = [n.removesuffix("/hidden") for n in rounds[0]
              if n.endswith("/hidden") and not n.startswith("TypeText")]
-    print(f"medians of {args.rounds} rounds, ms per line")
-    print(f"{'line':28} {'hidden':>8} {'shown':>8} {'trips':>6}"
-          + (f" {'/anchor hidden':>15} {'/anchor shown':>14}" if anchor else ""))
+    print(f"medians of {args.rounds} rounds, ms per line (hidden: min-max over the rounds)")
+    print(f"{'line':22} {'hidden':>22} {'shown':>8} {'trips':>6}"
+          + (f" {'hidden/anchor':>14} {'shown/anchor':>13}" if anchors else ""))
     for line in lines:
-        hidden, shown = median_ms(line + "/hidden"), median_ms(line + "/shown")
+        hidden, shown = ms(line + "/hidden"), ms(line + "/shown")
         trips = statistics.median(r[line + "/hidden"][1] for r in rounds)
-        row = f"{line:28} {hidden:8.3f} {shown:8.3f} {trips:6.0f}"
-        if anchor:
-            row += f" {hidden / anchor:15.3f} {shown / anchor:14.3f}"
+        spread = f"{statistics.median(hidden):.3f} ({min(hidden):.2f}-{max(hidden):.2f})"
+        row = f"{line:22} {spread:>22} {statistics.median(shown):8.3f} {trips:6.0f}"
+        if anchors:
+            row += f" {ratios(hidden, anchors):14.3f} {ratios(shown, anchors):13.3f}"
         print(row)
-    if anchor:
-        print(f"{'anchor: 22 runs, 66 calls':28} {anchor:8.3f}")
+    if anchors:
+        spread = f"{statistics.median(anchors):.3f} ({min(anchors):.2f}-{max(anchors):.2f})"
+        print(f"{'anchor, 66 calls':22} {spread:>22}")
     for window in ("hidden", "shown"):
-        short = median_ms(f"TypeTextAtParagraphEnd/{window}/75")
-        long = median_ms(f"TypeTextAtParagraphEnd/{window}/1200")
-        print(f"TypeText at the end of a paragraph, {window}: 75 chars {short:.3f} ms, "
-              f"1200 chars {long:.3f} ms, ratio {long / short:.2f}")
-
+        short = ms(f"TypeTextAtParagraphEnd/{window}/75")
+        long = ms(f"TypeTextAtParagraphEnd/{window}/1200")
+        print(f"TypeText at a paragraph's end, {window}: 75 chars "
+              f"{statistics.median(short):.3f} ms, 1200 chars {statistics.median(long):.3f} ms, "
+              f"ratio {ratios(long, short):.2f}")
 
 if __name__ == "__main__":
     main()
