@@ -8,7 +8,11 @@ shown, the anchor's time per line, their ratios, and typing at the end of
 a long paragraph against a short one. Without the office suite or its
 Python bridge the anchor is skipped with a message.
 
-    bench/compare_lines.py [--rounds N] [--build DIR]
+    bench/compare_lines.py [--rounds N] [--build DIR] [--pin CPUS]
+
+With idle processors every round trip also pays for waking the other
+process on another processor (tens of microseconds); --pin runs both sides
+on the given processors (taskset), which leaves the work itself.
 """
 import argparse
 import json
@@ -33,8 +37,8 @@ def anchor_missing():
     return None
 
 
-def engine_round(binary, out):
-    subprocess.run([binary, f"--benchmark_out={out}", "--benchmark_out_format=json"],
+def engine_round(pin, binary, out):
+    subprocess.run(pin + [binary, f"--benchmark_out={out}", "--benchmark_out_format=json"],
                    check=True, stdout=subprocess.DEVNULL)
     figures = {}
     for b in json.loads(pathlib.Path(out).read_text())["benchmarks"]:
@@ -45,8 +49,8 @@ def engine_round(binary, out):
     return figures
 
 
-def anchor_round():
-    out = subprocess.run([SYSTEM_PYTHON, str(HERE / "uno_anchor.py")],
+def anchor_round(pin):
+    out = subprocess.run(pin + [SYSTEM_PYTHON, str(HERE / "uno_anchor.py")],
                          check=True, capture_output=True, text=True).stdout
     return dict(line.split() for line in out.splitlines())
 
@@ -56,7 +60,10 @@ def main():
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--build", default=str(HERE.parent / "build"))
+    parser.add_argument("--pin", metavar="CPUS",
+                        help="processors for both sides, as taskset -c takes them")
     args = parser.parse_args()
+    pin = ["taskset", "-c", args.pin] if args.pin else []
     binary = pathlib.Path(args.build) / "bench" / "engine_remote_perftest"
 
     missing = anchor_missing()
@@ -65,9 +72,9 @@ def main():
     rounds, anchors = [], []
     with tempfile.TemporaryDirectory() as tmp:
         for r in range(args.rounds):
-            rounds.append(engine_round(binary, f"{tmp}/round{r}.json"))
+            rounds.append(engine_round(pin, binary, f"{tmp}/round{r}.json"))
             if not missing:
-                anchors.append(float(anchor_round()["anchor_line_ms"]))
+                anchors.append(float(anchor_round(pin)["anchor_line_ms"]))
             print(f"compare_lines: round {r + 1} of {args.rounds} done", file=sys.stderr)
 
     def ms(name):
@@ -80,6 +87,7 @@ def main():
 
     lines = [n.removesuffix("/hidden") for n in rounds[0]
              if n.endswith("/hidden") and not n.startswith("TypeText")]
+    print(f"pinned to processors {args.pin}" if args.pin else "not pinned")
     print(f"medians of {args.rounds} rounds, ms per line (hidden: min-max over the rounds)")
     print(f"{'line':22} {'hidden':>22} {'shown':>8} {'trips':>6}"
           + (f" {'hidden/anchor':>14} {'shown/anchor':>13}" if anchors else ""))
