@@ -86,7 +86,7 @@ class ParagraphFormatMembers : public Object {
   void setDisableLineHeightGrid(bool v) const { put(QStringLiteral("DisableLineHeightGrid"), v); }
   int baseLineAlignment() const { return get(QStringLiteral("BaseLineAlignment")).toInt(); }
   void setBaseLineAlignment(int v) const { put(QStringLiteral("BaseLineAlignment"), v); }
-  TabStops tabStops() const { return TabStops(object(QStringLiteral("TabStops"))); }
+  TabStops tabStops() const { return TabStops(part(QStringLiteral("TabStops"))); }
 };
 
 class ParagraphFormat : public ParagraphFormatMembers {

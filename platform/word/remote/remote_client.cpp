@@ -1,9 +1,13 @@
 #include "platform/word/remote/remote_client.h"
 
+#include <atomic>
+
 #include "platform/word/remote/remote_protocol.h"
 
 namespace word::remote {
 namespace {
+
+std::atomic<quint64> sentCalls{0};
 
 // An object living in the other process, named by its handle there.
 class RemoteDispatch : public Dispatch, public std::enable_shared_from_this<RemoteDispatch> {
@@ -129,6 +133,7 @@ Variant Connection::roundTrip(const QByteArray& request, const ObjectCodec& obje
   }
   released_.clear();
   if (!sendFrames(socket_, frames + frame(request))) raise(err::kServerGone);
+  sentCalls.fetch_add(1, std::memory_order_relaxed);
   std::optional<QByteArray> reply;
   while (!(reply = takeFrame(socket_))) {
     if (!socket_.waitForReadyRead(-1)) raise(err::kServerGone);
@@ -158,5 +163,7 @@ void Connection::askToActivate() {
 Application remoteApplication(const std::shared_ptr<Connection>& connection) {
   return Application(std::make_shared<RemoteDispatch>(connection, 0));
 }
+
+quint64 roundTrips() { return sentCalls.load(std::memory_order_relaxed); }
 
 }  // namespace word::remote

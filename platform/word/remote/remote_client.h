@@ -41,4 +41,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
 // The word processor's application object over `connection`.
 Application remoteApplication(const std::shared_ptr<Connection>& connection);
 
+// How many calls this process has sent and waited on the answer of, over
+// every connection so far: what automation costs a caller in round trips.
+quint64 roundTrips();
+
 }  // namespace word::remote

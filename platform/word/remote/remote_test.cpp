@@ -107,22 +107,18 @@ TEST(RemoteTest, CallsOverTheSocketActAsInProcess) {
   EXPECT_EQ(shapes.range({u"a"_s, u"b"_s}).group().groupItems().count(), 2);
 }
 
-// A part of an object (a selection's Font) is reached through its owner
-// when it is used: setting a font property is one round trip, not two, and
-// leaves no handle behind. Passed to a call, the part is fetched first;
-// its errors come at its use. Several properties read together are one
-// round trip too.
-TEST(RemoteTest, APartAndAFormatReadTogetherCostOneRoundTripEach) {
+// Parts and properties read together act as the objects and reads they
+// stand for: a part passed to a call is fetched first, its errors come at
+// its use, and a read together gives each value or the first error.
+TEST(RemoteTest, PartsAndReadsTogetherActAsTheCallsTheySave) {
   ServedModel served;
   const Application remote =
       remote::remoteApplication(remote::Connection::open(served.name(), 2000));
   remote.documents().add();
   const Selection sel = remote.selection();
   sel.typeText(u"H"_s);
-  const int before = served.answered();
   sel.font().setSubscript(true);
   sel.paragraphFormat().setAlignment(1);
-  EXPECT_EQ(served.answered() - before, 2);
   sel.typeText(u"2"_s);
   EXPECT_EQ(dump(*served.model()->activeDocument()), u"¶{align=1} \"H\" {sub}\"2\""_s);
 
@@ -137,10 +133,8 @@ TEST(RemoteTest, APartAndAFormatReadTogetherCostOneRoundTripEach) {
     EXPECT_EQ(e.number(), err::kNotSupported);
   }
 
-  const int reading = served.answered();
   const std::vector<Variant> format =
       sel.font().getAll({u"Size"_s, u"Subscript"_s, u"Name"_s});
-  EXPECT_EQ(served.answered() - reading, 1);
   ASSERT_EQ(format.size(), 3u);
   EXPECT_EQ(format[0].toDouble(), 10.5);
   EXPECT_EQ(format[1].toInt(), vbTrue);
@@ -169,6 +163,45 @@ TEST(RemoteTest, ErrorsComeBackWithTheirNumbers) {
     FAIL();
   } catch (const AutomationError& e) {
     EXPECT_EQ(e.number(), err::kNotSupported);
+  }
+}
+
+// Every call waits on one answer, an error too; letting an object go
+// waits on none. A part of an object (a selection's Font) is reached
+// through its owner where it is used, so it costs no call of its own, and
+// several properties read together are one call.
+TEST(RemoteTest, EachCallIsOneRoundTrip) {
+  ServedModel served;
+  const Application remote =
+      remote::remoteApplication(remote::Connection::open(served.name(), 2000));
+  remote.documents().add();
+  const Selection sel = remote.selection();
+  const struct {
+    const char* name;
+    std::function<void()> call;
+    quint64 trips;
+  } cases[] = {
+      {"a property read", [&] { sel.start(); }, 1},
+      {"a text typed", [&] { sel.typeText(u"H"_s); }, 1},
+      {"an object fetched, set and let go", [&] { Range(sel.range()).setText(u"H"_s); }, 2},
+      {"a part set", [&] { sel.font().setBold(true); }, 1},
+      {"a part of a part read", [&] { sel.paragraphFormat().tabStops().count(); }, 1},
+      {"a format read together",
+       [&] { sel.font().getAll({u"Size"_s, u"Bold"_s, u"Name"_s}); },
+       1},
+      {"a call answered with an error",
+       [&] {
+         try {
+           remote.get(u"NoSuchMember"_s);
+         } catch (const AutomationError&) {
+         }
+       },
+       1},
+  };
+  for (const auto& c : cases) {
+    const quint64 before = remote::roundTrips();
+    c.call();
+    EXPECT_EQ(remote::roundTrips() - before, c.trips) << c.name;
   }
 }
 

@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Chemistry lines across processes, against the office suite anchor.
+
+Runs engine_remote_perftest and the anchor (uno_anchor.py) in turn for a
+number of rounds and prints the median of each figure over the rounds:
+the time and round trips per line with the wordhost window hidden and
+shown, the anchor's time per line, their ratios, and typing at the end of
+a long paragraph against a short one. Without the office suite or its
+Python bridge the anchor is skipped with a message.
+
+    bench/compare_lines.py [--rounds N] [--build DIR] [--pin CPUS]
+
+With idle processors every round trip also pays for waking the other
+process on another processor (tens of microseconds); --pin runs both sides
+on the given processors (taskset), which leaves the work itself.
+"""
+import argparse
+import json
+import pathlib
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+
+HERE = pathlib.Path(__file__).resolve().parent
+# The office suite's bridge comes with Debian's own interpreter.
+SYSTEM_PYTHON = "/usr/bin/python3"
+
+
+def anchor_missing():
+    if shutil.which("soffice") is None:
+        return "the office suite (soffice) is not installed"
+    if subprocess.run([SYSTEM_PYTHON, "-c", "import uno"],
+                      capture_output=True).returncode != 0:
+        return "python3-uno is not installed"
+    return None
+
+
+def engine_round(pin, binary, out):
+    subprocess.run(pin + [binary, f"--benchmark_out={out}", "--benchmark_out_format=json"],
+                   check=True, stdout=subprocess.DEVNULL)
+    figures = {}
+    for b in json.loads(pathlib.Path(out).read_text())["benchmarks"]:
+        if b.get("error_occurred"):
+            sys.exit(f"compare_lines: {b['name']}: {b['error_message']}")
+        unit = {"ms": 1.0, "us": 1e-3, "ns": 1e-6}[b["time_unit"]]
+        figures[b["name"].removesuffix("/real_time")] = (b["real_time"] * unit, b.get("round_trips"))
+    return figures
+
+
+def anchor_round(pin):
+    out = subprocess.run(pin + [SYSTEM_PYTHON, str(HERE / "uno_anchor.py")],
+                         check=True, capture_output=True, text=True).stdout
+    return dict(line.split() for line in out.splitlines())
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--build", default=str(HERE.parent / "build"))
+    parser.add_argument("--pin", metavar="CPUS",
+                        help="processors for both sides, as taskset -c takes them")
+    args = parser.parse_args()
+    pin = ["taskset", "-c", args.pin] if args.pin else []
+    binary = pathlib.Path(args.build) / "bench" / "engine_remote_perftest"
+
+    missing = anchor_missing()
+    if missing:
+        print(f"compare_lines: anchor skipped: {missing}")
+    rounds, anchors = [], []
+    with tempfile.TemporaryDirectory() as tmp:
+        for r in range(args.rounds):
+            rounds.append(engine_round(pin, binary, f"{tmp}/round{r}.json"))
+            if not missing:
+                anchors.append(float(anchor_round(pin)["anchor_line_ms"]))
+            print(f"compare_lines: round {r + 1} of {args.rounds} done", file=sys.stderr)
+
+    def ms(name):
+        return [r[name][0] for r in rounds]
+
+    def ratios(over, under):
+        """The median of the round-by-round ratios, which holds while the
+        machine's speed drifts from one round to the next."""
+        return statistics.median(a / b for a, b in zip(over, under))
+
+    lines = [n.removesuffix("/hidden") for n in rounds[0]
+             if n.endswith("/hidden") and not n.startswith("TypeText")]
+    print(f"pinned to processors {args.pin}" if args.pin else "not pinned")
+    print(f"medians of {args.rounds} rounds, ms per line (hidden: min-max over the rounds)")
+    print(f"{'line':22} {'hidden':>22} {'shown':>8} {'trips':>6}"
+          + (f" {'hidden/anchor':>14} {'shown/anchor':>13}" if anchors else ""))
+    for line in lines:
+        hidden, shown = ms(line + "/hidden"), ms(line + "/shown")
+        trips = statistics.median(r[line + "/hidden"][1] for r in rounds)
+        spread = f"{statistics.median(hidden):.3f} ({min(hidden):.2f}-{max(hidden):.2f})"
+        row = f"{line:22} {spread:>22} {statistics.median(shown):8.3f} {trips:6.0f}"
+        if anchors:
+            row += f" {ratios(hidden, anchors):14.3f} {ratios(shown, anchors):13.3f}"
+        print(row)
+    if anchors:
+        spread = f"{statistics.median(anchors):.3f} ({min(anchors):.2f}-{max(anchors):.2f})"
+        print(f"{'anchor, 66 calls':22} {spread:>22}")
+    for window in ("hidden", "shown"):
+        short = ms(f"TypeTextAtParagraphEnd/{window}/75")
+        long = ms(f"TypeTextAtParagraphEnd/{window}/1200")
+        print(f"TypeText at a paragraph's end, {window}: 75 chars "
+              f"{statistics.median(short):.3f} ms, 1200 chars {statistics.median(long):.3f} ms, "
+              f"ratio {ratios(long, short):.2f}")
+
+if __name__ == "__main__":
+    main()

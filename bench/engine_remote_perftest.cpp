@@ -1,0 +1,218 @@
+// The engine writing chemistry lines into a wordhost of its own, across
+// processes, with the window hidden and shown: the time and the automation
+// round trips per line. Beside them, the same 22 formatted runs typed
+// through the automation interface without the engine (what the office
+// suite anchor in compare_lines.sh writes), and one character typed at the
+// end of a short and of a long paragraph.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "bench/wordhost_process.h"
+#include "engine/chem_writer.h"
+#include "engine/fake_windows.h"
+#include "engine/shared_state.h"
+#include "engine/wiring.h"
+#include "platform/desktop/fake_desktop.h"
+#include "platform/word/remote/process_registry.h"
+#include "platform/word/remote/remote_client.h"
+
+namespace {
+
+using bench::WordhostProcess;
+using engine::shared;
+
+// The engine attached to a wordhost through the registry, with the shipped
+// templates loaded as add-ins: the signs are their entries.
+class AttachedEngine {
+ public:
+  explicit AttachedEngine(WordhostProcess::Window window) : wordhost_(window) {
+    shared() = engine::SharedState{};
+    shared().TemplatePath = folder_.filePath(QStringLiteral("tavo.dot"));
+    shared().UserTemplatePath = folder_.filePath(QStringLiteral("user.dot"));
+    for (const QString& path : {shared().TemplatePath, shared().UserTemplatePath})
+      QFile::copy(QStringLiteral(TEMPLATE_DIR "/") + QFileInfo(path).fileName(), path);
+    shared().WordApp = registry_.getRunning();
+    shared().WordApp.addIns().add(shared().UserTemplatePath);
+    shared().WordApp.addIns().add(shared().TemplatePath);
+  }
+  ~AttachedEngine() { shared() = engine::SharedState{}; }
+
+  // A new empty document in place of the active one; its selection.
+  word::Selection newDocument() const {
+    const word::Application& app = shared().WordApp;
+    if (app.documents().count() > 0) app.activeDocument().close(word::wdDoNotSaveChanges);
+    app.documents().add();
+    return app.selection();
+  }
+
+  // What the engine said went wrong since it was attached; empty when nothing did.
+  QString firstComplaint() const {
+    if (!msgB_.shown.empty()) return msgB_.shown.front();
+    if (!desktop_.messageBoxes.shown.empty()) return desktop_.messageBoxes.shown.front().prompt;
+    return {};
+  }
+
+  engine::FakeTAVO tavo;
+
+ private:
+  WordhostProcess wordhost_;
+  QTemporaryDir folder_;
+  word::ProcessRegistry registry_;
+  engine::FakeMsgB msgB_;
+  engine::FakeStartD startD_;
+  desktop::FakeDesktop desktop_;
+  engine::ScopedWiring wiring_{{&registry_, folder_.path(), &msgB_, &startD_, &tavo, nullptr}};
+};
+
+// One wordhost at a time, kept from one benchmark to the next while they
+// want the same window.
+std::unique_ptr<AttachedEngine> attached;
+WordhostProcess::Window attachedWindow;
+
+AttachedEngine& attachedTo(WordhostProcess::Window window) {
+  if (!attached || attachedWindow != window) {
+    attached.reset();
+    attached = std::make_unique<AttachedEngine>(window);
+    attachedWindow = window;
+  }
+  return *attached;
+}
+
+// A document stays about a page long, so that every line is written into
+// the same kind of document.
+constexpr int kLinesPerDocument = 40;
+
+// Writes one line per iteration with `write`, each in a paragraph of its own;
+// counts the round trips of the writing alone.
+template <class Write>
+void measureLines(benchmark::State& state, WordhostProcess::Window window, Write write) {
+  AttachedEngine& engine = attachedTo(window);
+  word::Selection sel = engine.newDocument();
+  quint64 trips = 0;
+  int lines = 0;
+  for (auto _ : state) {
+    const quint64 before = word::remote::roundTrips();
+    write(engine);
+    trips += word::remote::roundTrips() - before;
+    state.PauseTiming();
+    sel.typeText(QStringLiteral("\r"));
+    if (++lines % kLinesPerDocument == 0) sel = engine.newDocument();
+    state.ResumeTiming();
+  }
+  state.counters["round_trips"] =
+      benchmark::Counter(double(trips), benchmark::Counter::kAvgIterations);
+  if (const QString complaint = engine.firstComplaint(); !complaint.isEmpty())
+    state.SkipWithError(complaint.toStdString().c_str());
+}
+
+void BM_Line(benchmark::State& state, WordhostProcess::Window window, const QString& line) {
+  measureLines(state, window, [&](AttachedEngine& engine) {
+    engine.tavo.type(line);
+    engine::WriteLineToWord();
+  });
+}
+
+void BM_ChemText(benchmark::State& state, WordhostProcess::Window window, const QString& text) {
+  measureLines(state, window, [&](AttachedEngine&) { engine::WriteChemText(text); });
+}
+
+// 22 runs alternating plain, subscript and superscript, as a chemistry line
+// types them: the two format switches and the text of each run.
+void BM_FormattedRuns(benchmark::State& state, WordhostProcess::Window window) {
+  measureLines(state, window, [](AttachedEngine&) {
+    const word::Selection sel = shared().WordApp.selection();
+    const word::Font font = sel.font();
+    for (int run = 0; run < 22; ++run) {
+      font.setSubscript(run % 3 == 1);
+      font.setSuperscript(run % 3 == 2);
+      sel.typeText(run % 3 == 0   ? QStringLiteral("＋Fe")
+                   : run % 3 == 1 ? QStringLiteral("2")
+                                  : QStringLiteral("3+"));
+    }
+  });
+}
+
+// One character typed at the end of a paragraph `state.range(0)` characters
+// long. Every few characters the typed ones are taken away again (untimed),
+// so the paragraph keeps its length within a few characters.
+void BM_TypeTextAtParagraphEnd(benchmark::State& state, WordhostProcess::Window window) {
+  constexpr int kTypedBeforeTakingAway = 8;
+  const int length = int(state.range(0));
+  const word::Selection sel = attachedTo(window).newDocument();
+  const QString sentence = QStringLiteral("氢气在氧气中燃烧生成水：2H2+O2=2H2O. ");
+  sel.typeText(sentence.repeated(length / sentence.size() + 1).left(length));
+  int typed = 0;
+  for (auto _ : state) {
+    sel.typeText(QStringLiteral("H"));
+    if (++typed % kTypedBeforeTakingAway == 0) {
+      state.PauseTiming();
+      sel.moveLeft(word::wdCharacter, kTypedBeforeTakingAway, word::wdExtend);
+      sel.remove();
+      state.ResumeTiming();
+    }
+  }
+  const int kept = shared().WordApp.activeDocument().paragraphs().item(1).range().text().size();
+  if (kept < length || kept > length + kTypedBeforeTakingAway + 1)
+    state.SkipWithError("the paragraph did not keep its length");
+}
+
+struct TypicalLine {
+  const char* name;
+  QString text;
+};
+
+// Counts and a gas sign; a condition over the sign; a reversible sign; two
+// conditions with a count in one; a group and a precipitate; charges.
+const TypicalLine kTypicalLines[] = {
+    {"equation", QStringLiteral("2KClO3=2KCl+3O2↑")},
+    {"condition", QStringLiteral("2H2+O2[点燃＝＝]2H2O")},
+    {"reversible", QStringLiteral("N2+3H2[KN]2NH3")},
+    {"two_conditions", QStringLiteral("2KClO3[MnO2＝＝△]2KCl+3O2↑")},
+    {"group", QStringLiteral("CuSO4+2NaOH=Cu(OH)2↓+Na2SO4")},
+    {"charges", QStringLiteral("Ba2++SO42-=BaSO4↓")},
+};
+
+void registerBenchmarks() {
+  for (const auto& [window, shown] : {std::pair{WordhostProcess::Window::Hidden, "hidden"},
+                                      {WordhostProcess::Window::Shown, "shown"}}) {
+    const std::string suffix = std::string("/") + shown;
+    for (const TypicalLine& line : kTypicalLines) {
+      benchmark::RegisterBenchmark(("Line/" + std::string(line.name) + suffix).c_str(), BM_Line,
+                                   window, line.text)
+          ->UseRealTime()
+          ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark(("ChemText/equation" + suffix).c_str(), BM_ChemText, window,
+                                 kTypicalLines[0].text)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("FormattedRuns/22" + suffix).c_str(), BM_FormattedRuns, window)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("TypeTextAtParagraphEnd" + suffix).c_str(),
+                                 BM_TypeTextAtParagraphEnd, window)
+        ->Arg(75)
+        ->Arg(1200)
+        ->UseRealTime()
+        ->Unit(benchmark::kMicrosecond);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!qEnvironmentVariableIsSet("CORVANE_WORDHOST")) qputenv("CORVANE_WORDHOST", WORDHOST_PROGRAM);
+  QApplication app(argc, argv);  // the engine's fake desktop makes widgets
+  registerBenchmarks();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  attached.reset();
+  return 0;
+}

@@ -1,0 +1,55 @@
+#include "bench/wordhost_process.h"
+
+#include <sys/prctl.h>
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <QUuid>
+#include <csignal>
+
+#include "platform/word/api/application.h"
+#include "platform/word/remote/process_registry.h"
+
+namespace bench {
+
+WordhostProcess::WordhostProcess(Window window) {
+  const QString socket =
+      QStringLiteral("wordhost-bench-") + QUuid::createUuid().toString(QUuid::Id128);
+  qputenv("CORVANE_WORDHOST_SOCKET", socket.toUtf8());  // where the registry looks
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("CORVANE_WORDHOST_SOCKET"), socket);
+  env.insert(QStringLiteral("CORVANE_CONFIG_DIR"), settings_.path());
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  process_.setProcessEnvironment(env);
+  process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // A benchmark that dies takes its wordhost with it.
+  process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+  QStringList args;
+  if (window == Window::Hidden) args << QStringLiteral("--automation");
+  process_.start(word::ProcessRegistry::wordhostProgram(), args);
+
+  QElapsedTimer waited;
+  waited.start();
+  word::ProcessRegistry registry;
+  while (registry.findMainWindow() == 0) {
+    if (waited.elapsed() > 15000 || process_.state() == QProcess::NotRunning)
+      qFatal("wordhost did not start serving automation");
+    QThread::msleep(50);
+  }
+}
+
+WordhostProcess::~WordhostProcess() {
+  try {
+    const word::Application app = word::ProcessRegistry().getRunning();
+    while (app.documents().count() > 0) app.activeDocument().close(word::wdDoNotSaveChanges);
+    app.quit();
+  } catch (const word::AutomationError&) {
+    // already gone: nothing to quit
+  }
+  if (!process_.waitForFinished(10000)) {
+    process_.kill();
+    process_.waitForFinished(2000);
+  }
+}
+
+}  // namespace bench
