@@ -47,6 +47,10 @@ class ServedModel {
   }
 
   const QString& name() const { return name_; }
+  // A caller's application over a new connection.
+  Application connect() const {
+    return remote::remoteApplication(remote::Connection::open(name_, 2000));
+  }
   bool listening() const { return listening_; }
   qint64 bufferedBytes() {
     qint64 bytes = 0;
@@ -112,8 +116,7 @@ TEST(RemoteTest, CallsOverTheSocketActAsInProcess) {
 // its use, and a read together gives each value or the first error.
 TEST(RemoteTest, PartsAndReadsTogetherActAsTheCallsTheySave) {
   ServedModel served;
-  const Application remote =
-      remote::remoteApplication(remote::Connection::open(served.name(), 2000));
+  const Application remote = served.connect();
   remote.documents().add();
   const Selection sel = remote.selection();
   sel.typeText(u"H"_s);
@@ -149,8 +152,7 @@ TEST(RemoteTest, PartsAndReadsTogetherActAsTheCallsTheySave) {
 
 TEST(RemoteTest, ErrorsComeBackWithTheirNumbers) {
   ServedModel served;
-  const Application remote =
-      remote::remoteApplication(remote::Connection::open(served.name(), 2000));
+  const Application remote = served.connect();
   try {
     remote.activeDocument();
     FAIL() << "no document is open";
@@ -172,8 +174,7 @@ TEST(RemoteTest, ErrorsComeBackWithTheirNumbers) {
 // several properties read together are one call.
 TEST(RemoteTest, EachCallIsOneRoundTrip) {
   ServedModel served;
-  const Application remote =
-      remote::remoteApplication(remote::Connection::open(served.name(), 2000));
+  const Application remote = served.connect();
   remote.documents().add();
   const Selection sel = remote.selection();
   const struct {
@@ -207,8 +208,7 @@ TEST(RemoteTest, EachCallIsOneRoundTrip) {
 
 TEST(RemoteTest, ALostConnectionRaises462) {
   auto served = std::make_unique<ServedModel>();
-  const Application remote =
-      remote::remoteApplication(remote::Connection::open(served->name(), 2000));
+  const Application remote = served->connect();
   const Documents documents = remote.documents();
   EXPECT_EQ(documents.count(), 0);
   served.reset();  // the word processor goes away
@@ -311,8 +311,7 @@ bool waitFor(const std::function<bool()>& done) {
 // with a message of its own; until then the server still holds them.
 TEST(RemoteTest, ReleasesTravelWithTheNextCall) {
   ServedModel served;
-  const Application remote =
-      remote::remoteApplication(remote::Connection::open(served.name(), 2000));
+  const Application remote = served.connect();
   std::weak_ptr<model::Document> closed;
   {
     const Document doc = remote.documents().add();
@@ -369,8 +368,7 @@ TEST(RemoteTest, MalformedCallsNeverBringTheServerDown) {
     EXPECT_EQ(caller.call(4711, u"Count"_s, CallKind::Get)->first, 1);
     EXPECT_EQ(caller.call(0, u"Caption"_s, CallKind::Put, 3)->first, 1);
   }
-  const Application remote =
-      remote::remoteApplication(remote::Connection::open(served.name(), 2000));
+  const Application remote = served.connect();
   EXPECT_EQ(remote.documents().count(), 0);
 }
 
@@ -380,8 +378,7 @@ TEST(RemoteTest, MalformedCallsNeverBringTheServerDown) {
 // client does not send one at all. Everyone else goes on being served.
 TEST(RemoteTest, ACallTooLargeIsRefusedBeforeItArrives) {
   ServedModel served;
-  const Application remote =
-      remote::remoteApplication(remote::Connection::open(served.name(), 2000));
+  const Application remote = served.connect();
   remote.documents().add();
   struct Case {
     quint32 size;
@@ -418,8 +415,7 @@ TEST(RemoteTest, ACallTooLargeIsRefusedBeforeItArrives) {
 // send whole calls are answered all along, the largest call included.
 TEST(RemoteTest, CallsLeftUnfinishedHoldNoMoreThanTheBudget) {
   ServedModel served;
-  const Application remote =
-      remote::remoteApplication(remote::Connection::open(served.name(), 2000));
+  const Application remote = served.connect();
   remote.documents().add();
   constexpr qint64 kSlack = 1 << 20;  // what sockets read ahead of the server
   std::vector<std::unique_ptr<RawCaller>> stalled;
@@ -447,8 +443,7 @@ TEST(RemoteTest, CallsLeftUnfinishedHoldNoMoreThanTheBudget) {
 // all answered.
 TEST(RemoteTest, ACallerThatTakesNoAnswersGetsNoMoreUntilItDoes) {
   ServedModel served;
-  const Application remote =
-      remote::remoteApplication(remote::Connection::open(served.name(), 2000));
+  const Application remote = served.connect();
   remote.documents().add();
   remote.selection().typeText(QString(500'000, u'a'));  // a 1 MB answer
 
