@@ -136,16 +136,17 @@ class Document : public Object {
     return Range(object(QStringLiteral("Range"), {start, end}));
   }
   Range content() const { return Range(object(QStringLiteral("Content"))); }
-  Paragraphs paragraphs() const { return Paragraphs(object(QStringLiteral("Paragraphs"))); }
-  RangeUnits characters() const { return RangeUnits(object(QStringLiteral("Characters"))); }
-  Fields fields() const { return Fields(object(QStringLiteral("Fields"))); }
-  Shapes shapes() const { return Shapes(object(QStringLiteral("Shapes"))); }
-  InlineShapes inlineShapes() const { return InlineShapes(object(QStringLiteral("InlineShapes"))); }
+  // The document's collections are the same whenever they are reached.
+  Paragraphs paragraphs() const { return Paragraphs(part(QStringLiteral("Paragraphs"))); }
+  RangeUnits characters() const { return RangeUnits(part(QStringLiteral("Characters"))); }
+  Fields fields() const { return Fields(part(QStringLiteral("Fields"))); }
+  Shapes shapes() const { return Shapes(part(QStringLiteral("Shapes"))); }
+  InlineShapes inlineShapes() const { return InlineShapes(part(QStringLiteral("InlineShapes"))); }
   double defaultTabStop() const { return get(QStringLiteral("DefaultTabStop")).toDouble(); }
   void setDefaultTabStop(double v) const { put(QStringLiteral("DefaultTabStop"), v); }
   void activate() const { call(QStringLiteral("Activate")); }
   Window activeWindow() const { return Window(object(QStringLiteral("ActiveWindow"))); }
-  PageSetup pageSetup() const { return PageSetup(object(QStringLiteral("PageSetup"))); }
+  PageSetup pageSetup() const { return PageSetup(part(QStringLiteral("PageSetup"))); }
   // The range of header `kind` of section `section` (wdHeaderFooterPrimary 1, FirstPage 2).
   Range headerRange(int section, int kind) const {
     const Object s(
