@@ -65,7 +65,7 @@ Condition split(const QString& text) {
 }
 
 word::Selection selection() { return shared().WordApp.selection(); }
-word::Shapes shapes() { return shared().WordApp.activeDocument().shapes(); }
+word::Shapes documentShapes() { return shared().WordApp.activeDocument().shapes(); }
 
 // A resource whose alias is the condition: its entry from the user template,
 // and its paragraphs aligned as the resource asks.
@@ -112,12 +112,12 @@ void RestoreCaret(const Caret& c) {
 // them out again.
 class InsertedShapes {
  public:
-  InsertedShapes() : before_(shapes().count()) {}
+  InsertedShapes() : before_(documentShapes().count()) {}
 
   void remove() const {
     int count = 0;
-    step(ignoreError, [&] { count = shapes().count(); });
-    for (int i = count; i > before_; --i) step(ignoreError, [&] { shapes().item(i).remove(); });
+    step(ignoreError, [&] { count = documentShapes().count(); });
+    for (int i = count; i > before_; --i) step(ignoreError, [&] { documentShapes().item(i).remove(); });
   }
 
  private:
@@ -126,12 +126,13 @@ class InsertedShapes {
 
 // Takes the text box named `boxName` of the inserted entry under a name of
 // its own and writes `text` into it at the condition size.
-QString takeTextBox(const QString& boxName, double top, const QString& text) {
-  const word::Shape box = shapes().item(boxName);
+QString takeTextBox(const word::Shapes& shapes, const QString& boxName, double top,
+                    const QString& text) {
+  const word::Shape box = shapes.item(boxName);
   box.setTop(top);
   const QString name = UniqueShapeName();
   box.setName(name);
-  shapes().item(name).select();
+  shapes.item(name).select();
   selection().font().setSize(kConditionFontSize);
   if (!text.isEmpty()) WriteChemText(text);
   return name;
@@ -176,42 +177,44 @@ void composeSign(const Condition& c, const Caret& caret) {
   const bool withLower = !c.lower.isEmpty();
   InsertAutoText(selection(), shared().TemplatePath,
                  withLower ? c.sign->twoTexts : c.sign->upperOnly);
-  QStringList boxes{
-      takeTextBox(u"kt001"_s, withLower ? kUpperTopWithLower : kUpperTopAlone, c.upper)};
-  if (withLower) boxes << takeTextBox(u"kt002"_s, kLowerTop, c.lower);
+  // The sign is composed in the document it went into.
+  const word::Shapes shapes = documentShapes();
+  QStringList boxes{takeTextBox(shapes, u"kt001"_s,
+                                withLower ? kUpperTopWithLower : kUpperTopAlone, c.upper)};
+  if (withLower) boxes << takeTextBox(shapes, u"kt002"_s, kLowerTop, c.lower);
   const QString signName = UniqueShapeName();
-  shapes().item(u"kt003"_s).setName(signName);
+  shapes.item(u"kt003"_s).setName(signName);
 
   double widest = 0;
   for (const QString& name : boxes) {
-    const word::Shape box = shapes().item(name);
+    const word::Shape box = shapes.item(name);
     box.setHeight(kTextBoxHeight);
     box.setVisible(true);
     widest = std::max(widest, box.width());
   }
-  const word::Shape sign = shapes().item(signName);
+  const word::Shape sign = shapes.item(signName);
   sign.setWidth(widest + kSignOverhang);
   const QStringList all = boxes + QStringList{signName};
-  shapes().range(all).setVisible(true);
+  shapes.range(all).setVisible(true);
 
   const double signWidth = sign.width();
   const double signLeft = sign.left();
   for (const QString& name : boxes) {
-    const word::Shape box = shapes().item(name);
+    const word::Shape box = shapes.item(name);
     box.setLeft(float(signLeft + (signWidth - box.width()) / 2));
   }
-  shapes().range(all).group().select();
+  shapes.range(all).group().select();
   placeInLine(caret);
 }
 
 // A sign inserted floating is set in line like a composed one; an inline
 // sign is in place already.
 void placeBareSign(const QString& entry, const Caret& caret) {
-  const int before = shapes().count();
+  const int before = documentShapes().count();
   InsertAutoText(selection(), shared().TemplatePath, entry);
-  const int after = shapes().count();
+  const int after = documentShapes().count();
   if (after == before) return;
-  shapes().item(after).select();
+  documentShapes().item(after).select();
   placeInLine(caret);
 }
 
