@@ -178,6 +178,18 @@ void requestSeeds() {
 
 }  // namespace
 
+// A criterion as the windows write it, a NUL, and a row's text.
+void criteriaSeeds() {
+  const QString harness = u"criteria_fuzz"_s;
+  const auto seed = [&](const QString& name, const QString& criterion, const QString& row) {
+    writeSeed(harness, name, (criterion + QChar(0) + row).toUtf8());
+  };
+  seed(u"quote"_s, u"zyname ='O'Brien'"_s, u"O'Brien"_s);
+  seed(u"pattern"_s, u"w_fcs like '*H2[!a-c]#?*'"_s, u"2H2O+O2"_s);
+  seed(u"number"_s, u"ID=12"_s, u"12"_s);
+  seed(u"chinese"_s, u"中文名称 like '*硫酸*'"_s, u"浓硫酸"_s);
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
@@ -205,5 +217,6 @@ int main(int argc, char** argv) {
   documentSeed(programFolder.path());
   templateSeeds();
   requestSeeds();
+  criteriaSeeds();
   return 0;
 }
