@@ -1,0 +1,134 @@
+#include "platform/db/database.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <utility>
+
+#include "platform/db/db_error.h"
+
+namespace db {
+namespace {
+
+// The connect string the windows write: this prefix, then the password.
+constexpr QStringView kPasswordPrefix = u";Pwd =";
+
+// SQLITE_OK when every page of the file reads as it should.
+int quickCheck(sqlite3* db) {
+  sqlite3_stmt* check = nullptr;
+  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &check, nullptr);
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(check);
+    if (rc == SQLITE_ROW) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+      rc = text && QByteArrayView(text) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+    }
+  }
+  sqlite3_finalize(check);
+  return rc;
+}
+
+// Opens `path` with `password`; the handle, or the engine's failure code
+// with the handle already closed.
+std::pair<sqlite3*, int> openKeyed(const QString& path, const QString& password, int flags) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags | SQLITE_OPEN_FULLMUTEX,
+                           nullptr);
+  // Without a password the file is read as it is, which an encrypted one
+  // is not.
+  if (rc == SQLITE_OK && !password.isEmpty()) {
+    const QByteArray key = password.toUtf8();
+    rc = sqlite3_key(db, key.constData(), int(key.size()));
+  }
+  // The key is only tried on the first read: a wrong one makes the file
+  // read as no database.
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+  }
+  // A file damaged further in is found now, not at the first row that
+  // happens to lie there.
+  if (rc == SQLITE_OK) rc = quickCheck(db);
+  if (rc == SQLITE_OK) sqlite3_busy_timeout(db, 5000);  // other windows write the same file
+  if (rc != SQLITE_OK) {
+    sqlite3_close_v2(db);
+    return {nullptr, rc};
+  }
+  return {db, rc};
+}
+
+[[noreturn]] void raiseFor(int code, const QString& path) {
+  switch (code) {
+    case SQLITE_CANTOPEN:
+      throw DbError(err::kFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+    case SQLITE_NOTADB:
+      throw DbError(err::kNotValidPassword,
+                    QStringLiteral("Not a valid password, or not a database: '%1'.").arg(path));
+    default:
+      throw DbError(err::kUnrecognizedFormat,
+                    QStringLiteral("Unrecognized database format '%1': %2.")
+                        .arg(path, QString::fromUtf8(sqlite3_errstr(code))));
+  }
+}
+
+}  // namespace
+
+Database Database::open(const QString& path, const QString& connect) {
+  // A missing file is reported, never made.
+  if (!QFileInfo(path).isFile()) raiseFor(SQLITE_CANTOPEN, path);
+  const QString password =
+      connect.startsWith(kPasswordPrefix) ? connect.mid(kPasswordPrefix.size()) : QString();
+  const auto [db, rc] = openKeyed(path, password, SQLITE_OPEN_READWRITE);
+  if (!db) raiseFor(rc, path);
+  return Database(db, path);
+}
+
+Database Database::create(const QString& path, const QString& password) {
+  if (QFileInfo::exists(path)) {
+    throw DbError(err::kInvalidStatement,
+                  QStringLiteral("The database '%1' exists already.").arg(path));
+  }
+  // Made empty and private first, so the engine never writes it readable by others.
+  QFile file(path);
+  if (!file.open(QIODevice::NewOnly | QIODevice::WriteOnly) ||
+      !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
+    raiseFor(SQLITE_CANTOPEN, path);
+  }
+  file.close();
+  const auto [db, rc] = openKeyed(path, password, SQLITE_OPEN_READWRITE);
+  if (!db) {
+    QFile::remove(path);
+    raiseFor(rc, path);
+  }
+  return Database(db, path);
+}
+
+Database::Database(Database&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)) {}
+
+Database& Database::operator=(Database&& other) noexcept {
+  if (this != &other) {
+    close();
+    db_ = std::exchange(other.db_, nullptr);
+    path_ = std::move(other.path_);
+  }
+  return *this;
+}
+
+Database::~Database() { close(); }
+
+void Database::close() {
+  if (db_) sqlite3_close_v2(std::exchange(db_, nullptr));
+}
+
+void Database::execute(const QString& sql) {
+  if (!db_) throw DbError(err::kInvalidStatement, QStringLiteral("The database is closed."));
+  char* message = nullptr;
+  const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message);
+  if (rc == SQLITE_OK) return;
+  const QString text = QString::fromUtf8(message ? message : sqlite3_errstr(rc));
+  sqlite3_free(message);
+  throw DbError(err::kInvalidStatement, QStringLiteral("%1 (%2)").arg(text, path_));
+}
+
+}  // namespace db

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+namespace db {
+
+// A password-protected database file, open shared and read-write: several
+// windows may hold one file open at once, and what one writes the others'
+// new record sets see. Failures raise DbError.
+class Database {
+ public:
+  // Opens the file at `path` with the password that `connect` gives the
+  // way the windows write it: ";Pwd =" followed at once by the password.
+  // A missing file raises 3024 and is never created; a wrong password, or a
+  // file that is no database, raises 3031; a damaged one 3343. A failed
+  // open changes nothing in the file.
+  static Database open(const QString& path, const QString& connect);
+  // Makes a new database file at `path` under `password`, readable and
+  // writable by its user only. Raises when the file exists already.
+  static Database create(const QString& path, const QString& password);
+
+  Database(Database&& other) noexcept;
+  Database& operator=(Database&& other) noexcept;
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+  ~Database();
+
+  bool isOpen() const { return db_ != nullptr; }
+  void close();
+  // Runs statements that return no rows (a table's definition, a change);
+  // one the engine refuses raises 3129.
+  void execute(const QString& sql);
+
+ private:
+  Database(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
+
+  sqlite3* db_ = nullptr;
+  QString path_;
+};
+
+}  // namespace db
