@@ -87,7 +87,8 @@ struct Operator {
 
 std::optional<Operator> findOperator(QStringView head) {
   std::optional<Operator> found;
-  if (const qsizetype eq = head.indexOf(u'='); eq >= 0) found = Operator{Criterion::Op::Equals, eq, eq + 1};
+  if (const qsizetype eq = head.indexOf(u'='); eq >= 0)
+    found = Operator{Criterion::Op::Equals, eq, eq + 1};
   for (qsizetype at = head.indexOf(u"like", 0, Qt::CaseInsensitive); at >= 0;
        at = head.indexOf(u"like", at + 1, Qt::CaseInsensitive)) {
     const qsizetype end = at + 4;

@@ -14,7 +14,7 @@ struct Criterion {
   enum class Op { Equals, Like };
   QString column;  // as written, without brackets
   Op op = Op::Equals;
-  QString value;   // the text between the quotes, or the bare number
+  QString value;        // the text between the quotes, or the bare number
   bool number = false;  // the value came without quotes
 };
 

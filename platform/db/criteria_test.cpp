@@ -23,8 +23,10 @@ TEST(CriteriaTest, TheWindowsFormsParseIntoColumnOperatorAndValue) {
       {u"w_fcs = '2H2+O2=2H2O'"_s, u"w_fcs"_s, Criterion::Op::Equals, u"2H2+O2=2H2O"_s, false},
       {u"ID=12"_s, u"ID"_s, Criterion::Op::Equals, u"12"_s, true},
       {u"目录 like 'A类'"_s, u"目录"_s, Criterion::Op::Like, u"A类"_s, false},
-      {u"毒性LD50(mg/kg) like '*25*'"_s, u"毒性LD50(mg/kg)"_s, Criterion::Op::Like, u"*25*"_s, false},
-      {u"[CAS登录号] = '7664-93-9'"_s, u"CAS登录号"_s, Criterion::Op::Equals, u"7664-93-9"_s, false},
+      {u"毒性LD50(mg/kg) like '*25*'"_s, u"毒性LD50(mg/kg)"_s, Criterion::Op::Like, u"*25*"_s,
+       false},
+      {u"[CAS登录号] = '7664-93-9'"_s, u"CAS登录号"_s, Criterion::Op::Equals, u"7664-93-9"_s,
+       false},
       // The value is put between the quotes unchanged: its own quotes stay.
       {u"zyname ='O'Brien'"_s, u"zyname"_s, Criterion::Op::Equals, u"O'Brien"_s, false},
       {u"zyname = ''''"_s, u"zyname"_s, Criterion::Op::Equals, u"''"_s, false},
@@ -42,9 +44,9 @@ TEST(CriteriaTest, TheWindowsFormsParseIntoColumnOperatorAndValue) {
 }
 
 TEST(CriteriaTest, TextsThatNameNoCriterionAreRefused) {
-  for (const QString& text : {u""_s, u"zyname"_s, u"= '水'"_s, u"zyname = '水"_s, u"zyname = 水"_s,
-                              u"ID="_s, u"zyname = '水' and"_s, u"w_fcs like 12"_s, u"'"_s,
-                              u"alike '水'"_s}) {
+  for (const QString& text :
+       {u""_s, u"zyname"_s, u"= '水'"_s, u"zyname = '水"_s, u"zyname = 水"_s, u"ID="_s,
+        u"zyname = '水' and"_s, u"w_fcs like 12"_s, u"'"_s, u"alike '水'"_s}) {
     EXPECT_FALSE(parseCriterion(text)) << text.toStdString();
   }
 }

@@ -121,10 +121,15 @@ void Database::close() {
   if (db_) sqlite3_close_v2(std::exchange(db_, nullptr));
 }
 
-void Database::execute(const QString& sql) {
+sqlite3* Database::handle() const {
   if (!db_) throw DbError(err::kInvalidStatement, QStringLiteral("The database is closed."));
+  return db_;
+}
+
+void Database::execute(const QString& sql) {
+  sqlite3* db = handle();
   char* message = nullptr;
-  const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message);
+  const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message);
   if (rc == SQLITE_OK) return;
   const QString text = QString::fromUtf8(message ? message : sqlite3_errstr(rc));
   sqlite3_free(message);

@@ -34,7 +34,9 @@ class Database {
   void execute(const QString& sql);
 
  private:
+  friend class RecordSet;
   Database(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
+  sqlite3* handle() const;  // raises when closed
 
   sqlite3* db_ = nullptr;
   QString path_;

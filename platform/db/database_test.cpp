@@ -5,21 +5,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/db/db_error.h"
+#include "platform/db/error_of.h"
 
 using namespace Qt::StringLiterals;
 
 namespace db {
 namespace {
-
-int errorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const DbError& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 QByteArray contents(const QString& path) {
   QFile f(path);
@@ -76,8 +67,7 @@ TEST_F(DatabaseTest, WhatCannotBeOpenedSaysWhyAndChangesNothing) {
   file.write(before.left(before.size() / 2) + QByteArray(4096, '\x5a'));
   file.close();
   const QByteArray broken = contents(damaged);
-  EXPECT_EQ(errorOf([&] { Database::open(damaged, u";Pwd =密码1"_s); }),
-            err::kUnrecognizedFormat);
+  EXPECT_EQ(errorOf([&] { Database::open(damaged, u";Pwd =密码1"_s); }), err::kUnrecognizedFormat);
   EXPECT_EQ(contents(damaged), broken);
 
   const QString text = dir.filePath(u"notes.VOK"_s);  // no database at all

@@ -7,9 +7,16 @@ namespace db {
 
 // The engine's error numbers the windows tell apart.
 namespace err {
+constexpr int kUpdateWithoutEdit = 3020;  // Update or CancelUpdate without AddNew or Edit
+constexpr int kNoCurrentRecord = 3021;
 constexpr int kFileNotFound = 3024;
 constexpr int kNotValidPassword = 3031;  // or no database at all: a key opens neither
+constexpr int kUnknownField = 3070;      // in a criterion
+constexpr int kBadCriterion = 3077;
+constexpr int kNoSuchTable = 3078;
 constexpr int kInvalidStatement = 3129;
+constexpr int kRecordDeleted = 3167;
+constexpr int kItemNotFound = 3265;        // a field by a name the set has not
 constexpr int kUnrecognizedFormat = 3343;  // a damaged file
 }  // namespace err
 

@@ -1,0 +1,289 @@
+#include "platform/db/record_set.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QHash>
+#include <QRegularExpression>
+#include <memory>
+
+#include "platform/db/criteria.h"
+#include "platform/db/db_error.h"
+
+using namespace Qt::StringLiterals;
+
+namespace db {
+namespace {
+
+// A statement, finalized when it goes.
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+QString quoted(const QString& name) {
+  return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+QVariant columnValue(sqlite3_stmt* s, int column) {
+  switch (sqlite3_column_type(s, column)) {
+    case SQLITE_INTEGER:
+      return QVariant::fromValue(qint64(sqlite3_column_int64(s, column)));
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(s, column);
+    case SQLITE_TEXT:
+      return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, column)),
+                               sqlite3_column_bytes(s, column));
+    case SQLITE_BLOB:
+      return QByteArray(static_cast<const char*>(sqlite3_column_blob(s, column)),
+                        sqlite3_column_bytes(s, column));
+  }
+  return {};
+}
+
+void bind(sqlite3_stmt* s, int index, const QVariant& v) {
+  if (!v.isValid() || v.isNull()) {
+    sqlite3_bind_null(s, index);
+  } else if (v.typeId() == QMetaType::QByteArray) {
+    const QByteArray bytes = v.toByteArray();
+    sqlite3_bind_blob(s, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+  } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+    sqlite3_bind_double(s, index, v.toDouble());
+  } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong ||
+             v.typeId() == QMetaType::Bool) {
+    sqlite3_bind_int64(s, index, v.toLongLong());
+  } else {
+    const QByteArray text = v.toString().toUtf8();
+    sqlite3_bind_text(s, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+  }
+}
+
+[[noreturn]] void fail(int number, const QString& description) {
+  throw DbError(number, description);
+}
+
+}  // namespace
+
+RecordSet::RecordSet(Database& db, QString table) : db_(&db), table_(std::move(table)) {}
+
+sqlite3_stmt* RecordSet::prepare(const QString& sql) const {
+  sqlite3_stmt* s = nullptr;
+  sqlite3* handle = db_->handle();
+  if (sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK) {
+    fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(handle)));
+  }
+  return s;
+}
+
+RecordSet RecordSet::open(Database& db, const QString& sql) {
+  static const QRegularExpression select(
+      QStringLiteral(R"(^\s*SELECT\s+\*\s+FROM\s+\[?([^\]\s;]+)\]?\s*;?\s*$)"),
+      QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = select.match(sql);
+  if (!m.hasMatch())
+    fail(err::kInvalidStatement, QStringLiteral("Not a query of a table: %1").arg(sql));
+  RecordSet set(db, QString());
+  // The table as the engine spells it, whatever case the query wrote.
+  const Statement tables(set.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = "
+                                                    "'table'")),
+                         sqlite3_finalize);
+  while (sqlite3_step(tables.get()) == SQLITE_ROW) {
+    const QString name = columnValue(tables.get(), 0).toString();
+    if (name.compare(m.captured(1), Qt::CaseInsensitive) == 0) set.table_ = name;
+  }
+  if (set.table_.isEmpty()) {
+    fail(err::kNoSuchTable, QStringLiteral("Cannot find the table '%1'.").arg(m.captured(1)));
+  }
+  const Statement info(set.prepare(u"PRAGMA table_info("_s + quoted(set.table_) + u')'),
+                       sqlite3_finalize);
+  while (sqlite3_step(info.get()) == SQLITE_ROW)
+    set.columns_ << columnValue(info.get(), 1).toString();
+  const Statement keys(
+      set.prepare(u"SELECT rowid FROM "_s + quoted(set.table_) + u" ORDER BY rowid"_s),
+      sqlite3_finalize);
+  while (sqlite3_step(keys.get()) == SQLITE_ROW)
+    set.keys_.push_back(sqlite3_column_int64(keys.get(), 0));
+  set.moveFirst();
+  return set;
+}
+
+std::optional<int> RecordSet::fieldIndex(const QString& name) const {
+  for (int i = 0; i < fieldCount(); ++i) {
+    if (columns_[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+  }
+  return std::nullopt;
+}
+
+int RecordSet::fieldOf(const QString& name) const {
+  const auto index = fieldIndex(name);
+  if (!index)
+    fail(err::kItemNotFound, QStringLiteral("Item not found in this collection: %1").arg(name));
+  return *index;
+}
+
+const std::vector<QVariant>& RecordSet::row() const {
+  if (bof_ || eof_) fail(err::kNoCurrentRecord, QStringLiteral("No current record."));
+  if (deleted_) fail(err::kRecordDeleted, QStringLiteral("Record is deleted."));
+  const qint64 key = keys_[std::size_t(at_)];
+  if (!cached_ || cached_->first != key) {
+    const Statement s(prepare(u"SELECT * FROM "_s + quoted(table_) + u" WHERE rowid = ?"_s),
+                      sqlite3_finalize);
+    sqlite3_bind_int64(s.get(), 1, key);
+    if (sqlite3_step(s.get()) != SQLITE_ROW) {
+      fail(err::kRecordDeleted, QStringLiteral("Record is deleted."));  // by another window
+    }
+    std::vector<QVariant> values;
+    for (int i = 0; i < fieldCount(); ++i) values.push_back(columnValue(s.get(), i));
+    cached_.emplace(key, std::move(values));
+  }
+  return cached_->second;
+}
+
+QVariant RecordSet::value(int index) const {
+  if (index < 0 || index >= fieldCount()) {
+    fail(err::kItemNotFound, QStringLiteral("Item not found in this collection: %1").arg(index));
+  }
+  if (editing_ != Editing::None) return buffer_[std::size_t(index)];
+  return row()[std::size_t(index)];
+}
+
+QVariant RecordSet::value(const QString& name) const { return value(fieldOf(name)); }
+
+void RecordSet::setValue(const QString& name, const QVariant& value) {
+  const int index = fieldOf(name);
+  if (editing_ == Editing::None) {
+    fail(err::kUpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+  }
+  buffer_[std::size_t(index)] = value;
+}
+
+void RecordSet::moveTo(qsizetype index) {
+  editing_ = Editing::None;
+  deleted_ = false;
+  bof_ = index < 0 || keys_.empty();
+  eof_ = index >= qsizetype(keys_.size()) || keys_.empty();
+  at_ = std::clamp<qsizetype>(index, 0, qsizetype(keys_.size()));
+}
+
+void RecordSet::moveFirst() { moveTo(0); }
+void RecordSet::moveLast() { moveTo(qsizetype(keys_.size()) - 1); }
+
+void RecordSet::moveNext() {
+  if (eof_) fail(err::kNoCurrentRecord, QStringLiteral("No current record."));
+  // After a Delete the next row already stands where the deleted one was.
+  moveTo(bof_ ? 0 : deleted_ ? at_ : at_ + 1);
+}
+
+void RecordSet::movePrevious() {
+  if (bof_) fail(err::kNoCurrentRecord, QStringLiteral("No current record."));
+  moveTo(eof_ ? qsizetype(keys_.size()) - 1 : at_ - 1);
+}
+
+qint64 RecordSet::bookmark() const {
+  row();  // a current row, not deleted
+  return keys_[std::size_t(at_)];
+}
+
+void RecordSet::setBookmark(qint64 bookmark) {
+  const auto it = std::find(keys_.begin(), keys_.end(), bookmark);
+  if (it == keys_.end()) fail(err::kRecordDeleted, QStringLiteral("Record is deleted."));
+  moveTo(it - keys_.begin());
+}
+
+void RecordSet::addNew() {
+  editing_ = Editing::New;
+  buffer_.assign(std::size_t(fieldCount()), QVariant());
+}
+
+void RecordSet::edit() {
+  buffer_ = row();
+  editing_ = Editing::Current;
+}
+
+void RecordSet::cancelUpdate() {
+  if (editing_ == Editing::None) {
+    fail(err::kUpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+  }
+  editing_ = Editing::None;
+}
+
+void RecordSet::update() {
+  if (editing_ == Editing::None) {
+    fail(err::kUpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+  }
+  QStringList names;
+  for (const QString& c : columns_) names << quoted(c);
+  // Fields left Null in a new row take their column's default (an ID the
+  // engine numbers).
+  std::vector<int> written;
+  for (int i = 0; i < fieldCount(); ++i) {
+    if (editing_ == Editing::Current || buffer_[std::size_t(i)].isValid()) written.push_back(i);
+  }
+  QString sql;
+  if (editing_ == Editing::New) {
+    QStringList into, marks;
+    for (const int i : written) into << names[i], marks << QStringLiteral("?");
+    sql = written.empty() ? u"INSERT INTO "_s + quoted(table_) + u" DEFAULT VALUES"_s
+                          : u"INSERT INTO "_s + quoted(table_) + u" ("_s + into.join(u',') +
+                                u") VALUES ("_s + marks.join(u',') + u')';
+  } else {
+    QStringList sets;
+    for (const int i : written) sets << names[i] + u" = ?"_s;
+    sql = u"UPDATE "_s + quoted(table_) + u" SET "_s + sets.join(u',') + u" WHERE rowid = ?"_s;
+  }
+  const Statement s(prepare(sql), sqlite3_finalize);
+  int n = 0;
+  for (const int i : written) bind(s.get(), ++n, buffer_[std::size_t(i)]);
+  if (editing_ == Editing::Current) sqlite3_bind_int64(s.get(), ++n, keys_[std::size_t(at_)]);
+  if (sqlite3_step(s.get()) != SQLITE_DONE) {
+    fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(db_->handle())));
+  }
+  if (editing_ == Editing::New) keys_.push_back(sqlite3_last_insert_rowid(db_->handle()));
+  if (editing_ == Editing::Current) cached_.reset();
+  editing_ = Editing::None;
+  // A set that was empty has its new row current.
+  if (bof_ && eof_ && !keys_.empty()) moveFirst();
+}
+
+void RecordSet::remove() {
+  const qint64 key = bookmark();
+  const Statement s(prepare(u"DELETE FROM "_s + quoted(table_) + u" WHERE rowid = ?"_s),
+                    sqlite3_finalize);
+  sqlite3_bind_int64(s.get(), 1, key);
+  if (sqlite3_step(s.get()) != SQLITE_DONE) {
+    fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(db_->handle())));
+  }
+  keys_.erase(keys_.begin() + at_);
+  cached_.reset();
+  deleted_ = true;
+}
+
+void RecordSet::findFirst(const QString& criteria) { find(criteria, 0); }
+
+void RecordSet::findNext(const QString& criteria) {
+  find(criteria, bof_ ? 0 : eof_ ? qsizetype(keys_.size()) : deleted_ ? at_ : at_ + 1);
+}
+
+void RecordSet::find(const QString& criteria, qsizetype from) {
+  const auto c = parseCriterion(criteria);
+  if (!c)
+    fail(err::kBadCriterion, QStringLiteral("Syntax error in the criterion: %1").arg(criteria));
+  const auto field = fieldIndex(c->column);
+  if (!field) {
+    fail(err::kUnknownField, QStringLiteral("'%1' is not a field of the table.").arg(c->column));
+  }
+  // One pass over the column, matched in the set's order.
+  QHash<qint64, QString> texts;
+  const Statement s(
+      prepare(u"SELECT rowid, "_s + quoted(columns_[*field]) + u" FROM "_s + quoted(table_)),
+      sqlite3_finalize);
+  while (sqlite3_step(s.get()) == SQLITE_ROW) {
+    texts.insert(sqlite3_column_int64(s.get(), 0), columnValue(s.get(), 1).toString());
+  }
+  for (qsizetype i = from; i < qsizetype(keys_.size()); ++i) {
+    if (meets(*c, texts.value(keys_[std::size_t(i)]))) {
+      noMatch_ = false;
+      moveTo(i);
+      return;
+    }
+  }
+  noMatch_ = true;
+}
+
+}  // namespace db

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+#include "platform/db/database.h"
+
+struct sqlite3_stmt;
+
+namespace db {
+
+// The rows of one table as the windows open them ("SELECT * FROM t"): all
+// columns of all rows, in the order the rows were added (a row deleted and
+// added again comes last), rows added through the set at its end. One row
+// is current; its fields read and, between AddNew or Edit and Update,
+// write. Each Update and Delete is one statement of the engine: a crash in
+// the middle leaves the old row or the new one. Failures raise DbError.
+class RecordSet {
+ public:
+  // Opens "SELECT * FROM <table>" of `db` (the table's name in any case);
+  // `db` outlives the set.
+  static RecordSet open(Database& db, const QString& sql);
+
+  // The fields, in column order: their count, names, and position by name
+  // (any case; nothing when there is no such field).
+  int fieldCount() const { return int(columns_.size()); }
+  const QString& fieldName(int index) const { return columns_.at(index); }
+  std::optional<int> fieldIndex(const QString& name) const;
+  // The current row's value of a field, or what AddNew or Edit has set;
+  // a Null is an invalid QVariant. text() reads it as the windows display
+  // it: a Null as "".
+  QVariant value(int index) const;
+  QVariant value(const QString& name) const;
+  QString text(const QString& name) const { return value(name).toString(); }
+  void setValue(const QString& name, const QVariant& value);
+
+  void moveFirst();
+  void moveLast();
+  void moveNext();
+  void movePrevious();
+  // Before the first row, and after the last (both in an empty set).
+  bool bof() const { return bof_; }
+  bool eof() const { return eof_; }
+  // The current row's bookmark, and moving back to it.
+  qint64 bookmark() const;
+  void setBookmark(qint64 bookmark);
+  int recordCount() const { return int(keys_.size()); }
+
+  // A new row, or changes to the current one, written by Update and
+  // dropped by CancelUpdate; Delete removes the current row.
+  void addNew();
+  void edit();
+  void update();
+  void cancelUpdate();
+  void remove();
+
+  // The first row, or the next after the current one, that meets
+  // `criteria` ("zyname ='" + name + "'", "w_fcs like '*" + text + "*'",
+  // "ID=" + n); when none does, noMatch() and the current row stays.
+  void findFirst(const QString& criteria);
+  void findNext(const QString& criteria);
+  bool noMatch() const { return noMatch_; }
+
+ private:
+  enum class Editing { None, New, Current };
+
+  RecordSet(Database& db, QString table);
+  const std::vector<QVariant>& row() const;  // the current row's values
+  void moveTo(qsizetype index);
+  void find(const QString& criteria, qsizetype from);
+  sqlite3_stmt* prepare(const QString& sql) const;
+  int fieldOf(const QString& name) const;  // raises 3265 for no such field
+
+  Database* db_;
+  QString table_;  // as the engine names it
+  QStringList columns_;
+  std::vector<qint64> keys_;  // the rows' ids, in the set's order
+  qsizetype at_ = 0;          // the current row, when neither bof_ nor eof_
+  bool bof_ = true;
+  bool eof_ = true;
+  bool deleted_ = false;  // the current row was deleted: the next is at at_
+  bool noMatch_ = false;
+  Editing editing_ = Editing::None;
+  std::vector<QVariant> buffer_;  // what AddNew or Edit is making
+  mutable std::optional<std::pair<qint64, std::vector<QVariant>>> cached_;
+};
+
+}  // namespace db
