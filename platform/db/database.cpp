@@ -40,6 +40,11 @@ std::pair<sqlite3*, int> openKeyed(const QString& path, const QString& password,
   if (rc == SQLITE_OK && !password.isEmpty()) {
     const QByteArray key = password.toUtf8();
     rc = sqlite3_key(db, key.constData(), int(key.size()));
+    // The key is derived from the password at every open, about half a
+    // millisecond per thousand rounds: this many keep a window's load
+    // quick. Every file is made and read with it, for good.
+    if (rc == SQLITE_OK)
+      rc = sqlite3_exec(db, "PRAGMA kdf_iter = 20000", nullptr, nullptr, nullptr);
   }
   // The key is only tried on the first read: a wrong one makes the file
   // read as no database.

@@ -236,6 +236,7 @@ void RecordSet::update() {
   }
   if (editing_ == Editing::New) keys_.push_back(sqlite3_last_insert_rowid(db_->handle()));
   if (editing_ == Editing::Current) cached_.reset();
+  searched_.field = -1;
   editing_ = Editing::None;
   // A set that was empty has its new row current.
   if (bof_ && eof_ && !keys_.empty()) moveFirst();
@@ -251,6 +252,7 @@ void RecordSet::remove() {
   }
   keys_.erase(keys_.begin() + at_);
   cached_.reset();
+  searched_.field = -1;
   deleted_ = true;
 }
 
@@ -268,16 +270,21 @@ void RecordSet::find(const QString& criteria, qsizetype from) {
   if (!field) {
     fail(err::kUnknownField, QStringLiteral("'%1' is not a field of the table.").arg(c->column));
   }
-  // One pass over the column, matched in the set's order.
-  QHash<qint64, QString> texts;
-  const Statement s(
-      prepare(u"SELECT rowid, "_s + quoted(columns_[*field]) + u" FROM "_s + quoted(table_)),
-      sqlite3_finalize);
-  while (sqlite3_step(s.get()) == SQLITE_ROW) {
-    texts.insert(sqlite3_column_int64(s.get(), 0), columnValue(s.get(), 1).toString());
+  // The column is read once for a run of finds, matched in the set's order.
+  if (searched_.field != *field) {
+    QHash<qint64, QString> texts;
+    const Statement s(
+        prepare(u"SELECT rowid, "_s + quoted(columns_[*field]) + u" FROM "_s + quoted(table_)),
+        sqlite3_finalize);
+    while (sqlite3_step(s.get()) == SQLITE_ROW) {
+      texts.insert(sqlite3_column_int64(s.get(), 0), columnValue(s.get(), 1).toString());
+    }
+    searched_.texts.clear();
+    for (const qint64 key : keys_) searched_.texts.push_back(texts.value(key));
+    searched_.field = *field;
   }
   for (qsizetype i = from; i < qsizetype(keys_.size()); ++i) {
-    if (meets(*c, texts.value(keys_[std::size_t(i)]))) {
+    if (meets(*c, searched_.texts[std::size_t(i)])) {
       noMatch_ = false;
       moveTo(i);
       return;

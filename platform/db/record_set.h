@@ -86,6 +86,12 @@ class RecordSet {
   Editing editing_ = Editing::None;
   std::vector<QVariant> buffer_;  // what AddNew or Edit is making
   mutable std::optional<std::pair<qint64, std::vector<QVariant>>> cached_;
+  // The texts of the column the last find searched, in the set's order,
+  // until the set writes.
+  struct {
+    int field = -1;
+    std::vector<QString> texts;
+  } searched_;
 };
 
 }  // namespace db

@@ -121,6 +121,12 @@ TEST_F(RecordSetTest, FindFirstAndNextWalkTheRowsThatMeetTheCriterion) {
   set.findFirst(u"w_fcs = 'nothing'"_s);
   EXPECT_TRUE(set.noMatch());
   EXPECT_EQ(set.text(u"w_fcs"_s), u"N2+3H2=2NH3"_s);
+  // A row the set writes is found by the next find.
+  set.addNew();
+  set.setValue(u"w_fcs"_s, u"Fe+S=FeS"_s);
+  set.update();
+  set.findFirst(u"w_fcs like 'fe*'"_s);
+  EXPECT_FALSE(set.noMatch());
   EXPECT_EQ(errorOf([&] { set.findFirst(u"w_fcs = 'x"_s); }), err::kBadCriterion);
   EXPECT_EQ(errorOf([&] { set.findFirst(u"nothing = 'x'"_s); }), err::kUnknownField);
 }
