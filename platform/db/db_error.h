@@ -15,6 +15,7 @@ constexpr int kUnknownField = 3070;      // in a criterion
 constexpr int kBadCriterion = 3077;
 constexpr int kNoSuchTable = 3078;
 constexpr int kInvalidStatement = 3129;
+constexpr int kNotAttachment = 3259;  // invalid field data type
 constexpr int kRecordDeleted = 3167;
 constexpr int kItemNotFound = 3265;        // a field by a name the set has not
 constexpr int kUnrecognizedFormat = 3343;  // a damaged file

@@ -58,6 +58,30 @@ void bind(sqlite3_stmt* s, int index, const QVariant& v) {
   throw DbError(number, description);
 }
 
+// Writes made while it lives happen together: committed, or rolled back
+// when it goes first (a failure on the way).
+class Transaction {
+ public:
+  explicit Transaction(Database& db) : db_(db) { db_.execute(u"BEGIN IMMEDIATE"_s); }
+  ~Transaction() {
+    if (!done_) {
+      try {
+        db_.execute(u"ROLLBACK"_s);
+      } catch (const DbError&) {
+        // The engine rolls back a failed statement's transaction itself.
+      }
+    }
+  }
+  void commit() {
+    db_.execute(u"COMMIT"_s);
+    done_ = true;
+  }
+
+ private:
+  Database& db_;
+  bool done_ = false;
+};
+
 }  // namespace
 
 RecordSet::RecordSet(Database& db, QString table) : db_(&db), table_(std::move(table)) {}
@@ -92,8 +116,11 @@ RecordSet RecordSet::open(Database& db, const QString& sql) {
   }
   const Statement info(set.prepare(u"PRAGMA table_info("_s + quoted(set.table_) + u')'),
                        sqlite3_finalize);
-  while (sqlite3_step(info.get()) == SQLITE_ROW)
+  while (sqlite3_step(info.get()) == SQLITE_ROW) {
     set.columns_ << columnValue(info.get(), 1).toString();
+    set.attachment_.push_back(
+        columnValue(info.get(), 2).toString().compare(u"ATTACHMENT"_s, Qt::CaseInsensitive) == 0);
+  }
   const Statement keys(
       set.prepare(u"SELECT rowid FROM "_s + quoted(set.table_) + u" ORDER BY rowid"_s),
       sqlite3_finalize);
@@ -153,7 +180,88 @@ void RecordSet::setValue(const QString& name, const QVariant& value) {
   buffer_[std::size_t(index)] = value;
 }
 
+// The attached files of every row live in one table of their own, in the
+// order they were added, made when the first file is written.
+constexpr auto kFilesTable = u"_attached_files";
+
+std::vector<AttachedFile> RecordSet::storedFiles(int field) const {
+  std::vector<AttachedFile> files;
+  if (!filesTableExists()) return files;  // no file was ever attached
+  const Statement s(prepare(u"SELECT name, data FROM "_s + QString::fromUtf16(kFilesTable) +
+                            u" WHERE owner = ? AND row = ? AND field = ? ORDER BY rowid"_s),
+                    sqlite3_finalize);
+  const QByteArray owner = table_.toUtf8();
+  const QByteArray column = columns_[field].toUtf8();
+  sqlite3_bind_text(s.get(), 1, owner.constData(), int(owner.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_int64(s.get(), 2, keys_[std::size_t(at_)]);
+  sqlite3_bind_text(s.get(), 3, column.constData(), int(column.size()), SQLITE_TRANSIENT);
+  while (sqlite3_step(s.get()) == SQLITE_ROW) {
+    files.push_back({columnValue(s.get(), 0).toString(), columnValue(s.get(), 1).toByteArray()});
+  }
+  return files;
+}
+
+bool RecordSet::filesTableExists() const {
+  return sqlite3_table_column_metadata(db_->handle(), nullptr, "_attached_files", nullptr, nullptr,
+                                       nullptr, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+AttachedFiles& RecordSet::files(const QString& name) {
+  const int field = fieldOf(name);
+  if (!attachment_[std::size_t(field)]) {
+    fail(err::kNotAttachment, QStringLiteral("'%1' holds no attached files.").arg(name));
+  }
+  if (editing_ == Editing::None) {
+    const qint64 key = bookmark();  // a current row
+    if (filesOf_ != key) files_.clear();
+    filesOf_ = key;
+  }
+  auto it = files_.find(field);
+  if (it == files_.end()) {
+    const bool editing = editing_ != Editing::None;
+    it = files_
+             .emplace(field, AttachedFiles(editing_ == Editing::New ? std::vector<AttachedFile>()
+                                                                    : storedFiles(field),
+                                           editing))
+             .first;
+  }
+  return it->second;
+}
+
+void RecordSet::writeFiles(qint64 key) {
+  const QString files = QString::fromUtf16(kFilesTable);
+  db_->execute(u"CREATE TABLE IF NOT EXISTS "_s + files +
+               u" (owner TEXT, row INTEGER, field TEXT, name TEXT, data BLOB)"_s);
+  for (const auto& [field, attached] : files_) {
+    const Statement clear(
+        prepare(u"DELETE FROM "_s + files + u" WHERE owner = ? AND row = ? AND field = ?"_s),
+        sqlite3_finalize);
+    const QByteArray owner = table_.toUtf8();
+    const QByteArray column = columns_[field].toUtf8();
+    sqlite3_bind_text(clear.get(), 1, owner.constData(), int(owner.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(clear.get(), 2, key);
+    sqlite3_bind_text(clear.get(), 3, column.constData(), int(column.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(clear.get()) != SQLITE_DONE) {
+      fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(db_->handle())));
+    }
+    for (const AttachedFile& f : attached.files()) {
+      const Statement add(prepare(u"INSERT INTO "_s + files +
+                                  u" (owner, row, field, name, data) VALUES (?, ?, ?, ?, ?)"_s),
+                          sqlite3_finalize);
+      sqlite3_bind_text(add.get(), 1, owner.constData(), int(owner.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_int64(add.get(), 2, key);
+      sqlite3_bind_text(add.get(), 3, column.constData(), int(column.size()), SQLITE_TRANSIENT);
+      bind(add.get(), 4, f.name);
+      sqlite3_bind_blob(add.get(), 5, f.data.constData(), int(f.data.size()), SQLITE_TRANSIENT);
+      if (sqlite3_step(add.get()) != SQLITE_DONE) {
+        fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(db_->handle())));
+      }
+    }
+  }
+}
+
 void RecordSet::moveTo(qsizetype index) {
+  if (editing_ != Editing::None) dropFiles();
   editing_ = Editing::None;
   deleted_ = false;
   bof_ = index < 0 || keys_.empty();
@@ -189,11 +297,13 @@ void RecordSet::setBookmark(qint64 bookmark) {
 void RecordSet::addNew() {
   editing_ = Editing::New;
   buffer_.assign(std::size_t(fieldCount()), QVariant());
+  dropFiles();
 }
 
 void RecordSet::edit() {
   buffer_ = row();
   editing_ = Editing::Current;
+  dropFiles();
 }
 
 void RecordSet::cancelUpdate() {
@@ -201,6 +311,12 @@ void RecordSet::cancelUpdate() {
     fail(err::kUpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
   }
   editing_ = Editing::None;
+  dropFiles();
+}
+
+void RecordSet::dropFiles() {
+  files_.clear();
+  filesOf_ = -1;
 }
 
 void RecordSet::update() {
@@ -227,6 +343,8 @@ void RecordSet::update() {
     for (const int i : written) sets << names[i] + u" = ?"_s;
     sql = u"UPDATE "_s + quoted(table_) + u" SET "_s + sets.join(u',') + u" WHERE rowid = ?"_s;
   }
+  // The row and its files are written together, or not at all.
+  Transaction transaction(*db_);
   const Statement s(prepare(sql), sqlite3_finalize);
   int n = 0;
   for (const int i : written) bind(s.get(), ++n, buffer_[std::size_t(i)]);
@@ -234,22 +352,42 @@ void RecordSet::update() {
   if (sqlite3_step(s.get()) != SQLITE_DONE) {
     fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(db_->handle())));
   }
-  if (editing_ == Editing::New) keys_.push_back(sqlite3_last_insert_rowid(db_->handle()));
+  const qint64 key =
+      editing_ == Editing::New ? sqlite3_last_insert_rowid(db_->handle()) : keys_[std::size_t(at_)];
+  if (!files_.empty()) writeFiles(key);
+  transaction.commit();
+  if (editing_ == Editing::New) keys_.push_back(key);
   if (editing_ == Editing::Current) cached_.reset();
   searched_.field = -1;
   editing_ = Editing::None;
+  dropFiles();
   // A set that was empty has its new row current.
   if (bof_ && eof_ && !keys_.empty()) moveFirst();
 }
 
 void RecordSet::remove() {
   const qint64 key = bookmark();
+  // The row goes with its attached files.
+  Transaction transaction(*db_);
   const Statement s(prepare(u"DELETE FROM "_s + quoted(table_) + u" WHERE rowid = ?"_s),
                     sqlite3_finalize);
   sqlite3_bind_int64(s.get(), 1, key);
   if (sqlite3_step(s.get()) != SQLITE_DONE) {
     fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(db_->handle())));
   }
+  if (std::find(attachment_.begin(), attachment_.end(), true) != attachment_.end() &&
+      filesTableExists()) {
+    const Statement files(prepare(u"DELETE FROM "_s + QString::fromUtf16(kFilesTable) +
+                                  u" WHERE owner = ? AND row = ?"_s),
+                          sqlite3_finalize);
+    bind(files.get(), 1, table_);
+    sqlite3_bind_int64(files.get(), 2, key);
+    if (sqlite3_step(files.get()) != SQLITE_DONE) {
+      fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(db_->handle())));
+    }
+  }
+  transaction.commit();
+  dropFiles();
   keys_.erase(keys_.begin() + at_);
   cached_.reset();
   searched_.field = -1;

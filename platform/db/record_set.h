@@ -3,9 +3,11 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <map>
 #include <optional>
 #include <vector>
 
+#include "platform/db/attached_files.h"
 #include "platform/db/database.h"
 
 struct sqlite3_stmt;
@@ -36,6 +38,10 @@ class RecordSet {
   QVariant value(const QString& name) const;
   QString text(const QString& name) const { return value(name).toString(); }
   void setValue(const QString& name, const QVariant& value);
+  // The files of an attachment field (a column declared ATTACHMENT) of the
+  // current row, or of the row being added or edited, whose Update writes
+  // them with the row.
+  AttachedFiles& files(const QString& name);
 
   void moveFirst();
   void moveLast();
@@ -71,20 +77,27 @@ class RecordSet {
   const std::vector<QVariant>& row() const;  // the current row's values
   void moveTo(qsizetype index);
   void find(const QString& criteria, qsizetype from);
+  std::vector<AttachedFile> storedFiles(int field) const;  // of the current row
+  void dropFiles();
+  bool filesTableExists() const;
+  void writeFiles(qint64 key);  // the files the edit made, replacing the stored ones
   sqlite3_stmt* prepare(const QString& sql) const;
   int fieldOf(const QString& name) const;  // raises 3265 for no such field
 
   Database* db_;
   QString table_;  // as the engine names it
   QStringList columns_;
-  std::vector<qint64> keys_;  // the rows' ids, in the set's order
-  qsizetype at_ = 0;          // the current row, when neither bof_ nor eof_
+  std::vector<bool> attachment_;  // per column
+  std::vector<qint64> keys_;      // the rows' ids, in the set's order
+  qsizetype at_ = 0;              // the current row, when neither bof_ nor eof_
   bool bof_ = true;
   bool eof_ = true;
   bool deleted_ = false;  // the current row was deleted: the next is at at_
   bool noMatch_ = false;
   Editing editing_ = Editing::None;
-  std::vector<QVariant> buffer_;  // what AddNew or Edit is making
+  std::vector<QVariant> buffer_;        // what AddNew or Edit is making
+  std::map<int, AttachedFiles> files_;  // by field: the current row's, or the edit's
+  qint64 filesOf_ = -1;                 // the row files_ were read for
   mutable std::optional<std::pair<qint64, std::vector<QVariant>>> cached_;
   // The texts of the column the last find searched, in the set's order,
   // until the set writes.

@@ -1,0 +1,88 @@
+#include "platform/db/attached_files.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "platform/db/db_error.h"
+
+namespace db {
+namespace {
+
+[[noreturn]] void noCurrent() {
+  throw DbError(err::kNoCurrentRecord, QStringLiteral("No current record."));
+}
+
+[[noreturn]] void notEditing() {
+  throw DbError(err::kUpdateWithoutEdit,
+                QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+}
+
+}  // namespace
+
+void AttachedFiles::moveNext() {
+  if (eof()) noCurrent();
+  ++at_;
+}
+
+const AttachedFile& AttachedFiles::current() const {
+  if (eof()) noCurrent();
+  return files_[at_];
+}
+
+void AttachedFiles::addNew() {
+  if (!writable_) notEditing();
+  editing_ = Editing::New;
+  buffer_ = {};
+}
+
+void AttachedFiles::edit() {
+  if (!writable_) notEditing();
+  buffer_ = current();
+  editing_ = Editing::Current;
+}
+
+void AttachedFiles::update() {
+  if (editing_ == Editing::None) notEditing();
+  if (editing_ == Editing::New) {
+    files_.push_back(buffer_);
+  } else {
+    files_[at_] = buffer_;
+  }
+  editing_ = Editing::None;
+}
+
+void AttachedFiles::cancelUpdate() {
+  if (editing_ == Editing::None) notEditing();
+  editing_ = Editing::None;
+}
+
+void AttachedFiles::remove() {
+  if (!writable_) notEditing();
+  current();
+  files_.erase(files_.begin() + qsizetype(at_));
+}
+
+QString AttachedFiles::fileName() const {
+  return editing_ != Editing::None ? buffer_.name : current().name;
+}
+
+void AttachedFiles::saveToFile(const QString& path) const {
+  const AttachedFile& file = editing_ != Editing::None ? buffer_ : current();
+  QSaveFile out(path);
+  if (!out.open(QIODevice::WriteOnly) || out.write(file.data) != file.data.size() ||
+      !out.commit()) {
+    throw DbError(err::kFileNotFound, QStringLiteral("Cannot write the file '%1'.").arg(path));
+  }
+}
+
+void AttachedFiles::loadFromFile(const QString& path) {
+  if (editing_ == Editing::None) notEditing();
+  QFile in(path);
+  if (!in.open(QIODevice::ReadOnly)) {
+    throw DbError(err::kFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+  }
+  buffer_ = {QFileInfo(path).fileName(), in.readAll()};
+}
+
+}  // namespace db
