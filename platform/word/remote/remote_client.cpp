@@ -1,6 +1,15 @@
 #include "platform/word/remote/remote_client.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/word/remote/remote_protocol.h"
 
@@ -68,10 +77,57 @@ DispatchPtr RemoteDispatch::part(const QString& member) {
 }  // namespace
 
 std::shared_ptr<Connection> Connection::open(const QString& name, int timeoutMs) {
-  auto c = std::shared_ptr<Connection>(new Connection);
-  c->socket_.connectToServer(name);
-  if (!c->socket_.waitForConnected(timeoutMs)) return nullptr;
-  return c;
+  // The server's socket file: a bare name lies in the temporary folder.
+  const QByteArray path =
+      QFile::encodeName(name.startsWith(u'/') ? name : QDir::tempPath() + u'/' + name);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= qsizetype(sizeof(address.sun_path))) return nullptr;
+  std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return nullptr;
+  // A listening server accepts at once; the wait covers one that is busy.
+  timeval wait{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
+  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    ::close(fd);
+    return nullptr;
+  }
+  timeval forever{0, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &forever, sizeof forever);
+  return std::shared_ptr<Connection>(new Connection(fd));
+}
+
+Connection::~Connection() { ::close(fd_); }
+
+bool Connection::send(const QByteArray& bytes) {
+  for (qsizetype sent = 0; sent < bytes.size();) {
+    const ssize_t n = ::send(fd_, bytes.constData() + sent, std::size_t(bytes.size() - sent),
+                             MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    sent += n;
+  }
+  return true;
+}
+
+std::optional<QByteArray> Connection::receive() {
+  const auto readWhole = [this](char* into, std::size_t size) {
+    for (std::size_t got = 0; got < size;) {
+      const ssize_t n = ::recv(fd_, into + got, size - got, 0);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      got += std::size_t(n);
+    }
+    return true;
+  };
+  uchar length[4];
+  if (!readWhole(reinterpret_cast<char*>(length), sizeof length)) return std::nullopt;
+  const quint32 size = qFromBigEndian<quint32>(length);
+  if (size > kMaxFrameSize) return std::nullopt;  // no answer of ours: the connection is over
+  QByteArray frame(qsizetype(size), Qt::Uninitialized);
+  if (!readWhole(frame.data(), size)) return std::nullopt;
+  return frame;
 }
 
 ObjectCodec Connection::codec(std::vector<DispatchPtr>& fetched) {
@@ -132,12 +188,10 @@ Variant Connection::roundTrip(const QByteArray& request, const ObjectCodec& obje
     frames += frame(release);
   }
   released_.clear();
-  if (!sendFrames(socket_, frames + frame(request))) raise(err::kServerGone);
+  if (!send(frames + frame(request))) raise(err::kServerGone);
   sentCalls.fetch_add(1, std::memory_order_relaxed);
-  std::optional<QByteArray> reply;
-  while (!(reply = takeFrame(socket_))) {
-    if (!socket_.waitForReadyRead(-1)) raise(err::kServerGone);
-  }
+  const std::optional<QByteArray> reply = receive();
+  if (!reply) raise(err::kServerGone);
   QDataStream in(*reply);
   quint8 status = 0;
   in >> status;
@@ -155,9 +209,7 @@ void Connection::release(quint64 handle) { released_.push_back(handle); }
 void Connection::askToActivate() {
   QByteArray request;
   QDataStream(&request, QIODevice::WriteOnly) << quint8(Op::Activate) << quint64(0);
-  sendFrame(socket_, request);
-  socket_.flush();
-  socket_.waitForBytesWritten(1000);
+  send(frame(request));
 }
 
 Application remoteApplication(const std::shared_ptr<Connection>& connection) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLocalSocket>
+#include <QByteArray>
 #include <QStringList>
 #include <memory>
 
@@ -13,6 +13,10 @@ namespace word::remote {
 // once the connection is lost every call raises 462.
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection();
+
   // Connects within `timeoutMs`; null when nobody answers.
   static std::shared_ptr<Connection> open(const QString& name, int timeoutMs);
 
@@ -29,12 +33,19 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void askToActivate();
 
  private:
+  explicit Connection(int fd) : fd_(fd) {}
+  // Writes `bytes` whole; false once the server is gone.
+  bool send(const QByteArray& bytes);
+  // Reads the next frame the server answers with; nothing once it is gone.
+  std::optional<QByteArray> receive();
   // How objects travel in one call; parts passed to it are fetched into `fetched`.
   ObjectCodec codec(std::vector<DispatchPtr>& fetched);
   // Sends a call and waits for its answer; raises the error it answers.
   Variant roundTrip(const QByteArray& request, const ObjectCodec& objects);
 
-  QLocalSocket socket_;
+  // A plain local socket, read and written as the calls need: a caller
+  // waiting on its answer has nothing else to do meanwhile.
+  int fd_;
   std::vector<quint64> released_;
 };
 
