@@ -108,27 +108,20 @@ Database Database::create(const QString& path, const QString& password) {
   return Database(db, path);
 }
 
-Database::Database(Database&& other) noexcept
-    : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)) {}
+Database::Database(sqlite3* db, QString path)
+    : connection_(std::make_shared<Connection>(db, std::move(path))) {}
 
-Database& Database::operator=(Database&& other) noexcept {
-  if (this != &other) {
-    close();
-    db_ = std::exchange(other.db_, nullptr);
-    path_ = std::move(other.path_);
-  }
-  return *this;
+Database::Connection::~Connection() {
+  if (db) sqlite3_close_v2(db);
 }
 
-Database::~Database() { close(); }
-
 void Database::close() {
-  if (db_) sqlite3_close_v2(std::exchange(db_, nullptr));
+  if (isOpen()) sqlite3_close_v2(std::exchange(connection_->db, nullptr));
 }
 
 sqlite3* Database::handle() const {
-  if (!db_) throw DbError(err::kInvalidStatement, QStringLiteral("The database is closed."));
-  return db_;
+  if (!isOpen()) throw DbError(err::kInvalidStatement, QStringLiteral("The database is closed."));
+  return connection_->db;
 }
 
 void Database::execute(const QString& sql) {
@@ -138,7 +131,7 @@ void Database::execute(const QString& sql) {
   if (rc == SQLITE_OK) return;
   const QString text = QString::fromUtf8(message ? message : sqlite3_errstr(rc));
   sqlite3_free(message);
-  throw DbError(err::kInvalidStatement, QStringLiteral("%1 (%2)").arg(text, path_));
+  throw DbError(err::kInvalidStatement, QStringLiteral("%1 (%2)").arg(text, connection_->path));
 }
 
 }  // namespace db

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 struct sqlite3;
 
@@ -21,13 +22,9 @@ class Database {
   // writable by its user only. Raises when the file exists already.
   static Database create(const QString& path, const QString& password);
 
-  Database(Database&& other) noexcept;
-  Database& operator=(Database&& other) noexcept;
-  Database(const Database&) = delete;
-  Database& operator=(const Database&) = delete;
-  ~Database();
-
-  bool isOpen() const { return db_ != nullptr; }
+  // Copies share the one connection: the record sets opened on a database
+  // keep it, and closing it through any copy closes it for all of them.
+  bool isOpen() const { return connection_ && connection_->db; }
   void close();
   // Runs statements that return no rows (a table's definition, a change);
   // one the engine refuses raises 3129.
@@ -35,11 +32,19 @@ class Database {
 
  private:
   friend class RecordSet;
-  Database(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
+  // Closed when the last copy and record set lets go of it.
+  struct Connection {
+    Connection(sqlite3* db, QString path) : db(db), path(std::move(path)) {}
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection();
+    sqlite3* db;
+    QString path;
+  };
+  Database(sqlite3* db, QString path);
   sqlite3* handle() const;  // raises when closed
 
-  sqlite3* db_ = nullptr;
-  QString path_;
+  std::shared_ptr<Connection> connection_;
 };
 
 }  // namespace db

@@ -84,18 +84,18 @@ class Transaction {
 
 }  // namespace
 
-RecordSet::RecordSet(Database& db, QString table) : db_(&db), table_(std::move(table)) {}
+RecordSet::RecordSet(Database db, QString table) : db_(std::move(db)), table_(std::move(table)) {}
 
 sqlite3_stmt* RecordSet::prepare(const QString& sql) const {
   sqlite3_stmt* s = nullptr;
-  sqlite3* handle = db_->handle();
+  sqlite3* handle = db_.handle();
   if (sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK) {
     fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(handle)));
   }
   return s;
 }
 
-RecordSet RecordSet::open(Database& db, const QString& sql) {
+RecordSet RecordSet::open(const Database& db, const QString& sql) {
   static const QRegularExpression select(
       QStringLiteral(R"(^\s*SELECT\s+\*\s+FROM\s+\[?([^\]\s;]+)\]?\s*;?\s*$)"),
       QRegularExpression::CaseInsensitiveOption);
@@ -202,7 +202,7 @@ std::vector<AttachedFile> RecordSet::storedFiles(int field) const {
 }
 
 bool RecordSet::filesTableExists() const {
-  return sqlite3_table_column_metadata(db_->handle(), nullptr, "_attached_files", nullptr, nullptr,
+  return sqlite3_table_column_metadata(db_.handle(), nullptr, "_attached_files", nullptr, nullptr,
                                        nullptr, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
@@ -230,8 +230,8 @@ AttachedFiles& RecordSet::files(const QString& name) {
 
 void RecordSet::writeFiles(qint64 key) {
   const QString files = QString::fromUtf16(kFilesTable);
-  db_->execute(u"CREATE TABLE IF NOT EXISTS "_s + files +
-               u" (owner TEXT, row INTEGER, field TEXT, name TEXT, data BLOB)"_s);
+  db_.execute(u"CREATE TABLE IF NOT EXISTS "_s + files +
+              u" (owner TEXT, row INTEGER, field TEXT, name TEXT, data BLOB)"_s);
   for (const auto& [field, attached] : files_) {
     const Statement clear(
         prepare(u"DELETE FROM "_s + files + u" WHERE owner = ? AND row = ? AND field = ?"_s),
@@ -242,7 +242,7 @@ void RecordSet::writeFiles(qint64 key) {
     sqlite3_bind_int64(clear.get(), 2, key);
     sqlite3_bind_text(clear.get(), 3, column.constData(), int(column.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(clear.get()) != SQLITE_DONE) {
-      fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(db_->handle())));
+      fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(db_.handle())));
     }
     for (const AttachedFile& f : attached.files()) {
       const Statement add(prepare(u"INSERT INTO "_s + files +
@@ -254,7 +254,7 @@ void RecordSet::writeFiles(qint64 key) {
       bind(add.get(), 4, f.name);
       sqlite3_bind_blob(add.get(), 5, f.data.constData(), int(f.data.size()), SQLITE_TRANSIENT);
       if (sqlite3_step(add.get()) != SQLITE_DONE) {
-        fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(db_->handle())));
+        fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(db_.handle())));
       }
     }
   }
@@ -344,16 +344,16 @@ void RecordSet::update() {
     sql = u"UPDATE "_s + quoted(table_) + u" SET "_s + sets.join(u',') + u" WHERE rowid = ?"_s;
   }
   // The row and its files are written together, or not at all.
-  Transaction transaction(*db_);
+  Transaction transaction(db_);
   const Statement s(prepare(sql), sqlite3_finalize);
   int n = 0;
   for (const int i : written) bind(s.get(), ++n, buffer_[std::size_t(i)]);
   if (editing_ == Editing::Current) sqlite3_bind_int64(s.get(), ++n, keys_[std::size_t(at_)]);
   if (sqlite3_step(s.get()) != SQLITE_DONE) {
-    fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(db_->handle())));
+    fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(db_.handle())));
   }
   const qint64 key =
-      editing_ == Editing::New ? sqlite3_last_insert_rowid(db_->handle()) : keys_[std::size_t(at_)];
+      editing_ == Editing::New ? sqlite3_last_insert_rowid(db_.handle()) : keys_[std::size_t(at_)];
   if (!files_.empty()) writeFiles(key);
   transaction.commit();
   if (editing_ == Editing::New) keys_.push_back(key);
@@ -368,12 +368,12 @@ void RecordSet::update() {
 void RecordSet::remove() {
   const qint64 key = bookmark();
   // The row goes with its attached files.
-  Transaction transaction(*db_);
+  Transaction transaction(db_);
   const Statement s(prepare(u"DELETE FROM "_s + quoted(table_) + u" WHERE rowid = ?"_s),
                     sqlite3_finalize);
   sqlite3_bind_int64(s.get(), 1, key);
   if (sqlite3_step(s.get()) != SQLITE_DONE) {
-    fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(db_->handle())));
+    fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(db_.handle())));
   }
   if (std::find(attachment_.begin(), attachment_.end(), true) != attachment_.end() &&
       filesTableExists()) {
@@ -383,7 +383,7 @@ void RecordSet::remove() {
     bind(files.get(), 1, table_);
     sqlite3_bind_int64(files.get(), 2, key);
     if (sqlite3_step(files.get()) != SQLITE_DONE) {
-      fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(db_->handle())));
+      fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(db_.handle())));
     }
   }
   transaction.commit();

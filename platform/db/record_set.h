@@ -23,8 +23,8 @@ namespace db {
 class RecordSet {
  public:
   // Opens "SELECT * FROM <table>" of `db` (the table's name in any case);
-  // `db` outlives the set.
-  static RecordSet open(Database& db, const QString& sql);
+  // the set keeps the database's connection.
+  static RecordSet open(const Database& db, const QString& sql);
 
   // The fields, in column order: their count, names, and position by name
   // (any case; nothing when there is no such field).
@@ -73,7 +73,7 @@ class RecordSet {
  private:
   enum class Editing { None, New, Current };
 
-  RecordSet(Database& db, QString table);
+  RecordSet(Database db, QString table);
   const std::vector<QVariant>& row() const;  // the current row's values
   void moveTo(qsizetype index);
   void find(const QString& criteria, qsizetype from);
@@ -84,7 +84,7 @@ class RecordSet {
   sqlite3_stmt* prepare(const QString& sql) const;
   int fieldOf(const QString& name) const;  // raises 3265 for no such field
 
-  Database* db_;
+  Database db_;
   QString table_;  // as the engine names it
   QStringList columns_;
   std::vector<bool> attachment_;  // per column

@@ -66,6 +66,22 @@ TEST_F(RecordSetTest, FieldsAndMovesOverTheRowsInTheOrderTheyWereAdded) {
   EXPECT_EQ(errorOf([&] { RecordSet::open(db, u"SELECT * FROM nothing"_s); }), err::kNoSuchTable);
 }
 
+// A set keeps its database's connection, wherever the database object
+// goes; closing the database ends the set's reads too.
+TEST_F(RecordSetTest, ASetKeepsItsDatabasesConnection) {
+  RecordSet set = [&] {
+    Database db = open();
+    return RecordSet::open(db, u"SELECT * FROM Fc_W"_s);
+  }();
+  EXPECT_EQ(set.text(u"w_fcs"_s), equations.front());
+  Database db = open();
+  RecordSet other = RecordSet::open(db, u"SELECT * FROM Fc_W"_s);
+  db.close();
+  EXPECT_FALSE(db.isOpen());
+  EXPECT_EQ(errorOf([&] { other.value(0); }), err::kInvalidStatement);
+  EXPECT_EQ(set.text(u"w_fcs"_s), equations.front());
+}
+
 // Rows added through the set come at its end; edits change the current row;
 // a deleted row is gone and the next one follows it; a row deleted and
 // added again comes last; a new set elsewhere sees every write.
