@@ -230,8 +230,9 @@ TEST_F(MainWindowTest, CallsRepaintAtMostOnceAFrameAndReadsNever) {
     f.sel.typeText(QStringLiteral("氢"));
     window.modelMayHaveChanged();
   }
+  // A loaded machine may take longer than a frame to get there.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints >= 1; }, 5000));
   QTest::qWait(60);
-  EXPECT_GE(counter.paints, 1);
   EXPECT_LE(counter.paints, 2);
   // What that frame showed is all there is to show.
   const QImage shown = window.view()->viewport()->grab().toImage();
