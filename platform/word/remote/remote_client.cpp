@@ -121,6 +121,7 @@ std::optional<QByteArray> Connection::receive() {
     }
     return true;
   };
+  readableSoon(fd_);  // the answer mostly comes at once: wait for it awake
   uchar length[4];
   if (!readWhole(reinterpret_cast<char*>(length), sizeof length)) return std::nullopt;
   const quint32 size = qFromBigEndian<quint32>(length);

@@ -1,8 +1,11 @@
 #include "platform/word/remote/remote_protocol.h"
 
+#include <poll.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <QStandardPaths>
+#include <chrono>
 
 namespace word::remote {
 namespace {
@@ -139,6 +142,23 @@ std::optional<QByteArray> takeFrame(QLocalSocket& socket) {
   if (socket.bytesAvailable() < qint64(4 + size)) return std::nullopt;
   socket.read(4);
   return socket.read(size);
+}
+
+bool readableSoon(int fd) {
+  static const bool alone = [] {
+    cpu_set_t processors;
+    return ::sched_getaffinity(0, sizeof processors, &processors) == 0 &&
+           CPU_COUNT(&processors) < 2;
+  }();
+  if (alone) return false;
+  constexpr auto kAwake = std::chrono::microseconds(200);
+  const auto deadline = std::chrono::steady_clock::now() + kAwake;
+  pollfd socket{fd, POLLIN, 0};
+  do {
+    if (::poll(&socket, 1, 0) > 0) return true;
+    ::sched_yield();  // whatever else waits for this processor goes first
+  } while (std::chrono::steady_clock::now() < deadline);
+  return false;
 }
 
 QString socketName() {

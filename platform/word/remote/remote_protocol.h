@@ -54,6 +54,13 @@ inline bool sendFrame(QLocalSocket& socket, const QByteArray& payload) {
 // A frame announced larger than kMaxFrameSize aborts the connection.
 std::optional<QByteArray> takeFrame(QLocalSocket& socket);
 
+// Waits awake, for at most a fifth of a millisecond, for `fd` to have
+// something to read (or to be hung up), and says whether it has. The other
+// side mostly answers within microseconds; sleeping until then costs two
+// wake-ups of tens of microseconds each on a virtual machine. With a single
+// processor the other side cannot run meanwhile, so it does not wait.
+bool readableSoon(int fd);
+
 // The per-user socket, in the user's runtime folder;
 // CORVANE_WORDHOST_SOCKET overrides it (tests).
 QString socketName();

@@ -1,7 +1,14 @@
 #include "platform/word/remote/remote_server.h"
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QDataStream>
+#include <QElapsedTimer>
 #include <QLocalSocket>
-#include <QPointer>
+#include <QtEndian>
+#include <cerrno>
 #include <utility>
 
 #include "platform/word/base/edit_step.h"
@@ -10,9 +17,12 @@
 namespace word::remote {
 namespace {
 
-// What a connection's socket reads ahead of the server: a turn of the event
-// loop answers at most this much of one caller's calls before the others'.
-constexpr qint64 kReadAhead = 64 << 10;
+// What is read from one socket at a time: a turn answers at most this much
+// of one caller's calls before the others' are looked at.
+constexpr qsizetype kReadAhead = 64 << 10;
+// How long one caller is served before the event loop gets its turn: the
+// window repaints and other callers are heard at least this often.
+constexpr qint64 kTurnMs = 8;
 
 QByteArray errorAnswer(int number, const QString& description) {
   QByteArray reply;
@@ -24,138 +34,227 @@ QByteArray errorAnswer(int number, const QString& description) {
 
 AutomationServer::AutomationServer(DispatchPtr root, QObject* parent)
     : QObject(parent), root_(std::move(root)) {
-  server_.setSocketOptions(QLocalServer::UserAccessOption);
-  connect(&server_, &QLocalServer::newConnection, this, &AutomationServer::accept);
+  listener_.setSocketOptions(QLocalServer::UserAccessOption);
+}
+
+AutomationServer::~AutomationServer() {
+  for (auto& [id, caller] : callers_) {
+    caller.readable.reset();
+    caller.writable.reset();
+    ::close(caller.fd);
+  }
 }
 
 bool AutomationServer::listen(const QString& name) {
-  if (server_.listen(name)) return true;
+  if (listener_.listen(name)) return true;
   // A server that died leaves its socket behind: take it over when nobody answers.
   QLocalSocket probe;
   probe.connectToServer(name);
   if (probe.waitForConnected(300)) return false;
   QLocalServer::removeServer(name);
-  return server_.listen(name);
+  return listener_.listen(name);
 }
 
 qint64 AutomationServer::bufferedBytes() const {
-  qint64 held = arriving_;
-  for (const auto& [socket, caller] : callers_) {
-    held += socket->bytesAvailable() + socket->bytesToWrite();
-  }
+  qint64 held = 0;
+  for (const auto& [id, caller] : callers_) held += caller.in.capacity() + caller.out.size();
   return held;
 }
 
-void AutomationServer::accept() {
-  while (QLocalSocket* socket = server_.nextPendingConnection()) {
-    socket->setReadBufferSize(kReadAhead);
-    Caller& caller = callers_[socket];
-    caller.handles = std::make_shared<Handles>();
-    caller.handles->objects[0] = root_;
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { serve(socket); });
-    // Queued: the socket signals from inside the write that sends an answer.
-    connect(
-        socket, &QLocalSocket::bytesWritten, this,
-        [this, alive = QPointer(socket)] {
-          if (alive && alive->bytesToWrite() == 0) serve(alive);
-        },
-        Qt::QueuedConnection);
-    connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
-      const auto it = callers_.find(socket);
-      if (it != callers_.end()) {
-        dropReceived(it->second);
-        callers_.erase(it);
+void AutomationServer::accept(int fd) {
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+  ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  const quint64 id = nextCaller_++;
+  Caller& caller = callers_[id];
+  caller.fd = fd;
+  caller.handles = std::make_shared<Handles>();
+  caller.handles->objects[0] = root_;
+  caller.readable = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+  connect(caller.readable.get(), &QSocketNotifier::activated, this, [this, id] { serve(id); });
+  caller.writable = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Write);
+  caller.writable->setEnabled(false);
+  connect(caller.writable.get(), &QSocketNotifier::activated, this, [this, id] {
+    const auto it = callers_.find(id);
+    if (it != callers_.end() && flush(id, it->second)) serve(id);
+  });
+}
+
+void AutomationServer::serve(quint64 id) {
+  auto it = callers_.find(id);
+  // A call of this caller that runs a nested event loop (a dialog) comes
+  // back here; its later calls wait until it is answered.
+  if (it == callers_.end() || it->second.serving) return;
+  QElapsedTimer turn;
+  turn.start();
+  for (;;) {
+    Caller& caller = it->second;
+    // A caller that does not take its answers gets no more until it does:
+    // its calls wait unread, and so does the rest of what it sends.
+    if (caller.writable->isEnabled()) return;
+    const std::optional<QByteArray> call = takeCall(caller);
+    if (!call) {
+      if (caller.gone) return drop(id);
+      if (!flush(id, caller)) return;
+      if (turn.elapsed() >= kTurnMs || !readableSoon(caller.fd)) return;
+      continue;
+    }
+    caller.serving = true;
+    caller.readable->setEnabled(false);
+    const std::shared_ptr<Handles> handles = caller.handles;
+    const QByteArray reply = answer(*handles, *call);
+    it = callers_.find(id);
+    if (it == callers_.end()) return;
+    it->second.serving = false;
+    it->second.readable->setEnabled(true);
+    if (!reply.isEmpty()) {
+      it->second.out += frame(reply);
+      Q_EMIT callAnswered();
+      it = callers_.find(id);
+      if (it == callers_.end()) return;
+    }
+    // Answers are written together once the calls that have come are
+    // answered, or as soon as they fill a socket's buffer.
+    if (it->second.out.size() >= kReadAhead && !flush(id, it->second)) return;
+    if (turn.elapsed() >= kTurnMs) {
+      // What was read already would not wake the notifier again.
+      if (flush(id, it->second)) {
+        QMetaObject::invokeMethod(this, [this, id] { serve(id); }, Qt::QueuedConnection);
       }
-      socket->deleteLater();
-      if (callers_.empty()) Q_EMIT lastCallerLeft();
-    });
-  }
-}
-
-void AutomationServer::serve(QLocalSocket* socket) {
-  // A call may run a nested event loop in which the caller disconnects and
-  // its socket is deleted.
-  const QPointer<QLocalSocket> alive(socket);
-  // A caller that does not take its answers gets no more until it does: its
-  // calls wait unread, and so does the rest of what it sends.
-  while (alive && socket->bytesToWrite() == 0) {
-    const auto request = receive(socket);
-    const auto it = callers_.find(socket);
-    if (!request || it == callers_.end()) return;
-    const std::shared_ptr<Handles> handles = it->second.handles;
-    const QByteArray reply = answer(*handles, *request);
-    if (reply.isEmpty()) continue;
-    if (alive) sendFrame(*socket, reply);
-    Q_EMIT callAnswered();
-  }
-}
-
-std::optional<QByteArray> AutomationServer::receive(QLocalSocket* socket) {
-  const auto it = callers_.find(socket);
-  if (it == callers_.end()) return {};
-  Caller& caller = it->second;
-  while (!caller.size) {
-    // What follows of a refused call is read and thrown away, so that the
-    // calls after it are understood.
-    caller.unwanted -= socket->skip(std::min(caller.unwanted, socket->bytesAvailable()));
-    if (caller.unwanted > 0 || socket->bytesAvailable() < 4) return {};
-    quint32 size = 0;
-    QDataStream(socket->read(4)) >> size;
-    caller.size = size;
-    if (size > kMaxRequestSize) {
-      refuse(socket, caller, err::kBadParameter,
-             QStringLiteral("The call is too large to pass on."));
+      return;
     }
   }
-  const qint64 missing = qint64(*caller.size) - caller.received.size();
-  const QByteArray more = socket->read(std::min(missing, socket->bytesAvailable()));
-  if (more.size() == missing) {
-    caller.size.reset();
-    if (caller.received.isEmpty()) return more;  // all of it came at once
-    arriving_ -= caller.received.capacity();
-    QByteArray whole = std::exchange(caller.received, QByteArray());
-    return whole += more;
+}
+
+std::optional<QByteArray> AutomationServer::takeCall(Caller& caller) {
+  for (;;) {
+    const qsizetype ready = caller.in.size() - caller.taken;
+    if (caller.unwanted > 0) {
+      // What follows of a refused call is read and thrown away, so that the
+      // calls after it are understood.
+      const qsizetype skipped = qsizetype(std::min<qint64>(caller.unwanted, ready));
+      caller.unwanted -= skipped;
+      caller.taken += skipped;
+    } else if (!caller.size && ready >= 4) {
+      const quint32 size = qFromBigEndian<quint32>(caller.in.constData() + caller.taken);
+      caller.taken += 4;
+      caller.size = size;
+      if (size > kMaxRequestSize) {
+        refuse(caller, err::kBadParameter, QStringLiteral("The call is too large to pass on."));
+      }
+      continue;
+    } else if (caller.size && ready >= qsizetype(*caller.size)) {
+      QByteArray call = caller.in.mid(caller.taken, *caller.size);
+      caller.taken += *caller.size;
+      caller.size.reset();
+      // Keep what is left at the start; an emptied buffer keeps its room
+      // unless a large call had made it large.
+      if (caller.taken == caller.in.size() && caller.in.capacity() > 2 * kReadAhead) {
+        caller.in = QByteArray();
+        caller.taken = 0;
+      } else if (caller.taken * 2 >= caller.in.size()) {
+        caller.in.remove(0, caller.taken);
+        caller.taken = 0;
+      }
+      return call;
+    }
+    if (caller.gone || !fill(caller)) return std::nullopt;
   }
-  if (!more.isEmpty()) {
-    arriving_ -= caller.received.capacity();
-    caller.received += more;
-    arriving_ += caller.received.capacity();
+}
+
+bool AutomationServer::fill(Caller& caller) {
+  if (caller.taken > 0) {
+    caller.in.remove(0, caller.taken);
+    caller.taken = 0;
+  }
+  const qsizetype had = caller.in.size();
+  caller.in.resize(had + kReadAhead);
+  ssize_t n;
+  do {
+    n = ::recv(caller.fd, caller.in.data() + had, std::size_t(kReadAhead), 0);
+  } while (n < 0 && errno == EINTR);
+  caller.in.resize(had + std::max<qsizetype>(n, 0));
+  if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) caller.gone = true;
+  if (n <= 0) return false;
+  if (caller.size) {
     caller.lastArrival = ++arrivals_;
-    keepWithinBudget(socket);
+    keepWithinBudget(caller);
   }
-  return {};
+  return true;
+}
+
+bool AutomationServer::flush(quint64 id, Caller& caller) {
+  qsizetype sent = 0;
+  while (sent < caller.out.size()) {
+    const ssize_t n = ::send(caller.fd, caller.out.constData() + sent,
+                             std::size_t(caller.out.size() - sent), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+    if (n <= 0) {  // the caller hung up: what it sent is of no use any more
+      caller.out.clear();
+      caller.gone = true;
+      if (!caller.serving) {
+        QMetaObject::invokeMethod(this, [this, id] { drop(id); }, Qt::QueuedConnection);
+      }
+      return false;
+    }
+    sent += n;
+  }
+  caller.out.remove(0, sent);
+  const bool done = caller.out.isEmpty();
+  caller.writable->setEnabled(!done);
+  caller.readable->setEnabled(done && !caller.serving);
+  return done;
 }
 
 // Over the budget, the callers that have gone longest without sending lose
 // the calls they are sending: a call that stalls cannot keep the room that
 // calls still arriving need.
-void AutomationServer::keepWithinBudget(QLocalSocket* arriving) {
-  while (arriving_ > kArrivingBudget) {
-    std::pair<QLocalSocket* const, Caller>* stalest = nullptr;
+void AutomationServer::keepWithinBudget(const Caller& arriving) {
+  const auto arrivingBytes = [this] {
+    qint64 held = 0;
+    for (const auto& [id, caller] : callers_) {
+      if (caller.size) held += caller.in.capacity();
+    }
+    return held;
+  };
+  while (arrivingBytes() > kArrivingBudget) {
+    std::pair<const quint64, Caller>* stalest = nullptr;
     for (auto& entry : callers_) {
-      const Caller& c = entry.second;
-      if (entry.first != arriving && c.received.capacity() > 0 &&
-          (!stalest || c.lastArrival < stalest->second.lastArrival)) {
+      const Caller& caller = entry.second;
+      if (&caller != &arriving && caller.size && caller.in.capacity() > 0 &&
+          (!stalest || caller.lastArrival < stalest->second.lastArrival)) {
         stalest = &entry;
       }
     }
     if (!stalest) return;
-    refuse(stalest->first, stalest->second, err::kCommandFailed,
+    Caller& dropped = stalest->second;
+    refuse(dropped, err::kCommandFailed,
            QStringLiteral("Too many calls are arriving at once: this one was dropped."));
+    dropped.in = QByteArray();
+    dropped.taken = 0;
+    flush(stalest->first, dropped);
   }
 }
 
-void AutomationServer::refuse(QLocalSocket* socket, Caller& caller, int number,
-                              const QString& description) {
-  caller.unwanted = qint64(*caller.size) - caller.received.size();
+void AutomationServer::refuse(Caller& caller, int number, const QString& description) {
+  caller.unwanted = qint64(*caller.size) - (caller.in.size() - caller.taken);
   caller.size.reset();
-  dropReceived(caller);
-  sendFrame(*socket, errorAnswer(number, description));
+  caller.taken = caller.in.size();
+  caller.out += frame(errorAnswer(number, description));
 }
 
-void AutomationServer::dropReceived(Caller& caller) {
-  arriving_ -= caller.received.capacity();
-  caller.received = QByteArray();
+void AutomationServer::drop(quint64 id) {
+  const auto it = callers_.find(id);
+  if (it == callers_.end() || it->second.serving) return;
+  Caller caller = std::move(it->second);
+  callers_.erase(it);
+  // The notifier may be the one whose signal got here.
+  for (auto* notifier : {caller.readable.release(), caller.writable.release()}) {
+    notifier->setEnabled(false);
+    notifier->deleteLater();
+  }
+  ::close(caller.fd);
+  if (callers_.empty()) Q_EMIT lastCallerLeft();
 }
 
 QByteArray AutomationServer::answer(Handles& handles, const QByteArray& request) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLocalServer>
 #include <QObject>
+#include <QSocketNotifier>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -16,6 +18,12 @@ namespace word::remote {
 // Handles belong to their connection and go with it, so a caller that ends
 // without releasing them keeps nothing alive here.
 //
+// Each connection is a plain socket read and written as its calls need.
+// After answering, the server waits awake a moment for the caller's next
+// call, which usually follows within microseconds: going back to the event
+// loop and being woken again would cost more than the call itself. It still
+// goes back at least once a frame, so the window stays current.
+//
 // What callers make it hold stays bounded however many connect: a call
 // larger than kMaxRequestSize is answered with an error as soon as its
 // length is in and none of it is kept, the calls still arriving over all
@@ -29,9 +37,10 @@ class AutomationServer : public QObject {
   static constexpr qint64 kArrivingBudget = 32 << 20;
 
   explicit AutomationServer(DispatchPtr root, QObject* parent = nullptr);
+  ~AutomationServer() override;
   // Listens on `name`; a socket file left by a dead server is removed first.
   bool listen(const QString& name);
-  QString errorString() const { return server_.errorString(); }
+  QString errorString() const { return listener_.errorString(); }
   // The bytes held for callers: calls received in part and answers they
   // have not taken yet.
   qint64 bufferedBytes() const;
@@ -45,38 +54,62 @@ class AutomationServer : public QObject {
   void lastCallerLeft();
 
  private:
+  // Hands the sockets it accepts over as they are.
+  class Listener : public QLocalServer {
+   public:
+    explicit Listener(AutomationServer& server) : server_(server) {}
+
+   protected:
+    void incomingConnection(quintptr socket) override { server_.accept(int(socket)); }
+
+   private:
+    AutomationServer& server_;
+  };
   // The objects one connection holds, by handle.
   struct Handles {
     std::unordered_map<quint64, DispatchPtr> objects;
     quint64 next = 1;
   };
   struct Caller {
+    int fd = -1;
+    std::unique_ptr<QSocketNotifier> readable;
+    std::unique_ptr<QSocketNotifier> writable;
     // Shared, so that a call that runs a nested event loop (a dialog) keeps
     // its connection's handles while that connection goes away meanwhile.
     std::shared_ptr<Handles> handles;
+    QByteArray in;                // read from the socket; what is before `taken` is done
+    qsizetype taken = 0;
     std::optional<quint32> size;  // of the call arriving, once its length is in
-    QByteArray received;          // what has come of that call
     quint64 lastArrival = 0;      // when it last sent something, counted in arrivals
     qint64 unwanted = 0;          // bytes yet to come of a refused call
+    QByteArray out;               // answers not written yet
+    bool serving = false;         // one of its calls is running
+    bool gone = false;            // the caller hung up; dropped once nothing runs
   };
 
-  void accept();
-  void serve(QLocalSocket* socket);
-  // Takes the next whole call from what `socket` has sent, if there is one.
-  std::optional<QByteArray> receive(QLocalSocket* socket);
-  void keepWithinBudget(QLocalSocket* arriving);
+  void accept(int fd);
+  void serve(quint64 id);
+  // Takes the next whole call `caller` has sent, reading what it needs.
+  std::optional<QByteArray> takeCall(Caller& caller);
+  // Reads what the socket has, at most a read-ahead; false when nothing came.
+  bool fill(Caller& caller);
+  // Writes what answers it can without waiting; false when some are left,
+  // and then the caller is served again once it has taken them.
+  bool flush(quint64 id, Caller& caller);
+  void keepWithinBudget(const Caller& arriving);
   // Answers the call `caller` is sending with an error before it is whole;
   // the rest of it is thrown away as it comes.
-  void refuse(QLocalSocket* socket, Caller& caller, int number, const QString& description);
-  void dropReceived(Caller& caller);
+  void refuse(Caller& caller, int number, const QString& description);
+  void drop(quint64 id);
   QByteArray answer(Handles& handles, const QByteArray& request);
 
   DispatchPtr root_;
-  std::unordered_map<QLocalSocket*, Caller> callers_;
-  qint64 arriving_ = 0;  // bytes taken by calls received in part, over all callers
+  // By a number of their own: a socket's number may come back for another
+  // caller while a call of the first is still running.
+  std::unordered_map<quint64, Caller> callers_;
+  quint64 nextCaller_ = 1;
   quint64 arrivals_ = 0;
-  // Last, so that it goes first: its sockets close while the map still exists.
-  QLocalServer server_;
+  Listener listener_{*this};
 };
 
 }  // namespace word::remote
