@@ -10,29 +10,6 @@ namespace {
 using word::model::Document;
 using word::model::Shape;
 
-QStringList tokens(const QString& line) {
-  QStringList out;
-  QString current;
-  bool quoted = false;
-  bool any = false;
-  for (const QChar c : line) {
-    if (c == u'"') {
-      quoted = !quoted;
-      any = true;
-    } else if (c.isSpace() && !quoted) {
-      if (any) out << current;
-      current.clear();
-      any = false;
-    } else {
-      current += c;
-      any = true;
-    }
-  }
-  if (quoted) throw SourceError("unterminated quotes");
-  if (any) out << current;
-  return out;
-}
-
 double number(const QString& text) {
   bool ok = false;
   const double v = text.toDouble(&ok);
@@ -175,7 +152,7 @@ word::model::Template parseTemplateSource(const QString& source) {
     const QString line = lines[n].trimmed();
     if (line.isEmpty() || line.startsWith(u'#')) continue;
     try {
-      const QStringList t = tokens(line);
+      const QStringList t = assets::sourceWords(line);
       const QString& kind = t[0];
       if (kind == QStringLiteral("entry")) {
         if (drawing) throw SourceError("drawing without end");

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <stdexcept>
 
+#include "assets/source_line.h"
 #include "platform/word/document/template_model.h"
 
 // The readable source of the shipped templates. One entry after another:
@@ -21,9 +21,7 @@
 // comment line.
 namespace templates {
 
-struct SourceError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+using assets::SourceError;
 
 word::model::Template parseTemplateSource(const QString& source);
 

@@ -44,7 +44,7 @@ TEST(TemplateSourceTest, ShippedTemplatesHoldTheEntriesAskedFor) {
     EXPECT_EQ(shapeNames(*t), (QStringList{u"kt001"_s, u"kt003"_s})) << name;
   }
   const auto user = templates::parseTemplateSource(readSource("user.txt"));
-  EXPECT_EQ(entryNames(user), QStringList{u"等号"_s});
+  EXPECT_EQ(entryNames(user).value(0), u"等号"_s);
 }
 
 TEST(TemplateSourceTest, SourceErrorsNameTheLine) {

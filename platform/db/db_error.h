@@ -15,10 +15,13 @@ constexpr int kUnknownField = 3070;      // in a criterion
 constexpr int kBadCriterion = 3077;
 constexpr int kNoSuchTable = 3078;
 constexpr int kInvalidStatement = 3129;
-constexpr int kNotAttachment = 3259;  // invalid field data type
+constexpr int kFieldNotUpdatable = 3164;  // an AutoNumber or attachment field's value
+constexpr int kNotAttachment = 3259;      // invalid field data type
 constexpr int kRecordDeleted = 3167;
 constexpr int kItemNotFound = 3265;        // a field by a name the set has not
 constexpr int kUnrecognizedFormat = 3343;  // a damaged file
+constexpr int kNumericOverflow = 3349;     // a number outside its field's range
+constexpr int kConversionError = 3421;     // a value its field's type cannot hold
 }  // namespace err
 
 // A failed database operation: its number, as the windows test it, and a

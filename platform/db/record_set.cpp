@@ -8,6 +8,8 @@
 
 #include "platform/db/criteria.h"
 #include "platform/db/db_error.h"
+#include "platform/db/sql_name.h"
+#include "platform/db/transaction.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,10 +18,6 @@ namespace {
 
 // A statement, finalized when it goes.
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
-QString quoted(const QString& name) {
-  return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
 
 QVariant columnValue(sqlite3_stmt* s, int column) {
   switch (sqlite3_column_type(s, column)) {
@@ -58,30 +56,6 @@ void bind(sqlite3_stmt* s, int index, const QVariant& v) {
   throw DbError(number, description);
 }
 
-// Writes made while it lives happen together: committed, or rolled back
-// when it goes first (a failure on the way).
-class Transaction {
- public:
-  explicit Transaction(Database& db) : db_(db) { db_.execute(u"BEGIN IMMEDIATE"_s); }
-  ~Transaction() {
-    if (!done_) {
-      try {
-        db_.execute(u"ROLLBACK"_s);
-      } catch (const DbError&) {
-        // The engine rolls back a failed statement's transaction itself.
-      }
-    }
-  }
-  void commit() {
-    db_.execute(u"COMMIT"_s);
-    done_ = true;
-  }
-
- private:
-  Database& db_;
-  bool done_ = false;
-};
-
 }  // namespace
 
 RecordSet::RecordSet(Database db, QString table) : db_(std::move(db)), table_(std::move(table)) {}
@@ -114,15 +88,15 @@ RecordSet RecordSet::open(const Database& db, const QString& sql) {
   if (set.table_.isEmpty()) {
     fail(err::kNoSuchTable, QStringLiteral("Cannot find the table '%1'.").arg(m.captured(1)));
   }
-  const Statement info(set.prepare(u"PRAGMA table_info("_s + quoted(set.table_) + u')'),
+  const Statement info(set.prepare(u"PRAGMA table_info("_s + quotedName(set.table_) + u')'),
                        sqlite3_finalize);
   while (sqlite3_step(info.get()) == SQLITE_ROW) {
     set.columns_ << columnValue(info.get(), 1).toString();
-    set.attachment_.push_back(
-        columnValue(info.get(), 2).toString().compare(u"ATTACHMENT"_s, Qt::CaseInsensitive) == 0);
+    set.types_.push_back(
+        fieldTypeOf(columnValue(info.get(), 2).toString(), sqlite3_column_int(info.get(), 5) != 0));
   }
   const Statement keys(
-      set.prepare(u"SELECT rowid FROM "_s + quoted(set.table_) + u" ORDER BY rowid"_s),
+      set.prepare(u"SELECT rowid FROM "_s + quotedName(set.table_) + u" ORDER BY rowid"_s),
       sqlite3_finalize);
   while (sqlite3_step(keys.get()) == SQLITE_ROW)
     set.keys_.push_back(sqlite3_column_int64(keys.get(), 0));
@@ -149,7 +123,7 @@ const std::vector<QVariant>& RecordSet::row() const {
   if (deleted_) fail(err::kRecordDeleted, QStringLiteral("Record is deleted."));
   const qint64 key = keys_[std::size_t(at_)];
   if (!cached_ || cached_->first != key) {
-    const Statement s(prepare(u"SELECT * FROM "_s + quoted(table_) + u" WHERE rowid = ?"_s),
+    const Statement s(prepare(u"SELECT * FROM "_s + quotedName(table_) + u" WHERE rowid = ?"_s),
                       sqlite3_finalize);
     sqlite3_bind_int64(s.get(), 1, key);
     if (sqlite3_step(s.get()) != SQLITE_ROW) {
@@ -166,18 +140,26 @@ QVariant RecordSet::value(int index) const {
   if (index < 0 || index >= fieldCount()) {
     fail(err::kItemNotFound, QStringLiteral("Item not found in this collection: %1").arg(index));
   }
-  if (editing_ != Editing::None) return buffer_[std::size_t(index)];
-  return row()[std::size_t(index)];
+  const QVariant& stored =
+      editing_ != Editing::None ? buffer_[std::size_t(index)] : row()[std::size_t(index)];
+  return readValue(types_[std::size_t(index)], stored);
 }
 
 QVariant RecordSet::value(const QString& name) const { return value(fieldOf(name)); }
+
+QString RecordSet::text(const QString& name) const {
+  const QVariant v = value(name);
+  // A truth value reads as the windows show one.
+  if (v.typeId() == QMetaType::Bool) return v.toBool() ? u"True"_s : u"False"_s;
+  return v.toString();
+}
 
 void RecordSet::setValue(const QString& name, const QVariant& value) {
   const int index = fieldOf(name);
   if (editing_ == Editing::None) {
     fail(err::kUpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
   }
-  buffer_[std::size_t(index)] = value;
+  buffer_[std::size_t(index)] = storedValue(types_[std::size_t(index)], value);
 }
 
 // The attached files of every row live in one table of their own, in the
@@ -208,7 +190,7 @@ bool RecordSet::filesTableExists() const {
 
 AttachedFiles& RecordSet::files(const QString& name) {
   const int field = fieldOf(name);
-  if (!attachment_[std::size_t(field)]) {
+  if (types_[std::size_t(field)] != FieldType::Attachment) {
     fail(err::kNotAttachment, QStringLiteral("'%1' holds no attached files.").arg(name));
   }
   if (editing_ == Editing::None) {
@@ -324,7 +306,7 @@ void RecordSet::update() {
     fail(err::kUpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
   }
   QStringList names;
-  for (const QString& c : columns_) names << quoted(c);
+  for (const QString& c : columns_) names << quotedName(c);
   // Fields left Null in a new row take their column's default (an ID the
   // engine numbers).
   std::vector<int> written;
@@ -335,13 +317,13 @@ void RecordSet::update() {
   if (editing_ == Editing::New) {
     QStringList into, marks;
     for (const int i : written) into << names[i], marks << QStringLiteral("?");
-    sql = written.empty() ? u"INSERT INTO "_s + quoted(table_) + u" DEFAULT VALUES"_s
-                          : u"INSERT INTO "_s + quoted(table_) + u" ("_s + into.join(u',') +
+    sql = written.empty() ? u"INSERT INTO "_s + quotedName(table_) + u" DEFAULT VALUES"_s
+                          : u"INSERT INTO "_s + quotedName(table_) + u" ("_s + into.join(u',') +
                                 u") VALUES ("_s + marks.join(u',') + u')';
   } else {
     QStringList sets;
     for (const int i : written) sets << names[i] + u" = ?"_s;
-    sql = u"UPDATE "_s + quoted(table_) + u" SET "_s + sets.join(u',') + u" WHERE rowid = ?"_s;
+    sql = u"UPDATE "_s + quotedName(table_) + u" SET "_s + sets.join(u',') + u" WHERE rowid = ?"_s;
   }
   // The row and its files are written together, or not at all.
   Transaction transaction(db_);
@@ -369,13 +351,13 @@ void RecordSet::remove() {
   const qint64 key = bookmark();
   // The row goes with its attached files.
   Transaction transaction(db_);
-  const Statement s(prepare(u"DELETE FROM "_s + quoted(table_) + u" WHERE rowid = ?"_s),
+  const Statement s(prepare(u"DELETE FROM "_s + quotedName(table_) + u" WHERE rowid = ?"_s),
                     sqlite3_finalize);
   sqlite3_bind_int64(s.get(), 1, key);
   if (sqlite3_step(s.get()) != SQLITE_DONE) {
     fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(db_.handle())));
   }
-  if (std::find(attachment_.begin(), attachment_.end(), true) != attachment_.end() &&
+  if (std::find(types_.begin(), types_.end(), FieldType::Attachment) != types_.end() &&
       filesTableExists()) {
     const Statement files(prepare(u"DELETE FROM "_s + QString::fromUtf16(kFilesTable) +
                                   u" WHERE owner = ? AND row = ?"_s),
@@ -411,9 +393,9 @@ void RecordSet::find(const QString& criteria, qsizetype from) {
   // The column is read once for a run of finds, matched in the set's order.
   if (searched_.field != *field) {
     QHash<qint64, QString> texts;
-    const Statement s(
-        prepare(u"SELECT rowid, "_s + quoted(columns_[*field]) + u" FROM "_s + quoted(table_)),
-        sqlite3_finalize);
+    const Statement s(prepare(u"SELECT rowid, "_s + quotedName(columns_[*field]) + u" FROM "_s +
+                              quotedName(table_)),
+                      sqlite3_finalize);
     while (sqlite3_step(s.get()) == SQLITE_ROW) {
       texts.insert(sqlite3_column_int64(s.get(), 0), columnValue(s.get(), 1).toString());
     }

@@ -9,6 +9,7 @@
 
 #include "platform/db/attached_files.h"
 #include "platform/db/database.h"
+#include "platform/db/field_type.h"
 
 struct sqlite3_stmt;
 
@@ -26,21 +27,23 @@ class RecordSet {
   // the set keeps the database's connection.
   static RecordSet open(const Database& db, const QString& sql);
 
-  // The fields, in column order: their count, names, and position by name
-  // (any case; nothing when there is no such field).
+  // The fields, in column order: their count, names, types, and position
+  // by name (any case; nothing when there is no such field).
   int fieldCount() const { return int(columns_.size()); }
   const QString& fieldName(int index) const { return columns_.at(index); }
+  FieldType fieldType(int index) const { return types_.at(std::size_t(index)); }
   std::optional<int> fieldIndex(const QString& name) const;
-  // The current row's value of a field, or what AddNew or Edit has set;
-  // a Null is an invalid QVariant. text() reads it as the windows display
-  // it: a Null as "".
+  // The current row's value of a field, or what AddNew or Edit has set,
+  // as its type reads it; a Null is an invalid QVariant. text() reads it as
+  // the windows display it: a Null as "", a truth value as "True" or
+  // "False". setValue() keeps the value as the field's type holds it, and
+  // raises when the type cannot (see storedValue).
   QVariant value(int index) const;
   QVariant value(const QString& name) const;
-  QString text(const QString& name) const { return value(name).toString(); }
+  QString text(const QString& name) const;
   void setValue(const QString& name, const QVariant& value);
-  // The files of an attachment field (a column declared ATTACHMENT) of the
-  // current row, or of the row being added or edited, whose Update writes
-  // them with the row.
+  // The files of an attachment field of the current row, or of the row
+  // being added or edited, whose Update writes them with the row.
   AttachedFiles& files(const QString& name);
 
   void moveFirst();
@@ -87,7 +90,7 @@ class RecordSet {
   Database db_;
   QString table_;  // as the engine names it
   QStringList columns_;
-  std::vector<bool> attachment_;  // per column
+  std::vector<FieldType> types_;  // per column
   std::vector<qint64> keys_;      // the rows' ids, in the set's order
   qsizetype at_ = 0;              // the current row, when neither bof_ nor eof_
   bool bof_ = true;

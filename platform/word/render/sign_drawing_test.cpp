@@ -220,7 +220,21 @@ INSTANTIATE_TEST_SUITE_P(
                     SignCase{"加热D", "tavo.txt", kBaselineAlignAuto},
                     SignCase{"催化剂加热", "tavo.txt", kBaselineAlignCenter},
                     SignCase{"催化剂加热N", "tavo.txt", kBaselineAlignCenter},
-                    SignCase{"有机反应箭号", "tavo.txt", kBaselineAlignCenter}));
+                    SignCase{"有机反应箭号", "tavo.txt", kBaselineAlignCenter},
+                    SignCase{"点燃", "user.txt", kBaselineAlignCenter},
+                    SignCase{"高温", "user.txt", kBaselineAlignCenter},
+                    SignCase{"通电", "user.txt", kBaselineAlignCenter},
+                    SignCase{"放电", "user.txt", kBaselineAlignCenter},
+                    SignCase{"光照", "user.txt", kBaselineAlignCenter},
+                    SignCase{"催化剂", "user.txt", kBaselineAlignCenter},
+                    SignCase{"通电冰晶石", "user.txt", kBaselineAlignCenter},
+                    SignCase{"光照叶绿素", "user.txt", kBaselineAlignCenter},
+                    SignCase{"高温高压催化剂", "user.txt", kBaselineAlignCenter},
+                    SignCase{"浓硫酸加热", "user.txt", kBaselineAlignCenter},
+                    SignCase{"光照箭号", "user.txt", kBaselineAlignCenter},
+                    SignCase{"浓硫酸170℃", "user.txt", kBaselineAlignCenter},
+                    SignCase{"催化剂加热箭号", "user.txt", kBaselineAlignCenter},
+                    SignCase{"铜加热箭号", "user.txt", kBaselineAlignCenter}));
 
 }  // namespace
 }  // namespace word::model

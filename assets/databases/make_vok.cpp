@@ -1,0 +1,31 @@
+// Builds a shipped database file from its readable source:
+//   make_vok SOURCE.txt OUTPUT.VOK
+#include <QFile>
+#include <QTextStream>
+
+#include "assets/databases/vok_source.h"
+#include "platform/db/db_error.h"
+
+int main(int argc, char** argv) {
+  QTextStream err(stderr);
+  if (argc != 3) {
+    err << "usage: make_vok SOURCE.txt OUTPUT.VOK\n";
+    return 2;
+  }
+  QFile source(QString::fromLocal8Bit(argv[1]));
+  if (!source.open(QIODevice::ReadOnly)) {
+    err << "make_vok: cannot read " << source.fileName() << "\n";
+    return 1;
+  }
+  try {
+    databases::writeVok(databases::parseVokSource(QString::fromUtf8(source.readAll())),
+                        QString::fromLocal8Bit(argv[2]));
+  } catch (const databases::SourceError& e) {
+    err << source.fileName() << ": " << e.what() << "\n";
+    return 1;
+  } catch (const db::DbError& e) {
+    err << "make_vok: " << e.description() << "\n";
+    return 1;
+  }
+  return 0;
+}

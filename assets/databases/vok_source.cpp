@@ -1,0 +1,133 @@
+#include "assets/databases/vok_source.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+
+#include "assets/source_line.h"
+#include "engine/db_password.h"
+#include "platform/db/db_error.h"
+#include "platform/db/record_set.h"
+#include "platform/db/vok_schema.h"
+#include "refdata/book_password.h"
+
+using namespace Qt::StringLiterals;
+
+namespace databases {
+namespace {
+
+// Each database file: its tables and the password its windows open it with.
+struct Kind {
+  const char16_t* name;
+  const std::vector<db::Table>& (*tables)();
+  QString (*password)();
+};
+
+const Kind kKinds[] = {
+    {u"user", db::userVokTables, engine::GetDbPassword},
+    {u"book", db::bookVokTables, refdata::BuildBookPassword},
+};
+
+const Kind* kindNamed(const QString& name) {
+  for (const Kind& k : kKinds) {
+    if (name == QStringView(k.name)) return &k;
+  }
+  return nullptr;
+}
+
+[[noreturn]] void fail(const QString& message) { throw SourceError(message.toStdString()); }
+
+const db::Table& tableNamed(const Kind& kind, const QString& name) {
+  for (const db::Table& t : kind.tables()) {
+    if (t.name.compare(name, Qt::CaseInsensitive) == 0) return t;
+  }
+  fail(u"no table "_s + name + u" in the "_s + QString::fromUtf16(kind.name) + u" database"_s);
+}
+
+void checkFields(const db::Table& table, const QStringList& fields) {
+  for (const QString& f : fields) {
+    const bool known = std::any_of(
+        table.fields.begin(), table.fields.end(),
+        [&](const db::Field& d) { return d.name.compare(f, Qt::CaseInsensitive) == 0; });
+    if (!known) fail(u"no field "_s + f + u" in "_s + table.name);
+  }
+  QStringList once = fields;
+  if (once.removeDuplicates() > 0) fail(u"a field named twice in "_s + table.name);
+}
+
+void fill(db::Database& db, const VokSource::TableRows& rows) {
+  db::RecordSet set = db::RecordSet::open(db, u"SELECT * FROM "_s + rows.table);
+  for (const VokSource::Row& row : rows.rows) {
+    try {
+      set.addNew();
+      for (qsizetype i = 0; i < rows.fields.size(); ++i)
+        set.setValue(rows.fields[i], row.values[i]);
+      set.update();
+    } catch (const db::DbError& e) {
+      fail(QStringLiteral("line %1: %2").arg(row.line).arg(e.description()));
+    }
+  }
+}
+
+}  // namespace
+
+VokSource parseVokSource(const QString& source) {
+  VokSource result;
+  const Kind* kind = nullptr;
+  const QStringList lines = source.split(u'\n');
+  for (int n = 0; n < lines.size(); ++n) {
+    const QString line = lines[n].trimmed();
+    if (line.isEmpty() || line.startsWith(u'#')) continue;
+    try {
+      const QStringList words = assets::sourceWords(line);
+      if (words[0] == u"database") {
+        if (kind) fail(u"a second database line"_s);
+        if (words.size() != 2 || !(kind = kindNamed(words[1])))
+          fail(u"database takes one of: user, book"_s);
+        result.database = words[1];
+      } else if (!kind) {
+        fail(u"no database line before the first table"_s);
+      } else if (words[0] == u"table") {
+        if (words.size() < 3) fail(u"table takes a name and its fields"_s);
+        const db::Table& table = tableNamed(*kind, words[1]);
+        checkFields(table, words.mid(2));
+        result.tables.push_back({table.name, words.mid(2), {}});
+      } else if (result.tables.empty()) {
+        fail(u"a row before the first table"_s);
+      } else {
+        VokSource::TableRows& rows = result.tables.back();
+        if (words.size() != rows.fields.size()) {
+          fail(QStringLiteral("%1 values for %2 fields").arg(words.size()).arg(rows.fields.size()));
+        }
+        rows.rows.push_back({n + 1, words});
+      }
+    } catch (const SourceError& e) {
+      fail(QStringLiteral("line %1: %2").arg(n + 1).arg(QString::fromUtf8(e.what())));
+    }
+  }
+  if (!kind) fail(u"no database line"_s);
+  return result;
+}
+
+void writeVok(const VokSource& source, const QString& path) {
+  const Kind* kind = kindNamed(source.database);
+  if (!kind) fail(u"no database named "_s + source.database);
+  const QString temporary = path + u".part"_s;
+  // Left by a run that was stopped: a journal beside a new file would be
+  // taken for that file's.
+  QFile::remove(temporary);
+  QFile::remove(temporary + u"-journal"_s);
+  try {
+    db::Database db = db::Database::create(temporary, kind->password());
+    db::createTables(db, kind->tables());
+    for (const VokSource::TableRows& rows : source.tables) fill(db, rows);
+    db.close();
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()))
+      fail(u"cannot replace "_s + path);
+  } catch (...) {
+    QFile::remove(temporary);
+    throw;
+  }
+}
+
+}  // namespace databases
