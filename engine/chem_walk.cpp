@@ -12,7 +12,7 @@ ChemWalk::ChemWalk(WriteMode mode, QString text)
       onError_([this](const word::AutomationError& error) { handle(error); }) {}
 
 void ChemWalk::FlushPendingRun() {
-  step([&] { selection_.typeText(PendingRun); });
+  stepAhead([&] { selection_.typeText(PendingRun); });
   PendingRun.clear();
 }
 

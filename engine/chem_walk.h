@@ -5,6 +5,7 @@
 
 #include "engine/word_step.h"
 #include "platform/word/api/application.h"
+#include "platform/word/base/calls_ahead.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ enum class WriteMode { Line, Text };
 class ChemWalk {
  public:
   ChemWalk(WriteMode mode, QString text);
+  ~ChemWalk() { settle(); }
   ChemWalk(const ChemWalk&) = delete;
   ChemWalk& operator=(const ChemWalk&) = delete;
 
@@ -56,6 +58,22 @@ class ChemWalk {
   void step(Call&& call) {
     engine::step(onError_, std::forward<Call>(call));
   }
+
+  // Runs one Word call whose result nobody reads as a step that does not
+  // wait for its answer: a failure reaches this call's error handling when
+  // the walk next waits for Word (at its next call that reads something, or
+  // settle()), and the calls sent after the failed one run only after that
+  // handling, as they would have. Only a handling that changes nothing the
+  // walk does meanwhile may come late: a missing template entry (marked in
+  // the text to come) is only ever reported by a read.
+  template <class Call>
+  void stepAhead(Call&& call) {
+    const word::ahead::Scope ahead(&onError_);
+    step(std::forward<Call>(call));
+  }
+  // Waits until every call sent ahead has been answered and its failure
+  // handled.
+  void settle() { word::ahead::settle(); }
 
   // In line mode, from now on a failed call is skipped without a word.
   void ignoreFurtherErrors() { errorsIgnored_ = true; }

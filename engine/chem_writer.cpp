@@ -14,12 +14,12 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 void setUp(ChemWalk& walk) {
   if (walk.length() > kLongText) {
-    walk.step([] { shared().WordApp.setScreenUpdating(false); });
+    walk.stepAhead([] { shared().WordApp.setScreenUpdating(false); });
   }
   walk.takeSelection();
   // Only the font name: text typed before a rule fires keeps the format the
   // selection had.
-  walk.step([&] { walk.selection().font().setName(QStringLiteral("Times New Roman")); });
+  walk.stepAhead([&] { walk.selection().font().setName(QStringLiteral("Times New Roman")); });
 }
 
 // The digits at the start are typed as they are, so that an equation's
@@ -29,7 +29,7 @@ void typeLeadingDigits(ChemWalk& walk) {
   int end = from;
   while (end <= walk.length() && isDigit(walk.text()[end - 1])) ++end;
   const QString digits = walk.text().mid(from - 1, end - from);
-  walk.step([&] { walk.selection().typeText(digits); });
+  walk.stepAhead([&] { walk.selection().typeText(digits); });
   walk.setPosition(end);
 }
 
@@ -50,8 +50,9 @@ void walkChain(ChemWalk& walk, std::span<const ChemRule> chain) {
 // Screen updating is switched on at the end of every call, whether or not
 // this call switched it off.
 void finish(ChemWalk& walk) {
-  walk.step([] { shared().WordApp.setScreenUpdating(true); });
+  walk.stepAhead([] { shared().WordApp.setScreenUpdating(true); });
   walk.FlushPendingRun();
+  walk.settle();
 }
 
 }  // namespace
@@ -78,7 +79,7 @@ void WriteLineToWord(std::span<const ChemRule> chain) {
   box.setSelLength(int(line.size()));
   tavo.setLastWrittenLine(box.selText());
   box.setSelText(QString());
-  walk.step([] { shared().WordApp.setWindowState(word::wdWindowStateMaximize); });
+  walk.stepAhead([] { shared().WordApp.setWindowState(word::wdWindowStateMaximize); });
 }
 
 void WriteChemText(const QString& text, std::span<const ChemRule> chain) {

@@ -45,12 +45,19 @@ bool probeFailure(ChemWalk& walk) {
 }
 
 // "?" makes a call of `refusedKind` to a member the selection does not have:
-// the word processor itself refuses it, whether its answer is read or not.
+// the word processor itself refuses it, whether its answer is read or not,
+// and whether the walk waits for it or sends it ahead.
 word::CallKind refusedKind = word::CallKind::Get;
+bool refusedAhead = false;
 bool probeRefused(ChemWalk& walk) {
   if (walk.current() != u'?') return false;
   walk.FlushPendingRun();
-  walk.step([&] { walk.selection().dispatch()->invoke(u"NoSuchMember"_s, refusedKind, {1}); });
+  const word::DispatchPtr sel = walk.selection().dispatch();
+  if (refusedAhead) {
+    walk.stepAhead([&] { sel->post(u"NoSuchMember"_s, refusedKind, {1}); });
+  } else {
+    walk.step([&] { sel->invoke(u"NoSuchMember"_s, refusedKind, {1}); });
+  }
   return true;
 }
 
@@ -273,6 +280,7 @@ struct RefusedCase {
   word::CallKind kind;
   WriteMode mode;
   QString tail;  // what follows the description
+  bool ahead = false;
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
@@ -287,6 +295,7 @@ class RefusedCallTest : public BothWays<ChemWriterTest, std::tuple<Provider, Ref
 
 TEST_P(RefusedCallTest, ReportedByTheModesPolicyThenTheRestIsWritten) {
   refusedKind = testCase().kind;
+  refusedAhead = testCase().ahead;
   if (testCase().mode == kLine) {
     writeLine(u"a?b"_s);
   } else {
@@ -306,7 +315,12 @@ INSTANTIATE_TEST_SUITE_P(
                           RefusedCase{"CallInLine", word::CallKind::Call, kLine, kLineTail},
                           RefusedCase{"GetInText", word::CallKind::Get, kText, kTextTail},
                           RefusedCase{"PutInText", word::CallKind::Put, kText, kTextTail},
-                          RefusedCase{"CallInText", word::CallKind::Call, kText, kTextTail})),
+                          RefusedCase{"CallInText", word::CallKind::Call, kText, kTextTail},
+                          RefusedCase{"PutAheadInLine", word::CallKind::Put, kLine, kLineTail, true},
+                          RefusedCase{"CallAheadInLine", word::CallKind::Call, kLine, kLineTail, true},
+                          RefusedCase{"PutAheadInText", word::CallKind::Put, kText, kTextTail, true},
+                          RefusedCase{"CallAheadInText", word::CallKind::Call, kText, kTextTail,
+                                      true})),
     ProviderName());
 
 // Word went away since the last line: the line goes into a new Word.

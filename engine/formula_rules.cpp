@@ -38,10 +38,10 @@ bool fireFormula(ChemWalk& walk, const Formula (&formulas)[N]) {
 void writeSymbolPower(ChemWalk& walk, const QString& base, const QString& exponent) {
   const word::Selection& sel = walk.selection();
   TypeText(walk, base);
-  walk.step([&] { sel.font().setSuperscript(true); });
+  walk.stepAhead([&] { sel.font().setSuperscript(true); });
   InsertChargeGlyph(walk, ChargeSign::Minus);
   TypeText(walk, exponent);
-  walk.step([&] { sel.font().setSuperscript(false); });
+  walk.stepAhead([&] { sel.font().setSuperscript(false); });
 }
 
 constexpr Formula kLongFormulas[] = {

@@ -24,7 +24,7 @@ bool isConditionSeparator(const QString& pair) {
 void typePlain(ChemWalk& walk, const QString& inner) {
   walk.FlushPendingRun();
   const QString group = u'[' + inner + u']';
-  walk.step([&] { walk.selection().typeText(group); });
+  walk.stepAhead([&] { walk.selection().typeText(group); });
 }
 
 // "[a/b]" and "[/b]". Without a denominator the group may still be a pair
@@ -90,12 +90,12 @@ void writeArrayField(ChemWalk& walk, const QString& first, const QString& second
   // Without the field the code would land in the text.
   if (!added) return;
   walk.step([&] { sel.remove(word::wdCharacter, 1); });
-  walk.step([&] { sel.typeText(u"EQ \\a\\ar\\co1\\vs0\\hs0()"_s); });
+  walk.stepAhead([&] { sel.typeText(u"EQ \\a\\ar\\co1\\vs0\\hs0()"_s); });
   walk.step([&] { sel.moveLeft(word::wdCharacter, 1); });
-  walk.step([&] { sel.font().setSubscript(true); });
-  walk.step([&] { sel.typeText(first); });
-  walk.step([&] { sel.font().setSuperscript(true); });
-  walk.step([&] { sel.typeText(u',' + second); });
+  walk.stepAhead([&] { sel.font().setSubscript(true); });
+  walk.stepAhead([&] { sel.typeText(first); });
+  walk.stepAhead([&] { sel.font().setSuperscript(true); });
+  walk.stepAhead([&] { sel.typeText(u',' + second); });
   walk.step([&] { sel.fields().toggleShowCodes(); });
   walk.step([&] { sel.moveRight(word::wdCharacter, 1); });
 }
@@ -114,7 +114,7 @@ bool writePair(ChemWalk& walk, const QString& inner) {
     return true;
   }
   walk.FlushPendingRun();
-  walk.step([&] { walk.selection().font().setName(kGroupFont); });
+  walk.stepAhead([&] { walk.selection().font().setName(kGroupFont); });
   if (twoLines) {
     writeTwoLines(walk, first, second);
   } else {
@@ -177,16 +177,16 @@ bool ConditionGroup(ChemWalk& walk) {
 
   const word::Selection& sel = walk.selection();
   walk.step([&] { WriteConditionArrow(key); });
-  walk.step([&] { sel.font().setSubscript(false); });
-  walk.step([&] { sel.font().setSuperscript(false); });
-  walk.step([&] { sel.font().setBold(false); });
+  walk.stepAhead([&] { sel.font().setSubscript(false); });
+  walk.stepAhead([&] { sel.font().setSuperscript(false); });
+  walk.stepAhead([&] { sel.font().setBold(false); });
   // A coefficient right after the sign is no count. The marker of a sign
   // that failed goes in before it, where the sign would stand.
   int next = walk.position() + length;
   if (next <= walk.length() && isAsciiDigit(text[next - 1])) walk.FlushPendingRun();
   for (; next <= walk.length() && isAsciiDigit(text[next - 1]); ++next) {
     const QString digit(text[next - 1]);
-    walk.step([&] { sel.typeText(digit); });
+    walk.stepAhead([&] { sel.typeText(digit); });
   }
   walk.setPosition(next - 1);
   return true;
@@ -214,14 +214,14 @@ bool SuperscriptGroup(ChemWalk& walk) {
   content.replace(u'-', u'－');
   walk.FlushPendingRun();
   const word::Selection& sel = walk.selection();
-  walk.step([&] { sel.font().setSuperscript(true); });
+  walk.stepAhead([&] { sel.font().setSuperscript(true); });
   if (content.startsWith(u'－')) {
     InsertChargeGlyph(walk, ChargeSign::Minus);
     content.remove(0, 1);
   }
-  walk.step([&] { sel.typeText(content); });
-  walk.step([&] { sel.font().setSuperscript(false); });
-  walk.step([&] { sel.font().setName(kGroupFont); });
+  walk.stepAhead([&] { sel.typeText(content); });
+  walk.stepAhead([&] { sel.font().setSuperscript(false); });
+  walk.stepAhead([&] { sel.font().setName(kGroupFont); });
   walk.setPosition(close);
   return true;
 }
@@ -233,10 +233,10 @@ bool SubscriptGroup(ChemWalk& walk) {
   if (close == 0) return false;
   walk.FlushPendingRun();
   const word::Selection& sel = walk.selection();
-  walk.step([&] { sel.font().setSubscript(true); });
-  walk.step([&] { sel.typeText(content); });
-  walk.step([&] { sel.font().setSubscript(false); });
-  walk.step([&] { sel.font().setName(kGroupFont); });
+  walk.stepAhead([&] { sel.font().setSubscript(true); });
+  walk.stepAhead([&] { sel.typeText(content); });
+  walk.stepAhead([&] { sel.font().setSubscript(false); });
+  walk.stepAhead([&] { sel.font().setName(kGroupFont); });
   walk.setPosition(close);
   return true;
 }

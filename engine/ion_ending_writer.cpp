@@ -38,16 +38,16 @@ QString stackedSign(EndingSign sign) {
 
 void writeScript(ChemWalk& walk, const IonEnding& ending) {
   const word::Selection& sel = walk.selection();
-  if (ending.countRaise != 0) walk.step([&] { sel.font().setPosition(ending.countRaise); });
-  walk.step([&] { sel.font().setSpacing(kCountSpacing); });
-  walk.step([&] { sel.font().setBold(true); });
-  walk.step([&] { sel.font().setSubscript(true); });
+  if (ending.countRaise != 0) walk.stepAhead([&] { sel.font().setPosition(ending.countRaise); });
+  walk.stepAhead([&] { sel.font().setSpacing(kCountSpacing); });
+  walk.stepAhead([&] { sel.font().setBold(true); });
+  walk.stepAhead([&] { sel.font().setSubscript(true); });
   TypeText(walk, ending.count);
-  walk.step([&] { sel.font().setSuperscript(true); });
+  walk.stepAhead([&] { sel.font().setSuperscript(true); });
   if (ending.chargeRaise != ending.countRaise) {
-    walk.step([&] { sel.font().setPosition(ending.chargeRaise); });
+    walk.stepAhead([&] { sel.font().setPosition(ending.chargeRaise); });
   }
-  walk.step([&] { sel.font().setSpacing(0); });
+  walk.stepAhead([&] { sel.font().setSpacing(0); });
   if (!ending.charge.isEmpty()) TypeText(walk, ending.charge);
   writeSign(walk, ending.sign);
 }
@@ -63,8 +63,8 @@ void writeTwoLines(ChemWalk& walk, const IonEnding& ending) {
     guarded = true;
   });
   walk.step([&] { sel.insertBefore(stacked); });
-  walk.step([&] { sel.font().setSize(kStackSize); });
-  walk.step([&] { sel.font().setBold(true); });
+  walk.stepAhead([&] { sel.font().setSize(kStackSize); });
+  walk.stepAhead([&] { sel.font().setBold(true); });
   walk.step([&] { sel.range().setTwoLinesInOne(word::wdTwoLinesInOneNoBrackets); });
   // Word counts collapsing the selection as one move, so moving right by the
   // length of the stacked text would pass the guard space and land inside the
@@ -89,12 +89,12 @@ void writeField(ChemWalk& walk, const IonEnding& ending) {
   if (added) walk.step([&] { sel.remove(word::wdCharacter, 1); });
   TypeText(walk, QStringLiteral("EQ \\s()"));
   walk.step([&] { sel.moveLeft(word::wdCharacter, 1); });
-  walk.step([&] { sel.font().setBold(true); });
-  walk.step([&] { sel.font().setSubscript(true); });
+  walk.stepAhead([&] { sel.font().setBold(true); });
+  walk.stepAhead([&] { sel.font().setSubscript(true); });
   if (!ending.charge.isEmpty()) TypeText(walk, ending.charge);
   writeSign(walk, ending.sign);
   TypeText(walk, QStringLiteral(","));
-  walk.step([&] { sel.font().setSuperscript(true); });
+  walk.stepAhead([&] { sel.font().setSuperscript(true); });
   TypeText(walk, ending.count);
   // Showing the result puts the caret before the field; one move passes it.
   walk.step([&] { sel.fields().toggleShowCodes(); });
@@ -116,7 +116,7 @@ StackedLayout ReadStackedLayout() {
 
 void WriteIonEnding(ChemWalk& walk, StackedLayout layout, const IonEnding& ending) {
   const FormatSnapshot found(walk);
-  walk.step([&] { walk.selection().font().setName(QString::fromUtf16(kChargeFont)); });
+  walk.stepAhead([&] { walk.selection().font().setName(QString::fromUtf16(kChargeFont)); });
   switch (layout) {
     case StackedLayout::Script:
       writeScript(walk, ending);

@@ -9,7 +9,7 @@ void FreshParagraph(ChemWalk& walk) {
   walk.step([&] { sel.move(word::wdParagraph, 1); });
   QString paragraph;
   walk.step([&] { paragraph = sel.paragraphs(1).range().text(); });
-  if (!paragraph.startsWith(u'\r')) walk.step([&] { sel.typeText(QStringLiteral("\r")); });
+  if (!paragraph.startsWith(u'\r')) walk.stepAhead([&] { sel.typeText(QStringLiteral("\r")); });
   walk.step([&] { sel.range().listFormat().removeNumbers(); });
 }
 
@@ -23,7 +23,7 @@ void NumberedItemStep(ChemWalk& walk) {
   // The number must show, not its field code.
   walk.step([&] { shared().WordApp.activeWindow().view().setShowFieldCodes(false); });
   walk.step([&] { sel.fields().add(sel.range(), QStringLiteral("AUTONUM")); });
-  walk.step([&] { sel.typeText(QStringLiteral("．")); });
+  walk.stepAhead([&] { sel.typeText(QStringLiteral("．")); });
 }
 
 }  // namespace engine

@@ -5,21 +5,21 @@
 namespace engine {
 
 void TypeText(ChemWalk& walk, const QString& text) {
-  walk.step([&] { walk.selection().typeText(text); });
+  walk.stepAhead([&] { walk.selection().typeText(text); });
 }
 
 void TypeSubscript(ChemWalk& walk, const QString& text) {
   const word::Selection& sel = walk.selection();
-  walk.step([&] { sel.font().setSubscript(true); });
+  walk.stepAhead([&] { sel.font().setSubscript(true); });
   TypeText(walk, text);
-  walk.step([&] { sel.font().setSubscript(false); });
+  walk.stepAhead([&] { sel.font().setSubscript(false); });
 }
 
 void TypeSuperscript(ChemWalk& walk, const QString& text) {
   const word::Selection& sel = walk.selection();
-  walk.step([&] { sel.font().setSuperscript(true); });
+  walk.stepAhead([&] { sel.font().setSuperscript(true); });
   TypeText(walk, text);
-  walk.step([&] { sel.font().setSuperscript(false); });
+  walk.stepAhead([&] { sel.font().setSuperscript(false); });
 }
 
 void InsertSign(ChemWalk& walk, const QString& templatePath, const QString& name,

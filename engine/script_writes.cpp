@@ -15,12 +15,12 @@ enum class Script { Raised, Lowered };
 void scriptedWrite(ChemWalk& walk, Script script, const std::function<void()>& write) {
   const FormatSnapshot found(walk);
   const word::Selection& sel = walk.selection();
-  walk.step([&] { sel.font().setName(QString::fromUtf16(kChargeFont)); });
-  walk.step([&] { sel.font().setBold(true); });
+  walk.stepAhead([&] { sel.font().setName(QString::fromUtf16(kChargeFont)); });
+  walk.stepAhead([&] { sel.font().setBold(true); });
   if (script == Script::Raised) {
-    walk.step([&] { sel.font().setSuperscript(true); });
+    walk.stepAhead([&] { sel.font().setSuperscript(true); });
   } else {
-    walk.step([&] { sel.font().setSubscript(true); });
+    walk.stepAhead([&] { sel.font().setSubscript(true); });
   }
   write();
   found.restore();

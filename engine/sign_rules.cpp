@@ -60,9 +60,9 @@ bool ElectronRule(ChemWalk& walk) {
   TypeText(walk, walk.PendingRun + u'e');
   walk.PendingRun.clear();
   const word::Selection& sel = walk.selection();
-  walk.step([&] { sel.font().setSuperscript(true); });
+  walk.stepAhead([&] { sel.font().setSuperscript(true); });
   InsertChargeGlyph(walk, ChargeSign::Minus);
-  walk.step([&] { sel.font().setSuperscript(false); });
+  walk.stepAhead([&] { sel.font().setSuperscript(false); });
   walk.skip(1);
   return true;
 }

@@ -32,7 +32,7 @@ class Window : public Object {
   Window activePane() const { return Window(object(QStringLiteral("ActivePane"))); }
   Selection selection() const { return Selection(object(QStringLiteral("Selection"))); }
   void setDisplayRulers(bool v) const { put(QStringLiteral("DisplayRulers"), v); }
-  void activate() const { call(QStringLiteral("Activate")); }
+  void activate() const { run(QStringLiteral("Activate")); }
   // The shape's box on the screen, in pixels.
   QRect getPoint(const Shape& shape) const {
     const Variant box = call(QStringLiteral("GetPoint"), {Variant(shape.dispatch())});
@@ -40,10 +40,10 @@ class Window : public Object {
     return QRect(v.at(0).toInt(), v.at(1).toInt(), v.at(2).toInt(), v.at(3).toInt());
   }
   void scrollIntoView(const Range& range) const {
-    call(QStringLiteral("ScrollIntoView"), {Variant(range.dispatch()), true});
+    run(QStringLiteral("ScrollIntoView"), {Variant(range.dispatch()), true});
   }
   void smallScroll(int down, int up = 0, int toRight = 0, int toLeft = 0) const {
-    call(QStringLiteral("SmallScroll"), {down, up, toRight, toLeft});
+    run(QStringLiteral("SmallScroll"), {down, up, toRight, toLeft});
   }
 };
 
@@ -66,7 +66,7 @@ class AutoTextEntry : public Object {
   Range insert(const Range& where, bool richText = true) const {
     return Range(object(QStringLiteral("Insert"), {Variant(where.dispatch()), richText}));
   }
-  void remove() const { call(QStringLiteral("Delete")); }
+  void remove() const { run(QStringLiteral("Delete")); }
 };
 
 class AutoTextEntries : public Object {
@@ -89,7 +89,7 @@ class Template : public Object {
   AutoTextEntries autoTextEntries() const {
     return AutoTextEntries(object(QStringLiteral("AutoTextEntries")));
   }
-  void save() const { call(QStringLiteral("Save")); }
+  void save() const { run(QStringLiteral("Save")); }
 };
 
 class Templates : public Object {
@@ -126,10 +126,10 @@ class Document : public Object {
   bool redo(int times = 1) const { return call(QStringLiteral("Redo"), {times}).toBool(); }
   QString fullName() const { return get(QStringLiteral("FullName")).toString(); }
   QString path() const { return get(QStringLiteral("Path")).toString(); }
-  void save() const { call(QStringLiteral("Save")); }
-  void saveAs(const QString& fileName) const { call(QStringLiteral("SaveAs"), {fileName}); }
+  void save() const { run(QStringLiteral("Save")); }
+  void saveAs(const QString& fileName) const { run(QStringLiteral("SaveAs"), {fileName}); }
   void close(int saveChanges = wdPromptToSaveChanges) const {
-    call(QStringLiteral("Close"), {saveChanges});
+    run(QStringLiteral("Close"), {saveChanges});
   }
   Range range() const { return Range(object(QStringLiteral("Range"))); }
   Range range(int start, int end) const {
@@ -144,7 +144,7 @@ class Document : public Object {
   InlineShapes inlineShapes() const { return InlineShapes(part(QStringLiteral("InlineShapes"))); }
   double defaultTabStop() const { return get(QStringLiteral("DefaultTabStop")).toDouble(); }
   void setDefaultTabStop(double v) const { put(QStringLiteral("DefaultTabStop"), v); }
-  void activate() const { call(QStringLiteral("Activate")); }
+  void activate() const { run(QStringLiteral("Activate")); }
   Window activeWindow() const { return Window(object(QStringLiteral("ActiveWindow"))); }
   PageSetup pageSetup() const { return PageSetup(part(QStringLiteral("PageSetup"))); }
   // The range of header `kind` of section `section` (wdHeaderFooterPrimary 1, FirstPage 2).
@@ -165,7 +165,7 @@ class Documents : public Object {
   Document open(const QString& fileName) const {
     return Document(object(QStringLiteral("Open"), {fileName}));
   }
-  void save(bool noPrompt = false) const { call(QStringLiteral("Save"), {noPrompt}); }
+  void save(bool noPrompt = false) const { run(QStringLiteral("Save"), {noPrompt}); }
   Document item(int index) const { return Document(object(QStringLiteral("Item"), {index})); }
   Document item(const QString& name) const {
     return Document(object(QStringLiteral("Item"), {name}));
@@ -201,7 +201,7 @@ class Dialog : public Object {
 class SavedClipboard : public Object {
  public:
   using Object::Object;
-  void restore() const { call(QStringLiteral("Restore")); }
+  void restore() const { run(QStringLiteral("Restore")); }
 };
 
 class Application : public Object {
@@ -220,8 +220,8 @@ class Application : public Object {
   bool screenUpdating() const { return get(QStringLiteral("ScreenUpdating")).toBool(); }
   void setScreenUpdating(bool v) const { put(QStringLiteral("ScreenUpdating"), v); }
   bool capsLock() const { return get(QStringLiteral("CapsLock")).toBool(); }
-  void activate() const { call(QStringLiteral("Activate")); }
-  void quit() const { call(QStringLiteral("Quit")); }
+  void activate() const { run(QStringLiteral("Activate")); }
+  void quit() const { run(QStringLiteral("Quit")); }
   Documents documents() const { return Documents(object(QStringLiteral("Documents"))); }
   RecentFiles recentFiles() const { return RecentFiles(object(QStringLiteral("RecentFiles"))); }
   Dialog dialogs(int type) const {

@@ -17,12 +17,17 @@ Variant Object::get(const QString& member, const Args& args) const {
 
 void Object::put(const QString& member, const Variant& value) const {
   const EditStep step;
-  target().invoke(member, CallKind::Put, {value});
+  target().post(member, CallKind::Put, {value});
 }
 
 Variant Object::call(const QString& member, const Args& args) const {
   const EditStep step;
   return target().invoke(member, CallKind::Call, args);
+}
+
+void Object::run(const QString& member, const Args& args) const {
+  const EditStep step;
+  target().post(member, CallKind::Call, args);
 }
 
 DispatchPtr Object::object(const QString& member, const Args& args) const {

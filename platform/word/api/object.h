@@ -18,6 +18,8 @@ class Object {
   Variant get(const QString& member, const Args& args = {}) const;
   void put(const QString& member, const Variant& value) const;
   Variant call(const QString& member, const Args& args = {}) const;
+  // A method whose result nobody reads.
+  void run(const QString& member, const Args& args = {}) const;
   DispatchPtr object(const QString& member, const Args& args = {}) const;
   // A part of this object (its Font, its ParagraphFormat): the same object
   // as object(member), but one in another process is reached through this

@@ -50,7 +50,7 @@ class ShapeNodes : public Object {
     return {xy.at(0).toDouble(), xy.at(1).toDouble()};
   }
   void setPosition(int index, double x, double y) const {
-    call(QStringLiteral("SetPosition"), {index, x, y});
+    run(QStringLiteral("SetPosition"), {index, x, y});
   }
   // The type of the segment that leaves the node: 0 straight, 1 curved.
   int segmentType(int index) const {
@@ -59,12 +59,12 @@ class ShapeNodes : public Object {
         .toInt();
   }
   void setSegmentType(int index, int type) const {
-    call(QStringLiteral("SetSegmentType"), {index, type});
+    run(QStringLiteral("SetSegmentType"), {index, type});
   }
   void insert(int index, int segmentType, int editingType, double x, double y) const {
-    call(QStringLiteral("Insert"), {index, segmentType, editingType, x, y});
+    run(QStringLiteral("Insert"), {index, segmentType, editingType, x, y});
   }
-  void remove(int index) const { call(QStringLiteral("Delete"), {index}); }
+  void remove(int index) const { run(QStringLiteral("Delete"), {index}); }
 };
 
 class InlineShape;
@@ -92,14 +92,14 @@ class Shape : public Object {
   bool visible() const { return get(QStringLiteral("Visible")).toBool(); }
   void setVisible(bool v) const { put(QStringLiteral("Visible"), v); }
   void setLockAspectRatio(bool v) const { put(QStringLiteral("LockAspectRatio"), v); }
-  void incrementLeft(double v) const { call(QStringLiteral("IncrementLeft"), {v}); }
-  void incrementTop(double v) const { call(QStringLiteral("IncrementTop"), {v}); }
-  void incrementRotation(double v) const { call(QStringLiteral("IncrementRotation"), {v}); }
-  void flip(int command) const { call(QStringLiteral("Flip"), {command}); }
-  void scaleWidth(double factor) const { call(QStringLiteral("ScaleWidth"), {factor, false, 0}); }
-  void zOrder(int command) const { call(QStringLiteral("ZOrder"), {command}); }
-  void select(bool replace = true) const { call(QStringLiteral("Select"), {replace}); }
-  void remove() const { call(QStringLiteral("Delete")); }
+  void incrementLeft(double v) const { run(QStringLiteral("IncrementLeft"), {v}); }
+  void incrementTop(double v) const { run(QStringLiteral("IncrementTop"), {v}); }
+  void incrementRotation(double v) const { run(QStringLiteral("IncrementRotation"), {v}); }
+  void flip(int command) const { run(QStringLiteral("Flip"), {command}); }
+  void scaleWidth(double factor) const { run(QStringLiteral("ScaleWidth"), {factor, false, 0}); }
+  void zOrder(int command) const { run(QStringLiteral("ZOrder"), {command}); }
+  void select(bool replace = true) const { run(QStringLiteral("Select"), {replace}); }
+  void remove() const { run(QStringLiteral("Delete")); }
   Shape duplicate() const { return Shape(object(QStringLiteral("Duplicate"))); }
   Shape group() const { return Shape(object(QStringLiteral("Group"))); }
   Shape ungroup() const { return Shape(object(QStringLiteral("Ungroup"))); }

@@ -51,9 +51,9 @@ class TabStops : public Object {
  public:
   using Object::Object;
   int count() const { return get(QStringLiteral("Count")).toInt(); }
-  void clearAll() const { call(QStringLiteral("ClearAll")); }
+  void clearAll() const { run(QStringLiteral("ClearAll")); }
   void add(double position, int alignment = 0, int leader = 0) const {
-    call(QStringLiteral("Add"), {position, alignment, leader});
+    run(QStringLiteral("Add"), {position, alignment, leader});
   }
 };
 
@@ -109,10 +109,10 @@ class ListFormat : public Object {
   using Object::Object;
   int listType() const { return get(QStringLiteral("ListType")).toInt(); }
   void applyListTemplate(const ListTemplate& t, bool continuePrevious) const {
-    call(QStringLiteral("ApplyListTemplate"), {Variant(t.dispatch()), continuePrevious, 0, 2});
+    run(QStringLiteral("ApplyListTemplate"), {Variant(t.dispatch()), continuePrevious, 0, 2});
   }
-  void removeNumbers() const { call(QStringLiteral("RemoveNumbers")); }
-  void convertNumbersToText() const { call(QStringLiteral("ConvertNumbersToText"), {3}); }
+  void removeNumbers() const { run(QStringLiteral("RemoveNumbers")); }
+  void convertNumbersToText() const { run(QStringLiteral("ConvertNumbersToText"), {3}); }
 };
 
 class Replacement : public Object {
@@ -120,7 +120,7 @@ class Replacement : public Object {
   using Object::Object;
   void setText(const QString& v) const { put(QStringLiteral("Text"), v); }
   Font font() const;
-  void clearFormatting() const { call(QStringLiteral("ClearFormatting")); }
+  void clearFormatting() const { run(QStringLiteral("ClearFormatting")); }
 };
 
 class Find : public Object {
@@ -133,7 +133,7 @@ class Find : public Object {
   void setMatchCase(bool v) const { put(QStringLiteral("MatchCase"), v); }
   Font font() const;
   Replacement replacement() const { return Replacement(object(QStringLiteral("Replacement"))); }
-  void clearFormatting() const { call(QStringLiteral("ClearFormatting")); }
+  void clearFormatting() const { run(QStringLiteral("ClearFormatting")); }
   // Execute with Replace (wdReplaceNone 0, wdReplaceOne 1, wdReplaceAll 2).
   bool execute(int replace = 0) const {
     Args args(11, Variant::missing());
@@ -152,7 +152,7 @@ class Fields : public Object {
   // A field over `where`: with a code it shows its result, without (an
   // empty QString) it shows its code, one placeholder blank.
   Field add(const Range& where, const QString& code = {}) const;
-  void toggleShowCodes() const { call(QStringLiteral("ToggleShowCodes")); }
+  void toggleShowCodes() const { run(QStringLiteral("ToggleShowCodes")); }
 };
 
 // Characters or Words of a range: each item is a Range.
@@ -181,13 +181,13 @@ class TextSpan : public Object {
   QString text() const { return get(QStringLiteral("Text")).toString(); }
   void setText(const QString& v) const { put(QStringLiteral("Text"), v); }
   Font font() const { return Font(part(QStringLiteral("Font"))); }
-  void insertBefore(const QString& text) const { call(QStringLiteral("InsertBefore"), {text}); }
-  void insertAfter(const QString& text) const { call(QStringLiteral("InsertAfter"), {text}); }
+  void insertBefore(const QString& text) const { run(QStringLiteral("InsertBefore"), {text}); }
+  void insertAfter(const QString& text) const { run(QStringLiteral("InsertAfter"), {text}); }
   int remove(int unit = wdCharacter, int count = 1) const {
     return call(QStringLiteral("Delete"), {unit, count}).toInt();
   }
   void collapse(int direction = wdCollapseStart) const {
-    call(QStringLiteral("Collapse"), {direction});
+    run(QStringLiteral("Collapse"), {direction});
   }
   int move(int unit = wdCharacter, int count = 1) const {
     return call(QStringLiteral("Move"), {unit, count}).toInt();
@@ -207,14 +207,14 @@ class TextSpan : public Object {
 class Range : public TextSpan {
  public:
   using TextSpan::TextSpan;
-  void select() const { call(QStringLiteral("Select")); }
+  void select() const { run(QStringLiteral("Select")); }
   ListFormat listFormat() const { return ListFormat(object(QStringLiteral("ListFormat"))); }
   int twoLinesInOne() const { return get(QStringLiteral("TwoLinesInOne")).toInt(); }
   void setTwoLinesInOne(int v) const { put(QStringLiteral("TwoLinesInOne"), v); }
   void setCharacterWidth(int v) const { put(QStringLiteral("CharacterWidth"), v); }
   void phoneticGuide(const QString& text, int alignment, int raise, int fontSize,
                      const QString& fontName) const {
-    call(QStringLiteral("PhoneticGuide"), {text, alignment, raise, fontSize, fontName});
+    run(QStringLiteral("PhoneticGuide"), {text, alignment, raise, fontSize, fontName});
   }
 };
 
@@ -231,19 +231,19 @@ class Field : public Object {
   int type() const { return get(QStringLiteral("Type")).toInt(); }
   bool showCodes() const { return get(QStringLiteral("ShowCodes")).toBool(); }
   void setShowCodes(bool v) const { put(QStringLiteral("ShowCodes"), v); }
-  void select() const { call(QStringLiteral("Select")); }
-  void remove() const { call(QStringLiteral("Delete")); }
+  void select() const { run(QStringLiteral("Select")); }
+  void remove() const { run(QStringLiteral("Delete")); }
 };
 
 class Selection : public TextSpan {
  public:
   using TextSpan::TextSpan;
-  void typeText(const QString& text) const { call(QStringLiteral("TypeText"), {text}); }
-  void typeParagraph() const { call(QStringLiteral("TypeParagraph")); }
-  void typeBackspace() const { call(QStringLiteral("TypeBackspace")); }
-  void insertPageBreak() const { call(QStringLiteral("InsertBreak"), {wdPageBreak}); }
+  void typeText(const QString& text) const { run(QStringLiteral("TypeText"), {text}); }
+  void typeParagraph() const { run(QStringLiteral("TypeParagraph")); }
+  void typeBackspace() const { run(QStringLiteral("TypeBackspace")); }
+  void insertPageBreak() const { run(QStringLiteral("InsertBreak"), {wdPageBreak}); }
   void insertSymbol(int characterNumber, const QString& font, bool unicode) const {
-    call(QStringLiteral("InsertSymbol"), {characterNumber, font, unicode});
+    run(QStringLiteral("InsertSymbol"), {characterNumber, font, unicode});
   }
   int moveLeft(int unit = wdCharacter, int count = 1, int extend = wdMove) const {
     return call(QStringLiteral("MoveLeft"), {unit, count, extend}).toInt();
@@ -252,14 +252,14 @@ class Selection : public TextSpan {
     return call(QStringLiteral("MoveRight"), {unit, count, extend}).toInt();
   }
   Range range() const { return Range(object(QStringLiteral("Range"))); }
-  void selectCurrentColor() const { call(QStringLiteral("SelectCurrentColor")); }
-  void cut() const { call(QStringLiteral("Cut")); }
-  void copy() const { call(QStringLiteral("Copy")); }
-  void paste() const { call(QStringLiteral("Paste")); }
-  void copyAsPicture() const { call(QStringLiteral("CopyAsPicture")); }
+  void selectCurrentColor() const { run(QStringLiteral("SelectCurrentColor")); }
+  void cut() const { run(QStringLiteral("Cut")); }
+  void copy() const { run(QStringLiteral("Copy")); }
+  void paste() const { run(QStringLiteral("Paste")); }
+  void copyAsPicture() const { run(QStringLiteral("CopyAsPicture")); }
   // PasteSpecial with DataType (wdPasteText, wdPasteMetafilePicture, ...) and Placement.
   void pasteSpecial(int dataType, int placement = 0) const {
-    call(QStringLiteral("PasteSpecial"),
+    run(QStringLiteral("PasteSpecial"),
          {Variant::missing(), Variant::missing(), placement, Variant::missing(), dataType});
   }
   // The selected shapes, or the text box being typed in (see shape_api.h).

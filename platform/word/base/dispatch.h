@@ -19,6 +19,11 @@ class Dispatch {
  public:
   virtual ~Dispatch() = default;
   virtual Variant invoke(const QString& member, CallKind kind, const Args& args) = 0;
+  // A call whose result nobody reads: invoke, except that an object in
+  // another process may send it ahead (calls_ahead.h).
+  virtual void post(const QString& member, CallKind kind, const Args& args) {
+    invoke(member, kind, args);
+  }
   // The object a member without arguments names (a selection's Font), to
   // call on; fetched now unless the object lives elsewhere and is cheaper
   // reached through this one each time it is used.

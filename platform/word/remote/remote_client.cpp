@@ -28,6 +28,9 @@ class RemoteDispatch : public Dispatch, public std::enable_shared_from_this<Remo
   Variant invoke(const QString& member, CallKind kind, const Args& args) override {
     return connection_->invoke(handle_, {}, member, kind, args);
   }
+  void post(const QString& member, CallKind kind, const Args& args) override {
+    connection_->post(shared_from_this(), handle_, {}, member, kind, args);
+  }
   DispatchPtr part(const QString& member) override;
   std::vector<Variant> getAll(const QStringList& members) override {
     return connection_->getAll(handle_, {}, members);
@@ -48,6 +51,9 @@ class RemotePart : public Dispatch {
 
   Variant invoke(const QString& member, CallKind kind, const Args& args) override {
     return connection_->invoke(root(), path_, member, kind, args);
+  }
+  void post(const QString& member, CallKind kind, const Args& args) override {
+    connection_->post(owner_, root(), path_, member, kind, args);
   }
   DispatchPtr part(const QString& member) override {
     return std::make_shared<RemotePart>(connection_, owner_, path_ + QStringList{member});
@@ -101,8 +107,17 @@ std::shared_ptr<Connection> Connection::open(const QString& name, int timeoutMs)
 Connection::~Connection() { ::close(fd_); }
 
 bool Connection::send(const QByteArray& bytes) {
-  for (qsizetype sent = 0; sent < bytes.size();) {
-    const ssize_t n = ::send(fd_, bytes.constData() + sent, std::size_t(bytes.size() - sent),
+  // Objects let go of since the last call are released with this one.
+  QByteArray frames;
+  for (const quint64 handle : released_) {
+    QByteArray release;
+    QDataStream(&release, QIODevice::WriteOnly) << quint8(Op::Release) << handle;
+    frames += frame(release);
+  }
+  released_.clear();
+  frames += bytes;
+  for (qsizetype sent = 0; sent < frames.size();) {
+    const ssize_t n = ::send(fd_, frames.constData() + sent, std::size_t(frames.size() - sent),
                              MSG_NOSIGNAL);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
@@ -149,21 +164,54 @@ ObjectCodec Connection::codec(std::vector<DispatchPtr>& fetched) {
           }};
 }
 
-Variant Connection::invoke(quint64 handle, const QStringList& path, const QString& member,
-                           CallKind kind, const Args& args) {
-  std::vector<DispatchPtr> fetched;  // parts passed to the call, held until it is answered
-  const ObjectCodec objects = codec(fetched);
+QByteArray Connection::request(quint8 op, quint64 handle, const QStringList& path,
+                               const QString& member, CallKind kind, const Args& args,
+                               const ObjectCodec& objects) {
   QByteArray request;
   QDataStream out(&request, QIODevice::WriteOnly);
   if (path.isEmpty()) {
-    out << quint8(Op::Invoke) << handle;
+    out << quint8(op | quint8(Op::Invoke)) << handle;
   } else {
-    out << quint8(Op::InvokeVia) << handle;
+    out << quint8(op | quint8(Op::InvokeVia)) << handle;
     writeNames(out, path);
   }
   out << member << quint8(kind) << quint32(args.size());
   for (const Variant& a : args) writeVariant(out, a, objects);
-  return roundTrip(request, objects);
+  if (request.size() > qsizetype(kMaxRequestSize))
+    raise(err::kBadParameter, QStringLiteral("The call is too large to pass on."));
+  return request;
+}
+
+Variant Connection::invoke(quint64 handle, const QStringList& path, const QString& member,
+                           CallKind kind, const Args& args) {
+  std::vector<DispatchPtr> fetched;  // parts passed to the call, held until it is answered
+  const ObjectCodec objects = codec(fetched);
+  return roundTrip(request(0, handle, path, member, kind, args, objects), objects);
+}
+
+void Connection::post(const DispatchPtr& target, quint64 handle, const QStringList& path,
+                      const QString& member, CallKind kind, const Args& args) {
+  const ahead::Handler* handler = ahead::Scope::handler();
+  if (!handler) {
+    invoke(handle, path, member, kind, args);
+    return;
+  }
+  std::vector<DispatchPtr> fetched;
+  const ObjectCodec objects = codec(fetched);
+  QByteArray call = request(kSentAhead, handle, path, member, kind, args, objects);
+  Args held = args;
+  for (DispatchPtr& part : fetched) held.emplace_back(std::move(part));
+  sendAhead({std::move(call), *handler, target, std::move(held)});
+}
+
+void Connection::sendAhead(Ahead call) {
+  if (!send(frame(call.request))) {
+    // Like a call that waits, it fails at once: after the ones before it.
+    lose();
+    raise(err::kServerGone);
+  }
+  ahead_.push_back(std::move(call));
+  ahead::outstanding(shared_from_this());
 }
 
 std::vector<Variant> Connection::getAll(quint64 handle, const QStringList& path,
@@ -181,22 +229,20 @@ std::vector<Variant> Connection::getAll(quint64 handle, const QStringList& path,
 Variant Connection::roundTrip(const QByteArray& request, const ObjectCodec& objects) {
   if (request.size() > qsizetype(kMaxRequestSize))
     raise(err::kBadParameter, QStringLiteral("The call is too large to pass on."));
-  // Objects let go of since the last call are released with this one.
-  QByteArray frames;
-  for (const quint64 handle : released_) {
-    QByteArray release;
-    QDataStream(&release, QIODevice::WriteOnly) << quint8(Op::Release) << handle;
-    frames += frame(release);
-  }
-  released_.clear();
-  if (!send(frames + frame(request))) raise(err::kServerGone);
-  sentCalls.fetch_add(1, std::memory_order_relaxed);
-  const std::optional<QByteArray> reply = receive();
+  std::optional<QByteArray> reply;
+  do {
+    if (!send(frame(request))) {
+      lose();
+      raise(err::kServerGone);
+    }
+    sentCalls.fetch_add(1, std::memory_order_relaxed);
+  } while (!collectAhead(true));
+  reply = receive();
   if (!reply) raise(err::kServerGone);
   QDataStream in(*reply);
   quint8 status = 0;
   in >> status;
-  if (status != 0) {
+  if (Status(status) != Status::Done) {
     qint32 number = 0;
     QString description;
     in >> number >> description;
@@ -204,6 +250,52 @@ Variant Connection::roundTrip(const QByteArray& request, const ObjectCodec& obje
   }
   return readVariant(in, objects);
 }
+
+bool Connection::collectAhead(bool waiting) {
+  while (!ahead_.empty()) {
+    const std::optional<QByteArray> reply = receive();
+    if (!reply) {
+      lose();
+      return true;  // the waiting call finds the server gone too
+    }
+    Ahead call = std::move(ahead_.front());
+    ahead_.pop_front();
+    QDataStream in(*reply);
+    quint8 status = 0;
+    in >> status;
+    if (Status(status) == Status::Done) {
+      std::vector<DispatchPtr> fetched;
+      readVariant(in, codec(fetched));  // an object answered is let go again
+      continue;
+    }
+    qint32 number = 0;
+    QString description;
+    in >> number >> description;
+    std::deque<Ahead> skipped = std::exchange(ahead_, {});
+    for (std::size_t i = 0; i < skipped.size() + (waiting ? 1 : 0); ++i) {
+      if (!receive()) break;  // gone: what is sent next finds out
+    }
+    QByteArray resume;
+    QDataStream(&resume, QIODevice::WriteOnly) << quint8(Op::Resume) << quint64(0);
+    send(frame(resume));
+    {
+      const ahead::Scope waits(nullptr);  // the handler's own calls wait for their answers
+      call.handler(AutomationError(number, description));
+    }
+    for (Ahead& later : skipped) sendAhead(std::move(later));
+    if (waiting) return false;
+  }
+  return true;
+}
+
+void Connection::lose() {
+  const ahead::Scope waits(nullptr);
+  for (std::deque<Ahead> lost = std::exchange(ahead_, {}); !lost.empty(); lost.pop_front()) {
+    lost.front().handler(AutomationError(err::kServerGone, errorDescription(err::kServerGone)));
+  }
+}
+
+void Connection::settle() { collectAhead(false); }
 
 void Connection::release(quint64 handle) { released_.push_back(handle); }
 

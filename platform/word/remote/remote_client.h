@@ -2,20 +2,23 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <deque>
 #include <memory>
 
 #include "platform/word/api/application.h"
+#include "platform/word/base/calls_ahead.h"
 #include "platform/word/remote/remote_protocol.h"
 
 namespace word::remote {
 
-// One connection to a serving word processor. Calls wait for their answer;
-// once the connection is lost every call raises 462.
-class Connection : public std::enable_shared_from_this<Connection> {
+// One connection to a serving word processor. Calls wait for their answer,
+// except those sent ahead (calls_ahead.h); once the connection is lost every
+// call raises 462.
+class Connection : public std::enable_shared_from_this<Connection>, public ahead::Holder {
  public:
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
-  ~Connection();
+  ~Connection() override;
 
   // Connects within `timeoutMs`; null when nobody answers.
   static std::shared_ptr<Connection> open(const QString& name, int timeoutMs);
@@ -24,6 +27,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // it through `path`, members without arguments fetched on the way.
   Variant invoke(quint64 handle, const QStringList& path, const QString& member, CallKind kind,
                  const Args& args);
+  // The same call when nobody reads its result: sent ahead where a handler
+  // is in scope, the object `target` held until it is answered.
+  void post(const DispatchPtr& target, quint64 handle, const QStringList& path,
+            const QString& member, CallKind kind, const Args& args);
   // The values of several members of that object, as one call.
   std::vector<Variant> getAll(quint64 handle, const QStringList& path,
                               const QStringList& members);
@@ -31,22 +38,45 @@ class Connection : public std::enable_shared_from_this<Connection> {
   // when the connection ends and it lets go of everything.
   void release(quint64 handle);
   void askToActivate();
+  void settle() override;
 
  private:
+  // A call sent ahead and not answered yet, with what it needs to be sent
+  // again and the objects it names, held until then.
+  struct Ahead {
+    QByteArray request;
+    ahead::Handler handler;
+    DispatchPtr target;
+    Args args;
+  };
+
   explicit Connection(int fd) : fd_(fd) {}
-  // Writes `bytes` whole; false once the server is gone.
+  // Writes `bytes` whole, after the releases not sent yet; false once the
+  // server is gone.
   bool send(const QByteArray& bytes);
   // Reads the next frame the server answers with; nothing once it is gone.
   std::optional<QByteArray> receive();
   // How objects travel in one call; parts passed to it are fetched into `fetched`.
   ObjectCodec codec(std::vector<DispatchPtr>& fetched);
+  QByteArray request(quint8 op, quint64 handle, const QStringList& path, const QString& member,
+                     CallKind kind, const Args& args, const ObjectCodec& objects);
   // Sends a call and waits for its answer; raises the error it answers.
   Variant roundTrip(const QByteArray& request, const ObjectCodec& objects);
+  void sendAhead(Ahead call);
+  // Takes the answers of the calls sent ahead, oldest first. When one has
+  // failed, the calls after it, and the one `waiting` behind them if any,
+  // were skipped: the failure goes to its handler, the calls after it are
+  // sent ahead again, and the answer is false: the waiting call is to be sent
+  // again too.
+  bool collectAhead(bool waiting);
+  // The server is gone: each call sent ahead hears so, in order.
+  void lose();
 
   // A plain local socket, read and written as the calls need: a caller
   // waiting on its answer has nothing else to do meanwhile.
   int fd_;
   std::vector<quint64> released_;
+  std::deque<Ahead> ahead_;
 };
 
 // The word processor's application object over `connection`.

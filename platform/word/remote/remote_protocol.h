@@ -15,7 +15,13 @@ namespace word::remote {
 // InvokeVia calls a member of an object reached from a handle through a path
 // of members without arguments (a selection's Font), fetched on the way;
 // GetAll reads several members of such an object, answered as one array.
-enum class Op : quint8 { Invoke = 1, Release = 2, Activate = 3, InvokeVia = 4, GetAll = 5 };
+enum class Op : quint8 { Invoke = 1, Release = 2, Activate = 3, InvokeVia = 4, GetAll = 5, Resume = 6 };
+// Set on an Invoke or InvokeVia sent ahead, whose caller does not wait for
+// its answer (calls_ahead.h). When one fails, the server runs no call after
+// it, answering each with kSkipped, until the caller sends Resume.
+constexpr quint8 kSentAhead = 0x80;
+// What an answer starts with.
+enum class Status : quint8 { Done = 0, Failed = 1, Skipped = 2 };
 
 // How each side turns objects into handles and back.
 struct ObjectCodec {

@@ -26,7 +26,8 @@ constexpr qint64 kTurnMs = 8;
 
 QByteArray errorAnswer(int number, const QString& description) {
   QByteArray reply;
-  QDataStream(&reply, QIODevice::WriteOnly) << quint8(1) << qint32(number) << description;
+  QDataStream(&reply, QIODevice::WriteOnly)
+      << quint8(Status::Failed) << qint32(number) << description;
   return reply;
 }
 
@@ -67,8 +68,8 @@ void AutomationServer::accept(int fd) {
   const quint64 id = nextCaller_++;
   Caller& caller = callers_[id];
   caller.fd = fd;
-  caller.handles = std::make_shared<Handles>();
-  caller.handles->objects[0] = root_;
+  caller.session = std::make_shared<Session>();
+  caller.session->objects[0] = root_;
   caller.readable = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
   connect(caller.readable.get(), &QSocketNotifier::activated, this, [this, id] { serve(id); });
   caller.writable = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Write);
@@ -100,8 +101,8 @@ void AutomationServer::serve(quint64 id) {
     }
     caller.serving = true;
     caller.readable->setEnabled(false);
-    const std::shared_ptr<Handles> handles = caller.handles;
-    const QByteArray reply = answer(*handles, *call);
+    const std::shared_ptr<Session> session = caller.session;
+    const QByteArray reply = answer(*session, *call);
     it = callers_.find(id);
     if (it == callers_.end()) return;
     it->second.serving = false;
@@ -257,35 +258,45 @@ void AutomationServer::drop(quint64 id) {
   if (callers_.empty()) Q_EMIT lastCallerLeft();
 }
 
-QByteArray AutomationServer::answer(Handles& handles, const QByteArray& request) {
-  const ObjectCodec codec{[&handles](const DispatchPtr& d) {
-                            const quint64 handle = handles.next++;
-                            handles.objects[handle] = d;
+QByteArray AutomationServer::answer(Session& session, const QByteArray& request) {
+  auto& objects = session.objects;
+  const ObjectCodec codec{[&session](const DispatchPtr& d) {
+                            const quint64 handle = session.next++;
+                            session.objects[handle] = d;
                             return handle;
                           },
-                          [&handles](quint64 handle) {
-                            const auto it = handles.objects.find(handle);
-                            return it == handles.objects.end() ? DispatchPtr() : it->second;
+                          [&objects](quint64 handle) {
+                            const auto it = objects.find(handle);
+                            return it == objects.end() ? DispatchPtr() : it->second;
                           }};
   QDataStream in(request);
-  quint8 op = 0;
+  quint8 code = 0;
   quint64 handle = 0;
-  in >> op >> handle;
-  if (Op(op) == Op::Release) {
-    if (handle != 0) handles.objects.erase(handle);
+  in >> code >> handle;
+  const bool sentAhead = code & kSentAhead;
+  const Op op = Op(code & ~kSentAhead);
+  if (op == Op::Release) {
+    if (handle != 0) objects.erase(handle);
     return {};
   }
-  if (Op(op) == Op::Activate) {
+  if (op == Op::Activate) {
     Q_EMIT activateRequested();
     return {};
   }
+  if (op == Op::Resume) {
+    session.skipping = false;
+    return {};
+  }
+  // The caller has yet to hear of a call sent ahead that failed: what it
+  // sent after that waits until it has.
+  if (session.skipping) return QByteArray(1, char(Status::Skipped));
   QStringList path;
-  if (Op(op) == Op::InvokeVia || Op(op) == Op::GetAll) path = readNames(in);
+  if (op == Op::InvokeVia || op == Op::GetAll) path = readNames(in);
   QStringList members;  // read by GetAll
   QString member;
   quint8 kind = 0;
   Args args;
-  if (Op(op) == Op::GetAll) {
+  if (op == Op::GetAll) {
     members = readNames(in);
   } else {
     quint32 count = 0;
@@ -298,24 +309,27 @@ QByteArray AutomationServer::answer(Handles& handles, const QByteArray& request)
   QDataStream out(&reply, QIODevice::WriteOnly);
   try {
     if (in.status() != QDataStream::Ok ||
-        (Op(op) != Op::Invoke && Op(op) != Op::InvokeVia && Op(op) != Op::GetAll))
+        (op != Op::Invoke && op != Op::InvokeVia && op != Op::GetAll) ||
+        (sentAhead && op == Op::GetAll))
       raise(err::kInvalidCall, QStringLiteral("Malformed call."));
-    const auto it = handles.objects.find(handle);
-    if (it == handles.objects.end() || !it->second) raise(err::kObjectNotSet);
+    const auto it = objects.find(handle);
+    if (it == objects.end() || !it->second) raise(err::kObjectNotSet);
     const EditStep step;  // one step for undo, as an in-process call is
     // Hold the object: a call may release handles of this connection.
     DispatchPtr target = it->second;
     for (const QString& part : path) target = target->part(part);
-    const Variant result = Op(op) == Op::GetAll ? Variant(target->getAll(members))
-                                                : target->invoke(member, CallKind(kind), args);
-    out << quint8(0);
+    const Variant result = op == Op::GetAll ? Variant(target->getAll(members))
+                                            : target->invoke(member, CallKind(kind), args);
+    out << quint8(Status::Done);
     writeVariant(out, result, codec);
     if (reply.size() > qsizetype(kMaxFrameSize))
       raise(err::kCommandFailed, QStringLiteral("The answer is too large to pass on."));
   } catch (const AutomationError& e) {
     reply = errorAnswer(e.number(), e.description());
+    session.skipping = sentAhead;
   } catch (const std::exception& e) {
     reply = errorAnswer(err::kUnspecified, QString::fromUtf8(e.what()));
+    session.skipping = sentAhead;
   }
   return reply;
 }

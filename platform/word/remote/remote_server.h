@@ -65,18 +65,20 @@ class AutomationServer : public QObject {
    private:
     AutomationServer& server_;
   };
-  // The objects one connection holds, by handle.
-  struct Handles {
+  // What one connection holds: its objects by handle, and whether a call it
+  // sent ahead failed and it has not heard of it yet.
+  struct Session {
     std::unordered_map<quint64, DispatchPtr> objects;
     quint64 next = 1;
+    bool skipping = false;
   };
   struct Caller {
     int fd = -1;
     std::unique_ptr<QSocketNotifier> readable;
     std::unique_ptr<QSocketNotifier> writable;
     // Shared, so that a call that runs a nested event loop (a dialog) keeps
-    // its connection's handles while that connection goes away meanwhile.
-    std::shared_ptr<Handles> handles;
+    // its connection's objects while that connection goes away meanwhile.
+    std::shared_ptr<Session> session;
     QByteArray in;                // read from the socket; what is before `taken` is done
     qsizetype taken = 0;
     std::optional<quint32> size;  // of the call arriving, once its length is in
@@ -101,7 +103,7 @@ class AutomationServer : public QObject {
   // the rest of it is thrown away as it comes.
   void refuse(Caller& caller, int number, const QString& description);
   void drop(quint64 id);
-  QByteArray answer(Handles& handles, const QByteArray& request);
+  QByteArray answer(Session& session, const QByteArray& request);
 
   DispatchPtr root_;
   // By a number of their own: a socket's number may come back for another

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
 #include <QUuid>
@@ -204,6 +205,99 @@ TEST(RemoteTest, EachCallIsOneRoundTrip) {
     c.call();
     EXPECT_EQ(remote::roundTrips() - before, c.trips) << c.name;
   }
+}
+
+// Calls whose result nobody reads go ahead where a handler is in scope, and
+// end as they would have had each waited: a failure reaches its handler
+// before the next call that waits returns, and the calls sent after the
+// failed one run after the handler, so what the handler types comes before
+// them. A run of calls sent ahead costs no round trip of its own.
+TEST(RemoteTest, CallsSentAheadEndAsTheyWouldHaveHadTheyWaited) {
+  const auto write = [](const Application& app, int* failedAtRead) {
+    app.documents().add();
+    const Selection sel = app.selection();
+    std::vector<int> failures;
+    const ahead::Handler handler = [&](const AutomationError& e) {
+      failures.push_back(e.number());
+      sel.typeText(u"!"_s);
+    };
+    // Each call a step of its own, as the engine makes them.
+    const auto step = [&](const std::function<void()>& call) {
+      const ahead::Scope scope(&handler);
+      try {
+        call();
+      } catch (const AutomationError& e) {
+        handler(e);
+      }
+    };
+    step([&] { sel.typeText(u"H"_s); });
+    step([&] { sel.font().setSubscript(true); });
+    step([&] { sel.dispatch()->post(u"NoSuchMember"_s, CallKind::Put, {1}); });
+    step([&] { sel.typeText(u"2"_s); });
+    step([&] { sel.font().setSubscript(false); });
+    step([&] { sel.dispatch()->post(u"NoSuchMember"_s, CallKind::Call, {}); });
+    step([&] { sel.typeText(u"O"_s); });
+    *failedAtRead = int(failures.size());
+    EXPECT_EQ(sel.start(), 5);
+    EXPECT_EQ(failures, (std::vector<int>{err::kNotSupported, err::kNotSupported}));
+  };
+  ServedModel served;
+  int remoteFailuresBeforeTheRead = -1;
+  write(served.connect(), &remoteFailuresBeforeTheRead);
+  EXPECT_EQ(remoteFailuresBeforeTheRead, 0) << "nothing waited for the calls sent ahead";
+  WordFixture local;
+  int localFailures = -1;
+  write(local.app, &localFailures);
+  EXPECT_EQ(dump(*served.model()->activeDocument()), dump(*local.model->activeDocument()));
+  EXPECT_EQ(dump(*local.model->activeDocument()), u"\"H\" {sub}\"!2\" \"!O\""_s);
+
+  const Application remote = served.connect();
+  const Selection sel = remote.selection();
+  const ahead::Handler none = [](const AutomationError& e) { ADD_FAILURE() << e.number(); };
+  const quint64 before = remote::roundTrips();
+  {
+    const ahead::Scope scope(&none);
+    for (int i = 0; i < 10; ++i) {
+      sel.font().setBold(i % 2 == 0);
+      sel.typeText(u"x"_s);
+    }
+    EXPECT_EQ(sel.start(), 15);
+  }
+  EXPECT_EQ(remote::roundTrips() - before, 1u);
+}
+
+// Calls sent ahead to a word processor that goes away before answering
+// them: each hears so, in the order they were sent, and so do the calls
+// after them.
+TEST(RemoteTest, CallsSentAheadHearOfALostWordProcessorInOrder) {
+  const QString name = u"wordhost-test-"_s + QUuid::createUuid().toString(QUuid::Id128);
+  QLocalServer silent;
+  ASSERT_TRUE(silent.listen(name));
+  const auto connection = remote::Connection::open(name, 2000);
+  ASSERT_TRUE(connection);
+  ASSERT_TRUE(silent.waitForNewConnection(2000));
+  const std::unique_ptr<QLocalSocket> accepted(silent.nextPendingConnection());
+  const Application app = remote::remoteApplication(connection);
+  QStringList heard;
+  const ahead::Handler first = [&](const AutomationError& e) {
+    heard << u"first %1"_s.arg(e.number());
+  };
+  const ahead::Handler second = [&](const AutomationError& e) {
+    heard << u"second %1"_s.arg(e.number());
+  };
+  {
+    const ahead::Scope scope(&first);
+    app.setCaption(u"a"_s);
+  }
+  {
+    const ahead::Scope scope(&second);
+    app.setCaption(u"b"_s);
+  }
+  EXPECT_TRUE(heard.isEmpty());
+  accepted->abort();
+  ahead::settle();
+  EXPECT_EQ(heard, (QStringList{u"first 462"_s, u"second 462"_s}));
+  EXPECT_EQ(errorOf([&] { app.caption(); }), err::kServerGone);
 }
 
 TEST(RemoteTest, ALostConnectionRaises462) {

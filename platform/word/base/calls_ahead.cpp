@@ -1,0 +1,35 @@
+#include "platform/word/base/calls_ahead.h"
+
+#include <vector>
+
+namespace word::ahead {
+namespace {
+
+thread_local const Handler* current = nullptr;
+thread_local std::vector<std::weak_ptr<Holder>> holders;
+
+}  // namespace
+
+Scope::Scope(const Handler* handler) : outer_(current) { current = handler; }
+
+Scope::~Scope() { current = outer_; }
+
+const Handler* Scope::handler() { return current; }
+
+void outstanding(const std::shared_ptr<Holder>& holder) {
+  for (const auto& held : holders) {
+    if (held.lock() == holder) return;
+  }
+  holders.push_back(holder);
+}
+
+void settle() {
+  // A handler may send calls ahead again, through the same holder or another.
+  while (!holders.empty()) {
+    const std::shared_ptr<Holder> holder = holders.back().lock();
+    holders.pop_back();
+    if (holder) holder->settle();
+  }
+}
+
+}  // namespace word::ahead
