@@ -68,8 +68,7 @@ class ChemWalk {
   // the text to come) is only ever reported by a read.
   template <class Call>
   void stepAhead(Call&& call) {
-    const word::ahead::Scope ahead(&onError_);
-    step(std::forward<Call>(call));
+    engine::stepAhead(onError_, std::forward<Call>(call));
   }
   // Waits until every call sent ahead has been answered and its failure
   // handled.

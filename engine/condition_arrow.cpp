@@ -134,7 +134,12 @@ QString takeTextBox(const word::Shapes& shapes, const QString& boxName, double t
   box.setName(name);
   shapes.item(name).select();
   selection().font().setSize(kConditionFontSize);
-  if (!text.isEmpty()) WriteChemText(text);
+  if (!text.isEmpty()) {
+    // A failure of the composition so far stops it here, not in the text.
+    word::ahead::settle();
+    const word::ahead::Scope waits(nullptr);
+    WriteChemText(text);
+  }
   return name;
 }
 
@@ -164,6 +169,7 @@ void placeInLine(const Caret& caret) {
   try {
     moveInLine(caret);
   } catch (const word::AutomationError&) {
+    const word::ahead::Scope waits(nullptr);
     users.restore();
     throw;
   }
@@ -227,12 +233,18 @@ void WriteConditionArrow(const QString& condition) {
 
   const Caret caret = SaveCaret();
   const InsertedShapes inserted;
+  // What the composition sets goes ahead: a failure stops it at its next
+  // call that waits, before anything sent after the failed call has run,
+  // as if it had stopped where that call was made.
+  const word::ahead::Handler stop = [](const word::AutomationError& error) { throw error; };
   try {
+    const word::ahead::Scope ahead(&stop);
     if (c.upper.isEmpty() && c.lower.isEmpty()) {
       placeBareSign(c.sign->bare, caret);
     } else {
       composeSign(c, caret);
     }
+    word::ahead::settle();
   } catch (const word::AutomationError& error) {
     inserted.remove();
     if (c.lower.isEmpty()) throw;

@@ -45,7 +45,7 @@ FormatSnapshot::FormatSnapshot(ChemWalk& walk, std::span<const char* const> memb
 
 void FormatSnapshot::restore() const {
   for (const auto& saved : values_) {
-    walk_.step([&] { walk_.selection().font().put(saved.first, saved.second); });
+    walk_.stepAhead([&] { walk_.selection().font().put(saved.first, saved.second); });
   }
 }
 
