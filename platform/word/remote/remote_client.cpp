@@ -127,23 +127,37 @@ bool Connection::send(const QByteArray& bytes) {
 }
 
 std::optional<QByteArray> Connection::receive() {
-  const auto readWhole = [this](char* into, std::size_t size) {
-    for (std::size_t got = 0; got < size;) {
-      const ssize_t n = ::recv(fd_, into + got, size - got, 0);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
-      got += std::size_t(n);
+  for (;;) {
+    const qsizetype ready = in_.size() - taken_;
+    if (ready >= 4) {
+      const quint32 size = qFromBigEndian<quint32>(in_.constData() + taken_);
+      if (size > kMaxFrameSize) return std::nullopt;  // no answer of ours: the connection is over
+      if (ready - 4 >= qsizetype(size)) {
+        QByteArray frame = in_.mid(taken_ + 4, size);
+        taken_ += 4 + size;
+        if (taken_ == in_.size()) {
+          in_.resize(0);
+          taken_ = 0;
+        }
+        return frame;
+      }
     }
-    return true;
-  };
-  readableSoon(fd_);  // the answer mostly comes at once: wait for it awake
-  uchar length[4];
-  if (!readWhole(reinterpret_cast<char*>(length), sizeof length)) return std::nullopt;
-  const quint32 size = qFromBigEndian<quint32>(length);
-  if (size > kMaxFrameSize) return std::nullopt;  // no answer of ours: the connection is over
-  QByteArray frame(qsizetype(size), Qt::Uninitialized);
-  if (!readWhole(frame.data(), size)) return std::nullopt;
-  return frame;
+    if (taken_ > 0) {
+      in_.remove(0, taken_);
+      taken_ = 0;
+    }
+    // One read mostly takes a whole answer, or several.
+    constexpr qsizetype kChunk = 64 << 10;
+    if (in_.isEmpty()) readableSoon(fd_);  // the answer mostly comes at once: wait for it awake
+    const qsizetype had = in_.size();
+    in_.resize(had + kChunk);
+    ssize_t n;
+    do {
+      n = ::recv(fd_, in_.data() + had, std::size_t(kChunk), 0);
+    } while (n < 0 && errno == EINTR);
+    in_.resize(had + std::max<qsizetype>(n, 0));
+    if (n <= 0) return std::nullopt;
+  }
 }
 
 ObjectCodec Connection::codec(std::vector<DispatchPtr>& fetched) {

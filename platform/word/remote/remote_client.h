@@ -75,6 +75,8 @@ class Connection : public std::enable_shared_from_this<Connection>, public ahead
   // A plain local socket, read and written as the calls need: a caller
   // waiting on its answer has nothing else to do meanwhile.
   int fd_;
+  QByteArray in_;  // read and not taken yet, from `taken_` on
+  qsizetype taken_ = 0;
   std::vector<quint64> released_;
   std::deque<Ahead> ahead_;
 };

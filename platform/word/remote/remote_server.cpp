@@ -82,11 +82,16 @@ void AutomationServer::accept(int fd) {
 
 void AutomationServer::serve(quint64 id) {
   auto it = callers_.find(id);
-  // A call of this caller that runs a nested event loop (a dialog) comes
-  // back here; its later calls wait until it is answered.
-  if (it == callers_.end() || it->second.serving) return;
+  if (it == callers_.end()) return;
+  if (it->second.serving) {
+    // A call of this caller runs a nested event loop (a dialog): its later
+    // calls wait until it is answered, and its socket is not watched meanwhile.
+    it->second.readable->setEnabled(false);
+    return;
+  }
   QElapsedTimer turn;
   turn.start();
+  bool readable = true;  // the socket said so, or the caller has just been let go on
   for (;;) {
     Caller& caller = it->second;
     // A caller that does not take its answers gets no more until it does:
@@ -94,19 +99,29 @@ void AutomationServer::serve(quint64 id) {
     if (caller.writable->isEnabled()) return;
     const std::optional<QByteArray> call = takeCall(caller);
     if (!call) {
-      if (caller.gone) return drop(id);
-      if (!flush(id, caller)) return;
-      if (turn.elapsed() >= kTurnMs || !readableSoon(caller.fd)) return;
+      if (!readable) {
+        if (!flush(id, caller)) return;
+        if (turn.elapsed() >= kTurnMs || !readableSoon(caller.fd)) return;
+      }
+      readable = false;
+      if (!fill(caller)) {
+        if (caller.gone) return drop(id);
+        if (!flush(id, caller)) return;
+        // Nothing came after all: the notifier will say when something does.
+        if (turn.elapsed() >= kTurnMs || !readableSoon(caller.fd)) return;
+        readable = true;
+      }
       continue;
     }
     caller.serving = true;
-    caller.readable->setEnabled(false);
     const std::shared_ptr<Session> session = caller.session;
     const QByteArray reply = answer(*session, *call);
     it = callers_.find(id);
     if (it == callers_.end()) return;
     it->second.serving = false;
-    it->second.readable->setEnabled(true);
+    if (!it->second.readable->isEnabled() && !it->second.writable->isEnabled()) {
+      it->second.readable->setEnabled(true);
+    }
     if (!reply.isEmpty()) {
       it->second.out += frame(reply);
       Q_EMIT callAnswered();
@@ -135,6 +150,8 @@ std::optional<QByteArray> AutomationServer::takeCall(Caller& caller) {
       const qsizetype skipped = qsizetype(std::min<qint64>(caller.unwanted, ready));
       caller.unwanted -= skipped;
       caller.taken += skipped;
+      if (caller.unwanted > 0) return std::nullopt;
+      continue;
     } else if (!caller.size && ready >= 4) {
       const quint32 size = qFromBigEndian<quint32>(caller.in.constData() + caller.taken);
       caller.taken += 4;
@@ -158,7 +175,7 @@ std::optional<QByteArray> AutomationServer::takeCall(Caller& caller) {
       }
       return call;
     }
-    if (caller.gone || !fill(caller)) return std::nullopt;
+    return std::nullopt;  // the rest is still to come
   }
 }
 
@@ -202,8 +219,10 @@ bool AutomationServer::flush(quint64 id, Caller& caller) {
   }
   caller.out.remove(0, sent);
   const bool done = caller.out.isEmpty();
-  caller.writable->setEnabled(!done);
-  caller.readable->setEnabled(done && !caller.serving);
+  // Switching a notifier wakes the event loop: only when it changes.
+  if (caller.writable->isEnabled() == done) caller.writable->setEnabled(!done);
+  const bool read = done && !caller.serving;
+  if (caller.readable->isEnabled() != read) caller.readable->setEnabled(read);
   return done;
 }
 
