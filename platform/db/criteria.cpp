@@ -5,8 +5,12 @@
 namespace db {
 namespace {
 
-// Latin letters compare without case; every other character as it is.
-char16_t folded(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
+// Latin letters (full-width and accented ones too) compare without case;
+// every other character as it is.
+char16_t folded(char16_t c) {
+  const QChar ch(c);
+  return ch.script() == QChar::Script_Latin ? ch.toCaseFolded().unicode() : c;
+}
 
 bool isBlank(QChar c) { return c.isSpace(); }
 

@@ -24,7 +24,8 @@ struct Criterion {
 // so a text holding a quote still names exactly itself.
 std::optional<Criterion> parseCriterion(QStringView text);
 
-// Whether a row whose column reads `field` (a Null reads as "") meets `c`.
+// Whether a row whose column reads `field` meets `c`. A Null meets no
+// criterion: the caller leaves it out.
 // "=" compares the whole text, "like" its pattern; Latin letters compare
 // without case. A bare number compares as a number.
 bool meets(const Criterion& c, const QString& field);

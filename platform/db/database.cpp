@@ -37,6 +37,8 @@ std::pair<sqlite3*, int> openKeyed(const QString& path, const QString& password,
                            nullptr);
   // Without a password the file is read as it is, which an encrypted one
   // is not.
+  // Other windows write the same file: its first read waits for them too.
+  if (rc == SQLITE_OK) sqlite3_busy_timeout(db, 5000);
   if (rc == SQLITE_OK && !password.isEmpty()) {
     const QByteArray key = password.toUtf8();
     rc = sqlite3_key(db, key.constData(), int(key.size()));
@@ -54,7 +56,6 @@ std::pair<sqlite3*, int> openKeyed(const QString& path, const QString& password,
   // A file damaged further in is found now, not at the first row that
   // happens to lie there.
   if (rc == SQLITE_OK) rc = quickCheck(db);
-  if (rc == SQLITE_OK) sqlite3_busy_timeout(db, 5000);  // other windows write the same file
   if (rc != SQLITE_OK) {
     sqlite3_close_v2(db);
     return {nullptr, rc};
@@ -69,10 +70,15 @@ std::pair<sqlite3*, int> openKeyed(const QString& path, const QString& password,
     case SQLITE_NOTADB:
       throw DbError(err::kNotValidPassword,
                     QStringLiteral("Not a valid password, or not a database: '%1'.").arg(path));
-    default:
+    case SQLITE_CORRUPT:
       throw DbError(err::kUnrecognizedFormat,
                     QStringLiteral("Unrecognized database format '%1': %2.")
                         .arg(path, QString::fromUtf8(sqlite3_errstr(code))));
+    default:
+      // The file is there but cannot be read: no permission, a disk error,
+      // or another window holding it longer than a read waits.
+      throw DbError(err::kCannotOpen, QStringLiteral("Could not open '%1': %2.")
+                                          .arg(path, QString::fromUtf8(sqlite3_errstr(code))));
   }
 }
 

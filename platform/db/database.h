@@ -41,6 +41,7 @@ class Database {
     sqlite3* db;
     QString path;
   };
+  Database() = default;  // none: what a closed record set keeps
   Database(sqlite3* db, QString path);
   sqlite3* handle() const;  // raises when closed
 

@@ -11,6 +11,7 @@ constexpr int kUpdateWithoutEdit = 3020;  // Update or CancelUpdate without AddN
 constexpr int kNoCurrentRecord = 3021;
 constexpr int kFileNotFound = 3024;
 constexpr int kNotValidPassword = 3031;  // or no database at all: a key opens neither
+constexpr int kCannotOpen = 3051;        // there, but unreadable or held too long
 constexpr int kUnknownField = 3070;      // in a criterion
 constexpr int kBadCriterion = 3077;
 constexpr int kNoSuchTable = 3078;
@@ -21,6 +22,7 @@ constexpr int kRecordDeleted = 3167;
 constexpr int kItemNotFound = 3265;        // a field by a name the set has not
 constexpr int kUnrecognizedFormat = 3343;  // a damaged file
 constexpr int kNumericOverflow = 3349;     // a number outside its field's range
+constexpr int kObjectClosed = 3420;        // a record set used after Close
 constexpr int kConversionError = 3421;     // a value its field's type cannot hold
 }  // namespace err
 

@@ -118,7 +118,24 @@ int RecordSet::fieldOf(const QString& name) const {
   return *index;
 }
 
+void RecordSet::checkOpen() const {
+  if (closed_) fail(err::kObjectClosed, QStringLiteral("Object invalid or no longer set."));
+}
+
+void RecordSet::close() {
+  keys_.clear();
+  cached_.reset();
+  searched_.field = -1;
+  searched_.texts.clear();
+  editing_ = Editing::None;
+  dropFiles();
+  bof_ = eof_ = true;
+  closed_ = true;
+  db_ = Database();
+}
+
 const std::vector<QVariant>& RecordSet::row() const {
+  checkOpen();
   if (bof_ || eof_) fail(err::kNoCurrentRecord, QStringLiteral("No current record."));
   if (deleted_) fail(err::kRecordDeleted, QStringLiteral("Record is deleted."));
   const qint64 key = keys_[std::size_t(at_)];
@@ -160,6 +177,7 @@ void RecordSet::setValue(const QString& name, const QVariant& value) {
     fail(err::kUpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
   }
   buffer_[std::size_t(index)] = storedValue(types_[std::size_t(index)], value);
+  changed_[std::size_t(index)] = true;
 }
 
 // The attached files of every row live in one table of their own, in the
@@ -243,6 +261,8 @@ void RecordSet::writeFiles(qint64 key) {
 }
 
 void RecordSet::moveTo(qsizetype index) {
+  checkOpen();
+  cached_.reset();  // a row is read afresh each time it becomes current
   if (editing_ != Editing::None) dropFiles();
   editing_ = Editing::None;
   deleted_ = false;
@@ -255,12 +275,14 @@ void RecordSet::moveFirst() { moveTo(0); }
 void RecordSet::moveLast() { moveTo(qsizetype(keys_.size()) - 1); }
 
 void RecordSet::moveNext() {
+  checkOpen();
   if (eof_) fail(err::kNoCurrentRecord, QStringLiteral("No current record."));
   // After a Delete the next row already stands where the deleted one was.
   moveTo(bof_ ? 0 : deleted_ ? at_ : at_ + 1);
 }
 
 void RecordSet::movePrevious() {
+  checkOpen();
   if (bof_) fail(err::kNoCurrentRecord, QStringLiteral("No current record."));
   moveTo(eof_ ? qsizetype(keys_.size()) - 1 : at_ - 1);
 }
@@ -277,13 +299,19 @@ void RecordSet::setBookmark(qint64 bookmark) {
 }
 
 void RecordSet::addNew() {
+  checkOpen();
   editing_ = Editing::New;
   buffer_.assign(std::size_t(fieldCount()), QVariant());
+  changed_.assign(std::size_t(fieldCount()), false);
   dropFiles();
 }
 
 void RecordSet::edit() {
+  checkOpen();
+  // The row as it stands in the file now: another window may have changed it.
+  cached_.reset();
   buffer_ = row();
+  changed_.assign(std::size_t(fieldCount()), false);
   editing_ = Editing::Current;
   dropFiles();
 }
@@ -302,6 +330,7 @@ void RecordSet::dropFiles() {
 }
 
 void RecordSet::update() {
+  checkOpen();
   if (editing_ == Editing::None) {
     fail(err::kUpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
   }
@@ -311,7 +340,9 @@ void RecordSet::update() {
   // engine numbers).
   std::vector<int> written;
   for (int i = 0; i < fieldCount(); ++i) {
-    if (editing_ == Editing::Current || buffer_[std::size_t(i)].isValid()) written.push_back(i);
+    // An edit writes only what it changed, leaving the rest to other windows' edits.
+    if (changed_[std::size_t(i)] || (editing_ == Editing::New && buffer_[std::size_t(i)].isValid()))
+      written.push_back(i);
   }
   QString sql;
   if (editing_ == Editing::New) {
@@ -323,6 +354,7 @@ void RecordSet::update() {
   } else {
     QStringList sets;
     for (const int i : written) sets << names[i] + u" = ?"_s;
+    if (sets.isEmpty()) sets << u"rowid = rowid"_s;  // only its files changed, if anything
     sql = u"UPDATE "_s + quotedName(table_) + u" SET "_s + sets.join(u',') + u" WHERE rowid = ?"_s;
   }
   // The row and its files are written together, or not at all.
@@ -376,13 +408,17 @@ void RecordSet::remove() {
   deleted_ = true;
 }
 
-void RecordSet::findFirst(const QString& criteria) { find(criteria, 0); }
+void RecordSet::findFirst(const QString& criteria) {
+  searched_.field = -1;  // a new run of finds sees what other windows wrote
+  find(criteria, 0);
+}
 
 void RecordSet::findNext(const QString& criteria) {
   find(criteria, bof_ ? 0 : eof_ ? qsizetype(keys_.size()) : deleted_ ? at_ : at_ + 1);
 }
 
 void RecordSet::find(const QString& criteria, qsizetype from) {
+  checkOpen();
   const auto c = parseCriterion(criteria);
   if (!c)
     fail(err::kBadCriterion, QStringLiteral("Syntax error in the criterion: %1").arg(criteria));
@@ -392,19 +428,23 @@ void RecordSet::find(const QString& criteria, qsizetype from) {
   }
   // The column is read once for a run of finds, matched in the set's order.
   if (searched_.field != *field) {
-    QHash<qint64, QString> texts;
+    QHash<qint64, std::optional<QString>> texts;
     const Statement s(prepare(u"SELECT rowid, "_s + quotedName(columns_[*field]) + u" FROM "_s +
                               quotedName(table_)),
                       sqlite3_finalize);
     while (sqlite3_step(s.get()) == SQLITE_ROW) {
-      texts.insert(sqlite3_column_int64(s.get(), 0), columnValue(s.get(), 1).toString());
+      const QVariant value = columnValue(s.get(), 1);
+      texts.insert(sqlite3_column_int64(s.get(), 0),
+                   value.isNull() ? std::nullopt : std::optional(value.toString()));
     }
     searched_.texts.clear();
     for (const qint64 key : keys_) searched_.texts.push_back(texts.value(key));
     searched_.field = *field;
   }
   for (qsizetype i = from; i < qsizetype(keys_.size()); ++i) {
-    if (meets(*c, searched_.texts[std::size_t(i)])) {
+    // A Null meets no criterion, not even one for an empty text.
+    const std::optional<QString>& text = searched_.texts[std::size_t(i)];
+    if (text && meets(*c, *text)) {
       noMatch_ = false;
       moveTo(i);
       return;

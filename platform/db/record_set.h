@@ -43,7 +43,8 @@ class RecordSet {
   QString text(const QString& name) const;
   void setValue(const QString& name, const QVariant& value);
   // The files of an attachment field of the current row, or of the row
-  // being added or edited, whose Update writes them with the row.
+  // being added or edited, whose Update writes them with the row. The
+  // reference holds until the set moves or starts, ends or drops an edit.
   AttachedFiles& files(const QString& name);
 
   void moveFirst();
@@ -73,11 +74,16 @@ class RecordSet {
   void findNext(const QString& criteria);
   bool noMatch() const { return noMatch_; }
 
+  // Lets go of the rows and of the database's connection; using the set
+  // afterwards raises 3420.
+  void close();
+
  private:
   enum class Editing { None, New, Current };
 
   RecordSet(Database db, QString table);
   const std::vector<QVariant>& row() const;  // the current row's values
+  void checkOpen() const;                    // raises 3420 once closed
   void moveTo(qsizetype index);
   void find(const QString& criteria, qsizetype from);
   std::vector<AttachedFile> storedFiles(int field) const;  // of the current row
@@ -97,8 +103,10 @@ class RecordSet {
   bool eof_ = true;
   bool deleted_ = false;  // the current row was deleted: the next is at at_
   bool noMatch_ = false;
+  bool closed_ = false;
   Editing editing_ = Editing::None;
   std::vector<QVariant> buffer_;        // what AddNew or Edit is making
+  std::vector<bool> changed_;           // its fields set since
   std::map<int, AttachedFiles> files_;  // by field: the current row's, or the edit's
   qint64 filesOf_ = -1;                 // the row files_ were read for
   mutable std::optional<std::pair<qint64, std::vector<QVariant>>> cached_;
@@ -106,7 +114,7 @@ class RecordSet {
   // until the set writes.
   struct {
     int field = -1;
-    std::vector<QString> texts;
+    std::vector<std::optional<QString>> texts;  // a Null as nothing
   } searched_;
 };
 

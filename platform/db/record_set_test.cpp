@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <chrono>
+#include <thread>
 
 #include "platform/db/error_of.h"
 
@@ -124,6 +126,54 @@ TEST_F(RecordSetTest, AddEditAndDeleteKeepTheOrderOfAddition) {
 
 // Find first from the first row, find next from the row after the current
 // one, with "=" and "like"; no match keeps the current row.
+// Two windows on one file: each edit writes only what it changed, over the
+// row as the file holds it when the edit begins, and a new run of finds sees
+// the other's writes. A Null meets no criterion. A closed set is of no use.
+TEST_F(RecordSetTest, WindowsOnOneFileKeepEachOthersWrites) {
+  Database first = open();
+  Database second = open();
+  RecordSet a = RecordSet::open(first, u"SELECT * FROM Fc_W"_s);
+  RecordSet b = RecordSet::open(second, u"SELECT * FROM Fc_W"_s);
+  a.moveFirst();
+  b.moveFirst();
+  EXPECT_EQ(b.text(u"w_fcs"_s), equations[0]);
+  b.edit();  // b's edit holds the row as it was
+  a.edit();
+  a.setValue(u"note"_s, u"燃烧"_s);
+  a.update();
+  b.setValue(u"w_fcs"_s, u"2H2+O2[点燃＝＝]2H2O"_s);
+  b.update();
+  RecordSet c = RecordSet::open(first, u"SELECT * FROM Fc_W"_s);
+  c.moveFirst();
+  EXPECT_EQ(c.text(u"note"_s), u"燃烧"_s);
+  EXPECT_EQ(c.text(u"w_fcs"_s), u"2H2+O2[点燃＝＝]2H2O"_s);
+  a.findFirst(u"w_fcs like '*点燃*'"_s);
+  EXPECT_FALSE(a.noMatch());
+
+  a.findFirst(u"note = ''"_s);
+  EXPECT_TRUE(a.noMatch()) << "the other rows' notes are Null";
+
+  a.close();
+  EXPECT_EQ(errorOf([&] { a.moveFirst(); }), err::kObjectClosed);
+  EXPECT_EQ(errorOf([&] { a.value(0); }), err::kObjectClosed);
+  EXPECT_EQ(errorOf([&] { a.addNew(); }), err::kObjectClosed);
+  EXPECT_EQ(c.recordCount(), 5) << "the others go on";
+}
+
+// A window opening the file while another writes to it waits for the write.
+TEST_F(RecordSetTest, OpeningWaitsForAnotherWindowsWrite) {
+  Database writer = open();
+  writer.execute(u"BEGIN EXCLUSIVE"_s);
+  writer.execute(u"UPDATE Fc_W SET note = 'x'"_s);
+  std::thread commit([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    writer.execute(u"COMMIT"_s);
+  });
+  const int error = errorOf([&] { open(); });
+  commit.join();
+  EXPECT_EQ(error, 0);
+}
+
 TEST_F(RecordSetTest, FindFirstAndNextWalkTheRowsThatMeetTheCriterion) {
   Database db = open();
   RecordSet set = RecordSet::open(db, u"SELECT * FROM Fc_W"_s);
