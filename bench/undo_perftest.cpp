@@ -1,6 +1,7 @@
 // What the undo journal costs: typing formatted runs and writing chemistry
 // lines with the journal recording (Arg 1) and switched off (Arg 0). The
-// goal is a ratio under 1.2 between the two.
+// goal is a ratio under 1.2 between the two. And setting one shape's
+// property in documents of 10 and of 400 shapes: about the same cost.
 #include <benchmark/benchmark.h>
 
 #include "bench/chemistry_line.h"
@@ -49,6 +50,16 @@ void BM_ChemistryLines(benchmark::State& state) {
       kLines, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ChemistryLines)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ShapePropertyAmongShapes(benchmark::State& state) {
+  Fixture f(true);
+  const word::Shapes shapes = f.doc.shapes();
+  for (int i = 0; i < state.range(0); ++i) shapes.addShape(1, i % 400, i / 400, 10, 10);
+  const word::Shape shape = shapes.item(1);
+  int i = 0;
+  for (auto _ : state) shape.setLeft(++i % 100);
+}
+BENCHMARK(BM_ShapePropertyAmongShapes)->Arg(10)->Arg(400);
 
 }  // namespace
 

@@ -42,9 +42,16 @@ bool changes(const QString& member, CallKind kind) {
   return kind == CallKind::Put || changing.contains(member.toLower());
 }
 
-// The journal keeps the shapes as they were before the first change of a step.
-void beforeChange(model::Document& doc, const QString& member, CallKind kind) {
-  if (changes(member, kind)) doc.journal().objectsChanging();
+// The journal keeps the shapes as they were before the first change of a
+// step: those a property is set on, or all of them for a change that may
+// reach others.
+void beforeChange(model::Document& doc, const ShapeList& shapes, const QString& member,
+                  CallKind kind) {
+  if (kind == CallKind::Put) {
+    doc.journal().shapesChanging(shapes);
+  } else if (changes(member, kind)) {
+    doc.journal().objectsChanging();
+  }
 }
 
 // A change makes the document ask to be saved.
@@ -70,7 +77,7 @@ class ShapePart : public Dispatch {
   Variant invoke(const QString& member, CallKind kind, const Args& args) override {
     if (auto common = commonMember(app, member, kind)) return *common;
     if (shapes.empty()) raise(err::kNoSuchMember);
-    beforeChange(*doc, member, kind);
+    beforeChange(*doc, shapes, member, kind);
     Variant result = table_.invoke(*this, member, kind, args);
     noteChange(*doc, member, kind);
     return result;
@@ -394,7 +401,7 @@ model::Shape& ShapeRangeObject::first() const {
 }
 
 void ShapeRangeObject::beforeCall(const QString& member, CallKind kind) const {
-  beforeChange(*doc_, member, kind);
+  beforeChange(*doc_, shapes_, member, kind);
 }
 
 void ShapeRangeObject::changedBy(const QString& member, CallKind kind) const {

@@ -1,41 +1,78 @@
 #include "platform/word/document/object_state.h"
 
-#include <unordered_set>
-
 #include "platform/word/document/document_model.h"
 
 namespace word::model {
 namespace {
 
-void collect(const std::shared_ptr<Shape>& s, std::unordered_set<const Shape*>& seen,
-             std::vector<std::shared_ptr<Shape>>& out) {
-  if (!seen.insert(s.get()).second) return;
-  out.push_back(s);
-  for (const auto& item : s->items) collect(item, seen, out);
+bool holdsAny(const Shape& s, const std::unordered_set<const Shape*>& wanted) {
+  if (wanted.count(&s)) return true;
+  for (const auto& item : s.items) {
+    if (holdsAny(*item, wanted)) return true;
+  }
+  return false;
+}
+
+// The drawings of the document: its floating shapes and its inline objects'.
+template <class F>
+void forEachDrawing(const Document& doc, F&& f) {
+  for (const auto& s : doc.shapes.all()) f(s);
+  for (const auto& [id, object] : doc.inlineObjects) {
+    for (const auto& s : object.drawing) f(s);
+  }
 }
 
 }  // namespace
 
-ObjectState ObjectState::capture(const Document& doc, const ObjectState* also) {
+ObjectState ObjectState::tables(const Document& doc) {
   ObjectState state;
   state.set_ = doc.shapes;
   state.objects_ = doc.inlineObjects;
   state.lastInlineId_ = doc.lastInlineId_;
-  std::unordered_set<const Shape*> seen;
-  std::vector<std::shared_ptr<Shape>> shapes;
-  for (const auto& s : doc.shapes.all()) collect(s, seen, shapes);
-  for (const auto& [id, object] : doc.inlineObjects) {
-    for (const auto& s : object.drawing) collect(s, seen, shapes);
-  }
+  return state;
+}
+
+void ObjectState::keepTree(const std::shared_ptr<Shape>& s,
+                           std::vector<std::shared_ptr<Story>>& stories) {
+  if (!kept_.insert(s.get()).second) return;
+  SavedShape saved{s, *s, std::nullopt};
+  saved.properties.anchor.reset();
+  if (s->anchor) saved.anchor = Anchor{s->anchor->storyPtr(), s->anchor->start(), s->anchor->end()};
+  if (s->text) stories.push_back(s->text);
+  shapes_.push_back(std::move(saved));
+  for (const auto& item : s->items) keepTree(item, stories);
+}
+
+std::vector<std::shared_ptr<Story>> ObjectState::keep(
+    const Document& doc, const std::vector<std::shared_ptr<Shape>>& shapes) {
+  std::vector<std::shared_ptr<Story>> stories;
+  if (whole_) return stories;
+  const std::unordered_set<const Shape*> wanted = [&] {
+    std::unordered_set<const Shape*> set;
+    for (const auto& s : shapes) set.insert(s.get());
+    return set;
+  }();
+  forEachDrawing(doc, [&](const std::shared_ptr<Shape>& drawing) {
+    if (holdsAny(*drawing, wanted)) keepTree(drawing, stories);
+  });
+  // A shape outside the document's drawings (one cut) is kept as it is.
+  for (const auto& s : shapes) keepTree(s, stories);
+  return stories;
+}
+
+std::vector<std::shared_ptr<Story>> ObjectState::keepAll(const Document& doc) {
+  std::vector<std::shared_ptr<Story>> stories;
+  forEachDrawing(doc, [&](const std::shared_ptr<Shape>& drawing) { keepTree(drawing, stories); });
+  whole_ = true;
+  return stories;
+}
+
+ObjectState ObjectState::capture(const Document& doc, const ObjectState* also) {
+  ObjectState state = tables(doc);
+  state.keepAll(doc);
   if (also) {
-    for (const SavedShape& saved : also->shapes_) collect(saved.shape, seen, shapes);
-  }
-  state.shapes_.reserve(shapes.size());
-  for (auto& s : shapes) {
-    SavedShape saved{s, *s, std::nullopt};
-    saved.properties.anchor.reset();
-    if (s->anchor) saved.anchor = Anchor{s->anchor->storyPtr(), s->anchor->start(), s->anchor->end()};
-    state.shapes_.push_back(std::move(saved));
+    std::vector<std::shared_ptr<Story>> unused;
+    for (const SavedShape& saved : also->shapes_) state.keepTree(saved.shape, unused);
   }
   return state;
 }
@@ -50,14 +87,6 @@ void ObjectState::restore(Document& doc) const {
     if (saved.anchor) s.anchor.emplace(saved.anchor->story, saved.anchor->start, saved.anchor->end);
   }
   doc.setSaved(false);
-}
-
-std::vector<std::shared_ptr<Story>> ObjectState::stories() const {
-  std::vector<std::shared_ptr<Story>> out;
-  for (const SavedShape& saved : shapes_) {
-    if (saved.properties.text) out.push_back(saved.properties.text);
-  }
-  return out;
 }
 
 }  // namespace word::model

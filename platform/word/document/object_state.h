@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/word/text/shape_model.h"
@@ -19,10 +20,19 @@ class ObjectState {
   // The shapes the document holds, and those `also` remembers (shapes a
   // change took out of the document still have properties to put back).
   static ObjectState capture(const Document& doc, const ObjectState* also = nullptr);
+  // The set of shapes and the table of objects alone, for a change that
+  // keeps the shapes it is about to change (keep, keepAll) as it goes: a
+  // change of one shape costs no copy of all the others.
+  static ObjectState tables(const Document& doc);
+  // Keeps the drawings that hold any of `shapes` (the whole drawing: a
+  // member's change may move its group), where not kept yet; returns the
+  // text boxes' stories among those it kept.
+  std::vector<std::shared_ptr<Story>> keep(const Document& doc,
+                                           const std::vector<std::shared_ptr<Shape>>& shapes);
+  // Keeps every shape the document holds, where not kept yet.
+  std::vector<std::shared_ptr<Story>> keepAll(const Document& doc);
+  bool whole() const { return whole_; }
   void restore(Document& doc) const;
-
-  // The text boxes' stories among the shapes.
-  std::vector<std::shared_ptr<Story>> stories() const;
 
  private:
   struct Anchor {
@@ -38,10 +48,15 @@ class ObjectState {
     std::optional<Anchor> anchor;
   };
 
+  // Keeps `shape` and its members where not kept yet, with their stories.
+  void keepTree(const std::shared_ptr<Shape>& shape, std::vector<std::shared_ptr<Story>>& stories);
+
   ShapeSet set_;
   InlineObjects objects_;
   int lastInlineId_ = 0;
   std::vector<SavedShape> shapes_;
+  std::unordered_set<const Shape*> kept_;
+  bool whole_ = false;  // every shape the document held is kept
 };
 
 }  // namespace word::model

@@ -65,15 +65,27 @@ void UndoJournal::overwriting(Story& story, int start, int end) {
   }
 }
 
+ObjectState& UndoJournal::objectsBefore() {
+  Step& step = openStep();
+  if (!step.before) {
+    step.before = std::make_unique<ObjectState>(ObjectState::tables(doc_));
+    step.beforeAt = step.changes.size();
+  }
+  return *step.before;
+}
+
+void UndoJournal::recordStories(const std::vector<std::shared_ptr<Story>>& stories) {
+  for (const auto& story : stories) doc_.recordStory(*story);
+}
+
 void UndoJournal::objectsChanging() {
   if (!listening()) return;
-  Step& step = openStep();
-  if (step.before) return;
-  step.before = std::make_unique<ObjectState>(ObjectState::capture(doc_));
-  step.beforeAt = step.changes.size();
-  // Text boxes that came in without the document's stories (pasted or
-  // copied ones) are recorded from now on.
-  for (const auto& story : step.before->stories()) doc_.recordStory(*story);
+  ObjectState& before = objectsBefore();
+  if (!before.whole()) recordStories(before.keepAll(doc_));
+}
+
+void UndoJournal::shapesChanging(const std::vector<std::shared_ptr<Shape>>& shapes) {
+  if (listening()) recordStories(objectsBefore().keep(doc_, shapes));
 }
 
 bool UndoJournal::undo() {

@@ -35,8 +35,10 @@ class UndoJournal : public StoryRecorder {
   bool canUndo() const { return done_ > 0; }
   bool canRedo() const { return done_ < steps_.size(); }
 
-  // To be called before floating shapes or inline objects change.
+  // To be called before floating shapes or inline objects change; the
+  // second form before properties of `shapes` alone change.
   void objectsChanging();
+  void shapesChanging(const std::vector<std::shared_ptr<Shape>>& shapes);
 
   void inserted(Story& story, int pos, int n) override;
   void removing(Story& story, int start, int end) override;
@@ -69,6 +71,11 @@ class UndoJournal : public StoryRecorder {
 
   bool listening() const { return recording_ && !replaying_; }
   Step& openStep();
+  // The open step's state before its first change of shapes or objects.
+  ObjectState& objectsBefore();
+  // Text boxes that came in without the document's stories (pasted or
+  // copied ones) are recorded from now on.
+  void recordStories(const std::vector<std::shared_ptr<Story>>& stories);
   void record(Change change);
   // Puts the selection out of the shapes of `range` (those it was in) that
   // are gone, and where the step's last change left its text.

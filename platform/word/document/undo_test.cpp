@@ -4,6 +4,7 @@
 
 #include "platform/word/api/shape_api.h"
 #include "platform/word/api/test_fixture.h"
+#include "platform/word/base/edit_step.h"
 
 using namespace Qt::StringLiterals;
 
@@ -80,6 +81,24 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"ShapesGrouped",
                  [](UndoFixture& f) {
                    f.doc.shapes().range({f.box.name(), f.doc.shapes().item(2).name()}).group();
+                 }},
+        // A step that sets one shape's properties keeps only that shape's
+        // drawing; a later change in the same step that may reach others
+        // keeps the rest as they were when the step began.
+        EditCase{"PropertiesThenADeletionInOneStep",
+                 [](UndoFixture& f) {
+                   const EditStep step;
+                   f.box.setName(u"renamed"_s);
+                   f.box.setLeft(70);
+                   f.doc.shapes().item(2).remove();
+                 }},
+        EditCase{"GroupedThenAMemberMovedInOneStep",
+                 [](UndoFixture& f) {
+                   const EditStep step;
+                   const Shape group =
+                       f.doc.shapes().range({f.box.name(), f.doc.shapes().item(2).name()}).group();
+                   group.groupItems().item(2).setLeft(90);
+                   group.setTop(5);
                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
