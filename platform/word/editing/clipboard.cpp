@@ -127,8 +127,7 @@ ClipboardContent copySelection(Document& doc) {
   const ShapeCopier copier = intoClipboard(doc, c);
   if (sel.hasShapesSelected()) {
     c.shapes = copier.shapes(sel.shapeRange());
-    c.picture = Picture::fromImage(renderShapes(raw(c.shapes), &c.objects));
-    return c;
+    return c;  // its picture is made when something asks for one
   }
   if (sel.collapsed()) raise(kNothingSelected, QStringLiteral("Nothing is selected to copy."));
   const Story& story = sel.story();
@@ -159,8 +158,9 @@ ClipboardContent cutSelection(Document& doc) {
 ClipboardContent copySelectionAsPicture(Document& doc) {
   Selection& sel = doc.selection();
   if (sel.hasShapesSelected()) {
+    const ClipboardContent copy = copySelection(doc);
     ClipboardContent c;
-    c.picture = copySelection(doc).picture;
+    c.picture = Picture::fromImage(renderShapes(raw(copy.shapes), &copy.objects));
     return c;
   }
   if (sel.collapsed()) raise(kNothingSelected, QStringLiteral("Nothing is selected to copy."));

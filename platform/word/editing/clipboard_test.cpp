@@ -156,7 +156,7 @@ TEST_F(NestedObjectsTest, PictureOfTheCopyShowsWhatItsTextBoxesHold) {
   model::Shape& lower = *group->items[1];
   lower.width = 80;
   lower.height = 30;
-  const model::ClipboardContent copied = model::copySelection(doc);
+  const model::ClipboardContent copied = model::copySelectionAsPicture(doc);
   ASSERT_TRUE(copied.picture);
   const QImage picture = copied.picture->image();
   const auto blueRows = [&](double top, double bottom) {

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QMimeData>
 
+#include "platform/word/render/shape_render.h"
+
 namespace word::model {
 namespace {
 
@@ -46,18 +48,61 @@ QString fromSystemText(const QString& text) {
   return out;
 }
 
+// Our content as other programs see it: its plain text, its picture or that
+// of its drawing, and our mark. The picture is made only when a program
+// asks for it: a drawing copied (each condition sign is moved in line that
+// way) costs no picture that nobody looks at.
+class PublishedContent : public QMimeData {
+ public:
+  PublishedContent(ClipboardContent content, const QByteArray& mark)
+      : content_(std::move(content)) {
+    if (!content_.plainText.isEmpty()) setText(toSystemText(content_.plainText));
+    setData(kMarkFormat, mark);
+  }
+
+  bool hasFormat(const QString& type) const override {
+    return (type == kImageFormat && hasPicture()) || QMimeData::hasFormat(type);
+  }
+  QStringList formats() const override {
+    QStringList all = QMimeData::formats();
+    if (hasPicture()) all << kImageFormat;
+    return all;
+  }
+
+ protected:
+  QVariant retrieveData(const QString& type, QMetaType meta) const override {
+    if (type != kImageFormat || !hasPicture()) return QMimeData::retrieveData(type, meta);
+    if (picture_.isNull()) {
+      if (content_.picture) {
+        picture_ = content_.picture->image();
+      } else {
+        std::vector<const Shape*> shapes;
+        for (const auto& shape : content_.shapes) shapes.push_back(shape.get());
+        picture_ = renderShapes(shapes, &content_.objects);
+      }
+    }
+    return picture_;
+  }
+
+ private:
+  bool hasPicture() const { return content_.picture || !content_.shapes.empty(); }
+
+  ClipboardContent content_;
+  mutable QImage picture_;
+};
+
+void publish(const Application& app) {
+  if (QClipboard* system = systemClipboard()) {
+    system->setMimeData(new PublishedContent(app.clipboard, app.clipboardMark));
+  }
+}
+
 }  // namespace
 
 void putOnClipboard(Application& app, ClipboardContent content) {
   app.clipboard = std::move(content);
   app.clipboardMark = newMark();
-  QClipboard* system = systemClipboard();
-  if (!system) return;
-  auto* data = new QMimeData;
-  if (!app.clipboard.plainText.isEmpty()) data->setText(toSystemText(app.clipboard.plainText));
-  if (app.clipboard.picture) data->setImageData(app.clipboard.picture->image());
-  data->setData(kMarkFormat, app.clipboardMark);
-  system->setMimeData(data);
+  publish(app);
 }
 
 ClipboardContent clipboardToPaste(const Application& app) {
@@ -82,6 +127,10 @@ SavedClipboard::SavedClipboard(const Application& app)
   const QClipboard* system = systemClipboard();
   const QMimeData* data = system ? system->mimeData() : nullptr;
   if (!data) return;
+  if (!mark_.isEmpty() && data->data(kMarkFormat) == mark_) {
+    ours_ = true;
+    return;
+  }
   for (const QString& format : data->formats()) {
     if (format != kImageFormat) systemFormats_.emplace_back(format, data->data(format));
   }
@@ -91,6 +140,7 @@ SavedClipboard::SavedClipboard(const Application& app)
 void SavedClipboard::restore(Application& app) const {
   app.clipboard = content_;
   app.clipboardMark = mark_;
+  if (ours_) return publish(app);
   QClipboard* system = systemClipboard();
   if (!system) return;
   if (systemFormats_.empty() && !systemImage_.isValid()) {

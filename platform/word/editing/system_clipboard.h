@@ -35,6 +35,7 @@ class SavedClipboard {
  private:
   ClipboardContent content_;
   QByteArray mark_;
+  bool ours_ = false;  // the system clipboard held our content: it is put back whole
   std::vector<std::pair<QString, QByteArray>> systemFormats_;
   QVariant systemImage_;
 };
