@@ -233,12 +233,12 @@ void WriteConditionArrow(const QString& condition) {
 
   const Caret caret = SaveCaret();
   const InsertedShapes inserted;
-  // What the composition sets goes ahead: a failure stops it at its next
-  // call that waits, before anything sent after the failed call has run,
-  // as if it had stopped where that call was made.
-  const word::ahead::Handler stop = [](const word::AutomationError& error) { throw error; };
+  // What the composition sets, and the objects it sets them on, go ahead:
+  // a failure stops it at its next call that waits, before anything sent
+  // after the failed call has run, as if it had stopped where that call was
+  // made.
   try {
-    const word::ahead::Scope ahead(&stop);
+    const word::ahead::Scope ahead(&word::ahead::stopAtFailure());
     if (c.upper.isEmpty() && c.lower.isEmpty()) {
       placeBareSign(c.sign->bare, caret);
     } else {

@@ -31,7 +31,8 @@ void Object::run(const QString& member, const Args& args) const {
 }
 
 DispatchPtr Object::object(const QString& member, const Args& args) const {
-  return get(member, args).toObject();
+  const EditStep step;
+  return target().fetch(member, args);
 }
 
 std::vector<Variant> Object::getAll(const QStringList& members) const {

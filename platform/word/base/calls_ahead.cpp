@@ -16,6 +16,13 @@ Scope::~Scope() { current = outer_; }
 
 const Handler* Scope::handler() { return current; }
 
+bool Scope::objectsAhead() { return current == &stopAtFailure(); }
+
+const Handler& stopAtFailure() {
+  static const Handler stop = [](const AutomationError& error) { throw error; };
+  return stop;
+}
+
 void outstanding(const std::shared_ptr<Holder>& holder) {
   for (const auto& held : holders) {
     if (held.lock() == holder) return;

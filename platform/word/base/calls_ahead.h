@@ -28,10 +28,21 @@ class Scope {
 
   // The handler of the innermost scope; null where calls wait for their answers.
   static const Handler* handler();
+  // Whether objects fetched to be called go ahead too: only where a failure
+  // stops the run (stopAtFailure).
+  static bool objectsAhead();
 
  private:
   const Handler* outer_;
 };
+
+// The handler of a run of calls that ends at its first failure: the error
+// is raised at the run's next call that waits, before anything sent after
+// the failed call has run, as if it had been raised where that call was
+// made. In its scope the objects the run fetches only to call on (an item
+// of a collection, the selection) go ahead as well: a failed fetch ends the
+// run before any call on the object has run.
+const Handler& stopAtFailure();
 
 // What holds calls sent ahead: a connection to another process.
 class Holder {

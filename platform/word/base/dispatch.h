@@ -24,6 +24,11 @@ class Dispatch {
   virtual void post(const QString& member, CallKind kind, const Args& args) {
     invoke(member, kind, args);
   }
+  // The object a member names, to call on. An object in another process
+  // may be fetched ahead where calls_ahead.h allows it.
+  virtual DispatchPtr fetch(const QString& member, const Args& args) {
+    return invoke(member, CallKind::Get, args).toObject();
+  }
   // The object a member without arguments names (a selection's Font), to
   // call on; fetched now unless the object lives elsewhere and is cheaper
   // reached through this one each time it is used.

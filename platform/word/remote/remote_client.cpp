@@ -31,6 +31,9 @@ class RemoteDispatch : public Dispatch, public std::enable_shared_from_this<Remo
   void post(const QString& member, CallKind kind, const Args& args) override {
     connection_->post(shared_from_this(), handle_, {}, member, kind, args);
   }
+  DispatchPtr fetch(const QString& member, const Args& args) override {
+    return connection_->fetch(shared_from_this(), handle_, {}, member, args);
+  }
   DispatchPtr part(const QString& member) override;
   std::vector<Variant> getAll(const QStringList& members) override {
     return connection_->getAll(handle_, {}, members);
@@ -55,6 +58,9 @@ class RemotePart : public Dispatch {
   void post(const QString& member, CallKind kind, const Args& args) override {
     connection_->post(owner_, root(), path_, member, kind, args);
   }
+  DispatchPtr fetch(const QString& member, const Args& args) override {
+    return connection_->fetch(owner_, root(), path_, member, args);
+  }
   DispatchPtr part(const QString& member) override {
     return std::make_shared<RemotePart>(connection_, owner_, path_ + QStringList{member});
   }
@@ -62,7 +68,7 @@ class RemotePart : public Dispatch {
     return connection_->getAll(root(), path_, members);
   }
   // The part as an object of its own, for passing it to a call.
-  DispatchPtr fetch() const {
+  DispatchPtr resolve() const {
     return connection_->invoke(root(), path_.mid(0, path_.size() - 1), path_.back(),
                                CallKind::Get, {})
         .toObject();
@@ -165,7 +171,7 @@ ObjectCodec Connection::codec(std::vector<DispatchPtr>& fetched) {
             DispatchPtr object = d;
             // A part passed to a call is fetched first: the call needs its handle.
             if (const auto part = std::dynamic_pointer_cast<RemotePart>(d)) {
-              object = fetched.emplace_back(part->fetch());
+              object = fetched.emplace_back(part->resolve());
             }
             const auto remote = std::dynamic_pointer_cast<RemoteDispatch>(object);
             if (!remote)
@@ -180,15 +186,12 @@ ObjectCodec Connection::codec(std::vector<DispatchPtr>& fetched) {
 
 QByteArray Connection::request(quint8 op, quint64 handle, const QStringList& path,
                                const QString& member, CallKind kind, const Args& args,
-                               const ObjectCodec& objects) {
+                               const ObjectCodec& objects, quint64 promise) {
   QByteArray request;
   QDataStream out(&request, QIODevice::WriteOnly);
-  if (path.isEmpty()) {
-    out << quint8(op | quint8(Op::Invoke)) << handle;
-  } else {
-    out << quint8(op | quint8(Op::InvokeVia)) << handle;
-    writeNames(out, path);
-  }
+  out << quint8(op | quint8(path.isEmpty() ? Op::Invoke : Op::InvokeVia)) << handle;
+  if (op & kPromised) out << promise;
+  if (!path.isEmpty()) writeNames(out, path);
   out << member << quint8(kind) << quint32(args.size());
   for (const Variant& a : args) writeVariant(out, a, objects);
   if (request.size() > qsizetype(kMaxRequestSize))
@@ -217,6 +220,20 @@ void Connection::post(const DispatchPtr& target, quint64 handle, const QStringLi
   Args held = args;
   for (DispatchPtr& part : fetched) held.emplace_back(std::move(part));
   sendAhead({std::move(call), *handler, target, std::move(held)});
+}
+
+DispatchPtr Connection::fetch(const DispatchPtr& target, quint64 handle, const QStringList& path,
+                              const QString& member, const Args& args) {
+  if (!ahead::Scope::objectsAhead()) return invoke(handle, path, member, CallKind::Get, args).toObject();
+  std::vector<DispatchPtr> fetched;
+  const ObjectCodec objects = codec(fetched);
+  const quint64 promise = nextPromise_++;
+  QByteArray call = request(kSentAhead | kPromised, handle, path, member, CallKind::Get, args,
+                            objects, promise);
+  Args held = args;
+  for (DispatchPtr& part : fetched) held.emplace_back(std::move(part));
+  sendAhead({std::move(call), ahead::stopAtFailure(), target, std::move(held)});
+  return std::make_shared<RemoteDispatch>(shared_from_this(), promise);
 }
 
 void Connection::sendAhead(Ahead call) {

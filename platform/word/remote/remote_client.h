@@ -31,6 +31,10 @@ class Connection : public std::enable_shared_from_this<Connection>, public ahead
   // is in scope, the object `target` held until it is answered.
   void post(const DispatchPtr& target, quint64 handle, const QStringList& path,
             const QString& member, CallKind kind, const Args& args);
+  // The object a member names, to call on: fetched ahead where
+  // calls_ahead.h allows it, under a handle this side chooses.
+  DispatchPtr fetch(const DispatchPtr& target, quint64 handle, const QStringList& path,
+                    const QString& member, const Args& args);
   // The values of several members of that object, as one call.
   std::vector<Variant> getAll(quint64 handle, const QStringList& path,
                               const QStringList& members);
@@ -58,8 +62,10 @@ class Connection : public std::enable_shared_from_this<Connection>, public ahead
   std::optional<QByteArray> receive();
   // How objects travel in one call; parts passed to it are fetched into `fetched`.
   ObjectCodec codec(std::vector<DispatchPtr>& fetched);
+  // A call's bytes; `promise` names its result when the call is kPromised.
   QByteArray request(quint8 op, quint64 handle, const QStringList& path, const QString& member,
-                     CallKind kind, const Args& args, const ObjectCodec& objects);
+                     CallKind kind, const Args& args, const ObjectCodec& objects,
+                     quint64 promise = 0);
   // Sends a call and waits for its answer; raises the error it answers.
   Variant roundTrip(const QByteArray& request, const ObjectCodec& objects);
   void sendAhead(Ahead call);
@@ -79,6 +85,7 @@ class Connection : public std::enable_shared_from_this<Connection>, public ahead
   qsizetype taken_ = 0;
   std::vector<quint64> released_;
   std::deque<Ahead> ahead_;
+  quint64 nextPromise_ = kPromisedHandles;
 };
 
 // The word processor's application object over `connection`.

@@ -20,6 +20,11 @@ enum class Op : quint8 { Invoke = 1, Release = 2, Activate = 3, InvokeVia = 4, G
 // its answer (calls_ahead.h). When one fails, the server runs no call after
 // it, answering each with kSkipped, until the caller sends Resume.
 constexpr quint8 kSentAhead = 0x80;
+// Set, with kSentAhead, on a call whose result is an object the caller
+// names itself: the handle after the call's own, one of kPromisedHandles,
+// stands for that object in the calls that follow.
+constexpr quint8 kPromised = 0x40;
+constexpr quint64 kPromisedHandles = quint64(1) << 63;
 // What an answer starts with.
 enum class Status : quint8 { Done = 0, Failed = 1, Skipped = 2 };
 

@@ -293,7 +293,10 @@ QByteArray AutomationServer::answer(Session& session, const QByteArray& request)
   quint64 handle = 0;
   in >> code >> handle;
   const bool sentAhead = code & kSentAhead;
-  const Op op = Op(code & ~kSentAhead);
+  const bool promised = code & kPromised;
+  const Op op = Op(code & ~(kSentAhead | kPromised));
+  quint64 promise = 0;  // the handle the caller named the result by
+  if (promised) in >> promise;
   if (op == Op::Release) {
     if (handle != 0) objects.erase(handle);
     return {};
@@ -329,7 +332,8 @@ QByteArray AutomationServer::answer(Session& session, const QByteArray& request)
   try {
     if (in.status() != QDataStream::Ok ||
         (op != Op::Invoke && op != Op::InvokeVia && op != Op::GetAll) ||
-        (sentAhead && op == Op::GetAll))
+        (sentAhead && op == Op::GetAll) ||
+        (promised && (!sentAhead || !(promise & kPromisedHandles) || objects.count(promise))))
       raise(err::kInvalidCall, QStringLiteral("Malformed call."));
     const auto it = objects.find(handle);
     if (it == objects.end() || !it->second) raise(err::kObjectNotSet);
@@ -340,7 +344,15 @@ QByteArray AutomationServer::answer(Session& session, const QByteArray& request)
     const Variant result = op == Op::GetAll ? Variant(target->getAll(members))
                                             : target->invoke(member, CallKind(kind), args);
     out << quint8(Status::Done);
-    writeVariant(out, result, codec);
+    if (promised) {
+      // A result that is no object leaves the handle unset: calls on it fail.
+      if (result.type() == Variant::Type::Object && result.toObject()) {
+        objects[promise] = result.toObject();
+      }
+      writeVariant(out, Variant(), codec);
+    } else {
+      writeVariant(out, result, codec);
+    }
     if (reply.size() > qsizetype(kMaxFrameSize))
       raise(err::kCommandFailed, QStringLiteral("The answer is too large to pass on."));
   } catch (const AutomationError& e) {

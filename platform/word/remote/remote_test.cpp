@@ -266,6 +266,45 @@ TEST(RemoteTest, CallsSentAheadEndAsTheyWouldHaveHadTheyWaited) {
   EXPECT_EQ(remote::roundTrips() - before, 1u);
 }
 
+// In a run that stops at its first failure, the objects it fetches to call
+// on go ahead with the calls: a run over shapes found by name costs one round
+// trip, its last read. A fetch that fails stops the run there: nothing sent
+// after it runs, and its error comes at the next call that waits.
+TEST(RemoteTest, ObjectsFetchedAheadStopTheRunAtAFailure) {
+  ServedModel served;
+  const Application remote = served.connect();
+  remote.documents().add();
+  const Shapes shapes = remote.activeDocument().shapes();
+  shapes.addShape(1, 0, 0, 10, 10).setName(u"a"_s);
+  shapes.addShape(1, 20, 0, 10, 10).setName(u"b"_s);
+  const quint64 before = remote::roundTrips();
+  {
+    const ahead::Scope scope(&ahead::stopAtFailure());
+    shapes.item(u"a"_s).setLeft(5);
+    shapes.item(u"b"_s).setTop(7);
+    shapes.item(u"a"_s).setName(u"c"_s);
+    EXPECT_EQ(shapes.item(u"c"_s).left(), 5);
+  }
+  EXPECT_EQ(remote::roundTrips() - before, 1u);
+  EXPECT_EQ(shapes.item(u"b"_s).top(), 7);
+
+  int raised = 0;
+  try {
+    const ahead::Scope scope(&ahead::stopAtFailure());
+    shapes.item(u"b"_s).setLeft(40);
+    shapes.item(u"missing"_s).setLeft(1);
+    shapes.item(u"b"_s).setTop(70);
+    shapes.item(u"c"_s).setName(u"d"_s);
+    ahead::settle();
+  } catch (const AutomationError& e) {
+    raised = e.number();
+  }
+  EXPECT_EQ(raised, err::kNoSuchMember);
+  EXPECT_EQ(shapes.item(u"b"_s).left(), 40) << "what came before the failure ran";
+  EXPECT_EQ(shapes.item(u"b"_s).top(), 7) << "nothing after it did";
+  EXPECT_EQ(shapes.item(u"c"_s).left(), 5);
+}
+
 // Calls sent ahead to a word processor that goes away before answering
 // them: each hears so, in the order they were sent, and so do the calls
 // after them.
