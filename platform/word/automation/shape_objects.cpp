@@ -47,10 +47,12 @@ bool changes(const QString& member, CallKind kind) {
 // reach others.
 void beforeChange(model::Document& doc, const ShapeList& shapes, const QString& member,
                   CallKind kind) {
-  if (kind == CallKind::Put) {
-    doc.journal().shapesChanging(shapes);
-  } else if (changes(member, kind)) {
+  if (!changes(member, kind)) return;
+  // Moving one shape in the z-order moves the others.
+  if (member.compare(u"ZOrder"_s, Qt::CaseInsensitive) == 0) {
     doc.journal().objectsChanging();
+  } else {
+    doc.journal().shapesChanging(shapes);
   }
 }
 

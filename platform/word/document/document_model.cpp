@@ -344,7 +344,7 @@ TextAnchor Document::anchorForNewShape() {
 }
 
 void Document::addShape(const std::shared_ptr<Shape>& shape, const TextAnchor& anchor) {
-  journal_->objectsChanging();
+  journal_->tablesChanging();
   const std::function<void(const Shape&)> record = [&](const Shape& s) {
     if (s.text) recordStory(*s.text);
     for (const auto& item : s.items) record(*item);
@@ -364,7 +364,7 @@ void Document::addShape(const std::shared_ptr<Shape>& shape, const TextAnchor& a
 
 void Document::fitTextBox(Shape& shape) {
   if (!shape.text || !shape.textFrame.autoSize) return;
-  journal_->objectsChanging();
+  journal_->shapeChanging(shape);
   const Story& story = *shape.text;
   double widest = 0;
   for (int p = 0; p < story.paragraphCount(); ++p) {
@@ -382,7 +382,7 @@ void Document::fitTextBox(Shape& shape) {
 }
 
 void Document::deleteShape(Shape& shape) {
-  journal_->objectsChanging();
+  journal_->shapeChanging(shape);
   for (const auto& s : selection_.shapeRange()) {
     const Shape* top = s.get();
     while (top && top != &shape) top = top->parent;
@@ -396,7 +396,12 @@ void Document::deleteShape(Shape& shape) {
 }
 
 int Document::addInlineObject(InlineObject object) {
-  journal_->objectsChanging();
+  journal_->tablesChanging();
+  const std::function<void(const Shape&)> record = [&](const Shape& s) {
+    if (s.text) recordStory(*s.text);
+    for (const auto& item : s.items) record(*item);
+  };
+  for (const auto& s : object.drawing) record(*s);
   const int id = ++lastInlineId_;
   inlineObjects[id] = std::move(object);
   return id;

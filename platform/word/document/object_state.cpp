@@ -43,21 +43,34 @@ void ObjectState::keepTree(const std::shared_ptr<Shape>& s,
   for (const auto& item : s->items) keepTree(item, stories);
 }
 
+bool ObjectState::keepHolding(const Document& doc, const std::unordered_set<const Shape*>& wanted,
+                              std::vector<std::shared_ptr<Story>>& stories) {
+  std::size_t found = 0;
+  forEachDrawing(doc, [&](const std::shared_ptr<Shape>& drawing) {
+    if (holdsAny(*drawing, wanted)) {
+      keepTree(drawing, stories);
+      ++found;
+    }
+  });
+  return found > 0;
+}
+
 std::vector<std::shared_ptr<Story>> ObjectState::keep(
     const Document& doc, const std::vector<std::shared_ptr<Shape>>& shapes) {
   std::vector<std::shared_ptr<Story>> stories;
   if (whole_) return stories;
-  const std::unordered_set<const Shape*> wanted = [&] {
-    std::unordered_set<const Shape*> set;
-    for (const auto& s : shapes) set.insert(s.get());
-    return set;
-  }();
-  forEachDrawing(doc, [&](const std::shared_ptr<Shape>& drawing) {
-    if (holdsAny(*drawing, wanted)) keepTree(drawing, stories);
-  });
+  std::unordered_set<const Shape*> wanted;
+  for (const auto& s : shapes) wanted.insert(s.get());
+  keepHolding(doc, wanted, stories);
   // A shape outside the document's drawings (one cut) is kept as it is.
   for (const auto& s : shapes) keepTree(s, stories);
   return stories;
+}
+
+std::vector<std::shared_ptr<Story>> ObjectState::keep(const Document& doc, const Shape& shape) {
+  std::vector<std::shared_ptr<Story>> stories;
+  if (whole_ || keepHolding(doc, {&shape}, stories)) return stories;
+  return keepAll(doc);  // a shape of no drawing: keep everything rather than guess
 }
 
 std::vector<std::shared_ptr<Story>> ObjectState::keepAll(const Document& doc) {

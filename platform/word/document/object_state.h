@@ -29,6 +29,7 @@ class ObjectState {
   // text boxes' stories among those it kept.
   std::vector<std::shared_ptr<Story>> keep(const Document& doc,
                                            const std::vector<std::shared_ptr<Shape>>& shapes);
+  std::vector<std::shared_ptr<Story>> keep(const Document& doc, const Shape& shape);
   // Keeps every shape the document holds, where not kept yet.
   std::vector<std::shared_ptr<Story>> keepAll(const Document& doc);
   bool whole() const { return whole_; }
@@ -48,6 +49,9 @@ class ObjectState {
     std::optional<Anchor> anchor;
   };
 
+  // Keeps the drawings that hold any of `wanted`; false when none does.
+  bool keepHolding(const Document& doc, const std::unordered_set<const Shape*>& wanted,
+                   std::vector<std::shared_ptr<Story>>& stories);
   // Keeps `shape` and its members where not kept yet, with their stories.
   void keepTree(const std::shared_ptr<Shape>& shape, std::vector<std::shared_ptr<Story>>& stories);
 

@@ -88,6 +88,14 @@ void UndoJournal::shapesChanging(const std::vector<std::shared_ptr<Shape>>& shap
   if (listening()) recordStories(objectsBefore().keep(doc_, shapes));
 }
 
+void UndoJournal::tablesChanging() {
+  if (listening()) objectsBefore();
+}
+
+void UndoJournal::shapeChanging(const Shape& shape) {
+  if (listening()) recordStories(objectsBefore().keep(doc_, shape));
+}
+
 bool UndoJournal::undo() {
   if (done_ == 0) return false;
   Step& step = steps_[done_ - 1];

@@ -39,6 +39,9 @@ class UndoJournal : public StoryRecorder {
   // second form before properties of `shapes` alone change.
   void objectsChanging();
   void shapesChanging(const std::vector<std::shared_ptr<Shape>>& shapes);
+  void shapeChanging(const Shape& shape);
+  // Before shapes or objects are added, which changes none already there.
+  void tablesChanging();
 
   void inserted(Story& story, int pos, int n) override;
   void removing(Story& story, int start, int end) override;

@@ -82,6 +82,27 @@ INSTANTIATE_TEST_SUITE_P(
                  [](UndoFixture& f) {
                    f.doc.shapes().range({f.box.name(), f.doc.shapes().item(2).name()}).group();
                  }},
+        EditCase{"ShapeDuplicated",
+                 [](UndoFixture& f) {
+                   const EditStep step;
+                   f.box.duplicate().setLeft(200);
+                 }},
+        EditCase{"ShapeFlippedAndScaled",
+                 [](UndoFixture& f) {
+                   const EditStep step;
+                   f.doc.shapes().item(2).flip(0);
+                   f.doc.shapes().item(2).scaleWidth(2);
+                 }},
+        EditCase{"ShapeSetInLine", [](UndoFixture& f) { f.box.convertToInlineShape(); }},
+        EditCase{"GroupUngroupedAndAMemberMoved",
+                 [](UndoFixture& f) {
+                   const EditStep step;
+                   f.doc.shapes()
+                       .range({f.box.name(), f.doc.shapes().item(2).name()})
+                       .group()
+                       .ungroup();
+                   f.box.setTop(60);
+                 }},
         // A step that sets one shape's properties keeps only that shape's
         // drawing; a later change in the same step that may reach others
         // keeps the rest as they were when the step began.
