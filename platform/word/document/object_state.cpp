@@ -27,9 +27,13 @@ void forEachDrawing(const Document& doc, F&& f) {
 ObjectState ObjectState::tables(const Document& doc) {
   ObjectState state;
   state.set_ = doc.shapes;
-  state.objects_ = doc.inlineObjects;
-  state.lastInlineId_ = doc.lastInlineId_;
   return state;
+}
+
+void ObjectState::keepObjects(const Document& doc) {
+  if (objects_) return;
+  objects_ = doc.inlineObjects;
+  lastInlineId_ = doc.lastInlineId_;
 }
 
 void ObjectState::keepTree(const std::shared_ptr<Shape>& s,
@@ -74,6 +78,7 @@ std::vector<std::shared_ptr<Story>> ObjectState::keep(const Document& doc, const
 }
 
 std::vector<std::shared_ptr<Story>> ObjectState::keepAll(const Document& doc) {
+  keepObjects(doc);
   std::vector<std::shared_ptr<Story>> stories;
   forEachDrawing(doc, [&](const std::shared_ptr<Shape>& drawing) { keepTree(drawing, stories); });
   whole_ = true;
@@ -92,8 +97,10 @@ ObjectState ObjectState::capture(const Document& doc, const ObjectState* also) {
 
 void ObjectState::restore(Document& doc) const {
   doc.shapes = set_;
-  doc.inlineObjects = objects_;
-  doc.lastInlineId_ = lastInlineId_;
+  if (objects_) {
+    doc.inlineObjects = *objects_;
+    doc.lastInlineId_ = lastInlineId_;
+  }
   for (const SavedShape& saved : shapes_) {
     Shape& s = *saved.shape;
     s = saved.properties;

@@ -20,10 +20,12 @@ class ObjectState {
   // The shapes the document holds, and those `also` remembers (shapes a
   // change took out of the document still have properties to put back).
   static ObjectState capture(const Document& doc, const ObjectState* also = nullptr);
-  // The set of shapes and the table of objects alone, for a change that
-  // keeps the shapes it is about to change (keep, keepAll) as it goes: a
-  // change of one shape costs no copy of all the others.
+  // The set of shapes alone, for a change that keeps what it is about to
+  // change as it goes (keepObjects, keep, keepAll): a change of one shape
+  // costs no copy of all the others, nor of the table of inline objects.
   static ObjectState tables(const Document& doc);
+  // Keeps the table of inline objects, where not kept yet.
+  void keepObjects(const Document& doc);
   // Keeps the drawings that hold any of `shapes` (the whole drawing: a
   // member's change may move its group), where not kept yet; returns the
   // text boxes' stories among those it kept.
@@ -56,7 +58,7 @@ class ObjectState {
   void keepTree(const std::shared_ptr<Shape>& shape, std::vector<std::shared_ptr<Story>>& stories);
 
   ShapeSet set_;
-  InlineObjects objects_;
+  std::optional<InlineObjects> objects_;  // kept by a change that may touch the table
   int lastInlineId_ = 0;
   std::vector<SavedShape> shapes_;
   std::unordered_set<const Shape*> kept_;

@@ -40,7 +40,7 @@ class UndoJournal : public StoryRecorder {
   void objectsChanging();
   void shapesChanging(const std::vector<std::shared_ptr<Shape>>& shapes);
   void shapeChanging(const Shape& shape);
-  // Before shapes or objects are added, which changes none already there.
+  // Before shapes or inline objects are added, which changes none already there.
   void tablesChanging();
 
   void inserted(Story& story, int pos, int n) override;
