@@ -196,9 +196,9 @@ void paste(Document& doc, const ClipboardContent& content) {
       InlineObject object;
       object.type = kInlineEmbeddedObject;
       object.drawing = pasted;
-      QImage picture = renderShapes(raw(pasted));
-      object.width = picture.width() / kPixelsPerPoint;
-      object.height = picture.height() / kPixelsPerPoint;
+      const QSizeF size = pictureSize(raw(pasted));
+      object.width = size.width();
+      object.height = size.height();
       insertObject(doc, std::move(object));
       return;
     }

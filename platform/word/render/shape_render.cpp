@@ -308,11 +308,23 @@ void paintShape(QPainter& p, const Shape& shape, const InlineObjects* objects) {
   picturePainter(objects).paintShapeTree(p, shape);
 }
 
+namespace {
+
+// The whole pixels a picture of `bounds` takes.
+QSize pixelsOf(const QRectF& bounds) {
+  return {std::max(1, int(std::ceil(bounds.width() * kPixelsPerPoint))),
+          std::max(1, int(std::ceil(bounds.height() * kPixelsPerPoint)))};
+}
+
+}  // namespace
+
+QSizeF pictureSize(const std::vector<const Shape*>& shapes) {
+  return QSizeF(pixelsOf(drawingFrame(shapes))) / kPixelsPerPoint;
+}
+
 QImage renderShapes(const std::vector<const Shape*>& shapes, const InlineObjects* objects) {
   const QRectF bounds = drawingFrame(shapes);
-  QImage image(std::max(1, int(std::ceil(bounds.width() * kPixelsPerPoint))),
-               std::max(1, int(std::ceil(bounds.height() * kPixelsPerPoint))),
-               QImage::Format_ARGB32_Premultiplied);
+  QImage image(pixelsOf(bounds), QImage::Format_ARGB32_Premultiplied);
   setResolution(image);
   image.fill(Qt::transparent);
   QPainter p(&image);

@@ -31,6 +31,9 @@ double textBoxWidth(const Shape& shape, const TextMeasurer& measurer);
 // line ends, arrowheads). Never empty, even for a single straight line.
 QRectF drawingFrame(const std::vector<const Shape*>& shapes);
 
+// The size in points of renderShapes' picture, without drawing it.
+QSizeF pictureSize(const std::vector<const Shape*>& shapes);
+
 // The shapes drawn into a picture of their frame, on a transparent ground,
 // with the inline objects their text boxes hold in `objects`.
 QImage renderShapes(const std::vector<const Shape*>& shapes,
