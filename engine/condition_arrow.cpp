@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 #include "engine/autotext_insertion.h"
 #include "engine/centre_flag.h"
@@ -91,7 +92,10 @@ struct Caret {
   int page = 0;
 };
 
+// The objects fetched only to be read from go ahead of the first read (a
+// failed fetch is raised there): here and in InsertedShapes.
 Caret SaveCaret() {
+  const word::ahead::Scope fetchAhead(&word::ahead::stopAtFailure());
   const word::Selection sel = selection();
   Caret c;
   c.column = sel.information(word::wdFirstCharacterColumnNumber).toInt();
@@ -112,7 +116,10 @@ void RestoreCaret(const Caret& c) {
 // them out again.
 class InsertedShapes {
  public:
-  InsertedShapes() : before_(documentShapes().count()) {}
+  InsertedShapes() {
+    const word::ahead::Scope fetchAhead(&word::ahead::stopAtFailure());
+    before_ = documentShapes().count();
+  }
 
   void remove() const {
     int count = 0;
@@ -121,7 +128,7 @@ class InsertedShapes {
   }
 
  private:
-  int before_;
+  int before_ = 0;
 };
 
 // Takes the text box named `boxName` of the inserted entry under a name of
@@ -191,23 +198,24 @@ void composeSign(const Condition& c, const Caret& caret) {
   const QString signName = UniqueShapeName();
   shapes.item(u"kt003"_s).setName(signName);
 
-  double widest = 0;
+  // Nothing after the boxes' heights changes their widths: each is read once.
+  std::vector<double> widths;
   for (const QString& name : boxes) {
     const word::Shape box = shapes.item(name);
     box.setHeight(kTextBoxHeight);
     box.setVisible(true);
-    widest = std::max(widest, box.width());
+    widths.push_back(box.width());
   }
   const word::Shape sign = shapes.item(signName);
-  sign.setWidth(widest + kSignOverhang);
+  sign.setWidth(*std::max_element(widths.begin(), widths.end()) + kSignOverhang);
   const QStringList all = boxes + QStringList{signName};
   shapes.range(all).setVisible(true);
 
-  const double signWidth = sign.width();
-  const double signLeft = sign.left();
-  for (const QString& name : boxes) {
-    const word::Shape box = shapes.item(name);
-    box.setLeft(float(signLeft + (signWidth - box.width()) / 2));
+  const std::vector<word::Variant> signBox = sign.getAll({u"Width"_s, u"Left"_s});
+  const double signWidth = signBox[0].toDouble();
+  const double signLeft = signBox[1].toDouble();
+  for (qsizetype i = 0; i < boxes.size(); ++i) {
+    shapes.item(boxes[i]).setLeft(float(signLeft + (signWidth - widths[size_t(i)]) / 2));
   }
   shapes.range(all).group().select();
   placeInLine(caret);

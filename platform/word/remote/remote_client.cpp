@@ -196,7 +196,6 @@ QByteArray Connection::request(quint8 op, quint64 handle, const QStringList& pat
   for (const Variant& a : args) writeVariant(out, a, objects);
   if (request.size() > qsizetype(kMaxRequestSize))
     raise(err::kBadParameter, QStringLiteral("The call is too large to pass on."));
-  if (qEnvironmentVariableIsSet("TRACE_CALLS")) fprintf(stderr, "%s %s %s %d\n", op ? "AHEAD" : "CALL ", qPrintable(path.join('.')), qPrintable(member), int(kind));
   return request;
 }
 

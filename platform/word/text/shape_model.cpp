@@ -164,8 +164,22 @@ QString ShapeSet::defaultName(const Shape& s) {
 
 void ShapeSet::index(const std::shared_ptr<Shape>& s) {
   lastId_ = std::max(lastId_, s->id);  // ids a shape came with (from a file) stay unique
-  byName_[s->name.toLower()].push_back(s);
+  remember(s->name, s);
   for (const auto& item : s->items) index(item);
+}
+
+void ShapeSet::remember(const QString& name, const std::shared_ptr<Shape>& s) {
+  byName_[name.toLower()].push_back(s);
+  if (++named_ < forgetAt_) return;
+  // Shapes no longer alive cannot come back: their names are forgotten, so
+  // the index grows with the shapes there are, not with all there were.
+  named_ = 0;
+  for (auto it = byName_.begin(); it != byName_.end();) {
+    std::erase_if(it.value(), [](const std::weak_ptr<Shape>& w) { return w.expired(); });
+    named_ += qsizetype(it.value().size());
+    it = it.value().empty() ? byName_.erase(it) : std::next(it);
+  }
+  forgetAt_ = std::max(kFirstForgetting, 2 * named_);
 }
 
 void ShapeSet::add(const std::shared_ptr<Shape>& s) {
@@ -210,7 +224,7 @@ bool ShapeSet::nameInUse(const QString& name, const Shape* except) const {
 
 void ShapeSet::rename(const std::shared_ptr<Shape>& s, const QString& name) {
   s->name = name;
-  byName_[name.toLower()].push_back(s);
+  remember(name, s);
 }
 
 void ShapeSet::remove(Shape& s) {
@@ -243,7 +257,7 @@ std::shared_ptr<Shape> ShapeSet::group(const std::vector<std::shared_ptr<Shape>>
   g->fitToContent();
   shapes_.push_back(g);
   top_.insert(g.get());
-  byName_[g->name.toLower()].push_back(g);
+  remember(g->name, g);
   return g;
 }
 

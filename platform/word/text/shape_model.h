@@ -204,12 +204,16 @@ class ShapeSet {
 
  private:
   void index(const std::shared_ptr<Shape>& s);
+  void remember(const QString& name, const std::shared_ptr<Shape>& s);
 
   std::vector<std::shared_ptr<Shape>> shapes_;
   QSet<const Shape*> top_;  // the shapes of shapes_, for quick membership tests
   // Every name a shape ever had, lower-cased, with the shapes that had it in
   // the order they took it; entries of renamed or removed shapes are skipped.
   QHash<QString, std::vector<std::weak_ptr<Shape>>> byName_;
+  static constexpr qsizetype kFirstForgetting = 256;
+  qsizetype named_ = 0;                       // entries of byName_
+  qsizetype forgetAt_ = kFirstForgetting;  // when to drop the entries of shapes gone
   int lastId_ = 0;
   int lastZ_ = 0;
   int firstZ_ = 0;

@@ -149,6 +149,27 @@ TEST(ShapeTest, NameSharedByInsertedEntriesFindsTheNewest) {
   EXPECT_EQ(f.doc.shapes().item(u"kt001"_s).left(), 100);
 }
 
+// A long session makes and drops far more shapes than the undo journal
+// keeps; the names of those gone for good are forgotten, never the living's.
+TEST(ShapeTest, NamesOfShapesGoneForGoodAreForgottenAndTheLivingStillFound) {
+  WordFixture f;
+  square(f, u"a"_s, 0, kRed);
+  square(f, u"m"_s, 10, kGreen);
+  square(f, u"n"_s, 20, kGreen);
+  f.doc.shapes().range({u"m"_s, u"n"_s}).group().setName(u"g"_s);
+  for (int i = 0; i < 2000; ++i) {
+    const Shape s = f.doc.shapes().addShape(1, 0, 0, 5, 5);
+    s.setName(u"x"_s);
+    s.remove();
+  }
+  EXPECT_EQ(f.doc.shapes().item(u"a"_s).left(), 0);
+  EXPECT_EQ(f.doc.shapes().item(u"g"_s).groupItems().item(u"m"_s).left(), 10);
+  EXPECT_EQ(errorOf([&] { square(f, u"m"_s, 0, kRed); }), err::kPermissionDenied);
+  EXPECT_EQ(errorOf([&] { f.doc.shapes().item(u"x"_s); }), err::kNoSuchMember);
+  EXPECT_EQ(square(f, u"x"_s, 30, kRed).left(), 30);
+  EXPECT_EQ(f.doc.shapes().item(u"x"_s).left(), 30);
+}
+
 TEST(ShapeTest, FloatingShapesCannotBeInsertedInATextBox) {
   WordFixture f;
   const Shape box = f.doc.shapes().addTextbox(1, 0, 0, 100, 30);
