@@ -1,11 +1,15 @@
 # Precompiled headers: the Qt and standard headers nearly every file includes,
-# compiled once per target instead of once per file.
+# compiled once per target instead of once per batch. Only with clang: GCC's are
+# over 100 MB each, and reading one into every batch of a unity build costs more
+# than parsing the headers it saves.
 set(CORVANE_PCH <QString> <QStringList> <QHash> <QList> <memory> <vector> <functional>)
 
 # corvane_precompile(<target> [TEST]): the common headers, and GoogleTest's for tests.
 function(corvane_precompile target)
   cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
-  if(ARG_TEST)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  elseif(ARG_TEST)
     target_precompile_headers(${target} PRIVATE ${CORVANE_PCH} <gtest/gtest.h>)
   else()
     target_precompile_headers(${target} PRIVATE ${CORVANE_PCH})

@@ -3,11 +3,14 @@
 #include <QPainter>
 #include <cmath>
 
+#include "platform/desktop/screen_metrics.h"
+
 namespace controls {
+
+using desktop::kTwipsPerPixel;
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kMarginTwips = 40;
 constexpr int kPenWidth = 3;
 

@@ -7,15 +7,16 @@
 #include "controls/tile_pictures.h"
 #include "platform/desktop/key_translation.h"
 #include "platform/desktop/mouse_buttons.h"
+#include "platform/desktop/screen_metrics.h"
 #include "platform/desktop/sys_color.h"
 
 namespace controls {
 
 using namespace Qt::StringLiterals;
 
-namespace {
+using desktop::kTwipsPerPixel;
 
-constexpr double kTwipsPerPixel = 15.0;
+namespace {
 
 int px(double twips) { return qRound(twips / kTwipsPerPixel); }
 QRect px(const QRectF& twips) {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "controls/test_support.h"
+
 namespace {
 
 using namespace controls;
+using controls::test_support::kMagenta;
 
-constexpr QRgb kMagenta = qRgb(255, 0, 255);
 constexpr QRgb kBlue = qRgb(0, 0, 200);
 
 TEST(PreparedPictureTest, NearKeyColoursBecomeTheKeyAndLeaveTheOutline) {

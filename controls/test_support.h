@@ -11,6 +11,10 @@ namespace controls::test_support {
 
 using namespace Qt::StringLiterals;
 
+constexpr ColorRef kFace = 0xF0F0F0;  // the system button face
+// The key colour pictures mark their transparent background with.
+constexpr QRgb kMagenta = qRgb(255, 0, 255);
+
 // Every character 6 pixels wide, lines 12 pixels high.
 class StubMeasurer : public TextMeasurer {
  public:

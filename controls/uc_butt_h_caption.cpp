@@ -8,13 +8,12 @@
 namespace controls {
 
 using namespace Qt::StringLiterals;
+using desktop::kBlack;
+using desktop::kGrey;
+using desktop::kWhite;
 using desktop::TranslateSysColor;
 
 namespace {
-
-constexpr ColorRef kWhite = 0xFFFFFF;
-constexpr ColorRef kGrey = 0x808080;
-constexpr ColorRef kBlack = 0x000000;
 
 // Captions of status buttons carry this prefix, which is never shown.
 const QString kStatusPrefix = u"STAT>"_s;

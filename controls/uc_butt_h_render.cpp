@@ -10,15 +10,10 @@
 
 namespace controls {
 
+using desktop::kBlack;
+using desktop::kGrey;
+using desktop::kWhite;
 using desktop::TranslateSysColor;
-
-namespace {
-
-constexpr ColorRef kWhite = 0xFFFFFF;
-constexpr ColorRef kGrey = 0x808080;
-constexpr ColorRef kBlack = 0x000000;
-
-}  // namespace
 
 void ucButtH::paintEvent(QPaintEvent*) {
   drawingDelayed_ = false;

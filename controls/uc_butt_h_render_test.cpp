@@ -12,11 +12,10 @@ using namespace Qt::StringLiterals;
 using namespace controls;
 using namespace controls::test_support;
 
-constexpr ColorRef kFace = 0xF0F0F0;  // the system button face
 constexpr ColorRef kPale = 0xE9E9E9;
-constexpr ColorRef kGrey = 0x808080;
-constexpr ColorRef kWhite = 0xFFFFFF;
-constexpr ColorRef kBlack = 0x000000;
+using desktop::kBlack;
+using desktop::kGrey;
+using desktop::kWhite;
 
 // A 75 x 23 rectangular button on a shown window; the cursor is over it on demand.
 class ButtonRenderTest : public ::testing::Test {

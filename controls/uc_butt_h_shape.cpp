@@ -6,15 +6,10 @@
 
 namespace controls {
 
+using desktop::kBlack;
+using desktop::kGrey;
+using desktop::kWhite;
 using desktop::TranslateSysColor;
-
-namespace {
-
-constexpr ColorRef kWhite = 0xFFFFFF;
-constexpr ColorRef kGrey = 0x808080;
-constexpr ColorRef kBlack = 0x000000;
-
-}  // namespace
 
 // Builds the window region of the current shape with the straight body and the inner regions
 // the painting frames and clips to. The elliptic and picture shapes leave their white-to-grey

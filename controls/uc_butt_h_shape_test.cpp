@@ -12,9 +12,6 @@ namespace {
 using namespace controls;
 using namespace controls::test_support;
 
-constexpr ColorRef kFace = 0xF0F0F0;  // the system button face
-constexpr QRgb kMagenta = qRgb(255, 0, 255);
-
 // A 64 x 32 picture: a blue ellipse and a yellow bar on magenta, with a nearly magenta speck
 // that belongs to the background.
 QImage shapedPicture() {

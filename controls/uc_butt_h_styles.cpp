@@ -3,13 +3,13 @@
 
 namespace controls {
 
+using desktop::kBlack;
+using desktop::kGrey;
+using desktop::kWhite;
 using desktop::TranslateSysColor;
 
 namespace {
 
-constexpr ColorRef kWhite = 0xFFFFFF;
-constexpr ColorRef kGrey = 0x808080;
-constexpr ColorRef kBlack = 0x000000;
 constexpr ColorRef kPale = 0xE9E9E9;
 constexpr ColorRef kNone = kNoColor;
 

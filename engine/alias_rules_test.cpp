@@ -54,9 +54,6 @@ class RefusingPut : public word::Dispatch {
   QString member_;
 };
 
-// The equals sign of the user template, as the drawing the dump shows.
-const QString kEquals = u"⟪drawing 28.5x12 [shape \"s\" 0,0 24x8]⟫"_s;
-
 class AliasTest : public ChemRuleTest {
  protected:
   explicit AliasTest(Provider provider = Provider::InProcess)
@@ -73,7 +70,7 @@ class AliasTest : public ChemRuleTest {
 };
 
 TEST_F(AliasTest, AliasInsertsItsResource) {
-  EXPECT_EQ(writeLine(u"a{dh}b"_s), u"¶{base=1} \"a\" "_s + kEquals + u" \"b\""_s);
+  EXPECT_EQ(writeLine(u"a{dh}b"_s), u"¶{base=1} \"a\" "_s + kUserEquals + u" \"b\""_s);
   EXPECT_TRUE(prompts().empty());
 }
 
@@ -83,7 +80,7 @@ TEST_F(AliasTest, ResourceNotCentredSitsOnTheFarEastBaseLine) {
 }
 
 TEST_F(AliasTest, SameAliasTwice) {
-  EXPECT_EQ(writeLine(u"{dh}{dh}"_s), u"¶{base=1} "_s + kEquals + u" "_s + kEquals);
+  EXPECT_EQ(writeLine(u"{dh}{dh}"_s), u"¶{base=1} "_s + kUserEquals + u" "_s + kUserEquals);
 }
 
 // An unknown alias, or one that differs in case, is written as text, silently.
@@ -93,7 +90,7 @@ TEST_F(AliasTest, UnknownAliasIsText) {
 }
 
 TEST_F(AliasTest, AliasWithoutClosingBraceTakesTheRestOfTheLine) {
-  EXPECT_EQ(writeLine(u"a{dh"_s), u"¶{base=1} \"a\" "_s + kEquals);
+  EXPECT_EQ(writeLine(u"a{dh"_s), u"¶{base=1} \"a\" "_s + kUserEquals);
 }
 
 // Without a resource of that alias, an entry named like the braced alias is
@@ -105,7 +102,7 @@ TEST_F(AliasTest, EntryNamedLikeTheAlias) {
   userTemplate().autoTextEntries().add(u"{q}"_s, sel.range());
   sel.setStart(1);
   writeLine(u"{dh}{q}"_s);
-  EXPECT_EQ(dumped(), u"¶{base=3} \"Q\" "_s + kEquals + u" \"Q\""_s);
+  EXPECT_EQ(dumped(), u"¶{base=3} \"Q\" "_s + kUserEquals + u" \"Q\""_s);
 }
 
 // The failures of an alias's steps, whether the engine reaches the word
@@ -124,7 +121,7 @@ TEST_P(AliasErrorTest, LaterFailuresAreStillReported) {
       .item(u"焓变"_s)
       .remove();
   EXPECT_EQ(writeLine(u"{nope}{dh}(H)b"_s),
-            u"¶{base=1} \"{nope}\" "_s + kEquals + u" \"  （┉）  b\""_s);
+            u"¶{base=1} \"{nope}\" "_s + kUserEquals + u" \"  （┉）  b\""_s);
   EXPECT_EQ(prompts().size(), 1u);
 }
 
@@ -137,7 +134,7 @@ TEST_P(AliasErrorTest, RefusedAlignmentAfterTheInsertion) {
   tavo.type(u"a{dh}b"_s);
   WriteLineToWord(chain);
   shared().WordApp = app;
-  EXPECT_EQ(dumped(), u"\"a\" "_s + kEquals + u" \"b\""_s);
+  EXPECT_EQ(dumped(), u"\"a\" "_s + kUserEquals + u" \"b\""_s);
   EXPECT_TRUE(prompts().empty());
 }
 

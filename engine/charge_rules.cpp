@@ -1,5 +1,6 @@
 #include "engine/charge_rules.h"
 
+#include "engine/ascii_digit.h"
 #include "engine/rule_output.h"
 #include "engine/script_writes.h"
 #include "engine/sign_rules.h"
@@ -9,7 +10,6 @@ namespace {
 
 bool isPlus(QChar c) { return c == u'+' || c == u'＋'; }
 bool isMinus(QChar c) { return c == u'-' || c == u'－'; }
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool isCapital(QChar c) { return c >= u'A' && c <= u'Z'; }
 bool isSmallLetter(QChar c) { return c >= u'a' && c <= u'z'; }
 
@@ -60,7 +60,7 @@ void raisedPlusGlyph(ChemWalk& walk) {
 void writePlainNumber(ChemWalk& walk) {
   walk.FlushPendingRun();
   int digits = 0;
-  for (QChar c = walk.current(); isDigit(c); c = charAt(walk, ++digits)) {
+  for (QChar c = walk.current(); isAsciiDigit(c); c = charAt(walk, ++digits)) {
     TypeText(walk, QString(c));
   }
   walk.skip(digits - 1);
@@ -110,7 +110,7 @@ bool PlusBeforeStateRule(ChemWalk& walk) {
 
 bool CountRule(ChemWalk& walk) {
   const QChar digit = walk.current();
-  if (!isDigit(digit)) return false;
+  if (!isAsciiDigit(digit)) return false;
   if (!followsCountPredecessor(walk)) {
     writePlainNumber(walk);
     return true;
@@ -121,7 +121,7 @@ bool CountRule(ChemWalk& walk) {
   const bool lowCharge = digit >= u'1' && digit <= u'3';
   walk.FlushPendingRun();
   if (isMinus(n)) {
-    if (m == u'e' || isDigit(m)) {  // S2-2e: the minus is a dash, the 2 a count
+    if (m == u'e' || isAsciiDigit(m)) {  // S2-2e: the minus is a dash, the 2 a count
       LoweredWrite(walk, QString(digit));
     } else {
       RaisedWrite(walk, [&] {
@@ -143,7 +143,7 @@ bool CountRule(ChemWalk& walk) {
   } else if (lowCharge && walk.text().mid(walk.position() + 1, 2) == u"(a") {
     RaisedWrite(walk, [&] { TypeText(walk, digit + QStringLiteral("+")); });
     walk.skip(1);
-  } else if (lowCharge && !isDigit(m) && !isCapital(m) && !isSmallLetter(m) &&
+  } else if (lowCharge && !isAsciiDigit(m) && !isCapital(m) && !isSmallLetter(m) &&
              !QStringView(u"([{＋□").contains(m)) {
     // The plus after it is a charge of its own unless an operand follows.
     RaisedWrite(walk, [&] { TypeText(walk, QString(digit)); });

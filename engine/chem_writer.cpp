@@ -1,5 +1,6 @@
 #include "engine/chem_writer.h"
 
+#include "engine/ascii_digit.h"
 #include "engine/paper_layout.h"
 #include "engine/shared_state.h"
 #include "engine/wiring.h"
@@ -9,8 +10,6 @@ namespace {
 
 // Past this length Word stops redrawing while the text is written.
 constexpr int kLongText = 150;
-
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 void setUp(ChemWalk& walk) {
   if (walk.length() > kLongText) {
@@ -27,7 +26,7 @@ void setUp(ChemWalk& walk) {
 void typeLeadingDigits(ChemWalk& walk) {
   const int from = walk.position();
   int end = from;
-  while (end <= walk.length() && isDigit(walk.text()[end - 1])) ++end;
+  while (end <= walk.length() && isAsciiDigit(walk.text()[end - 1])) ++end;
   const QString digits = walk.text().mid(from - 1, end - from);
   walk.stepAhead([&] { walk.selection().typeText(digits); });
   walk.setPosition(end);

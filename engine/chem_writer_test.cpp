@@ -123,9 +123,6 @@ TEST_P(FrameTest, DumpsAsExpected) {
   EXPECT_TRUE(prompts().empty());
 }
 
-constexpr WriteMode kLine = WriteMode::Line;
-constexpr WriteMode kText = WriteMode::Text;
-
 INSTANTIATE_TEST_SUITE_P(
     ChemWriter, FrameTest,
     ::testing::Values(
@@ -310,17 +307,17 @@ INSTANTIATE_TEST_SUITE_P(
     ChemWriter, RefusedCallTest,
     ::testing::Combine(
         kBothProviders,
-        ::testing::Values(RefusedCase{"GetInLine", word::CallKind::Get, kLine, kLineTail},
-                          RefusedCase{"PutInLine", word::CallKind::Put, kLine, kLineTail},
-                          RefusedCase{"CallInLine", word::CallKind::Call, kLine, kLineTail},
-                          RefusedCase{"GetInText", word::CallKind::Get, kText, kTextTail},
-                          RefusedCase{"PutInText", word::CallKind::Put, kText, kTextTail},
-                          RefusedCase{"CallInText", word::CallKind::Call, kText, kTextTail},
-                          RefusedCase{"PutAheadInLine", word::CallKind::Put, kLine, kLineTail, true},
-                          RefusedCase{"CallAheadInLine", word::CallKind::Call, kLine, kLineTail, true},
-                          RefusedCase{"PutAheadInText", word::CallKind::Put, kText, kTextTail, true},
-                          RefusedCase{"CallAheadInText", word::CallKind::Call, kText, kTextTail,
-                                      true})),
+        ::testing::Values(
+            RefusedCase{"GetInLine", word::CallKind::Get, kLine, kLineTail},
+            RefusedCase{"PutInLine", word::CallKind::Put, kLine, kLineTail},
+            RefusedCase{"CallInLine", word::CallKind::Call, kLine, kLineTail},
+            RefusedCase{"GetInText", word::CallKind::Get, kText, kTextTail},
+            RefusedCase{"PutInText", word::CallKind::Put, kText, kTextTail},
+            RefusedCase{"CallInText", word::CallKind::Call, kText, kTextTail},
+            RefusedCase{"PutAheadInLine", word::CallKind::Put, kLine, kLineTail, true},
+            RefusedCase{"CallAheadInLine", word::CallKind::Call, kLine, kLineTail, true},
+            RefusedCase{"PutAheadInText", word::CallKind::Put, kText, kTextTail, true},
+            RefusedCase{"CallAheadInText", word::CallKind::Call, kText, kTextTail, true})),
     ProviderName());
 
 // Word went away since the last line: the line goes into a new Word.

@@ -8,9 +8,6 @@ using namespace Qt::StringLiterals;
 namespace engine {
 namespace {
 
-constexpr WriteMode kLine = WriteMode::Line;
-constexpr WriteMode kText = WriteMode::Text;
-
 // The whole chain, as the windows use it.
 class ChargeTest : public EngineTest {
  protected:

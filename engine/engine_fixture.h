@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/chem_walk.h"
 #include "engine/fake_windows.h"
 #include "engine/shared_state.h"
 #include "engine/wiring.h"
@@ -21,6 +22,10 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 }
 
 namespace engine {
+
+// The two ways the writer writes: a whole line, or text into a text box.
+constexpr WriteMode kLine = WriteMode::Line;
+constexpr WriteMode kText = WriteMode::Text;
 
 // Fresh shared state, a program folder, a word processor of the given
 // provider in the given state, fake windows and message boxes. Only

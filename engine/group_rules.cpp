@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ascii_digit.h"
 #include "engine/condition_arrow.h"
 #include "engine/ion_ending_writer.h"
 #include "engine/script_writes.h"
@@ -12,8 +13,6 @@ namespace engine {
 namespace {
 
 const QString kGroupFont = u"Times new Roman"_s;
-
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 bool isConditionSeparator(const QString& pair) {
   return pair == u"＝＝"_s || pair == u"＜＞"_s || pair == u"＝＞"_s;

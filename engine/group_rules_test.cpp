@@ -46,12 +46,9 @@ TEST_P(GroupRuleTest, InTheMiddleOfAParagraph) {
   EXPECT_EQ(write(GetParam().mode, GetParam().input), WithTail(GetParam().dump));
 }
 
-constexpr WriteMode kLine = WriteMode::Line;
-
 // The array field around its two elements, and the text after it.
 const QString kArrayOpen = u"⟨{font=Times new Roman}\"EQ \\\\a\\\\ar\\\\co1\\\\vs0\\\\hs0(\" "_s;
 const QString kArrayClose = u"{font=Times new Roman}\")\"⟩ {font=Times new Roman}\"x\""_s;
-constexpr WriteMode kText = WriteMode::Text;
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, GroupRuleTest,

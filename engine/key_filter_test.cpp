@@ -2,15 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/engine_fixture.h"
 #include "engine/fake_text_box.h"
 #include "engine/shared_state.h"
 #include "platform/desktop/cp936.h"
 
 using namespace Qt::StringLiterals;
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
 
 namespace engine {
 namespace {

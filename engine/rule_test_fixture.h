@@ -8,6 +8,9 @@
 
 namespace engine {
 
+// The equals sign of the user template, as the drawing the dump shows.
+inline const QString kUserEquals = QStringLiteral("⟪drawing 28.5x12 [shape \"s\" 0,0 24x8]⟫");
+
 // The writer over the chain up to and including the condition signs, so that
 // the later rules for charges and counts leave these dumps alone; with the
 // shipped templates, or with templates that hold no entries.

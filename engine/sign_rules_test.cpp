@@ -8,12 +8,9 @@ using namespace Qt::StringLiterals;
 namespace engine {
 namespace {
 
-constexpr WriteMode kLine = WriteMode::Line;
-constexpr WriteMode kText = WriteMode::Text;
-
 // A sign typed between "a" and "b", written once with the shipped templates
 // and once with templates that lack every entry.
-struct SignCase {
+struct SignRuleCase {
   const char* name;
   WriteMode mode;
   QString shortcut;
@@ -21,20 +18,20 @@ struct SignCase {
   int baseline;  // the paragraph's base-line alignment afterwards
 };
 
-void PrintTo(const SignCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SignRuleCase& c, std::ostream* os) { *os << c.name; }
 
 int baseline() { return shared().WordApp.selection().paragraphs().baseLineAlignment(); }
 
-class SignTest : public ChemRuleTest, public ::testing::WithParamInterface<SignCase> {};
+class SignTest : public ChemRuleTest, public ::testing::WithParamInterface<SignRuleCase> {};
 
 TEST_P(SignTest, InsertsTheEntry) {
-  const SignCase& c = GetParam();
+  const SignRuleCase& c = GetParam();
   EXPECT_EQ(write(c.mode, u"a"_s + c.shortcut + u"b"_s), c.dump);
   EXPECT_EQ(baseline(), c.baseline);
   EXPECT_TRUE(prompts().empty());
 }
 
-class MissingSignTest : public ChemRuleTest, public ::testing::WithParamInterface<SignCase> {
+class MissingSignTest : public ChemRuleTest, public ::testing::WithParamInterface<SignRuleCase> {
  protected:
   MissingSignTest() : ChemRuleTest(Templates::Empty) {}
 };
@@ -42,7 +39,7 @@ class MissingSignTest : public ChemRuleTest, public ::testing::WithParamInterfac
 // Line mode marks the place of the sign; text mode hands the failure to the
 // shared recovery. Either way the shortcut is consumed.
 TEST_P(MissingSignTest, ReportsTheMissingEntry) {
-  const SignCase& c = GetParam();
+  const SignRuleCase& c = GetParam();
   const QString dump = write(c.mode, u"a"_s + c.shortcut + u"b"_s);
   EXPECT_EQ(prompts().size(), 1u);
   EXPECT_TRUE(dump.endsWith(c.mode == kLine ? u"\"a  （┉）  b\""_s : u"\"ab\""_s))
@@ -52,7 +49,6 @@ TEST_P(MissingSignTest, ReportsTheMissingEntry) {
 }
 
 // The entries of the shipped templates as the dump shows them.
-const QString kEqualsUser = u"⟪drawing 28.5x12 [shape \"s\" 0,0 24x8]⟫"_s;
 const QString kEquals = u"⟪drawing 40.5x12 [shape \"s\" 0,0 36x8]⟫"_s;
 const QString kArrow = u"⟪drawing 40.5x4.5 [line \"l\" 0,4 36x0]⟫"_s;
 const QString kReversible = u"⟪drawing 40.5x13.5 [shape \"s\" 0,0 36x9]⟫"_s;
@@ -70,8 +66,8 @@ const QString kOrganicArrow = u"⟪drawing 52.5x4.5 [line \"l\" 0,4 48x0]⟫"_s;
 QString centred(const QString& sign) { return u"¶{base=1} \"a\" "_s + sign + u" \"b\""_s; }
 QString onBaseLine(const QString& sign) { return u"\"a\" "_s + sign + u" \"b\""_s; }
 
-const SignCase kSigns[] = {
-    {"EqualsLine", kLine, u"＝＝"_s, centred(kEqualsUser), 1},
+const SignRuleCase kSigns[] = {
+    {"EqualsLine", kLine, u"＝＝"_s, centred(kUserEquals), 1},
     {"EqualsText", kText, u"＝＝"_s, centred(kEquals), 1},
     {"ArrowBoxDrawn", kLine, u"─→"_s, centred(kArrow), 1},
     {"ArrowAscii", kText, u"=>"_s, centred(kArrow), 1},
@@ -112,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
     Signs, SignTextTest,
     ::testing::Values(
         TextCase{"ThirdEqualsGoesOn", kLine, u"＝＝＝"_s,
-                 u"¶{base=1} "_s + kEqualsUser + u" \"＝\""_s},
+                 u"¶{base=1} "_s + kUserEquals + u" \"＝\""_s},
         TextCase{"LowerCaseCondition", kLine, u"(jr)(Jr)"_s, u"\"(jr)(Jr)\""_s},
         TextCase{"FullWidthBrackets", kLine, u"（JR）"_s, u"\"（JR）\""_s},
         TextCase{"CutOffCondition", kLine, u"a(JR"_s, u"\"a(JR\""_s},
@@ -137,16 +133,19 @@ TEST_P(CoefficientTest, DumpsAsExpected) {
   EXPECT_TRUE(prompts().empty());
 }
 
-QString count(const QString& digits) { return u"{font=Times new Roman b sub}\""_s + digits + u'"'; }
-QString raised(const QString& text) { return u"{font=Times new Roman b sup}\""_s + text + u'"'; }
+QString countRun(const QString& digits) {
+  return u"{font=Times new Roman b sub}\""_s + digits + u'"';
+}
+QString raisedRun(const QString& text) { return u"{font=Times new Roman b sup}\""_s + text + u'"'; }
 
-const QString kPeroxide = u"¶{base=1} \"2H\" "_s + count(u"2"_s) + u" \"O\" "_s + count(u"2"_s) +
-                          u" "_s + kCatalyst + u" \"2H\" "_s + count(u"2"_s) + u" \"O＋O\" "_s +
-                          count(u"2"_s) + u" \"↑\""_s;
-const QString kAmmonia = u"¶{base=1} \"N\" "_s + count(u"2"_s) + u" \"＋3H\" "_s + count(u"2"_s) +
-                         u" "_s + kReversible + u" \"2NH\" "_s + count(u"3"_s);
-const QString kThiocyanate = u"\"[Co(NH\" "_s + count(u"3"_s) + u" \")\" "_s + count(u"5"_s) +
-                             u" \"SCN]\" "_s + raised(u"2+"_s);
+const QString kPeroxide = u"¶{base=1} \"2H\" "_s + countRun(u"2"_s) + u" \"O\" "_s +
+                          countRun(u"2"_s) + u" "_s + kCatalyst + u" \"2H\" "_s + countRun(u"2"_s) +
+                          u" \"O＋O\" "_s + countRun(u"2"_s) + u" \"↑\""_s;
+const QString kAmmonia = u"¶{base=1} \"N\" "_s + countRun(u"2"_s) + u" \"＋3H\" "_s +
+                         countRun(u"2"_s) + u" "_s + kReversible + u" \"2NH\" "_s +
+                         countRun(u"3"_s);
+const QString kThiocyanate = u"\"[Co(NH\" "_s + countRun(u"3"_s) + u" \")\" "_s + countRun(u"5"_s) +
+                             u" \"SCN]\" "_s + raisedRun(u"2+"_s);
 
 INSTANTIATE_TEST_SUITE_P(
     Signs, CoefficientTest,
@@ -165,12 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"OrganicArrowBracketed", kLine, u"x[YJ]2y"_s,
                  u"¶{base=1} \"x\" "_s + kOrganicArrow + u" \"2y\""_s},
         TextCase{"ComplexIonCharge", kLine, u"[Fe(CN)6]3- x"_s,
-                 u"\"[Fe(CN)\" "_s + count(u"6"_s) + u" \"]\" "_s + raised(u"3"_s) +
+                 u"\"[Fe(CN)\" "_s + countRun(u"6"_s) + u" \"]\" "_s + raisedRun(u"3"_s) +
                      u" {font=Symbol b sup}\"\\u{F02D}\" \" x\""_s},
         TextCase{"ComplexIonEndingInASignLetter", kLine, u"[Co(NH3)5SCN]2+"_s, kThiocyanate},
         TextCase{"ComplexIonEndingInASignLetterText", kText, u"[Co(NH3)5SCN]2+"_s, kThiocyanate},
         TextCase{"NoSignCodeInTheBrackets", kText, u"[AJ]2x"_s,
-                 u"\"[AJ]\" "_s + count(u"2"_s) + u" \"x\""_s}));
+                 u"\"[AJ]\" "_s + countRun(u"2"_s) + u" \"x\""_s}));
 
 }  // namespace
 }  // namespace engine

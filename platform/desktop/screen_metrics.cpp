@@ -7,7 +7,7 @@ namespace desktop {
 
 namespace {
 
-int twipsPerPixel(qreal dotsPerInch) { return dotsPerInch > 0 ? qRound(1440.0 / dotsPerInch) : 15; }
+int twipsPerPixel(qreal dotsPerInch) { return dotsPerInch > 0 ? qRound(1440.0 / dotsPerInch) : kTwipsPerPixel; }
 
 }  // namespace
 

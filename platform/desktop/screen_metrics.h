@@ -4,7 +4,11 @@
 
 namespace desktop {
 
-// The screen as the Parts measure it: twips per pixel in each direction and the primary
+// Twips per pixel at 96 dots per inch: what windows drawn at a fixed scale and the screen
+// without a known resolution use.
+constexpr int kTwipsPerPixel = 15;
+
+// The screen as the windows measure it: twips per pixel in each direction and the primary
 // screen's size in pixels.
 class ScreenMetrics {
  public:

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <cstdint>
 
-// Colours as the Parts speak of them: COLORREF values 0x00BBGGRR (red in the low byte), and
+// Colours as the windows store them: COLORREF values 0x00BBGGRR (red in the low byte), and
 // OLE colours whose high bit names an entry of the system colour table (&H8000000F button face,
 // &H80000012 button text). The table is fixed, so drawings come out the same on every machine.
 namespace desktop {
@@ -12,6 +12,10 @@ using ColorRef = std::uint32_t;
 
 constexpr ColorRef kSysButtonFace = 0x8000000F;
 constexpr ColorRef kSysButtonText = 0x80000012;
+
+constexpr ColorRef kWhite = 0xFFFFFF;
+constexpr ColorRef kGrey = 0x808080;
+constexpr ColorRef kBlack = 0x000000;
 
 // The colour of system colour index (0-30); black for an index outside the table.
 ColorRef GetSysColor(int index);

@@ -10,6 +10,12 @@
 
 namespace word {
 
+// Colours as the model holds them: 0xBBGGRR.
+constexpr int kRed = 0x0000FF;
+constexpr int kGreen = 0x00FF00;
+constexpr int kBlue = 0xFF0000;
+constexpr int kWhite = 0xFFFFFF;
+
 // An in-process word processor with one new document, for tests. The
 // system clipboard starts empty, whatever an earlier test left there.
 struct WordFixture {

@@ -5,16 +5,12 @@
 #include <span>
 
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/files/docx_xml.h"
 
 namespace word::docx {
 namespace {
 
 using model::FontProperty;
-
-struct EnumName {
-  int value;
-  QStringView name;
-};
 
 constexpr EnumName kUnderlines[] = {
     {1, u"single"},           {2, u"words"},          {3, u"double"},
@@ -37,12 +33,6 @@ constexpr EnumName kTabAlignments[] = {{0, u"left"}, {1, u"center"}, {2, u"right
 constexpr EnumName kTabLeaders[] = {{0, u"none"},       {1, u"dot"},   {2, u"hyphen"},
                                     {3, u"underscore"}, {4, u"heavy"}, {5, u"middleDot"}};
 
-QString number(double v) { return QString::number(v, 'g', 17); }
-
-bool isW(const QXmlStreamReader& xml, QStringView name) {
-  return xml.namespaceUri() == kW && xml.name() == name;
-}
-
 // An element with a w:val naming `value`; a value without a name is kept
 // exactly in our namespace, beside the first name of the table.
 void writeEnum(QXmlStreamWriter& xml, const QString& element, int value,
@@ -63,11 +53,6 @@ int readEnum(const QXmlStreamAttributes& attrs, const QString& name,
   const auto it =
       std::find_if(names.begin(), names.end(), [&](const EnumName& n) { return n.name == text; });
   return it != names.end() ? it->value : fallback;
-}
-
-void writeVal(QXmlStreamWriter& xml, const QString& element, const QString& value) {
-  xml.writeEmptyElement(kW, element);
-  xml.writeAttribute(kW, QStringLiteral("val"), value);
 }
 
 // Colours are BGR numbers in the model and RRGGBB in the file.

@@ -9,6 +9,7 @@
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_story_reader.h"
+#include "platform/word/files/docx_xml.h"
 
 namespace word::docx {
 namespace {
@@ -18,10 +19,6 @@ using ooxml::PackageError;
 // List ids beyond this are no list of ours; refusing them keeps id
 // arithmetic safe.
 constexpr int kMaxListId = 1000000;
-
-bool isW(const QXmlStreamReader& xml, QStringView name) {
-  return xml.namespaceUri() == kW && xml.name() == name;
-}
 
 [[noreturn]] void corrupt(const QString& why) {
   throw PackageError(PackageError::Kind::Corrupt, why);

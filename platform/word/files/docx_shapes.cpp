@@ -7,6 +7,7 @@
 
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/files/docx_xml.h"
 #include "platform/word/render/shape_render.h"
 #include "platform/word/render/sign_strokes.h"
 
@@ -31,11 +32,6 @@ const QString kUriGroup =
     QStringLiteral("http://schemas.microsoft.com/office/word/2010/wordprocessingGroup");
 const QString kUriPicture =
     QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/picture");
-
-struct EnumName {
-  int value;
-  QStringView name;
-};
 
 // Names of the model's numbers in DrawingML; a value without one is kept in
 // our namespace.
@@ -63,8 +59,6 @@ constexpr EnumName kArrowheads[] = {{1, u"none"},    {2, u"triangle"}, {3, u"arr
 constexpr EnumName kArrowSizes[] = {{1, u"sm"}, {2, u"med"}, {3, u"lg"}};
 constexpr EnumName kOrientations[] = {
     {1, u"horz"}, {2, u"vert270"}, {3, u"vert"}, {4, u"eaVert"}, {5, u"wordArtVert"}};
-
-QString number(double v) { return QString::number(v, 'g', 17); }
 
 double finite(double v) { return std::isfinite(v) ? std::clamp(v, -kMaxEmu, kMaxEmu) : 0; }
 qint64 emu(double points) { return std::llround(finite(points * kEmuPerPoint)); }
@@ -96,16 +90,16 @@ double rawNumber(const QXmlStreamAttributes& a, const QString& name, double fall
 
 // An unqualified attribute naming `value`; a value without a name gets the
 // first name and the number in our namespace.
-void writeEnum(QXmlStreamWriter& xml, const QString& name, int value,
-               std::span<const EnumName> names) {
+void writeEnumAttribute(QXmlStreamWriter& xml, const QString& name, int value,
+                        std::span<const EnumName> names) {
   const auto it =
       std::find_if(names.begin(), names.end(), [&](const EnumName& n) { return n.value == value; });
   xml.writeAttribute(name, (it != names.end() ? it->name : names.front().name).toString());
   if (it == names.end()) xml.writeAttribute(kCv, name, QString::number(value));
 }
 
-int readEnum(const QXmlStreamAttributes& a, const QString& name, std::span<const EnumName> names,
-             int fallback) {
+int readEnumAttribute(const QXmlStreamAttributes& a, const QString& name,
+                      std::span<const EnumName> names, int fallback) {
   bool ok = false;
   if (const int exact = a.value(kCv, name).toInt(&ok); ok) return exact;
   const QStringView text = a.value(name);
@@ -177,9 +171,9 @@ void writeFill(QXmlStreamWriter& xml, const model::FillFormat& f) {
 void writeArrowhead(QXmlStreamWriter& xml, const QString& element, int style, int width,
                     int length) {
   xml.writeEmptyElement(kA, element);
-  writeEnum(xml, QStringLiteral("type"), style, kArrowheads);
-  writeEnum(xml, QStringLiteral("w"), width, kArrowSizes);
-  writeEnum(xml, QStringLiteral("len"), length, kArrowSizes);
+  writeEnumAttribute(xml, QStringLiteral("type"), style, kArrowheads);
+  writeEnumAttribute(xml, QStringLiteral("w"), width, kArrowSizes);
+  writeEnumAttribute(xml, QStringLiteral("len"), length, kArrowSizes);
 }
 
 void writeLine(QXmlStreamWriter& xml, const model::LineFormat& l) {
@@ -191,7 +185,7 @@ void writeLine(QXmlStreamWriter& xml, const model::LineFormat& l) {
     writeNoFill(xml, l.color, 0);
   }
   xml.writeEmptyElement(kA, QStringLiteral("prstDash"));
-  writeEnum(xml, QStringLiteral("val"), l.dashStyle, kDashes);
+  writeEnumAttribute(xml, QStringLiteral("val"), l.dashStyle, kDashes);
   writeArrowhead(xml, QStringLiteral("headEnd"), l.beginArrowheadStyle, l.beginArrowheadWidth,
                  l.beginArrowheadLength);
   writeArrowhead(xml, QStringLiteral("tailEnd"), l.endArrowheadStyle, l.endArrowheadWidth,
@@ -202,7 +196,7 @@ void writeLine(QXmlStreamWriter& xml, const model::LineFormat& l) {
 void writeBodyProperties(QXmlStreamWriter& xml, const Shape& s) {
   const model::TextFrameFormat& f = s.textFrame;
   xml.writeStartElement(kWps, QStringLiteral("bodyPr"));
-  writeEnum(xml, QStringLiteral("vert"), f.orientation, kOrientations);
+  writeEnumAttribute(xml, QStringLiteral("vert"), f.orientation, kOrientations);
   xml.writeAttribute(QStringLiteral("wrap"),
                      f.autoSize ? QStringLiteral("none") : QStringLiteral("square"));
   writeLength(xml, QStringLiteral("lIns"), f.marginLeft);
@@ -320,7 +314,7 @@ void writeGeometry(QXmlStreamWriter& xml, const Shape& s) {
     xml.writeAttribute(QStringLiteral("prst"), QStringLiteral("line"));
     xml.writeAttribute(kCv, QStringLiteral("nodes"), nodesText(s.nodes));
   } else {
-    writeEnum(xml, QStringLiteral("prst"), s.autoShapeType, kAutoShapes);
+    writeEnumAttribute(xml, QStringLiteral("prst"), s.autoShapeType, kAutoShapes);
   }
   xml.writeEmptyElement(kA, QStringLiteral("avLst"));
   xml.writeEndElement();
@@ -553,7 +547,7 @@ void DrawingWriter::writeFloating(QXmlStreamWriter& xml, const AnchoredShape& an
   const auto position = [&](const QString& element, int frame, std::span<const EnumName> frames,
                             double points) {
     xml.writeStartElement(kWp, element);
-    writeEnum(xml, QStringLiteral("relativeFrom"), frame, frames);
+    writeEnumAttribute(xml, QStringLiteral("relativeFrom"), frame, frames);
     if (emu(points) / kEmuPerPoint != points)
       xml.writeAttribute(kCv, QStringLiteral("posOffset"), number(points));
     xml.writeTextElement(kWp, QStringLiteral("posOffset"), QString::number(emu(points)));
@@ -768,15 +762,15 @@ void readLine(QXmlStreamReader& xml, model::LineFormat& l) {
       continue;
     }
     if (isIn(xml, kA, u"prstDash")) {
-      l.dashStyle = readEnum(e, QStringLiteral("val"), kDashes, 1);
+      l.dashStyle = readEnumAttribute(e, QStringLiteral("val"), kDashes, 1);
     } else if (isIn(xml, kA, u"headEnd") || isIn(xml, kA, u"tailEnd")) {
       const bool head = xml.name() == u"headEnd";
       (head ? l.beginArrowheadStyle : l.endArrowheadStyle) =
-          readEnum(e, QStringLiteral("type"), kArrowheads, 1);
+          readEnumAttribute(e, QStringLiteral("type"), kArrowheads, 1);
       (head ? l.beginArrowheadWidth : l.endArrowheadWidth) =
-          readEnum(e, QStringLiteral("w"), kArrowSizes, 2);
+          readEnumAttribute(e, QStringLiteral("w"), kArrowSizes, 2);
       (head ? l.beginArrowheadLength : l.endArrowheadLength) =
-          readEnum(e, QStringLiteral("len"), kArrowSizes, 2);
+          readEnumAttribute(e, QStringLiteral("len"), kArrowSizes, 2);
     }
     xml.skipCurrentElement();
   }
@@ -785,7 +779,7 @@ void readLine(QXmlStreamReader& xml, model::LineFormat& l) {
 void readBodyProperties(QXmlStreamReader& xml, Shape& s, Geometry& g) {
   const QXmlStreamAttributes a = xml.attributes();
   model::TextFrameFormat& f = s.textFrame;
-  f.orientation = readEnum(a, QStringLiteral("vert"), kOrientations, 1);
+  f.orientation = readEnumAttribute(a, QStringLiteral("vert"), kOrientations, 1);
   const auto inset = [&](const QString& name, double& field) {
     if (a.hasAttribute(name))
       field = exactLength(a, name).value_or(rawNumber(a, name) / kEmuPerPoint);
@@ -911,7 +905,7 @@ void readShapeProperties(QXmlStreamReader& xml, Shape& s, Geometry& g) {
     if (isIn(xml, kA, u"prstGeom")) {
       g.line = a.value(QStringLiteral("prst")) == u"line" ||
                a.value(QStringLiteral("prst")) == u"straightConnector1";
-      s.autoShapeType = readEnum(a, QStringLiteral("prst"), kAutoShapes, 1);
+      s.autoShapeType = readEnumAttribute(a, QStringLiteral("prst"), kAutoShapes, 1);
       if (a.hasAttribute(kCv, QStringLiteral("nodes")))
         g.nodes = a.value(kCv, QStringLiteral("nodes")).toString();
     } else if (isIn(xml, kA, u"custGeom") && a.hasAttribute(kCv, QStringLiteral("prst"))) {
@@ -1167,11 +1161,11 @@ std::optional<Drawing> DrawingReader::readAnchor(QXmlStreamReader& xml) {
       const bool horizontal = n == u"positionH";
       if (horizontal) {
         placed.relativeHorizontalPosition =
-            readEnum(e, QStringLiteral("relativeFrom"), kHorizontalFrames, 2);
+            readEnumAttribute(e, QStringLiteral("relativeFrom"), kHorizontalFrames, 2);
         left = exactLength(e, QStringLiteral("posOffset"));
       } else {
         placed.relativeVerticalPosition =
-            readEnum(e, QStringLiteral("relativeFrom"), kVerticalFrames, 2);
+            readEnumAttribute(e, QStringLiteral("relativeFrom"), kVerticalFrames, 2);
         top = exactLength(e, QStringLiteral("posOffset"));
       }
       while (xml.readNextStartElement()) {

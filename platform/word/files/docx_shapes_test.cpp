@@ -20,9 +20,9 @@ using namespace Qt::StringLiterals;
 namespace word {
 namespace {
 
-using model::Document;
 using model::Shape;
 using model::Story;
+using test::addText;
 
 std::shared_ptr<Shape> newShape(int type, double left, double top, double width, double height) {
   auto s = std::make_shared<Shape>();
@@ -40,11 +40,7 @@ model::Picture smallPicture(QRgb color) {
   return model::Picture::fromImage(image);
 }
 
-void addText(Story& story, const QString& text, const model::CharFormat& f = {}) {
-  story.insert(story.length() - 1, text, story.formats().intern(f));
-}
-
-std::shared_ptr<Shape> textBox(Document& doc, const QString& name, const QString& text) {
+std::shared_ptr<Shape> textBox(model::Document& doc, const QString& name, const QString& text) {
   auto box = newShape(model::kTextBox, 10, 20, 100, 40);
   box->name = name;
   box->text = doc.newStory();
@@ -52,19 +48,20 @@ std::shared_ptr<Shape> textBox(Document& doc, const QString& name, const QString
   return box;
 }
 
-void hang(Document& doc, const std::shared_ptr<Shape>& s, int at) {
+void hang(model::Document& doc, const std::shared_ptr<Shape>& s, int at) {
   doc.addShape(s, model::TextAnchor(doc.mainStory(), at, at));
 }
 
 class DocxShapesTest : public ::testing::Test {
  protected:
-  std::shared_ptr<Document> roundTrip(Document& doc, const QString& name = u"shapes.docx"_s) {
+  std::shared_ptr<model::Document> roundTrip(model::Document& doc,
+                                             const QString& name = u"shapes.docx"_s) {
     docx::saveDocx(doc, galleries_, dir_.filePath(name));
     return docx::openDocx(dir_.filePath(name), galleries_);
   }
   // A document of some text with one shape built by `make`.
-  static std::shared_ptr<Document> withText() {
-    auto doc = std::make_shared<Document>(u"d"_s);
+  static std::shared_ptr<model::Document> withText() {
+    auto doc = std::make_shared<model::Document>(u"d"_s);
     addText(*doc->mainStory(), u"第一段 text\r第二段"_s);
     return doc;
   }
@@ -77,11 +74,11 @@ class DocxShapesTest : public ::testing::Test {
 TEST_F(DocxShapesTest, EveryKindOfShapeSurvivesASaveAndAnOpen) {
   struct Case {
     const char* name;
-    std::function<void(Document&)> make;
+    std::function<void(model::Document&)> make;
   };
   const Case cases[] = {
       {"text box with formatted text and a field",
-       [](Document& doc) {
+       [](model::Document& doc) {
          auto box = textBox(doc, u"kt001"_s, u"H"_s);
          Story& t = *box->text;
          addText(t, u"2"_s, {.subscript = true});
@@ -91,14 +88,14 @@ TEST_F(DocxShapesTest, EveryKindOfShapeSurvivesASaveAndAnOpen) {
          hang(doc, box, 3);
        }},
       {"auto-sized text box keeps its saved size",
-       [](Document& doc) {
+       [](model::Document& doc) {
          auto box = textBox(doc, u"auto"_s, u"fits"_s);
          box->textFrame.autoSize = true;
          hang(doc, box, 0);
          box->width = 333.25;  // as another measurer made it
        }},
       {"rectangle with every placement property",
-       [](Document& doc) {
+       [](model::Document& doc) {
          auto s = newShape(model::kAutoShape, -12.5, 1.0 / 3, 72.3, 0.01);
          s->name = u"框"_s;
          s->rotation = 33.3;
@@ -113,7 +110,7 @@ TEST_F(DocxShapesTest, EveryKindOfShapeSurvivesASaveAndAnOpen) {
          hang(doc, s, 5);
        }},
       {"equals and reversible signs, flipped and turned",
-       [](Document& doc) {
+       [](model::Document& doc) {
          auto equals = newShape(model::kAutoShape, 3.25, -1.5, 30.1, 6);
          equals->autoShapeType = model::kEqualsShape;
          hang(doc, equals, 1);
@@ -124,7 +121,7 @@ TEST_F(DocxShapesTest, EveryKindOfShapeSurvivesASaveAndAnOpen) {
          hang(doc, reversible, 4);
        }},
       {"oval without fill or line keeps their colours",
-       [](Document& doc) {
+       [](model::Document& doc) {
          auto s = newShape(model::kAutoShape, 0, 0, 50, 30);
          s->autoShapeType = 9;
          s->fill = {false, 0x123456, 0.5};
@@ -135,7 +132,7 @@ TEST_F(DocxShapesTest, EveryKindOfShapeSurvivesASaveAndAnOpen) {
          hang(doc, s, 2);
        }},
       {"line drawn right to left with arrowheads",
-       [](Document& doc) {
+       [](model::Document& doc) {
          auto s = newShape(model::kLine, 0, 0, 0, 0);
          s->nodes = {{200, 10, 0, 0}, {50.5, 80, 0, 0}};
          s->fitToContent();
@@ -147,7 +144,7 @@ TEST_F(DocxShapesTest, EveryKindOfShapeSurvivesASaveAndAnOpen) {
          hang(doc, s, 1);
        }},
       {"freeform with curves and editing types",
-       [](Document& doc) {
+       [](model::Document& doc) {
          auto s = newShape(model::kFreeform, 0, 0, 0, 0);
          s->nodes = {{10, 10, 0, 1}, {20.1, 1.0 / 7, 1, 2}, {30, 40, 1, 3}, {10, 10, 0, 0}};
          s->fitToContent();
@@ -155,20 +152,20 @@ TEST_F(DocxShapesTest, EveryKindOfShapeSurvivesASaveAndAnOpen) {
          hang(doc, s, 4);
        }},
       {"picture",
-       [](Document& doc) {
+       [](model::Document& doc) {
          auto s = newShape(model::kPicture, 5, 6, 30, 22.5);
          s->picture = smallPicture(qRgb(200, 10, 10));
          s->lockAspectRatio = true;
          hang(doc, s, 0);
        }},
       {"text effect",
-       [](Document& doc) {
+       [](model::Document& doc) {
          auto s = newShape(model::kTextEffect, 40, 50, 120, 60);
          s->textEffect = {u"艺术\r字 \"<&>\""_s, u"黑体"_s, 28, true, true, 3, 7, 1.5, true};
          hang(doc, s, 8);
        }},
       {"group with named members and a nested group",
-       [](Document& doc) {
+       [](model::Document& doc) {
          auto a = textBox(doc, u"kt001"_s, u"一"_s);
          auto b = textBox(doc, u"kt002"_s, u"二"_s);
          b->left = 140.7;
@@ -186,7 +183,7 @@ TEST_F(DocxShapesTest, EveryKindOfShapeSurvivesASaveAndAnOpen) {
          outer->rotation = 90;
        }},
       {"values with no name in the file format",
-       [](Document& doc) {
+       [](model::Document& doc) {
          auto s = newShape(7, 1e-3, 123456.789, 1.0 / 3, 2);
          s->name = u"odd\x01name\nwith line"_s;
          s->autoShapeType = 167;

@@ -4,13 +4,10 @@
 
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/files/docx_xml.h"
 
 namespace word::docx {
 namespace {
-
-bool isW(const QXmlStreamReader& xml, QStringView name) {
-  return xml.namespaceUri() == kW && xml.name() == name;
-}
 
 // A character code from an attribute. Paragraph marks come only from
 // paragraphs, so a line end given as a code becomes a blank.

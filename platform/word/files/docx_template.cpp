@@ -11,6 +11,7 @@
 #include "platform/word/files/docx_shapes.h"
 #include "platform/word/files/docx_story_reader.h"
 #include "platform/word/files/docx_writer.h"
+#include "platform/word/files/docx_xml.h"
 
 namespace word::docx {
 namespace {
@@ -20,11 +21,7 @@ using ooxml::PackageError;
 const QString kMainPart = QStringLiteral("word/document.xml");
 const QString kGlossaryPart = QStringLiteral("word/glossary/document.xml");
 
-bool isW(const QXmlStreamReader& xml, QStringView name) {
-  return xml.namespaceUri() == kW && xml.name() == name;
-}
-
-void writeVal(QXmlStreamWriter& xml, const QString& element, const QString& value) {
+void writeExactVal(QXmlStreamWriter& xml, const QString& element, const QString& value) {
   xml.writeEmptyElement(kW, element);
   writeExactText(xml, kW, QStringLiteral("val"), value);
 }
@@ -37,16 +34,16 @@ QByteArray glossaryPart(const model::Template& t, PackageMedia& media) {
   for (const model::AutoTextEntry& entry : t.entries) {
     xml.writeStartElement(kW, QStringLiteral("docPart"));
     xml.writeStartElement(kW, QStringLiteral("docPartPr"));
-    writeVal(xml, QStringLiteral("name"), entry.name);
+    writeExactVal(xml, QStringLiteral("name"), entry.name);
     xml.writeStartElement(kW, QStringLiteral("category"));
-    writeVal(xml, QStringLiteral("name"), QStringLiteral("General"));
-    writeVal(xml, QStringLiteral("gallery"), QStringLiteral("autoTxt"));
+    writeExactVal(xml, QStringLiteral("name"), QStringLiteral("General"));
+    writeExactVal(xml, QStringLiteral("gallery"), QStringLiteral("autoTxt"));
     xml.writeEndElement();
     xml.writeStartElement(kW, QStringLiteral("behaviors"));
-    writeVal(xml, QStringLiteral("behavior"), QStringLiteral("content"));
+    writeExactVal(xml, QStringLiteral("behavior"), QStringLiteral("content"));
     xml.writeEndElement();
-    writeVal(xml, QStringLiteral("guid"),
-             QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
+    writeExactVal(xml, QStringLiteral("guid"),
+                  QUuid::createUuid().toString(QUuid::WithBraces).toUpper());
     xml.writeEndElement();  // docPartPr
     xml.writeStartElement(kW, QStringLiteral("docPartBody"));
     model::Document empty{QString()};

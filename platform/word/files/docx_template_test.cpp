@@ -15,13 +15,11 @@ using namespace Qt::StringLiterals;
 namespace word {
 namespace {
 
-using model::Document;
 using model::Shape;
+using test::addText;
 
-std::shared_ptr<Document> entryDocument() { return std::make_shared<Document>(QString()); }
-
-void addText(model::Story& story, const QString& text, const model::CharFormat& f = {}) {
-  story.insert(story.length() - 1, text, story.formats().intern(f));
+std::shared_ptr<model::Document> entryDocument() {
+  return std::make_shared<model::Document>(QString());
 }
 
 // The entries an add-in's template holds: text, an inline picture, and a

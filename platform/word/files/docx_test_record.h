@@ -10,6 +10,11 @@
 // objects, as text, so that one comparison shows what differs.
 namespace word::test {
 
+// Appends `text` before the story's last paragraph mark.
+inline void addText(model::Story& story, const QString& text, const model::CharFormat& f = {}) {
+  story.insert(story.length() - 1, text, story.formats().intern(f));
+}
+
 inline QString num(double v) { return QString::number(v, 'g', 17); }
 
 inline QString pictureRecord(const std::optional<model::Picture>& p) {

@@ -8,6 +8,7 @@
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_shapes.h"
 #include "platform/word/files/docx_story_writer.h"
+#include "platform/word/files/docx_xml.h"
 
 namespace word::docx {
 
@@ -89,11 +90,6 @@ QByteArray documentPart(const model::Document& doc, DrawingWriter& drawings,
   xml.writeEndElement();  // body
   xml.writeEndDocument();
   return data;
-}
-
-void writeVal(QXmlStreamWriter& xml, const QString& element, const QString& value) {
-  xml.writeEmptyElement(kW, element);
-  xml.writeAttribute(kW, QStringLiteral("val"), value);
 }
 
 QString numberFormatName(int style) {

@@ -8,7 +8,10 @@
 #include "platform/word/text/shape_model.h"
 
 namespace word::model {
-namespace {
+
+// The parts of the layout's state. Named, not anonymous: Layout::State, which has external
+// linkage, holds them.
+namespace laid_out {
 
 struct Unit {
   int offset;        // from the paragraph's start
@@ -72,7 +75,9 @@ void shift(Line& line, int by) {
   for (Unit& u : line.units) u.offset += by;
 }
 
-}  // namespace
+}  // namespace laid_out
+
+using namespace laid_out;
 
 double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& measurer) {
   double width = 0;

@@ -7,10 +7,6 @@ using namespace Qt::StringLiterals;
 namespace word {
 namespace {
 
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kBlue = 0xFF0000;
-constexpr int kRed = 0x0000FF;
-
 void typeIn(const Selection& sel, const QString& text, int color) {
   sel.font().setColor(color);
   sel.typeText(text);

@@ -12,10 +12,6 @@ using namespace Qt::StringLiterals;
 namespace word {
 namespace {
 
-constexpr int kRed = 0x0000FF;
-constexpr int kGreen = 0x00FF00;
-constexpr int kBlue = 0xFF0000;
-
 Shape square(const WordFixture& f, const QString& name, double left, int color) {
   const Shape s = f.doc.shapes().addShape(1, left, 0, 20, 20);
   s.setName(name);
