@@ -5,6 +5,7 @@
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_shapes.h"
+#include "platform/word/files/docx_xml.h"
 #include "platform/word/files/eq_result.h"
 #include "platform/word/text/fields.h"
 
@@ -201,11 +202,7 @@ class StoryWriter {
       xml_.writeStartElement(kW, QStringLiteral("r"));
       xml_.writeAttribute(kCv, kComputedResult, QStringLiteral("1"));
       if (run.format != plain) writeCharFormat(xml_, run.format);
-      xml_.writeStartElement(kW, QStringLiteral("t"));
-      if (run.text.front().isSpace() || run.text.back().isSpace())
-        xml_.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-      xml_.writeCharacters(run.text);
-      xml_.writeEndElement();
+      writeRunText(xml_, QStringLiteral("t"), run.text, run.format.name);
       xml_.writeEndElement();
     }
   }
@@ -231,11 +228,10 @@ class StoryWriter {
 
   void flushText() {
     if (text_.isEmpty()) return;
-    xml_.writeStartElement(kW, textIsCode_ ? QStringLiteral("instrText") : QStringLiteral("t"));
-    if (text_.front().isSpace() || text_.back().isSpace())
-      xml_.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-    xml_.writeCharacters(text_);
-    xml_.writeEndElement();
+    if (textIsCode_)
+      writeRunText(xml_, QStringLiteral("instrText"), text_);
+    else
+      writeRunText(xml_, QStringLiteral("t"), text_, story_.formats().at(runFormat_).name);
     text_.clear();
   }
 

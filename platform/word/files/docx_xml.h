@@ -23,4 +23,11 @@ bool isW(const QXmlStreamReader& xml, QStringView name);
 // An empty WordprocessingML element carrying its value in w:val.
 void writeVal(QXmlStreamWriter& xml, const QString& element, const QString& value);
 
+// Run text in `element` (w:t or w:instrText), keeping its edge spaces. With a `symbolFont`,
+// the characters that font draws from its private-use range (the Symbol font's minus is
+// U+F02D) go as w:sym: other readers draw w:sym with their own symbol font, but show
+// such characters as plain text as nothing at all.
+void writeRunText(QXmlStreamWriter& xml, const QString& element, QStringView text,
+                  const QString& symbolFont = {});
+
 }  // namespace word::docx

@@ -65,8 +65,14 @@ class ResultBuilder {
     } else if (name == u"s") {
       stack(node, script);
     } else if (name == u"a") {
-      // A row of elements reads apart; a column reads as one.
+      // A row of elements reads apart; a column reads as one, unless its
+      // elements are sub- or superscripts drawn nearer together (a nuclide's
+      // mass and atomic numbers): those stand as a stack, top raised.
       const bool columns = node.options.value(u"co"_s, 1) > 1;
+      if (!columns && n >= 2 && scripted(node)) {
+        stack(node, script);
+        return;
+      }
       for (size_t i = 0; i < n; ++i) {
         if (i > 0 && columns) sign(node, u" "_s, script);
         argument(node, i, script);
@@ -89,6 +95,14 @@ class ResultBuilder {
     } else if (name != u"d") {  // a displacement has no content
       for (size_t i = 0; i < n; ++i) argument(node, i, script);
     }
+  }
+
+  bool scripted(const EqNode& node) const {
+    for (const EqSequence& arg : node.args)
+      for (const EqNode& part : arg)
+        for (const qsizetype at : part.chars)
+          if (formatAt(at).subscript || formatAt(at).superscript) return true;
+    return false;
   }
 
   // Raised or lowered by \up/\do; without either, the elements stand one

@@ -49,13 +49,13 @@ const std::vector<ResultCase>& cases() {
          format(s, c + 9, c + 10, [](CharFormat& f) { f.bold = f.superscript = true; });
        },
        uR"~({b sup}"2－" {b sub}"4")~"_s},
-      // An array keeps its characters' own scripts; a column reads as one.
+      // A column of scripts drawn together stands as a stack: the top raised.
       {uR"~(EQ \a\ar\co1\vs0\hs0(14,6))~"_s,
        [](model::Story& s, int c) {
          format(s, c + 21, c + 23, [](CharFormat& f) { f.subscript = true; });
          format(s, c + 23, c + 25, [](CharFormat& f) { f.superscript = true; });
        },
-       uR"~({sub}"14" {sup}"6")~"_s},
+       uR"~({sup}"14" {sub}"6")~"_s},
       {uR"~(EQ \a\co2(a,b,c,d))~"_s, {}, uR"~("a b c d")~"_s},
       {uR"~(EQ \o(A,→))~"_s, {}, uR"~("A→")~"_s},
       {uR"~(EQ \b\lc\[\rc\}(x))~"_s, {}, uR"~("[x}")~"_s},
@@ -201,6 +201,33 @@ TEST_F(EqResultTest, AStoredResultWithoutOurMarkIsRead) {
             u"\x13"
             "EQ \\F(1,2)\x14"
             "1/2\x15\r"_s);
+}
+
+// The Symbol font's minus (U+F02D) typed as text and shown in an EQ field's
+// result goes as a symbol other readers draw, and reads back as it was.
+TEST_F(EqResultTest, SymbolFontCharactersAreSavedAsSymbols) {
+  model::Document doc(u"sym"_s);
+  model::Story& s = *doc.mainStory();
+  s.insert(0, u"SO\uF02D a"_s, 0);
+  const model::FieldSpan f = model::insertField(s, s.length() - 1, u"EQ \\s(2\uF02D,4)"_s, 0);
+  auto symbol = [](CharFormat& c) { c.name = u"Symbol"_s; };
+  format(s, 2, 3, symbol);
+  const int minus = int(model::fieldCode(s, f).indexOf(QChar(0xF02D)));
+  format(s, f.begin + 1 + minus, f.begin + 2 + minus, symbol);
+  docx::saveDocx(doc, galleries_, path(u"sym.docx"_s));
+
+  const ooxml::Package package = ooxml::Package::read(path(u"sym.docx"_s));
+  const QString xml = QString::fromUtf8(*package.part(u"word/document.xml"_s));
+  static const QRegularExpression sym(uR"~(<w:sym w:font="Symbol" w:char="F02D"/>)~"_s);
+  EXPECT_EQ(xml.count(sym), 2) << "the text and the field's result";
+  static const QRegularExpression shownAsText(u"<w:t[^>]*>[^<]*\uF02D"_s);
+  EXPECT_FALSE(xml.contains(shownAsText));
+  EXPECT_TRUE(xml.contains(u"instrText>EQ \\s(2</w:instrText>"_s) ||
+              xml.contains(u"\uF02D</w:instrText>"_s))
+      << "the code keeps its characters";
+  const auto reopened = docx::openDocx(path(u"sym.docx"_s), galleries_);
+  EXPECT_EQ(dump(*reopened), dump(doc));
+  EXPECT_EQ(allText(*reopened), allText(doc));
 }
 
 }  // namespace
