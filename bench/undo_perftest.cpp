@@ -18,17 +18,21 @@ struct Fixture {
   word::Selection sel = app.selection();
 };
 
+// The document, and the journal with it, goes away untimed: what is measured is typing.
 void BM_TypeRuns(benchmark::State& state) {
   constexpr int kRuns = 5000;
   for (auto _ : state) {
     state.PauseTiming();
-    Fixture f(state.range(0) != 0);
-    const word::Font font = f.sel.font();
+    auto f = std::make_unique<Fixture>(state.range(0) != 0);
+    const word::Font font = f->sel.font();
     state.ResumeTiming();
     for (int i = 0; i < kRuns; ++i) {
       font.setSubscript(i % 2 == 1);
-      f.sel.typeText(QStringLiteral("H2"));
+      f->sel.typeText(QStringLiteral("H2"));
     }
+    state.PauseTiming();
+    f.reset();
+    state.ResumeTiming();
   }
   state.counters["per_run"] = benchmark::Counter(
       kRuns, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -39,12 +43,15 @@ void BM_ChemistryLines(benchmark::State& state) {
   constexpr int kLines = 200;
   for (auto _ : state) {
     state.PauseTiming();
-    Fixture f(state.range(0) != 0);
+    auto f = std::make_unique<Fixture>(state.range(0) != 0);
     state.ResumeTiming();
     for (int i = 0; i < kLines; ++i) {
-      chemistryLine(f.sel);
-      f.sel.typeParagraph();
+      chemistryLine(f->sel);
+      f->sel.typeParagraph();
     }
+    state.PauseTiming();
+    f.reset();
+    state.ResumeTiming();
   }
   state.counters["per_line"] = benchmark::Counter(
       kLines, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -62,4 +69,3 @@ void BM_ShapePropertyAmongShapes(benchmark::State& state) {
 BENCHMARK(BM_ShapePropertyAmongShapes)->Arg(10)->Arg(400);
 
 }  // namespace
-
