@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QString>
 #include <QWidget>
+#include <type_traits>
+#include <utility>
 
 #include "platform/desktop/sys_color.h"
 #include "platform/forms/twips.h"
@@ -26,7 +28,10 @@ constexpr ColorRef kSysButtonText = desktop::kSysButtonText;
 template <class Widget>
 class Control : public Widget {
  public:
+  // Whatever the widget is built from (a parent; an orientation and a parent). Constrained, so
+  // it never stands in for the copy constructor a QObject must not have.
   template <class... Args>
+    requires std::is_constructible_v<Widget, Args...>
   explicit Control(Args&&... args) : Widget(std::forward<Args>(args)...) {
     applyColor(QPalette::Text, foreColor_);
     applyColor(QPalette::Base, backColor_);

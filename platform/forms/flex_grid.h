@@ -30,7 +30,6 @@ namespace forms {
 // (wheelTopRow).
 class FlexGrid : public Control<QAbstractScrollArea> {
   Q_OBJECT
-  Q_DISABLE_COPY_MOVE(FlexGrid)
 
  public:
   explicit FlexGrid(QWidget* parent = nullptr);
