@@ -1,0 +1,59 @@
+// Renders every stock control of platform/forms in its usual states into one PNG, for looking
+// at them all at once: forms_gallery [output.png]
+#include <QApplication>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "platform/desktop/fake_desktop.h"
+#include "platform/forms/flex_grid_samples.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+struct Sample {
+  QString title;
+  std::function<QWidget*(QWidget*)> make;
+};
+
+// The panels in two columns, each under its title.
+QWidget* sheetOf(const std::vector<Sample>& samples) {
+  auto* sheet = new QWidget;
+  sheet->setAutoFillBackground(true);
+  auto* columns = new QHBoxLayout(sheet);
+  QVBoxLayout* column[2] = {new QVBoxLayout, new QVBoxLayout};
+  for (QVBoxLayout* c : column) columns->addLayout(c);
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    QVBoxLayout* c = column[i % 2];
+    auto* title = new QLabel(samples[i].title, sheet);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    c->addWidget(title);
+    QWidget* panel = samples[i].make(sheet);
+    panel->setMinimumSize(panel->size().expandedTo(panel->sizeHint()));
+    c->addWidget(panel);
+    c->addSpacing(12);
+  }
+  for (QVBoxLayout* c : column) c->addStretch();
+  return sheet;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  // Twips at 15 a pixel, as the windows are laid out, whatever the screen.
+  desktop::FakeDesktop desktop;
+  const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"forms_gallery.png"_s;
+  QWidget* sheet = sheetOf({
+      {u"FlexGrid"_s, forms::makeFlexGridSamples},
+  });
+  sheet->adjustSize();
+  sheet->show();
+  app.processEvents();
+  const bool saved = sheet->grab().save(output);
+  delete sheet;
+  return saved ? 0 : 1;
+}
