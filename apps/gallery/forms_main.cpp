@@ -6,7 +6,10 @@
 #include <functional>
 
 #include "platform/desktop/fake_desktop.h"
+#include "platform/forms/combo_box_samples.h"
 #include "platform/forms/flex_grid_samples.h"
+#include "platform/forms/label_samples.h"
+#include "platform/forms/list_box_samples.h"
 
 namespace {
 
@@ -49,6 +52,9 @@ int main(int argc, char** argv) {
   const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"forms_gallery.png"_s;
   QWidget* sheet = sheetOf({
       {u"FlexGrid"_s, forms::makeFlexGridSamples},
+      {u"ListBox"_s, forms::makeListBoxSamples},
+      {u"ComboBox"_s, forms::makeComboBoxSamples},
+      {u"Label"_s, forms::makeLabelSamples},
   });
   sheet->adjustSize();
   sheet->show();

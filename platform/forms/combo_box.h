@@ -28,7 +28,6 @@ namespace forms {
 class ComboBox : public Control<QComboBox> {
   Q_OBJECT
   // The base's forwarding constructor would otherwise pass for a copy and a move.
-  Q_DISABLE_COPY_MOVE(ComboBox)
 
  public:
   enum Styles { kDropDownCombo = 0, kDropDownList = 2 };

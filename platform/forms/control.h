@@ -31,7 +31,7 @@ class Control : public Widget {
   // Whatever the widget is built from (a parent; an orientation and a parent). Constrained, so
   // it never stands in for the copy constructor a QObject must not have.
   template <class... Args>
-    requires std::is_constructible_v<Widget, Args...>
+  requires std::is_constructible_v<Widget, Args...>
   explicit Control(Args&&... args) : Widget(std::forward<Args>(args)...) {
     applyColor(QPalette::Text, foreColor_);
     applyColor(QPalette::Base, backColor_);
@@ -95,6 +95,18 @@ class Control : public Widget {
   void setTag(const QString& tag) { tag_ = tag; }
   int Index() const { return index_; }
   void setIndex(int index) { index_ = index; }
+
+  // What a newly loaded element of a control array takes from the array's first element:
+  // place, size, font, colours, tooltip, tag and enabled state. Its index stays its own.
+  void copyControlProperties(const Control& from) {
+    this->setGeometry(from.geometry());
+    this->setFont(from.font());
+    setForeColor(from.foreColor_);
+    setBackColor(from.backColor_);
+    this->setToolTip(from.toolTip());
+    this->setEnabled(from.isEnabled());
+    tag_ = from.tag_;
+  }
 
  private:
   void applyColor(QPalette::ColorRole role, ColorRef color) {

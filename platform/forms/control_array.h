@@ -9,7 +9,9 @@ namespace forms {
 
 // An indexed control array of a window: elements are loaded and unloaded by index, each knows
 // its index, and `wire` runs once for each new element so the window can connect its events
-// with the index. Element 0 and the others are alike; the window's parent owns them all.
+// with the index. The first element loaded is the one the window designs; each later one
+// starts as a hidden copy of the array's first (its copyPropertiesFrom when it has one, else
+// what every control shares), for the window to place and show. The parent owns them all.
 template <class T>
 class ControlArray {
  public:
@@ -21,6 +23,14 @@ class ControlArray {
     if (auto it = items_.find(index); it != items_.end() && it->second) return *it->second;
     T* item = new T(parent_);
     item->setIndex(index);
+    if (!items_.empty() && items_.begin()->second) {
+      const T& first = *items_.begin()->second;
+      if constexpr (requires(T & t) { t.copyPropertiesFrom(first); })
+        item->copyPropertiesFrom(first);
+      else
+        item->copyControlProperties(first);
+      item->hide();
+    }
     items_[index] = item;
     if (wire_) wire_(*item);
     return *item;

@@ -94,7 +94,13 @@ TEST(ControlArrayTest, ElementsAreLoadedByIndexWiredOnceAndUnloaded) {
   EXPECT_EQ(labels.Count(), 0);
   EXPECT_EQ(labels.UBound(), -1);
   labels.Load(0).setText(u"zero"_s);
+  labels(0).Move(150, 150, 300, 300);
+  labels(0).setBackColor(kSysButtonFace);
   labels.Load(3);
+  EXPECT_EQ(labels(3).geometry(), labels(0).geometry()) << "a new element copies the first";
+  EXPECT_EQ(labels(3).BackColor(), kSysButtonFace);
+  EXPECT_TRUE(labels(3).isHidden());
+  EXPECT_FALSE(labels(0).isHidden());
   labels.Load(0);  // already there: the same element, not wired again
   EXPECT_EQ(wired, QStringList({u"0"_s, u"3"_s}));
   EXPECT_EQ(labels(0).text(), u"zero"_s);

@@ -224,4 +224,15 @@ void Label::mouseDoubleClickEvent(QMouseEvent* event) {
   event->accept();
 }
 
+void Label::copyPropertiesFrom(const Label& from) {
+  copyControlProperties(from);
+  setAlignment(from.alignment_);
+  setBackStyle(from.backStyle_);
+  setBorderStyle(from.borderStyle_);
+  setAppearance(from.appearance_);
+  setSpecialEffect(from.specialEffect_);
+  setAutoSize(from.autoSize_);
+  setCaption(from.Caption());
+}
+
 }  // namespace forms

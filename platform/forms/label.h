@@ -18,7 +18,6 @@ namespace forms {
 class Label : public Control<QLabel> {
   Q_OBJECT
   // The base's forwarding constructor would otherwise pass for a copy and a move.
-  Q_DISABLE_COPY_MOVE(Label)
 
  public:
   enum Alignments { kLeft = 0, kRight = 1, kCenter = 2 };
@@ -52,6 +51,9 @@ class Label : public Control<QLabel> {
   // (a groove), 6 bump, each two pixels wide. Others raise 380.
   int SpecialEffect() const { return specialEffect_; }
   void setSpecialEffect(int effect);
+
+  // A new element of a label array: everything of `from` but its index.
+  void copyPropertiesFrom(const Label& from);
 
  Q_SIGNALS:
   void Click();

@@ -235,6 +235,7 @@ TEST(LabelTest, AnArrayOfLabelsReportsEachEventWithItsIndex) {
     cell.Move(405 + 345 * i, 315, 345, 345);
     cell.setCaption(characters.mid(i, 1));
     cell.setSpecialEffect(Label::kEtched);
+    cell.show();
   }
   palette.show();
   QTest::mouseMove(&symbols(1), QPoint(5, 6));
@@ -244,6 +245,39 @@ TEST(LabelTest, AnArrayOfLabelsReportsEachEventWithItsIndex) {
   QTest::mousePress(&symbols(0), Qt::LeftButton, {}, QPoint(2, 2));
   EXPECT_EQ(log, QStringList({u"move(1) 0 75 90"_s, u"move(3) 0 105 120"_s, u"down(3) 2 105 120"_s,
                               u"down(0) 1 30 30"_s}));
+}
+
+// A label loaded into an array starts as a hidden copy of the first, caption and looks
+// included, for the window to place and show.
+TEST(LabelTest, ALoadedLabelCopiesTheFirstAndStartsHidden) {
+  desktop::FakeDesktop desk;
+  QWidget window;
+  ControlArray<Label> labels(&window);
+  Label& first = labels.Load(0);
+  first.Move(300, 150, 600, 300);
+  first.setCaption(u"氧"_s);
+  first.setFontName(u"Times New Roman"_s);
+  first.setFontSize(12);
+  first.setAlignment(Label::kCenter);
+  first.setSpecialEffect(Label::kEtched);
+  first.setBackStyle(Label::kTransparent);
+  first.setForeColor(0x0000FF);
+  first.setTag(u"sym"_s);
+  window.show();
+  Label& copy = labels.Load(5);
+  EXPECT_EQ(copy.Index(), 5);
+  EXPECT_EQ(first.Index(), 0);
+  EXPECT_FALSE(copy.Visible());
+  EXPECT_TRUE(first.Visible());
+  EXPECT_EQ(copy.geometry(), first.geometry());
+  EXPECT_EQ(copy.Caption(), u"氧"_s);
+  EXPECT_EQ(copy.FontName(), u"Times New Roman"_s);
+  EXPECT_DOUBLE_EQ(copy.FontSize(), 12);
+  EXPECT_EQ(copy.Alignment(), Label::kCenter);
+  EXPECT_EQ(copy.SpecialEffect(), Label::kEtched);
+  EXPECT_EQ(copy.BackStyle(), Label::kTransparent);
+  EXPECT_EQ(copy.ForeColor(), 0x0000FFu);
+  EXPECT_EQ(copy.Tag(), u"sym"_s);
 }
 
 }  // namespace

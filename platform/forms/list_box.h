@@ -15,7 +15,6 @@ namespace forms {
 class ListBox : public Control<QListWidget> {
   Q_OBJECT
   // The base's forwarding constructor would otherwise pass for a copy and a move.
-  Q_DISABLE_COPY_MOVE(ListBox)
 
  public:
   explicit ListBox(QWidget* parent = nullptr);
