@@ -1,0 +1,72 @@
+#include "platform/forms/option_button.h"
+
+#include <QPointer>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "platform/forms/control_error.h"
+
+namespace forms {
+
+using namespace Qt::StringLiterals;
+
+OptionButton::OptionButton(QWidget* parent) : Control<QRadioButton>(parent) {
+  // The group is kept here: Qt's own exclusivity would refuse to clear the set option by code.
+  setAutoExclusive(false);
+  connect(this, &QAbstractButton::clicked, this, &OptionButton::raiseClick);
+}
+
+void OptionButton::setValue(bool value) {
+  if (value == isChecked()) return;
+  if (!value) {
+    setChecked(false);
+    return;
+  }
+  select();
+  raiseClick();
+}
+
+void OptionButton::setStyle(int style) {
+  if (style != 0 && style != 1) throw ControlError(380, u"Invalid property value"_s);
+  style_ = style;
+  update();
+}
+
+void OptionButton::nextCheckState() { select(); }
+
+void OptionButton::select() {
+  if (QWidget* container = parentWidget()) {
+    const auto group = container->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly);
+    for (OptionButton* other : group)
+      if (other != this) other->setChecked(false);
+  }
+  setChecked(true);
+}
+
+void OptionButton::raiseClick() {
+  if (inClick_) return;
+  QPointer<OptionButton> alive(this);
+  inClick_ = true;
+  Q_EMIT Click();
+  if (alive) inClick_ = false;
+}
+
+bool OptionButton::hitButton(const QPoint& pos) const {
+  return style_ == 1 ? rect().contains(pos) : QRadioButton::hitButton(pos);
+}
+
+void OptionButton::paintEvent(QPaintEvent* event) {
+  if (style_ == 0) {
+    QRadioButton::paintEvent(event);
+    return;
+  }
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  option.initFrom(this);
+  option.text = text();
+  option.state |=
+      isChecked() || isDown() ? QStyle::State_Sunken | QStyle::State_On : QStyle::State_Raised;
+  painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+}  // namespace forms
