@@ -6,10 +6,16 @@
 #include <functional>
 
 #include "platform/desktop/fake_desktop.h"
+#include "platform/forms/check_box_samples.h"
 #include "platform/forms/combo_box_samples.h"
 #include "platform/forms/flex_grid_samples.h"
 #include "platform/forms/label_samples.h"
 #include "platform/forms/list_box_samples.h"
+#include "platform/forms/option_button_samples.h"
+#include "platform/forms/progress_bar_samples.h"
+#include "platform/forms/scroll_bar_samples.h"
+#include "platform/forms/status_bar_samples.h"
+#include "platform/forms/text_box_samples.h"
 
 namespace {
 
@@ -55,6 +61,12 @@ int main(int argc, char** argv) {
       {u"ListBox"_s, forms::makeListBoxSamples},
       {u"ComboBox"_s, forms::makeComboBoxSamples},
       {u"Label"_s, forms::makeLabelSamples},
+      {u"TextBox"_s, forms::makeTextBoxSamples},
+      {u"CheckBox"_s, forms::makeCheckBoxSamples},
+      {u"OptionButton"_s, forms::makeOptionButtonSamples},
+      {u"ScrollBar"_s, forms::makeScrollBarSamples},
+      {u"ProgressBar"_s, forms::makeProgressBarSamples},
+      {u"StatusBar"_s, forms::makeStatusBarSamples},
   });
   sheet->adjustSize();
   sheet->show();

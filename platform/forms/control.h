@@ -20,6 +20,11 @@ constexpr ColorRef kSysWindowText = 0x80000008;
 constexpr ColorRef kSysButtonFace = desktop::kSysButtonFace;
 constexpr ColorRef kSysButtonText = desktop::kSysButtonText;
 
+// The stock controls raise their events when code changes a value wherever the windows rely on
+// it (an option's Value runs its Click, a text box's Text raises Change), as well as on user
+// action: a window connects its handlers to the signals and never calls them itself after
+// setting a value, or they would run twice.
+//
 // The members every stock control shares, over the Qt widget that does its work: the place
 // and size in twips, the font by name and size, the colours as COLORREF numbers (system
 // colours kept as given and drawn as the table says), the tooltip, the tag, and the index of
