@@ -13,9 +13,11 @@
 #include "platform/forms/list_box_samples.h"
 #include "platform/forms/option_button_samples.h"
 #include "platform/forms/progress_bar_samples.h"
+#include "platform/forms/rich_text_box_samples.h"
 #include "platform/forms/scroll_bar_samples.h"
 #include "platform/forms/status_bar_samples.h"
 #include "platform/forms/text_box_samples.h"
+#include "platform/forms/tree_view_samples.h"
 
 namespace {
 
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
   QWidget* sheet = sheetOf({
       {u"FlexGrid"_s, forms::makeFlexGridSamples},
       {u"ListBox"_s, forms::makeListBoxSamples},
+      {u"TreeView"_s, forms::makeTreeViewSamples},
+      {u"RichTextBox"_s, forms::makeRichTextBoxSamples},
       {u"ComboBox"_s, forms::makeComboBoxSamples},
       {u"Label"_s, forms::makeLabelSamples},
       {u"TextBox"_s, forms::makeTextBoxSamples},
