@@ -8,9 +8,8 @@
 #include <QValidator>
 #include <limits>
 
-#include "platform/desktop/cp936.h"
-#include "platform/desktop/key_translation.h"
 #include "platform/forms/control_error.h"
+#include "platform/forms/text_box_keys.h"
 #include "platform/forms/twips.h"
 
 namespace forms {
@@ -56,25 +55,6 @@ class TextLengthLimit : public QValidator {
   // Set while code sets the text, which the limit does not bind.
   bool bypass = false;
 };
-
-namespace {
-
-// What a KeyPress handler's code makes the box type: the key's own character when the code
-// is unchanged, the character of a new code, a Backspace ("\b") for 8, nothing for 0 and the
-// other control codes.
-QString typedBy(int code, const desktop::KeyStroke& stroke) {
-  if (code == stroke.code && !stroke.text.isEmpty()) return stroke.text;
-  if (code == 8) return u"\b"_s;
-  if (code < 32) return {};
-  return desktop::fromCp936Code(code);
-}
-
-// Focus that only comes back with the window, or from a pop-up, is no GotFocus or LostFocus.
-bool movesFocus(const QFocusEvent& event) {
-  return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
-}
-
-}  // namespace
 
 TextBox::TextBox(QWidget* parent) : Control<QLineEdit>(parent), limit_(new TextLengthLimit(this)) {
   QLineEdit::setMaxLength(std::numeric_limits<int>::max());
@@ -173,52 +153,38 @@ void TextBox::typeCharacters(const QStringList& characters) {
   for (const QString& character : characters) {
     if (character == u"\b"_s) {
       backspace();
-    } else if (!character.isEmpty()) {
+    } else if (!character.isEmpty() && character != u"\r"_s) {  // one line takes no break
       insert(character);
     }
   }
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
-  QPointer<TextBox> alive(this);
-  bool keyDownCancelled = false;
-  bool typesSomething = false;
-  bool changed = false;
-  QStringList typed;
-  for (const desktop::KeyStroke& stroke : desktop::translateKeyPress(*event)) {
-    int code = stroke.code;
-    if (stroke.kind == desktop::KeyStroke::Kind::KeyDown) {
-      Q_EMIT KeyDown(code, stroke.shift);
-      if (!alive) return;
-      keyDownCancelled = code == 0;
-    } else {
-      typesSomething = true;
-      Q_EMIT KeyPress(code);
-      if (!alive) return;
-      changed = changed || code != stroke.code;
-      typed << typedBy(code, stroke);
-    }
-  }
-  if (changed) {
-    event->accept();
-    typeCharacters(typed);
-  } else if (typesSomething || !keyDownCancelled) {
-    // The box acts on the key itself: it types the characters (within MaxLength), or runs the
-    // control code (Backspace, Ctrl+V) or the key (caret moves, Delete).
-    QLineEdit::keyPressEvent(event);
-  } else {
-    event->accept();
+  const KeyPressRoute route = routeKeyPress(
+      *this, *event, [this](int& code, int shift) { Q_EMIT KeyDown(code, shift); },
+      [this](int& code) { Q_EMIT KeyPress(code); });
+  switch (route.next) {
+    case KeyPressRoute::Next::Gone:
+      return;
+    case KeyPressRoute::Next::Default:
+      // The box acts on the key itself: it types the characters (within MaxLength), or runs the
+      // control code (Backspace, Ctrl+V) or the key (caret moves, Delete).
+      QLineEdit::keyPressEvent(event);
+      return;
+    case KeyPressRoute::Next::Type:
+      event->accept();
+      typeCharacters(route.typed);
+      return;
+    case KeyPressRoute::Next::Nothing:
+      event->accept();
+      return;
   }
 }
 
 void TextBox::keyReleaseEvent(QKeyEvent* event) {
-  if (const std::optional<desktop::KeyStroke> stroke = desktop::translateKeyRelease(*event)) {
-    QPointer<TextBox> alive(this);
-    int code = stroke->code;
-    Q_EMIT KeyUp(code, stroke->shift);
-    if (!alive) return;
+  if (routeKeyRelease(*this, *event, [this](int& code, int shift) { Q_EMIT KeyUp(code, shift); })) {
+    QLineEdit::keyReleaseEvent(event);
   }
-  QLineEdit::keyReleaseEvent(event);
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event) {
@@ -226,21 +192,12 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
     QLineEdit::inputMethodEvent(event);
     return;
   }
-  // The composition, and any text around the caret that the input method replaces, go to the
-  // box as they are; the committed characters go the way typed ones do.
-  QInputMethodEvent rest(event->preeditString(), event->attributes());
-  rest.setCommitString(QString(), event->replacementStart(), event->replacementLength());
-  QLineEdit::inputMethodEvent(&rest);
+  passComposition(*event, [this](QInputMethodEvent* rest) { QLineEdit::inputMethodEvent(rest); });
   event->accept();
-  QPointer<TextBox> alive(this);
-  QStringList typed;
-  for (const desktop::KeyStroke& stroke : desktop::translateCommit(event->commitString())) {
-    int code = stroke.code;
-    Q_EMIT KeyPress(code);
-    if (!alive) return;
-    typed << typedBy(code, stroke);
+  if (const std::optional<QStringList> typed =
+          routeCommit(*this, event->commitString(), [this](int& code) { Q_EMIT KeyPress(code); })) {
+    typeCharacters(*typed);
   }
-  typeCharacters(typed);
 }
 
 void TextBox::focusInEvent(QFocusEvent* event) {

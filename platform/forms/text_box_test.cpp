@@ -191,6 +191,14 @@ TEST(TextBoxTest, KeyHandlersSeeEveryKeyFirstAndDecideWhatIsTyped) {
        1,
        {"D8", "P8", "U8"}},
       {"Enter types nothing", Qt::Key_Return, {}, {}, {}, u"C2H"_s, 1, {"D13", "P13", "U13"}},
+      {"KeyAscii to Enter types nothing",
+       Qt::Key_O,
+       {},
+       {},
+       [](int& k) { k = 13; },
+       u"C2H"_s,
+       1,
+       {"D79", "P111", "U79"}},
   };
   for (const auto& c : cases) {
     LoggedBox b;
