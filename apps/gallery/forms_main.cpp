@@ -11,6 +11,7 @@
 #include "platform/forms/flex_grid_samples.h"
 #include "platform/forms/label_samples.h"
 #include "platform/forms/list_box_samples.h"
+#include "platform/forms/multi_line_text_box_samples.h"
 #include "platform/forms/option_button_samples.h"
 #include "platform/forms/progress_bar_samples.h"
 #include "platform/forms/rich_text_box_samples.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
       {u"ComboBox"_s, forms::makeComboBoxSamples},
       {u"Label"_s, forms::makeLabelSamples},
       {u"TextBox"_s, forms::makeTextBoxSamples},
+      {u"MultiLineTextBox"_s, forms::makeMultiLineTextBoxSamples},
       {u"CheckBox"_s, forms::makeCheckBoxSamples},
       {u"OptionButton"_s, forms::makeOptionButtonSamples},
       {u"ScrollBar"_s, forms::makeScrollBarSamples},
