@@ -9,6 +9,8 @@
 #include "platform/forms/check_box_samples.h"
 #include "platform/forms/combo_box_samples.h"
 #include "platform/forms/flex_grid_samples.h"
+#include "platform/forms/frame_samples.h"
+#include "platform/forms/image_samples.h"
 #include "platform/forms/label_samples.h"
 #include "platform/forms/list_box_samples.h"
 #include "platform/forms/multi_line_text_box_samples.h"
@@ -73,6 +75,8 @@ int main(int argc, char** argv) {
       {u"ScrollBar"_s, forms::makeScrollBarSamples},
       {u"ProgressBar"_s, forms::makeProgressBarSamples},
       {u"StatusBar"_s, forms::makeStatusBarSamples},
+      {u"Frame"_s, forms::makeFrameSamples},
+      {u"Image"_s, forms::makeImageSamples},
   });
   sheet->adjustSize();
   sheet->show();
