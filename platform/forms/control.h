@@ -114,9 +114,18 @@ class Control : public Widget {
   }
 
  private:
+  // Text of a disabled control is greyed whatever its ForeColor, as on the desktop; its
+  // background keeps BackColor.
   void applyColor(QPalette::ColorRole role, ColorRef color) {
+    const bool text =
+        role == QPalette::Text || role == QPalette::WindowText || role == QPalette::ButtonText;
     QPalette p = this->palette();
-    p.setColor(role, desktop::toQColor(color));
+    if (text) {
+      p.setColor(QPalette::Active, role, desktop::toQColor(color));
+      p.setColor(QPalette::Inactive, role, desktop::toQColor(color));
+    } else {
+      p.setColor(role, desktop::toQColor(color));
+    }
     this->setPalette(p);
   }
 

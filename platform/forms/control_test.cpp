@@ -56,6 +56,12 @@ TEST(ControlTest, ColoursKeepTheNumberGivenAndDrawAsTheTableSays) {
             desktop::toQColor(desktop::TranslateSysColor(kSysButtonFace)));
   EXPECT_EQ(control.palette().color(QPalette::WindowText), QColor(255, 0, 0));
   EXPECT_EQ(control.ForeColor(), 0x0000FFu);
+  // Disabled, the text is greyed as the style greys it; the background stays.
+  const QColor styleGrey = QLabel().palette().color(QPalette::Disabled, QPalette::WindowText);
+  EXPECT_EQ(control.palette().color(QPalette::Disabled, QPalette::WindowText), styleGrey);
+  EXPECT_NE(styleGrey, QColor(255, 0, 0));
+  EXPECT_EQ(control.palette().color(QPalette::Disabled, QPalette::Window),
+            control.palette().color(QPalette::Active, QPalette::Window));
 }
 
 TEST(ControlTest, FontByNameSizeAndWeight) {
