@@ -97,37 +97,9 @@ void Frame::paintEvent(QPaintEvent*) {
   painter.drawText(textRect, flags, caption_);
 }
 
-void Frame::mousePressEvent(QMouseEvent* event) {
-  const MouseArgs a = mouseArgsOf(*event);
-  if (event->button() == Qt::LeftButton) clickPending_ = true;
-  Q_EMIT MouseDown(a.button, a.shift, a.x, a.y);
-  event->accept();
-}
-
-void Frame::mouseMoveEvent(QMouseEvent* event) {
-  const MouseArgs a = mouseArgsOf(*event);
-  Q_EMIT MouseMove(a.button, a.shift, a.x, a.y);
-  event->accept();
-}
-
-void Frame::mouseReleaseEvent(QMouseEvent* event) {
-  const MouseArgs a = mouseArgsOf(*event);
-  const bool click = event->button() == Qt::LeftButton && clickPending_ &&
-                     rect().contains(event->position().toPoint());
-  if (event->button() == Qt::LeftButton) clickPending_ = false;
-  Q_EMIT MouseUp(a.button, a.shift, a.x, a.y);
-  if (click) Q_EMIT Click();
-  event->accept();
-}
-
-void Frame::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) {
-    mousePressEvent(event);
-    return;
-  }
-  clickPending_ = false;
-  Q_EMIT DblClick();
-  event->accept();
-}
+void Frame::mousePressEvent(QMouseEvent* event) { clicks_.press(*this, event); }
+void Frame::mouseMoveEvent(QMouseEvent* event) { clicks_.move(*this, event); }
+void Frame::mouseReleaseEvent(QMouseEvent* event) { clicks_.release(*this, event); }
+void Frame::mouseDoubleClickEvent(QMouseEvent* event) { clicks_.doubleClick(*this, event); }
 
 }  // namespace forms

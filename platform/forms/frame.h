@@ -3,6 +3,7 @@
 #include <QFrame>
 
 #include "platform/forms/control.h"
+#include "platform/forms/mouse_clicks.h"
 
 namespace forms {
 
@@ -49,7 +50,7 @@ class Frame : public Control<QFrame> {
  private:
   QString caption_;
   int borderStyle_ = kFixedSingle;
-  bool clickPending_ = false;  // the left button went down here and has not come up
+  MouseClicks clicks_;
 };
 
 }  // namespace forms

@@ -41,37 +41,9 @@ void Image::paintEvent(QPaintEvent*) {
   }
 }
 
-void Image::mousePressEvent(QMouseEvent* event) {
-  const MouseArgs a = mouseArgsOf(*event);
-  if (event->button() == Qt::LeftButton) clickPending_ = true;
-  Q_EMIT MouseDown(a.button, a.shift, a.x, a.y);
-  event->accept();
-}
-
-void Image::mouseMoveEvent(QMouseEvent* event) {
-  const MouseArgs a = mouseArgsOf(*event);
-  Q_EMIT MouseMove(a.button, a.shift, a.x, a.y);
-  event->accept();
-}
-
-void Image::mouseReleaseEvent(QMouseEvent* event) {
-  const MouseArgs a = mouseArgsOf(*event);
-  const bool click = event->button() == Qt::LeftButton && clickPending_ &&
-                     rect().contains(event->position().toPoint());
-  if (event->button() == Qt::LeftButton) clickPending_ = false;
-  Q_EMIT MouseUp(a.button, a.shift, a.x, a.y);
-  if (click) Q_EMIT Click();
-  event->accept();
-}
-
-void Image::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) {
-    mousePressEvent(event);
-    return;
-  }
-  clickPending_ = false;
-  Q_EMIT DblClick();
-  event->accept();
-}
+void Image::mousePressEvent(QMouseEvent* event) { clicks_.press(*this, event); }
+void Image::mouseMoveEvent(QMouseEvent* event) { clicks_.move(*this, event); }
+void Image::mouseReleaseEvent(QMouseEvent* event) { clicks_.release(*this, event); }
+void Image::mouseDoubleClickEvent(QMouseEvent* event) { clicks_.doubleClick(*this, event); }
 
 }  // namespace forms

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/forms/control.h"
+#include "platform/forms/mouse_clicks.h"
 
 namespace forms {
 
@@ -54,7 +55,7 @@ class Image : public Control<QWidget> {
 
   QImage picture_;
   bool stretch_ = false;
-  bool clickPending_ = false;  // the left button went down here and has not come up
+  MouseClicks clicks_;
 };
 
 }  // namespace forms

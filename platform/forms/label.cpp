@@ -191,38 +191,10 @@ void Label::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange && autoSize_) fitToCaption();
 }
 
-void Label::mousePressEvent(QMouseEvent* event) {
-  const MouseArgs a = mouseArgsOf(*event);
-  if (event->button() == Qt::LeftButton) clickPending_ = true;
-  Q_EMIT MouseDown(a.button, a.shift, a.x, a.y);
-  event->accept();
-}
-
-void Label::mouseMoveEvent(QMouseEvent* event) {
-  const MouseArgs a = mouseArgsOf(*event);
-  Q_EMIT MouseMove(a.button, a.shift, a.x, a.y);
-  event->accept();
-}
-
-void Label::mouseReleaseEvent(QMouseEvent* event) {
-  const MouseArgs a = mouseArgsOf(*event);
-  const bool click = event->button() == Qt::LeftButton && clickPending_ &&
-                     rect().contains(event->position().toPoint());
-  if (event->button() == Qt::LeftButton) clickPending_ = false;
-  Q_EMIT MouseUp(a.button, a.shift, a.x, a.y);
-  if (click) Q_EMIT Click();
-  event->accept();
-}
-
-void Label::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) {
-    mousePressEvent(event);
-    return;
-  }
-  clickPending_ = false;
-  Q_EMIT DblClick();
-  event->accept();
-}
+void Label::mousePressEvent(QMouseEvent* event) { clicks_.press(*this, event); }
+void Label::mouseMoveEvent(QMouseEvent* event) { clicks_.move(*this, event); }
+void Label::mouseReleaseEvent(QMouseEvent* event) { clicks_.release(*this, event); }
+void Label::mouseDoubleClickEvent(QMouseEvent* event) { clicks_.doubleClick(*this, event); }
 
 void Label::copyPropertiesFrom(const Label& from) {
   copyControlProperties(from);

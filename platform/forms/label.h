@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "platform/forms/control.h"
+#include "platform/forms/mouse_clicks.h"
 
 namespace forms {
 
@@ -81,7 +82,7 @@ class Label : public Control<QLabel> {
   int borderStyle_ = kNoBorder;
   int appearance_ = k3D;
   int specialEffect_ = kEffectFlat;
-  bool clickPending_ = false;  // the left button went down here and has not come up
+  MouseClicks clicks_;
 };
 
 }  // namespace forms
