@@ -49,8 +49,9 @@ bool attachOrStart(AttachVariant variant) {
   return true;
 }
 
-// Loads both templates as add-ins; lists the ones that failed.
-void loadTemplates() {
+}  // namespace
+
+void LoadTemplateAddIns() {
   SharedState& s = shared();
   bool userFailed = false;
   bool sharedFailed = false;
@@ -70,14 +71,12 @@ void loadTemplates() {
                             QStringLiteral("相应网址") + downloadAddress());
 }
 
-}  // namespace
-
 void AttachWord(AttachVariant variant) {
   SharedState& s = shared();
   const QDir folder(wiring().programFolder);
   s.TemplatePath = folder.filePath(QStringLiteral("tavo.dot"));
   s.UserTemplatePath = folder.filePath(QStringLiteral("user.dot"));
-  if (attachOrStart(variant)) loadTemplates();
+  if (attachOrStart(variant)) LoadTemplateAddIns();
 }
 
 }  // namespace engine

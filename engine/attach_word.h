@@ -14,4 +14,8 @@ enum class AttachVariant { Recovery, LineWriter };
 // no Word attached.
 void AttachWord(AttachVariant variant);
 
+// Loads user.dot, then tavo.dot, into `WordApp` as add-ins, each judged by its own call, and
+// names the ones that failed in one message of the message window.
+void LoadTemplateAddIns();
+
 }  // namespace engine

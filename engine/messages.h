@@ -4,8 +4,9 @@
 
 namespace engine {
 
-// Where users download the templates again.
-inline QString downloadAddress() { return QStringLiteral("https://corvane.example.net/download"); }
+// Where users download the templates and the driver files again: the setting
+// "DownloadAddress", else a neutral default.
+QString downloadAddress();
 // Where users send reports of errors nobody explained.
 inline QString supportAddress() { return QStringLiteral("support@corvane.example.net"); }
 

@@ -144,6 +144,15 @@ class Document : public Object {
   InlineShapes inlineShapes() const { return InlineShapes(part(QStringLiteral("InlineShapes"))); }
   double defaultTabStop() const { return get(QStringLiteral("DefaultTabStop")).toDouble(); }
   void setDefaultTabStop(double v) const { put(QStringLiteral("DefaultTabStop"), v); }
+  // The template the document is attached to, by name or path ("Normal" for the normal one).
+  QString attachedTemplateName() const {
+    return Object(object(QStringLiteral("AttachedTemplate"))).get(QStringLiteral("Name")).toString();
+  }
+  void setAttachedTemplate(const QString& nameOrPath) const {
+    put(QStringLiteral("AttachedTemplate"), nameOrPath);
+  }
+  bool updateStylesOnOpen() const { return get(QStringLiteral("UpdateStylesOnOpen")).toBool(); }
+  void setUpdateStylesOnOpen(bool v) const { put(QStringLiteral("UpdateStylesOnOpen"), v); }
   void activate() const { run(QStringLiteral("Activate")); }
   Window activeWindow() const { return Window(object(QStringLiteral("ActiveWindow"))); }
   PageSetup pageSetup() const { return PageSetup(part(QStringLiteral("PageSetup"))); }

@@ -1,0 +1,69 @@
+#include "engine/program_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/messages.h"
+#include "engine/shared_state.h"
+#include "platform/settings/settings_store.h"
+
+namespace engine {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class ProgramSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shared() = SharedState{};
+    settings::userStore().remove(u"Corvane"_s, u"VOK"_s);
+  }
+  void TearDown() override {
+    shared() = SharedState{};
+    settings::userStore().remove(u"Corvane"_s, u"VOK"_s);
+  }
+};
+
+// The five switches come from the store at start, with the input window's defaults, so a
+// window that saves them before the input window ever loaded keeps what was stored.
+TEST_F(ProgramSettingsTest, StartSwitchesComeFromTheStore) {
+  struct Case {
+    QString stored;  // the same text under all five keys; empty: none stored
+    bool hints;
+    bool transparent;
+  };
+  for (const Case& c : {Case{{}, true, false}, Case{u"False"_s, false, false},
+                        Case{u"True"_s, true, true}, Case{u"x"_s, true, false}}) {
+    SCOPED_TRACE(c.stored.toStdString());
+    settings::userStore().remove(u"Corvane"_s, u"VOK"_s);
+    if (!c.stored.isEmpty()) {
+      for (const char* key : {"F1A", "ShiftA", "CtrlA", "AltA", "formTM"})
+        saveVok(QString::fromLatin1(key), c.stored);
+    }
+    shared() = SharedState{};
+    ReadStartSwitches();
+    EXPECT_EQ(shared().ShowF1Hint, c.hints);
+    EXPECT_EQ(shared().ShowShiftHint, c.hints);
+    EXPECT_EQ(shared().ShowCtrlHint, c.hints);
+    EXPECT_EQ(shared().ShowAltHint, c.hints);
+    EXPECT_EQ(shared().TransparentWindows, c.transparent);
+  }
+}
+
+TEST_F(ProgramSettingsTest, DownloadAddressIsASettingWithANeutralDefault) {
+  EXPECT_EQ(downloadAddress(), u"https://corvane.example.net/download"_s);
+  saveVok(u"DownloadAddress"_s, u"https://school.example.org/corvane"_s);
+  EXPECT_EQ(downloadAddress(), u"https://school.example.org/corvane"_s);
+}
+
+TEST_F(ProgramSettingsTest, ValuesAreStoredAsText) {
+  saveVok(u"DocOpen"_s, true);
+  saveVok(u"WordMsg"_s, 7);
+  EXPECT_EQ(vokText(u"DocOpen"_s), u"True"_s);
+  EXPECT_EQ(vokText(u"WordMsg"_s), u"7"_s);
+  EXPECT_TRUE(vokBool(u"DocOpen"_s, false));
+  EXPECT_EQ(vokInt(u"WordMsg"_s, 0), 7);
+  EXPECT_EQ(vokInt(u"Missing"_s, 4), 4);
+}
+
+}  // namespace
+}  // namespace engine

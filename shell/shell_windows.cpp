@@ -1,0 +1,27 @@
+#include "shell/shell_windows.h"
+
+#include "platform/forms/form_registry.h"
+#include "shell/msg_b.h"
+#include "shell/start_d.h"
+#include "shell/start_d0.h"
+#include "shell/tools.h"
+
+namespace shell {
+namespace {
+
+template <class T>
+void defineWindow(forms::FormRegistry& registry) {
+  registry.define(QString::fromLatin1(T::kFormName), [] { return new T; });
+}
+
+}  // namespace
+
+void defineShellWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
+  registry.define(QString::fromLatin1(startD0::kFormName),
+                  [anotherCopyRuns] { return new startD0(anotherCopyRuns); });
+  defineWindow<startD>(registry);
+  defineWindow<MsgB>(registry);
+  defineWindow<Tools>(registry);
+}
+
+}  // namespace shell

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "controls/uc_butt_h.h"
+#include "platform/forms/check_box.h"
+#include "platform/forms/control_array.h"
+#include "platform/forms/form.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/label.h"
+#include "platform/forms/option_button.h"
+
+namespace shell {
+
+// The start dialog: which document to work on, a new one, one chosen in the word processor's
+// open dialog, the one it shows, or one of its recent files. Two settings can make it act at
+// load: a new document at once, or the most recent file at once. Its confirmation brings up the
+// tool bar, records where the program lives for the add-in, and does the chosen action.
+class startD : public forms::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kFormName = "startD";
+
+  startD();
+
+  forms::Frame Frame1{this};  // before the controls it holds, which go first
+  forms::ControlArray<forms::OptionButton> Option;
+  forms::OptionButton Option2{&Frame1};
+  forms::OptionButton Option1{&Frame1};
+  forms::CheckBox Check1{&Frame1};
+  controls::ucButtH Command1{this};
+  forms::Label Label1{this};
+
+ protected:
+  void Form_Load() override;
+  void Form_Activate() override;
+
+ private:
+  void openMostRecentAtLoad();
+  void Option_Click(int index);
+  void Option1_Click();
+  void Option2_Click();
+  void Check1_Click();
+  void Command1_Click();
+};
+
+}  // namespace shell
