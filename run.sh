@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
 scripts/build
-exec build/apps/wordhost/wordhost "$@"
+exec build/apps/corvane/Corvane "$@"

@@ -69,7 +69,8 @@ void MsgB::Command1_Click() {
   engine::SharedState& s = engine::shared();
   // The word processor may have gone while the window was open: that must not end the program.
   if (!Check2.isHidden() && (s.MinimizeAction == 0 || s.MinimizeAction == 1)) {
-    const int state = s.MinimizeAction == 0 ? word::wdWindowStateMinimize : word::wdWindowStateMaximize;
+    const int state =
+        s.MinimizeAction == 0 ? word::wdWindowStateMinimize : word::wdWindowStateMaximize;
     engine::step(engine::ignoreError, [&] { s.WordApp.setWindowState(state); });
   }
   engine::saveVok(QStringLiteral("WordMsgon"), s.RememberMinimizeAction);

@@ -23,7 +23,9 @@ MsgBAnswerer::MsgBAnswerer() {
 
 namespace {
 
-void clearSettings() { settings::userStore().remove(QStringLiteral("Corvane"), QStringLiteral("VOK")); }
+void clearSettings() {
+  settings::userStore().remove(QStringLiteral("Corvane"), QStringLiteral("VOK"));
+}
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "shell/start_d.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <limits>
@@ -40,7 +41,7 @@ startD::startD()
         connect(&option, &forms::OptionButton::Click, this,
                 [this, index = option.Index()] { Option_Click(index); });
       }) {
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setCaption(QStringLiteral("Corvane"));
   Move(0, 0, 4800, 1760);
   Frame1.Move(0, 0, 3720, 1560);
@@ -51,7 +52,11 @@ startD::startD()
   newDocument.Move(120, 480, 3480, 300);
   newDocument.setCaption(QStringLiteral("新建文档"));
   newDocument.setToolTipText(QStringLiteral("新建文档"));
-  newDocument.setValue(true);  // the marked option at design, before any handler listens
+  {
+    // The marked option at design: set as the window is made, not clicked.
+    const QSignalBlocker designValue(newDocument);
+    newDocument.setValue(true);
+  }
   Option1.Move(120, 840, 3480, 300);
   Option1.setCaption(QStringLiteral("打开文档"));
   Option1.setToolTipText(QStringLiteral("打开文档"));
@@ -61,6 +66,7 @@ startD::startD()
   Check1.hide();
   moveTwips(Command1, 3840, 630, 840, 300);
   Command1.setPicture(confirmPicture());
+  Command1.setPictureAlign(4);
   Command1.setToolTip(QStringLiteral("确定"));
   Label1.Move(120, 1490, 4560, 250);
   centreOnScreen(*this);
@@ -118,8 +124,9 @@ void startD::openMostRecentAtLoad() {
                [&] { s.WordApp.recentFiles().item(1).open(); });
   if (!failed) return;
   if (MsgB* msgB = touch<MsgB>()) {
-    msgB->Label1.setText(kCrLf + kCrLf + QStringLiteral("《Corvane》在试图打开默认文件时遇到错误。") +
-                         kCrLf + reasons() + kCrLf + QStringLiteral("将新建文档......"));
+    msgB->Label1.setText(kCrLf + kCrLf +
+                         QStringLiteral("《Corvane》在试图打开默认文件时遇到错误。") + kCrLf +
+                         reasons() + kCrLf + QStringLiteral("将新建文档......"));
     msgB->Command1.setCaption(QStringLiteral("新建文档    "));
     msgB->Show(vbModal);
   }
@@ -128,9 +135,10 @@ void startD::openMostRecentAtLoad() {
 
 void startD::Form_Activate() {
   engine::SharedState& s = engine::shared();
-  engine::step(engine::ignoreError,
-               [&] { s.WordApp.recentFiles().setMaximum(s.RecentFileCount); });
+  engine::step(engine::ignoreError, [&] { s.WordApp.recentFiles().setMaximum(s.RecentFileCount); });
 }
+
+void startD::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void startD::Option_Click(int index) {
   engine::shared().StartChoice = index;

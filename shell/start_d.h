@@ -33,6 +33,9 @@ class startD : public forms::Form {
  protected:
   void Form_Load() override;
   void Form_Activate() override;
+  // The confirmation is the dialog's only way out: closed otherwise, it would leave the program
+  // running with no window at all.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void openMostRecentAtLoad();

@@ -46,6 +46,8 @@ void startD0::Form_Load() {
   desktop::windows().setTranslucent(this, kSplashAlpha);
   desktop::windows().setTopMost(this);
   show();
+  // Painted now: finding or starting the word processor blocks the event loop for a while.
+  paintNow(*this);
   s.WordHwnd = registry.findMainWindow();
   if (s.WordHwnd != 0) {
     step(ignoreError, [&] { s.WordApp = registry.getRunning(); });
@@ -62,8 +64,9 @@ void startD0::Form_Load() {
   s.TemplatePath = folder.filePath(QStringLiteral("tavo.dot"));
   s.UserTemplatePath = folder.filePath(QStringLiteral("user.dot"));
   engine::LoadTemplateAddIns();
-  step(ignoreError,
-       [&] { registry.getRunning().activeDocument().setAttachedTemplate(QStringLiteral("Normal")); });
+  step(ignoreError, [&] {
+    registry.getRunning().activeDocument().setAttachedTemplate(QStringLiteral("Normal"));
+  });
   if (startD* dialog = touch<startD>()) dialog->Show(vbModeless);
   touch<Tools>();
   Unload();

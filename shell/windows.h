@@ -27,9 +27,15 @@ inline void moveTwips(QWidget& widget, int left, int top, int width, int height)
                      forms::twipsToPixelsX(width), forms::twipsToPixelsY(height));
 }
 inline int topTwips(const QWidget& widget) { return forms::pixelsToTwipsY(widget.y()); }
-inline void setTopTwips(QWidget& widget, int top) { widget.move(widget.x(), forms::twipsToPixelsY(top)); }
+inline void setTopTwips(QWidget& widget, int top) {
+  widget.move(widget.x(), forms::twipsToPixelsY(top));
+}
 
 // Puts a window in the middle of the screen.
 void centreOnScreen(QWidget& window);
+
+// Lets a window just shown appear on screen (the window system maps it a moment later) before
+// the caller blocks the event loop; waits half a second at most.
+void paintNow(QWidget& window);
 
 }  // namespace shell

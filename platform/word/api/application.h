@@ -146,7 +146,9 @@ class Document : public Object {
   void setDefaultTabStop(double v) const { put(QStringLiteral("DefaultTabStop"), v); }
   // The template the document is attached to, by name or path ("Normal" for the normal one).
   QString attachedTemplateName() const {
-    return Object(object(QStringLiteral("AttachedTemplate"))).get(QStringLiteral("Name")).toString();
+    return Object(object(QStringLiteral("AttachedTemplate")))
+        .get(QStringLiteral("Name"))
+        .toString();
   }
   void setAttachedTemplate(const QString& nameOrPath) const {
     put(QStringLiteral("AttachedTemplate"), nameOrPath);

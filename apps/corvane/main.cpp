@@ -1,0 +1,26 @@
+// The chemistry tool windows: attaches to the word processor, or starts it, and brings up the
+// start dialog and the tool bar. A second copy of the same user only brings the word processor
+// to the front.
+#include <QApplication>
+
+#include "apps/corvane/program.h"
+#include "platform/desktop/instance_lock.h"
+#include "platform/desktop/qt_translations.h"
+#include "platform/forms/form_registry.h"
+#include "platform/word/remote/process_registry.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Corvane"));
+  // The start dialog hides before the tool bar shows, and the bar hides to the tray: the
+  // program ends through its own exits, never because no window is visible.
+  QApplication::setQuitOnLastWindowClosed(false);
+  desktop::installQtTranslations(app);
+
+  const desktop::InstanceLock lock(desktop::InstanceLock::defaultPath(QStringLiteral("Corvane")));
+  word::ProcessRegistry wordProcessor;
+  corvane::Program program(forms::registry(), wordProcessor, QApplication::applicationDirPath(),
+                           !lock.first());
+  if (!program.start()) return 0;
+  return QApplication::exec();
+}

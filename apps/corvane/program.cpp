@@ -1,0 +1,22 @@
+#include "apps/corvane/program.h"
+
+#include "apps/corvane/window_table.h"
+#include "engine/program_settings.h"
+#include "platform/forms/form_registry.h"
+#include "shell/start_d0.h"
+
+namespace corvane {
+
+Program::Program(forms::FormRegistry& windows, word::ApplicationRegistry& registry,
+                 const QString& programFolder, bool anotherCopyRuns)
+    : windows_(windows), wiring_({&registry, programFolder, &msgB_, &startD_, nullptr, nullptr}) {
+  defineProgramWindows(windows, anotherCopyRuns);
+}
+
+bool Program::start() {
+  engine::ReadStartSwitches();
+  windows_.touch(QString::fromLatin1(shell::startD0::kFormName));
+  return !windows_.ended();
+}
+
+}  // namespace corvane

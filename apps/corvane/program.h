@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include "engine/wiring.h"
+#include "shell/engine_hooks.h"
+
+namespace forms {
+class FormRegistry;
+}
+
+namespace corvane {
+
+// The program as it runs: its windows in `windows`, the engine wired to the word processor
+// found or started through `registry`, to the program folder and to the real windows.
+class Program {
+ public:
+  Program(forms::FormRegistry& windows, word::ApplicationRegistry& registry,
+          const QString& programFolder, bool anotherCopyRuns);
+
+  // Reads the switches every window shares, then runs the start window. False when the program
+  // ended during start-up (a second copy) and there is nothing to run.
+  bool start();
+
+ private:
+  forms::FormRegistry& windows_;
+  shell::MsgBHook msgB_;
+  shell::StartDHook startD_;
+  engine::ScopedWiring wiring_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,38 @@
+#include "apps/corvane/window_table.h"
+
+#include "platform/forms/form_registry.h"
+#include "shell/shell_windows.h"
+
+namespace corvane {
+
+const QStringList& namesNotBuilt() {
+  static const QStringList names = {
+      // the input window and the windows it opens
+      QStringLiteral("TAVO"), QStringLiteral("SymB"), QStringLiteral("tavoTJ"),
+      // electron-dot and atomic-structure windows
+      QStringLiteral("DzsiYJ"), QStringLiteral("tavoYZ"),
+      // chain structures and rings
+      QStringLiteral("frmYJjg"), QStringLiteral("frmYJjg1"), QStringLiteral("frmYJjg2"),
+      // picture palettes
+      QStringLiteral("frmYQW"), QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"),
+      QStringLiteral("C60"),
+      // coordinate systems, resource library, reference data
+      QStringLiteral("shapeDrLLL"), QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"),
+      QStringLiteral("Fho"), QStringLiteral("DTny"),
+      // exam-paper and formula tools
+      QStringLiteral("Setwxtool"), QStringLiteral("bhForm"), QStringLiteral("MatrixForm"),
+      QStringLiteral("ToolTipForm"), QStringLiteral("information"),
+      // the rest of the shell
+      QStringLiteral("YjButn"), QStringLiteral("TkButn"), QStringLiteral("hlp"),
+      QStringLiteral("RegeCodeForm"), QStringLiteral("SetWx"), QStringLiteral("Topice"),
+      QStringLiteral("Topice2"), QStringLiteral("YMPB"), QStringLiteral("reger0"),
+      QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("MsgA")};
+  return names;
+}
+
+void defineProgramWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
+  shell::defineShellWindows(registry, anotherCopyRuns);
+  for (const QString& name : namesNotBuilt()) registry.declare(name);
+}
+
+}  // namespace corvane
