@@ -9,17 +9,13 @@
 
 #include "engine/chem_walk.h"
 #include "engine/fake_windows.h"
+#include "engine/qstring_printer.h"
 #include "engine/shared_state.h"
 #include "engine/wiring.h"
 #include "engine/word_under_test.h"
 #include "platform/desktop/fake_desktop.h"
 #include "platform/word/api/dump.h"
 #include "platform/word/files/docx_template.h"
-
-// Test failures show texts as text.
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
 
 namespace engine {
 

@@ -7,17 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/qstring_printer.h"
 #include "engine/shared_state.h"
 #include "engine/wiring.h"
 #include "engine/word_under_test.h"
 #include "platform/desktop/fake_desktop.h"
 #include "platform/forms/form_registry.h"
 #include "shell/engine_hooks.h"
-
-// Test failures show texts as text.
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
 
 namespace shell {
 

@@ -183,7 +183,7 @@ TEST_P(StartD0WordStates, AttachesOrStartsAndHandsOverToTheStartDialog) {
   const startD* dialog = find<startD>();
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->Option2.Value(), c.running);
-  EXPECT_EQ(dialog->Label1.Caption() == u"编辑当前文档"_s, c.running);
+  EXPECT_EQ(dialog->Label1.Caption(), c.running ? u"编辑当前文档"_s : QString());
 
   EXPECT_TRUE(splash_.loaded);
   EXPECT_TRUE(splash_.visible);
