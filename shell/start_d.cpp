@@ -87,15 +87,18 @@ void startD::Form_Load() {
     openMostRecentAtLoad();
     return;
   }
+  listed_.assign(recent, {});
   for (int i = 1; i <= recent; ++i) {
     forms::OptionButton& option = Option.Load(i);
     option.setTop(Option(i - 1).Top() + kRow);
     option.show();
     engine::step(engine::ignoreError, [&] {
       const word::RecentFile file = s.WordApp.recentFiles().item(i);
-      const QString name = file.name();
-      option.setCaption(name.left(8) + QStringLiteral("..."));
-      option.setToolTipText(file.path() + QStringLiteral("/") + name);
+      ListedFile& listed = listed_[i - 1];
+      listed.name = file.name();
+      listed.folder = file.path();
+      option.setCaption(listed.name.left(8) + QStringLiteral("..."));
+      option.setToolTipText(listed.folder + QStringLiteral("/") + listed.name);
     });
   }
   Option1.setTop(Option(Option.UBound()).Top() + kRow);
@@ -118,8 +121,9 @@ void startD::openMostRecentAtLoad() {
                [&] { s.WordApp.recentFiles().item(1).open(); });
   if (!failed) return;
   if (MsgB* msgB = touch<MsgB>()) {
-    msgB->Label1.setText(kCrLf + kCrLf + QStringLiteral("《Corvane》在试图打开默认文件时遇到错误。") +
-                         kCrLf + reasons() + kCrLf + QStringLiteral("将新建文档......"));
+    msgB->Label1.setText(kCrLf + kCrLf +
+                         QStringLiteral("《Corvane》在试图打开默认文件时遇到错误。") + kCrLf +
+                         reasons() + kCrLf + QStringLiteral("将新建文档......"));
     msgB->Command1.setCaption(QStringLiteral("新建文档    "));
     msgB->Show(vbModal);
   }
@@ -128,8 +132,7 @@ void startD::openMostRecentAtLoad() {
 
 void startD::Form_Activate() {
   engine::SharedState& s = engine::shared();
-  engine::step(engine::ignoreError,
-               [&] { s.WordApp.recentFiles().setMaximum(s.RecentFileCount); });
+  engine::step(engine::ignoreError, [&] { s.WordApp.recentFiles().setMaximum(s.RecentFileCount); });
 }
 
 void startD::Option_Click(int index) {
@@ -173,7 +176,8 @@ void startD::Command1_Click() {
     return;
   }
   if (Option.Count() > 1 && s.StartChoice > 0) {
-    QString folder;
+    const ListedFile file =
+        s.StartChoice <= int(listed_.size()) ? listed_[s.StartChoice - 1] : ListedFile{};
     bool reported = false;
     engine::step(
         [&](const word::AutomationError& e) {
@@ -181,16 +185,12 @@ void startD::Command1_Click() {
           reported = true;
           if (MsgB* msgB = touch<MsgB>()) {
             msgB->Label1.setText(kCrLf + kCrLf + QStringLiteral("《Corvane》不能打开所选文件。") +
-                                 kCrLf + reasons() + QStringLiteral("(") + folder +
+                                 kCrLf + reasons() + QStringLiteral("(") + file.folder +
                                  QStringLiteral(")"));
             msgB->Show(vbModal);
           }
         },
-        [&] {
-          const word::RecentFile file = s.WordApp.recentFiles().item(s.StartChoice);
-          folder = file.path();
-          file.open();
-        });
+        [&] { s.WordApp.documents().open(file.folder + QStringLiteral("/") + file.name); });
     if (!reported) Unload();
   } else if (s.StartChoice == -1) {
     Unload();
