@@ -93,15 +93,18 @@ void startD::Form_Load() {
     openMostRecentAtLoad();
     return;
   }
+  listed_.assign(recent, {});
   for (int i = 1; i <= recent; ++i) {
     forms::OptionButton& option = Option.Load(i);
     option.setTop(Option(i - 1).Top() + kRow);
     option.show();
     engine::step(engine::ignoreError, [&] {
       const word::RecentFile file = s.WordApp.recentFiles().item(i);
-      const QString name = file.name();
-      option.setCaption(name.left(8) + QStringLiteral("..."));
-      option.setToolTipText(file.path() + QStringLiteral("/") + name);
+      ListedFile& listed = listed_[i - 1];
+      listed.name = file.name();
+      listed.folder = file.path();
+      option.setCaption(listed.name.left(8) + QStringLiteral("..."));
+      option.setToolTipText(listed.folder + QStringLiteral("/") + listed.name);
     });
   }
   Option1.setTop(Option(Option.UBound()).Top() + kRow);
@@ -181,7 +184,8 @@ void startD::Command1_Click() {
     return;
   }
   if (Option.Count() > 1 && s.StartChoice > 0) {
-    QString folder;
+    const ListedFile file =
+        s.StartChoice <= int(listed_.size()) ? listed_[s.StartChoice - 1] : ListedFile{};
     bool reported = false;
     engine::step(
         [&](const word::AutomationError& e) {
@@ -189,16 +193,12 @@ void startD::Command1_Click() {
           reported = true;
           if (MsgB* msgB = touch<MsgB>()) {
             msgB->Label1.setText(kCrLf + kCrLf + QStringLiteral("《Corvane》不能打开所选文件。") +
-                                 kCrLf + reasons() + QStringLiteral("(") + folder +
+                                 kCrLf + reasons() + QStringLiteral("(") + file.folder +
                                  QStringLiteral(")"));
             msgB->Show(vbModal);
           }
         },
-        [&] {
-          const word::RecentFile file = s.WordApp.recentFiles().item(s.StartChoice);
-          folder = file.path();
-          file.open();
-        });
+        [&] { s.WordApp.documents().open(file.folder + QStringLiteral("/") + file.name); });
     if (!reported) Unload();
   } else if (s.StartChoice == -1) {
     Unload();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <vector>
+
 #include "controls/uc_butt_h.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/control_array.h"
@@ -44,6 +47,16 @@ class startD : public forms::Form {
   void Option2_Click();
   void Check1_Click();
   void Command1_Click();
+
+  // A recent file as the word processor listed it at load.
+  struct ListedFile {
+    QString folder;
+    QString name;
+  };
+  // The file behind each option of the list, element i at i - 1. A choice opens the file the
+  // user saw: by confirmation the word processor's own list may have been trimmed to the
+  // configured count (at activation) or reordered by files opened meanwhile.
+  std::vector<ListedFile> listed_;
 };
 
 }  // namespace shell
