@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "engine/both_providers.h"
 #include "engine/messages.h"
 #include "platform/desktop/message_box.h"
 #include "shell/shell_fixture.h"
@@ -104,23 +105,13 @@ class StartUp : public ShellTest {
 };
 
 // Start-up against each provider of the word processor, in each case of a table.
-template <class Case, bool anotherCopyRuns = false>
-class StartUpWith : public StartUp,
-                    public ::testing::WithParamInterface<std::tuple<Provider, Case>> {
+template <class Case>
+using StartUpWith = engine::BothWays<StartUp, std::tuple<Provider, Case>>;
+
+// The same started as a second copy of the program.
+class SecondCopy : public StartUp {
  protected:
-  StartUpWith() : StartUp(provider(), anotherCopyRuns) {}
-  static Provider provider() { return std::get<0>(StartUpWith::GetParam()); }
-  static const Case& testCase() { return std::get<1>(StartUpWith::GetParam()); }
-};
-
-const auto kProviders = ::testing::Values(Provider::InProcess, Provider::Wordhost);
-
-// Names a test after its provider and its case.
-struct CaseName {
-  template <class Case>
-  std::string operator()(const ::testing::TestParamInfo<std::tuple<Provider, Case>>& info) const {
-    return ::testing::PrintToString(std::get<0>(info.param)) + '_' + std::get<1>(info.param).name;
-  }
+  explicit SecondCopy(Provider provider) : StartUp(provider, /*anotherCopyRuns=*/true) {}
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -195,12 +186,13 @@ TEST_P(StartD0WordStates, AttachesOrStartsAndHandsOverToTheStartDialog) {
 INSTANTIATE_TEST_SUITE_P(
     Shell, StartD0WordStates,
     ::testing::Combine(
-        kProviders, ::testing::Values(WordCase{"Running", State::Running, true, true, 0, {}},
-                                      WordCase{"NotRunning", State::NotRunning, false, true, 1, {}},
-                                      WordCase{"QuitBefore", State::Gone, false, true, 1, {}},
-                                      WordCase{"CannotStart", State::CannotStart, false, false, 0,
-                                               templatesMissing(u"*tavo.dot\r\n*user.dot"_s)})),
-    CaseName());
+        engine::kBothProviders,
+        ::testing::Values(WordCase{"Running", State::Running, true, true, 0, {}},
+                          WordCase{"NotRunning", State::NotRunning, false, true, 1, {}},
+                          WordCase{"QuitBefore", State::Gone, false, true, 1, {}},
+                          WordCase{"CannotStart", State::CannotStart, false, false, 0,
+                                   templatesMissing(u"*tavo.dot\r\n*user.dot"_s)})),
+    engine::ProviderName());
 
 // ---------------------------------------------------------------------------------------------
 // Templates missing from the program folder.
@@ -237,12 +229,12 @@ TEST_P(StartD0Templates, OneMessageNamesTheMissingOnesAndStartUpGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shell, StartD0Templates,
-    ::testing::Combine(kProviders,
+    ::testing::Combine(engine::kBothProviders,
                        ::testing::Values(TemplatesCase{"UserMissing", true, false, u"*user.dot"_s},
                                          TemplatesCase{"TavoMissing", false, true, u"*tavo.dot"_s},
                                          TemplatesCase{"BothMissing", false, false,
                                                        u"*tavo.dot\r\n*user.dot"_s})),
-    CaseName());
+    engine::ProviderName());
 
 // ---------------------------------------------------------------------------------------------
 // A second copy of the program: it only brings the running word processor to the front.
@@ -281,7 +273,8 @@ struct SecondCopyCase {
 
 void PrintTo(const SecondCopyCase& c, std::ostream* os) { *os << c.name; }
 
-class StartD0SecondCopy : public StartUpWith<SecondCopyCase, /*anotherCopyRuns=*/true> {};
+class StartD0SecondCopy
+    : public engine::BothWays<SecondCopy, std::tuple<Provider, SecondCopyCase>> {};
 
 TEST_P(StartD0SecondCopy, BringsWordToTheFrontOrSaysWhyAndEnds) {
   const SecondCopyCase& c = testCase();
@@ -316,7 +309,7 @@ TEST_P(StartD0SecondCopy, BringsWordToTheFrontOrSaysWhyAndEnds) {
     EXPECT_EQ(app.windowState(), word::wdWindowStateMaximize);
     EXPECT_NE(app.caption(), kCaption);  // nothing of the first copy's start-up ran
     EXPECT_EQ(app.addIns().count(), 0);
-    if (provider() == Provider::InProcess) {
+    if (engine::providerOf(GetParam()) == Provider::InProcess) {
       EXPECT_EQ(registry.current()->activations, 1);
     }
   }
@@ -325,7 +318,7 @@ TEST_P(StartD0SecondCopy, BringsWordToTheFrontOrSaysWhyAndEnds) {
 INSTANTIATE_TEST_SUITE_P(
     Shell, StartD0SecondCopy,
     ::testing::Combine(
-        kProviders,
+        engine::kBothProviders,
         ::testing::Values(
             SecondCopyCase{"WordRunning", State::Running, Fault::None, {}},
             SecondCopyCase{"WordNotRunning", State::NotRunning, Fault::None, driverMissing()},
@@ -334,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
             SecondCopyCase{"DriverMissing", State::Running, Fault::DriverMissing, driverMissing()},
             SecondCopyCase{"WordDiesOnAttach", State::Running, Fault::DiesOnAttach,
                            u"未知的错误！远程服务器不存在或不能使用。(462)"_s})),
-    CaseName());
+    engine::ProviderName());
 
 // ---------------------------------------------------------------------------------------------
 // The engine's hook on the start dialog.

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/both_providers.h"
 #include "engine/program_settings.h"
 #include "shell/shell_fixture.h"
 #include "shell/tools.h"
@@ -82,24 +83,11 @@ class StartDTest : public StartDFixture {};
 
 // A case run against the in-process word processor and against a wordhost process.
 template <class Case>
-class StartDBothWays : public StartDFixture,
-                       public ::testing::WithParamInterface<std::tuple<Provider, Case>> {
- protected:
-  StartDBothWays() : StartDFixture(std::get<0>(StartDBothWays::GetParam())) {}
-  static const Case& testCase() { return std::get<1>(StartDBothWays::GetParam()); }
-};
-
-struct ProviderAndCaseName {
-  template <class Case>
-  std::string operator()(const ::testing::TestParamInfo<std::tuple<Provider, Case>>& info) const {
-    return ::testing::PrintToString(std::get<0>(info.param)) + '_' + std::get<1>(info.param).name;
-  }
-};
+using StartDBothWays = engine::BothWays<StartDFixture, std::tuple<Provider, Case>>;
 
 template <class Case>
 auto bothProviders(std::initializer_list<Case> cases) {
-  return ::testing::Combine(::testing::Values(Provider::InProcess, Provider::Wordhost),
-                            ::testing::ValuesIn(std::vector<Case>(cases)));
+  return ::testing::Combine(engine::kBothProviders, ::testing::ValuesIn(std::vector<Case>(cases)));
 }
 
 // ---- The list built at load ----
@@ -159,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(StartD, StartDListTest,
                               {u"第三章化学方程式..."_s, u"oxidatio..."_s, u"Reaction..."_s}},
                              {"ShortName", {u"ab.docx"_s}, {u"ab.docx..."_s}},
                          }),
-                         ProviderAndCaseName());
+                         engine::ProviderName());
 
 // ---- The settings that act at load ----
 
@@ -239,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"NothingToOpenListsInstead", {}, u"True"_s, false, 0, false, false, false, true, false},
         {"MostRecentFileGone", {}, u"True"_s, false, 2, true, true, false, false, true},
     }),
-    ProviderAndCaseName());
+    engine::ProviderName());
 
 // ---- Clicks ----
 
@@ -400,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
          .shapeCounterAfter = 3,
          .docOpen = true},
     }),
-    ProviderAndCaseName());
+    engine::ProviderName());
 
 // ---- A list that no longer matches the word processor's ----
 
@@ -445,7 +433,7 @@ INSTANTIATE_TEST_SUITE_P(StartD, StartDStaleListTest,
                               },
                               2},
                          }),
-                         ProviderAndCaseName());
+                         engine::ProviderName());
 
 // "打开文档" closes the dialog before the word processor's open dialog comes up; the counter
 // then follows whatever document is active, the chosen one or, cancelled, the one before.
@@ -527,7 +515,7 @@ INSTANTIATE_TEST_SUITE_P(StartD, StartDWordGoneTest,
                              {"OpenDialog", 0, [](startD& w) { w.Option1.click(); }},
                              {"EditCurrent", 0, [](startD& w) { w.Option2.click(); }},
                          }),
-                         ProviderAndCaseName());
+                         engine::ProviderName());
 
 // ---- Activation ----
 
@@ -560,7 +548,7 @@ INSTANTIATE_TEST_SUITE_P(StartD, StartDActivationTest,
                              {"NothingStored", {}, 4},
                              {"Stored", u"2"_s, 2},
                          }),
-                         ProviderAndCaseName());
+                         engine::ProviderName());
 
 // Activated after the word processor is gone, the dialog stays up and says nothing.
 TEST_F(StartDTest, ActivationWithTheWordProcessorGoneIsIgnored) {
