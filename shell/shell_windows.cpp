@@ -1,6 +1,7 @@
 #include "shell/shell_windows.h"
 
 #include "platform/forms/form_registry.h"
+#include "shell/hlp.h"
 #include "shell/msg_b.h"
 #include "shell/start_d.h"
 #include "shell/start_d0.h"
@@ -22,6 +23,7 @@ void defineShellWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   defineWindow<startD>(registry);
   defineWindow<MsgB>(registry);
   defineWindow<Tools>(registry);
+  defineWindow<hlp>(registry);
 }
 
 }  // namespace shell

@@ -26,6 +26,11 @@ class FormRegistry {
   void define(const QString& name, Factory factory);
   void declare(const QString& name);
   bool known(const QString& name) const { return factories_.count(name) > 0; }
+  // Whether the window is built, not a name only: what shows it may be offered to the user.
+  bool isBuilt(const QString& name) const {
+    const auto it = factories_.find(name);
+    return it != factories_.end() && bool(it->second);
+  }
 
   // The loaded window, created and loaded first when it is not; nothing for a name that is
   // declared only or unknown, or for a window that unloaded itself while loading.

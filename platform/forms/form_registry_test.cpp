@@ -61,8 +61,11 @@ TEST_F(FormRegistryTest, ATouchCreatesAndLoadsOnceAndAFindNeverCreates) {
   // Names of windows not built, and unknown names, give nothing and create nothing.
   EXPECT_EQ(reg().touch(u"TAVO"_s), nullptr);
   EXPECT_TRUE(reg().known(u"TAVO"_s));
+  EXPECT_FALSE(reg().isBuilt(u"TAVO"_s));
+  EXPECT_TRUE(reg().isBuilt(u"startD"_s));
   EXPECT_EQ(reg().touch(u"SymB"_s), nullptr);
   EXPECT_FALSE(reg().known(u"SymB"_s));
+  EXPECT_FALSE(reg().isBuilt(u"SymB"_s));
   EXPECT_EQ(reg().loadedNames(), QStringList({u"startD"_s}));
 }
 
