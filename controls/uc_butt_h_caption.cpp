@@ -17,6 +17,9 @@ namespace {
 
 // Captions of status buttons carry this prefix, which is never shown.
 const QString kStatusPrefix = u"STAT>"_s;
+// A disabled picture is grey wherever it is darker than this (0 black, 255 white): its lines
+// and coloured fills, not the pale edges of its anti-aliasing.
+constexpr int kDisabledLight = 224;
 
 }  // namespace
 
@@ -114,6 +117,14 @@ void ucButtH::DrawButtonPicture(Rect box) {
     scratch.blitIcon(picture_.image, local);
   } else {
     scratch.blitTransparent(preparedPicture_, local);
+  }
+  // The grey goes where the picture is drawn: each pixel counts as black or white by its
+  // brightness first, or a coloured picture would come out as a mix of colour bits.
+  for (int y = 0; y < box.height(); ++y) {
+    for (int x = 0; x < box.width(); ++x) {
+      const int light = qGray(scratch.image().pixel(x, y));
+      scratch.setPixel(x, y, light < kDisabledLight ? kBlack : kWhite);
+    }
   }
   buffer_.blitDisabled(scratch.image(), QPoint(box.left, box.top));
 }

@@ -255,6 +255,26 @@ TEST_F(ButtonRenderTest, DisabledCaptions) {
   EXPECT_FALSE(white);
 }
 
+// A disabled button shows its picture as a grey shape, whatever the picture's colours: grey
+// where the picture is drawn, the face elsewhere, nothing else.
+TEST_F(ButtonRenderTest, DisabledPicturesAreGreyShapes) {
+  QImage picture(16, 16, QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::transparent);
+  for (int y = 4; y < 12; ++y) {
+    for (int x = 2; x < 14; ++x)
+      picture.setPixelColor(x, y, x < 8 ? QColor(0x2b62a8) : QColor(0xf08a24));
+  }
+  button.setPicture({picture, ButtonPicture::Icon});
+  button.setEnabled(false);
+  const Rect p = button.PictureRect();
+  ASSERT_GT(p.width(), 0);
+  std::set<ColorRef> found;
+  for (int y = p.top; y <= p.bottom; ++y) {
+    for (int x = p.left; x <= p.right; ++x) found.insert(at(x, y));
+  }
+  EXPECT_EQ(found, (std::set<ColorRef>{kGrey, at(p.left, p.top)}));
+}
+
 TEST_F(ButtonRenderTest, EmbossedCaptionsHaveADarkAndALightShade) {
   button.setCaption(u"WWWW"_s);
   // The colours inside the caption's box, a pixel around it included.
