@@ -168,6 +168,8 @@ Store& userStore() {
   return store;
 }
 
+void relocateUserStore(const QString& folder) { userStore() = Store(folder); }
+
 QString GetSetting(const QString& app, const QString& section, const QString& key,
                    const QString& def) {
   return userStore().get(app, section, key, def);

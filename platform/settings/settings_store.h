@@ -55,6 +55,9 @@ class Store {
 // The current user's store: in $CORVANE_CONFIG_DIR when that is set and not empty at first
 // use, else in the user's generic configuration folder.
 Store& userStore();
+// Moves the current user's store to another folder from now on: test processes keep their
+// settings apart from the user's this way, whenever the store was first used.
+void relocateUserStore(const QString& folder);
 
 QString GetSetting(const QString& app, const QString& section, const QString& key,
                    const QString& def = {});

@@ -16,7 +16,9 @@ class TestSettingsFolder : public testing::Environment {
   void SetUp() override {
     folder_ = std::make_unique<QTemporaryDir>();
     qputenv("CORVANE_CONFIG_DIR", folder_->path().toUtf8());
-    settings::userStore();  // the store keeps the folder it first saw
+    // The store may have been used already, by a constant of some test made before any test
+    // ran.
+    settings::relocateUserStore(folder_->path());
   }
   void TearDown() override { folder_.reset(); }
 
