@@ -5,7 +5,10 @@
 #include "shell/msg_b.h"
 #include "shell/start_d.h"
 #include "shell/start_d0.h"
+#include "shell/tk_butn.h"
 #include "shell/tools.h"
+#include "shell/yj_butn.h"
+#include "shell/zdybutn.h"
 
 namespace shell {
 namespace {
@@ -24,6 +27,9 @@ void defineShellWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   defineWindow<MsgB>(registry);
   defineWindow<Tools>(registry);
   defineWindow<hlp>(registry);
+  defineWindow<YjButn>(registry);
+  defineWindow<TkButn>(registry);
+  defineWindow<Zdybutn>(registry);
 }
 
 }  // namespace shell

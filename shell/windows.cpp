@@ -13,6 +13,11 @@ void centreOnScreen(QWidget& window) {
   window.move((screen.width() - window.width()) / 2, (screen.height() - window.height()) / 2);
 }
 
+void EndProgram() {
+  forms::registry().End();
+  QCoreApplication::exit(0);
+}
+
 void paintNow(QWidget& window) {
   QElapsedTimer waited;
   waited.start();

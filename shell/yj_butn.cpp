@@ -1,0 +1,12 @@
+#include "shell/yj_butn.h"
+
+namespace shell {
+
+YjButn::YjButn() : HoverPanel(2) {
+  offer(ucButtH1, 0, QStringLiteral("「环状结构」输入窗"), QStringLiteral("ring"),
+        QStringLiteral("frmYJjg1"));
+  offer(ucButtH2, 1, QStringLiteral("「积木式」输入窗"), QStringLiteral("building-block"),
+        QStringLiteral("frmYJjg2"));
+}
+
+}  // namespace shell
