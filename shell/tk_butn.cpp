@@ -3,8 +3,8 @@
 namespace shell {
 
 TkButn::TkButn() : HoverPanel(2) {
-  offer(ucButtH1, 0, QStringLiteral("Lumo试题"), QStringLiteral("exam"), QStringLiteral("Form1"));
-  offer(ucButtH2, 1, QStringLiteral("Lumo公式"), QStringLiteral("math-formula"),
+  offer(ucButtH1, 0, QStringLiteral("Lumo试题"), QStringLiteral("exam-paper"), QStringLiteral("Form1"));
+  offer(ucButtH2, 1, QStringLiteral("Lumo公式"), QStringLiteral("formula-math"),
         QStringLiteral("Form2"));
 }
 

@@ -12,22 +12,6 @@ constexpr int kToolButtonFlatUntilHover = 5;
 constexpr int kToolButtonFillingPicture = 3;
 constexpr int kToolButtonPictureMargin = 3;
 
-// The button greys a disabled picture with a raster operation that mixes the picture's bits with
-// grey: coloured pixels come out in stray colours, grey ones in greys. The picture in grey tones
-// keeps its alpha, so the greyed icon is a clean silhouette.
-controls::ButtonPicture toolPictureInGrey(controls::ButtonPicture picture) {
-  QImage& image = picture.image;
-  image = image.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < image.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      const int grey = qGray(line[x]);
-      line[x] = qRgba(grey, grey, grey, qAlpha(line[x]));
-    }
-  }
-  return picture;
-}
-
 }  // namespace
 
 void setUpToolButton(controls::ucButtH& button, int left, int top, const QString& tip,
@@ -39,9 +23,7 @@ void setUpToolButton(controls::ucButtH& button, int left, int top, const QString
   button.setToolTip(tip);
   button.setEnabled(enabled);
   button.setPictureSize(kToolButtonFillingPicture);
-  const controls::ButtonPicture picture =
-      toolIcon(icon, button.width() - 2 * kToolButtonPictureMargin);
-  button.setPicture(enabled || picture.isNone() ? picture : toolPictureInGrey(picture));
+  button.setPicture(toolIcon(icon, button.width() - 2 * kToolButtonPictureMargin));
 }
 
 bool showWindow(const QString& name) {

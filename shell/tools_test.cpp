@@ -257,28 +257,23 @@ TEST_F(ToolsTest, ButtonsOfWindowsNotBuiltAreGreyedWithTheirTooltips) {
   EXPECT_TRUE(tools.testAttribute(Qt::WA_AlwaysShowToolTips));
 }
 
-// A disabled button's picture is greyed by mixing its bits with grey: a coloured picture would
-// come out in stray colours, so it is handed over in grey tones with its shape kept.
-TEST_F(ToolsTest, DisabledButtonsGetTheirPictureInGrey) {
-  controls::ucButtH enabled, disabled;
-  setUpToolButton(enabled, 0, 0, u"甲"_s, u"program"_s, true);
+// A disabled tool button shows its coloured icon as a grey shape on its face: two colours only.
+TEST_F(ToolsTest, DisabledButtonsShowTheirPictureAsAGreyShape) {
+  QWidget host;
+  controls::ucButtH disabled(&host);
   setUpToolButton(disabled, 0, 0, u"乙"_s, u"program"_s, false);
+  host.show();
+  disabled.Refresh();
   EXPECT_EQ(disabled.toolTip(), u"乙"_s);
   EXPECT_FALSE(disabled.isEnabled());
-  const QImage colour = enabled.Picture().image.convertToFormat(QImage::Format_ARGB32);
-  const QImage grey = disabled.Picture().image.convertToFormat(QImage::Format_ARGB32);
-  ASSERT_FALSE(colour.isNull());
-  ASSERT_EQ(grey.size(), colour.size());
-  bool coloured = false;
-  for (int y = 0; y < grey.height(); ++y) {
-    for (int x = 0; x < grey.width(); ++x) {
-      const QRgb c = colour.pixel(x, y), g = grey.pixel(x, y);
-      coloured |= qRed(c) != qBlue(c);
-      EXPECT_EQ(qAlpha(g), qAlpha(c));
-      EXPECT_TRUE(qRed(g) == qGreen(g) && qGreen(g) == qBlue(g)) << x << "," << y;
-    }
+  const controls::Rect p = disabled.PictureRect();
+  ASSERT_GT(p.width(), 0);
+  std::set<QRgb> colours;
+  for (int y = p.top; y <= p.bottom; ++y) {
+    for (int x = p.left; x <= p.right; ++x) colours.insert(disabled.backBuffer().pixel(x, y));
   }
-  EXPECT_TRUE(coloured);
+  EXPECT_EQ(colours.size(), 2u);
+  EXPECT_TRUE(colours.count(qRgb(0x80, 0x80, 0x80)));
 }
 
 TEST_F(ToolsTest, EachButtonShowsItsOwnWindowOnAnyPress) {
