@@ -3,6 +3,7 @@
 #include "platform/forms/form_registry.h"
 #include "shell/hlp.h"
 #include "shell/msg_b.h"
+#include "shell/rege_code_form.h"
 #include "shell/start_d.h"
 #include "shell/start_d0.h"
 #include "shell/tools.h"
@@ -24,6 +25,7 @@ void defineShellWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   defineWindow<MsgB>(registry);
   defineWindow<Tools>(registry);
   defineWindow<hlp>(registry);
+  defineWindow<RegeCodeForm>(registry);
 }
 
 }  // namespace shell

@@ -8,6 +8,11 @@
 
 namespace shell {
 
+void EndProgram() {
+  forms::registry().End();
+  QCoreApplication::exit(0);
+}
+
 void centreOnScreen(QWidget& window) {
   const QSize screen = desktop::screen().screenSizePixels();
   window.move((screen.width() - window.width()) / 2, (screen.height() - window.height()) / 2);

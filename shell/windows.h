@@ -31,6 +31,10 @@ inline void setTopTwips(QWidget& widget, int top) {
   widget.move(widget.x(), forms::twipsToPixelsY(top));
 }
 
+// Ends the program: every window goes at once, without its unload handling, and the event loop
+// returns.
+void EndProgram();
+
 // Puts a window in the middle of the screen.
 void centreOnScreen(QWidget& window);
 

@@ -23,10 +23,10 @@ const QStringList& namesNotBuilt() {
       QStringLiteral("Setwxtool"), QStringLiteral("bhForm"), QStringLiteral("MatrixForm"),
       QStringLiteral("ToolTipForm"), QStringLiteral("information"),
       // the rest of the shell
-      QStringLiteral("YjButn"), QStringLiteral("TkButn"), QStringLiteral("RegeCodeForm"),
-      QStringLiteral("SetWx"), QStringLiteral("Topice"), QStringLiteral("Topice2"),
-      QStringLiteral("YMPB"), QStringLiteral("reger0"), QStringLiteral("Form1"),
-      QStringLiteral("Form2"), QStringLiteral("MsgA")};
+      QStringLiteral("YjButn"), QStringLiteral("TkButn"), QStringLiteral("SetWx"),
+      QStringLiteral("Topice"), QStringLiteral("Topice2"), QStringLiteral("YMPB"),
+      QStringLiteral("reger0"), QStringLiteral("Form1"), QStringLiteral("Form2"),
+      QStringLiteral("MsgA")};
   return names;
 }
 

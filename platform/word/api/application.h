@@ -103,15 +103,23 @@ class Templates : public Object {
   }
 };
 
+// A template loaded as an add-in.
+class AddIn : public Object {
+ public:
+  using Object::Object;
+  // Unloads the template (Delete); its file stays.
+  void remove() const { run(QStringLiteral("Delete")); }
+};
+
 class AddIns : public Object {
  public:
   using Object::Object;
   int count() const { return get(QStringLiteral("Count")).toInt(); }
-  Object add(const QString& fileName) const {
-    return Object(object(QStringLiteral("Add"), {fileName}));
+  AddIn add(const QString& fileName) const {
+    return AddIn(object(QStringLiteral("Add"), {fileName}));
   }
-  Object item(const QString& pathOrName) const {
-    return Object(object(QStringLiteral("Item"), {pathOrName}));
+  AddIn item(const QString& pathOrName) const {
+    return AddIn(object(QStringLiteral("Item"), {pathOrName}));
   }
 };
 
