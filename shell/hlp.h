@@ -2,6 +2,8 @@
 
 #include <QMenu>
 #include <QPoint>
+#include <QStringList>
+#include <optional>
 
 #include "platform/forms/flex_grid.h"
 #include "platform/forms/form.h"
@@ -20,7 +22,8 @@ class hlp : public forms::Form {
 
   hlp();
 
-  // Pops the menu up at a point of the screen (pixels); its item's handler runs after it closes.
+  // Pops the menu up at a point of the screen (pixels) and returns at once; the chosen item's
+  // handler runs once the menu has closed.
   void PopupMenu(QPoint global);
 
   QMenu mnuCtrl;
@@ -47,6 +50,10 @@ class hlp : public forms::Form {
 
  protected:
   void Form_Load() override;
+  void Form_Activate() override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // An item that shows the window `name`; offered only once that window is built.
@@ -54,6 +61,13 @@ class hlp : public forms::Form {
   void inputFile_Click();
   void openFile_Click();
   void tavoEnd_Click();
+
+  // Where the window was when the left button went down on it; none while the button is up.
+  std::optional<QPoint> pressedAt_;
 };
+
+// What the import puts into the input line: every line of the file followed by CR LF, a line
+// that starts with a choice mark ("A．" to "D．", "A、" to "D、") indented by two blanks.
+QString importedText(const QStringList& lines);
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include "platform/forms/form_registry.h"
 #include "shell/hlp.h"
 #include "shell/msg_b.h"
+#include "shell/rege_code_form.h"
 #include "shell/start_d.h"
 #include "shell/start_d0.h"
 #include "shell/tk_butn.h"
@@ -30,6 +31,7 @@ void defineShellWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   defineWindow<YjButn>(registry);
   defineWindow<TkButn>(registry);
   defineWindow<Zdybutn>(registry);
+  defineWindow<RegeCodeForm>(registry);
 }
 
 }  // namespace shell

@@ -8,14 +8,14 @@
 
 namespace shell {
 
-void centreOnScreen(QWidget& window) {
-  const QSize screen = desktop::screen().screenSizePixels();
-  window.move((screen.width() - window.width()) / 2, (screen.height() - window.height()) / 2);
-}
-
 void EndProgram() {
   forms::registry().End();
   QCoreApplication::exit(0);
+}
+
+void centreOnScreen(QWidget& window) {
+  const QSize screen = desktop::screen().screenSizePixels();
+  window.move((screen.width() - window.width()) / 2, (screen.height() - window.height()) / 2);
 }
 
 void paintNow(QWidget& window) {

@@ -31,12 +31,12 @@ inline void setTopTwips(QWidget& widget, int top) {
   widget.move(widget.x(), forms::twipsToPixelsY(top));
 }
 
+// Ends the program: every window goes at once, without its unload handling, and the event loop
+// returns.
+void EndProgram();
+
 // Puts a window in the middle of the screen.
 void centreOnScreen(QWidget& window);
-
-// Ends the program at once: every window goes without its unload handling, and the event loop
-// stops.
-void EndProgram();
 
 // Lets a window just shown appear on screen (the window system maps it a moment later) before
 // the caller blocks the event loop; waits half a second at most.
