@@ -11,6 +11,7 @@
 #include "engine/program_settings.h"
 #include "platform/settings/settings_store.h"
 #include "shell/msg_b.h"
+#include "shell/program_loop.h"
 #include "shell/shell_fixture.h"
 #include "shell/shell_windows.h"
 #include "shell/tool_button.h"
@@ -107,14 +108,6 @@ class ToolsTest : public ShellTest {
   explicit ToolsTest(Provider provider = Provider::InProcess)
       : ShellTest(State::Running, provider) {
     engine::shared().WordApp = wordProcessor->running();
-  }
-
-  // An exit ends the program, which leaves the application flagged to quit: every event loop
-  // started after it (a modal window, a menu) would return at once. A turn of the main loop
-  // clears the flag for the tests that follow.
-  ~ToolsTest() override {
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    QCoreApplication::exec();
   }
 
   Tools& bar() {
@@ -389,7 +382,7 @@ TEST_F(ToolsTest, ClosingOnlyTheProgramLeavesTheWordProcessorWithBothAddIns) {
   loadTemplates();
   Tools& tools = bar();
   tools.Show();
-  Q_EMIT tools.ucButtH15.MouseDown(2, 0, 0, 0);
+  EXPECT_EQ(runInProgramLoop([&] { Q_EMIT tools.ucButtH15.MouseDown(2, 0, 0, 0); }), 0);
   EXPECT_TRUE(forms.registry().ended());
   EXPECT_TRUE(desktop.system.trayTip(&tools).isEmpty());
   const word::Application word = wordProcessor->running();
@@ -400,7 +393,7 @@ TEST_F(ToolsTest, ClosingOnlyTheProgramLeavesTheWordProcessorWithBothAddIns) {
 TEST_F(ToolsTest, ClosingOnlyTheProgramWithoutItsIconStillEnds) {
   Tools& tools = bar();
   DeleteTrayIcon(tools);
-  Q_EMIT tools.ucButtH15.MouseDown(1, 0, 0, 0);
+  EXPECT_EQ(runInProgramLoop([&] { Q_EMIT tools.ucButtH15.MouseDown(1, 0, 0, 0); }), 0);
   EXPECT_TRUE(forms.registry().ended());
 }
 
@@ -419,7 +412,7 @@ TEST_P(ToolsExit, HidesRemovesTheIconThenTavoThenUserThenQuitsThenEnds) {
   tools.Show();
   Hides hides(tools, log);
   log->clear();
-  Q_EMIT tools.ucButtH7.MouseDown(1, 0, 0, 0);
+  EXPECT_EQ(runInProgramLoop([&] { Q_EMIT tools.ucButtH7.MouseDown(1, 0, 0, 0); }), 0);
   EXPECT_EQ(*log,
             QStringList({u"hide"_s, u"remove icon"_s, u"AddIns"_s, u"Item tavo.dot"_s, u"Delete"_s,
                          u"AddIns"_s, u"Item user.dot"_s, u"Delete"_s, u"Quit"_s}));
@@ -463,7 +456,7 @@ TEST_F(ToolsTest, ClosingWithWordAsksAboutChangedDocumentsAndCancelKeepsThem) {
     };
     Tools* tools = touch<Tools>();
     ASSERT_NE(tools, nullptr);
-    Q_EMIT tools->ucButtH7.MouseDown(1, 0, 0, 0);
+    EXPECT_EQ(runInProgramLoop([&] { Q_EMIT tools->ucButtH7.MouseDown(1, 0, 0, 0); }), 0);
     EXPECT_EQ(askedAbout, std::vector<const word::model::Document*>({changed.get()}));
     EXPECT_TRUE(program.registry().ended());
     EXPECT_EQ(model->alive(), !c.quits);
@@ -480,7 +473,7 @@ TEST_F(ToolsTest, ClosingWithWordGoneStillEndsTheProgram) {
   Tools& tools = bar();
   tools.Show();
   wordProcessor->setState(State::Gone);
-  Q_EMIT tools.ucButtH7.MouseDown(1, 0, 0, 0);
+  EXPECT_EQ(runInProgramLoop([&] { Q_EMIT tools.ucButtH7.MouseDown(1, 0, 0, 0); }), 0);
   EXPECT_TRUE(forms.registry().ended());
   EXPECT_FALSE(tools.isVisible());
   EXPECT_TRUE(desktop.system.trayTip(&tools).isEmpty());
