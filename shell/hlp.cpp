@@ -15,7 +15,9 @@
 #include "platform/desktop/text_file.h"
 #include "shell/rege_code_form.h"
 #include "shell/tools.h"
+#include "shell/tray_wnd_proc.h"
 #include "shell/windows.h"
+#include "shell/word_exit.h"
 
 namespace shell {
 namespace {
@@ -171,11 +173,8 @@ void hlp::openFile_Click() {
 // may be gone, or ask about unsaved documents and be told to stay; the closing window ends the
 // program in every case.
 void hlp::tavoEnd_Click() {
-  if (Tools* tools = shell::find<Tools>()) desktop::system().removeTrayIcon(tools);
-  const engine::SharedState& s = engine::shared();
-  step(ignoreError, [&] { s.WordApp.addIns().item(s.TemplatePath).remove(); });
-  step(ignoreError, [&] { s.WordApp.addIns().item(s.UserTemplatePath).remove(); });
-  step(ignoreError, [&] { s.WordApp.quit(); });
+  if (Tools* tools = shell::find<Tools>()) DeleteTrayIcon(*tools);
+  unloadTemplatesAndQuitWord();
   forms::FormRegistry& windows = forms::registry();
   for (const QString& name : windows.loadedNames()) {
     try {

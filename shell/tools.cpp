@@ -13,6 +13,7 @@
 #include "shell/tool_icons.h"
 #include "shell/tray_wnd_proc.h"
 #include "shell/windows.h"
+#include "shell/word_exit.h"
 #include "shell/yj_butn.h"
 
 namespace shell {
@@ -218,12 +219,7 @@ void Tools::ucButtH15_MouseDown() {
 void Tools::ucButtH7_MouseDown() {
   Hide();
   DeleteTrayIcon(*this);
-  engine::SharedState& s = engine::shared();
-  engine::step(engine::ignoreError, [&] { s.WordApp.addIns().item(s.TemplatePath).remove(); });
-  engine::step(engine::ignoreError, [&] { s.WordApp.addIns().item(s.UserTemplatePath).remove(); });
-  // The word processor asks about each changed document; a user who cancels keeps it running
-  // with every document open.
-  engine::step(engine::ignoreError, [&] { s.WordApp.quit(); });
+  unloadTemplatesAndQuitWord();
   EndProgram();
 }
 
