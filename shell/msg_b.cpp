@@ -21,24 +21,24 @@ MsgB::MsgB()
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
   setCaption(QStringLiteral("Corvane"));
-  Move(0, 0, 5400, 3240);
+  Move(0, 0, 5400, 3420);
   Label1.Move(120, 120, 5160, 2100);
   Label1.setLocked(true);
   Label1.setScrollBars(2);
-  Frame1.Move(120, 2280, 3600, 900);
+  Frame1.Move(120, 2280, 3600, 1080);
   Frame1.setBorderStyle(forms::Frame::kNoBorder);
   for (int i = 0; i < 3; ++i) {
     forms::OptionButton& option = Opt.Load(i);
-    option.Move(0, 225 * i, 3600, 225);
+    option.Move(0, 270 * i, 3600, 270);
     option.setCaption(QString::fromUtf8(kChoices[i]));
     option.hide();
   }
-  Check2.Move(0, 675, 3600, 225);
+  Check2.Move(0, 810, 3600, 270);
   Check2.setCaption(QStringLiteral("以后都这样执行"));
   Check2.setToolTipText(
       QStringLiteral("选择该项后,以后不再显示该窗口,但可通过功能设置窗口进行设置."));
   Check2.hide();
-  moveTwips(Command1, 3960, 2640, 1320, 420);
+  moveTwips(Command1, 3960, 2820, 1320, 420);
   centreOnScreen(*this);
   connect(&Check2, &forms::CheckBox::Click, this, &MsgB::Check2_Click);
   connect(&Command1, &controls::ucButtH::Click, this, &MsgB::Command1_Click);
@@ -58,6 +58,13 @@ void MsgB::showMinimizeChoice() {
   if (action >= 0 && action <= 2) Opt(action).setValue(true);
   Opt.forEach([](forms::OptionButton& option) { option.show(); });
   Check2.show();
+  if (Label1.Text().isEmpty()) {
+    // The question needs no text of its own: the choices come up without an empty box above.
+    Label1.hide();
+    Frame1.setTop(120);
+    setTopTwips(Command1, 120 + Frame1.Height() - 420);
+    setHeight(Frame1.Height() + 240);
+  }
   Show(vbModeless);
 }
 
