@@ -2,12 +2,17 @@
 
 #include "platform/forms/form_registry.h"
 #include "shell/hlp.h"
+#include "shell/msg_a.h"
 #include "shell/msg_b.h"
+#include "shell/reger0.h"
 #include "shell/start_d.h"
 #include "shell/start_d0.h"
 #include "shell/tk_butn.h"
 #include "shell/tools.h"
+#include "shell/topice.h"
+#include "shell/topice2.h"
 #include "shell/yj_butn.h"
+#include "shell/ympb.h"
 #include "shell/zdybutn.h"
 
 namespace shell {
@@ -30,6 +35,11 @@ void defineShellWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   defineWindow<YjButn>(registry);
   defineWindow<TkButn>(registry);
   defineWindow<Zdybutn>(registry);
+  defineWindow<Topice>(registry);
+  defineWindow<Topice2>(registry);
+  defineWindow<YMPB>(registry);
+  defineWindow<reger0>(registry);
+  defineWindow<MsgA>(registry);
 }
 
 }  // namespace shell
