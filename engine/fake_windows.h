@@ -31,4 +31,12 @@ struct FakeTAVO : InputLine {
   QString last;
 };
 
+// The input window's place: where the test puts it, shown unless hidden.
+struct FakeTAVOPlace : InputWindowPlace {
+  QRect placeTwips() const override { return place; }
+  bool isVisible() const override { return visible; }
+  QRect place;
+  bool visible = true;
+};
+
 }  // namespace engine

@@ -79,6 +79,10 @@ struct SharedState {
   int SettingsAppearance = 0;     // "TeAppearance"
   int StartWithWord = 0;          // "Load_hx"
 
+  // The notice window's message and the text of its link; nothing fills them yet.
+  QString NoticeMessage;
+  QString NoticeLinkText;
+
   // Drop window keys and the super text box.
   int TipsOpaque = 0;
   int TextBoxMode = 0;

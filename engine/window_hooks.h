@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 // What the engine touches of windows that live in higher layers. The program
@@ -42,6 +43,16 @@ class InputLine {
   virtual TextBox& Text1() = 0;
   virtual QString LastWrittenLine() const = 0;
   virtual void setLastWrittenLine(const QString& line) = 0;
+};
+
+// Where the input window `TAVO` stands, for the tip windows that place
+// themselves over it and go once it is hidden. Asking never creates the window.
+class InputWindowPlace {
+ public:
+  virtual ~InputWindowPlace() = default;
+  // The window's left, top, width and height on the screen, in twips.
+  virtual QRect placeTwips() const = 0;
+  virtual bool isVisible() const = 0;
 };
 
 // The hidden lists `TAVO.List1` to `TAVO.List4`: one row per user condition

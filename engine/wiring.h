@@ -18,6 +18,7 @@ struct Wiring {
   StartDialogHook* startD = nullptr;
   InputLine* TAVO = nullptr;
   ConditionResources* conditionLists = nullptr;
+  InputWindowPlace* TAVOPlace = nullptr;
 };
 
 Wiring& wiring();

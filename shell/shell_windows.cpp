@@ -2,13 +2,18 @@
 
 #include "platform/forms/form_registry.h"
 #include "shell/hlp.h"
+#include "shell/msg_a.h"
 #include "shell/msg_b.h"
 #include "shell/rege_code_form.h"
+#include "shell/reger0.h"
 #include "shell/start_d.h"
 #include "shell/start_d0.h"
 #include "shell/tk_butn.h"
 #include "shell/tools.h"
+#include "shell/topice.h"
+#include "shell/topice2.h"
 #include "shell/yj_butn.h"
+#include "shell/ympb.h"
 #include "shell/zdybutn.h"
 
 namespace shell {
@@ -32,6 +37,11 @@ void defineShellWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   defineWindow<TkButn>(registry);
   defineWindow<Zdybutn>(registry);
   defineWindow<RegeCodeForm>(registry);
+  defineWindow<Topice>(registry);
+  defineWindow<Topice2>(registry);
+  defineWindow<YMPB>(registry);
+  defineWindow<reger0>(registry);
+  defineWindow<MsgA>(registry);
 }
 
 }  // namespace shell

@@ -8,7 +8,8 @@ namespace shell {
 
 // Defines the shell's windows in a registry: the start window (told whether another copy of
 // the program runs already), the start dialog, the message window, the tool bar with its hover
-// panels, the holder of the pop-up menu and the closing window.
+// panels, the holder of the pop-up menu, the closing window, the tip and notice windows and the
+// shape repair window.
 void defineShellWindows(forms::FormRegistry& registry, bool anotherCopyRuns);
 
 }  // namespace shell
