@@ -1,8 +1,11 @@
 #include "shell/shell_windows.h"
 
 #include "platform/forms/form_registry.h"
+#include "shell/form1.h"
+#include "shell/form2.h"
 #include "shell/hlp.h"
 #include "shell/msg_b.h"
+#include "shell/setwxtool.h"
 #include "shell/start_d.h"
 #include "shell/start_d0.h"
 #include "shell/tk_butn.h"
@@ -30,6 +33,9 @@ void defineShellWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   defineWindow<YjButn>(registry);
   defineWindow<TkButn>(registry);
   defineWindow<Zdybutn>(registry);
+  defineWindow<Form1>(registry);
+  defineWindow<Form2>(registry);
+  defineWindow<Setwxtool>(registry);
 }
 
 }  // namespace shell

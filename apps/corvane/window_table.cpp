@@ -20,12 +20,12 @@ const QStringList& namesNotBuilt() {
       QStringLiteral("shapeDrLLL"), QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"),
       QStringLiteral("Fho"), QStringLiteral("DTny"),
       // exam-paper and formula tools
-      QStringLiteral("Setwxtool"), QStringLiteral("bhForm"), QStringLiteral("MatrixForm"),
-      QStringLiteral("ToolTipForm"), QStringLiteral("information"),
+      QStringLiteral("bhForm"), QStringLiteral("MatrixForm"), QStringLiteral("ToolTipForm"),
+      QStringLiteral("information"),
       // the rest of the shell
       QStringLiteral("RegeCodeForm"), QStringLiteral("SetWx"), QStringLiteral("Topice"),
       QStringLiteral("Topice2"), QStringLiteral("YMPB"), QStringLiteral("reger0"),
-      QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("MsgA")};
+      QStringLiteral("MsgA")};
   return names;
 }
 
