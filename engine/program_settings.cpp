@@ -19,6 +19,14 @@ int vokInt(const QString& key, int def) {
   return settings::userStore().getInt(kApp, kSection, key, def);
 }
 
+int vokLong(const QString& key, int def) {
+  return settings::userStore().getLong(kApp, kSection, key, def);
+}
+
+double vokDouble(const QString& key, double def) {
+  return settings::userStore().getDouble(kApp, kSection, key, def);
+}
+
 bool vokBool(const QString& key, bool def) {
   return settings::userStore().getBool(kApp, kSection, key, def);
 }

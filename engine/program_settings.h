@@ -8,6 +8,9 @@ namespace engine {
 // reader gives its own default; a value that does not convert reads as that default.
 QString vokText(const QString& key, const QString& def = {});
 int vokInt(const QString& key, int def);
+// A 32-bit whole number (positions in twips, colour numbers).
+int vokLong(const QString& key, int def);
+double vokDouble(const QString& key, double def);
 bool vokBool(const QString& key, bool def);
 void saveVok(const QString& key, const QString& value);
 // Booleans are stored as "True" or "False".

@@ -102,6 +102,17 @@ struct SharedState {
 
   // Resource library: the kind of the tile last pressed.
   int ResourceKind = 0;
+
+  // Answer marking of the exam-paper commands, filled by the exam palette's load
+  // and changed by the answer-marking dialog. Colours are colour numbers held as
+  // doubles; runs in any of the four colours count as answers.
+  QString AnswerFontName;          // "TkFontName"
+  int AnswerFontSize = 0;          // "TkFontSize"
+  double AnswerColor = 0;          // "TkColor": the colour answers are marked in
+  double AnswerColorH1 = 0;        // "TkColorH1"
+  double AnswerColorH2 = 0;        // "TkColorH2"
+  double AnswerColorH3 = 0;        // "TkColorH3"
+  bool ShowHiddenAnswers = false;  // "Hidshow": hidden answers stay visible on screen
 };
 
 // The program's one set of shared state.

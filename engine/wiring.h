@@ -2,15 +2,17 @@
 
 #include <QString>
 
+#include "engine/palette_commands.h"
 #include "engine/window_hooks.h"
 #include "platform/word/api/app_registry.h"
 
 namespace engine {
 
 // What the engine reaches outside itself: how the word processor is found or
-// started, the program folder that holds the templates, and the windows of
-// higher layers. The program sets it once at start-up; a test puts its own in
-// force with ScopedWiring.
+// started, the program folder that holds the templates, the windows of higher
+// layers, and the exam-paper and formula commands (none until those tools exist;
+// the palettes then run nothing). The program sets it once at start-up; a test
+// puts its own in force with ScopedWiring.
 struct Wiring {
   word::ApplicationRegistry* registry = nullptr;
   QString programFolder;
@@ -19,6 +21,7 @@ struct Wiring {
   InputLine* TAVO = nullptr;
   ConditionResources* conditionLists = nullptr;
   InputWindowPlace* TAVOPlace = nullptr;
+  PaletteCommands* paletteCommands = nullptr;
 };
 
 Wiring& wiring();

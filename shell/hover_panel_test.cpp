@@ -2,7 +2,9 @@
 
 #include <QApplication>
 
+#include "shell/palette_frame.h"
 #include "shell/shell_fixture.h"
+#include "shell/shell_windows.h"
 #include "shell/tk_butn.h"
 #include "shell/tools.h"
 #include "shell/windows.h"
@@ -130,9 +132,14 @@ TEST_F(HoverPanelTest, PanelButtonsCloseThePanelAndShowTheirWindow) {
   };
   Tools& tools = barAt(900);
   for (const bool built : {false, true}) {
-    if (built) {
-      for (const Case& c : cases) forms.registry().define(c.window, [] { return new forms::Form; });
+    for (const Case& c : cases) {
+      if (!built)
+        forms.registry().declare(c.window);
+      else if (c.chain)
+        forms.registry().define(c.window, [] { return new forms::Form; });
     }
+    // The palettes as the shell builds them.
+    if (built) defineShellWindows(forms.registry(), false);
     for (const Case& c : cases) {
       SCOPED_TRACE(c.window.toStdString() + (built ? " built" : " not built"));
       Q_EMIT(c.chain ? tools.ucButtH2 : tools.ucButtH17).MouseMove(0, 0, 1, 1);
@@ -154,6 +161,9 @@ TEST_F(HoverPanelTest, PanelButtonsCloseThePanelAndShowTheirWindow) {
       const forms::Form* shown = forms.registry().find(c.window);
       ASSERT_NE(shown, nullptr);
       EXPECT_TRUE(shown->isVisible());
+      if (!c.chain) {
+        EXPECT_NE(dynamic_cast<const PaletteFrame*>(shown), nullptr);
+      }
       forms.registry().find(c.window)->Unload();
       settle();
     }

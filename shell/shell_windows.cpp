@@ -1,11 +1,14 @@
 #include "shell/shell_windows.h"
 
 #include "platform/forms/form_registry.h"
+#include "shell/form1.h"
+#include "shell/form2.h"
 #include "shell/hlp.h"
 #include "shell/msg_a.h"
 #include "shell/msg_b.h"
 #include "shell/rege_code_form.h"
 #include "shell/reger0.h"
+#include "shell/setwxtool.h"
 #include "shell/start_d.h"
 #include "shell/start_d0.h"
 #include "shell/tk_butn.h"
@@ -42,6 +45,9 @@ void defineShellWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   defineWindow<YMPB>(registry);
   defineWindow<reger0>(registry);
   defineWindow<MsgA>(registry);
+  defineWindow<Form1>(registry);
+  defineWindow<Form2>(registry);
+  defineWindow<Setwxtool>(registry);
 }
 
 }  // namespace shell

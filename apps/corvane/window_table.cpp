@@ -20,10 +20,10 @@ const QStringList& namesNotBuilt() {
       QStringLiteral("shapeDrLLL"), QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"),
       QStringLiteral("Fho"), QStringLiteral("DTny"),
       // exam-paper and formula tools
-      QStringLiteral("Setwxtool"), QStringLiteral("bhForm"), QStringLiteral("MatrixForm"),
-      QStringLiteral("ToolTipForm"), QStringLiteral("information"),
+      QStringLiteral("bhForm"), QStringLiteral("MatrixForm"), QStringLiteral("ToolTipForm"),
+      QStringLiteral("information"),
       // the rest of the shell
-      QStringLiteral("SetWx"), QStringLiteral("Form1"), QStringLiteral("Form2")};
+      QStringLiteral("SetWx")};
   return names;
 }
 
