@@ -18,6 +18,8 @@ struct Wiring {
   StartDialogHook* startD = nullptr;
   InputLine* TAVO = nullptr;
   ConditionResources* conditionLists = nullptr;
+  // Null until the program has an input window to restyle.
+  InputWindowStyle* TAVOStyle = nullptr;
 };
 
 Wiring& wiring();

@@ -3,6 +3,7 @@
 #include "platform/forms/form_registry.h"
 #include "shell/hlp.h"
 #include "shell/msg_b.h"
+#include "shell/set_wx.h"
 #include "shell/start_d.h"
 #include "shell/start_d0.h"
 #include "shell/tk_butn.h"
@@ -27,6 +28,7 @@ void defineShellWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   defineWindow<MsgB>(registry);
   defineWindow<Tools>(registry);
   defineWindow<hlp>(registry);
+  defineWindow<SetWx>(registry);
   defineWindow<YjButn>(registry);
   defineWindow<TkButn>(registry);
   defineWindow<Zdybutn>(registry);

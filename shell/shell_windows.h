@@ -8,7 +8,7 @@ namespace shell {
 
 // Defines the shell's windows in a registry: the start window (told whether another copy of
 // the program runs already), the start dialog, the message window, the tool bar with its hover
-// panels, and the holder of the pop-up menu.
+// panels, the holder of the pop-up menu, and the settings dialog.
 void defineShellWindows(forms::FormRegistry& registry, bool anotherCopyRuns);
 
 }  // namespace shell

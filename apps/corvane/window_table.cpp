@@ -23,9 +23,9 @@ const QStringList& namesNotBuilt() {
       QStringLiteral("Setwxtool"), QStringLiteral("bhForm"), QStringLiteral("MatrixForm"),
       QStringLiteral("ToolTipForm"), QStringLiteral("information"),
       // the rest of the shell
-      QStringLiteral("RegeCodeForm"), QStringLiteral("SetWx"), QStringLiteral("Topice"),
-      QStringLiteral("Topice2"), QStringLiteral("YMPB"), QStringLiteral("reger0"),
-      QStringLiteral("Form1"), QStringLiteral("Form2"), QStringLiteral("MsgA")};
+      QStringLiteral("RegeCodeForm"), QStringLiteral("Topice"), QStringLiteral("Topice2"),
+      QStringLiteral("YMPB"), QStringLiteral("reger0"), QStringLiteral("Form1"),
+      QStringLiteral("Form2"), QStringLiteral("MsgA")};
   return names;
 }
 
