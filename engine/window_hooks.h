@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QString>
 
+#include "platform/desktop/sys_color.h"
+
 // What the engine touches of windows that live in higher layers. The program
 // wires the real windows to these at start-up; tests wire fakes.
 namespace engine {
@@ -67,6 +69,44 @@ class ConditionResources {
   virtual QString List2(int row) const = 0;
   virtual QString List3(int row) const = 0;
   virtual QString List4(int row) const = 0;
+};
+
+// What the settings say of the input window's look and place, read together
+// (ApplyInputWindowSettings in engine/input_window_settings.h). Places and
+// sizes in twips.
+struct InputWindowSettings {
+  QString fontName;                 // "Tefont", of the line `Text1`
+  int fontSize = 0;                 // "Tefontsize"
+  int appearance = 0;               // "TeAppearance": 0 flat, 1 three-dimensional
+  bool bold = false;                // "TefontCT"
+  desktop::ColorRef foreColor = 0;  // "TeforColor"
+  desktop::ColorRef backColor = 0;  // "TeforBacColor"
+  int width = 0;                    // "WZwidth", of the window
+  int left = 0;                     // "WZleft"
+  int top = 0;                      // "WZtop"
+  bool suggestionRow = false;       // "Fcs_NY": the row shown under the line
+
+  bool operator==(const InputWindowSettings&) const = default;
+};
+
+// The input window `TAVO` as the settings dialog restyles it. Touching the
+// window loads it when it is not loaded.
+class InputWindowStyle {
+ public:
+  virtual ~InputWindowStyle() = default;
+  // Sets the line `Text1` and the window from the settings: the line's font
+  // and colours, the window's width with the row laid out again, the
+  // suggestion row shown (the window 840 twips high) or hidden (495), and the
+  // window's place.
+  virtual void applySettings(const InputWindowSettings& settings) = 0;
+  // Style `Text1` at once, ahead of the settings.
+  virtual void setLineBold(bool bold) = 0;
+  virtual void setLineForeColor(desktop::ColorRef color) = 0;
+  virtual void setLineBackColor(desktop::ColorRef color) = 0;
+  virtual void setLineAppearance(int appearance) = 0;
+  // Gives `Text1` the focus; nothing happens when it cannot take it (the
+  // window hidden).
+  virtual void focusLine() = 0;
 };
 
 }  // namespace engine

@@ -22,6 +22,8 @@ struct Wiring {
   ConditionResources* conditionLists = nullptr;
   InputWindowPlace* TAVOPlace = nullptr;
   PaletteCommands* paletteCommands = nullptr;
+  // Null until the program has an input window to restyle.
+  InputWindowStyle* TAVOStyle = nullptr;
 };
 
 Wiring& wiring();

@@ -9,6 +9,7 @@
 #include "shell/rege_code_form.h"
 #include "shell/reger0.h"
 #include "shell/setwxtool.h"
+#include "shell/set_wx.h"
 #include "shell/start_d.h"
 #include "shell/start_d0.h"
 #include "shell/tk_butn.h"
@@ -36,6 +37,7 @@ void defineShellWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   defineWindow<MsgB>(registry);
   defineWindow<Tools>(registry);
   defineWindow<hlp>(registry);
+  defineWindow<SetWx>(registry);
   defineWindow<YjButn>(registry);
   defineWindow<TkButn>(registry);
   defineWindow<Zdybutn>(registry);

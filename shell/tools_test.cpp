@@ -236,7 +236,7 @@ TEST_F(ToolsTest, ButtonsOfWindowsNotBuiltAreGreyedWithTheirTooltips) {
   for (const ShownBy& s : kShownBy) {
     SCOPED_TRACE(s.window);
     const controls::ucButtH& button = tools.*s.button;
-    EXPECT_FALSE(button.isEnabled());
+    EXPECT_EQ(button.isEnabled(), forms.registry().isBuilt(QString::fromLatin1(s.window)));
     EXPECT_EQ(button.toolTip(), s.tip);
   }
   EXPECT_TRUE(tools.ucButtH8.isEnabled());

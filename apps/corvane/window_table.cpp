@@ -21,9 +21,7 @@ const QStringList& namesNotBuilt() {
       QStringLiteral("Fho"), QStringLiteral("DTny"),
       // exam-paper and formula tools
       QStringLiteral("bhForm"), QStringLiteral("MatrixForm"), QStringLiteral("ToolTipForm"),
-      QStringLiteral("information"),
-      // the rest of the shell
-      QStringLiteral("SetWx")};
+      QStringLiteral("information")};
   return names;
 }
 

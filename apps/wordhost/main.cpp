@@ -4,7 +4,7 @@
 // in the user's settings between runs. Started with
 // "--automation" it stays hidden and without documents, as the programs that
 // start it expect; otherwise a file named on the command line is opened, or
-// a new document made.
+// a new document made. The add-ins registered with it are listed at start.
 #include <QApplication>
 #include <QMessageBox>
 #include <QSessionManager>
@@ -13,6 +13,7 @@
 #include "apps/wordhost/document_view.h"
 #include "apps/wordhost/main_window.h"
 #include "platform/desktop/qt_translations.h"
+#include "platform/office/addin_registry.h"
 #include "platform/settings/settings_store.h"
 #include "platform/word/automation/application_object.h"
 #include "platform/word/base/automation_error.h"
@@ -43,6 +44,9 @@ int main(int argc, char** argv) {
   model->recentFiles.changed = [&recent = model->recentFiles] {
     word::model::saveRecentFiles(recent, settings::userStore());
   };
+  // The add-ins registered now are the ones this run knows: a registration made while it runs
+  // counts from the next start, which is why the settings dialog asks for a restart.
+  model->comAddIns = office::registeredAddIns(settings::userStore());
 
   wordhost::MainWindow window(model);
   window.installDialogPrompts();
@@ -80,19 +84,19 @@ int main(int argc, char** argv) {
 #ifndef QT_NO_SESSIONMANAGER
   // The session ending asks as quitting does; a document that cannot be
   // asked about, or a cancelled question, keeps the session going.
-  QObject::connect(&qapp, &QGuiApplication::commitDataRequest, &window,
-                   [&](QSessionManager& session) {
-                     if (!model->alive()) return;
-                     const auto& docs = model->documents();
-                     const bool changed = std::any_of(docs.begin(), docs.end(),
-                                                      [](const auto& d) { return !d->saved(); });
-                     if (changed && !session.allowsInteraction()) {
-                       session.cancel();
-                       return;
-                     }
-                     if (!window.quit()) session.cancel();
-                     if (changed) session.release();
-                   });
+  QObject::connect(
+      &qapp, &QGuiApplication::commitDataRequest, &window, [&](QSessionManager& session) {
+        if (!model->alive()) return;
+        const auto& docs = model->documents();
+        const bool changed =
+            std::any_of(docs.begin(), docs.end(), [](const auto& d) { return !d->saved(); });
+        if (changed && !session.allowsInteraction()) {
+          session.cancel();
+          return;
+        }
+        if (!window.quit()) session.cancel();
+        if (changed) session.release();
+      });
 #endif
   // A program that switched screen updating off and ended without switching
   // it on again must not leave the window frozen.

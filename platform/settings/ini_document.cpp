@@ -132,6 +132,14 @@ std::optional<QString> IniDocument::value(QStringView section, QStringView key) 
 
 bool IniDocument::hasSections() const { return !sections_.isEmpty(); }
 
+QStringList IniDocument::sectionNames() const {
+  QStringList names;
+  for (const Section& section : sections_) {
+    names.append(section.name);
+  }
+  return names;
+}
+
 void IniDocument::setValue(const QString& section, const QString& key, const QString& value) {
   QList<Entry>& entries = sectionNamed(section).entries;
   for (Entry& entry : entries) {
@@ -156,6 +164,14 @@ bool IniDocument::removeSection(QStringView section) {
   }
   sections_.removeAt(index);
   return true;
+}
+
+void IniDocument::replaceSection(const QString& section,
+                                 const QList<std::pair<QString, QString>>& entries) {
+  sectionNamed(section).entries.clear();
+  for (const auto& [key, value] : entries) {
+    setValue(section, key, value);
+  }
 }
 
 qsizetype IniDocument::findSection(QStringView name) const {

@@ -3,8 +3,10 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <optional>
+#include <utility>
 
 namespace settings {
 
@@ -23,10 +25,14 @@ class IniDocument {
 
   std::optional<QString> value(QStringView section, QStringView key) const;
   bool hasSections() const;
+  // The section names in file order.
+  QStringList sectionNames() const;
 
   void setValue(const QString& section, const QString& key, const QString& value);
   bool removeKey(QStringView section, QStringView key);
   bool removeSection(QStringView section);
+  // Replaces the section's keys with `entries`, creating the section where it is missing.
+  void replaceSection(const QString& section, const QList<std::pair<QString, QString>>& entries);
 
  private:
   struct Entry {

@@ -106,6 +106,10 @@ bool Store::getBool(const QString& app, const QString& section, const QString& k
   return vb::CBool(get(app, section, key)).value_or(def);
 }
 
+QStringList Store::sections(const QString& app) const {
+  return readDocument(filePath(app)).sectionNames();
+}
+
 void Store::save(const QString& app, const QString& section, const QString& key,
                  const QString& value) {
   if (!QDir().mkpath(folder_)) {
@@ -132,6 +136,18 @@ std::optional<QString> Store::update(
     return true;
   });
   return written ? std::optional<QString>(saved) : std::nullopt;
+}
+
+bool Store::replaceSection(const QString& app, const QString& section,
+                           const QList<std::pair<QString, QString>>& entries) {
+  if (!QDir().mkpath(folder_)) {
+    qWarning() << "settings: cannot create" << folder_;
+    return false;
+  }
+  return rewrite(filePath(app), [&](IniDocument& document) {
+    document.replaceSection(section, entries);
+    return true;
+  });
 }
 
 bool Store::remove(const QString& app, const QString& section, const QString& key) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace settings {
 
@@ -26,6 +29,8 @@ class Store {
   double getDouble(const QString& app, const QString& section, const QString& key,
                    double def) const;
   bool getBool(const QString& app, const QString& section, const QString& key, bool def) const;
+  // The application's section names, in the order they were first written.
+  QStringList sections(const QString& app) const;
 
   // Creates the folder, file and section as needed. A failed write is logged, not reported.
   void save(const QString& app, const QString& section, const QString& key, const QString& value);
@@ -37,6 +42,11 @@ class Store {
   std::optional<QString> update(
       const QString& app, const QString& section, const QString& key,
       const std::function<QString(const std::optional<QString>&)>& change);
+
+  // Makes the section hold exactly `entries`, in one write: a reader sees the old section or the
+  // new one, never part of each. False when the store could not be written.
+  bool replaceSection(const QString& app, const QString& section,
+                      const QList<std::pair<QString, QString>>& entries);
 
   // Removes one key, or the whole section when key is empty. An emptied section stays until it
   // is removed itself. False when there was nothing to remove.

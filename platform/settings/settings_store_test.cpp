@@ -154,6 +154,36 @@ TEST_F(SettingsStoreTest, RemovesKeysAndSections) {
   EXPECT_FALSE(QFile::exists(iniPath(u"NoApp"_s)));
 }
 
+// A replaced section holds exactly the new keys, keeps its place among the others, and lists
+// under the name it was first written with.
+TEST_F(SettingsStoreTest, ReplacesASectionWholeAndListsSections) {
+  EXPECT_TRUE(store_.sections(u"App"_s).isEmpty());
+  store_.save(u"App"_s, u"First"_s, u"a"_s, u"1"_s);
+  store_.save(u"App"_s, u"Second"_s, u"old"_s, u"x"_s);
+  store_.save(u"App"_s, u"Third"_s, u"c"_s, u"3"_s);
+
+  ASSERT_TRUE(store_.replaceSection(u"App"_s, u"SECOND"_s, {{u"b"_s, u"2"_s}, {u"d"_s, u"4"_s}}));
+  EXPECT_EQ(store_.get(u"App"_s, u"Second"_s, u"old"_s, u"gone"_s), u"gone");
+  EXPECT_EQ(store_.get(u"App"_s, u"Second"_s, u"b"_s), u"2");
+  EXPECT_EQ(store_.get(u"App"_s, u"Second"_s, u"d"_s), u"4");
+  EXPECT_EQ(store_.get(u"App"_s, u"First"_s, u"a"_s), u"1");
+  EXPECT_EQ(store_.sections(u"App"_s), (QStringList{u"First"_s, u"Second"_s, u"Third"_s}));
+
+  ASSERT_TRUE(store_.replaceSection(u"App"_s, u"New"_s, {{u"k"_s, u"v"_s}}));
+  EXPECT_EQ(store_.sections(u"App"_s).last(), u"New"_s);
+  EXPECT_EQ(store_.get(u"App"_s, u"New"_s, u"k"_s), u"v");
+}
+
+// A store whose folder cannot be made says so instead of pretending the section was written.
+TEST_F(SettingsStoreTest, ReplacingASectionReportsAStoreThatCannotBeWritten) {
+  QFile blocker(dir_.path() + u"/file"_s);
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  Store blocked(blocker.fileName() + u"/settings"_s);
+  EXPECT_FALSE(blocked.replaceSection(u"App"_s, u"S"_s, {{u"k"_s, u"v"_s}}));
+  EXPECT_TRUE(blocked.sections(u"App"_s).isEmpty());
+}
+
 TEST_F(SettingsStoreTest, RemovingAnApplicationIsRefusedWhileASectionRemains) {
   EXPECT_FALSE(store_.removeApplication(u"App"_s));
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/word/document/clipboard_content.h"
+#include "platform/word/document/com_add_in.h"
 #include "platform/word/document/document_model.h"
 #include "platform/word/document/recent_files.h"
 #include "platform/word/document/template_model.h"
@@ -68,6 +69,8 @@ class Application {
   std::shared_ptr<Template> normalTemplate;
   std::vector<std::shared_ptr<Template>> addIns;
   std::vector<std::shared_ptr<Template>> templates() const;
+  // The add-ins registered when the word processor started, in the registry's order.
+  std::vector<ComAddIn> comAddIns;
 
   // Newest first: a new or opened document becomes item 1 and the active one.
   const std::vector<std::shared_ptr<Document>>& documents() const { return documents_; }

@@ -1,0 +1,45 @@
+#include "engine/input_window_settings.h"
+
+#include "engine/program_settings.h"
+#include "engine/wiring.h"
+#include "platform/desktop/desktop.h"
+#include "platform/settings/settings_store.h"
+
+namespace engine {
+namespace {
+
+// Places and sizes in twips outgrow 16 bits on large screens.
+int vokLong(const QString& key, int def) {
+  return settings::userStore().getLong(QStringLiteral("Corvane"), QStringLiteral("VOK"), key, def);
+}
+
+// Colours are stored as the decimal text of the signed 32-bit number: system colours are
+// negative.
+desktop::ColorRef vokColor(const QString& key, desktop::ColorRef def) {
+  return desktop::ColorRef(vokLong(key, int(def)));
+}
+
+}  // namespace
+
+InputWindowSettings readInputWindowSettings() {
+  const desktop::ScreenMetrics& screen = desktop::screen();
+  InputWindowSettings s;
+  s.fontName = vokText(QStringLiteral("Tefont"), QStringLiteral("Times New Roman"));
+  s.fontSize = vokInt(QStringLiteral("Tefontsize"), 11);
+  s.appearance = vokInt(QStringLiteral("TeAppearance"), 1);
+  s.bold = vokBool(QStringLiteral("TefontCT"), false);
+  s.foreColor = vokColor(QStringLiteral("TeforColor"), 0);
+  s.backColor = vokColor(QStringLiteral("TeforBacColor"), 0xFFFFFF);
+  s.width = vokLong(QStringLiteral("WZwidth"), screen.screenWidthTwips() * 3 / 4);
+  s.suggestionRow = vokBool(QStringLiteral("Fcs_NY"), true);
+  s.left = vokLong(QStringLiteral("WZleft"), (screen.screenWidthTwips() - s.width) / 2);
+  s.top = vokLong(QStringLiteral("WZtop"), screen.screenHeightTwips() - 1888);
+  return s;
+}
+
+void ApplyInputWindowSettings() {
+  if (InputWindowStyle* window = wiring().TAVOStyle)
+    window->applySettings(readInputWindowSettings());
+}
+
+}  // namespace engine
