@@ -3,15 +3,9 @@
 #include "engine/program_settings.h"
 #include "engine/wiring.h"
 #include "platform/desktop/desktop.h"
-#include "platform/settings/settings_store.h"
 
 namespace engine {
 namespace {
-
-// Places and sizes in twips outgrow 16 bits on large screens.
-int vokLong(const QString& key, int def) {
-  return settings::userStore().getLong(QStringLiteral("Corvane"), QStringLiteral("VOK"), key, def);
-}
 
 // Colours are stored as the decimal text of the signed 32-bit number: system colours are
 // negative.
