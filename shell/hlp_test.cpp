@@ -133,7 +133,8 @@ TEST_F(HlpTest, MenuHoldsItsItemsInOrderAndOffersWhatIsBuilt) {
                          u"电子式窗"_s, u"座标系窗"_s, u"-"_s,        u"环状结构"_s, u"链状结构"_s,
                          u"积木窗口"_s, u"晶体模型"_s, u"框图推断"_s, u"-"_s,        u"电化学窗"_s,
                          u"仪器元件"_s, u"-"_s,        u"方程资源"_s, u"-"_s,        u"退出"_s}));
-  EXPECT_EQ(offered, QStringList({u"导入文件"_s, u"打开文件"_s, u"化学用语"_s, u"退出"_s}));
+  EXPECT_EQ(offered,
+            QStringList({u"导入文件"_s, u"打开文件"_s, u"功能设置"_s, u"化学用语"_s, u"退出"_s}));
   EXPECT_TRUE(desktop.windows.isTopMost(&m));
 
   m.tavo_frm->trigger();
