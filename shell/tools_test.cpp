@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QFileInfo>
 #include <QThread>
 #include <QTimer>
@@ -473,10 +474,13 @@ TEST_F(ToolsTest, ClosingWithWordGoneStillEndsTheProgram) {
   Tools& tools = bar();
   tools.Show();
   wordProcessor->setState(State::Gone);
+  // The ended program's windows are gone once its loop has run.
+  const QPointer<Tools> watched(&tools);
+  QWidget* const owner = &tools;
   EXPECT_EQ(runInProgramLoop([&] { Q_EMIT tools.ucButtH7.MouseDown(1, 0, 0, 0); }), 0);
   EXPECT_TRUE(forms.registry().ended());
-  EXPECT_FALSE(tools.isVisible());
-  EXPECT_TRUE(desktop.system.trayTip(&tools).isEmpty());
+  EXPECT_TRUE(!watched || !watched->isVisible());
+  EXPECT_TRUE(desktop.system.trayTip(owner).isEmpty());
   EXPECT_TRUE(messages.shown.empty());
 }
 
