@@ -69,16 +69,30 @@ Tools::Tools() {
     const char* tip;
     const char* icon;
     const char* window;  // the window it shows; none for the minimize button
+    // The windows of the hover panel the button opens, if any.
+    QStringList panelWindows = {};
   };
   const Button buttons[] = {
       {ucButtH1, 0, 0, "化学用语", "formula", "TAVO"},
-      {ucButtH2, 1, 0, "「链状结构」输入窗", "chain", "frmYJjg"},
+      {ucButtH2,
+       1,
+       0,
+       "「链状结构」输入窗",
+       "chain",
+       "frmYJjg",
+       {QStringLiteral("frmYJjg1"), QStringLiteral("frmYJjg2")}},
       {ucButtH3, 2, 0, "电子式", "electron-dot", "DzsiYJ"},
       {ucButtH5, 3, 0, "原子结构", "atom", "tavoYZ"},
       {ucButtH4, 4, 0, "复杂反应条件", "condition", "tavoTJ"},
       {ucButtH12, 5, 0, "电化学", "electrochemistry", "Dhuaxue"},
       {ucButtH6, 6, 0, "化学仪器", "apparatus", "frmYQW"},
-      {ucButtH17, 7, 1, "自定义资源库", "library", "frmYQWo"},
+      {ucButtH17,
+       7,
+       1,
+       "自定义资源库",
+       "library",
+       "frmYQWo",
+       {QStringLiteral("Form1"), QStringLiteral("Form2")}},
       {ucButtH13, 8, 1, "框图题工具与标注", "block-diagram", "Ktt"},
       {ucButtH14, 9, 1, "晶体结构、比例模型、球棒模型", "crystal", "C60"},
       {ucButtH10, 10, 1, "座标系", "axes", "shapeDrLLL"},
@@ -88,10 +102,14 @@ Tools::Tools() {
   };
   for (const Button& b : buttons) {
     const QString window = QString::fromLatin1(b.window);
-    // A button of a window not built yet stays on the bar, greyed, with its tooltip.
+    // A button of a window not built yet stays on the bar, greyed, with its tooltip; one that
+    // also opens a hover panel stays live while a window of its panel is built, or the panel
+    // could not be reached (a greyed button gets no mouse moves).
+    bool offered = !b.window || forms::registry().isBuilt(window);
+    for (const QString& panelWindow : b.panelWindows)
+      offered = offered || forms::registry().isBuilt(panelWindow);
     setUpToolButton(b.button, kBarButtonLeft, barRowTop(b.row, b.groupsAbove),
-                    QString::fromUtf8(b.tip), QString::fromLatin1(b.icon),
-                    !b.window || forms::registry().isBuilt(window));
+                    QString::fromUtf8(b.tip), QString::fromLatin1(b.icon), offered);
     if (b.window && &b.button != &ucButtH2 && &b.button != &ucButtH17) {
       connect(&b.button, &controls::ucButtH::MouseDown, this, [window] { showWindow(window); });
     }

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPointer>
 #include <QFileInfo>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <cmath>
@@ -237,7 +237,10 @@ TEST_F(ToolsTest, ButtonsOfWindowsNotBuiltAreGreyedWithTheirTooltips) {
   for (const ShownBy& s : kShownBy) {
     SCOPED_TRACE(s.window);
     const controls::ucButtH& button = tools.*s.button;
-    EXPECT_EQ(button.isEnabled(), forms.registry().isBuilt(QString::fromLatin1(s.window)));
+    // The library button also opens the panel of the exam and formula palettes, which are built.
+    const bool panelBuilt = &button == &tools.ucButtH17;
+    EXPECT_EQ(button.isEnabled(),
+              panelBuilt || forms.registry().isBuilt(QString::fromLatin1(s.window)));
     EXPECT_EQ(button.toolTip(), s.tip);
   }
   EXPECT_TRUE(tools.ucButtH8.isEnabled());
@@ -252,6 +255,34 @@ TEST_F(ToolsTest, ButtonsOfWindowsNotBuiltAreGreyedWithTheirTooltips) {
 }
 
 // A disabled tool button shows its coloured icon as a grey shape on its face: two colours only.
+// A button that also opens a hover panel stays live while a window of its panel is built, though
+// its own window is not: its panel is reached by moving over it, and a press shows nothing.
+TEST_F(ToolsTest, AHoverButtonStaysLiveForItsPanel) {
+  struct Case {
+    const char* name;
+    QStringList built;
+    bool chainLive;
+    bool libraryLive;
+  };
+  for (const Case& c : {Case{"none", {}, false, false}, Case{"ring", {u"frmYJjg1"_s}, true, false},
+                        Case{"formula palette", {u"Form2"_s}, false, true}}) {
+    SCOPED_TRACE(c.name);
+    forms::ScopedFormRegistry own;
+    for (const char* name : {"frmYJjg", "frmYJjg1", "frmYJjg2", "frmYQWo", "Form1", "Form2"})
+      own.registry().declare(QString::fromLatin1(name));
+    for (const QString& name : c.built) own.registry().define(name, [] { return new forms::Form; });
+    own.registry().define(u"Tools"_s, [] { return new Tools; });
+    auto* tools = own.registry().touch<Tools>(u"Tools"_s);
+    ASSERT_NE(tools, nullptr);
+    EXPECT_EQ(tools->ucButtH2.isEnabled(), c.chainLive);
+    EXPECT_EQ(tools->ucButtH17.isEnabled(), c.libraryLive);
+    Q_EMIT tools->ucButtH17.MouseDown(1, 0, 0, 0);
+    EXPECT_EQ(own.registry().loadedNames(), QStringList({u"Tools"_s}));
+    own.registry().End();
+    settle();
+  }
+}
+
 TEST_F(ToolsTest, DisabledButtonsShowTheirPictureAsAGreyShape) {
   QWidget host;
   controls::ucButtH disabled(&host);
