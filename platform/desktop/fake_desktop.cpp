@@ -132,6 +132,31 @@ void FakeWindows::dragWindow(QWidget* window, std::function<void()> moveFinished
   moveFinished_ = std::move(moveFinished);
 }
 
+void FakeWindows::resizeWindow(QWidget* window, WindowEdge edge,
+                               std::function<void()> resizeFinished) {
+  resizeWindow_ = window->window();
+  resizeEdge_ = edge;
+  resizeFinished_ = std::move(resizeFinished);
+}
+
+void FakeWindows::finishResize(int width) {
+  QWidget* window = resizeWindow_;
+  auto done = std::move(resizeFinished_);
+  resizeWindow_ = nullptr;
+  if (window) {
+    QRect bounds = window->geometry();
+    if (resizeEdge_ == WindowEdge::Left) {
+      bounds.setLeft(bounds.right() + 1 - width);
+    } else {
+      bounds.setWidth(width);
+    }
+    window->setGeometry(bounds);
+  }
+  if (done) {
+    done();
+  }
+}
+
 bool FakeWindows::isTopMost(QWidget* window) const { return topMost_.contains(window); }
 
 void FakeWindows::finishDrag(QPoint topLeft) {

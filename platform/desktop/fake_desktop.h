@@ -91,12 +91,14 @@ class FakeDialogs : public CommonDialogs {
   std::vector<QString> fileFilters;
 };
 
-// Records top-most and alpha requests; a drag waits until the test finishes it.
+// Records top-most and alpha requests; a drag or an edge pulled waits until the test finishes it.
 class FakeWindows : public WindowServices {
  public:
   void setTopMost(QWidget* window) override;
   void setTranslucent(QWidget* window, int alpha) override;
   void dragWindow(QWidget* window, std::function<void()> moveFinished) override;
+  void resizeWindow(QWidget* window, WindowEdge edge,
+                    std::function<void()> resizeFinished) override;
 
   bool isTopMost(QWidget* window) const;
   // The alpha last set for the window; 255 when none was.
@@ -104,12 +106,21 @@ class FakeWindows : public WindowServices {
   bool dragging() const { return bool(dragWindow_); }
   // Moves the dragged window's top-left corner to the point and reports the end of the move.
   void finishDrag(QPoint topLeft);
+  bool resizing() const { return bool(resizeWindow_); }
+  // The edge being pulled; only while resizing.
+  WindowEdge resizedEdge() const { return resizeEdge_; }
+  // Pulls the edge until the window is `width` pixels wide, the other edge staying, and reports
+  // the end of the sizing.
+  void finishResize(int width);
 
  private:
   QList<QPointer<QWidget>> topMost_;
   QHash<QWidget*, int> alpha_;
   QPointer<QWidget> dragWindow_;
   std::function<void()> moveFinished_;
+  QPointer<QWidget> resizeWindow_;
+  WindowEdge resizeEdge_ = WindowEdge::Right;
+  std::function<void()> resizeFinished_;
 };
 
 // Hot keys and tray icons are recorded and fired by the test; programs and addresses are

@@ -68,6 +68,26 @@ TEST(FakeDesktopTest, TopMostTranslucencyAndADragFinishedByTheTest) {
   EXPECT_FALSE(fake.windows.dragging());
 }
 
+// Either edge pulled: the other one stays, and the window's size is read at the end.
+TEST(FakeDesktopTest, AnEdgePulledUntilTheTestFinishesIt) {
+  FakeDesktop fake;
+  for (const WindowEdge edge : {WindowEdge::Left, WindowEdge::Right}) {
+    QWidget window;
+    QWidget handle(&window);
+    window.setGeometry(100, 50, 300, 40);
+    int widthAtEnd = 0;
+    windows().resizeWindow(&handle, edge, [&] { widthAtEnd = window.width(); });
+    ASSERT_TRUE(fake.windows.resizing());
+    EXPECT_EQ(fake.windows.resizedEdge(), edge);
+    EXPECT_EQ(widthAtEnd, 0);
+    fake.windows.finishResize(420);
+    EXPECT_FALSE(fake.windows.resizing());
+    EXPECT_EQ(widthAtEnd, 420);
+    EXPECT_EQ(window.geometry(),
+              edge == WindowEdge::Left ? QRect(-20, 50, 420, 40) : QRect(100, 50, 420, 40));
+  }
+}
+
 TEST(FakeDesktopTest, HotKeysTrayIconsAndLaunchesAreScripted) {
   desktop::FakeDesktop fake;
   QWidget input, other, bar;

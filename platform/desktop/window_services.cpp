@@ -11,19 +11,21 @@ namespace desktop {
 
 namespace {
 
-// Follows one drag of a window and reports its end. When the window manager moves the window
-// (a system move) the drag is over at the first mouse event that finds no button held; where
-// there is no system move the window follows the cursor itself until the button is released.
-class DragTracker : public QObject {
+// Follows one move or sizing of a window by the mouse and reports its end. When the window
+// manager runs it (a system move or resize) it is over at the first mouse event that finds no
+// button held; where there is none the window follows the cursor itself, through `follow`,
+// until the button is released.
+class PointerTracker : public QObject {
  public:
-  DragTracker(QWidget* window, bool systemMove, std::function<void()> moveFinished)
+  PointerTracker(QWidget* window, bool systemRuns, std::function<void(QPoint cursor)> follow,
+                 std::function<void()> finished)
       : QObject(window),
         window_(window),
-        systemMove_(systemMove),
-        grabOffset_(QCursor::pos() - window->frameGeometry().topLeft()),
-        moveFinished_(std::move(moveFinished)) {
+        systemRuns_(systemRuns),
+        follow_(std::move(follow)),
+        finished_(std::move(finished)) {
     window->installEventFilter(this);
-    if (!systemMove) {
+    if (!systemRuns) {
       window->grabMouse();
     }
   }
@@ -32,8 +34,8 @@ class DragTracker : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     switch (event->type()) {
       case QEvent::MouseMove:
-        if (!systemMove_) {
-          window_->move(QCursor::pos() - grabOffset_);
+        if (!systemRuns_) {
+          follow_(QCursor::pos());
           return true;
         }
         if (QGuiApplication::mouseButtons() == Qt::NoButton) {
@@ -55,10 +57,10 @@ class DragTracker : public QObject {
  private:
   void finish() {
     window_->removeEventFilter(this);
-    if (!systemMove_) {
+    if (!systemRuns_) {
       window_->releaseMouse();
     }
-    auto done = std::move(moveFinished_);
+    auto done = std::move(finished_);
     deleteLater();
     if (done) {
       done();
@@ -66,9 +68,9 @@ class DragTracker : public QObject {
   }
 
   QPointer<QWidget> window_;
-  bool systemMove_;
-  QPoint grabOffset_;
-  std::function<void()> moveFinished_;
+  bool systemRuns_;
+  std::function<void(QPoint)> follow_;
+  std::function<void()> finished_;
 };
 
 }  // namespace
@@ -89,7 +91,34 @@ void QtWindowServices::dragWindow(QWidget* window, std::function<void()> moveFin
   QWidget* topLevel = window->window();
   QWindow* handle = topLevel->windowHandle();
   const bool systemMove = handle && handle->startSystemMove();
-  new DragTracker(topLevel, systemMove, std::move(moveFinished));
+  const QPoint grabOffset = QCursor::pos() - topLevel->frameGeometry().topLeft();
+  new PointerTracker(
+      topLevel, systemMove,
+      [topLevel, grabOffset](QPoint cursor) { topLevel->move(cursor - grabOffset); },
+      std::move(moveFinished));
+}
+
+void QtWindowServices::resizeWindow(QWidget* window, WindowEdge edge,
+                                    std::function<void()> resizeFinished) {
+  QWidget* topLevel = window->window();
+  QWindow* handle = topLevel->windowHandle();
+  const bool systemResize =
+      handle && handle->startSystemResize(edge == WindowEdge::Left ? Qt::LeftEdge : Qt::RightEdge);
+  // Where the pulled edge stands from the cursor, and the edge that stays.
+  const QRect start = topLevel->geometry();
+  const int grabOffset =
+      QCursor::pos().x() - (edge == WindowEdge::Left ? start.left() : start.right());
+  auto follow = [topLevel, edge, start, grabOffset](QPoint cursor) {
+    const int pulled = cursor.x() - grabOffset;
+    QRect bounds = start;
+    if (edge == WindowEdge::Left) {
+      bounds.setLeft(std::min(pulled, start.right() - topLevel->minimumWidth()));
+    } else {
+      bounds.setRight(std::max(pulled, start.left() + topLevel->minimumWidth()));
+    }
+    topLevel->setGeometry(bounds);
+  };
+  new PointerTracker(topLevel, systemResize, std::move(follow), std::move(resizeFinished));
 }
 
 }  // namespace desktop

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QStandardPaths>
+
 namespace {
 
 // Keys without an X11 equivalent (0) cannot be grabbed.
@@ -19,6 +22,27 @@ TEST(X11HotKeysTest, VirtualKeysHaveTheirKeySymbols) {
   for (const auto& c : cases) {
     EXPECT_EQ(desktop::keySymOfVirtualKey(c.virtualKey), c.symbol) << c.name;
   }
+}
+
+// The key grabbed on a display of its own: F2 reaches the window from the X server, Shift+F2 does
+// not, and after the release F2 no longer does.
+TEST(X11HotKeysTest, GrabsTheKeyOnARealDisplayUntilReleased) {
+  for (const char* tool : {"xvfb-run", "Xvfb", "xdotool"}) {
+    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+      GTEST_SKIP() << tool << " is not installed";
+    }
+  }
+  QProcess probe;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  probe.setProcessEnvironment(env);
+  probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  probe.start(QStringLiteral("xvfb-run"),
+              {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-nolisten tcp"),
+               QStringLiteral(X11_HOT_KEY_PROBE)});
+  ASSERT_TRUE(probe.waitForFinished(30000));
+  EXPECT_EQ(probe.exitCode(), 0);
+  EXPECT_EQ(probe.readAllStandardOutput().toStdString(), "registered=1\npresses=2\nreleased=0\n");
 }
 
 }  // namespace
