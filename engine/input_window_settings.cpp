@@ -15,16 +15,22 @@ desktop::ColorRef vokColor(const QString& key, desktop::ColorRef def) {
 
 }  // namespace
 
+int InputWindowWidth(int width) {
+  return width <= kInputWindowNarrowest ? kInputWindowWidened : width;
+}
+
 InputWindowSettings readInputWindowSettings() {
   const desktop::ScreenMetrics& screen = desktop::screen();
   InputWindowSettings s;
   s.fontName = vokText(QStringLiteral("Tefont"), QStringLiteral("Times New Roman"));
   s.fontSize = vokInt(QStringLiteral("Tefontsize"), 11);
   s.appearance = vokInt(QStringLiteral("TeAppearance"), 1);
+  // The line is flat (0) or three-dimensional (1); any other number is as good as none.
+  if (s.appearance != 0) s.appearance = 1;
   s.bold = vokBool(QStringLiteral("TefontCT"), false);
   s.foreColor = vokColor(QStringLiteral("TeforColor"), 0);
   s.backColor = vokColor(QStringLiteral("TeforBacColor"), 0xFFFFFF);
-  s.width = vokLong(QStringLiteral("WZwidth"), screen.screenWidthTwips() * 3 / 4);
+  s.width = InputWindowWidth(vokLong(QStringLiteral("WZwidth"), screen.screenWidthTwips() * 3 / 4));
   s.suggestionRow = vokBool(QStringLiteral("Fcs_NY"), true);
   s.left = vokLong(QStringLiteral("WZleft"), (screen.screenWidthTwips() - s.width) / 2);
   s.top = vokLong(QStringLiteral("WZtop"), screen.screenHeightTwips() - 1888);

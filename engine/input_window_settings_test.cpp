@@ -36,9 +36,16 @@ TEST_F(InputWindowSettingsTest, DefaultsFitTheScreen) {
   const InputWindowSettings expected{
       u"Times New Roman"_s, 11, 1, false, 0, 0xFFFFFF, 11520, 1920, 9632, true};
   EXPECT_EQ(readInputWindowSettings(), expected);
-  // A stored width centres the window by itself.
-  saveVok(u"WZwidth"_s, 9000);
-  EXPECT_EQ(readInputWindowSettings().left, (15360 - 9000) / 2);
+  // A stored width centres the window by itself, at the width the window gets.
+  const struct {
+    int stored, width;
+  } widths[] = {{9000, 9000}, {6019, 6019}, {6001, 6001}, {6000, 6020}, {1500, 6020}, {-5, 6020}};
+  for (const auto& w : widths) {
+    SCOPED_TRACE(w.stored);
+    saveVok(u"WZwidth"_s, w.stored);
+    EXPECT_EQ(readInputWindowSettings().width, w.width);
+    EXPECT_EQ(readInputWindowSettings().left, (15360 - w.width) / 2);
+  }
 }
 
 TEST_F(InputWindowSettingsTest, StoredValuesWinAndUnreadableOnesGiveTheDefault) {
@@ -59,6 +66,9 @@ TEST_F(InputWindowSettingsTest, StoredValuesWinAndUnreadableOnesGiveTheDefault) 
   const InputWindowSettings expected{u"宋体"_s, 14,    0,    true, 0x80000012,
                                      255,       40000, -300, 9632, false};
   EXPECT_EQ(readInputWindowSettings(), expected);
+  // An appearance the line cannot take is the default's.
+  saveVok(u"TeAppearance"_s, u"7"_s);
+  EXPECT_EQ(readInputWindowSettings().appearance, 1);
 }
 
 TEST_F(InputWindowSettingsTest, AppliesOnlyToAWiredWindow) {

@@ -60,6 +60,7 @@ struct SharedState {
   int HintScrollInterval = 0;  // "IntervalD", milliseconds
   bool HintWindowShown = false;
   bool TransparentWindows = false;  // "formTM"
+  QString HelpFile;                 // the program's help page, named by the input window's load
 
   // Start-up, tool bar and settings dialog.
   bool OpenLastDocument = false;        // "DocOpen"

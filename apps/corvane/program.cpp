@@ -9,7 +9,15 @@ namespace corvane {
 
 Program::Program(forms::FormRegistry& windows, word::ApplicationRegistry& registry,
                  const QString& programFolder, bool anotherCopyRuns)
-    : windows_(windows), wiring_({&registry, programFolder, &msgB_, &startD_, nullptr, nullptr}) {
+    : windows_(windows),
+      wiring_({.registry = &registry,
+               .programFolder = programFolder,
+               .MsgB = &msgB_,
+               .startD = &startD_,
+               .TAVO = &tavo_,
+               .conditionLists = &tavo_,
+               .TAVOPlace = &tavo_,
+               .TAVOStyle = &tavo_}) {
   defineProgramWindows(windows, anotherCopyRuns);
 }
 

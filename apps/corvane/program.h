@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "engine/wiring.h"
+#include "input/tavo_hooks.h"
 #include "shell/engine_hooks.h"
 
 namespace forms {
@@ -26,6 +27,7 @@ class Program {
   forms::FormRegistry& windows_;
   shell::MsgBHook msgB_;
   shell::StartDHook startD_;
+  input::TavoHooks tavo_;
   engine::ScopedWiring wiring_;
 };
 

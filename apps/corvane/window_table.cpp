@@ -1,5 +1,6 @@
 #include "apps/corvane/window_table.h"
 
+#include "input/input_windows.h"
 #include "platform/forms/form_registry.h"
 #include "shell/shell_windows.h"
 
@@ -7,8 +8,8 @@ namespace corvane {
 
 const QStringList& namesNotBuilt() {
   static const QStringList names = {
-      // the input window and the windows it opens
-      QStringLiteral("TAVO"), QStringLiteral("SymB"), QStringLiteral("tavoTJ"),
+      // the windows the input window opens
+      QStringLiteral("SymB"), QStringLiteral("tavoTJ"),
       // electron-dot and atomic-structure windows
       QStringLiteral("DzsiYJ"), QStringLiteral("tavoYZ"),
       // chain structures and rings
@@ -27,6 +28,7 @@ const QStringList& namesNotBuilt() {
 
 void defineProgramWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   shell::defineShellWindows(registry, anotherCopyRuns);
+  input::defineInputWindows(registry);
   for (const QString& name : namesNotBuilt()) registry.declare(name);
 }
 
