@@ -29,7 +29,9 @@ namespace {
 // The design, in twips.
 constexpr int kDesignWidth = 11325;
 constexpr int kDesignHeight = 1035;
-constexpr int kText1Top = 150;
+// The line stands high enough that the window, 495 twips high without the suggestion row,
+// shows all of it; the handle and the buttons are centred on it.
+constexpr int kText1Top = 90;
 constexpr int kText1Height = 375;
 constexpr int kFcsframeTop = 375;
 constexpr int kFcsframeHeight = 465;
@@ -37,6 +39,12 @@ constexpr int kPicButWidth = 345;
 constexpr int kPicButHeight = 330;
 constexpr int kPicButPixels = 22;
 constexpr int kImg0Pixels = 20;
+
+// The look: a plain panel behind the line with darker strips along the two edges that size the
+// window, and the suggestion row set off below it in a paler colour.
+constexpr forms::ColorRef kEdgeStripColor = 0xA0A0A0;
+constexpr forms::ColorRef kSuggestionRowColor = 0xFAF2EB;
+constexpr forms::ColorRef kHintColor = 0x606060;
 // A press this close to a side edge (exclusive) pulls that edge.
 constexpr int kEdgeBand = 35;
 
@@ -82,13 +90,17 @@ TAVO::TAVO() {
   // The frames are the window's own surface: the mouse pulls the window's edges through them.
   for (forms::Frame* frame : {&Frame1, &Frame2, &FrameLeft}) {
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->setBorderStyle(forms::Frame::kNoBorder);
   }
+  Frame1.setBackColor(kEdgeStripColor);
+  FrameLeft.setBackColor(kEdgeStripColor);
   Frame1.Move(0, -105, 40, 575);
   Frame2.Move(kFrame2Left, -105, 11145, 585);
   FrameLeft.Move(11190, -105, 40, 575);
 
   Img0.setPicture(shell::toolIcon(QStringLiteral("formula"), kImg0Pixels).image);
-  Img0.Move(60 + (390 - forms::pixelsToTwipsX(kImg0Pixels)) / 2, 195);
+  Img0.Move(60 + (390 - forms::pixelsToTwipsX(kImg0Pixels)) / 2,
+            kText1Top + (kText1Height - forms::pixelsToTwipsY(kImg0Pixels)) / 2);
   Img0.setToolTipText(QStringLiteral("按下右键弹出“控制台”菜单，按下左键可拖动窗口"));
   connect(&Img0, &forms::Image::MouseDown, this,
           [this](int button, int, float, float) { Img0_MouseDown(button); });
@@ -116,7 +128,7 @@ TAVO::TAVO() {
   Label1(1).setForeColor(0x808080);  // the shadow, under the caption
   Label1(1).lower();
 
-  Frame3.Move(9360, 180, 1485, 345);
+  Frame3.Move(9360, kText1Top + (kText1Height - 345) / 2, 1485, 345);
   Frame3.setBorderStyle(forms::Frame::kNoBorder);
   const struct {
     controls::picBut& button;
@@ -138,15 +150,20 @@ TAVO::TAVO() {
   }
 
   Fcsframe.Move(0, kFcsframeTop, 11205, kFcsframeHeight);
+  Fcsframe.setBorderStyle(forms::Frame::kNoBorder);
+  Fcsframe.setBackColor(kSuggestionRowColor);
   connect(&Fcsframe, &forms::Frame::MouseMove, this,
           [this](int button, int, float, float) { dragWindow(button); });
   // The hint is part of the row's surface: the row is dragged through it too.
   Label2.setAttribute(Qt::WA_TransparentForMouseEvents);
   Label2.setBackStyle(forms::Label::kTransparent);
+  Label2.setForeColor(kHintColor);
   Label2.Move(90, 150, 11025, 240);
   Label2.setCaption(
       QStringLiteral("“F4”键进行化学用语提示输入切换，“→”键移动选择查询结果，“空格键”选定相应结果。"
                      "“F6”键调出方程式修改添加窗口。"));
+  // A narrow window cuts the hint short; the row's tooltip keeps all of it.
+  Fcsframe.setToolTipText(Label2.Caption());
   forms::Label& query = LabStr.Load(0);
   query.setBackStyle(forms::Label::kTransparent);
   query.setAutoSize(true);

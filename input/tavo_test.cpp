@@ -257,6 +257,8 @@ TEST_F(TavoTest, KeyUpClosesTheHintsOnceNoModifierIsHeld) {
       {"Shift, Ctrl and Alt still held", Qt::Key_Shift,
        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, true, true},
       {"a letter, no modifier", Qt::Key_A, Qt::NoModifier, false, false},
+      {"a letter, Shift, Ctrl and Alt held", Qt::Key_A,
+       Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, true, true},
   };
   TAVO& w = input();
   w.Show();
