@@ -48,15 +48,38 @@ TEST_F(TavoListsTest, ConditionResourcesAndEquationsInStoredOrder) {
   EXPECT_TRUE(desktop.messageBoxes.shown.empty());
 }
 
-// No condition resource and no equation: empty lists, and nothing to say about it.
-TEST_F(TavoListsTest, AnEmptyDatabaseGivesEmptyListsSilently) {
-  makeUserDatabase({{u"烧杯"_s, u"化学仪器篇"_s, false, u"{sb}"_s, u"[烧杯]"_s}}, {});
-  const TAVO& w = input();
-  EXPECT_EQ(w.ConditionResourceCount, 0);
-  for (const forms::ListBox* list : {&w.List1, &w.List2, &w.List3, &w.List4})
-    EXPECT_EQ(list->ListCount(), 0);
-  EXPECT_EQ(w.lt.ListCount(), 0);
-  EXPECT_TRUE(desktop.messageBoxes.shown.empty());
+// An empty equation table leaves the equations empty and the resources are read all the same;
+// a database without condition resources leaves the four lists empty. Neither is worth a
+// message.
+TEST_F(TavoListsTest, EmptyTablesGiveEmptyListsSilently) {
+  const struct {
+    const char* name;
+    std::vector<Resource> resources;
+    QStringList equations;
+    int conditions;
+  } cases[] = {
+      {"no equations",
+       {{u"烧杯"_s, u"化学仪器篇"_s, false, u"{sb}"_s, u"[烧杯]"_s},
+        {u"点燃"_s, kConditions, true, u"{dr}"_s, u"[点燃＝＝]"_s}},
+       {},
+       1},
+      {"no condition resources",
+       {{u"烧杯"_s, u"化学仪器篇"_s, false, u"{sb}"_s, u"[烧杯]"_s}},
+       {u"C+O2[点燃＝＝]CO2"_s},
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    makeUserDatabase(c.resources, c.equations);
+    TAVO& w = input();
+    EXPECT_EQ(w.ConditionResourceCount, c.conditions);
+    for (const forms::ListBox* list : {&w.List1, &w.List2, &w.List3, &w.List4})
+      EXPECT_EQ(list->ListCount(), c.conditions);
+    EXPECT_EQ(itemsOf(w.lt), c.equations);
+    EXPECT_TRUE(desktop.messageBoxes.shown.empty());
+    w.Unload();
+    settle();
+  }
 }
 
 // A database that cannot be read stops the reading with the engine's description and number:
