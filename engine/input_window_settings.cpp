@@ -1,5 +1,7 @@
 #include "engine/input_window_settings.h"
 
+#include <cmath>
+
 #include "engine/program_settings.h"
 #include "engine/wiring.h"
 #include "platform/desktop/desktop.h"
@@ -12,6 +14,9 @@ namespace {
 desktop::ColorRef vokColor(const QString& key, desktop::ColorRef def) {
   return desktop::ColorRef(vokLong(key, int(def)));
 }
+
+// Screen fractions round to the nearest twip, halves to the even one.
+int roundHalfEven(double twips) { return int(std::nearbyint(twips)); }
 
 }  // namespace
 
@@ -30,9 +35,11 @@ InputWindowSettings readInputWindowSettings() {
   s.bold = vokBool(QStringLiteral("TefontCT"), false);
   s.foreColor = vokColor(QStringLiteral("TeforColor"), 0);
   s.backColor = vokColor(QStringLiteral("TeforBacColor"), 0xFFFFFF);
-  s.width = InputWindowWidth(vokLong(QStringLiteral("WZwidth"), screen.screenWidthTwips() * 3 / 4));
+  s.width = InputWindowWidth(
+      vokLong(QStringLiteral("WZwidth"), roundHalfEven(screen.screenWidthTwips() * 0.75)));
   s.suggestionRow = vokBool(QStringLiteral("Fcs_NY"), true);
-  s.left = vokLong(QStringLiteral("WZleft"), (screen.screenWidthTwips() - s.width) / 2);
+  s.left =
+      vokLong(QStringLiteral("WZleft"), roundHalfEven((screen.screenWidthTwips() - s.width) / 2.0));
   s.top = vokLong(QStringLiteral("WZtop"), screen.screenHeightTwips() - 1888);
   return s;
 }

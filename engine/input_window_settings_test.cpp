@@ -38,13 +38,27 @@ TEST_F(InputWindowSettingsTest, DefaultsFitTheScreen) {
   EXPECT_EQ(readInputWindowSettings(), expected);
   // A stored width centres the window by itself, at the width the window gets.
   const struct {
-    int stored, width;
-  } widths[] = {{9000, 9000}, {6019, 6019}, {6001, 6001}, {6000, 6020}, {1500, 6020}, {-5, 6020}};
+    int stored, width, left;
+  } widths[] = {{9000, 9000, 3180}, {6019, 6019, 4670}, {6001, 6001, 4680},
+                {6000, 6020, 4670}, {1500, 6020, 4670}, {-5, 6020, 4670}};
   for (const auto& w : widths) {
     SCOPED_TRACE(w.stored);
     saveVok(u"WZwidth"_s, w.stored);
     EXPECT_EQ(readInputWindowSettings().width, w.width);
-    EXPECT_EQ(readInputWindowSettings().left, (15360 - w.width) / 2);
+    EXPECT_EQ(readInputWindowSettings().left, w.left);
+  }
+}
+
+TEST_F(InputWindowSettingsTest, ScreenFractionsRoundHalvesToEven) {
+  desktop.screen.size = {1366, 768};  // 20490 twips wide
+  const struct {
+    int stored, width, left;
+  } cases[] = {{0, 15368, 2561}, {6003, 6003, 7244}, {6005, 6005, 7242}, {6004, 6004, 7243}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    if (c.stored) saveVok(u"WZwidth"_s, c.stored);
+    EXPECT_EQ(readInputWindowSettings().width, c.width);
+    EXPECT_EQ(readInputWindowSettings().left, c.left);
   }
 }
 

@@ -71,7 +71,10 @@ void MainWindow::catchUp() {
 void MainWindow::modelMayHaveChanged() {
   const Shown now = shownNow();
   if (now == shown_) return;
-  if (now.screenUpdating != shown_.screenUpdating) {
+  // The window's state is shown before the caller goes on, so that a caller bringing its own
+  // window over this one after restoring it keeps the focus.
+  if (now.screenUpdating != shown_.screenUpdating || now.windowState != shown_.windowState ||
+      now.visible != shown_.visible) {
     syncFromModel();
   } else if (!frame_.isActive()) {
     frame_.start();
@@ -254,6 +257,9 @@ void MainWindow::changeEvent(QEvent* event) {
   app_->windowState = isMinimized()   ? word::wdWindowStateMinimize
                       : isMaximized() ? word::wdWindowStateMaximize
                                       : word::wdWindowStateNormal;
+  // The window already shows this state; a caller setting the state it had before must still
+  // bring the window back.
+  shown_.windowState = app_->windowState;
 }
 
 void MainWindow::syncFromModel() {

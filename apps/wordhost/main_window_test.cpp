@@ -69,6 +69,23 @@ TEST_F(MainWindowTest, FollowsTheApplicationsCaptionVisibilityAndState) {
   EXPECT_FALSE(window.isVisible());
 }
 
+// A caller's window state shows before its call returns, also the state the window had before
+// the user changed it: minimized by the user, the window comes back when the caller maximizes it.
+TEST_F(MainWindowTest, ACallerRestoresAWindowTheUserMinimized) {
+  f.app.setWindowState(word::wdWindowStateMaximize);
+  window.modelMayHaveChanged();
+  EXPECT_TRUE(window.isMaximized());
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    window.setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(f.model->windowState, word::wdWindowStateMinimize);
+    f.app.setWindowState(word::wdWindowStateMaximize);
+    window.modelMayHaveChanged();
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_TRUE(window.isMaximized());
+  }
+}
+
 // The title names the active document; the Window menu lists the open
 // ones and shows the one picked; a new document shows at once.
 TEST_F(MainWindowTest, TheWindowMenuSwitchesDocumentsAndTheTitleFollows) {
@@ -161,9 +178,9 @@ TEST_F(MainWindowTest, ThePageStandsOutFromTheDesk) {
     doc().view().zoom = zoom;
     window.syncFromModel();
     const QImage shown = window.view()->viewport()->grab().toImage();
-    const QPoint corner = window.view()->viewport()->mapFromGlobal(
-        window.view()->globalPixelOf({1, QPointF(0, 0)}));
-    EXPECT_LT(qGray(shown.pixel(corner - QPoint(5, 5))), 200);   // the desk
+    const QPoint corner =
+        window.view()->viewport()->mapFromGlobal(window.view()->globalPixelOf({1, QPointF(0, 0)}));
+    EXPECT_LT(qGray(shown.pixel(corner - QPoint(5, 5))), 200);  // the desk
     EXPECT_EQ(qGray(shown.pixel(corner + QPoint(5, 5))), 255);  // the paper
   }
 }
