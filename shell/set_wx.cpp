@@ -385,24 +385,30 @@ void SetWx::Check11_Click() {
 }
 
 // A cancelled colour dialog changes nothing.
-void SetWx::Label4_MouseDown() {
-  const std::optional<desktop::ColorRef> color = desktop::dialogs().chooseColor(Label4.BackColor());
-  if (!color) return;
-  Label4.setBackColor(*color);
-  Text1.setForeColor(*color);
-  engine::shared().SettingsForeColor = *color;
-  if (engine::InputWindowStyle* line = inputLineStyle()) line->setLineForeColor(*color);
-  engine::saveVok(QStringLiteral("TeforColor"), vokColorText(*color));
-}
+void SetWx::Label4_MouseDown() { pickLineColor(LineColor::Text); }
 
-void SetWx::Label5_MouseDown() {
-  const std::optional<desktop::ColorRef> color = desktop::dialogs().chooseColor(Label5.BackColor());
+void SetWx::Label5_MouseDown() { pickLineColor(LineColor::Background); }
+
+// A swatch's colour dialog; the colour picked shows at once in the swatch, the sample and the
+// input line, and is stored. A cancelled dialog changes nothing.
+void SetWx::pickLineColor(LineColor which) {
+  const bool text = which == LineColor::Text;
+  forms::Label& swatch = text ? Label4 : Label5;
+  const std::optional<desktop::ColorRef> color = desktop::dialogs().chooseColor(swatch.BackColor());
   if (!color) return;
-  Label5.setBackColor(*color);
-  Text1.setBackColor(*color);
-  engine::shared().SettingsBackColor = *color;
-  if (engine::InputWindowStyle* line = inputLineStyle()) line->setLineBackColor(*color);
-  engine::saveVok(QStringLiteral("TeforBacColor"), vokColorText(*color));
+  swatch.setBackColor(*color);
+  engine::InputWindowStyle* line = inputLineStyle();
+  if (text) {
+    Text1.setForeColor(*color);
+    engine::shared().SettingsForeColor = *color;
+    if (line) line->setLineForeColor(*color);
+  } else {
+    Text1.setBackColor(*color);
+    engine::shared().SettingsBackColor = *color;
+    if (line) line->setLineBackColor(*color);
+  }
+  engine::saveVok(text ? QStringLiteral("TeforColor") : QStringLiteral("TeforBacColor"),
+                  vokColorText(*color));
 }
 
 // The input line's default look, stored and applied at once. The font name stays, and the

@@ -117,6 +117,8 @@ class SetWx : public forms::Form {
   void Check11_Click();
   void Label4_MouseDown();
   void Label5_MouseDown();
+  enum class LineColor { Text, Background };
+  void pickLineColor(LineColor which);
   void Option4_Click();
   void IndexOption_Click(int mode);
   void VScroll1_Change();
