@@ -16,15 +16,25 @@ function(corvane_precompile target)
   endif()
 endfunction()
 
-# corvane_test(<name> SOURCES <files...> LIBS <targets...>)
-# One GoogleTest binary whose cases CTest lists one by one.
+# corvane_test(<name> SOURCES <files...> LIBS <targets...> [SHARDS <n>])
+# One GoogleTest binary that CTest runs as a few shards (four unless told), each a
+# share of its cases in one process: every test process loads the Qt libraries
+# and makes an application, which a process per case paid more than a thousand
+# times over.
 function(corvane_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
   corvane_precompile(${name} TEST)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 4)
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}.${shard} COMMAND ${name})
+    set_tests_properties(${name}.${shard} PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
 
 # corvane_benchmark(<name> SOURCES <files...> LIBS <targets...>)

@@ -6,7 +6,8 @@ class FormRegistry;
 
 namespace input {
 
-// Defines the notation input window in a registry.
+// Defines the notation input window, its symbol palette and the reaction-condition window in a
+// registry.
 void defineInputWindows(forms::FormRegistry& registry);
 
 }  // namespace input

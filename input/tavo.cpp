@@ -7,7 +7,6 @@
 #include <exception>
 #include <optional>
 
-#include "engine/chem_writer.h"
 #include "engine/input_window_settings.h"
 #include "engine/program_settings.h"
 #include "engine/shared_state.h"
@@ -47,8 +46,6 @@ constexpr forms::ColorRef kSuggestionRowColor = 0xFAF2EB;
 constexpr forms::ColorRef kHintColor = 0x606060;
 // A press this close to a side edge (exclusive) pulls that edge.
 constexpr int kEdgeBand = 35;
-
-constexpr int kEnter = 13;
 
 const char* const kText1Tip =
     "输入任意条件：[条件上==条件下] 其中：==为等号;<>为可逆号;=>为箭号   符号栏:F3   "
@@ -110,8 +107,13 @@ TAVO::TAVO() {
   Text1.Move(kText1Left, kText1Top, 8880, kText1Height);
   Text1.setFontName(QStringLiteral("Times New Roman"));
   Text1.setToolTipText(QString::fromUtf8(kText1Tip));
+  connect(&Text1, &forms::TextBox::KeyDown, this, &TAVO::Text1_KeyDown);
   connect(&Text1, &forms::TextBox::KeyPress, this, &TAVO::Text1_KeyPress);
   connect(&Text1, &forms::TextBox::KeyUp, this, [this](int&, int shift) { Text1_KeyUp(shift); });
+  connect(&Text1, &forms::TextBox::MouseUp, this, [this](int button, int, float, float) {
+    if (button == 1) Text1_Click();
+  });
+  connect(&Text1, &forms::TextBox::DblClick, this, &TAVO::Text1_DblClick);
 
   // Over the line while an instant script is typed; its strip says which.
   Picture1.Move(kText1Left, kText1Top, 8880, kText1Height);
@@ -122,7 +124,10 @@ TAVO::TAVO() {
     forms::Label& caption = Label1.Load(i);
     caption.setCaption(QStringLiteral("上标输入状态"));
     caption.setBackStyle(forms::Label::kTransparent);
-    caption.Move(2475 + 15 * i, 60 + 15 * i, 1080, 180);
+    // The messages of the two modes are longer than the design's caption: the caption spans
+    // the strip, centred.
+    caption.setAlignment(forms::Label::kCenter);
+    caption.Move(60 + 15 * i, 60 + 15 * i, kFrame4Width - 120, 180);
     caption.show();
   }
   Label1(1).setForeColor(0x808080);  // the shadow, under the caption
@@ -138,6 +143,7 @@ TAVO::TAVO() {
   } buttons[] = {
       {picBut1, "常用设置", "settings", &TAVO::picBut1_Click},
       {picBut2, "自定义资源", "library", &TAVO::picBut2_Click},
+      {picBut3, "符号窗口", "symbols", &TAVO::picBut3_Click},
       {picBut4, "最小化", "minimize", &TAVO::picBut4_Click},
   };
   int left = 0;
@@ -171,12 +177,19 @@ TAVO::TAVO() {
   query.setFontSize(9);
   query.setFontBold(true);
   query.Move(90, 150);
+  connect(&query, &forms::Label::Click, this, [this] { LabStr_Click(0); });
   for (int i = 1; i <= 4; ++i) {
     forms::Label& match = LabStr.Load(i);
+    match.setBackStyle(forms::Label::kTransparent);
+    match.setAutoSize(true);  // a match is as wide as its text, the next one follows it
+    match.setFontName(QStringLiteral("Times New Roman"));
     match.setFontSize(10.5);
     match.setFontBold(false);
     match.setTop(135);
+    match.hide();
+    connect(&match, &forms::Label::Click, this, [this, i] { LabStr_Click(i); });
   }
+  connect(&Image1, &forms::Image::Click, this, &TAVO::ShowSuggestionPage);
   Image1.setPicture(nextPageArrow());
   Image1.Move(10620, 195);
   Image1.setToolTipText(QStringLiteral("显示符合的其它查询结果（也可通过键盘上的右箭号进行移动）"));
@@ -336,12 +349,6 @@ void TAVO::Img0_MouseDown(int button) {
   if (shell::hlp* menu = shell::touch<shell::hlp>()) menu->PopupMenu(desktop::cursor().pos());
 }
 
-void TAVO::Text1_KeyPress(int& keyAscii) {
-  if (keyAscii != kEnter) return;
-  engine::WriteLineToWord();
-  keyAscii = 0;
-}
-
 // Letting go of the last modifier closes the key hints.
 void TAVO::Text1_KeyUp(int shift) {
   if (shift == 0) {
@@ -358,6 +365,10 @@ void TAVO::picBut1_Click() {
 
 void TAVO::picBut2_Click() {
   ignoringErrors([] { shell::showWindow(QStringLiteral("frmYQWo")); });
+}
+
+void TAVO::picBut3_Click() {
+  ignoringErrors([] { shell::showWindow(QStringLiteral("SymB")); });
 }
 
 void TAVO::picBut4_Click() {

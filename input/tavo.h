@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "controls/pic_but.h"
 #include "engine/window_hooks.h"
+#include "input/formula_completion.h"
 #include "input/line_box.h"
+#include "input/typing_target.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
@@ -11,6 +15,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/text_box.h"
+#include "platform/word/api/text_api.h"
 
 namespace input {
 
@@ -52,6 +57,7 @@ class TAVO : public forms::Form {
   forms::Frame Frame3{this};
   controls::picBut picBut1{&Frame3};
   controls::picBut picBut2{&Frame3};
+  controls::picBut picBut3{&Frame3};
   controls::picBut picBut4{&Frame3};
   // Out of sight: the condition resources, in four parallel lists (AutoText name, alias in
   // braces, centre flag, condition alias), the saved equations, and the current matches.
@@ -69,6 +75,14 @@ class TAVO : public forms::Form {
   bool SuggestMode = false;  // the suggestion row takes what is typed
   QString SuggestQuery;      // typed into the row so far
   int SuggestShown = 0;      // the matches placed on the row so far
+  int SuggestHighlight = 0;  // the bold label: 0 the query, 1 to 4 a match
+  int SuggestStepCount = 0;  // right-arrow presses since the page last changed
+  // The last completion of notation, which Esc takes back and puts back.
+  CompletionState Completion;
+  // 0, or 1 and 2 while typed characters go straight into the word processor as superscript
+  // or subscript.
+  int InstantScriptMode = 0;
+  bool SymbolPaletteShown = false;  // F3 showed the symbol palette
 
   // The input line as the engine's writers edit it.
   engine::ChemTextBox& line() { return line_; }
@@ -82,6 +96,20 @@ class TAVO : public forms::Form {
   void CommitSuggestionQuery();
   void ClearSuggestions();
   void ClearSuggestionMatches();
+  // Places the next page of matches on the row.
+  void ShowSuggestionPage();
+  // The right and left arrows move the highlight along the row; F4 switches the row.
+  void SuggestHighlightForward();
+  void SuggestHighlightBack();
+  void SwitchSuggestMode();
+
+  // What the line does with each typed character (its code page 936 code), before it takes the
+  // character that is left, if any.
+  // The line's command keys (virtual-key code, modifier mask), before the key's characters.
+  void Text1_KeyDown(int& keyCode, int shift);
+  void Text1_KeyPress(int& keyAscii);
+  void Text1_Click();
+  void Text1_DblClick();
 
  protected:
   void Form_Load() override;
@@ -102,15 +130,43 @@ class TAVO : public forms::Form {
   void placeRow(int width, bool wholeRow);
   void dragWindow(int button);
   void Img0_MouseDown(int button);
-  void Text1_KeyPress(int& keyAscii);
+  TypingTarget typingTarget();
+  QStringList conditionAliases() const;
+  // Esc after what the key rules did: true when it put something back and the key is done.
+  bool escSequence(int& keyAscii);
+  void typeInstantly(int keyAscii);
+  void conditionTip(int keyAscii);
+  // A rule edited the pending query: it is shown anew and matched again.
+  void showEditedQuery();
+  // Typed characters collect in the query while the suggestion mode is on.
+  void SuggestStep(int& keyAscii);
+  void MatchSuggestQuery(int& keyAscii);
+  void findMatches();
+  void showFirstPage(QChar mark);
+  void placeMatch(int label, QChar mark);
+  void pickSuggestion();
+  void LabStr_Click(int index);
+  void instantScriptKeys(int keyCode, int shift, const std::optional<word::Font>& font);
+  void switchInstantScript(int mode, const std::optional<word::Font>& font);
+  void endInstantScript();
+  void choiceLetter();
+  void paragraphInWord();
+  void editWordText(int keyCode, int shift);
+  void leaveForWord();
+  void shortcutKey(int keyCode, int shift);
+  void modifierHints(int shift);
+  void switchSymbolPalette();
   void Text1_KeyUp(int shift);
   void picBut1_Click();
   void picBut2_Click();
+  void picBut3_Click();
   void picBut4_Click();
   void clearMatchLabels();
+  void hideMatchLabels();
 
   LineBox line_{Text1};
-  int storedWidth_ = 0;  // "WZwidth" as this window last stored it
+  int storedWidth_ = 0;    // "WZwidth" as this window last stored it
+  int matchesOnPage_ = 0;  // the match labels that show a match of the query
 };
 
 }  // namespace input

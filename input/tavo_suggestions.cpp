@@ -1,12 +1,19 @@
+#include "input/key_codes.h"
 #include "input/tavo.h"
+#include "platform/desktop/cp936.h"
 
 namespace input {
 
-// The match labels go blank and hidden, and the matches with them; the query label is emptied.
-// The highlight stays where it was.
+// The match labels go blank and hidden, and the matches with them. The highlight stays where it
+// was.
 void TAVO::clearMatchLabels() {
   SuggestShown = 0;
+  matchesOnPage_ = 0;
   findSouce.Clear();
+  hideMatchLabels();
+}
+
+void TAVO::hideMatchLabels() {
   for (int i = 1; i <= 4; ++i) {
     forms::Label& match = LabStr(i);
     match.setFontBold(false);
@@ -32,6 +39,105 @@ void TAVO::ClearSuggestions() {
 void TAVO::ClearSuggestionMatches() {
   clearMatchLabels();
   LabStr(0).setCaption(QString());
+}
+
+}  // namespace input
+
+namespace input {
+
+// A typed character joins the query instead of the line; Backspace takes the query's last
+// character while there is one.
+void TAVO::SuggestStep(int& keyAscii) {
+  const int key = keyAscii;
+  hideMatchLabels();
+  if (key != kBackspace && key != kSpace && key != kEsc && key != 0) {
+    SuggestQuery += desktop::fromCp936Code(key);
+    LabStr(0).setCaption(SuggestQuery);
+    keyAscii = 0;
+  } else if (key == kBackspace && !SuggestQuery.isEmpty()) {
+    SuggestQuery.chop(1);
+    LabStr(0).setCaption(SuggestQuery);
+    findSouce.Clear();
+    keyAscii = 0;
+  }
+  int matched = key;
+  MatchSuggestQuery(matched);
+  if (matched == 0) keyAscii = 0;
+}
+
+// The saved equations that begin with the query are its matches, the first four of them on the
+// row; Space picks the highlighted match, or the query itself. The row's hint gives way to a
+// query.
+void TAVO::MatchSuggestQuery(int& keyAscii) {
+  if (!SuggestQuery.isEmpty() && keyAscii != kSpace) findMatches();
+  if (keyAscii == kSpace) {
+    if (!SuggestQuery.isEmpty()) {
+      pickSuggestion();
+      keyAscii = 0;
+    }
+  } else {
+    showFirstPage(u'┣');
+  }
+  Label2.setVisible(LabStr(0).Caption().isEmpty());
+}
+
+void TAVO::findMatches() {
+  SuggestStepCount = 0;
+  SuggestHighlight = 0;
+  findSouce.Clear();
+  for (int i = 0; i < lt.ListCount(); ++i) {
+    const QString equation = lt.List(i);
+    if (equation.startsWith(SuggestQuery)) findSouce.AddItem(equation, findSouce.ListCount());
+  }
+}
+
+void TAVO::showFirstPage(QChar mark) {
+  SuggestShown = 0;
+  const int matches = findSouce.ListCount();
+  Image1.setVisible(matches > 4);
+  matchesOnPage_ = std::min(matches, 4);
+  for (int i = 1; i <= matchesOnPage_; ++i) placeMatch(i, mark);
+}
+
+// The next match goes on the label, after the label before it.
+void TAVO::placeMatch(int label, QChar mark) {
+  forms::Label& before = LabStr(label - 1);
+  forms::Label& match = LabStr(label);
+  match.setCaption(findSouce.List(SuggestShown) + mark);
+  match.setLeft(before.Left() + before.Width() + 100);
+  match.show();
+  match.setTag(QString::number(SuggestShown));
+  ++SuggestShown;
+}
+
+// A highlighted label that shows no match (the highlight walks over empty labels too) gives the
+// query as typed, never a match left on it from an earlier page.
+void TAVO::pickSuggestion() {
+  const bool onMatch =
+      findSouce.ListCount() > 0 && SuggestHighlight > 0 && SuggestHighlight <= matchesOnPage_;
+  Text1.setSelText(onMatch ? findSouce.List(LabStr(SuggestHighlight).Tag().toInt()) : SuggestQuery);
+  SuggestQuery.clear();
+  LabStr(0).setCaption(QString());
+  SuggestStepCount = 0;
+  clearMatchLabels();
+}
+
+void TAVO::ShowSuggestionPage() {
+  const int rest = findSouce.ListCount() - SuggestShown;
+  Image1.setVisible(rest > 4);
+  if (rest <= 0) return;
+  matchesOnPage_ = std::min(rest, 4);
+  for (int j = 1; j <= matchesOnPage_; ++j) placeMatch(j, u'┣');
+  for (int j = matchesOnPage_ + 1; j <= 4; ++j) LabStr(j).hide();
+}
+
+// A click on the query puts it into the line, a click on a match that match; the row stays.
+void TAVO::LabStr_Click(int index) {
+  if (index == 0) {
+    Text1.setSelText(LabStr(0).Caption());
+  } else {
+    Text1.setSelText(findSouce.List(LabStr(index).Tag().toInt()));
+  }
 }
 
 }  // namespace input

@@ -8,6 +8,7 @@
 #include "platform/desktop/qt_translations.h"
 #include "platform/forms/form_registry.h"
 #include "platform/word/remote/process_registry.h"
+#include "platform/word/text/font_substitutes.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
   // program ends through its own exits, never because no window is visible.
   QApplication::setQuitOnLastWindowClosed(false);
   desktop::installQtTranslations(app);
+  // The windows name Windows faces (宋体 for the symbols and the small captions).
+  word::installFontSubstitutes();
 
   const desktop::InstanceLock lock(desktop::InstanceLock::defaultPath(QStringLiteral("Corvane")));
   word::ProcessRegistry wordProcessor;

@@ -1,5 +1,6 @@
 #include "apps/corvane/window_table.h"
 
+#include "atoms/atoms_windows.h"
 #include "input/input_windows.h"
 #include "platform/forms/form_registry.h"
 #include "shell/shell_windows.h"
@@ -8,10 +9,8 @@ namespace corvane {
 
 const QStringList& namesNotBuilt() {
   static const QStringList names = {
-      // the windows the input window opens
-      QStringLiteral("SymB"), QStringLiteral("tavoTJ"),
-      // electron-dot and atomic-structure windows
-      QStringLiteral("DzsiYJ"), QStringLiteral("tavoYZ"),
+      // electron-dot windows
+      QStringLiteral("DzsiYJ"),
       // chain structures and rings
       QStringLiteral("frmYJjg"), QStringLiteral("frmYJjg1"), QStringLiteral("frmYJjg2"),
       // picture palettes
@@ -29,6 +28,7 @@ const QStringList& namesNotBuilt() {
 void defineProgramWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   shell::defineShellWindows(registry, anotherCopyRuns);
   input::defineInputWindows(registry);
+  atoms::defineAtomsWindows(registry);
   for (const QString& name : namesNotBuilt()) registry.declare(name);
 }
 

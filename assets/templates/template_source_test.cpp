@@ -34,7 +34,19 @@ TEST(TemplateSourceTest, ShippedTemplatesHoldTheEntriesAskedFor) {
   EXPECT_EQ(entryNames(tavo),
             (QStringList{u"焓变"_s, u"==="_s, u"0-→"_s, u"-→"_s, u"可逆号"_s, u"加热D"_s,
                          u"催化剂加热"_s, u"催化剂加热N"_s, u"有机反应箭号"_s, u"myjcD"_s,
-                         u"myjcN"_s, u"myjcY"_s, u"myjcSD"_s, u"myjcSN"_s, u"myjcSY"_s}));
+                         u"myjcN"_s, u"myjcY"_s, u"myjcSD"_s, u"myjcSN"_s, u"myjcSY"_s} +
+             QStringList{u"原子结构1"_s, u"原子结构2"_s, u"原子结构3"_s, u"原子结构4"_s,
+                         u"原子结构5"_s, u"原子结构6"_s, u"原子结构7"_s}));
+  // A shell diagram: the nucleus and its charge, then per shell its arc and its count.
+  const QStringList shellCounts = {u"第一层N"_s, u"第二层N"_s, u"第三层N"_s, u"第四层N"_s,
+                                   u"第五层N"_s, u"第六层N"_s, u"第七层N"_s};
+  for (int n = 1; n <= 7; ++n) {
+    auto* t = const_cast<word::model::Template&>(tavo).find(u"原子结构%1"_s.arg(n));
+    QStringList names = {u"荷电核数"_s, u"核电荷数"_s};
+    for (int k = 1; k <= n; ++k) names << u"N%1N"_s.arg(k);
+    names << shellCounts.mid(0, n);
+    EXPECT_EQ(shapeNames(*t), names) << n;
+  }
   for (const char* name : {"myjcD", "myjcN", "myjcY"}) {
     auto* t = const_cast<word::model::Template&>(tavo).find(QString::fromUtf8(name));
     EXPECT_EQ(shapeNames(*t), (QStringList{u"kt001"_s, u"kt003"_s, u"kt002"_s})) << name;

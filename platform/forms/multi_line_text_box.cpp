@@ -241,10 +241,9 @@ void MultiLineTextBox::inputMethodEvent(QInputMethodEvent* event) {
   passComposition(*event,
                   [this](QInputMethodEvent* rest) { QPlainTextEdit::inputMethodEvent(rest); });
   event->accept();
-  if (const std::optional<QStringList> typed =
-          routeCommit(*this, event->commitString(), [this](int& code) { Q_EMIT KeyPress(code); })) {
-    typeCharacters(*typed);
-  }
+  routeCommit(
+      *this, event->commitString(), [this](int& code) { Q_EMIT KeyPress(code); },
+      [this](const QString& typed) { typeCharacters({typed}); });
 }
 
 void MultiLineTextBox::insertFromMimeData(const QMimeData* source) {

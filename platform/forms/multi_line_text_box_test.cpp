@@ -340,7 +340,7 @@ TEST(MultiLineTextBoxTest, InputMethodCommitsArriveAsOneKeyPressPerCharacter) {
   event.setCommitString(u"氧氢化"_s);
   QApplication::sendEvent(b.box, &event);
   EXPECT_EQ(b.box->Text(), u"Fe氧化"_s);
-  EXPECT_EQ(b.log, QStringList({"P53749", "P51170", "P48047", "Change:Fe氧", "Change:Fe氧化"}));
+  EXPECT_EQ(b.log, QStringList({"P53749", "Change:Fe氧", "P51170", "P48047", "Change:Fe氧化"}));
 }
 
 TEST(MultiLineTextBoxTest, ADoubleClickIsReportedAndMouseEventsCountFromTheBoxCorner) {

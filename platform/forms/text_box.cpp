@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QValidator>
+#include <algorithm>
 #include <limits>
 
 #include "platform/forms/control_error.h"
@@ -167,6 +168,12 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     case KeyPressRoute::Next::Gone:
       return;
     case KeyPressRoute::Next::Default:
+      // Alt with a key types nothing, whatever text the event carries.
+      if (route.typed.isEmpty() && (event->modifiers() & Qt::AltModifier) &&
+          !event->text().isEmpty()) {
+        event->accept();
+        return;
+      }
       // The box acts on the key itself: it types the characters (within MaxLength), or runs the
       // control code (Backspace, Ctrl+V) or the key (caret moves, Delete).
       QLineEdit::keyPressEvent(event);
@@ -194,10 +201,9 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event) {
   }
   passComposition(*event, [this](QInputMethodEvent* rest) { QLineEdit::inputMethodEvent(rest); });
   event->accept();
-  if (const std::optional<QStringList> typed =
-          routeCommit(*this, event->commitString(), [this](int& code) { Q_EMIT KeyPress(code); })) {
-    typeCharacters(*typed);
-  }
+  routeCommit(
+      *this, event->commitString(), [this](int& code) { Q_EMIT KeyPress(code); },
+      [this](const QString& typed) { typeCharacters({typed}); });
 }
 
 void TextBox::focusInEvent(QFocusEvent* event) {
@@ -247,6 +253,14 @@ void TextBox::mouseMoveEvent(QMouseEvent* event) {
 void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
   QLineEdit::mouseDoubleClickEvent(event);
   Q_EMIT DblClick();
+}
+
+bool TextBox::focusNextPrevChild(bool next) {
+  const QList<QWidget*> controls = window()->findChildren<QWidget*>();
+  const bool anotherTabStop = std::any_of(controls.begin(), controls.end(), [this](QWidget* w) {
+    return w != this && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+  });
+  return anotherTabStop && QLineEdit::focusNextPrevChild(next);
 }
 
 void TextBox::paintEvent(QPaintEvent* event) {

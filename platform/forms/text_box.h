@@ -18,7 +18,10 @@ class TextLengthLimit;
 // reference, before the box acts on them. A KeyDown set to 0 stops the key's own action (a
 // caret move, Delete); the characters the key types still come as KeyPress. A KeyPress set to 0
 // types nothing; set to another code, the box takes that character instead (Backspace for 8).
-// Characters committed by an input method come as one KeyPress each and are handled alike.
+// Characters committed by an input method come as one KeyPress each and are handled alike, each
+// typed before the next one's KeyPress. Alt with a key types nothing. Tab moves the focus on
+// only when another shown control of the window takes the focus by Tab; otherwise it is a key
+// like the others.
 //
 // Selections count in UTF-16 units from 0, like the text's own positions, and the box keeps its
 // selection when it loses the focus, so code can still replace it.
@@ -86,6 +89,7 @@ class TextBox : public Control<QLineEdit> {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void textChangedByAnyone();

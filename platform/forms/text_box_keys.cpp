@@ -70,17 +70,16 @@ void passComposition(const QInputMethodEvent& event,
   handle(&rest);
 }
 
-std::optional<QStringList> routeCommit(QObject& box, const QString& committed,
-                                       const KeyAsciiSignal& keyPress) {
+void routeCommit(QObject& box, const QString& committed, const KeyAsciiSignal& keyPress,
+                 const std::function<void(const QString&)>& type) {
   QPointer<QObject> alive(&box);
-  QStringList typed;
   for (const desktop::KeyStroke& stroke : desktop::translateCommit(committed)) {
     int code = stroke.code;
     keyPress(code);
-    if (!alive) return std::nullopt;
-    typed << typedByKeyAscii(code, stroke);
+    if (!alive) return;
+    type(typedByKeyAscii(code, stroke));
+    if (!alive) return;
   }
-  return typed;
 }
 
 bool movesFocus(const QFocusEvent& event) {

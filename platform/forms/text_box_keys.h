@@ -46,10 +46,12 @@ bool routeKeyRelease(QObject& box, const QKeyEvent& event, const KeyCodeSignal& 
 void passComposition(const QInputMethodEvent& event,
                      const std::function<void(QInputMethodEvent*)>& handle);
 
-// Raises a KeyPress for each committed character; what they type (as in KeyPressRoute::typed),
-// or nullopt when a handler unloaded the box.
-std::optional<QStringList> routeCommit(QObject& box, const QString& committed,
-                                       const KeyAsciiSignal& keyPress);
+// Raises a KeyPress for each committed character and hands what it types (as in
+// KeyPressRoute::typed) to `type` before the next character's KeyPress, so that each handler
+// sees the box as the characters before it left it, as with typed keys. Stops when a handler
+// unloads the box.
+void routeCommit(QObject& box, const QString& committed, const KeyAsciiSignal& keyPress,
+                 const std::function<void(const QString&)>& type);
 
 // Focus that only comes back with the window, or from a pop-up, is no GotFocus or LostFocus.
 bool movesFocus(const QFocusEvent& event);

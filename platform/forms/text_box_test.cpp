@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "platform/desktop/fake_desktop.h"
@@ -278,12 +279,44 @@ TEST(TextBoxTest, InputMethodCommitsArriveAsOneKeyPressPerCharacter) {
   b.onKeyPress = [](int& k) { k = k == 0xC7E2 ? 0 : k; };  // refuses 氢
   b.commit(u"氧氢化"_s);
   EXPECT_EQ(b.box->Text(), u"Fe氧化"_s);
-  EXPECT_EQ(b.log, QStringList({"P53749", "P51170", "P48047", "Change:Fe氧", "Change:Fe氧化"}));
+  EXPECT_EQ(b.log, QStringList({"P53749", "Change:Fe氧", "P51170", "P48047", "Change:Fe氧化"}));
 
   b.start(u""_s, 0);
   b.box->setMaxLength(1);
   b.commit(u"铁触媒"_s);
   EXPECT_EQ(b.box->Text(), u"铁"_s) << "committed characters keep within MaxLength";
+}
+
+// Alt with a letter or sign is a command key: KeyDown and KeyUp, no KeyPress, nothing typed.
+TEST(TextBoxTest, AltWithAKeyTypesNothing) {
+  LoggedBox b;
+  b.start(u"ab"_s, 2);
+  QTest::keyClick(b.box, Qt::Key_M, Qt::AltModifier);
+  QTest::keyClick(b.box, Qt::Key_Period, Qt::AltModifier | Qt::ControlModifier);
+  EXPECT_EQ(b.box->Text(), u"ab"_s);
+  EXPECT_TRUE(b.log.contains(u"D77"_s) && b.log.contains(u"D190"_s));
+  EXPECT_TRUE(b.log.filter(QRegularExpression(u"^P"_s)).isEmpty())
+      << b.log.join(u' ').toStdString();
+}
+
+// A box alone in its window sees Tab as a key; beside another control that takes the focus by
+// Tab, Tab moves the focus on and the box's handlers see only its release.
+TEST(TextBoxTest, TabIsAKeyUnlessAnotherControlTakesTheFocusByTab) {
+  LoggedBox b;
+  b.window.show();
+  b.start(u"ab"_s, 2);
+  QTest::keyClick(b.box, Qt::Key_Tab);
+  EXPECT_EQ(b.log, QStringList({"D9", "P9", "U9"}));
+  auto* hidden = new forms::TextBox(&b.window);
+  hidden->hide();
+  b.log.clear();
+  QTest::keyClick(b.box, Qt::Key_Tab);
+  EXPECT_EQ(b.log, QStringList({"D9", "P9", "U9"})) << "a hidden control takes no focus";
+  auto* other = new forms::TextBox(&b.window);
+  other->show();
+  b.log.clear();
+  QTest::keyClick(b.box, Qt::Key_Tab);
+  EXPECT_EQ(b.log, QStringList({"U9"}));
 }
 
 TEST(TextBoxTest, ALockedBoxFiresKeyEventsButTakesNoTyping) {

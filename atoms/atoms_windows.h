@@ -1,0 +1,12 @@
+#pragma once
+
+namespace forms {
+class FormRegistry;
+}
+
+namespace atoms {
+
+// Defines the atomic structure window in a registry.
+void defineAtomsWindows(forms::FormRegistry& registry);
+
+}  // namespace atoms

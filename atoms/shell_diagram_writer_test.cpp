@@ -1,0 +1,156 @@
+#include "atoms/shell_diagram_writer.h"
+
+#include "atoms/atoms_fixture.h"
+#include "engine/both_providers.h"
+#include "engine/qstring_printer.h"
+
+using namespace Qt::StringLiterals;
+
+namespace atoms {
+namespace {
+
+const char* const kShellTextNames[] = {"第一层N", "第二层N", "第三层N", "第四层N",
+                                       "第五层N", "第六层N", "第七层N"};
+
+class ShellDiagramWriterTest : public AtomsTest {
+ protected:
+  using AtomsTest::AtomsTest;
+
+  word::Document document() const { return engine::shared().WordApp.activeDocument(); }
+
+  // The one group the diagram became: the names of its shapes.
+  QStringList groupedNames() {
+    const word::Shapes shapes = document().shapes();
+    EXPECT_EQ(shapes.count(), 1);
+    QStringList names;
+    const word::Shape items = shapes.item(1).groupItems();
+    for (int i = 1, n = items.get(u"Count"_s).toInt(); i <= n; ++i) {
+      names << word::Shape(items.object(u"Item"_s, {i})).name();
+    }
+    names.sort();
+    return names;
+  }
+
+  // The text of a shape of the group, and its font size.
+  QString textOf(const QString& name) {
+    const word::Shape items = document().shapes().item(1).groupItems();
+    const word::Range text = word::Shape(items.object(u"Item"_s, {name})).textFrame().textRange();
+    return text.text().trimmed() + u'@' + QString::number(text.font().size());
+  }
+
+  static QStringList expectedNames(int n) {
+    QStringList names = {u"核电荷数"_s, u"荷电核数"_s};
+    for (int k = 1; k <= n; ++k) {
+      names << u"N%1N"_s.arg(k) << QString::fromUtf8(kShellTextNames[k - 1]);
+    }
+    names.sort();
+    return names;
+  }
+};
+
+TEST_F(ShellDiagramWriterTest, AFreshWindowDrawsHydrogen) {
+  insert();
+  EXPECT_EQ(groupedNames(), expectedNames(1));
+  EXPECT_EQ(textOf(u"核电荷数"_s), u"+1@9"_s);
+  EXPECT_EQ(textOf(u"第一层N"_s), u"1@9"_s);
+  EXPECT_TRUE(prompts().isEmpty());
+}
+
+TEST_F(ShellDiagramWriterTest, EveryShellCountHasItsDiagram) {
+  const struct {
+    QString charge;
+    QStringList counts;
+  } cases[] = {
+      {u"2"_s, {u"2"_s}},
+      {u"11"_s, {u"2"_s, u"8"_s, u"1"_s}},
+      {u"26"_s, {u"2"_s, u"8"_s, u"14"_s, u"2"_s}},
+      {u"54"_s, {u"2"_s, u"8"_s, u"18"_s, u"18"_s, u"8"_s}},
+      {u"79"_s, {u"2"_s, u"8"_s, u"18"_s, u"32"_s, u"18"_s, u"1"_s}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.charge.toStdString());
+    window().Txz.setText(c.charge);
+    insert();
+    const int n = int(c.counts.size());
+    EXPECT_EQ(groupedNames(), expectedNames(n));
+    EXPECT_EQ(textOf(u"核电荷数"_s), u"+"_s + c.charge + u"@9"_s);
+    for (int k = 0; k < n; ++k) {
+      EXPECT_EQ(textOf(QString::fromUtf8(kShellTextNames[k])), c.counts[k] + u"@9"_s);
+    }
+    document().shapes().item(1).remove();
+  }
+}
+
+// Seven shells crowd the diagram: all its texts are set smaller.
+TEST_F(ShellDiagramWriterTest, SevenShellsAreWrittenAt8Points) {
+  window().Txz.setText(u"88"_s);
+  insert();
+  EXPECT_EQ(groupedNames(), expectedNames(7));
+  EXPECT_EQ(textOf(u"核电荷数"_s), u"+88@8"_s);
+  const QStringList counts = {u"2"_s, u"8"_s, u"18"_s, u"32"_s, u"18"_s, u"8"_s, u"2"_s};
+  for (int k = 0; k < 7; ++k) {
+    EXPECT_EQ(textOf(QString::fromUtf8(kShellTextNames[k])), counts[k] + u"@8"_s);
+  }
+}
+
+// The diagram has as many shells as there are boxes before the first empty one, whatever they
+// hold; blanks count as filled.
+TEST_F(ShellDiagramWriterTest, ShellsEndAtTheFirstEmptyBox) {
+  tavoYZ& w = window();
+  w.Tx1.setText(u"2"_s);
+  w.Tx2.setText(QString());
+  w.Tx3.setText(u"8"_s);
+  insert();
+  EXPECT_EQ(groupedNames(), expectedNames(1));
+  EXPECT_EQ(textOf(u"第一层N"_s), u"2@9"_s);
+  document().shapes().item(1).remove();
+
+  w.Tx2.setText(u" "_s);
+  w.Tx3.setText(u"x"_s);
+  insert();
+  EXPECT_EQ(groupedNames(), expectedNames(3));
+  EXPECT_EQ(textOf(u"第三层N"_s), u"x@9"_s);
+  EXPECT_EQ(ShellCount({u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s, u"g"_s, u"h"_s}), 7);
+}
+
+TEST_F(ShellDiagramWriterTest, NoShellsNoDiagram) {
+  window().Tx1.setText(QString());
+  insert();
+  EXPECT_EQ(document().shapes().count(), 0);
+  EXPECT_EQ(dumped(), QString());
+}
+
+// Without the template the failure is reported, and the window stays for another try.
+TEST_F(ShellDiagramWriterTest, AMissingTemplateIsReported) {
+  engine::shared().WordApp.addIns().item(engine::shared().TemplatePath).remove();
+  tavoYZ& w = window();
+  insert();
+  EXPECT_EQ(prompts().size(), 1);
+  EXPECT_EQ(document().shapes().count(), 0);
+  EXPECT_EQ(shell::find<tavoYZ>(), &w);
+}
+
+// Both writers work the same across processes: sodium's diagram, then its configuration typed
+// after it.
+using WritersBothWays = engine::BothWays<ShellDiagramWriterTest>;
+
+TEST_P(WritersBothWays, SodiumIsDrawnAndTyped) {
+  tavoYZ& w = window();
+  w.Txz.setText(u"11"_s);
+  insert();
+  EXPECT_EQ(groupedNames(), expectedNames(3));
+  EXPECT_EQ(textOf(u"核电荷数"_s), u"+11@9"_s);
+  EXPECT_EQ(textOf(u"第三层N"_s), u"1@9"_s);
+  w.Option4(1).setValue(true);
+  w.Option1(1).setValue(true);
+  w.Txz1.setText(u"11"_s);
+  insert();
+  EXPECT_EQ(dumped().section(u'\n', 0, 0), u"\" Na [Ne]3s\" {sup}\"1\""_s);
+  EXPECT_TRUE(prompts().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Providers, WritersBothWays, engine::kBothProviders,
+                         engine::ProviderName());
+
+}  // namespace
+}  // namespace atoms
