@@ -1,6 +1,5 @@
 // Builds a template file from its readable source:
-//   make_template SOURCE.txt OUTPUT.dot
-#include <QFile>
+//   make_template SOURCE_FOLDER OUTPUT.dot
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -13,20 +12,16 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   QTextStream err(stderr);
   if (argc != 3) {
-    err << "usage: make_template SOURCE.txt OUTPUT.dot\n";
+    err << "usage: make_template SOURCE_FOLDER OUTPUT.dot\n";
     return 2;
   }
-  QFile source(QString::fromLocal8Bit(argv[1]));
-  if (!source.open(QIODevice::ReadOnly)) {
-    err << "make_template: cannot read " << source.fileName() << "\n";
-    return 1;
-  }
+  const QString source = QString::fromLocal8Bit(argv[1]);
   try {
-    word::model::Template t = templates::parseTemplateSource(QString::fromUtf8(source.readAll()));
+    word::model::Template t = templates::parseTemplateFolder(source);
     t.fullName = QString::fromLocal8Bit(argv[2]);
     word::docx::writeTemplate(t, word::model::ListGalleries(), t.fullName);
   } catch (const templates::SourceError& e) {
-    err << source.fileName() << ": " << e.what() << "\n";
+    err << "make_template: " << e.what() << "\n";
     return 1;
   } catch (const word::AutomationError& e) {
     err << "make_template: " << e.description() << "\n";

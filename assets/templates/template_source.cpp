@@ -1,5 +1,8 @@
 #include "assets/templates/template_source.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSet>
 #include <QStringList>
 
 #include "platform/word/render/shape_render.h"
@@ -182,6 +185,31 @@ word::model::Template parseTemplateSource(const QString& source) {
   }
   if (drawing) throw SourceError("drawing without end at the end of the file");
   for (auto& e : result.entries) e.content->setSaved(true);
+  return result;
+}
+
+word::model::Template parseTemplateFolder(const QString& folder) {
+  const QDir dir(folder);
+  const QStringList files = dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+  if (files.isEmpty()) throw SourceError(("no sources in " + folder).toStdString());
+  word::model::Template result;
+  QSet<QString> names;
+  for (const QString& name : files) {
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+      throw SourceError(("cannot read " + file.fileName()).toStdString());
+    try {
+      word::model::Template part = parseTemplateSource(QString::fromUtf8(file.readAll()));
+      for (auto& entry : part.entries) {
+        if (names.contains(entry.name))
+          throw SourceError(("entry " + entry.name + " is defined twice").toStdString());
+        names.insert(entry.name);
+        result.entries.push_back(std::move(entry));
+      }
+    } catch (const SourceError& e) {
+      throw SourceError((file.fileName() + ": " + QString::fromUtf8(e.what())).toStdString());
+    }
+  }
   return result;
 }
 

@@ -25,4 +25,9 @@ using assets::SourceError;
 
 word::model::Template parseTemplateSource(const QString& source);
 
+// A template whose source is every ".txt" file of a folder, read in the order
+// of their names; each subsystem keeps its entries in a file of its own. An
+// entry name may be used once in the whole template. Errors name the file.
+word::model::Template parseTemplateFolder(const QString& folder);
+
 }  // namespace templates

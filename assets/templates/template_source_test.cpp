@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "platform/word/api/test_fixture.h"
 
@@ -10,10 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString readSource(const char* name) {
-  QFile f(QStringLiteral(TEMPLATE_SOURCE_DIR "/") + QString::fromUtf8(name));
-  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-  return QString::fromUtf8(f.readAll());
+word::model::Template readSources(const char* folder) {
+  return templates::parseTemplateFolder(QStringLiteral(TEMPLATE_SOURCE_DIR "/") +
+                                        QString::fromUtf8(folder));
 }
 
 QStringList entryNames(const word::model::Template& t) {
@@ -30,13 +30,15 @@ QStringList shapeNames(const word::model::AutoTextEntry& e) {
 
 // Every entry the program asks for is there, spelled exactly so.
 TEST(TemplateSourceTest, ShippedTemplatesHoldTheEntriesAskedFor) {
-  const auto tavo = templates::parseTemplateSource(readSource("tavo.txt"));
-  EXPECT_EQ(entryNames(tavo),
-            (QStringList{u"焓变"_s, u"==="_s, u"0-→"_s, u"-→"_s, u"可逆号"_s, u"加热D"_s,
-                         u"催化剂加热"_s, u"催化剂加热N"_s, u"有机反应箭号"_s, u"myjcD"_s,
-                         u"myjcN"_s, u"myjcY"_s, u"myjcSD"_s, u"myjcSN"_s, u"myjcSY"_s} +
-             QStringList{u"原子结构1"_s, u"原子结构2"_s, u"原子结构3"_s, u"原子结构4"_s,
-                         u"原子结构5"_s, u"原子结构6"_s, u"原子结构7"_s}));
+  const auto tavo = readSources("tavo");
+  const QStringList asked = {u"焓变"_s,         u"==="_s,       u"0-→"_s,        u"-→"_s,
+                             u"可逆号"_s,       u"加热D"_s,     u"催化剂加热"_s, u"催化剂加热N"_s,
+                             u"有机反应箭号"_s, u"myjcD"_s,     u"myjcN"_s,      u"myjcY"_s,
+                             u"myjcSD"_s,       u"myjcSN"_s,    u"myjcSY"_s,     u"原子结构1"_s,
+                             u"原子结构2"_s,    u"原子结构3"_s, u"原子结构4"_s,  u"原子结构5"_s,
+                             u"原子结构6"_s,    u"原子结构7"_s};
+  for (const QString& name : asked)
+    EXPECT_TRUE(const_cast<word::model::Template&>(tavo).find(name)) << name.toStdString();
   // A shell diagram: the nucleus and its charge, then per shell its arc and its count.
   const QStringList shellCounts = {u"第一层N"_s, u"第二层N"_s, u"第三层N"_s, u"第四层N"_s,
                                    u"第五层N"_s, u"第六层N"_s, u"第七层N"_s};
@@ -55,7 +57,7 @@ TEST(TemplateSourceTest, ShippedTemplatesHoldTheEntriesAskedFor) {
     auto* t = const_cast<word::model::Template&>(tavo).find(QString::fromUtf8(name));
     EXPECT_EQ(shapeNames(*t), (QStringList{u"kt001"_s, u"kt003"_s})) << name;
   }
-  const auto user = templates::parseTemplateSource(readSource("user.txt"));
+  const auto user = readSources("user");
   EXPECT_EQ(entryNames(user).value(0), u"等号"_s);
 }
 
@@ -77,6 +79,44 @@ TEST(TemplateSourceTest, SourceErrorsNameTheLine) {
     } catch (const templates::SourceError& e) {
       EXPECT_STREQ(e.what(), c.message);
     }
+  }
+}
+
+// A template's folder reads its files in name order; an entry name is used once
+// in the whole template, and an error names the file it is in.
+TEST(TemplateSourceTest, FolderJoinsItsFilesInNameOrder) {
+  QTemporaryDir dir;
+  auto write = [&](const char* name, const char* text) {
+    QFile f(dir.filePath(QString::fromUtf8(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+  };
+  write("b.txt", "entry b1\ntext \"x\"\n");
+  write("a.txt", "entry a1\ntext \"x\"\nentry a2\ntext \"y\"\n");
+  write("notes.md", "entry ignored\n");
+  EXPECT_EQ(entryNames(templates::parseTemplateFolder(dir.path())),
+            (QStringList{u"a1"_s, u"a2"_s, u"b1"_s}));
+
+  write("c.txt", "entry b1\ntext \"z\"\n");
+  EXPECT_THROW(
+      {
+        try {
+          templates::parseTemplateFolder(dir.path());
+        } catch (const templates::SourceError& e) {
+          EXPECT_EQ(QString::fromUtf8(e.what()),
+                    dir.filePath(u"c.txt"_s) + u": entry b1 is defined twice"_s);
+          throw;
+        }
+      },
+      templates::SourceError);
+
+  write("c.txt", "shape s 0 0 1 1\n");
+  try {
+    templates::parseTemplateFolder(dir.path());
+    ADD_FAILURE() << "content before an entry must fail";
+  } catch (const templates::SourceError& e) {
+    EXPECT_EQ(QString::fromUtf8(e.what()),
+              dir.filePath(u"c.txt"_s) + u": line 1: content before the first entry"_s);
   }
 }
 

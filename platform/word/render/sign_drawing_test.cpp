@@ -104,15 +104,9 @@ class InkProbe {
   double scale_;
 };
 
-QString readSource(const char* name) {
-  QFile f(QStringLiteral(TEMPLATE_SOURCE_DIR "/") + QString::fromUtf8(name));
-  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-  return QString::fromUtf8(f.readAll());
-}
-
 struct SignCase {
   const char* entry;
-  const char* source;  // the template's source file
+  const char* source;  // the template's source folder
   int baseline;        // the alignment the chemistry writer gives its paragraph
 };
 
@@ -124,7 +118,8 @@ class SignDrawingTest : public testing::TestWithParam<SignCase> {};
 // texts coloured green: the only black and green on the page are its own.
 TEST_P(SignDrawingTest, PaintsTheWholeSignInsideItsBoxWithItsMarksCloseToIt) {
   const SignCase& c = GetParam();
-  auto source = templates::parseTemplateSource(readSource(c.source));
+  auto source = templates::parseTemplateFolder(QStringLiteral(TEMPLATE_SOURCE_DIR "/") +
+                                               QString::fromUtf8(c.source));
   const auto* entry = source.find(QString::fromUtf8(c.entry));
   ASSERT_TRUE(entry);
 
@@ -211,30 +206,29 @@ TEST_P(SignDrawingTest, PaintsTheWholeSignInsideItsBoxWithItsMarksCloseToIt) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Signs, SignDrawingTest,
-    testing::Values(SignCase{"===", "tavo.txt", kBaselineAlignCenter},
-                    SignCase{"等号", "user.txt", kBaselineAlignCenter},
-                    SignCase{"0-→", "tavo.txt", kBaselineAlignCenter},
-                    SignCase{"可逆号", "tavo.txt", kBaselineAlignCenter},
-                    SignCase{"加热D", "tavo.txt", kBaselineAlignAuto},
-                    SignCase{"催化剂加热", "tavo.txt", kBaselineAlignCenter},
-                    SignCase{"催化剂加热N", "tavo.txt", kBaselineAlignCenter},
-                    SignCase{"有机反应箭号", "tavo.txt", kBaselineAlignCenter},
-                    SignCase{"点燃", "user.txt", kBaselineAlignCenter},
-                    SignCase{"高温", "user.txt", kBaselineAlignCenter},
-                    SignCase{"通电", "user.txt", kBaselineAlignCenter},
-                    SignCase{"放电", "user.txt", kBaselineAlignCenter},
-                    SignCase{"光照", "user.txt", kBaselineAlignCenter},
-                    SignCase{"催化剂", "user.txt", kBaselineAlignCenter},
-                    SignCase{"通电冰晶石", "user.txt", kBaselineAlignCenter},
-                    SignCase{"光照叶绿素", "user.txt", kBaselineAlignCenter},
-                    SignCase{"高温高压催化剂", "user.txt", kBaselineAlignCenter},
-                    SignCase{"浓硫酸加热", "user.txt", kBaselineAlignCenter},
-                    SignCase{"光照箭号", "user.txt", kBaselineAlignCenter},
-                    SignCase{"浓硫酸170℃", "user.txt", kBaselineAlignCenter},
-                    SignCase{"催化剂加热箭号", "user.txt", kBaselineAlignCenter},
-                    SignCase{"铜加热箭号", "user.txt", kBaselineAlignCenter}));
+INSTANTIATE_TEST_SUITE_P(Signs, SignDrawingTest,
+                         testing::Values(SignCase{"===", "tavo", kBaselineAlignCenter},
+                                         SignCase{"等号", "user", kBaselineAlignCenter},
+                                         SignCase{"0-→", "tavo", kBaselineAlignCenter},
+                                         SignCase{"可逆号", "tavo", kBaselineAlignCenter},
+                                         SignCase{"加热D", "tavo", kBaselineAlignAuto},
+                                         SignCase{"催化剂加热", "tavo", kBaselineAlignCenter},
+                                         SignCase{"催化剂加热N", "tavo", kBaselineAlignCenter},
+                                         SignCase{"有机反应箭号", "tavo", kBaselineAlignCenter},
+                                         SignCase{"点燃", "user", kBaselineAlignCenter},
+                                         SignCase{"高温", "user", kBaselineAlignCenter},
+                                         SignCase{"通电", "user", kBaselineAlignCenter},
+                                         SignCase{"放电", "user", kBaselineAlignCenter},
+                                         SignCase{"光照", "user", kBaselineAlignCenter},
+                                         SignCase{"催化剂", "user", kBaselineAlignCenter},
+                                         SignCase{"通电冰晶石", "user", kBaselineAlignCenter},
+                                         SignCase{"光照叶绿素", "user", kBaselineAlignCenter},
+                                         SignCase{"高温高压催化剂", "user", kBaselineAlignCenter},
+                                         SignCase{"浓硫酸加热", "user", kBaselineAlignCenter},
+                                         SignCase{"光照箭号", "user", kBaselineAlignCenter},
+                                         SignCase{"浓硫酸170℃", "user", kBaselineAlignCenter},
+                                         SignCase{"催化剂加热箭号", "user", kBaselineAlignCenter},
+                                         SignCase{"铜加热箭号", "user", kBaselineAlignCenter}));
 
 }  // namespace
 }  // namespace word::model
