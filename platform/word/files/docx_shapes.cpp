@@ -253,16 +253,32 @@ void openPath(QXmlStreamWriter& xml, const Shape& s, const QString& name, const 
   xml.writeAttribute(QStringLiteral("h"), QString::number(std::max<qint64>(1, emu(s.height))));
 }
 
-// A point of the path, relative to the shape's box and kept inside it.
-void pathPoint(QXmlStreamWriter& xml, const Shape& s, QPointF p, bool first) {
-  xml.writeStartElement(kA, first ? QStringLiteral("moveTo") : QStringLiteral("lnTo"));
+// A point of the path, relative to the shape's box, in EMU; a vertex is
+// kept inside the box, a curve's control point may lie outside it.
+void writePoint(QXmlStreamWriter& xml, const Shape& s, QPointF p, bool inside) {
+  const qint64 w = std::max<qint64>(1, emu(s.width));
+  const qint64 h = std::max<qint64>(1, emu(s.height));
+  const qint64 x = emu(p.x() - s.left);
+  const qint64 y = emu(p.y() - s.top);
   xml.writeEmptyElement(kA, QStringLiteral("pt"));
   xml.writeAttribute(QStringLiteral("x"),
-                     QString::number(std::clamp<qint64>(emu(p.x() - s.left), 0,
-                                                        std::max<qint64>(1, emu(s.width)))));
+                     QString::number(inside ? std::clamp<qint64>(x, 0, w) : x));
   xml.writeAttribute(QStringLiteral("y"),
-                     QString::number(std::clamp<qint64>(emu(p.y() - s.top), 0,
-                                                        std::max<qint64>(1, emu(s.height)))));
+                     QString::number(inside ? std::clamp<qint64>(y, 0, h) : y));
+}
+
+void pathPoint(QXmlStreamWriter& xml, const Shape& s, QPointF p, bool first) {
+  xml.writeStartElement(kA, first ? QStringLiteral("moveTo") : QStringLiteral("lnTo"));
+  writePoint(xml, s, p, true);
+  xml.writeEndElement();
+}
+
+// A cubic segment to `to` by its two control points.
+void pathCurve(QXmlStreamWriter& xml, const Shape& s, QPointF c1, QPointF c2, QPointF to) {
+  xml.writeStartElement(kA, QStringLiteral("cubicBezTo"));
+  writePoint(xml, s, c1, false);
+  writePoint(xml, s, c2, false);
+  writePoint(xml, s, to, true);
   xml.writeEndElement();
 }
 
@@ -272,13 +288,19 @@ void closePath(QXmlStreamWriter& xml) {
   xml.writeEndElement();  // custGeom
 }
 
-// A freeform's outline through its nodes.
+// A freeform's outline through its nodes: the very path the window draws,
+// its curved segments as cubic curves.
 void writeCustomGeometry(QXmlStreamWriter& xml, const Shape& s) {
   openPath(xml, s, QStringLiteral("nodes"), nodesText(s.nodes));
-  bool first = true;
-  for (const model::ShapeNode& n : s.nodes) {
-    pathPoint(xml, s, QPointF(n.x, n.y), first);
-    first = false;
+  const QPainterPath path = model::nodePath(s);
+  for (int i = 0; i < path.elementCount(); ++i) {
+    const QPainterPath::Element e = path.elementAt(i);
+    if (e.isCurveTo() && i + 2 < path.elementCount()) {
+      pathCurve(xml, s, e, path.elementAt(i + 1), path.elementAt(i + 2));
+      i += 2;
+    } else {
+      pathPoint(xml, s, e, e.isMoveTo());
+    }
   }
   closePath(xml);
 }
@@ -394,7 +416,9 @@ QString imageType(const QString& extension) {
 // text (a condition's "加热") higher in its box than we draw it. 0 where the
 // box holds more lines or does not fit them.
 double fittedLineHeight(const Shape& s) {
-  if (!s.text || !s.textFrame.autoSize || s.text->paragraphCount() != 1) return 0;
+  if (!s.text || !s.textFrame.autoSize || s.text->paragraphCount() != 1 ||
+      s.textFrame.orientation != 1)
+    return 0;
   const model::Story& text = *s.text;
   for (int i = 0; i < text.length(); ++i) {
     if (text.charAt(i) == model::kLineBreak) return 0;
@@ -698,7 +722,7 @@ struct Geometry {
   bool textWarp = false;
   std::optional<QString> nodes;  // exact nodes
   double pathW = 0, pathH = 0;
-  std::vector<std::pair<QPointF, int>> path;  // points with their segment type
+  std::vector<std::pair<QPointF, int>> path;  // vertices with the type of the segment they start
 };
 
 std::optional<int> rgbColor(const QXmlStreamAttributes& a) {
@@ -840,17 +864,21 @@ void readPath(QXmlStreamReader& xml, Geometry& g) {
       }
       g.pathW = rawNumber(xml.attributes(), QStringLiteral("w"));
       g.pathH = rawNumber(xml.attributes(), QStringLiteral("h"));
+      // A vertex per element; a curve's control points are left to the
+      // model's smoothing, and the segment from the vertex before it curves.
       while (xml.readNextStartElement()) {
-        const int segment = xml.name() == u"cubicBezTo" || xml.name() == u"quadBezTo" ? 1 : 0;
+        const bool curve = xml.name() == u"cubicBezTo" || xml.name() == u"quadBezTo";
+        std::optional<QPointF> end;
         while (xml.readNextStartElement()) {
           if (isIn(xml, kA, u"pt")) {
             const QXmlStreamAttributes p = xml.attributes();
-            g.path.push_back(
-                {QPointF(rawNumber(p, QStringLiteral("x")), rawNumber(p, QStringLiteral("y"))),
-                 segment});
+            end = QPointF(rawNumber(p, QStringLiteral("x")), rawNumber(p, QStringLiteral("y")));
           }
           xml.skipCurrentElement();
         }
+        if (!end) continue;
+        if (curve && !g.path.empty()) g.path.back().second = 1;
+        g.path.push_back({*end, 0});
       }
     }
   }
