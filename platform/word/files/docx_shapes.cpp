@@ -152,19 +152,22 @@ void writeSolidFill(QXmlStreamWriter& xml, int bgr, double transparency) {
   xml.writeEndElement();
 }
 
-// No fill; the colour the fill would have is kept in our namespace.
-void writeNoFill(QXmlStreamWriter& xml, int bgr, double transparency) {
+// No fill; the colour the fill would have is kept in our namespace, and
+// whether it is shown where we show it and others must not.
+void writeNoFill(QXmlStreamWriter& xml, int bgr, double transparency, bool shown = false) {
   xml.writeEmptyElement(kA, QStringLiteral("noFill"));
   xml.writeAttribute(kCv, QStringLiteral("color"), QString::number(bgr));
   if (transparency != 0)
     xml.writeAttribute(kCv, QStringLiteral("transparency"), number(transparency));
+  if (shown) xml.writeAttribute(kCv, QStringLiteral("shown"), QStringLiteral("1"));
 }
 
-void writeFill(QXmlStreamWriter& xml, const model::FillFormat& f) {
-  if (f.visible) {
+// `hidden`: the fill is ours to show only.
+void writeFill(QXmlStreamWriter& xml, const model::FillFormat& f, bool hidden = false) {
+  if (f.visible && !hidden) {
     writeSolidFill(xml, f.color, f.transparency);
   } else {
-    writeNoFill(xml, f.color, f.transparency);
+    writeNoFill(xml, f.color, f.transparency, f.visible);
   }
 }
 
@@ -176,13 +179,13 @@ void writeArrowhead(QXmlStreamWriter& xml, const QString& element, int style, in
   writeEnumAttribute(xml, QStringLiteral("len"), length, kArrowSizes);
 }
 
-void writeLine(QXmlStreamWriter& xml, const model::LineFormat& l) {
+void writeLine(QXmlStreamWriter& xml, const model::LineFormat& l, bool hidden = false) {
   xml.writeStartElement(kA, QStringLiteral("ln"));
   writeLength(xml, QStringLiteral("w"), l.weight, std::max(0.0, l.weight));
-  if (l.visible) {
+  if (l.visible && !hidden) {
     writeSolidFill(xml, l.color, 0);
   } else {
-    writeNoFill(xml, l.color, 0);
+    writeNoFill(xml, l.color, 0, l.visible);
   }
   xml.writeEmptyElement(kA, QStringLiteral("prstDash"));
   writeEnumAttribute(xml, QStringLiteral("val"), l.dashStyle, kDashes);
@@ -197,12 +200,17 @@ void writeBodyProperties(QXmlStreamWriter& xml, const Shape& s) {
   const model::TextFrameFormat& f = s.textFrame;
   xml.writeStartElement(kWps, QStringLiteral("bodyPr"));
   writeEnumAttribute(xml, QStringLiteral("vert"), f.orientation, kOrientations);
+  // A text effect's text fills its box, unwrapped, with no margins.
+  const bool effect = s.type == model::kTextEffect;
   xml.writeAttribute(QStringLiteral("wrap"),
-                     f.autoSize ? QStringLiteral("none") : QStringLiteral("square"));
-  writeLength(xml, QStringLiteral("lIns"), f.marginLeft);
-  writeLength(xml, QStringLiteral("tIns"), f.marginTop);
-  writeLength(xml, QStringLiteral("rIns"), f.marginRight);
-  writeLength(xml, QStringLiteral("bIns"), f.marginBottom);
+                     f.autoSize || effect ? QStringLiteral("none") : QStringLiteral("square"));
+  const auto inset = [&](const QString& name, double points) {
+    writeLength(xml, name, points, effect ? 0 : points);
+  };
+  inset(QStringLiteral("lIns"), f.marginLeft);
+  inset(QStringLiteral("tIns"), f.marginTop);
+  inset(QStringLiteral("rIns"), f.marginRight);
+  inset(QStringLiteral("bIns"), f.marginBottom);
   if (s.type == model::kTextEffect) {
     // The look of a text effect is ours; other programs show its text plainly.
     const model::TextEffectFormat& e = s.textEffect;
@@ -522,10 +530,14 @@ void DrawingWriter::writeShape(QXmlStreamWriter& xml, const Shape& s, bool top) 
   xml.writeStartElement(kWps, QStringLiteral("spPr"));
   writeTransform(xml, s, top, false);
   writeGeometry(xml, s);
-  writeFill(xml, s.fill);
-  writeLine(xml, s.line);
+  // A text effect's fill colours its letters, and it has no outline: others
+  // would fill and outline its box, so they get neither, and the letters
+  // take the fill's colour.
+  const bool effect = s.type == model::kTextEffect;
+  writeFill(xml, s.fill, effect);
+  writeLine(xml, s.line, effect);
   xml.writeEndElement();
-  if (s.text || s.type == model::kTextEffect) {
+  if (s.text || effect) {
     xml.writeStartElement(kWps, QStringLiteral("txbx"));
     xml.writeStartElement(kW, QStringLiteral("txbxContent"));
     if (s.text) {
@@ -538,6 +550,7 @@ void DrawingWriter::writeShape(QXmlStreamWriter& xml, const Shape& s, bool top) 
       f.size = s.textEffect.fontSize;
       f.bold = s.textEffect.bold;
       f.italic = s.textEffect.italic;
+      if (s.fill.visible) f.color = s.fill.color;
       text.insert(0, s.textEffect.text, text.formats().intern(f));
       writeStory(xml, text, *this);
     }
@@ -738,7 +751,7 @@ std::optional<int> rgbColor(const QXmlStreamAttributes& a) {
 void readFill(QXmlStreamReader& xml, bool& visible, int& color, double* transparency) {
   const QXmlStreamAttributes a = xml.attributes();
   if (xml.name() == u"noFill") {
-    visible = false;
+    visible = readInt(a, kCv, QStringLiteral("shown"), 0) != 0;
     color = readInt(a, kCv, QStringLiteral("color"), color);
     if (transparency) *transparency = exactLength(a, QStringLiteral("transparency")).value_or(0);
     xml.skipCurrentElement();

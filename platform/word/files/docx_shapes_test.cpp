@@ -425,6 +425,42 @@ TEST_F(DocxShapesTest, CurvesAreSavedAsTheWindowDrawsThem) {
   }
 }
 
+// Other programs fill and outline a shape's box, and wrap and inset its
+// text: a text effect gives them neither fill nor outline, its letters in
+// the fill's colour, unwrapped and flush with the box, and still reads back
+// as it was.
+TEST_F(DocxShapesTest, TextEffectsShowOthersTheirLettersAlone) {
+  auto doc = withText();
+  auto s = newShape(model::kTextEffect, 40, 50, 120, 60);
+  s->textEffect = {u"艺术字"_s, u"黑体"_s, 28, false, false, 2, 1, 1, false};
+  s->fill.color = 0x0000FF;  // red, as BGR
+  hang(*doc, s, 0);
+  const auto read = roundTrip(*doc);
+  EXPECT_EQ(test::documentRecord(*read).toStdString(), test::documentRecord(*doc).toStdString());
+
+  const ooxml::Package package = ooxml::Package::read(path(u"shapes.docx"_s));
+  QXmlStreamReader xml(*package.part(u"word/document.xml"_s));
+  QStringList fills, colours;
+  QString wrap, insets;
+  while (!xml.atEnd()) {
+    if (!xml.readNextStartElement()) continue;
+    const QXmlStreamAttributes a = xml.attributes();
+    const QStringView n = xml.name();
+    if (n == u"noFill" || n == u"solidFill") fills << n.toString();
+    if (n == u"color") colours << a.value(u"w:val"_s).toString() + a.value(u"val"_s).toString();
+    if (n == u"bodyPr") {
+      wrap = a.value(u"wrap"_s).toString();
+      insets = (QStringList{} << a.value(u"lIns"_s).toString() << a.value(u"tIns"_s).toString()
+                              << a.value(u"rIns"_s).toString() << a.value(u"bIns"_s).toString())
+                   .join(u' ');
+    }
+  }
+  EXPECT_EQ(fills, (QStringList{u"noFill"_s, u"noFill"_s}));  // the box, its outline
+  EXPECT_EQ(colours, (QStringList{u"FF0000"_s}));
+  EXPECT_EQ(wrap, u"none"_s);
+  EXPECT_EQ(insets, u"0 0 0 0"_s);
+}
+
 // A box that fits its one line of 9 pt text under a larger paragraph mark
 // is as tall as we lay that line out. Other readers leave the mark out of
 // the line and would set the text higher: the line's height goes into the
