@@ -311,6 +311,20 @@ std::shared_ptr<Shape> parseShape(const QStringList& t, const Source& src) {
   return s;
 }
 
+// A picture in the entry's text, 0.75 pt a pixel unless its size is given.
+void addImage(const Source& src, const QStringList& t) {
+  if (t.size() != 2 && t.size() != 4)
+    throw SourceError("image takes maybe its size, then its file");
+  word::model::InlineObject object;
+  object.type = word::model::kInlinePicture;
+  object.picture = pictureFile(src, t.back());
+  const QImage image = object.picture->image();
+  object.width = t.size() == 4 ? number(t[1]) : image.width() * 0.75;
+  object.height = t.size() == 4 ? number(t[2]) : image.height() * 0.75;
+  word::model::Story& story = *src.doc.mainStory();
+  src.doc.insertInlineObject(story, story.length() - 1, std::move(object), 0);
+}
+
 void addText(Document& doc, const QStringList& t) {
   word::model::CharFormat f;
   for (int i = 1; i + 1 < t.size(); ++i) {
@@ -408,6 +422,9 @@ word::model::Template parseTemplateSource(const QString& source, const QString& 
       if (kind == QStringLiteral("text")) {
         if (!open.empty()) throw SourceError("text inside a drawing or group");
         addText(*doc, t);
+      } else if (kind == QStringLiteral("image")) {
+        if (!open.empty()) throw SourceError("image inside a drawing or group");
+        addImage(src, t);
       } else if (kind == QStringLiteral("drawing")) {
         if (!open.empty()) throw SourceError("a drawing inside a drawing or group");
         if (t.size() != 1) throw SourceError("drawing takes no name");

@@ -9,6 +9,8 @@
 //
 //   entry NAME                         starts an AutoText entry
 //   text [ATTR...] "TEXT"              a run of text (b i sub sup size=N font=NAME)
+//   image [W H] "FILE"                 a picture in the text, kept in the template;
+//                                      0.75 pt a pixel unless W H are given
 //   drawing                            an inline drawing of the shapes up to "end"
 //   group NAME                         a group of the shapes up to "end"
 //   end
@@ -24,9 +26,9 @@
 //                                      the right), drawn as a curve
 //   texteffect NAME L T [OPT...] "TEXT"       a text effect (font=NAME size=N b i
 //                                      tracking=N vertical), as tall and wide as its text
-//   picture NAME L T [W H] "FILE"      a picture, kept in the template; FILE is read
-//                                      from the source's folder, and without W H the
-//                                      picture is 0.75 pt a pixel
+//   picture NAME L T [W H] "FILE"      a picture shape, kept in the template
+//
+// Files are read from the source's folder.
 //
 // Shapes outside a drawing float; inside one they are its content. Shape
 // options: noline nofill weight=N color=RRGGBB (of the line) fill=RRGGBB

@@ -95,6 +95,7 @@ TEST(TemplateSourceTest, SourceErrorsNameTheLine) {
       {u"entry a\ngroup g\nline l 0 0 1 1\nline m 0 0 1 1",
        "group without end at the end of the file"},
       {u"entry a\ndrawing\ntext \"x\"", "line 3: text inside a drawing or group"},
+      {u"entry a\nimage 5 \"none.png\"", "line 2: image takes maybe its size, then its file"},
       {u"entry a\nend", "line 2: end without drawing"},
   };
   for (const auto& c : cases) {
@@ -238,8 +239,21 @@ drawing
   arc a 0 0 10 10 -45 45
   textbox t 12 -4 8 8 noline nofill size=7 "2"
 end
+entry picture
+text "a"
+image "dot.png"
+image 16 12 "dot.png"
 )"_s,
       dir.path());
+  // Pictures in the text: as large as their pixels at 96 dots an inch, or as given.
+  const word::model::Document& pictures = *t.entries.back().content;
+  EXPECT_EQ(pictures.mainStory()->text(0, 3), u"a\x01\x01"_s);
+  ASSERT_EQ(pictures.inlineObjects.size(), 2u);
+  const auto& [small, given] =
+      std::tie(pictures.inlineObjects.begin()->second, pictures.inlineObjects.rbegin()->second);
+  EXPECT_EQ(QSizeF(small.width, small.height), QSizeF(6, 4.5));
+  EXPECT_EQ(QSizeF(given.width, given.height), QSizeF(16, 12));
+  EXPECT_EQ(given.picture->image().pixelColor(0, 0), QColor(Qt::blue));
   t.fullName = dir.filePath(u"t.dot"_s);
   word::docx::writeTemplate(t, word::model::ListGalleries(), t.fullName);
   const word::model::Template read = word::docx::readTemplate(t.fullName);
