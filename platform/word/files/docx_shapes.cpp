@@ -543,7 +543,9 @@ void DrawingWriter::writeShape(QXmlStreamWriter& xml, const Shape& s, bool top) 
     if (s.text) {
       writeStory(xml, *s.text, *this, {}, fittedLineHeight(s));
     } else {
-      // A text effect's text as a paragraph others can show.
+      // A text effect's text as paragraphs others can show; vertical text
+      // stands its characters one under another, a paragraph each, as
+      // not every reader stacks East Asian vertical text.
       model::Story text(std::make_shared<model::StoryContext>());
       model::CharFormat f;
       f.name = s.textEffect.fontName;
@@ -551,8 +553,18 @@ void DrawingWriter::writeShape(QXmlStreamWriter& xml, const Shape& s, bool top) 
       f.bold = s.textEffect.bold;
       f.italic = s.textEffect.italic;
       if (s.fill.visible) f.color = s.fill.color;
-      text.insert(0, s.textEffect.text, text.formats().intern(f));
-      writeStory(xml, text, *this);
+      QString shown =
+          QString(s.textEffect.text).replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+      if (s.textEffect.vertical) {
+        QStringList stacked;
+        for (const uint code : shown.remove(u'\n').remove(u'\r').toUcs4())
+          stacked << QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+        shown = stacked.join(u'\r');
+      }
+      text.insert(0, shown, text.formats().intern(f));
+      // Its lines share the box's height, as we stretch them to it.
+      const qsizetype rows = shown.count(u'\r') + 1;
+      writeStory(xml, text, *this, {}, s.height > 0 ? s.height / double(rows) : 0);
     }
     xml.writeEndElement();
     xml.writeEndElement();

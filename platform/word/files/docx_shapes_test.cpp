@@ -459,6 +459,25 @@ TEST_F(DocxShapesTest, TextEffectsShowOthersTheirLettersAlone) {
   EXPECT_EQ(colours, (QStringList{u"FF0000"_s}));
   EXPECT_EQ(wrap, u"none"_s);
   EXPECT_EQ(insets, u"0 0 0 0"_s);
+
+  // Vertical, its characters stand one under another, a paragraph each, for
+  // others, and it is still ours.
+  s->textEffect.vertical = true;
+  const auto vertical = roundTrip(*doc, u"vertical.docx"_s);
+  EXPECT_EQ(test::documentRecord(*vertical).toStdString(),
+            test::documentRecord(*doc).toStdString());
+  const ooxml::Package again = ooxml::Package::read(path(u"vertical.docx"_s));
+  QXmlStreamReader stacked(*again.part(u"word/document.xml"_s));
+  QStringList paragraphs;  // of the text box's content
+  bool inBox = false;
+  while (!stacked.atEnd()) {
+    stacked.readNext();
+    if (stacked.name() == u"txbxContent") inBox = stacked.isStartElement();
+    if (!inBox || !stacked.isStartElement()) continue;
+    if (stacked.name() == u"p") paragraphs << QString();
+    if (stacked.name() == u"t") paragraphs.back() += stacked.readElementText();
+  }
+  EXPECT_EQ(paragraphs, (QStringList{u"艺"_s, u"术"_s, u"字"_s}));
 }
 
 // A box that fits its one line of 9 pt text under a larger paragraph mark

@@ -109,15 +109,27 @@ QFont pointFont(const QString& name, double size, bool bold, bool italic, const 
   return font;
 }
 
-// Text-effect lines one under another, stretched to fill the shape's box.
+// Text-effect lines one under another, or vertical text in columns from the
+// right, its characters upright one under another; stretched to fill the
+// shape's box.
 void paintTextEffect(QPainter& p, const Shape& s, const QRectF& box) {
   const TextEffectFormat& te = s.textEffect;
   const QFont font = pointFont(te.fontName, te.fontSize, te.bold, te.italic, p);
   const QStringList lines =
       QString(te.text).replace(QStringLiteral("\r\n"), QStringLiteral("\r")).split(u'\r');
   QPainterPath path;
+  const double pitch = te.fontSize * 1.2;
   for (int i = 0; i < lines.size(); ++i) {
-    path.addText(QPointF(0, te.fontSize * (1 + 1.2 * i)), font, lines[i]);
+    if (!te.vertical) {
+      path.addText(QPointF(0, te.fontSize + pitch * i), font, lines[i]);
+      continue;
+    }
+    const double x = pitch * (lines.size() - 1 - i);
+    int row = 0;
+    for (const uint code : lines[i].toUcs4()) {
+      const QString ch = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+      path.addText(QPointF(x, te.fontSize + pitch * row++), font, ch);
+    }
   }
   const QRectF natural = path.boundingRect();
   if (natural.isEmpty() || box.isEmpty()) return;

@@ -45,11 +45,18 @@ void sizeTextEffect(Shape& s, const TextMeasurer& measurer) {
   f.italic = s.textEffect.italic;
   const QStringList lines =
       QString(s.textEffect.text).replace(QStringLiteral("\r\n"), QStringLiteral("\r")).split(u'\r');
+  if (s.textEffect.vertical) {
+    // Columns of upright characters, 1.2 times the size apart both ways.
+    qsizetype longest = 0;
+    for (const QString& line : lines) longest = std::max(longest, line.toUcs4().size());
+    s.width = lines.size() * f.size * 1.2;
+    s.height = longest * f.size * 1.2 * s.textEffect.tracking;
+    return;
+  }
   double widest = 0;
   for (const QString& line : lines) widest = std::max(widest, measurer.width(line, f));
   s.width = widest * s.textEffect.tracking;
   s.height = lines.size() * f.size * 1.2;
-  if (s.textEffect.vertical) std::swap(s.width, s.height);
 }
 
 void Shape::moveBy(double dx, double dy) {

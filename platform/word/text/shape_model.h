@@ -157,7 +157,9 @@ using InlineObjects = std::map<int, InlineObject>;
 
 class TextMeasurer;
 // Sizes a text effect to its text: each line at the font size, spread by
-// the tracking; lines 1.2 times the size apart.
+// the tracking; lines 1.2 times the size apart. Vertical text stands in
+// columns of upright characters, each 1.2 times the size, spread by the
+// tracking.
 void sizeTextEffect(Shape& s, const TextMeasurer& measurer);
 
 // Copies shapes and inline objects out of one table of objects (the one the

@@ -317,6 +317,34 @@ TEST(ShapeTest, TurnedTextRunsAlongTheBoxesHeight) {
   }
 }
 
+// A vertical text effect stands its characters one under another; a
+// horizontal one in the same box stretches its line to fill it.
+TEST(ShapeTest, VerticalTextEffectsRunDown) {
+  for (const bool vertical : {true, false}) {
+    SCOPED_TRACE(vertical);
+    model::Shape s;
+    s.type = model::kTextEffect;
+    s.textEffect.text = u"一一一"_s;
+    s.textEffect.fontSize = 20;
+    s.textEffect.vertical = vertical;
+    s.fill.color = 0;
+    s.line.visible = false;
+    s.width = 24;
+    s.height = 72;
+    const QImage image = model::renderShapes({&s});
+    // Runs of rows with ink, one per stroke that stands apart from the others.
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+      bool ink = false;
+      for (int x = 0; x < image.width() && !ink; ++x) ink = qAlpha(image.pixel(x, y)) > 128;
+      if (ink && !inBand) ++bands;
+      inBand = ink;
+    }
+    EXPECT_EQ(bands, vertical ? 3 : 1);
+  }
+}
+
 TEST(ShapeTest, FormatOfAGroupReachesEveryMember) {
   WordFixture f;
   square(f, u"r"_s, 0, kRed);
