@@ -377,11 +377,10 @@ void Document::fitTextBox(Shape& shape) {
       shape.text, [frame] { return frame; }, measurer, &defaultTabStop, extentsOf(&inlineObjects));
   const std::vector<LineBox> lines = layout.linesOfPage(1);
   const TextFrameFormat& f = shape.textFrame;
-  const double length = widest;
   const double depth = lines.back().top + lines.back().height;
   // Turned text is as long as the box is tall.
-  shape.width = (f.turned() ? depth : length) + f.marginLeft + f.marginRight;
-  shape.height = (f.turned() ? length : depth) + f.marginTop + f.marginBottom;
+  shape.width = (f.turned() ? depth : widest) + f.marginLeft + f.marginRight;
+  shape.height = (f.turned() ? widest : depth) + f.marginTop + f.marginBottom;
 }
 
 void Document::deleteShape(Shape& shape) {
