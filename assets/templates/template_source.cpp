@@ -278,7 +278,7 @@ std::shared_ptr<Shape> parseShape(const QStringList& t, const Source& src) {
     s->top = v[1];
     word::model::TextEffectFormat& te = s->textEffect;
     te.text = o.text;
-    te.fontName = o.value(QStringLiteral("font"));
+    te.fontName = o.values.value(QStringLiteral("font"), QStringLiteral("宋体"));
     if (o.hasValue(QStringLiteral("size"))) te.fontSize = number(o.value(QStringLiteral("size")));
     te.bold = o.has(QStringLiteral("b"));
     te.italic = o.has(QStringLiteral("i"));
@@ -313,6 +313,8 @@ std::shared_ptr<Shape> parseShape(const QStringList& t, const Source& src) {
   if (o.hasText && !texted) throw SourceError(("unknown option " + o.text).toStdString());
   if (o.has(QStringLiteral("closed"))) {
     if (s->type != word::model::kFreeform) throw SourceError("only freeforms close");
+    // A curve closes with a curve, a freeform with a straight segment.
+    s->nodes.back().segmentType = kind == u"curve" ? 1 : 0;
     ShapeNode back = s->nodes.front();
     back.segmentType = 0;
     s->nodes.push_back(back);

@@ -26,7 +26,8 @@
 //                                      angle FROM to TO (degrees, clockwise from
 //                                      the right), drawn as a curve
 //   texteffect NAME L T [OPT...] "TEXT"       a text effect (font=NAME size=N b i
-//                                      tracking=N vertical), as tall and wide as its text
+//                                      tracking=N vertical; 宋体 at 36 pt unless
+//                                      given), as tall and wide as its text
 //   picture NAME L T [W H] "FILE"      a picture shape, kept in the template; 0.75 pt
 //                                      a pixel unless W H are given
 //

@@ -119,6 +119,7 @@ TEST(TemplateSourceTest, DrawingKindsAreBuiltAsWritten) {
       uR"(entry e
 freeform f 0 0 10 0 ~ 20 10 ~ 30 0 closed fill=FF8000 weight=1.5 color=0000FF
 curve c 0 10 10 0 20 10 arrow=end dash=4
+curve loop 0 0 10 0 5 8 closed
 arc a 50 50 20 10 -90 90
 group g
   textbox t1 0 0 20 10 margins=2,1,3,4 vertical=up align=center b font=Arial size=9 "x y"
@@ -133,7 +134,8 @@ picture p2 1 2 30 15 "dot.png"
   const word::model::Document& doc = *t.entries[0].content;
   QStringList names;
   for (const auto& s : doc.shapes.all()) names << s->name;
-  EXPECT_EQ(names, (QStringList{u"f"_s, u"c"_s, u"a"_s, u"g"_s, u"te"_s, u"p"_s, u"p2"_s}));
+  EXPECT_EQ(names,
+            (QStringList{u"f"_s, u"c"_s, u"loop"_s, u"a"_s, u"g"_s, u"te"_s, u"p"_s, u"p2"_s}));
   const auto shape = [&](const QString& name) { return doc.shapes.find(name); };
   using Nodes = std::vector<std::tuple<double, double, int>>;
   const auto nodes = [](const word::model::Shape& s) {
@@ -156,6 +158,7 @@ picture p2 1 2 30 15 "dot.png"
   EXPECT_EQ(c->line.endArrowheadStyle, 2);
   EXPECT_EQ(c->line.beginArrowheadStyle, 1);
   EXPECT_EQ(c->line.dashStyle, 4);
+  EXPECT_EQ(nodes(*shape(u"loop"_s)), (Nodes{{0, 0, 1}, {10, 0, 1}, {5, 8, 1}, {0, 0, 0}}));
 
   // Half an ellipse, its right half: every vertex on it, none 10 degrees
   // or more from the next, the ends where the angles say.
