@@ -46,6 +46,7 @@ class CountingRegistry : public word::ProcessRegistry {
 class WordhostWord : public WordUnderTest {
  public:
   explicit WordhostWord(State state) {
+    for (const char* name : kVariables) saved_.push_back(qgetenv(name));
     qputenv("CORVANE_WORDHOST_SOCKET",
             (u"engine-test-"_s + QUuid::createUuid().toString(QUuid::Id128)).toUtf8());
     qputenv("CORVANE_CONFIG_DIR", folder_.filePath(u"config"_s).toUtf8());
@@ -53,8 +54,13 @@ class WordhostWord : public WordUnderTest {
   }
   ~WordhostWord() override {
     end();
-    for (const char* name : {"CORVANE_WORDHOST", "CORVANE_WORDHOST_SOCKET", "CORVANE_CONFIG_DIR"}) {
-      qunsetenv(name);
+    // Later tests of the process keep the settings folder they had: unsetting it would send
+    // them, and the programs they start, to the user's own settings.
+    for (size_t i = 0; i < std::size(kVariables); ++i) {
+      if (saved_[i].isNull())
+        qunsetenv(kVariables[i]);
+      else
+        qputenv(kVariables[i], saved_[i]);
     }
   }
 
@@ -96,6 +102,9 @@ class WordhostWord : public WordUnderTest {
     while (registry_.findMainWindow() != 0 && waited.elapsed() < 10000) QThread::msleep(10);
   }
 
+  static constexpr const char* kVariables[] = {"CORVANE_WORDHOST", "CORVANE_WORDHOST_SOCKET",
+                                               "CORVANE_CONFIG_DIR"};
+  std::vector<QByteArray> saved_;
   QTemporaryDir folder_;
   CountingRegistry registry_;
 };

@@ -330,6 +330,7 @@ void TAVO::placeRow(int width, bool wholeRow) {
   if (!wholeRow) return;
   Fcsframe.setWidth(row.fcsframeWidth);
   Image1.setLeft(row.image1Left);
+  for (int i = 1; i <= 4; ++i) clipMatchAtArrow(LabStr(i));
 }
 
 void TAVO::dragWindow(int button) {

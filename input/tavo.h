@@ -144,6 +144,7 @@ class TAVO : public forms::Form {
   void findMatches();
   void showFirstPage(QChar mark);
   void placeMatch(int label, QChar mark);
+  void clipMatchAtArrow(forms::Label& match);
   void pickSuggestion();
   void LabStr_Click(int index);
   void instantScriptKeys(int keyCode, int shift, const std::optional<word::Font>& font);

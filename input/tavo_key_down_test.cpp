@@ -296,6 +296,16 @@ TEST_F(TavoKeyDownTest, TheScriptKeysSwitchTheInstantMode) {
       {"F5 in the subscript mode", Qt::Key_F5, 2, false, true, 1, true, false, {}, true},
       {"F9 starts subscripts", Qt::Key_F9, 0, false, false, 2, false, true, {}, true},
       {"F9 in the superscript mode", Qt::Key_PageDown, 1, true, false, 2, false, true, {}, true},
+      {"F5 in the subscript mode over superscript",
+       Qt::Key_F5,
+       2,
+       true,
+       false,
+       0,
+       false,
+       false,
+       {},
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -314,6 +324,9 @@ TEST_F(TavoKeyDownTest, TheScriptKeysSwitchTheInstantMode) {
     EXPECT_EQ(w.Text1.Locked(), c.strip);
     if (c.mode == 0) {
       EXPECT_TRUE(document().startsWith(u"\"H\""_s)) << "the line went to Word";
+    }
+    if (c.mode != 0 && c.modeAfter == 0) {
+      EXPECT_EQ(w.Text1.Text(), QString()) << "the line is emptied when the mode ends";
     }
     if (c.modeAfter != 0) {
       EXPECT_EQ(w.Label1(0).Caption(),
@@ -396,6 +409,44 @@ TEST_F(TavoKeyDownTest, ArrowsMoveTheHighlightAndF4SwitchesTheRow) {
   EXPECT_TRUE(w.SuggestMode);
   EXPECT_EQ(stored(u"Fcs_NY"_s), u"True"_s);
   EXPECT_EQ(w.Height(), TAVO::kHeightWithRow);
+}
+
+// F3 shows the symbol palette and the next F3 unloads it, with any modifiers but Shift, Ctrl or
+// Alt alone: Shift+F3 and Ctrl+F3 are shortcut symbols, Alt+F3 does nothing. F6 with no modifier
+// asks for the equation list editor.
+TEST_F(TavoKeyDownTest, F3SwitchesTheSymbolPalette) {
+  const struct {
+    Qt::KeyboardModifiers modifiers;
+    bool switches;
+    QString line;  // after one press
+  } cases[] = {
+      {{}, true, u""_s},
+      {Qt::ShiftModifier, false, u"Ⅲ"_s},
+      {Qt::ControlModifier, false, u"③"_s},
+      {Qt::AltModifier, false, u""_s},
+      {Qt::ControlModifier | Qt::ShiftModifier, true, u""_s},
+      {Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier, true, u""_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.modifiers));
+    TAVO& w = shown();
+    press(w, Qt::Key_F3, c.modifiers);
+    EXPECT_EQ(forms::registry().find(u"SymB"_s) != nullptr, c.switches);
+    EXPECT_EQ(w.Text1.Text(), c.line);
+    if (c.switches) {
+      press(w, Qt::Key_F3, c.modifiers);
+      EXPECT_EQ(forms::registry().find(u"SymB"_s), nullptr) << "the second press unloads it";
+    }
+    w.Unload();
+    settle();
+  }
+  forms.registry().define(u"fcs_edit"_s, [] { return new forms::Form; });
+  TAVO& w = shown();
+  press(w, Qt::Key_F6, Qt::ShiftModifier);
+  EXPECT_EQ(forms::registry().find(u"fcs_edit"_s), nullptr);
+  press(w, Qt::Key_F6);
+  ASSERT_NE(forms::registry().find(u"fcs_edit"_s), nullptr);
+  EXPECT_TRUE(forms::registry().find(u"fcs_edit"_s)->isVisible());
 }
 
 // Holding a modifier alone shows the key hints once; other keys clear what Esc would restore.

@@ -238,6 +238,19 @@ TEST_F(TavoKeyPressTest, AnInstantKeyWithTheWordProcessorGoneRecovers) {
   EXPECT_EQ(lineOf(w), u"|"_s);
 }
 
+// Esc reports only a failure of its own steps: an earlier key's failed call into the word
+// processor, already handled, is not reported again when Esc takes a change back.
+TEST_F(TavoKeyPressTest, EscReportsNoEarlierFailure) {
+  TAVO& w = shown();
+  wordProcessor->setState(State::Gone);
+  QTest::keyClick(&w.Text1, Qt::Key_Up);  // on the empty line: moves in the word processor
+  EXPECT_EQ(registry.startCount(), 1);
+  desktop.messageBoxes.shown.clear();
+  type(w, u"+⎋"_s);
+  EXPECT_EQ(lineOf(w), u"＋|"_s);
+  EXPECT_TRUE(desktop.messageBoxes.shown.empty());
+}
+
 // The condition tip comes with "[" and goes with "]", Backspace or Space.
 TEST_F(TavoKeyPressTest, TheConditionTipFollowsTheBrackets) {
   TAVO& w = shown();

@@ -108,6 +108,21 @@ void TAVO::placeMatch(int label, QChar mark) {
   match.show();
   match.setTag(QString::number(SuggestShown));
   ++SuggestShown;
+  clipMatchAtArrow(match);
+}
+
+// A narrow row holds fewer matches than a page: a match that runs under the next-page arrow, or
+// past the row, is cut off where they begin, so the arrow stays readable. The label keeps its
+// place and size, which the next label's place is counted from.
+void TAVO::clipMatchAtArrow(forms::Label& match) {
+  const int end = Image1.isVisibleTo(&Fcsframe) ? Image1.x() - 2 : Fcsframe.width();
+  const int shown = end - match.x();
+  if (shown >= match.width())
+    match.clearMask();
+  else if (shown > 0)
+    match.setMask(QRegion(0, 0, shown, match.height()));
+  else
+    match.setMask(QRegion(-1, -1, 1, 1));  // nothing of it; an empty mask would show it whole
 }
 
 // A highlighted label that shows no match (the highlight walks over empty labels too) gives the

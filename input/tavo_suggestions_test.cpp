@@ -115,6 +115,32 @@ TEST_F(TavoMatchingTest, MatchesComeFourToAPage) {
   EXPECT_EQ(w.Text1.Text(), QString());
 }
 
+// In a narrow window a page of long matches runs past the next-page arrow: the matches are cut
+// off where the arrow begins and it stays clear, while the labels keep their places.
+TEST_F(TavoMatchingTest, MatchesStopAtTheArrowOfANarrowRow) {
+  store(u"WZwidth"_s, u"6500"_s);
+  QStringList longOnes;
+  for (int i = 1; i <= 6; ++i) longOnes << u"CH4+2O2[点燃＝＝]CO2+2H2O+%1"_s.arg(i);
+  TAVO& w = withEquations(longOnes);
+  QTest::keyClicks(&w.Text1, u"C"_s);
+  ASSERT_TRUE(w.Image1.isVisibleTo(&w.Fcsframe));
+  int cut = 0;
+  for (int i = 1; i <= 4; ++i) {
+    const forms::Label& match = w.LabStr(i);
+    const QRegion shown =
+        match.mask().isEmpty() ? QRegion(match.rect()) : match.mask().intersected(match.rect());
+    if (match.x() + match.width() > w.Image1.x()) {
+      ++cut;
+      if (!shown.isEmpty()) {
+        EXPECT_LE(match.x() + shown.boundingRect().right(), w.Image1.x()) << i;
+      }
+    } else {
+      EXPECT_EQ(shown, QRegion(match.rect())) << i;
+    }
+  }
+  EXPECT_GE(cut, 2);
+}
+
 TEST_F(TavoMatchingTest, FourMatchesShowNoArrow) {
   TAVO& w = withEquations(kFive.mid(0, 4) + QStringList{u"2H2S+O2"_s});
   QTest::keyClicks(&w.Text1, u"2H2"_s);

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "platform/forms/control_error.h"
 
@@ -156,12 +157,15 @@ void Label::drawBorder(QPainter& painter) const {
 }
 
 void Label::fitToCaption() {
-  const QFontMetrics metrics(font());
+  // Fractional advances rounded up: a width a fraction of a pixel short would wrap the caption
+  // and hide everything after the break.
+  const QFontMetricsF metrics(font());
   const QStringList lines = label_drawing::displayedCaption(text()).split(u'\n');
-  int width = 0;
+  qreal width = 0;
   for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
   const int border = 2 * borderWidth();
-  resize(width + border, int(lines.size()) * metrics.height() + border);
+  resize(int(std::ceil(width)) + border,
+         int(lines.size()) * QFontMetrics(font()).height() + border);
 }
 
 void Label::paintEvent(QPaintEvent*) {
@@ -171,7 +175,9 @@ void Label::paintEvent(QPaintEvent*) {
   const int border = borderWidth();
   const QRect area = rect().adjusted(border, border, -border, -border);
   static constexpr Qt::Alignment kHorizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-  const int flags = int(kHorizontal[alignment_] | Qt::AlignTop) | Qt::TextWordWrap;
+  // A label sized to its caption keeps each line whole; a fixed one wraps at its width.
+  const int flags =
+      int(kHorizontal[alignment_] | Qt::AlignTop) | (autoSize_ ? 0 : int(Qt::TextWordWrap));
   const QString caption = label_drawing::displayedCaption(text());
   painter.setFont(font());
   if (isEnabled()) {

@@ -90,6 +90,31 @@ TEST(LabelTest, AnAutoSizedLabelTakesTheSizeOfItsCaptionAtOnce) {
   EXPECT_EQ(fixed.Width(), 1080) << "without AutoSize the caption wraps inside the label";
 }
 
+// A label sized to its caption shows all of it on its line: the ink reaches its right end,
+// whatever fractions of a pixel the characters measure.
+TEST(LabelTest, AnAutoSizedLabelDrawsItsWholeCaption) {
+  desktop::FakeDesktop desk;
+  for (const double size : {9.0, 10.5, 12.0}) {
+    for (const QString& caption : {u"C+O2[点燃＝＝]CO2┣"_s, u"CH4+2O2[点燃＝＝]CO2+2H2O┣"_s,
+                                   u"2KClO3[MnO2加热＝＝]2KCl+3O2↑┣"_s}) {
+      QWidget window;
+      Label label(&window);
+      label.setFontName(u"Times New Roman"_s);
+      label.setFontSize(size);
+      label.setAutoSize(true);
+      label.setCaption(caption);
+      const QImage image = label.grab().toImage();
+      int rightmostInk = -1;
+      for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+          if (qGray(image.pixel(x, y)) < 128) rightmostInk = x;
+        }
+      }
+      EXPECT_GE(rightmostInk, image.width() - 4) << size << " " << caption.toStdString();
+    }
+  }
+}
+
 // The colours of the outer ring's top-left and bottom-right corners and of the inner ring's.
 struct LabelEdge {
   QColor outerTopLeft, innerTopLeft, innerBottomRight, outerBottomRight;

@@ -1,6 +1,8 @@
 #include "platform/forms/option_button.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -10,7 +12,33 @@ namespace forms {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The stock option button puts its caption three pixels after the circle. Captions are laid out
+// for that: with the wider gap of Qt's styles a caption runs up to the next option's circle and
+// seems to belong to it.
+class StockCaptionGap : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_RadioButtonLabelSpacing) return 3;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+QStyle* stockCaptionGap() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new StockCaptionGap;  // forwards to the application's style, whichever it is
+    style->setParent(qApp);
+  }
+  return style;
+}
+
+}  // namespace
+
 OptionButton::OptionButton(QWidget* parent) : Control<QRadioButton>(parent) {
+  QWidget::setStyle(stockCaptionGap());
   // The group is kept here: Qt's own exclusivity would refuse to clear the set option by code.
   setAutoExclusive(false);
   connect(this, &QAbstractButton::clicked, this, &OptionButton::raiseClick);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "platform/desktop/fake_desktop.h"
@@ -141,3 +142,39 @@ TEST(OptionButtonTest, AGraphicalOptionIsAButtonThatStaysDownAndTakesClicksAnywh
 }
 
 }  // namespace
+
+namespace forms {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Three options side by side in the widths laid out for the stock control: each caption stays
+// clear of the next option's circle, and sits closer to its own circle than to the next one.
+TEST(OptionButtonTest, ACaptionKeepsCloseToItsOwnCircle) {
+  desktop::FakeDesktop desk;
+  QWidget row;
+  ControlArray<OptionButton> options(&row);
+  const char* captions[] = {"等号", "可逆", "箭头"};
+  for (int i = 0; i < 3; ++i) {
+    OptionButton& o = options.Load(i);
+    o.setFont(QFont(u"SimSun"_s, 9));
+    o.setCaption(QString::fromUtf8(captions[i]));
+    o.setGeometry(i * 44, 0, 44, 14);
+  }
+  for (int i = 0; i < 3; ++i) {
+    OptionButton& o = options(i);
+    QStyleOptionButton option;
+    option.initFrom(&o);
+    option.text = o.Caption();
+    const QRect circle = o.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &o);
+    const QRect text = o.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &o);
+    EXPECT_LE(text.left() - circle.right() - 1, 3) << i;
+    const int captionEnd = o.x() + text.left() + o.fontMetrics().horizontalAdvance(o.Caption());
+    if (i < 2) {
+      EXPECT_LT(captionEnd, options(i + 1).x() + circle.left()) << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace forms
