@@ -265,7 +265,7 @@ std::shared_ptr<Shape> ShapeSet::group(const std::vector<std::shared_ptr<Shape>>
     m->parent = g.get();
     g->items.push_back(m);
   }
-  g->anchor = stacked.front()->anchor;
+  g->anchor = members.front()->anchor;
   g->fitToContent();
   shapes_.push_back(g);
   top_.insert(g.get());
