@@ -50,10 +50,48 @@ void style(Shape& s, const Options& o) {
   if (o.has(QStringLiteral("nofill"))) s.fill.visible = false;
   if (o.values.contains(QStringLiteral("weight")))
     s.line.weight = number(o.values[QStringLiteral("weight")]);
+  if (o.values.contains(QStringLiteral("fill")))
+    s.fill.color = int(number(o.values[QStringLiteral("fill")]));
+}
+
+void arrowheads(Shape& s, const Options& o) {
+  const QString arrow = o.values.value(QStringLiteral("arrow"));
+  if (arrow == QStringLiteral("end") || arrow == QStringLiteral("both"))
+    s.line.endArrowheadStyle = 2;
+  if (arrow == QStringLiteral("begin") || arrow == QStringLiteral("both"))
+    s.line.beginArrowheadStyle = 2;
+}
+
+// A smooth curve (or, not smooth, a broken line) through its points, given as x y pairs after
+// the name.
+std::shared_ptr<Shape> parseCurve(const QStringList& t, bool smooth) {
+  auto s = std::make_shared<Shape>();
+  s->name = t[1];
+  s->type = word::model::kFreeform;
+  qsizetype i = 2;
+  while (i + 1 < t.size() && !t[i].contains(u'=')) {
+    word::model::ShapeNode node;
+    node.x = number(t[i]);
+    node.y = number(t[i + 1]);
+    node.segmentType = smooth ? 1 : 0;
+    s->nodes.push_back(node);
+    i += 2;
+  }
+  if (s->nodes.size() < 3) throw SourceError((t[0] + " takes at least three points").toStdString());
+  const Options o = options(t, int(i));
+  s->fill.visible = false;
+  arrowheads(*s, o);
+  s->fitToContent();
+  style(*s, o);
+  return s;
 }
 
 std::shared_ptr<Shape> parseShape(const QStringList& t, Document& doc) {
   const QString kind = t[0];
+  if (kind == QStringLiteral("curve") || kind == QStringLiteral("poly")) {
+    if (t.size() < 2) throw SourceError(("no name for " + kind).toStdString());
+    return parseCurve(t, kind == QStringLiteral("curve"));
+  }
   if (t.size() < 6) throw SourceError(("too few numbers for " + kind).toStdString());
   auto s = std::make_shared<Shape>();
   s->name = t[1];
@@ -62,11 +100,7 @@ std::shared_ptr<Shape> parseShape(const QStringList& t, Document& doc) {
     s->type = word::model::kLine;
     s->nodes = {{number(t[2]), number(t[3])}, {number(t[4]), number(t[5])}};
     s->fill.visible = false;
-    const QString arrow = o.values.value(QStringLiteral("arrow"));
-    if (arrow == QStringLiteral("end") || arrow == QStringLiteral("both"))
-      s->line.endArrowheadStyle = 2;
-    if (arrow == QStringLiteral("begin") || arrow == QStringLiteral("both"))
-      s->line.beginArrowheadStyle = 2;
+    arrowheads(*s, o);
     s->fitToContent();
   } else {
     s->left = number(t[2]);
@@ -82,6 +116,11 @@ std::shared_ptr<Shape> parseShape(const QStringList& t, Document& doc) {
       word::model::CharFormat f;
       if (o.values.contains(QStringLiteral("size")))
         f.size = number(o.values[QStringLiteral("size")]);
+      if (o.values.contains(QStringLiteral("font"))) f.name = o.values[QStringLiteral("font")];
+      if (o.values.contains(QStringLiteral("margin"))) {
+        const double margin = number(o.values[QStringLiteral("margin")]);
+        s->textFrame.marginLeft = s->textFrame.marginRight = margin;
+      }
       s->text->insert(0, o.text, s->text->formats().intern(f));
       // The paragraph mark takes the text's size too: a line is as tall as
       // its mark, and a box sized for small text would cut it otherwise.
@@ -128,6 +167,22 @@ void addText(Document& doc, const QStringList& t) {
   story.insert(story.length() - 1, t.back(), story.formats().intern(f));
 }
 
+// A floating group of the shapes, under one name.
+std::shared_ptr<Shape> makeGroup(const QString& name, std::vector<std::shared_ptr<Shape>> members,
+                                 Document& doc) {
+  if (members.empty()) throw SourceError("group without shapes");
+  auto g = std::make_shared<Shape>();
+  g->type = word::model::kGroup;
+  g->name = name;
+  for (const auto& m : members) {
+    m->id = doc.shapes.nextId();
+    m->parent = g.get();
+  }
+  g->items = std::move(members);
+  g->fitToContent();
+  return g;
+}
+
 void addDrawing(Document& doc, std::vector<std::shared_ptr<Shape>> shapes) {
   word::model::InlineObject object;
   object.type = word::model::kInlineEmbeddedObject;
@@ -150,6 +205,7 @@ word::model::Template parseTemplateSource(const QString& source) {
   word::model::Template result;
   std::shared_ptr<Document> doc;
   std::optional<std::vector<std::shared_ptr<Shape>>> drawing;
+  QString groupName;  // of a floating group being read; its shapes collect as a drawing's do
   const QStringList lines = source.split(u'\n');
   for (int n = 0; n < lines.size(); ++n) {
     const QString line = lines[n].trimmed();
@@ -167,11 +223,22 @@ word::model::Template parseTemplateSource(const QString& source) {
       if (!doc) throw SourceError("content before the first entry");
       if (kind == QStringLiteral("text")) {
         addText(*doc, t);
-      } else if (kind == QStringLiteral("drawing")) {
+      } else if (kind == QStringLiteral("drawing") || kind == QStringLiteral("group")) {
+        if (drawing) throw SourceError(("nested " + kind).toStdString());
+        if (kind == QStringLiteral("group")) {
+          if (t.size() != 2) throw SourceError("group takes one name");
+          groupName = t[1];
+        }
         drawing.emplace();
       } else if (kind == QStringLiteral("end")) {
         if (!drawing) throw SourceError("end without drawing");
-        addDrawing(*doc, std::move(*drawing));
+        if (groupName.isEmpty()) {
+          addDrawing(*doc, std::move(*drawing));
+        } else {
+          doc->addShape(makeGroup(groupName, std::move(*drawing), *doc),
+                        word::model::TextAnchor(doc->mainStory(), 0, 0));
+          groupName.clear();
+        }
         drawing.reset();
       } else if (drawing) {
         drawing->push_back(parseShape(t, *doc));

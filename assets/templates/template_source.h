@@ -14,9 +14,15 @@
 //   textbox NAME L T W H [OPT...] ["TEXT"]    a text box, optionally with text
 //   shape NAME L T W H [OPT...]        an autoshape (kind=rect|oval|equals|reversible)
 //   line NAME X1 Y1 X2 Y2 [OPT...]     a line (arrow=begin|end|both)
+//   curve NAME X1 Y1 X2 Y2 X3 Y3 ... [OPT...]   a smooth curve through the points (arrow=...)
+//   poly NAME X1 Y1 X2 Y2 X3 Y3 ... [OPT...]    a broken line through the points
+//   group NAME                         a floating group of the shapes up to "end"
+//   end
 //
 // Shapes outside a drawing float; inside one they are its content. Shape
-// options: autosize noline nofill weight=N size=N (of a text box's text).
+// options: autosize noline nofill weight=N fill=N (the fill colour as a BGR
+// number, 0 for black); a text box's size=N and font=NAME (of its text) and
+// margin=N (left and right inside the box, 1 unless given).
 // Names and texts with blanks are written in double quotes; "#" starts a
 // comment line.
 namespace templates {

@@ -31,12 +31,16 @@ QStringList shapeNames(const word::model::AutoTextEntry& e) {
 // Every entry the program asks for is there, spelled exactly so.
 TEST(TemplateSourceTest, ShippedTemplatesHoldTheEntriesAskedFor) {
   const auto tavo = readSources("tavo");
-  const QStringList asked = {u"焓变"_s,         u"==="_s,       u"0-→"_s,        u"-→"_s,
-                             u"可逆号"_s,       u"加热D"_s,     u"催化剂加热"_s, u"催化剂加热N"_s,
-                             u"有机反应箭号"_s, u"myjcD"_s,     u"myjcN"_s,      u"myjcY"_s,
-                             u"myjcSD"_s,       u"myjcSN"_s,    u"myjcSY"_s,     u"原子结构1"_s,
-                             u"原子结构2"_s,    u"原子结构3"_s, u"原子结构4"_s,  u"原子结构5"_s,
-                             u"原子结构6"_s,    u"原子结构7"_s};
+  const QStringList asked = {
+      u"焓变"_s, u"==="_s, u"0-→"_s, u"-→"_s, u"可逆号"_s, u"加热D"_s, u"催化剂加热"_s,
+      u"催化剂加热N"_s, u"有机反应箭号"_s, u"myjcD"_s, u"myjcN"_s, u"myjcY"_s, u"myjcSD"_s,
+      u"myjcSN"_s, u"myjcSY"_s, u"原子结构1"_s, u"原子结构2"_s, u"原子结构3"_s, u"原子结构4"_s,
+      u"原子结构5"_s, u"原子结构6"_s, u"原子结构7"_s,
+      // electron-dot formulas and the signs of their palette
+      u"Y[["_s, u"Y]]"_s, u"DZSc1"_s, u"DZSd1"_s, u"DZSc2"_s, u"DZSd2"_s, u"电子式qtw"_s, u"Y0"_s,
+      u"Y1"_s, u"Y2"_s, u"Y3"_s, u"Y4"_s, u"Y5"_s, u"Y6"_s, u"Y7"_s, u"Y8"_s, u"Y9"_s, u"Y＋"_s,
+      u"Y－"_s, u"-→"_s, u"DzsR_j"_s, u"DzsL_j"_s, u"Dzs_DD"_s, u"Dzs_CC"_s, u"N:::N"_s, u":::"_s,
+      u"..."_s, u".."_s, u".*"_s, u":..:"_s, u"Y["_s, u"Y＋＋＋"_s, u"Y－－－"_s};
   for (const QString& name : asked)
     EXPECT_TRUE(const_cast<word::model::Template&>(tavo).find(name)) << name.toStdString();
   // A shell diagram: the nucleus and its charge, then per shell its arc and its count.
@@ -71,6 +75,9 @@ TEST(TemplateSourceTest, SourceErrorsNameTheLine) {
       {u"entry a\nshape s 0 0 x 1", "line 2: not a number: x"},
       {u"entry a\ndrawing\nline l 0 0 1 1", "drawing without end at the end of the file"},
       {u"entry a\ntext \"open", "line 2: unterminated quotes"},
+      {u"entry a\ncurve c 0 0 1 1", "line 2: curve takes at least three points"},
+      {u"entry a\ngroup g\ngroup h", "line 3: nested group"},
+      {u"entry a\ngroup g\nend", "line 3: group without shapes"},
   };
   for (const auto& c : cases) {
     try {
@@ -80,6 +87,37 @@ TEST(TemplateSourceTest, SourceErrorsNameTheLine) {
       EXPECT_STREQ(e.what(), c.message);
     }
   }
+}
+
+// A floating group keeps its members under its own name; a curve is a freeform of curved
+// segments through its points.
+TEST(TemplateSourceTest, GroupsAndCurvesFloat) {
+  const word::model::Template t = templates::parseTemplateSource(
+      u"entry g\ngroup g\nshape a 1 2 2 2 kind=oval noline fill=0\nline b 0 0 4 4\nend\n"
+      u"entry c\ncurve c 0 4 5 0 10 4 arrow=end weight=0.5\n"
+      u"entry p\npoly p 3 0 0 0 0 9 3 9\n"_s);
+  const auto& groups = t.entries.at(0).content->shapes.all();
+  ASSERT_EQ(groups.size(), 1u);
+  const word::model::Shape& g = *groups[0];
+  EXPECT_EQ(g.type, word::model::kGroup);
+  EXPECT_EQ(g.name, u"g"_s);
+  ASSERT_EQ(g.items.size(), 2u);
+  EXPECT_EQ(g.items[0]->parent, &g);
+  EXPECT_EQ(g.items[0]->fill.color, 0);
+  EXPECT_FALSE(g.items[0]->line.visible);
+  EXPECT_EQ(QRectF(g.left, g.top, g.width, g.height), QRectF(0, 0, 4, 4));
+  const word::model::Shape& c = *t.entries.at(1).content->shapes.all().at(0);
+  EXPECT_EQ(c.type, word::model::kFreeform);
+  ASSERT_EQ(c.nodes.size(), 3u);
+  EXPECT_EQ(c.nodes[1].segmentType, 1);
+  EXPECT_EQ(c.line.endArrowheadStyle, 2);
+  EXPECT_EQ(c.line.weight, 0.5);
+  EXPECT_EQ(QRectF(c.left, c.top, c.width, c.height), QRectF(0, 0, 10, 4));
+  const word::model::Shape& p = *t.entries.at(2).content->shapes.all().at(0);
+  EXPECT_EQ(p.type, word::model::kFreeform);
+  ASSERT_EQ(p.nodes.size(), 4u);
+  EXPECT_EQ(p.nodes[0].segmentType, 0);
+  EXPECT_FALSE(p.fill.visible);
 }
 
 // A template's folder reads its files in name order; an entry name is used once
