@@ -10,9 +10,6 @@ const QString kDownArrow = QStringLiteral("↓ ");
 const QString kFullWidthPlus = QStringLiteral("＋");
 const QString kFullWidthMinus = QStringLiteral("－");
 
-constexpr int kLeftButton = 1;
-constexpr int kRightButton = 2;
-
 bool isExtra(int atom) { return atom > kRowAtoms; }
 bool isUpper(int atom) { return atom >= 6 && atom <= 8; }
 

@@ -15,6 +15,10 @@ inline constexpr int kRowAtoms = 5;
 inline constexpr int kMarkPlaces = 8;
 inline constexpr int kMarkCount = kDotAtoms * kMarkPlaces;
 
+// The mouse buttons the composer tells apart.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+
 // A mark's electron: none, a dot electron, a cross electron.
 inline const QString kNoElectron;
 inline const QString kDotElectron = QStringLiteral("·");

@@ -9,8 +9,6 @@ namespace corvane {
 
 const QStringList& namesNotBuilt() {
   static const QStringList names = {
-      // electron-dot windows
-      QStringLiteral("DzsiYJ"),
       // chain structures and rings
       QStringLiteral("frmYJjg"), QStringLiteral("frmYJjg1"), QStringLiteral("frmYJjg2"),
       // picture palettes

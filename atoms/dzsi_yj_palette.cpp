@@ -1,0 +1,102 @@
+// The composer's palette: the signs for writing how a compound forms, each dropped into the
+// document by the drop window.
+#include <QCursor>
+
+#include "atoms/dzsi_yj.h"
+#include "engine/shared_state.h"
+#include "engine/word_error.h"
+#include "platform/word/files/docx_template.h"
+#include "platform/word/render/shape_render.h"
+
+namespace atoms {
+namespace {
+
+struct PaletteItem {
+  int left, top, width, height;  // twips, in the palette panel
+  const char* tip;
+  const char* entry;
+  double offsetY;  // points
+};
+constexpr PaletteItem kPalette[DzsiYJ::kPaletteItems] = {
+    {270, 697, 405, 120, "连接符", "-→", 2.55},
+    {795, 705, 315, 105, "电子转移指向箭头", "DzsR_j", 0},
+    {1305, 705, 315, 105, "电子转移指向箭头", "DzsL_j", 0},
+    {255, 1020, 60, 60, "电子（点）", "Dzs_DD", 0},
+    {540, 1020, 60, 60, "电子（叉）", "Dzs_CC", 0},
+    {480, 1185, 660, 270, "氮分子电子式", "N:::N", 0},
+    {1470, 945, 120, 180, "电子", ":::", 0},
+    {1260, 945, 60, 180, "电子", "...", 0},
+    {1020, 975, 60, 120, "电子", "..", 0},
+    {795, 975, 90, 150, "电子", ".*", 0},
+    {120, 1170, 345, 345, "电子", ":..:", 0},
+    {1185, 1230, 75, 270, "括号", "Y[", 0.75},
+    {1320, 1290, 105, 135, "", "Y＋＋＋", 0},
+    {1500, 1290, 105, 105, "", "Y－－－", 0},
+};
+
+// The pictures of the palette, drawn from the shared template's entries as they will appear
+// in the document at 100 %; an entry the template lacks has no picture.
+std::array<QImage, DzsiYJ::kPaletteItems> entryPictures() {
+  std::array<QImage, DzsiYJ::kPaletteItems> pictures;
+  try {
+    word::model::Template t = word::docx::readTemplate(engine::shared().TemplatePath);
+    for (int i = 0; i < DzsiYJ::kPaletteItems; ++i) {
+      const word::model::AutoTextEntry* entry = t.find(QString::fromUtf8(kPalette[i].entry));
+      if (!entry) continue;
+      std::vector<const word::model::Shape*> shapes;
+      for (const auto& s : entry->content->shapes.all()) shapes.push_back(s.get());
+      if (!shapes.empty()) pictures[i] = word::model::renderShapes(shapes);
+    }
+  } catch (const word::AutomationError&) {
+  }
+  return pictures;
+}
+
+}  // namespace
+
+void DzsiYJ::placePalette() {
+  Label3.Move(240, 210, 1320, 405);
+  Label3.setAlignment(forms::Label::kCenter);
+  Label3.setBackStyle(forms::Label::kTransparent);
+  Label3.setCaption(QStringLiteral("电子式表示形成过程所需符号"));
+  Label2.Move(0, 60, 1770, 2445);
+  Label2.setBackColor(0xFFFFFF);
+  Label2.lower();
+  connect(&Label2, &forms::Label::MouseMove, this, &DzsiYJ::Label2_MouseMove);
+  const std::array<QImage, kPaletteItems> pictures = entryPictures();
+  for (int i = 0; i < kPaletteItems; ++i) {
+    const PaletteItem& item = kPalette[i];
+    auto image = std::make_unique<forms::Image>(&Frame12);
+    image->Move(item.left, item.top, item.width, item.height);
+    image->setStretch(true);
+    image->setPicture(pictures[i]);
+    image->setToolTipText(QString::fromUtf8(item.tip));
+    connect(image.get(), &forms::Image::MouseDown, this,
+            [this, i](int, int, float, float) { Image1_MouseDown(i); });
+    connect(image.get(), &forms::Image::MouseMove, this,
+            [this, i](int button, int, float, float) { Image1_MouseMove(i, button); });
+    paletteItems_[i] = std::move(image);
+  }
+  Label3.raise();
+}
+
+void DzsiYJ::Image1_MouseDown(int index) {
+  engine::SharedState& s = engine::shared();
+  s.DropOffsetX = 0;
+  s.DropOffsetY = 0;
+  s.DropAutoTextName = QString::fromUtf8(kPalette[index].entry);
+  s.DropOffsetY = kPalette[index].offsetY;
+  s.DropCallerName = QString::fromLatin1(kFormName);
+  s.DropUseUserTemplate = 0;
+}
+
+void DzsiYJ::Image1_MouseMove(int index, int button) {
+  for (int j = 0; j < kPaletteItems; ++j) Image1(j).setBorderStyle(j == index ? 1 : 0);
+  (void)button;
+}
+
+void DzsiYJ::Label2_MouseMove() {
+  for (int j = 0; j < kPaletteItems; ++j) Image1(j).setBorderStyle(0);
+}
+
+}  // namespace atoms
