@@ -121,6 +121,8 @@ std::shared_ptr<Shape> parseShape(const QStringList& t, Document& doc) {
         const double margin = number(o.values[QStringLiteral("margin")]);
         s->textFrame.marginLeft = s->textFrame.marginRight = margin;
       }
+      if (o.values.contains(QStringLiteral("margintop")))
+        s->textFrame.marginTop = number(o.values[QStringLiteral("margintop")]);
       s->text->insert(0, o.text, s->text->formats().intern(f));
       // The paragraph mark takes the text's size too: a line is as tall as
       // its mark, and a box sized for small text would cut it otherwise.

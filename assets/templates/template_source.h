@@ -22,7 +22,8 @@
 // Shapes outside a drawing float; inside one they are its content. Shape
 // options: autosize noline nofill weight=N fill=N (the fill colour as a BGR
 // number, 0 for black); a text box's size=N and font=NAME (of its text) and
-// margin=N (left and right inside the box, 1 unless given).
+// margin=N (left and right inside the box, 1 unless given), margintop=N (0
+// unless given).
 // Names and texts with blanks are written in double quotes; "#" starts a
 // comment line.
 namespace templates {

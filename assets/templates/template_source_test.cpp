@@ -94,6 +94,7 @@ TEST(TemplateSourceTest, SourceErrorsNameTheLine) {
 TEST(TemplateSourceTest, GroupsAndCurvesFloat) {
   const word::model::Template t = templates::parseTemplateSource(
       u"entry g\ngroup g\nshape a 1 2 2 2 kind=oval noline fill=0\nline b 0 0 4 4\nend\n"
+      u"entry t\ntextbox t 0 0 8 13 margin=0 margintop=1 font=Arial \"X\"\n"
       u"entry c\ncurve c 0 4 5 0 10 4 arrow=end weight=0.5\n"
       u"entry p\npoly p 3 0 0 0 0 9 3 9\n"_s);
   const auto& groups = t.entries.at(0).content->shapes.all();
@@ -106,14 +107,18 @@ TEST(TemplateSourceTest, GroupsAndCurvesFloat) {
   EXPECT_EQ(g.items[0]->fill.color, 0);
   EXPECT_FALSE(g.items[0]->line.visible);
   EXPECT_EQ(QRectF(g.left, g.top, g.width, g.height), QRectF(0, 0, 4, 4));
-  const word::model::Shape& c = *t.entries.at(1).content->shapes.all().at(0);
+  const word::model::Shape& box = *t.entries.at(1).content->shapes.all().at(0);
+  EXPECT_EQ(box.textFrame.marginLeft, 0);
+  EXPECT_EQ(box.textFrame.marginTop, 1);
+  EXPECT_EQ(box.text->formatAt(0).name, u"Arial"_s);
+  const word::model::Shape& c = *t.entries.at(2).content->shapes.all().at(0);
   EXPECT_EQ(c.type, word::model::kFreeform);
   ASSERT_EQ(c.nodes.size(), 3u);
   EXPECT_EQ(c.nodes[1].segmentType, 1);
   EXPECT_EQ(c.line.endArrowheadStyle, 2);
   EXPECT_EQ(c.line.weight, 0.5);
   EXPECT_EQ(QRectF(c.left, c.top, c.width, c.height), QRectF(0, 0, 10, 4));
-  const word::model::Shape& p = *t.entries.at(2).content->shapes.all().at(0);
+  const word::model::Shape& p = *t.entries.at(3).content->shapes.all().at(0);
   EXPECT_EQ(p.type, word::model::kFreeform);
   ASSERT_EQ(p.nodes.size(), 4u);
   EXPECT_EQ(p.nodes[0].segmentType, 0);
