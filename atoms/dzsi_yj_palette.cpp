@@ -3,8 +3,14 @@
 #include <QCursor>
 
 #include "atoms/dzsi_yj.h"
+#include "drop/drop_start.h"
+#include "drop/fcs.h"
+#include "drop/shape_dr.h"
 #include "engine/shared_state.h"
 #include "engine/word_error.h"
+#include "platform/desktop/desktop.h"
+#include "platform/forms/form_registry.h"
+#include "platform/forms/twips.h"
 #include "platform/word/files/docx_template.h"
 #include "platform/word/render/shape_render.h"
 
@@ -52,6 +58,8 @@ std::array<QImage, DzsiYJ::kPaletteItems> entryPictures() {
   return pictures;
 }
 
+const char* shapeDrName() { return drop::shapeDr::kFormName; }
+
 }  // namespace
 
 void DzsiYJ::placePalette() {
@@ -80,19 +88,40 @@ void DzsiYJ::placePalette() {
   Label3.raise();
 }
 
+// Any mouse button starts the drop; the drop window hides the composer and shows it again,
+// formula and all, when the drop ends.
 void DzsiYJ::Image1_MouseDown(int index) {
-  engine::SharedState& s = engine::shared();
-  s.DropOffsetX = 0;
-  s.DropOffsetY = 0;
-  s.DropAutoTextName = QString::fromUtf8(kPalette[index].entry);
-  s.DropOffsetY = kPalette[index].offsetY;
-  s.DropCallerName = QString::fromLatin1(kFormName);
-  s.DropUseUserTemplate = 0;
+  drop::DropRequest request;
+  request.entry = QString::fromUtf8(kPalette[index].entry);
+  request.offsetY = kPalette[index].offsetY;
+  request.preview = Image1(index).Picture();
+  request.callerName = QString::fromLatin1(kFormName);
+  try {
+    drop::StartDrop(request);
+  } catch (const word::AutomationError& error) {
+    // The composer keeps the user's formula whatever went wrong.
+    if (forms::Form* tips = forms::registry().find(QString::fromLatin1(drop::fcs::kFormName)))
+      tips->Unload();
+    if (forms::Form* dropWindow = forms::registry().find(QString::fromLatin1(shapeDrName())))
+      dropWindow->Unload();
+    Show();
+    try {
+      engine::shared().WordApp.setScreenUpdating(true);
+    } catch (const word::AutomationError&) {
+    }
+    engine::HandleWordError(error);
+  }
 }
 
+// With the left button held (a press dragged on), the drop window comes to the pointer.
 void DzsiYJ::Image1_MouseMove(int index, int button) {
   for (int j = 0; j < kPaletteItems; ++j) Image1(j).setBorderStyle(j == index ? 1 : 0);
-  (void)button;
+  if (button != kLeftButton) return;
+  forms::Form* dropWindow = forms::registry().find(QString::fromLatin1(shapeDrName()));
+  if (!dropWindow) return;
+  const QPoint at = desktop::cursor().pos();
+  dropWindow->Move(forms::pixelsToTwipsY(at.x()), forms::pixelsToTwipsY(at.y()));
+  dropWindow->setVisible(true);
 }
 
 void DzsiYJ::Label2_MouseMove() {

@@ -4,6 +4,8 @@
 #include <QTest>
 
 #include "atoms/atoms_fixture.h"
+#include "drop/drop_windows.h"
+#include "drop/shape_dr.h"
 #include "engine/qstring_printer.h"
 #include "shell/hlp.h"
 #include "shell/tools.h"
@@ -15,7 +17,10 @@ namespace {
 
 class DzsiYJTest : public AtomsTest {
  protected:
-  DzsiYJTest() { DzsiYJ::MarkPhase.fill(false); }
+  DzsiYJTest() {
+    drop::defineDropWindows(forms.registry());
+    DzsiYJ::MarkPhase.fill(false);
+  }
 
   DzsiYJ& composer() {
     DzsiYJ* w = shell::touch<DzsiYJ>();
@@ -266,14 +271,16 @@ TEST_F(DzsiYJTest, AWordErrorKeepsTheComposer) {
 
 TEST_F(DzsiYJTest, PaletteItemsStartADropOfTheirEntry) {
   DzsiYJ& w = shown();
+  w.txtDZ(1).setText(u"Cl"_s);
   const struct {
     int index;
     int button;
     QString entry;
     double offsetY;
-  } items[] = {{0, kLeftButton, u"-→"_s, 2.55}, {11, kRightButton, u"Y["_s, 0.75},
-               {12, 4, u"Y＋＋＋"_s, 0},        {13, kLeftButton, u"Y－－－"_s, 0},
-               {5, kLeftButton, u"N:::N"_s, 0}, {10, kLeftButton, u":..:"_s, 0}};
+  } items[] = {{0, kLeftButton, u"-→"_s, 2.55},  {11, kRightButton, u"Y["_s, 0.75},
+               {12, 4, u"Y＋＋＋"_s, 0},         {13, kLeftButton, u"Y－－－"_s, 0},
+               {5, kLeftButton, u"N:::N"_s, 0},  {10, kLeftButton, u":..:"_s, 0},
+               {1, kLeftButton, u"DzsR_j"_s, 0}, {4, kLeftButton, u"Dzs_CC"_s, 0}};
   engine::SharedState& s = engine::shared();
   for (const auto& item : items) {
     SCOPED_TRACE(item.index);
@@ -285,7 +292,31 @@ TEST_F(DzsiYJTest, PaletteItemsStartADropOfTheirEntry) {
     EXPECT_EQ(s.DropOffsetY, item.offsetY);
     EXPECT_EQ(s.DropUseUserTemplate, 0);
     EXPECT_EQ(s.DropCallerName, u"DzsiYJ"_s);
+    EXPECT_FALSE(w.isVisible());
+    drop::shapeDr* dropWindow = shell::find<drop::shapeDr>();
+    ASSERT_NE(dropWindow, nullptr);
+    EXPECT_TRUE(dropWindow->isVisible());
+    // The preview is the palette's picture, the entry as the document will show it.
+    EXPECT_EQ(dropWindow->Image1.Picture(), w.Image1(item.index).Picture());
+    // The right click that ends the drop brings the composer back as it was.
+    Q_EMIT dropWindow->Image1.MouseDown(kRightButton, 0, 1, 1);
+    settle();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.txtDZ(1).Text(), u"Cl"_s);
   }
+}
+
+// Dragged on from a press, the drop window follows the pointer over the palette.
+TEST_F(DzsiYJTest, ADragFromThePaletteBringsTheDropWindow) {
+  DzsiYJ& w = shown();
+  Q_EMIT w.Image1(3).MouseDown(kLeftButton, 0, 0, 0);
+  drop::shapeDr* dropWindow = shell::find<drop::shapeDr>();
+  ASSERT_NE(dropWindow, nullptr);
+  desktop.cursor.setPos({40, 30});
+  Q_EMIT w.Image1(3).MouseMove(kLeftButton, 0, 0, 0);
+  EXPECT_EQ(dropWindow->Left(), 600);
+  EXPECT_EQ(dropWindow->Top(), 450);
+  EXPECT_TRUE(dropWindow->isVisible());
 }
 
 TEST_F(DzsiYJTest, HoverBorderFollowsTheMouse) {
