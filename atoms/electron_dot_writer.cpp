@@ -204,10 +204,11 @@ class FormulaWriter {
     } else if (m_.Element(n - 1).isEmpty()) {
       place([](int p, const QString&) { return QPointF(4.0, p == 5 ? 9.1 : 5.1); });
     } else if (!m_.RightBracket(n - 1).isEmpty()) {
-      // After the neighbour's closing bracket (and its charge), as after an empty neighbour,
-      // but clear of what it drew.
-      const double left = BaseLeft + BaseWidth + 2.0 - BaseLeft;
-      place([&](int p, const QString&) { return QPointF(left, (p == 5 ? 9.1 : 5.1) - BaseTop); });
+      // After the neighbour's closing bracket (and its charge): clear of it, at the heights the
+      // row's side electrons have.
+      place([&](int p, const QString&) {
+        return QPointF(BaseWidth + 2.0, (p == 5 ? 9.1 : 5.1) - BaseTop);
+      });
     } else if (hasMark(n - 1, 1) || hasMark(n - 1, 2)) {
       // Level with the neighbour's last right electron.
       place([](int p, const QString& e) {

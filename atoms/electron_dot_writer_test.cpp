@@ -165,30 +165,35 @@ TEST_F(ElectronDotWriterTest, LoneElectrons) {
                          u"电子对8 9.5,13.05"_s, u"电子对9 18,6.9"_s}));
 }
 
-// Atom 2's left electrons by its own bracket and its neighbour, a nitrogen whose right
-// electrons are a dot over a cross.
+// Atom 2's left electrons by its own bracket and its neighbour, a nitrogen with or without a
+// pair of right electrons.
 TEST_F(ElectronDotWriterTest, LeftElectronsOfTheSecondAtom) {
   const struct {
     const char* name;
     bool ownBracket;
     QString neighbour;
     std::initializer_list<int> neighbourRight;
+    bool neighbourBracket;
     QString mark5, mark6;
   } cases[] = {
       // A: from the own bracket, which stands 2 right of the neighbour's last electron (at 14,
       // 2 wide) and has its top at 1.2.
-      {"A", true, u"N"_s, {1, 2}, u"22,9.1"_s, u"22,5.1"_s},
+      {"A", true, u"N"_s, {1, 2}, false, u"22,9.1"_s, u"22,5.1"_s},
       // B: level with the neighbour's last right electron, 4 pt on.
-      {"B", false, u"N"_s, {1, 2}, u"18,9.1"_s, u"18,5.1"_s},
+      {"B", false, u"N"_s, {1, 2}, false, u"18,9.1"_s, u"18,5.1"_s},
       // C: in the places of the neighbour's missing right electrons, right of its symbol.
-      {"C", false, u"N"_s, {}, u"14,9.1"_s, u"14,5.1"_s},
+      {"C", false, u"N"_s, {}, false, u"14,9.1"_s, u"14,5.1"_s},
       // D: no neighbour: as the first atom without a bracket.
-      {"D", false, QString(), {}, u"4,9.1"_s, u"4,5.1"_s},
+      {"D", false, QString(), {}, false, u"4,9.1"_s, u"4,5.1"_s},
+      // After the neighbour's closing bracket (at 15.5, 3 wide): 2 clear of it, at the row's
+      // heights.
+      {"]", false, u"N"_s, {1, 2}, true, u"20.5,9.1"_s, u"20.5,5.1"_s},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     m.ClearAll();
     if (!c.neighbour.isEmpty()) fill(1, c.neighbour, c.neighbourRight);
+    if (c.neighbourBracket) m.PressRightBracket(kLeftClick, 1);
     if (c.ownBracket) m.PressLeftBracket(kLeftClick, 2);
     fill(2, u"O"_s, {5, 6});
     engine::shared().ShapeCounter = 100;
