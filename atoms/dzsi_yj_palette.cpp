@@ -1,18 +1,16 @@
 // The composer's palette: the signs for writing how a compound forms, each dropped into the
 // document by the drop window.
-#include <QCursor>
 
 #include "atoms/dzsi_yj.h"
 #include "drop/drop_start.h"
 #include "drop/fcs.h"
 #include "drop/shape_dr.h"
+#include "engine/entry_preview.h"
 #include "engine/shared_state.h"
 #include "engine/word_error.h"
 #include "platform/desktop/desktop.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/twips.h"
-#include "platform/word/files/docx_template.h"
-#include "platform/word/render/shape_render.h"
 
 namespace atoms {
 namespace {
@@ -40,24 +38,6 @@ constexpr PaletteItem kPalette[DzsiYJ::kPaletteItems] = {
     {1500, 1290, 105, 105, "", "Y－－－", 0},
 };
 
-// The pictures of the palette, drawn from the shared template's entries as they will appear
-// in the document at 100 %; an entry the template lacks has no picture.
-std::array<QImage, DzsiYJ::kPaletteItems> entryPictures() {
-  std::array<QImage, DzsiYJ::kPaletteItems> pictures;
-  try {
-    word::model::Template t = word::docx::readTemplate(engine::shared().TemplatePath);
-    for (int i = 0; i < DzsiYJ::kPaletteItems; ++i) {
-      const word::model::AutoTextEntry* entry = t.find(QString::fromUtf8(kPalette[i].entry));
-      if (!entry) continue;
-      std::vector<const word::model::Shape*> shapes;
-      for (const auto& s : entry->content->shapes.all()) shapes.push_back(s.get());
-      if (!shapes.empty()) pictures[i] = word::model::renderShapes(shapes);
-    }
-  } catch (const word::AutomationError&) {
-  }
-  return pictures;
-}
-
 const char* shapeDrName() { return drop::shapeDr::kFormName; }
 
 }  // namespace
@@ -71,13 +51,14 @@ void DzsiYJ::placePalette() {
   Label2.setBackColor(0xFFFFFF);
   Label2.lower();
   connect(&Label2, &forms::Label::MouseMove, this, &DzsiYJ::Label2_MouseMove);
-  const std::array<QImage, kPaletteItems> pictures = entryPictures();
   for (int i = 0; i < kPaletteItems; ++i) {
     const PaletteItem& item = kPalette[i];
     auto image = std::make_unique<forms::Image>(&Frame12);
     image->Move(item.left, item.top, item.width, item.height);
     image->setStretch(true);
-    image->setPicture(pictures[i]);
+    // The entry as the document will show it at 100 %; the drop window's preview too.
+    image->setPicture(
+        engine::EntryPreview(engine::shared().TemplatePath, QString::fromUtf8(item.entry)));
     image->setToolTipText(QString::fromUtf8(item.tip));
     connect(image.get(), &forms::Image::MouseDown, this,
             [this, i](int, int, float, float) { Image1_MouseDown(i); });
