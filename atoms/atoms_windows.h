@@ -6,7 +6,7 @@ class FormRegistry;
 
 namespace atoms {
 
-// Defines the atomic structure window in a registry.
+// Defines the atomic structure window and the electron-dot composer in a registry.
 void defineAtomsWindows(forms::FormRegistry& registry);
 
 }  // namespace atoms

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "assets/templates/template_source.h"
 #include "atoms/atoms_fixture.h"
 #include "engine/both_providers.h"
 #include "engine/qstring_printer.h"
+#include "platform/word/files/docx_template.h"
 
 using namespace Qt::StringLiterals;
 
@@ -184,6 +186,41 @@ TEST_F(ShellDiagramWriterTest, AMissingTemplateIsReported) {
   EXPECT_EQ(prompts().size(), 1);
   EXPECT_EQ(document().shapes().count(), 0);
   EXPECT_EQ(shell::find<tavoYZ>(), &w);
+}
+
+// A diagram whose entry lacks a shape stops at that shape: the failure is reported, and what
+// was inserted and written so far stays, ungrouped, with the caret where it was.
+TEST_F(ShellDiagramWriterTest, AFailureHalfWayLeavesWhatWasWritten) {
+  engine::SharedState& s = engine::shared();
+  s.WordApp.addIns().item(s.TemplatePath).remove();
+  word::model::Template t = templates::parseTemplateSource(
+      u"entry 原子结构3\n"
+      u"shape 荷电核数 0 20 26 26 kind=oval nofill\n"
+      u"textbox 核电荷数 3 27.5 23 11 \"+1\"\n"
+      u"textbox N1N 34 15 12 31 \")\"\n"
+      u"textbox N2N 53 13 13 35 \")\"\n"
+      u"textbox N3N 72 11 14 38 \")\"\n"
+      u"textbox 第一层N 26.7 27.5 12 11 \"0\"\n"
+      u"textbox 第二层N 46.3 27.5 12 11 \"0\"\n"_s);
+  t.fullName = inFolder(u"short.dot"_s);
+  word::docx::writeTemplate(t, word::model::ListGalleries(), t.fullName);
+  s.TemplatePath = t.fullName;
+  s.WordApp.addIns().add(s.TemplatePath);
+  const word::Selection sel = s.WordApp.selection();
+  sel.typeText(u"Na "_s);
+  window().Txz.setText(u"11"_s);
+  insert();
+  EXPECT_EQ(prompts().size(), 1);
+  const word::Shapes shapes = document().shapes();
+  ASSERT_EQ(shapes.count(), 7);
+  for (int i = 1; i <= 7; ++i) EXPECT_NE(shapes.item(i).type(), 6) << i;
+  const auto text = [&](const QString& name) {
+    return shapes.item(name).textFrame().textRange().text().trimmed();
+  };
+  EXPECT_EQ(text(u"核电荷数"_s), u"+11"_s);
+  EXPECT_EQ(text(u"第一层N"_s), u"2"_s);
+  EXPECT_EQ(text(u"第二层N"_s), u"8"_s);
+  EXPECT_EQ(sel.start(), 3);
 }
 
 // Both writers work the same across processes: sodium's diagram, then its configuration typed

@@ -1,6 +1,7 @@
 #include "apps/corvane/window_table.h"
 
 #include "atoms/atoms_windows.h"
+#include "drop/drop_windows.h"
 #include "input/input_windows.h"
 #include "platform/forms/form_registry.h"
 #include "shell/shell_windows.h"
@@ -9,8 +10,6 @@ namespace corvane {
 
 const QStringList& namesNotBuilt() {
   static const QStringList names = {
-      // electron-dot windows
-      QStringLiteral("DzsiYJ"),
       // chain structures and rings
       QStringLiteral("frmYJjg"), QStringLiteral("frmYJjg1"), QStringLiteral("frmYJjg2"),
       // picture palettes
@@ -29,6 +28,7 @@ void defineProgramWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   shell::defineShellWindows(registry, anotherCopyRuns);
   input::defineInputWindows(registry);
   atoms::defineAtomsWindows(registry);
+  drop::defineDropWindows(registry);
   for (const QString& name : namesNotBuilt()) registry.declare(name);
 }
 

@@ -33,12 +33,18 @@ QStringList shapeNames(const word::model::AutoTextEntry& e) {
 // Every entry the program asks for is there, spelled exactly so.
 TEST(TemplateSourceTest, ShippedTemplatesHoldTheEntriesAskedFor) {
   const auto tavo = readSources("tavo");
-  const QStringList asked = {u"焓变"_s,         u"==="_s,       u"0-→"_s,        u"-→"_s,
-                             u"可逆号"_s,       u"加热D"_s,     u"催化剂加热"_s, u"催化剂加热N"_s,
-                             u"有机反应箭号"_s, u"myjcD"_s,     u"myjcN"_s,      u"myjcY"_s,
-                             u"myjcSD"_s,       u"myjcSN"_s,    u"myjcSY"_s,     u"原子结构1"_s,
-                             u"原子结构2"_s,    u"原子结构3"_s, u"原子结构4"_s,  u"原子结构5"_s,
-                             u"原子结构6"_s,    u"原子结构7"_s};
+  const QStringList asked = {
+      u"焓变"_s, u"==="_s, u"0-→"_s, u"-→"_s, u"可逆号"_s, u"加热D"_s, u"催化剂加热"_s,
+      u"催化剂加热N"_s, u"有机反应箭号"_s, u"myjcD"_s, u"myjcN"_s, u"myjcY"_s, u"myjcSD"_s,
+      u"myjcSN"_s, u"myjcSY"_s, u"原子结构1"_s, u"原子结构2"_s, u"原子结构3"_s, u"原子结构4"_s,
+      u"原子结构5"_s, u"原子结构6"_s, u"原子结构7"_s, u"0Y01"_s, u"Y_Txt"_s, u"Y_J01"_s, u"Y_J02"_s,
+      u"Y_J03"_s, u"Y_J04"_s, u"Y_J05"_s, u"Y_J06"_s, u"Y_J07"_s, u"Y_J08"_s, u"Y_J09"_s,
+      u"Y_J10"_s, u"Y_J11"_s, u"Y_J12"_s,
+      // electron-dot formulas and the signs of their palette
+      u"Y[["_s, u"Y]]"_s, u"DZSc1"_s, u"DZSd1"_s, u"DZSc2"_s, u"DZSd2"_s, u"电子式qtw"_s, u"Y0"_s,
+      u"Y1"_s, u"Y2"_s, u"Y3"_s, u"Y4"_s, u"Y5"_s, u"Y6"_s, u"Y7"_s, u"Y8"_s, u"Y9"_s, u"Y＋"_s,
+      u"Y－"_s, u"DzsR_j"_s, u"DzsL_j"_s, u"Dzs_DD"_s, u"Dzs_CC"_s, u"N:::N"_s, u":::"_s, u"..."_s,
+      u".."_s, u".*"_s, u":..:"_s, u"Y["_s, u"Y＋＋＋"_s, u"Y－－－"_s};
   for (const QString& name : asked)
     EXPECT_TRUE(const_cast<word::model::Template&>(tavo).find(name)) << name.toStdString();
   // A shell diagram: the nucleus and its charge, then per shell its arc and its count.

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/forms/control_error.h"
+
 namespace forms {
 
 Image::Image(QWidget* parent) : Control(parent) { setMouseTracking(true); }
@@ -23,6 +25,7 @@ void Image::copyPropertiesFrom(const Image& from) {
   copyControlProperties(from);
   picture_ = from.picture_;
   stretch_ = from.stretch_;
+  borderStyle_ = from.borderStyle_;
   update();
 }
 
@@ -30,14 +33,26 @@ void Image::fitToPicture() {
   if (!stretch_ && !picture_.isNull()) resize(picture_.size());
 }
 
+void Image::setBorderStyle(int style) {
+  if (style != 0 && style != 1) throw ControlError(380, QStringLiteral("Invalid property value"));
+  if (style == borderStyle_) return;
+  borderStyle_ = style;
+  update();
+}
+
 void Image::paintEvent(QPaintEvent*) {
-  if (picture_.isNull()) return;
   QPainter painter(this);
-  if (stretch_) {
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), picture_);
-  } else {
-    painter.drawImage(0, 0, picture_);
+  if (!picture_.isNull()) {
+    if (stretch_) {
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      painter.drawImage(rect(), picture_);
+    } else {
+      painter.drawImage(0, 0, picture_);
+    }
+  }
+  if (borderStyle_ == 1) {
+    painter.setPen(QColor(Qt::black));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
 }
 

@@ -32,6 +32,10 @@ class Image : public Control<QWidget> {
   bool Stretch() const { return stretch_; }
   // Turning Stretch off gives the image its picture's size again.
   void setStretch(bool stretch);
+  // 0 none, 1 fixed single: a thin line of the window-frame colour round the image, over the
+  // picture's edge. Others raise 380.
+  int BorderStyle() const { return borderStyle_; }
+  void setBorderStyle(int style);
 
   // A new element of an image array: everything of `from` but its index.
   void copyPropertiesFrom(const Image& from);
@@ -55,6 +59,7 @@ class Image : public Control<QWidget> {
 
   QImage picture_;
   bool stretch_ = false;
+  int borderStyle_ = 0;
   MouseClicks clicks_;
 };
 

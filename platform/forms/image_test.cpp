@@ -6,6 +6,7 @@
 
 #include "platform/desktop/fake_desktop.h"
 #include "platform/forms/control_array.h"
+#include "platform/forms/control_error.h"
 #include "platform/forms/frame.h"
 
 namespace {
@@ -93,6 +94,32 @@ TEST(ImageTest, APictureIsDrawnAtItsSizeOrStretchedAndTheContainerShowsElsewhere
     EXPECT_EQ(unstretched.pixel(p.at), p.unstretched) << p.at.x() << "," << p.at.y();
     EXPECT_EQ(stretched.pixel(p.at), p.stretched) << p.at.x() << "," << p.at.y();
   }
+}
+
+// A fixed single border is a thin dark frame round the image, over the picture's edge, and
+// goes again with style 0; other styles are refused.
+TEST(ImageTest, TheBorderFramesTheImage) {
+  desktop::FakeDesktop desk;
+  Frame field;
+  field.setBorderStyle(Frame::kNoBorder);
+  field.setBackColor(desktop::kWhite);
+  field.resize(50, 50);
+  Image image(&field);
+  image.setStretch(true);
+  image.setGeometry(10, 10, 20, 20);
+  image.setBorderStyle(1);
+  QImage shown = field.grab().toImage();
+  EXPECT_EQ(shown.pixel(10, 15), qRgb(0, 0, 0));
+  EXPECT_EQ(shown.pixel(29, 29), qRgb(0, 0, 0));
+  EXPECT_EQ(shown.pixel(15, 15), qRgb(255, 255, 255));
+  image.setPicture(quarteredPicture(10, 10));
+  shown = field.grab().toImage();
+  EXPECT_EQ(shown.pixel(15, 10), qRgb(0, 0, 0));
+  EXPECT_EQ(shown.pixel(15, 15), qRgb(255, 0, 0));
+  image.setBorderStyle(0);
+  EXPECT_EQ(field.grab().toImage().pixel(15, 10), qRgb(255, 0, 0));
+  EXPECT_THROW(image.setBorderStyle(2), ControlError);
+  EXPECT_EQ(image.BorderStyle(), 0);
 }
 
 TEST(ImageTest, MouseEventsComeInTwipsAndADisabledImageLeavesThemToItsContainer) {

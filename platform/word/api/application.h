@@ -17,6 +17,12 @@ class View : public Object {
   bool showHiddenText() const { return get(QStringLiteral("ShowHiddenText")).toBool(); }
   void setShowHiddenText(bool v) const { put(QStringLiteral("ShowHiddenText"), v); }
   void setShowParagraphs(bool v) const { put(QStringLiteral("ShowParagraphs"), v); }
+  int type() const { return get(QStringLiteral("Type")).toInt(); }
+  void setType(int v) const { put(QStringLiteral("Type"), v); }
+  bool displayPageBoundaries() const {
+    return get(QStringLiteral("DisplayPageBoundaries")).toBool();
+  }
+  void setDisplayPageBoundaries(bool v) const { put(QStringLiteral("DisplayPageBoundaries"), v); }
   int zoom() const {
     return Object(object(QStringLiteral("Zoom"))).get(QStringLiteral("Percentage")).toInt();
   }
