@@ -17,6 +17,12 @@ class View : public Object {
   bool showHiddenText() const { return get(QStringLiteral("ShowHiddenText")).toBool(); }
   void setShowHiddenText(bool v) const { put(QStringLiteral("ShowHiddenText"), v); }
   void setShowParagraphs(bool v) const { put(QStringLiteral("ShowParagraphs"), v); }
+  int type() const { return get(QStringLiteral("Type")).toInt(); }
+  void setType(int v) const { put(QStringLiteral("Type"), v); }
+  bool displayPageBoundaries() const {
+    return get(QStringLiteral("DisplayPageBoundaries")).toBool();
+  }
+  void setDisplayPageBoundaries(bool v) const { put(QStringLiteral("DisplayPageBoundaries"), v); }
   int zoom() const {
     return Object(object(QStringLiteral("Zoom"))).get(QStringLiteral("Percentage")).toInt();
   }
@@ -39,8 +45,8 @@ class Window : public Object {
     const VariantArray& v = box.toArray();
     return QRect(v.at(0).toInt(), v.at(1).toInt(), v.at(2).toInt(), v.at(3).toInt());
   }
-  void scrollIntoView(const Range& range) const {
-    run(QStringLiteral("ScrollIntoView"), {Variant(range.dispatch()), true});
+  void scrollIntoView(const Range& range, bool start = true) const {
+    run(QStringLiteral("ScrollIntoView"), {Variant(range.dispatch()), start});
   }
   void smallScroll(int down, int up = 0, int toRight = 0, int toLeft = 0) const {
     run(QStringLiteral("SmallScroll"), {down, up, toRight, toLeft});

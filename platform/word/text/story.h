@@ -26,6 +26,7 @@ struct ViewOptions {
   bool showHiddenText = false;
   bool showParagraphs = false;
   bool displayRulers = true;
+  bool displayPageBoundaries = true;
   int type = 3;  // wdPrintView
   int zoom = 100;
 };
