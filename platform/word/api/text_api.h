@@ -260,7 +260,7 @@ class Selection : public TextSpan {
   // PasteSpecial with DataType (wdPasteText, wdPasteMetafilePicture, ...) and Placement.
   void pasteSpecial(int dataType, int placement = 0) const {
     run(QStringLiteral("PasteSpecial"),
-        {Variant::missing(), Variant::missing(), placement, Variant::missing(), dataType});
+         {Variant::missing(), Variant::missing(), placement, Variant::missing(), dataType});
   }
   // The selected shapes, or the text box being typed in (see shape_api.h).
   Shape shapeRange() const;
