@@ -4,6 +4,9 @@
 #include <QMouseEvent>
 #include <cmath>
 
+#include "drop/drop_placement.h"
+#include "drop/fcs.h"
+#include "drop/shape_dr.h"
 #include "drop/text_box_drop_hooks.h"
 #include "drop/text_box_drop_names.h"
 #include "drop/text_box_drop_sequence.h"
@@ -25,7 +28,6 @@ namespace shape_dr_ll {
 constexpr int kAlpha = 200;
 constexpr int kPrintLayout = 3;
 constexpr int kSubscriptOutOfRange = 9;
-constexpr int kFollowMs = 1;
 // The pointer's hot spot sits this far inside the window's corner, over the text.
 constexpr int kPointerInsetTwips = 25;
 constexpr double kBoxMarginLeft = 3.12;  // points
@@ -34,6 +36,7 @@ const QString kSameSizeWarning =
     QStringLiteral("当前文本框内容过长,不宜缩短至上一文本框大小.将调整为适宜大小!");
 constexpr int kExclamationOk = 48;
 // The windows a placement may have been started from and shows again at its end.
+// (The drop window shows more callers again; these are the ones this window knows.)
 const QStringList kCallers = {QStringLiteral("frmYQW"), QStringLiteral("C60"),
                               QStringLiteral("DzsiYJ"), QStringLiteral("frmYJjg2"),
                               QStringLiteral("Ktt")};
@@ -75,13 +78,14 @@ void shapeDrLL::Form_Load() {
     s.TextBoxMode = 1;
     ShowTextBoxTips();
   }
-  Timer1->start(kFollowMs);
+  SavedKeyboardLayout = desktop::keyboard().current();
+  desktop::keyboard().activate(shapeDr::kDropKeyboardLayout);
+  if (!canFollowPointer()) followPointer(*this, kPointerInsetTwips);  // tells the user once
+  Timer1->start(kFollowIntervalMs);
 }
 
 void shapeDrLL::Timer1_Timer() {
-  const QPoint at = desktop::cursor().pos();
-  const int t = desktop::screen().twipsPerPixelY();
-  Move(at.x() * t - kPointerInsetTwips, at.y() * t - kPointerInsetTwips);
+  if (canFollowPointer()) followPointer(*this, kPointerInsetTwips);
 }
 
 void shapeDrLL::Form_MouseMove(int button, int, float, float) {
@@ -204,7 +208,8 @@ void shapeDrLL::placeBox(const word::View& view) {
 
 void shapeDrLL::clickFailed(int errorNumber) {
   const word::Application app = engine::shared().WordApp;
-  if (forms::Form* tips = forms::registry().find(QStringLiteral("fcs"))) tips->Unload();
+  desktop::keyboard().activate(SavedKeyboardLayout);
+  UnloadKeyTips();
   Unload();
   // The anchor only marks where the box goes; it must not stay behind.
   engine::step(engine::ignoreError,
@@ -218,15 +223,19 @@ void shapeDrLL::endPlacement() {
   if (s.LastBoxWidth != 0) {
     if (BlockDiagramOptions* options = blockDiagramOptions()) options->enableSameSize();
   }
-  if (kCallers.contains(s.DropCallerName)) {
-    forms::Form* caller = forms::registry().touch(s.DropCallerName);
-    if (caller && !caller->isVisible()) caller->Show();
-  }
-  if (forms::Form* tips = forms::registry().find(QStringLiteral("fcs"))) tips->Unload();
+  if (kCallers.contains(s.DropCallerName)) ShowDropCaller(s.DropCallerName);
+  UnloadKeyTips();
   Unload();
+  desktop::keyboard().activate(SavedKeyboardLayout);
 }
 
-void shapeDrLL::ShowTextBoxTips() {}
+void shapeDrLL::ShowTextBoxTips() {
+  fcs* tips = forms::registry().touch<fcs>(QString::fromLatin1(fcs::kFormName));
+  if (!tips) return;
+  tips->Frame1.setVisible(false);
+  tips->Frame6.setVisible(true);
+  tips->Show();
+}
 
 void shapeDrLL::showNotice(const QString& text) {
   auto* notice = forms::registry().touch<shell::YMPB>(QString::fromLatin1(shell::YMPB::kFormName));

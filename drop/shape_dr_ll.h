@@ -39,6 +39,8 @@ class shapeDrLL : public forms::Form {
   QString CurrentBoxName;
   // The text being placed, taken from the label at each click.
   QString CurrentBoxText;
+  // The thread's keyboard layout when the window loaded, active again at its end.
+  quint32 SavedKeyboardLayout = 0;
   int BoxScreenLeft = 0;  // pixels: where the word processor shows the new box
   int BoxScreenTop = 0;
   int BoxScreenWidth = 0;

@@ -1,4 +1,7 @@
+#include "drop/shape_dr.h"
 #include "drop/shape_dr_ll.h"
+#include "drop/shape_geometry_keys.h"
+#include "drop/shape_keys.h"
 #include "drop/text_box_drop_hooks.h"
 #include "drop/text_box_drop_keys.h"
 #include "drop/text_box_drop_names.h"
@@ -76,8 +79,9 @@ void shapeDrLL::Form_KeyDown(int keyCode, int shift) {
       break;
     }
     case TextBoxKey::End:
+      desktop::keyboard().activate(SavedKeyboardLayout);
       Unload();
-      if (forms::Form* tips = forms::registry().find(QStringLiteral("fcs"))) tips->Unload();
+      UnloadKeyTips();
       quietly([&] { doc.shapes().item(kAnchorName).remove(); });
       thaw();
       break;
@@ -144,14 +148,14 @@ void shapeDrLL::Form_KeyDown(int keyCode, int shift) {
       break;
     }
     case TextBoxKey::CloseTips:
-      if (forms::Form* tips = forms::registry().find(QStringLiteral("fcs"))) tips->Unload();
+      UnloadKeyTips();
       activateWindow();
       setFocus();
       break;
     case TextBoxKey::ToggleTips:
       s.TipsHidden = ~s.TipsHidden;
       if (s.TipsHidden == -1) {
-        if (forms::Form* tips = forms::registry().find(QStringLiteral("fcs"))) tips->Unload();
+        UnloadKeyTips();
         showNotice(kTipsOffNotice);
       } else {
         ShowTextBoxTips();
@@ -160,6 +164,10 @@ void shapeDrLL::Form_KeyDown(int keyCode, int shift) {
       setFocus();
       break;
     case TextBoxKey::Geometry:
+      // The same moves, turns and scales as the drop window's shape keys.
+      if (const ShapeKey* key = findShapeKey(shapeKeys(), keyCode, shift)) {
+        applyGeometryKey(*key, box);
+      }
       break;
     case TextBoxKey::ScrollDown:
       quietly([&] { doc.activeWindow().smallScroll(1); });

@@ -1,5 +1,7 @@
 #include <array>
 
+#include "drop/fcs.h"
+#include "drop/shape_dr.h"
 #include "drop/shape_dr_ll.h"
 #include "drop/text_box_drop_fixture.h"
 #include "shell/ympb.h"
@@ -219,6 +221,90 @@ TEST_F(TextBoxKeysTest, ScrollKeysScrollTheDocumentWindow) {
   for (const char key : {'X', 'C', 'Z', 'V'}) press(key);
   EXPECT_EQ(scrolls, (std::vector<std::array<int, 4>>{
                          {1, 0, 0, 0}, {-1, 0, 0, 0}, {0, 0, 0, -1}, {0, 0, 0, 1}}));
+}
+
+TEST_F(TextBoxKeysTest, MoveKeysTakeFineStepsWithCtrlAloneAndScaleKeysActAsShapeKeys) {
+  const word::Shape box = place(u"A"_s, 60, 90);
+  struct Case {
+    int key;
+    int shift;
+    double dTop, dLeft;
+  };
+  const Case cases[] = {
+      {'W', kCtrl, -0.25, 0},
+      {'W', 0, -2.5, 0},
+      {'W', kShift, -2.5, 0},
+      {'W', kAlt, -2.5, 0},
+      {'W', kCtrl | kShift, -2.5, 0},
+      {40, kCtrl, 0.25, 0},
+      {'A', 0, 0, -2.5},
+      {39, kCtrl, 0, 0.25},
+  };
+  for (const Case& c : cases) {
+    const double top = box.top(), left = box.left();
+    press(c.key, c.shift);
+    EXPECT_DOUBLE_EQ(box.top() - top, c.dTop) << c.key << " mask " << c.shift;
+    EXPECT_DOUBLE_EQ(box.left() - left, c.dLeft) << c.key << " mask " << c.shift;
+  }
+  const double width = box.width();
+  press('9');
+  EXPECT_NEAR(box.width(), width * 1.1, 0.01);
+  press('9', kCtrl);
+  EXPECT_NEAR(box.width(), width * 1.1 * 0.9, 0.01);
+  const double height = box.height();
+  press(8);  // Backspace: smaller, keeping the proportions
+  EXPECT_NEAR(box.height(), height * 0.95, 0.05);
+  press('4');
+  EXPECT_DOUBLE_EQ(box.rotation(), 90);
+}
+
+TEST_F(TextBoxKeysTest, TheKeyTipsShowTheTextBoxPanelAndKeysNAndQCloseThem) {
+  engine::SharedState& s = engine::shared();
+  cursor();
+  EXPECT_EQ(s.TextBoxMode, 1);
+  auto* tips = static_cast<fcs*>(forms::registry().find(u"fcs"_s));
+  ASSERT_NE(tips, nullptr);
+  EXPECT_TRUE(tips->isVisible());
+  EXPECT_FALSE(tips->Frame1.isVisibleTo(tips));
+  EXPECT_TRUE(tips->Frame6.isVisibleTo(tips));
+
+  press('N');
+  settle();
+  EXPECT_EQ(s.TipsHidden, -1);
+  EXPECT_FALSE(forms::registry().isLoaded(u"fcs"_s));
+  EXPECT_EQ(notice(), u"将不显示提示窗口,您可以再次按下N键以显示提示窗口."_s);
+  closeNotice();
+  press('N');
+  EXPECT_EQ(s.TipsHidden, 0);
+  EXPECT_TRUE(forms::registry().isLoaded(u"fcs"_s));
+  EXPECT_TRUE(notice().isEmpty());
+
+  press('Q');
+  settle();
+  EXPECT_FALSE(forms::registry().isLoaded(u"fcs"_s));
+  EXPECT_EQ(s.TipsHidden, 0);
+  EXPECT_EQ(s.TextBoxMode, 1);
+}
+
+TEST_F(TextBoxKeysTest, HiddenTipsStayClosedAndTheModeIsLeftAlone) {
+  engine::SharedState& s = engine::shared();
+  s.TipsHidden = -1;
+  cursor();
+  EXPECT_FALSE(forms::registry().isLoaded(u"fcs"_s));
+  EXPECT_EQ(s.TextBoxMode, 0);
+}
+
+TEST_F(TextBoxKeysTest, TheKeyboardLayoutIsSwitchedWhileTheWindowIsOpen) {
+  const quint32 before = desktop.keyboard.current();
+  cursor();
+  EXPECT_EQ(desktop.keyboard.current(), shapeDr::kDropKeyboardLayout);
+  press(' ');
+  settle();
+  EXPECT_EQ(desktop.keyboard.current(), before);
+  cursor();
+  cursor().Form_MouseDown(2, 0, 0, 0);
+  settle();
+  EXPECT_EQ(desktop.keyboard.current(), before);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "drop/shape_dr_ll.h"
 
+#include "drop/drop_placement.h"
 #include "drop/text_box_drop_fixture.h"
 
 namespace drop {
@@ -197,7 +198,7 @@ TEST_F(TextBoxDropTest, AWindowForFilledBoxesIsOpaque) {
 TEST_F(TextBoxDropTest, TheWindowFollowsThePointer) {
   desktop.cursor.setPos({300, 400});
   cursor();
-  desktop.timers.advance(1);
+  desktop.timers.advance(kFollowIntervalMs);
   // 25 twips up and left of the pointer, in whole pixels.
   EXPECT_EQ(cursor().pos(),
             QPoint(forms::twipsToPixelsX(300 * 15 - 25), forms::twipsToPixelsY(400 * 15 - 25)));

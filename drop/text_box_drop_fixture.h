@@ -3,6 +3,7 @@
 #include <QRect>
 #include <cmath>
 
+#include "drop/drop_windows.h"
 #include "drop/shape_dr_ll.h"
 #include "drop/text_box_drop_hooks.h"
 #include "engine/shared_state.h"
@@ -35,8 +36,7 @@ class TextBoxDropTest : public shell::ShellTest {
   static constexpr int kPageTopPx = 200;
 
   TextBoxDropTest() {
-    forms.registry().define(QString::fromLatin1(shapeDrLL::kFormName),
-                            [] { return new shapeDrLL; });
+    defineDropWindows(forms.registry());
     installTemplate(QStringLiteral("tavo.dot"));
     engine::SharedState& s = engine::shared();
     s.TemplatePath = inFolder(QStringLiteral("tavo.dot"));

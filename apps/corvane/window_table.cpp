@@ -1,6 +1,7 @@
 #include "apps/corvane/window_table.h"
 
 #include "atoms/atoms_windows.h"
+#include "drop/drop_windows.h"
 #include "input/input_windows.h"
 #include "platform/forms/form_registry.h"
 #include "shell/shell_windows.h"
@@ -29,6 +30,7 @@ void defineProgramWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   shell::defineShellWindows(registry, anotherCopyRuns);
   input::defineInputWindows(registry);
   atoms::defineAtomsWindows(registry);
+  drop::defineDropWindows(registry);
   for (const QString& name : namesNotBuilt()) registry.declare(name);
 }
 

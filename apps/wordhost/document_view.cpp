@@ -61,11 +61,15 @@ double DocumentView::scale() const {
   return zoom / 100.0 * app_->pixelsPerInch / 72.0;
 }
 
+int DocumentView::pageGap() const {
+  return renderer_ && !renderer_->document()->view().displayPageBoundaries ? 0 : kGap;
+}
+
 QPointF DocumentView::pageOrigin(int page) const {
   const QSizeF size = renderer_->pageSize() * scale();
   const double x = std::max<double>(kGap, (viewport()->width() - size.width()) / 2);
   return QPointF(x - horizontalScrollBar()->value(),
-                 kGap + (page - 1) * (size.height() + kGap) - verticalScrollBar()->value());
+                 kGap + (page - 1) * (size.height() + pageGap()) - verticalScrollBar()->value());
 }
 
 void DocumentView::updateScrollBars() {
@@ -77,7 +81,7 @@ void DocumentView::updateScrollBars() {
   const QSizeF page = renderer_->pageSize() * scale();
   const int pages = renderer_->pageCount();
   const int width = int(page.width()) + 2 * kGap;
-  const int height = int(pages * (page.height() + kGap)) + kGap;
+  const int height = int(pages * (page.height() + pageGap()) - pageGap()) + 2 * kGap;
   horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
   horizontalScrollBar()->setPageStep(viewport()->width());
   verticalScrollBar()->setRange(0, std::max(0, height - viewport()->height()));
@@ -145,7 +149,8 @@ void DocumentView::paintCaret(QPainter& p) {
 std::optional<word::model::PagePoint> DocumentView::pagePointAtViewport(QPointF pixel) const {
   if (!renderer_) return std::nullopt;
   const QSizeF size = renderer_->pageSize() * scale();
-  const int page = int(std::floor((pixel.y() - pageOrigin(1).y()) / (size.height() + kGap))) + 1;
+  const int page =
+      int(std::floor((pixel.y() - pageOrigin(1).y()) / (size.height() + pageGap()))) + 1;
   if (page < 1 || page > renderer_->pageCount()) return std::nullopt;
   const QPointF point = (pixel - pageOrigin(page)) / scale();
   if (point.x() < 0 || point.y() < 0 || point.x() > renderer_->pageSize().width() ||
@@ -175,6 +180,8 @@ QRect DocumentView::screenRect(const word::model::Shape& shape) const {
 void DocumentView::scrollIntoView(int pos) {
   if (!renderer_) return;
   auto& doc = *renderer_->document();
+  // A position the main text does not reach (a caller's stale one) scrolls to its end.
+  pos = std::clamp(pos, 0, std::max(0, doc.mainStory()->length() - 1));
   const auto place = doc.layoutFor(doc.mainStory()).place(pos);
   const QPointF at = pageOrigin(place.page) + QPointF(place.x, place.y) * scale();
   const double line = doc.measurer->lineHeight(doc.mainStory()->formatAt(pos)) * scale();

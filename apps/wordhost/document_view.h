@@ -64,6 +64,8 @@ class DocumentView : public QAbstractScrollArea {
 
  private:
   double scale() const;  // pixels to a point
+  // Pixels between two pages: none while the page boundaries are hidden.
+  int pageGap() const;
   // A page's top-left corner in viewport pixels.
   QPointF pageOrigin(int page) const;
   std::optional<word::model::PagePoint> pagePointAtViewport(QPointF pixel) const;
@@ -77,7 +79,7 @@ class DocumentView : public QAbstractScrollArea {
   std::shared_ptr<word::model::Application> app_;
   std::unique_ptr<word::model::DocumentRenderer> renderer_;
   std::optional<int> dragAnchor_;  // the fixed end while the mouse selects
-  QPixmap frozen_;  // what the screen shows while ScreenUpdating is off
+  QPixmap frozen_;                 // what the screen shows while ScreenUpdating is off
 };
 
 }  // namespace wordhost

@@ -36,7 +36,11 @@ TEST(TemplateSourceTest, ShippedTemplatesHoldTheEntriesAskedFor) {
                              u"有机反应箭号"_s, u"myjcD"_s,     u"myjcN"_s,      u"myjcY"_s,
                              u"myjcSD"_s,       u"myjcSN"_s,    u"myjcSY"_s,     u"原子结构1"_s,
                              u"原子结构2"_s,    u"原子结构3"_s, u"原子结构4"_s,  u"原子结构5"_s,
-                             u"原子结构6"_s,    u"原子结构7"_s, u"0Y01"_s,       u"Ktt_0"_s};
+                             u"原子结构6"_s,    u"原子结构7"_s, u"0Y01"_s,       u"Y_Txt"_s,
+                             u"Y_J01"_s,        u"Y_J02"_s,     u"Y_J03"_s,      u"Y_J04"_s,
+                             u"Y_J05"_s,        u"Y_J06"_s,     u"Y_J07"_s,      u"Y_J08"_s,
+                             u"Y_J09"_s,        u"Y_J10"_s,     u"Y_J11"_s,      u"Y_J12"_s,
+                             u"Ktt_0"_s};
   for (const QString& name : asked)
     EXPECT_TRUE(const_cast<word::model::Template&>(tavo).find(name)) << name.toStdString();
   // A shell diagram: the nucleus and its charge, then per shell its arc and its count.

@@ -12,7 +12,9 @@ Services& current() {
   static QtCommonDialogs dialogs;
   static QtWindowServices windows;
   static QtSystemServices system;
-  static Services services{&screen, &cursor, &timers, &messageBoxes, &dialogs, &windows, &system};
+  static KeyboardLayouts keyboard;
+  static Services services{&screen,  &cursor,  &timers, &messageBoxes,
+                           &dialogs, &windows, &system, &keyboard};
   return services;
 }
 
@@ -36,6 +38,7 @@ ScopedServices::ScopedServices(const Services& replacement) : previous_(current(
   replace(s.dialogs, replacement.dialogs);
   replace(s.windows, replacement.windows);
   replace(s.system, replacement.system);
+  replace(s.keyboard, replacement.keyboard);
 }
 
 ScopedServices::~ScopedServices() { current() = previous_; }

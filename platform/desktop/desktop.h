@@ -2,6 +2,7 @@
 
 #include "platform/desktop/common_dialogs.h"
 #include "platform/desktop/cursor_service.h"
+#include "platform/desktop/keyboard_layouts.h"
 #include "platform/desktop/message_box.h"
 #include "platform/desktop/screen_metrics.h"
 #include "platform/desktop/system_services.h"
@@ -20,6 +21,7 @@ struct Services {
   CommonDialogs* dialogs = nullptr;
   WindowServices* windows = nullptr;
   SystemServices* system = nullptr;
+  KeyboardLayouts* keyboard = nullptr;
 };
 
 // The services in force: the Qt ones unless a ScopedServices replaces them.
@@ -31,6 +33,7 @@ inline TimerService& timers() { return *services().timers; }
 inline CommonDialogs& dialogs() { return *services().dialogs; }
 inline WindowServices& windows() { return *services().windows; }
 inline SystemServices& system() { return *services().system; }
+inline KeyboardLayouts& keyboard() { return *services().keyboard; }
 
 inline int MsgBox(const QString& prompt, int buttons, const QString& title) {
   return services().messageBoxes->MsgBox(prompt, buttons, title);

@@ -171,7 +171,9 @@ class FakeSystem : public SystemServices {
 
 class FakeDesktop {
  public:
-  FakeDesktop() : scope_({&screen, &cursor, &timers, &messageBoxes, &dialogs, &windows, &system}) {}
+  FakeDesktop()
+      : scope_({&screen, &cursor, &timers, &messageBoxes, &dialogs, &windows, &system, &keyboard}) {
+  }
 
   FakeScreen screen;
   FakeCursor cursor;
@@ -180,6 +182,7 @@ class FakeDesktop {
   FakeDialogs dialogs;
   FakeWindows windows;
   FakeSystem system;
+  KeyboardLayouts keyboard;  // fresh for each test
 
  private:
   ScopedServices scope_;

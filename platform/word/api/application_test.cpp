@@ -29,8 +29,9 @@ TEST(ApplicationTest, EveryObjectAnswersItsApplication) {
   WordFixture f;
   f.sel.typeText(u"text"_s);
   const Shape shape = f.doc.shapes().addTextbox(1, 10, 10, 50, 20);
-  const Object objects[] = {f.app, f.app.documents(), f.doc, f.sel, f.sel.font(),
-                            f.doc.range(0, 2), f.doc.shapes(), shape, shape.line()};
+  const Object objects[] = {f.app,        f.app.documents(), f.doc,          f.sel,
+                            f.sel.font(), f.doc.range(0, 2), f.doc.shapes(), shape,
+                            shape.line()};
   for (const Object& o : objects) {
     const Object app(o.get(u"application"_s).toObject());
     EXPECT_EQ(app.get(u"Name"_s).toString(), u"wordhost"_s);
@@ -109,6 +110,43 @@ TEST(ApplicationTest, RegistryStates) {
   EXPECT_EQ(registry.state(), InProcessRegistry::State::NotRunning);
   EXPECT_EQ(errorOf([&] { running.caption(); }), err::kServerGone);
   EXPECT_EQ(registry.startCount(), 1);
+}
+
+}  // namespace
+}  // namespace word
+
+namespace word {
+namespace {
+
+// Scrolling to a range inside a text box scrolls to where the box hangs in the main text: the
+// window never sees a position of another story.
+TEST(WindowTest, ScrollIntoViewOfATextBoxRangeGoesToTheBoxAnchor) {
+  WordFixture f;
+  std::vector<int> scrolledTo;
+  f.model->screen.scrollIntoView = [&](int pos) { scrolledTo.push_back(pos); };
+  f.sel.typeText(u"one two three four five six seven"_s);
+  f.sel.collapse(wdCollapseEnd);
+  f.sel.homeKey(wdStory);
+  f.sel.moveRight(wdCharacter, 8);
+  const Shape box = f.doc.shapes().addTextbox(1, 10, 10, 50, 20);
+  box.textFrame().textRange().setText(u"much longer than the anchor position in the main text"_s);
+  box.select();
+  const Range inBox = f.app.selection().range();
+  f.app.activeWindow().scrollIntoView(inBox);
+  f.app.activeWindow().scrollIntoView(f.doc.range(3, 3));
+  ASSERT_EQ(scrolledTo.size(), 2u);
+  EXPECT_LE(scrolledTo[0], 8);
+  EXPECT_EQ(scrolledTo[1], 3);
+}
+
+TEST(WindowTest, PageBoundariesAndViewTypeRoundTrip) {
+  WordFixture f;
+  const View view = f.app.activeWindow().view();
+  EXPECT_TRUE(view.displayPageBoundaries());
+  view.setDisplayPageBoundaries(false);
+  view.setType(1);
+  EXPECT_FALSE(view.displayPageBoundaries());
+  EXPECT_EQ(view.type(), 1);
 }
 
 }  // namespace

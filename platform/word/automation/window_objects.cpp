@@ -1,5 +1,7 @@
 #include "platform/word/automation/window_objects.h"
 
+#include <optional>
+
 #include "platform/word/automation/range_object.h"
 #include "platform/word/automation/selection_object.h"
 #include "platform/word/automation/shape_objects.h"
@@ -49,6 +51,26 @@ class ViewObject : public AutomationObject<ViewObject> {
   std::shared_ptr<model::Document> doc_;
 };
 
+// The shape whose text box holds `story`, among `shapes` and their groups' members.
+const model::Shape* textBoxOf(const std::vector<std::shared_ptr<model::Shape>>& shapes,
+                              const model::Story& story) {
+  for (const auto& s : shapes) {
+    if (s->text.get() == &story) return s.get();
+    if (const model::Shape* inner = textBoxOf(s->items, story)) return inner;
+  }
+  return nullptr;
+}
+
+// Where a range stands in the main text: its start there, or the anchor of the text box (or of
+// the group holding it) whose text it is in; nothing for a range in no shown story.
+std::optional<int> mainTextPosition(const model::Document& doc, const model::TextAnchor& span) {
+  if (&span.story() == doc.mainStory().get()) return span.start();
+  const model::Shape* box = textBoxOf(doc.shapes.all(), span.story());
+  while (box && !box->anchor && box->parent) box = box->parent;
+  if (!box || !box->anchor || &box->anchor->story() != doc.mainStory().get()) return std::nullopt;
+  return box->anchor->start();
+}
+
 // Windows follow the documents, which are kept newest first.
 class WindowsObject : public AutomationObject<WindowsObject> {
  public:
@@ -85,7 +107,8 @@ const MemberTable<WindowObject>& WindowObject::members() {
     t.get(u"ScrollIntoView", [](W& w, const Args& args) {
       const auto range = std::dynamic_pointer_cast<RangeObject>(argAt(args, 0).toObject());
       if (!range) raise(err::kTypeMismatch);
-      if (w.app()->screen.scrollIntoView) w.app()->screen.scrollIntoView(range->span().start());
+      const std::optional<int> pos = mainTextPosition(*w.doc_, range->span());
+      if (pos && w.app()->screen.scrollIntoView) w.app()->screen.scrollIntoView(*pos);
       return Variant();
     });
     t.get(u"SmallScroll", [](W& w, const Args& args) {

@@ -26,8 +26,8 @@ struct ViewOptions {
   bool showHiddenText = false;
   bool showParagraphs = false;
   bool displayRulers = true;
-  bool displayPageBoundaries = true;
-  int type = 3;  // wdPrintView
+  bool displayPageBoundaries = true;  // off, pages follow one another without a gap
+  int type = 3;                       // wdPrintView
   int zoom = 100;
 };
 

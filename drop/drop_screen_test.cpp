@@ -1,0 +1,102 @@
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include "drop/drop_fixture.h"
+#include "drop/drop_start.h"
+#include "engine/shared_state.h"
+#include "platform/desktop/desktop.h"
+
+using namespace Qt::StringLiterals;
+
+namespace drop {
+namespace {
+
+using engine::shared;
+
+// A drop on the real screen: the word processor in its own process with its window on an X
+// display, the drop window following the real pointer, and clicks made by the X server.
+class DropOnScreenTest : public DropTest {
+ protected:
+  DropOnScreenTest() : DropTest(engine::Provider::Wordhost) {}
+
+  void SetUp() override {
+    if (QGuiApplication::platformName() != u"xcb"_s) {
+      GTEST_SKIP() << "No X server: run this test with QT_QPA_PLATFORM=xcb and DISPLAY set.";
+    }
+    if (QStandardPaths::findExecutable(u"xdotool"_s).isEmpty()) {
+      GTEST_SKIP() << "xdotool is not installed; it makes the X server's clicks.";
+    }
+  }
+
+  static void xdotool(const QStringList& args) {
+    QProcess p;
+    p.start(u"xdotool"_s, args);
+    ASSERT_TRUE(p.waitForFinished(5000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  }
+  // Lets events come in for `ms` milliseconds.
+  static void pump(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      QThread::msleep(2);
+    }
+  }
+
+  desktop::QtCursorService cursor_;
+  desktop::QtTimerService timers_;
+  desktop::QtWindowServices windows_;
+  desktop::QtScreenMetrics screen_;
+};
+
+TEST_F(DropOnScreenTest, TwoClicksOnTheWordProcessorWindowDropTwoShapesWhereClicked) {
+  const desktop::ScopedServices real(desktop::Services{
+      .screen = &screen_, .cursor = &cursor_, .timers = &timers_, .windows = &windows_});
+  const word::Application& app = shared().WordApp;
+  app.setWindowState(1);  // maximized: the page is on the screen
+  pump(500);
+  // Where page points are on the screen: a reference square at a known place.
+  const word::Shape reference = document().shapes().addShape(1, 100, 100, 10, 10);
+  const QRect at = app.activeWindow().getPoint(reference);
+  reference.remove();
+  const double scale = 96.0 / 72;  // zoom 100
+  const auto screenOf = [&](QPointF page) {
+    return at.topLeft() + QPoint(int(std::lround((page.x() - 100) * scale)),
+                                 int(std::lround((page.y() - 100) * scale)));
+  };
+
+  QImage preview(24, 24, QImage::Format_ARGB32);
+  preview.fill(Qt::blue);
+  StartDrop({u"Y_J04"_s, 0, 0, false, false, preview, QString()});
+  const QPointF targets[] = {{150, 160}, {260, 230}};
+  QStringList names;
+  for (const QPointF& page : targets) {
+    const QPoint pixel = screenOf(page);
+    xdotool({u"mousemove"_s, QString::number(pixel.x()), QString::number(pixel.y())});
+    pump(200);  // the window follows
+    ASSERT_LE((dropWindow().frameGeometry().topLeft() - pixel).manhattanLength(), 2);
+    xdotool({u"click"_s, u"1"_s});
+    pump(500);
+    names << shapeDr::CurrentShapeName;
+  }
+  ASSERT_EQ(names.size(), 2);
+  EXPECT_NE(names[0], names[1]);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const QRect box = screenBox(names[i]);
+    const QPoint pixel = screenOf(targets[i]);
+    // The page point under the click, to the point: rounding to whole points and the pointer's
+    // hot spot 10 twips inside the window's corner.
+    EXPECT_LE(std::abs(box.left() - pixel.x()), 2);
+    EXPECT_LE(std::abs(box.top() - pixel.y()), 2);
+  }
+  Q_EMIT dropWindow().Image1.MouseDown(2, 0, 1, 1);
+  settle();
+}
+
+}  // namespace
+}  // namespace drop

@@ -1,0 +1,48 @@
+#include "drop/drop_start.h"
+
+#include "drop/drop_placement.h"
+#include "drop/shape_dr.h"
+#include "engine/shared_state.h"
+#include "engine/word_step.h"
+#include "platform/desktop/desktop.h"
+#include "platform/forms/form_registry.h"
+
+namespace drop {
+
+void StartDrop(const DropRequest& request) {
+  engine::SharedState& s = engine::shared();
+  s.DropCallerName.clear();
+  s.DropOffsetX = 0;
+  s.DropOffsetY = 0;
+  s.DropAutoTextName = request.entry;
+  s.DropOffsetX = request.offsetX;
+  s.DropOffsetY = request.offsetY;
+  if (request.thinLine) s.DropThinLine = -1;
+
+  int zoom = 100;
+  engine::step(engine::ignoreError,
+               [&] { zoom = s.WordApp.activeDocument().activeWindow().view().zoom(); });
+  auto* window = forms::registry().touch<shapeDr>(QString::fromLatin1(shapeDr::kFormName));
+  if (!window) return;
+  window->Image1.setStretch(false);
+  window->Image1.setPicture(request.preview);
+  window->sizePreview(zoom);
+  const QPoint corner = followCorner(desktop::cursor().pos());
+  window->Move(corner.x(), corner.y());
+
+  engine::step(engine::ignoreError, [&] { s.WordApp.setScreenUpdating(false); });
+  engine::step(engine::ignoreError, [&] {
+    s.WordApp.activeWindow().run(QStringLiteral("ScrollIntoView"),
+                                 {word::Variant(s.WordApp.selection().range().dispatch()), false});
+  });
+  engine::step(engine::ignoreError, [&] { s.WordApp.setScreenUpdating(true); });
+
+  window->Show();
+  s.DropUseUserTemplate = request.userTemplate ? -1 : 0;
+  if (!request.callerName.isEmpty()) {
+    if (forms::Form* caller = forms::registry().find(request.callerName)) caller->Hide();
+    s.DropCallerName = request.callerName;
+  }
+}
+
+}  // namespace drop

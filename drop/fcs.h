@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/desktop/timer_service.h"
+#include "platform/forms/form.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/label.h"
+
+namespace drop {
+
+// The key-tip window: a grey panel of key tips that stands beside the drop window, or beside
+// the text-box placement cursor with its text-box panel.
+class fcs : public forms::Form {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kFormName = "fcs";
+  static constexpr int kFollowMs = 10;
+  static constexpr int kAlpha = 150;
+
+  fcs();
+
+  forms::Frame Frame1{this};  // the shape-key panel, above
+  forms::Frame Frame6{this};  // the text-box panel
+  std::unique_ptr<desktop::Timer> Timer1;
+
+  // Keeps the window beside its target: its top level with the target's vertical middle, 100
+  // twips right of it. A target that is not open is not followed.
+  void Timer1_Timer();
+
+ protected:
+  void Form_Load() override;
+};
+
+}  // namespace drop

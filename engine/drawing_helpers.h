@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/word/api/application.h"
+
+namespace engine {
+
+// Adds 1 to `ShapeCounter` and returns the new value; at the counter's end it raises the
+// overflow error (6) and leaves the counter as it was, so a name is never given twice.
+int NextShapeNumber();
+
+// Inserts AutoText entry `entry` of the template at `templatePath` at the selection and returns
+// the active document's shape that bears the entry's name, which the caller renames at once.
+word::Shape InsertAutoTextShape(const QString& templatePath, const QString& entry);
+
+// The helper anchor of composite drawings: the shared template's entry "0Y01", inserted at the
+// selection before the drawing and deleted by name when the drawing is done.
+inline const QString kAnchorShapeName = QStringLiteral("0Y01");
+void AnchorShape();
+void DeleteAnchorShape();
+// The same on a failure path: a failure to delete it is no second failure.
+void DeleteAnchorShapeQuietly();
+
+// Groups the shapes a composite drawing added and moves the caret to the end of its line:
+// the shapes named in `names`, or the document's last `count` shapes. A single shape is not
+// grouped. Returns the name of the group, or of the single shape.
+QString GroupNewShapes(const QStringList& names);
+QString GroupNewShapes(int count);
+
+}  // namespace engine
