@@ -26,16 +26,17 @@ struct FakeBlockDiagram : BlockDiagramOptions {
   QStringList chosen;
 };
 
-// The shell's set-up with the text-box placement cursor defined, the shipped
-// shared template loaded in a running word processor and a window that shows
-// the document: page point (0, 0) at screen pixel (100, 200), 96 pixels per
-// inch times the zoom.
+// The shell's set-up with the drop windows defined and the shipped shared
+// template loaded in a running word processor. In this process the document's
+// window is one of the test's own: page point (0, 0) at screen pixel
+// (100, 200), 96 pixels per inch times the zoom.
 class TextBoxDropTest : public shell::ShellTest {
  protected:
   static constexpr int kPageLeftPx = 100;
   static constexpr int kPageTopPx = 200;
 
-  TextBoxDropTest() {
+  explicit TextBoxDropTest(engine::Provider provider = engine::Provider::InProcess)
+      : shell::ShellTest(State::Running, provider) {
     defineDropWindows(forms.registry());
     installTemplate(QStringLiteral("tavo.dot"));
     engine::SharedState& s = engine::shared();
@@ -46,15 +47,21 @@ class TextBoxDropTest : public shell::ShellTest {
     s.BoxFontSize = 10.5;
     s.BoxSnapRange = 5;
     s.ShapeCounter = 1;
-    model()->screen.shapeRect = [this](const word::model::Shape& shape) {
-      const double k = zoom() / 100.0 * 96 / 72;
-      return QRect(kPageLeftPx + int(std::lround(shape.left * k)),
-                   kPageTopPx + int(std::lround(shape.top * k)), int(std::lround(shape.width * k)),
-                   int(std::lround(shape.height * k)));
-    };
+    if (model()) {
+      model()->screen.shapeRect = [this](const word::model::Shape& shape) {
+        const double k = zoom() / 100.0 * 96 / 72;
+        return QRect(kPageLeftPx + int(std::lround(shape.left * k)),
+                     kPageTopPx + int(std::lround(shape.top * k)),
+                     int(std::lround(shape.width * k)), int(std::lround(shape.height * k)));
+      };
+    }
     setBlockDiagramOptions(&ktt);
   }
-  ~TextBoxDropTest() override { setBlockDiagramOptions(nullptr); }
+  ~TextBoxDropTest() override {
+    setBlockDiagramOptions(nullptr);
+    forms.registry().End();
+    settle();
+  }
 
   const std::shared_ptr<word::model::Application>& model() const { return registry.current(); }
   word::Document doc() const { return engine::shared().WordApp.activeDocument(); }
