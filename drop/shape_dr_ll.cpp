@@ -12,6 +12,7 @@
 #include "drop/text_box_drop_sequence.h"
 #include "engine/autotext_insertion.h"
 #include "engine/chem_writer.h"
+#include "engine/drawing_helpers.h"
 #include "engine/shared_state.h"
 #include "engine/word_error.h"
 #include "engine/word_step.h"
@@ -114,8 +115,8 @@ void shapeDrLL::placeBox(const word::View& view) {
   const word::Selection sel = app.selection();
   const QPoint corner = frameGeometry().topLeft();
 
-  ++s.ShapeCounter;
-  engine::InsertAutoText(sel, s.TemplatePath, kAnchorName);
+  const int number = engine::NextShapeNumber();
+  engine::AnchorShape();
   engine::InsertAutoText(sel, s.TemplatePath, s.DropAutoTextName);
   doc.shapes().item(s.DropAutoTextName).select();
 
@@ -138,7 +139,7 @@ void shapeDrLL::placeBox(const word::View& view) {
   }
   engine::WriteChemText(CurrentBoxText);
 
-  CurrentBoxName = kBoxNamePrefix + QString::number(s.ShapeCounter);
+  CurrentBoxName = kBoxNamePrefix + QString::number(number);
   const word::Shape box = doc.shapes().item(s.DropAutoTextName);
   box.setName(CurrentBoxName);
 
@@ -177,8 +178,8 @@ void shapeDrLL::placeBox(const word::View& view) {
     box.line().setVisible(true);
   }
   box.setVisible(true);
-  doc.shapes().item(kAnchorName).select();
-  doc.shapes().item(kAnchorName).remove();
+  doc.shapes().item(engine::kAnchorShapeName).select();
+  engine::DeleteAnchorShape();
 
   if (s.BoxSequenceOn && sequenceHasItems(s.BoxSequenceItems)) {
     const std::optional<SequenceItem> next =
@@ -212,8 +213,7 @@ void shapeDrLL::clickFailed(int errorNumber) {
   UnloadKeyTips();
   Unload();
   // The anchor only marks where the box goes; it must not stay behind.
-  engine::step(engine::ignoreError,
-               [&] { app.activeDocument().shapes().item(kAnchorName).remove(); });
+  engine::DeleteAnchorShapeQuietly();
   engine::step(engine::ignoreError, [&] { app.setScreenUpdating(true); });
   engine::HandleWordError(errorNumber);
 }

@@ -6,6 +6,7 @@
 #include "drop/text_box_drop_keys.h"
 #include "drop/text_box_drop_names.h"
 #include "drop/text_box_drop_sequence.h"
+#include "engine/drawing_helpers.h"
 #include "engine/shared_state.h"
 #include "engine/word_step.h"
 #include "platform/desktop/desktop.h"
@@ -55,7 +56,7 @@ void shapeDrLL::Form_KeyDown(int keyCode, int shift) {
   const auto freeze = [&] { quietly([&] { app.setScreenUpdating(false); }); };
   const auto thaw = [&] { quietly([&] { app.setScreenUpdating(true); }); };
   const auto release = [&] {
-    quietly([&] { doc.shapes().item(kAnchorName).select(); });
+    quietly([&] { doc.shapes().item(engine::kAnchorShapeName).select(); });
     quietly([&] { sel.collapse(); });
   };
   // The look and text keys change the selected box. When the box cannot be
@@ -82,7 +83,7 @@ void shapeDrLL::Form_KeyDown(int keyCode, int shift) {
       desktop::keyboard().activate(SavedKeyboardLayout);
       Unload();
       UnloadKeyTips();
-      quietly([&] { doc.shapes().item(kAnchorName).remove(); });
+      engine::DeleteAnchorShapeQuietly();
       thaw();
       break;
     case TextBoxKey::Border:
@@ -244,10 +245,14 @@ void shapeDrLL::placeTextEffect() {
   quietly([&] { effect().setHeight(kTextEffectHeight); });
   double zoom = 0;
   quietly([&] { zoom = doc.activeWindow().view().zoom(); });
-  ++s.ShapeCounter;
-  const QString name = kBoxNamePrefix + QString::number(s.ShapeCounter);
-  quietly([&] { effect().setName(name); });
-  CurrentBoxName = name;
+  // At the counter's end the effect keeps the name Word gave it rather than take another
+  // shape's.
+  int number = 0;
+  if (quietly([&] { number = engine::NextShapeNumber(); })) {
+    const QString name = kBoxNamePrefix + QString::number(number);
+    quietly([&] { effect().setName(name); });
+    CurrentBoxName = name;
+  }
   quietly([&] {
     const QRect onScreen = app.activeWindow().getPoint(effect());
     BoxScreenLeft = onScreen.left();

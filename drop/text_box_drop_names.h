@@ -4,8 +4,6 @@
 
 namespace drop {
 
-// The blank anchor shape the placement inserts before each box and deletes again.
-inline const QString kAnchorName = QStringLiteral("0Y01");
 // Placed boxes and text effects are named this followed by the shape counter.
 inline const QString kBoxNamePrefix = QStringLiteral("Txtsme_VOK");
 // The outline's half width (points), which the word processor draws outside a
