@@ -1,5 +1,7 @@
 #include "atoms/shell_diagram_writer.h"
 
+#include <cmath>
+
 #include "atoms/atoms_fixture.h"
 #include "engine/both_providers.h"
 #include "engine/qstring_printer.h"
@@ -118,6 +120,60 @@ TEST_F(ShellDiagramWriterTest, NoShellsNoDiagram) {
   insert();
   EXPECT_EQ(document().shapes().count(), 0);
   EXPECT_EQ(dumped(), QString());
+}
+
+// Chlorine drawn as a textbook draws it: each shell an arc of one weight,
+// clear of the nucleus, the arcs evenly spaced and growing outward, each
+// count on the middle of its arc over a white ground that breaks the arc,
+// and stacked over the arcs in the group.
+TEST_F(ShellDiagramWriterTest, TheDiagramIsDrawnAsATextbookDrawsIt) {
+  window().Txz.setText(u"17"_s);
+  insert();
+  const word::Shape items = document().shapes().item(1).groupItems();
+  const auto item = [&](const QString& name) {
+    return word::Shape(items.object(u"Item"_s, {name}));
+  };
+  QStringList stacking;
+  for (int i = 1, n = items.get(u"Count"_s).toInt(); i <= n; ++i)
+    stacking << word::Shape(items.object(u"Item"_s, {i})).name();
+
+  const word::Shape nucleus = item(u"荷电核数"_s);
+  const double radius = nucleus.width() / 2;
+  const QPointF centre(nucleus.left() + radius, nucleus.top() + nucleus.height() / 2);
+  EXPECT_DOUBLE_EQ(nucleus.line().weight(), 0.75);
+  const word::Shape charge = item(u"核电荷数"_s);
+  EXPECT_NEAR(charge.left() + charge.width() / 2, centre.x(), 0.01);
+
+  std::vector<double> apexes, reaches;
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    const word::Shape arc = item(u"N%1N"_s.arg(k));
+    EXPECT_EQ(arc.type(), 5);  // a freeform, not a glyph
+    EXPECT_DOUBLE_EQ(arc.line().weight(), 0.75);
+    EXPECT_FALSE(arc.fill().visible());
+    const word::ShapeNodes nodes = arc.nodes();
+    double apex = -1e9, top = 1e9, bottom = -1e9;
+    for (int i = 1; i <= nodes.count(); ++i) {
+      const QPointF p = nodes.point(i);
+      EXPECT_GT(std::hypot(p.x() - centre.x(), p.y() - centre.y()), radius + 3) << i;
+      apex = std::max(apex, p.x());
+      top = std::min(top, p.y());
+      bottom = std::max(bottom, p.y());
+    }
+    EXPECT_NEAR(top + bottom, 2 * centre.y(), 0.01);  // even above and below
+    apexes.push_back(apex);
+    reaches.push_back(bottom - top);
+
+    const word::Shape count = item(QString::fromUtf8(kShellTextNames[k - 1]));
+    EXPECT_NEAR(count.left() + count.width() / 2, apex, 0.01);
+    EXPECT_NEAR(count.top() + count.height() / 2, centre.y(), 0.6);
+    EXPECT_TRUE(count.fill().visible());
+    EXPECT_EQ(count.fill().foreColor().rgb(), 0xFFFFFF);
+    EXPECT_GT(stacking.indexOf(count.name()), stacking.indexOf(arc.name()));
+  }
+  EXPECT_NEAR(apexes[1] - apexes[0], apexes[2] - apexes[1], 0.01);
+  EXPECT_LT(reaches[0], reaches[1]);
+  EXPECT_LT(reaches[1], reaches[2]);
 }
 
 // Without the template the failure is reported, and the window stays for another try.

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <cmath>
 
 #include "controls/bond_variants.h"
 #include "drop/drop_hooks.h"
@@ -10,6 +11,7 @@
 #include "drop/shape_keys.h"
 #include "engine/autotext_insertion.h"
 #include "engine/drawing_helpers.h"
+#include "engine/entry_preview.h"
 #include "engine/shared_state.h"
 #include "engine/word_error.h"
 #include "engine/word_step.h"
@@ -136,6 +138,37 @@ shapeDrL::shapeDrL()
   // The preview takes no presses: every click anywhere on the window places the group.
   for (QWidget* part : findChildren<QWidget*>())
     part->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void shapeDrL::layPreview(const QString& text, const std::array<int, 8>& bonds) {
+  using namespace group_drop;
+  constexpr int kTwipsPerPoint = 20;
+  const auto twips = [](double points) { return int(std::lround(points * kTwipsPerPoint)); };
+  forms::Label& label = Label1.Load(0);
+  label.setAttribute(Qt::WA_TransparentForMouseEvents);
+  label.setFontName(QStringLiteral("Times New Roman"));
+  label.setFontSize(10.5);
+  label.setAutoSize(true);
+  label.setCaption(text);
+  label.Move(twips(kLabelLeft), twips(kLabelTop));
+  label.show();
+  const double labelWidth = label.Width() / double(kTwipsPerPoint);
+  int right = label.Left() + label.Width();
+  size_t used = 0;
+  for (const BondPlacement& bond : bondPlacements(bonds, text.startsWith(u'H'))) {
+    forms::Image& image = *Images[used++];
+    image.setStretch(false);
+    image.setPicture(engine::EntryPreview(engine::shared().TemplatePath, bond.entry));
+    image.Move(twips(bond.left + (bond.afterLabel ? labelWidth : 0)), twips(bond.top));
+    image.show();
+    right = std::max(right, image.Left() + image.Width());
+  }
+  for (size_t i = used; i < Images.size(); ++i) Images[i]->hide();
+  CZj_s.JianVisible(bonds[0]);
+  CZj_x.JianVisible(bonds[4]);
+  CZj_s.hide();  // the bond pictures above show the vertical bonds
+  CZj_x.hide();
+  setWidth(right + twips(kLabelLeft));
 }
 
 void shapeDrL::Form_Load() {

@@ -54,6 +54,11 @@ class shapeDrL : public forms::Form {
   // The drawing the keys act on: the last click's group, or its label alone.
   inline static QString GroupShapeName;
 
+  // Lays out the preview of a group as a click will draw it: the text in `Label1`(0) where the
+  // label box goes, each bond line's picture (drawn from its template entry) where it goes, and
+  // the window as wide as the drawing. For the palette that starts the drop.
+  void layPreview(const QString& text, const std::array<int, 8>& bonds);
+
   void Timer1_Timer();
   void Form_MouseDown(int button);
   void Form_KeyDown(int keyCode, int shift);

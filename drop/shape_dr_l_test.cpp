@@ -131,6 +131,25 @@ TEST_F(ShapeDrLTest, CountsAreLoweredAndChargesRaised) {
   }
 }
 
+// The preview shows the bond lines drawn from their entries where a click puts them.
+TEST_F(ShapeDrLTest, PreviewShowsTheBondLinesWhereTheyGo) {
+  shapeDrL& w = groupWindow();
+  w.layPreview(u"CH3"_s, {1, 0, 0, 0, 0, 0, 2, 0});
+  EXPECT_EQ(w.Label1(0).Caption(), u"CH3"_s);
+  const forms::Image& west = *w.Images[0];
+  const forms::Image& north = *w.Images[1];
+  EXPECT_FALSE(west.Picture().isNull());
+  EXPECT_FALSE(north.Picture().isNull());
+  EXPECT_FALSE(w.Images[2]->isVisibleTo(&w));
+  EXPECT_NEAR(west.Left(), -1.5 * 20, 15);
+  EXPECT_NEAR(west.Top(), 16.75 * 20, 15);
+  EXPECT_NEAR(north.Left(), 13 * 20, 15);
+  EXPECT_NEAR(north.Top(), 3 * 20, 15);
+  // A vertical line of the template is taller than it is wide.
+  EXPECT_GT(north.Picture().height(), north.Picture().width());
+  EXPECT_GT(w.Width(), w.Label1(0).Left() + w.Label1(0).Width());
+}
+
 TEST_F(ShapeDrLTest, FailingClickRemovesTheAnchorAndEndsTheDrop) {
   atomCell.group = u"CH3"_s;
   shared().DropAutoTextName = u"no such label"_s;

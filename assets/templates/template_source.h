@@ -9,21 +9,40 @@
 //
 //   entry NAME                         starts an AutoText entry
 //   text [ATTR...] "TEXT"              a run of text (b i sub sup size=N font=NAME)
+//   image [W H] "FILE"                 a picture in the text, kept in the template;
+//                                      0.75 pt a pixel unless W H are given
 //   drawing                            an inline drawing of the shapes up to "end"
+//   group NAME                         a group of the shapes up to "end"
 //   end
 //   textbox NAME L T W H [OPT...] ["TEXT"]    a text box, optionally with text
-//   shape NAME L T W H [OPT...]        an autoshape (kind=rect|oval|equals|reversible)
-//   line NAME X1 Y1 X2 Y2 [OPT...]     a line (arrow=begin|end|both)
+//   shape NAME L T W H [OPT...]        an autoshape (kind=rect|oval|equals|reversible);
+//                                      kind=oval is the ellipse inside the box
+//   line NAME X1 Y1 X2 Y2 [OPT...]     a line
+//   freeform NAME X Y [~] X Y ... [OPT...]    an outline through the vertices; "~"
+//                                      before a vertex makes the segment to it curved
+//   curve NAME X Y X Y ... [OPT...]    a smooth curve through the vertices
+//   arc NAME CX CY RX RY FROM TO [OPT...]     part of the ellipse round CX, CY from
+//                                      angle FROM to TO (degrees, clockwise from
+//                                      the right), drawn as a curve
+//   texteffect NAME L T [OPT...] "TEXT"       a text effect (font=NAME size=N b i
+//                                      tracking=N vertical), as tall and wide as its text
+//   picture NAME L T [W H] "FILE"      a picture shape, kept in the template
+//
+// Files are read from the source's folder.
 //
 // Shapes outside a drawing float; inside one they are its content. Shape
-// options: autosize noline nofill weight=N size=N (of a text box's text).
-// Names and texts with blanks are written in double quotes; "#" starts a
-// comment line.
+// options: noline nofill weight=N color=RRGGBB (of the line) fill=RRGGBB
+// dash=N arrow=begin|end|both (lines, freeforms and curves) closed (a
+// freeform or curve back to its first vertex). Text boxes: autosize
+// margins=N or margins=L,T,R,B (1, 0, 1, 0 unless given) vertical=up|down
+// align=left|center|right, and their text's size=N font=NAME b i. Names and texts with blanks are
+// written in double quotes; "#" starts a comment line.
 namespace templates {
 
 using assets::SourceError;
 
-word::model::Template parseTemplateSource(const QString& source);
+// `folder` is where the files the source names (pictures) are read from.
+word::model::Template parseTemplateSource(const QString& source, const QString& folder = {});
 
 // A template whose source is every ".txt" file of a folder, read in the order
 // of their names; each subsystem keeps its entries in a file of its own. An

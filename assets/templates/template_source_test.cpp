@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 
 #include "platform/word/api/test_fixture.h"
+#include "platform/word/files/docx_template.h"
+#include "platform/word/files/docx_test_record.h"
 
 using namespace Qt::StringLiterals;
 
@@ -75,6 +77,30 @@ TEST(TemplateSourceTest, SourceErrorsNameTheLine) {
       {u"entry a\nshape s 0 0 x 1", "line 2: not a number: x"},
       {u"entry a\ndrawing\nline l 0 0 1 1", "drawing without end at the end of the file"},
       {u"entry a\ntext \"open", "line 2: unterminated quotes"},
+      {u"entry a\nfreeform f 0 0", "line 2: too few vertices for f"},
+      {u"entry a\nfreeform f 0 0 1", "line 2: a vertex without its y: 1"},
+      {u"entry a\nfreeform f ~ 0 0 1 1", "line 2: a curve mark before the first vertex"},
+      {u"entry a\narc a 0 0 0 5 0 90", "line 2: an arc needs radii above 0"},
+      {u"entry a\narc a 0 0 5 5 90 90", "line 2: an arc needs two different angles"},
+      {u"entry a\nshape s 0 0 1 1 wobbly noline", "line 2: unknown option wobbly"},
+      {u"entry a\nshape s 0 0 1 1 \"text\"", "line 2: unknown option text"},
+      {u"entry a\nshape s 0 0 1 1 fill=red", "line 2: not a colour: red"},
+      {u"entry a\nshape s 0 0 1 1 arrow=end", "line 2: only lines and freeforms have arrowheads"},
+      {u"entry a\nline l 0 0 1 1 arrow=up", "line 2: unknown arrow up"},
+      {u"entry a\nline l 0 0 1 1 closed", "line 2: only freeforms close"},
+      {u"entry a\ntextbox t 0 0 1 1 vertical=sideways", "line 2: unknown vertical text sideways"},
+      {u"entry a\ntextbox t 0 0 1 1 margins=1,2", "line 2: margins take one number or four"},
+      {u"entry a\ntextbox t 0 0 1 1 align=middle", "line 2: unknown alignment middle"},
+      {u"entry a\ntexteffect e 0 0 size=9", "line 2: a text effect without its text"},
+      {u"entry a\npicture p 0 0 \"none.png\"", "line 2: cannot read none.png"},
+      {u"entry a\npicture p 0 0 5 \"none.png\"",
+       "line 2: a picture takes its left, top and maybe its size"},
+      {u"entry a\ngroup g\nline l 0 0 1 1\nend", "line 4: a group needs two shapes or more"},
+      {u"entry a\ngroup g\nline l 0 0 1 1\nline m 0 0 1 1",
+       "group without end at the end of the file"},
+      {u"entry a\ndrawing\ntext \"x\"", "line 3: text inside a drawing or group"},
+      {u"entry a\nimage 5 \"none.png\"", "line 2: image takes maybe its size, then its file"},
+      {u"entry a\nend", "line 2: end without drawing"},
   };
   for (const auto& c : cases) {
     try {
@@ -84,6 +110,175 @@ TEST(TemplateSourceTest, SourceErrorsNameTheLine) {
       EXPECT_STREQ(e.what(), c.message);
     }
   }
+}
+
+// Every kind of shape an entry can hold, as the source writes it.
+TEST(TemplateSourceTest, DrawingKindsAreBuiltAsWritten) {
+  QTemporaryDir dir;
+  QImage dot(8, 6, QImage::Format_ARGB32);
+  dot.fill(Qt::red);
+  ASSERT_TRUE(dot.save(dir.filePath(u"dot.png"_s)));
+  const auto t = templates::parseTemplateSource(
+      uR"(entry e
+freeform f 0 0 10 0 ~ 20 10 ~ 30 0 closed fill=FF8000 weight=1.5 color=0000FF
+curve c 0 10 10 0 20 10 arrow=end dash=4
+arc a 50 50 20 10 -90 90
+group g
+  textbox t1 0 0 20 10 margins=2,1,3,4 vertical=up align=center b font=Arial size=9 "x y"
+  shape o 5 5 10 10 kind=oval noline
+end
+texteffect te 0 0 font=Arial size=20 tracking=0.8 vertical "ABCD"
+picture p 1 2 "dot.png"
+picture p2 1 2 30 15 "dot.png"
+)"_s,
+      dir.path());
+  ASSERT_EQ(t.entries.size(), 1u);
+  const word::model::Document& doc = *t.entries[0].content;
+  QStringList names;
+  for (const auto& s : doc.shapes.all()) names << s->name;
+  EXPECT_EQ(names, (QStringList{u"f"_s, u"c"_s, u"a"_s, u"g"_s, u"te"_s, u"p"_s, u"p2"_s}));
+  const auto shape = [&](const QString& name) { return doc.shapes.find(name); };
+  using Nodes = std::vector<std::tuple<double, double, int>>;
+  const auto nodes = [](const word::model::Shape& s) {
+    Nodes out;
+    for (const auto& n : s.nodes) out.emplace_back(n.x, n.y, n.segmentType);
+    return out;
+  };
+
+  const auto f = shape(u"f"_s);
+  EXPECT_EQ(f->type, word::model::kFreeform);
+  EXPECT_EQ(nodes(*f), (Nodes{{0, 0, 0}, {10, 0, 1}, {20, 10, 1}, {30, 0, 0}, {0, 0, 0}}));
+  EXPECT_EQ(QRectF(f->left, f->top, f->width, f->height), QRectF(0, 0, 30, 10));
+  EXPECT_TRUE(f->fill.visible);
+  EXPECT_EQ(f->fill.color, 0x0080FF);  // BGR
+  EXPECT_EQ(f->line.color, 0xFF0000);
+  EXPECT_DOUBLE_EQ(f->line.weight, 1.5);
+
+  const auto c = shape(u"c"_s);
+  EXPECT_EQ(nodes(*c), (Nodes{{0, 10, 1}, {10, 0, 1}, {20, 10, 0}}));
+  EXPECT_EQ(c->line.endArrowheadStyle, 2);
+  EXPECT_EQ(c->line.beginArrowheadStyle, 1);
+  EXPECT_EQ(c->line.dashStyle, 4);
+
+  // Half an ellipse, its right half: every vertex on it, none 10 degrees
+  // or more from the next, the ends where the angles say.
+  const auto a = shape(u"a"_s);
+  EXPECT_EQ(a->type, word::model::kFreeform);
+  EXPECT_FALSE(a->fill.visible);
+  ASSERT_EQ(a->nodes.size(), 19u);
+  for (const auto& n : a->nodes) {
+    EXPECT_NEAR(std::pow((n.x - 50) / 20, 2) + std::pow((n.y - 50) / 10, 2), 1, 1e-9);
+    EXPECT_EQ(n.segmentType, &n == &a->nodes.back() ? 0 : 1);
+  }
+  EXPECT_NEAR(a->nodes.front().y, 40, 1e-9);
+  EXPECT_NEAR(a->nodes.back().y, 60, 1e-9);
+  EXPECT_NEAR(a->left + a->width, 70, 1e-9);  // through the rightmost point
+  EXPECT_NEAR(a->left, 50, 1e-9);
+
+  const auto g = shape(u"g"_s);
+  EXPECT_EQ(g->type, word::model::kGroup);
+  ASSERT_EQ(g->items.size(), 2u);
+  EXPECT_EQ(g->items[0]->name, u"t1"_s);
+  EXPECT_EQ(g->items[1]->name, u"o"_s);
+  EXPECT_EQ(g->items[0]->parent, g.get());
+  EXPECT_NE(g->items[0]->id, g->items[1]->id);
+  EXPECT_TRUE(doc.shapes.nameInUse(u"o"_s, nullptr));
+  const word::model::Shape& box = *g->items[0];
+  EXPECT_EQ(box.textFrame.orientation, 2);
+  EXPECT_EQ(std::tuple(box.textFrame.marginLeft, box.textFrame.marginTop, box.textFrame.marginRight,
+                       box.textFrame.marginBottom),
+            std::tuple(2.0, 1.0, 3.0, 4.0));
+  EXPECT_EQ(box.text->text(0, box.text->length() - 1), u"x y"_s);
+  EXPECT_TRUE(box.text->formatAt(0).bold);
+  EXPECT_EQ(box.text->formatAt(0).name, u"Arial"_s);
+  EXPECT_EQ(box.text->formatAt(0).size, 9);
+  EXPECT_EQ(box.text->paragraphFormatAt(0).alignment, 1);
+  EXPECT_EQ(g->items[1]->autoShapeType, word::model::kOvalShape);
+  EXPECT_FALSE(g->items[1]->line.visible);
+
+  const auto te = shape(u"te"_s);
+  EXPECT_EQ(te->type, word::model::kTextEffect);
+  EXPECT_EQ(te->textEffect.text, u"ABCD"_s);
+  EXPECT_EQ(te->textEffect.fontSize, 20);
+  EXPECT_DOUBLE_EQ(te->textEffect.tracking, 0.8);
+  EXPECT_TRUE(te->textEffect.vertical);
+  EXPECT_GT(te->height, te->width);  // vertical: as tall as the text is long
+  EXPECT_DOUBLE_EQ(te->width, 20 * 1.2);
+
+  const auto p = shape(u"p"_s);
+  EXPECT_EQ(p->type, word::model::kPicture);
+  EXPECT_EQ(p->picture->image().size(), QSize(8, 6));
+  EXPECT_EQ(p->picture->format, u"png"_s);
+  EXPECT_EQ(QRectF(p->left, p->top, p->width, p->height), QRectF(1, 2, 6, 4.5));
+  const auto p2 = shape(u"p2"_s);
+  EXPECT_EQ(QRectF(p2->left, p2->top, p2->width, p2->height), QRectF(1, 2, 30, 15));
+}
+
+// What the source builds is what the template file keeps: written and read
+// back, every shape comes back as it was, and a drawing's group of named
+// shapes inserts with those names.
+TEST(TemplateSourceTest, DrawingKindsSurviveTheTemplateFile) {
+  QTemporaryDir dir;
+  QImage dot(8, 6, QImage::Format_ARGB32);
+  dot.fill(Qt::blue);
+  ASSERT_TRUE(dot.save(dir.filePath(u"dot.png"_s)));
+  word::model::Template t = templates::parseTemplateSource(
+      uR"(entry floating
+freeform f 0 0 10 0 ~ 20 10 ~ 30 0 closed fill=FF8000
+curve c 0 10 10 0 20 10 arrow=end
+arc a 50 50 20 10 -60 60 weight=0.75
+texteffect te 0 0 font=Arial size=20 "AB"
+picture p 1 2 "dot.png"
+entry grouped
+group 组
+  textbox 框 0 0 20 10 margins=2 vertical=down autosize size=9 "x"
+  arc 弧 10 10 5 5 0 180
+  group 内
+    shape o 5 5 10 10 kind=oval
+    line l 0 0 5 5
+  end
+end
+entry inline
+drawing
+  arc a 0 0 10 10 -45 45
+  textbox t 12 -4 8 8 noline nofill size=7 "2"
+end
+entry picture
+text "a"
+image "dot.png"
+image 16 12 "dot.png"
+)"_s,
+      dir.path());
+  // Pictures in the text: as large as their pixels at 96 dots an inch, or as given.
+  const word::model::Document& pictures = *t.entries.back().content;
+  EXPECT_EQ(pictures.mainStory()->text(0, 3), u"a\x01\x01"_s);
+  ASSERT_EQ(pictures.inlineObjects.size(), 2u);
+  const auto& [small, given] =
+      std::tie(pictures.inlineObjects.begin()->second, pictures.inlineObjects.rbegin()->second);
+  EXPECT_EQ(QSizeF(small.width, small.height), QSizeF(6, 4.5));
+  EXPECT_EQ(QSizeF(given.width, given.height), QSizeF(16, 12));
+  EXPECT_EQ(given.picture->image().pixelColor(0, 0), QColor(Qt::blue));
+  t.fullName = dir.filePath(u"t.dot"_s);
+  word::docx::writeTemplate(t, word::model::ListGalleries(), t.fullName);
+  const word::model::Template read = word::docx::readTemplate(t.fullName);
+  ASSERT_EQ(read.entries.size(), t.entries.size());
+  for (std::size_t i = 0; i < t.entries.size(); ++i) {
+    SCOPED_TRACE(t.entries[i].name.toStdString());
+    EXPECT_EQ(read.entries[i].name, t.entries[i].name);
+    EXPECT_EQ(word::test::documentRecord(*read.entries[i].content).toStdString(),
+              word::test::documentRecord(*t.entries[i].content).toStdString());
+  }
+
+  word::WordFixture f;
+  f.app.addIns().add(t.fullName);
+  f.app.templates().item(t.fullName).autoTextEntries().item(u"grouped"_s).insert(f.sel.range());
+  EXPECT_EQ(f.doc.shapes().count(), 1);
+  const word::Shape g = f.doc.shapes().item(u"组"_s);
+  EXPECT_EQ(g.type(), 6);
+  EXPECT_EQ(g.groupItems().item(1).name(), u"框"_s);
+  EXPECT_EQ(g.groupItems().item(2).name(), u"弧"_s);
+  EXPECT_EQ(g.groupItems().item(2).type(), 5);
+  EXPECT_EQ(g.groupItems().item(3).type(), 6);
 }
 
 // A template's folder reads its files in name order; an entry name is used once

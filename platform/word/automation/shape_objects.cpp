@@ -197,7 +197,16 @@ const ShapePart::Table& textFrameTable() {
     field<double>(t, u"MarginRight", [](Shape& s) -> double& { return s.textFrame.marginRight; });
     field<double>(t, u"MarginTop", [](Shape& s) -> double& { return s.textFrame.marginTop; });
     field<double>(t, u"MarginBottom", [](Shape& s) -> double& { return s.textFrame.marginBottom; });
-    field<int>(t, u"Orientation", [](Shape& s) -> int& { return s.textFrame.orientation; });
+    t.get(u"Orientation", [](ShapePart& p, const Args&) {
+       return Variant(p.first().textFrame.orientation);
+     }).put(u"Orientation", [](ShapePart& p, const Args&, const Variant& v) {
+      const int value = fieldValue<int>(v, kExtentRange);
+      // A box that fits its text turns with it.
+      p.each([&](Shape& s) {
+        s.textFrame.orientation = value;
+        p.doc->fitTextBox(s);
+      });
+    });
     t.get(u"AutoSize", [](ShapePart& p, const Args&) {
        return tri(p.first().textFrame.autoSize);
      }).put(u"AutoSize", [](ShapePart& p, const Args&, const Variant& v) {

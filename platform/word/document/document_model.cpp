@@ -377,8 +377,11 @@ void Document::fitTextBox(Shape& shape) {
       shape.text, [frame] { return frame; }, measurer, &defaultTabStop, extentsOf(&inlineObjects));
   const std::vector<LineBox> lines = layout.linesOfPage(1);
   const TextFrameFormat& f = shape.textFrame;
-  shape.width = widest + f.marginLeft + f.marginRight;
-  shape.height = lines.back().top + lines.back().height + f.marginTop + f.marginBottom;
+  const double length = widest;
+  const double depth = lines.back().top + lines.back().height;
+  // Turned text is as long as the box is tall.
+  shape.width = (f.turned() ? depth : length) + f.marginLeft + f.marginRight;
+  shape.height = (f.turned() ? length : depth) + f.marginTop + f.marginBottom;
 }
 
 void Document::deleteShape(Shape& shape) {

@@ -152,19 +152,22 @@ void writeSolidFill(QXmlStreamWriter& xml, int bgr, double transparency) {
   xml.writeEndElement();
 }
 
-// No fill; the colour the fill would have is kept in our namespace.
-void writeNoFill(QXmlStreamWriter& xml, int bgr, double transparency) {
+// No fill; the colour the fill would have is kept in our namespace, and
+// whether it is shown where we show it and others must not.
+void writeNoFill(QXmlStreamWriter& xml, int bgr, double transparency, bool shown = false) {
   xml.writeEmptyElement(kA, QStringLiteral("noFill"));
   xml.writeAttribute(kCv, QStringLiteral("color"), QString::number(bgr));
   if (transparency != 0)
     xml.writeAttribute(kCv, QStringLiteral("transparency"), number(transparency));
+  if (shown) xml.writeAttribute(kCv, QStringLiteral("shown"), QStringLiteral("1"));
 }
 
-void writeFill(QXmlStreamWriter& xml, const model::FillFormat& f) {
-  if (f.visible) {
+// `hidden`: the fill is ours to show only.
+void writeFill(QXmlStreamWriter& xml, const model::FillFormat& f, bool hidden = false) {
+  if (f.visible && !hidden) {
     writeSolidFill(xml, f.color, f.transparency);
   } else {
-    writeNoFill(xml, f.color, f.transparency);
+    writeNoFill(xml, f.color, f.transparency, f.visible);
   }
 }
 
@@ -176,13 +179,13 @@ void writeArrowhead(QXmlStreamWriter& xml, const QString& element, int style, in
   writeEnumAttribute(xml, QStringLiteral("len"), length, kArrowSizes);
 }
 
-void writeLine(QXmlStreamWriter& xml, const model::LineFormat& l) {
+void writeLine(QXmlStreamWriter& xml, const model::LineFormat& l, bool hidden = false) {
   xml.writeStartElement(kA, QStringLiteral("ln"));
   writeLength(xml, QStringLiteral("w"), l.weight, std::max(0.0, l.weight));
-  if (l.visible) {
+  if (l.visible && !hidden) {
     writeSolidFill(xml, l.color, 0);
   } else {
-    writeNoFill(xml, l.color, 0);
+    writeNoFill(xml, l.color, 0, l.visible);
   }
   xml.writeEmptyElement(kA, QStringLiteral("prstDash"));
   writeEnumAttribute(xml, QStringLiteral("val"), l.dashStyle, kDashes);
@@ -197,12 +200,17 @@ void writeBodyProperties(QXmlStreamWriter& xml, const Shape& s) {
   const model::TextFrameFormat& f = s.textFrame;
   xml.writeStartElement(kWps, QStringLiteral("bodyPr"));
   writeEnumAttribute(xml, QStringLiteral("vert"), f.orientation, kOrientations);
+  // A text effect's text fills its box, unwrapped, with no margins.
+  const bool effect = s.type == model::kTextEffect;
   xml.writeAttribute(QStringLiteral("wrap"),
-                     f.autoSize ? QStringLiteral("none") : QStringLiteral("square"));
-  writeLength(xml, QStringLiteral("lIns"), f.marginLeft);
-  writeLength(xml, QStringLiteral("tIns"), f.marginTop);
-  writeLength(xml, QStringLiteral("rIns"), f.marginRight);
-  writeLength(xml, QStringLiteral("bIns"), f.marginBottom);
+                     f.autoSize || effect ? QStringLiteral("none") : QStringLiteral("square"));
+  const auto inset = [&](const QString& name, double points) {
+    writeLength(xml, name, points, effect ? 0 : points);
+  };
+  inset(QStringLiteral("lIns"), f.marginLeft);
+  inset(QStringLiteral("tIns"), f.marginTop);
+  inset(QStringLiteral("rIns"), f.marginRight);
+  inset(QStringLiteral("bIns"), f.marginBottom);
   if (s.type == model::kTextEffect) {
     // The look of a text effect is ours; other programs show its text plainly.
     const model::TextEffectFormat& e = s.textEffect;
@@ -253,16 +261,32 @@ void openPath(QXmlStreamWriter& xml, const Shape& s, const QString& name, const 
   xml.writeAttribute(QStringLiteral("h"), QString::number(std::max<qint64>(1, emu(s.height))));
 }
 
-// A point of the path, relative to the shape's box and kept inside it.
-void pathPoint(QXmlStreamWriter& xml, const Shape& s, QPointF p, bool first) {
-  xml.writeStartElement(kA, first ? QStringLiteral("moveTo") : QStringLiteral("lnTo"));
+// A point of the path, relative to the shape's box, in EMU; a vertex is
+// kept inside the box, a curve's control point may lie outside it.
+void writePoint(QXmlStreamWriter& xml, const Shape& s, QPointF p, bool inside) {
+  const qint64 w = std::max<qint64>(1, emu(s.width));
+  const qint64 h = std::max<qint64>(1, emu(s.height));
+  const qint64 x = emu(p.x() - s.left);
+  const qint64 y = emu(p.y() - s.top);
   xml.writeEmptyElement(kA, QStringLiteral("pt"));
   xml.writeAttribute(QStringLiteral("x"),
-                     QString::number(std::clamp<qint64>(emu(p.x() - s.left), 0,
-                                                        std::max<qint64>(1, emu(s.width)))));
+                     QString::number(inside ? std::clamp<qint64>(x, 0, w) : x));
   xml.writeAttribute(QStringLiteral("y"),
-                     QString::number(std::clamp<qint64>(emu(p.y() - s.top), 0,
-                                                        std::max<qint64>(1, emu(s.height)))));
+                     QString::number(inside ? std::clamp<qint64>(y, 0, h) : y));
+}
+
+void pathPoint(QXmlStreamWriter& xml, const Shape& s, QPointF p, bool first) {
+  xml.writeStartElement(kA, first ? QStringLiteral("moveTo") : QStringLiteral("lnTo"));
+  writePoint(xml, s, p, true);
+  xml.writeEndElement();
+}
+
+// A cubic segment to `to` by its two control points.
+void pathCurve(QXmlStreamWriter& xml, const Shape& s, QPointF c1, QPointF c2, QPointF to) {
+  xml.writeStartElement(kA, QStringLiteral("cubicBezTo"));
+  writePoint(xml, s, c1, false);
+  writePoint(xml, s, c2, false);
+  writePoint(xml, s, to, true);
   xml.writeEndElement();
 }
 
@@ -272,13 +296,19 @@ void closePath(QXmlStreamWriter& xml) {
   xml.writeEndElement();  // custGeom
 }
 
-// A freeform's outline through its nodes.
+// A freeform's outline through its nodes: the very path the window draws,
+// its curved segments as cubic curves.
 void writeCustomGeometry(QXmlStreamWriter& xml, const Shape& s) {
   openPath(xml, s, QStringLiteral("nodes"), nodesText(s.nodes));
-  bool first = true;
-  for (const model::ShapeNode& n : s.nodes) {
-    pathPoint(xml, s, QPointF(n.x, n.y), first);
-    first = false;
+  const QPainterPath path = model::nodePath(s);
+  for (int i = 0; i < path.elementCount(); ++i) {
+    const QPainterPath::Element e = path.elementAt(i);
+    if (e.isCurveTo() && i + 2 < path.elementCount()) {
+      pathCurve(xml, s, e, path.elementAt(i + 1), path.elementAt(i + 2));
+      i += 2;
+    } else {
+      pathPoint(xml, s, e, e.isMoveTo());
+    }
   }
   closePath(xml);
 }
@@ -394,7 +424,9 @@ QString imageType(const QString& extension) {
 // text (a condition's "加热") higher in its box than we draw it. 0 where the
 // box holds more lines or does not fit them.
 double fittedLineHeight(const Shape& s) {
-  if (!s.text || !s.textFrame.autoSize || s.text->paragraphCount() != 1) return 0;
+  if (!s.text || !s.textFrame.autoSize || s.text->paragraphCount() != 1 ||
+      s.textFrame.orientation != 1)
+    return 0;
   const model::Story& text = *s.text;
   for (int i = 0; i < text.length(); ++i) {
     if (text.charAt(i) == model::kLineBreak) return 0;
@@ -498,10 +530,14 @@ void DrawingWriter::writeShape(QXmlStreamWriter& xml, const Shape& s, bool top) 
   xml.writeStartElement(kWps, QStringLiteral("spPr"));
   writeTransform(xml, s, top, false);
   writeGeometry(xml, s);
-  writeFill(xml, s.fill);
-  writeLine(xml, s.line);
+  // A text effect's fill colours its letters, and it has no outline: others
+  // would fill and outline its box, so they get neither, and the letters
+  // take the fill's colour.
+  const bool effect = s.type == model::kTextEffect;
+  writeFill(xml, s.fill, effect);
+  writeLine(xml, s.line, effect);
   xml.writeEndElement();
-  if (s.text || s.type == model::kTextEffect) {
+  if (s.text || effect) {
     xml.writeStartElement(kWps, QStringLiteral("txbx"));
     xml.writeStartElement(kW, QStringLiteral("txbxContent"));
     if (s.text) {
@@ -514,6 +550,7 @@ void DrawingWriter::writeShape(QXmlStreamWriter& xml, const Shape& s, bool top) 
       f.size = s.textEffect.fontSize;
       f.bold = s.textEffect.bold;
       f.italic = s.textEffect.italic;
+      if (s.fill.visible) f.color = s.fill.color;
       text.insert(0, s.textEffect.text, text.formats().intern(f));
       writeStory(xml, text, *this);
     }
@@ -698,7 +735,7 @@ struct Geometry {
   bool textWarp = false;
   std::optional<QString> nodes;  // exact nodes
   double pathW = 0, pathH = 0;
-  std::vector<std::pair<QPointF, int>> path;  // points with their segment type
+  std::vector<std::pair<QPointF, int>> path;  // vertices with the type of the segment they start
 };
 
 std::optional<int> rgbColor(const QXmlStreamAttributes& a) {
@@ -714,7 +751,7 @@ std::optional<int> rgbColor(const QXmlStreamAttributes& a) {
 void readFill(QXmlStreamReader& xml, bool& visible, int& color, double* transparency) {
   const QXmlStreamAttributes a = xml.attributes();
   if (xml.name() == u"noFill") {
-    visible = false;
+    visible = readInt(a, kCv, QStringLiteral("shown"), 0) != 0;
     color = readInt(a, kCv, QStringLiteral("color"), color);
     if (transparency) *transparency = exactLength(a, QStringLiteral("transparency")).value_or(0);
     xml.skipCurrentElement();
@@ -840,17 +877,21 @@ void readPath(QXmlStreamReader& xml, Geometry& g) {
       }
       g.pathW = rawNumber(xml.attributes(), QStringLiteral("w"));
       g.pathH = rawNumber(xml.attributes(), QStringLiteral("h"));
+      // A vertex per element; a curve's control points are left to the
+      // model's smoothing, and the segment from the vertex before it curves.
       while (xml.readNextStartElement()) {
-        const int segment = xml.name() == u"cubicBezTo" || xml.name() == u"quadBezTo" ? 1 : 0;
+        const bool curve = xml.name() == u"cubicBezTo" || xml.name() == u"quadBezTo";
+        std::optional<QPointF> end;
         while (xml.readNextStartElement()) {
           if (isIn(xml, kA, u"pt")) {
             const QXmlStreamAttributes p = xml.attributes();
-            g.path.push_back(
-                {QPointF(rawNumber(p, QStringLiteral("x")), rawNumber(p, QStringLiteral("y"))),
-                 segment});
+            end = QPointF(rawNumber(p, QStringLiteral("x")), rawNumber(p, QStringLiteral("y")));
           }
           xml.skipCurrentElement();
         }
+        if (!end) continue;
+        if (curve && !g.path.empty()) g.path.back().second = 1;
+        g.path.push_back({*end, 0});
       }
     }
   }

@@ -361,6 +361,106 @@ TEST_F(DocxShapesTest, SignsAndInlineDrawingsAreSavedAsTheWindowDrawsThem) {
   EXPECT_GT(effectWidth, 0);
 }
 
+// A curve goes out as the path the window draws, its curved segments as
+// cubic curves (other programs would draw straight segments between the
+// vertices otherwise), and a file without our exact vertices gives them
+// back from that path.
+TEST_F(DocxShapesTest, CurvesAreSavedAsTheWindowDrawsThem) {
+  auto doc = withText();
+  auto s = newShape(model::kFreeform, 0, 0, 0, 0);
+  s->nodes = {{10, 10, 1, 0}, {30, 2, 1, 0}, {50, 20, 0, 0}, {40, 40, 1, 0}, {12, 30, 0, 0}};
+  s->fitToContent();
+  s->fill.visible = false;
+  hang(*doc, s, 0);
+  docx::saveDocx(*doc, galleries_, path(u"curve.docx"_s));
+
+  ooxml::Package package = ooxml::Package::read(path(u"curve.docx"_s));
+  QByteArray xmlText = *package.part(u"word/document.xml"_s);
+  QXmlStreamReader xml(xmlText);
+  QPainterPath written;  // in points of the page, from the EMU of the shape's box
+  QStringList kinds;
+  std::vector<QPointF> points;
+  const auto flush = [&] {
+    if (kinds.isEmpty() || points.empty()) return;
+    const QString& k = kinds.back();
+    if (k == u"moveTo") written.moveTo(points[0]);
+    if (k == u"lnTo") written.lineTo(points[0]);
+    if (k == u"cubicBezTo" && points.size() == 3) written.cubicTo(points[0], points[1], points[2]);
+    points.clear();
+  };
+  while (!xml.atEnd()) {
+    if (!xml.readNextStartElement()) continue;
+    const QStringView n = xml.name();
+    if (n == u"moveTo" || n == u"lnTo" || n == u"cubicBezTo") {
+      flush();
+      kinds << n.toString();
+    }
+    if (n == u"pt") {
+      const QXmlStreamAttributes a = xml.attributes();
+      points.push_back(QPointF(a.value(u"x"_s).toDouble() / 12700 + s->left,
+                               a.value(u"y"_s).toDouble() / 12700 + s->top));
+    }
+  }
+  flush();
+  EXPECT_EQ(kinds, (QStringList{u"moveTo"_s, u"cubicBezTo"_s, u"cubicBezTo"_s, u"lnTo"_s,
+                                u"cubicBezTo"_s}));
+  const QPainterPath drawn = model::nodePath(*s);
+  ASSERT_EQ(written.elementCount(), drawn.elementCount());
+  for (int i = 0; i < drawn.elementCount(); ++i) {
+    EXPECT_NEAR(written.elementAt(i).x, drawn.elementAt(i).x, 1e-4) << i;
+    EXPECT_NEAR(written.elementAt(i).y, drawn.elementAt(i).y, 1e-4) << i;
+  }
+
+  // Without our vertices: the path's end points, with their segments' kinds.
+  xmlText.replace(QByteArray("cv:nodes="), QByteArray("cv:other="));
+  package.add(u"word/document.xml"_s, xmlText);
+  package.write(path(u"foreign-curve.docx"_s));
+  const auto read = docx::openDocx(path(u"foreign-curve.docx"_s), galleries_);
+  const auto& nodes = read->shapes.all().at(0)->nodes;
+  ASSERT_EQ(nodes.size(), s->nodes.size());
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    EXPECT_NEAR(nodes[i].x, s->nodes[i].x, 1e-4) << i;
+    EXPECT_NEAR(nodes[i].y, s->nodes[i].y, 1e-4) << i;
+    EXPECT_EQ(nodes[i].segmentType, s->nodes[i].segmentType) << i;
+  }
+}
+
+// Other programs fill and outline a shape's box, and wrap and inset its
+// text: a text effect gives them neither fill nor outline, its letters in
+// the fill's colour, unwrapped and flush with the box, and still reads back
+// as it was.
+TEST_F(DocxShapesTest, TextEffectsShowOthersTheirLettersAlone) {
+  auto doc = withText();
+  auto s = newShape(model::kTextEffect, 40, 50, 120, 60);
+  s->textEffect = {u"艺术字"_s, u"黑体"_s, 28, false, false, 2, 1, 1, false};
+  s->fill.color = 0x0000FF;  // red, as BGR
+  hang(*doc, s, 0);
+  const auto read = roundTrip(*doc);
+  EXPECT_EQ(test::documentRecord(*read).toStdString(), test::documentRecord(*doc).toStdString());
+
+  const ooxml::Package package = ooxml::Package::read(path(u"shapes.docx"_s));
+  QXmlStreamReader xml(*package.part(u"word/document.xml"_s));
+  QStringList fills, colours;
+  QString wrap, insets;
+  while (!xml.atEnd()) {
+    if (!xml.readNextStartElement()) continue;
+    const QXmlStreamAttributes a = xml.attributes();
+    const QStringView n = xml.name();
+    if (n == u"noFill" || n == u"solidFill") fills << n.toString();
+    if (n == u"color") colours << a.value(u"w:val"_s).toString() + a.value(u"val"_s).toString();
+    if (n == u"bodyPr") {
+      wrap = a.value(u"wrap"_s).toString();
+      insets = (QStringList{} << a.value(u"lIns"_s).toString() << a.value(u"tIns"_s).toString()
+                              << a.value(u"rIns"_s).toString() << a.value(u"bIns"_s).toString())
+                   .join(u' ');
+    }
+  }
+  EXPECT_EQ(fills, (QStringList{u"noFill"_s, u"noFill"_s}));  // the box, its outline
+  EXPECT_EQ(colours, (QStringList{u"FF0000"_s}));
+  EXPECT_EQ(wrap, u"none"_s);
+  EXPECT_EQ(insets, u"0 0 0 0"_s);
+}
+
 // A box that fits its one line of 9 pt text under a larger paragraph mark
 // is as tall as we lay that line out. Other readers leave the mark out of
 // the line and would set the text higher: the line's height goes into the

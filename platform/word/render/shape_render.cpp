@@ -92,27 +92,6 @@ double arrowReach(const LineFormat& line, int style, int length, int width) {
   return reach;
 }
 
-// The outline through the vertices. A curved segment leaves and reaches its
-// vertices along the line joining their neighbours, so a run of curved
-// segments makes one smooth curve through every vertex.
-QPainterPath nodePath(const Shape& s) {
-  const auto& n = s.nodes;
-  const auto at = [&](int i) {
-    const int k = std::clamp(i, 0, int(n.size()) - 1);
-    return QPointF(n[k].x, n[k].y);
-  };
-  QPainterPath path(at(0));
-  for (int i = 0; i + 1 < int(n.size()); ++i) {
-    if (n[i].segmentType == 1) {
-      path.cubicTo(at(i) + (at(i + 1) - at(i - 1)) / 6, at(i + 1) - (at(i + 2) - at(i)) / 6,
-                   at(i + 1));
-    } else {
-      path.lineTo(at(i + 1));
-    }
-  }
-  return path;
-}
-
 // Pictures hold their resolution, so that fonts are sized for it whether
 // or not a windowing system sets a default.
 void setResolution(QImage& image) {
@@ -152,6 +131,25 @@ void paintTextEffect(QPainter& p, const Shape& s, const QRectF& box) {
 }
 
 }  // namespace
+
+QPainterPath nodePath(const Shape& s) {
+  const auto& n = s.nodes;
+  if (n.empty()) return {};
+  const auto at = [&](int i) {
+    const int k = std::clamp(i, 0, int(n.size()) - 1);
+    return QPointF(n[k].x, n[k].y);
+  };
+  QPainterPath path(at(0));
+  for (int i = 0; i + 1 < int(n.size()); ++i) {
+    if (n[i].segmentType == 1) {
+      path.cubicTo(at(i) + (at(i + 1) - at(i - 1)) / 6, at(i + 1) - (at(i + 2) - at(i)) / 6,
+                   at(i + 1));
+    } else {
+      path.lineTo(at(i + 1));
+    }
+  }
+  return path;
+}
 
 void paintOutline(QPainter& p, const Shape& s) {
   if (!s.visible) return;
@@ -198,7 +196,9 @@ void paintOutline(QPainter& p, const Shape& s) {
 }
 
 double textBoxWidth(const Shape& s, const TextMeasurer& measurer) {
-  double width = s.width - s.textFrame.marginLeft - s.textFrame.marginRight;
+  const TextFrameFormat& f = s.textFrame;
+  double width =
+      f.turned() ? s.height - f.marginTop - f.marginBottom : s.width - f.marginLeft - f.marginRight;
   // A box that fits its text never wraps it, even when it was sized with
   // other metrics than the ones it is drawn with.
   if (s.textFrame.autoSize) {
@@ -342,7 +342,11 @@ QImage renderText(const Story& story, int start, int end, const TextMeasurer& me
   const double tabStop = kDefaultTabStop;
   const std::shared_ptr<Story> text = pictureText(story, start, end, wraps);
   Layout layout(
-      text, [] { return LayoutFrame{1e9, 1e9, 0, 0}; }, measure, &tabStop, extentsOf(objects));
+      text,
+      [] {
+        return LayoutFrame{1e9, 1e9, 0, 0};
+      },
+      measure, &tabStop, extentsOf(objects));
   const std::vector<LineBox> lines = layout.linesOfPage(1);
   double width = 1;
   // Each line ends at its paragraph mark or line break, where it stops.

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <map>
 #include <vector>
 
@@ -12,6 +13,12 @@ namespace word::model {
 
 // Pictures are drawn at 96 dots per inch: 4/3 pixels to a point.
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
+
+// The outline of a line or freeform through its vertices. A curved segment
+// leaves and reaches its vertices along the line joining their neighbours,
+// so a run of curved segments makes one smooth curve through every vertex.
+// Files take it as it is, so that other programs draw the same curve.
+QPainterPath nodePath(const Shape& shape);
 
 // Paints a shape's own drawing (its outline and fill, a picture, a text
 // effect) in point coordinates: not a group's members, nor a box's text.

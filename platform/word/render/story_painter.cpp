@@ -88,8 +88,8 @@ void StoryPainter::paintLines(QPainter& p, const Story& story, const std::vector
   }
 }
 
-void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Unit& unit,
-                                 double end, double baseline) {
+void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Unit& unit, double end,
+                             double baseline) {
   const int pos = unit.pos;
   const double x = unit.x;
   const CharFormat& f = story.formatAt(pos);
@@ -168,7 +168,7 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
 }
 
 void StoryPainter::paintListNumber(QPainter& p, const ListNumber& number, double x,
-                                       double baseline) {
+                                   double baseline) {
   const CharFormat& f = number.format;
   p.setPen(wordColor(f.color));
   p.setFont(fontFor(f, drawnSize(f), p));
@@ -179,7 +179,7 @@ void StoryPainter::paintListNumber(QPainter& p, const ListNumber& number, double
 // half size, spread over the room the layout gave them; kinds 2 to 5 put
 // brackets round them.
 void StoryPainter::paintTwoLines(QPainter& p, const Story& story, int from, int to, double x,
-                                     double end, double baseline) {
+                                 double end, double baseline) {
   const CharFormat& f = story.formatAt(from);
   if (f.hidden && !story.context().view.showHiddenText) return;
   CharFormat half = f;
@@ -253,17 +253,35 @@ void StoryPainter::paintTextBoxText(QPainter& p, const Shape& s) {
   box.width = textBoxWidth(s, *measurer_);
   if (!box.layout) {
     box.layout = std::make_unique<Layout>(
-        s.text, [&box] { return LayoutFrame{box.width, 1e9, 0, 0}; }, measurer_, defaultTabStop_,
-        extentsOf(objects_));
+        s.text,
+        [&box] {
+          return LayoutFrame{box.width, 1e9, 0, 0};
+        },
+        measurer_, defaultTabStop_, extentsOf(objects_));
   }
   p.save();
   const QPointF centre(s.left + s.width / 2, s.top + s.height / 2);
   p.translate(centre);
   p.rotate(s.rotation);
   p.translate(-centre);
-  const double width = box.width + s.textFrame.marginLeft + s.textFrame.marginRight;
-  p.setClipRect(QRectF(s.left, s.top, std::max(s.width, width), s.height), Qt::IntersectClip);
-  p.translate(s.left + s.textFrame.marginLeft, s.top + s.textFrame.marginTop);
+  const TextFrameFormat& f = s.textFrame;
+  if (f.turned()) {
+    // Lines run down (or up) the box and follow one another leftward (or
+    // rightward), the text's start at the top right (or bottom left).
+    const double length = box.width + f.marginTop + f.marginBottom;
+    p.setClipRect(QRectF(s.left, s.top, s.width, std::max(s.height, length)), Qt::IntersectClip);
+    if (f.orientation == 3) {
+      p.translate(s.left + s.width - f.marginRight, s.top + f.marginTop);
+      p.rotate(90);
+    } else {
+      p.translate(s.left + f.marginLeft, s.top + s.height - f.marginBottom);
+      p.rotate(-90);
+    }
+  } else {
+    const double width = box.width + f.marginLeft + f.marginRight;
+    p.setClipRect(QRectF(s.left, s.top, std::max(s.width, width), s.height), Qt::IntersectClip);
+    p.translate(s.left + f.marginLeft, s.top + f.marginTop);
+  }
   paintLines(p, *s.text, box.layout->linesOfPage(1));
   p.restore();
 }

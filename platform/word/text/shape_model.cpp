@@ -247,13 +247,17 @@ std::shared_ptr<Shape> ShapeSet::group(const std::vector<std::shared_ptr<Shape>>
   g->id = nextId();
   g->name = defaultName(*g);
   g->zOrder = nextZ();
-  for (const auto& m : members) {
+  // Members keep their stacking whatever order they were named in.
+  std::vector<std::shared_ptr<Shape>> stacked = members;
+  std::stable_sort(stacked.begin(), stacked.end(),
+                   [](const auto& a, const auto& b) { return a->zOrder < b->zOrder; });
+  for (const auto& m : stacked) {
     remove(*m);
     m->deleted = false;
     m->parent = g.get();
     g->items.push_back(m);
   }
-  g->anchor = members.front()->anchor;
+  g->anchor = stacked.front()->anchor;
   g->fitToContent();
   shapes_.push_back(g);
   top_.insert(g.get());

@@ -60,7 +60,11 @@ struct TextFrameFormat {
   double marginTop = 3.6;
   double marginBottom = 3.6;
   bool autoSize = false;  // the box fits its text, width included
-  int orientation = 1;    // horizontal
+  int orientation = 1;    // horizontal; 2 upward, 3 downward
+
+  // Whether the text runs along the box's height, its lines turned a
+  // quarter: then the height is the length of its lines.
+  bool turned() const { return orientation == 2 || orientation == 3; }
 };
 
 struct TextEffectFormat {
@@ -212,7 +216,7 @@ class ShapeSet {
   // the order they took it; entries of renamed or removed shapes are skipped.
   QHash<QString, std::vector<std::weak_ptr<Shape>>> byName_;
   static constexpr qsizetype kFirstForgetting = 256;
-  qsizetype named_ = 0;                       // entries of byName_
+  qsizetype named_ = 0;                    // entries of byName_
   qsizetype forgetAt_ = kFirstForgetting;  // when to drop the entries of shapes gone
   int lastId_ = 0;
   int lastZ_ = 0;

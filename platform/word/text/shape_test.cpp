@@ -262,6 +262,58 @@ TEST(ShapeTest, GroupOfThreePastedAsOnePicture) {
   EXPECT_EQ(probe(25).alpha(), 0);  // nothing between the squares
 }
 
+// A group stacks its members as the document stacked them, whatever order
+// the range named them in: the shape on top stays on top.
+TEST(ShapeTest, GroupKeepsTheStackingOfItsMembers) {
+  WordFixture f;
+  square(f, u"r"_s, 0, kRed);
+  square(f, u"g"_s, 10, kGreen);  // made later: over the red one
+  square(f, u"b"_s, 20, kBlue);
+  f.doc.shapes().item(u"r"_s).zOrder(0);  // brought to the front
+  const Shape g = f.doc.shapes().range({u"r"_s, u"b"_s, u"g"_s}).group();
+  QStringList order;
+  for (int i = 1; i <= 3; ++i) order << g.groupItems().item(i).name();
+  EXPECT_EQ(order, (QStringList{u"g"_s, u"b"_s, u"r"_s}));
+
+  const auto doc = f.model->activeDocument();
+  const model::Shape& group = *doc->shapes.all().back();
+  const QImage image = model::renderShapes({&group});
+  const auto probe = [&](double x) {
+    return image.pixelColor(int(x * model::kPixelsPerPoint), int(10 * model::kPixelsPerPoint));
+  };
+  EXPECT_EQ(probe(15), QColor(Qt::red));   // red over green
+  EXPECT_EQ(probe(25), QColor(Qt::blue));  // blue over green
+}
+
+// Text turned upward or downward runs along the box's height: a box that
+// fits it is tall and narrow, and its text is drawn down (or up) the box.
+TEST(ShapeTest, TurnedTextRunsAlongTheBoxesHeight) {
+  for (const int orientation : {2, 3}) {
+    SCOPED_TRACE(orientation);
+    WordFixture f;
+    const Shape box = f.doc.shapes().addTextbox(1, 0, 0, 200, 30);
+    box.line().setVisible(false);
+    box.select();
+    f.sel.typeText(u"WWWWWWWWWWWWWWWWWWWW"_s);
+    box.textFrame().setAutoSize(true);
+    const double length = box.width();
+    box.textFrame().setOrientation(orientation);
+    EXPECT_NEAR(box.height(), length - 2 * 7.2 + 2 * 3.6, 1e-9);
+    EXPECT_LT(box.width(), box.height() / 3);
+
+    const auto doc = f.model->activeDocument();
+    const QImage image = model::renderShapes({doc->shapes.all().back().get()});
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qAlpha(image.pixel(x, y)) > 128 && qGray(image.pixel(x, y)) < 128)
+          ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GT(ink.height(), 4 * ink.width());
+    EXPECT_GT(ink.height(), image.height() * 2 / 3);
+  }
+}
+
 TEST(ShapeTest, FormatOfAGroupReachesEveryMember) {
   WordFixture f;
   square(f, u"r"_s, 0, kRed);
