@@ -10,14 +10,14 @@
 
 namespace drop {
 
-QPoint followCorner(QPoint cursor) {
+QPoint followCorner(QPoint cursor, int insetTwips) {
   const int t = desktop::screen().twipsPerPixelY();
-  return {cursor.x() * t - 10, cursor.y() * t - 10};
+  return {cursor.x() * t - insetTwips, cursor.y() * t - insetTwips};
 }
 
 bool canFollowPointer() { return !QGuiApplication::platformName().startsWith(u"wayland"); }
 
-void followPointer(forms::Form& window) {
+void followPointer(forms::Form& window, int insetTwips) {
   if (!canFollowPointer()) {
     static bool told = false;
     if (!told) {
@@ -28,7 +28,7 @@ void followPointer(forms::Form& window) {
     }
     return;
   }
-  const QPoint corner = followCorner(desktop::cursor().pos());
+  const QPoint corner = followCorner(desktop::cursor().pos(), insetTwips);
   window.Move(corner.x(), corner.y());
 }
 

@@ -19,13 +19,13 @@ namespace drop {
 constexpr int kFollowIntervalMs = 12;
 
 // The window's top-left corner, in twips, for the pointer at `cursor` (screen pixels): the
-// pointer's hot spot 10 twips inside the corner, so that every click lands on the window.
+// pointer's hot spot `insetTwips` inside the corner, so that every click lands on the window.
 // Both axes use the screen's vertical twips-per-pixel factor.
-QPoint followCorner(QPoint cursor);
+QPoint followCorner(QPoint cursor, int insetTwips = 10);
 
 // Moves the window to the pointer. Where the window system does not let a program place its
 // windows (Wayland), the user is told once per run and the window stays where it is.
-void followPointer(forms::Form& window);
+void followPointer(forms::Form& window, int insetTwips = 10);
 
 // Whether the window system lets a top-most window follow the pointer over other programs'
 // windows.

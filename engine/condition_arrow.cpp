@@ -102,7 +102,7 @@ class InsertedShapes {
 };
 
 // The sign with its text boxes, 5 points wider than the wider box.
-void composeSign(const Condition& c, const ConditionCaret& caret) {
+void composeSign(const Condition& c, const SavedCaret& caret) {
   const bool withLower = !c.lower.isEmpty();
   ComposeConditionSign(
       {withLower ? c.sign->twoTexts : c.sign->upperOnly,
@@ -112,13 +112,13 @@ void composeSign(const Condition& c, const ConditionCaret& caret) {
 
 // A sign inserted floating is set in line like a composed one; an inline
 // sign is in place already.
-void placeBareSign(const QString& entry, const ConditionCaret& caret) {
+void placeBareSign(const QString& entry, const SavedCaret& caret) {
   const int before = documentShapes().count();
   InsertAutoText(selection(), shared().TemplatePath, entry);
   const int after = documentShapes().count();
   if (after == before) return;
   documentShapes().item(after).select();
-  PlaceConditionSignInLine(caret);
+  PasteAsInlinePicture(caret);
 }
 
 }  // namespace
@@ -128,7 +128,7 @@ void WriteConditionArrow(const QString& condition) {
   if (!c.sign) return;
   if (insertResource(c)) return;
 
-  const ConditionCaret caret = SaveCaret();
+  const SavedCaret caret = SaveCaret();
   const InsertedShapes inserted;
   // What the composition sets, and the objects it sets them on, go ahead:
   // a failure stops it at its next call that waits, before anything sent

@@ -40,61 +40,9 @@ QString takeTextBox(const word::Shapes& shapes, const QString& boxName, double t
   return name;
 }
 
-// Cuts the selected drawing and pastes it where the caret stood, as one
-// picture when the user wants pictures.
-void moveInLine(const ConditionCaret& caret) {
-  const word::Selection sel = selection();
-  if (shared().ConditionAsPicture) {
-    sel.shapeRange().setVisible(true);
-    sel.cut();
-    RestoreCaret(caret);
-    sel.pasteSpecial(word::wdPasteMetafilePicture, word::wdInLine);
-    sel.paragraphs().setBaseLineAlignment(word::wdBaselineAlignCenter);
-  } else {
-    sel.shapeRange().setWrapType(word::wdWrapInline);
-    sel.cut();
-    RestoreCaret(caret);
-    sel.paragraphs().setBaseLineAlignment(word::wdBaselineAlignCenter);
-    sel.paste();
-  }
-}
-
 }  // namespace condition_composer
 
-// The objects fetched only to be read from go ahead of the first read (a
-// failed fetch is raised there).
-ConditionCaret SaveCaret() {
-  const word::ahead::Scope fetchAhead(&word::ahead::stopAtFailure());
-  const word::Selection sel = condition_composer::selection();
-  ConditionCaret c;
-  c.column = sel.information(word::wdFirstCharacterColumnNumber).toInt();
-  c.line = sel.information(word::wdFirstCharacterLineNumber).toInt();
-  c.page = sel.information(word::wdActiveEndPageNumber).toInt();
-  return c;
-}
-
-void RestoreCaret(const ConditionCaret& c) {
-  const word::Selection sel = condition_composer::selection();
-  sel.goTo(word::wdGoToPage, word::wdGoToAbsolute, c.page);
-  sel.goTo(word::wdGoToLine, word::wdGoToNext, c.line - 1);
-  sel.moveRight(word::wdCharacter, c.column - 1);
-}
-
-// The move only borrows the clipboard: what the user had on it is put back
-// afterwards, also when the move fails.
-void PlaceConditionSignInLine(const ConditionCaret& caret) {
-  const word::SavedClipboard users = shared().WordApp.saveClipboard();
-  try {
-    condition_composer::moveInLine(caret);
-  } catch (const word::AutomationError&) {
-    const word::ahead::Scope waits(nullptr);
-    users.restore();
-    throw;
-  }
-  users.restore();
-}
-
-void ComposeConditionSign(const ConditionSignParts& parts, const ConditionCaret& caret) {
+void ComposeConditionSign(const ConditionSignParts& parts, const SavedCaret& caret) {
   InsertAutoText(condition_composer::selection(), shared().TemplatePath, parts.entry);
   // The sign is composed in the document it went into.
   const word::Shapes shapes = shared().WordApp.activeDocument().shapes();
@@ -126,7 +74,7 @@ void ComposeConditionSign(const ConditionSignParts& parts, const ConditionCaret&
     shapes.item(boxes[i]).setLeft(float(signLeft + (signWidth - widths[size_t(i)]) / 2));
   }
   shapes.range(all).group().select();
-  PlaceConditionSignInLine(caret);
+  PasteAsInlinePicture(caret);
 }
 
 }  // namespace engine

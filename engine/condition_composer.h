@@ -2,18 +2,9 @@
 
 #include <QString>
 
+#include "engine/inline_placement.h"
+
 namespace engine {
-
-// Where the caret stood before a condition sign was inserted: the column and
-// the line of its first character and the page of its active end.
-struct ConditionCaret {
-  int column = 0;
-  int line = 0;
-  int page = 0;
-};
-
-ConditionCaret SaveCaret();
-void RestoreCaret(const ConditionCaret& caret);
 
 // A condition sign composed from an entry of the shared template: the entry
 // holds the text box "kt001" above the sign, "kt002" below it when the entry
@@ -33,10 +24,6 @@ struct ConditionSignParts {
 // line where `caret` stood: as one picture when `ConditionAsPicture` is on,
 // else as a drawing. The caret ends right after it, and what the user had on
 // the clipboard is there again.
-void ComposeConditionSign(const ConditionSignParts& parts, const ConditionCaret& caret);
-
-// Sets the selected drawing in line where `caret` stood, as ComposeConditionSign
-// does with its group.
-void PlaceConditionSignInLine(const ConditionCaret& caret);
+void ComposeConditionSign(const ConditionSignParts& parts, const SavedCaret& caret);
 
 }  // namespace engine

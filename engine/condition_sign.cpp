@@ -47,7 +47,7 @@ void WriteConditionSign(const QString& upper, const QString& lower, ConditionSig
     // What the composition sets goes ahead; a failure stops it at the next
     // call that waits, as if it had stopped where the failed call was made.
     const word::ahead::Scope ahead(&word::ahead::stopAtFailure());
-    const ConditionCaret caret = SaveCaret();
+    const SavedCaret caret = SaveCaret();
     ComposeConditionSign(
         {cs::entryFor(kind, withLower), withLower ? cs::kUpperTopWithLower : cs::kUpperTopAlone,
          upper, withLower, withLower ? lower : QString(), cs::kSignOverhang},

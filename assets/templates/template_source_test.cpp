@@ -44,7 +44,9 @@ TEST(TemplateSourceTest, ShippedTemplatesHoldTheEntriesAskedFor) {
       u"Y[["_s, u"Y]]"_s, u"DZSc1"_s, u"DZSd1"_s, u"DZSc2"_s, u"DZSd2"_s, u"电子式qtw"_s, u"Y0"_s,
       u"Y1"_s, u"Y2"_s, u"Y3"_s, u"Y4"_s, u"Y5"_s, u"Y6"_s, u"Y7"_s, u"Y8"_s, u"Y9"_s, u"Y＋"_s,
       u"Y－"_s, u"DzsR_j"_s, u"DzsL_j"_s, u"Dzs_DD"_s, u"Dzs_CC"_s, u"N:::N"_s, u":::"_s, u"..."_s,
-      u".."_s, u".*"_s, u":..:"_s, u"Y["_s, u"Y＋＋＋"_s, u"Y－－－"_s};
+      u".."_s, u".*"_s, u":..:"_s, u"Y["_s, u"Y＋＋＋"_s, u"Y－－－"_s,
+      // the text-box placement cursor
+      u"Ktt_0"_s};
   for (const QString& name : asked)
     EXPECT_TRUE(const_cast<word::model::Template&>(tavo).find(name)) << name.toStdString();
   // A shell diagram: the nucleus and its charge, then per shell its arc and its count.

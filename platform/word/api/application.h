@@ -45,8 +45,8 @@ class Window : public Object {
     const VariantArray& v = box.toArray();
     return QRect(v.at(0).toInt(), v.at(1).toInt(), v.at(2).toInt(), v.at(3).toInt());
   }
-  void scrollIntoView(const Range& range) const {
-    run(QStringLiteral("ScrollIntoView"), {Variant(range.dispatch()), true});
+  void scrollIntoView(const Range& range, bool start = true) const {
+    run(QStringLiteral("ScrollIntoView"), {Variant(range.dispatch()), start});
   }
   void smallScroll(int down, int up = 0, int toRight = 0, int toLeft = 0) const {
     run(QStringLiteral("SmallScroll"), {down, up, toRight, toLeft});

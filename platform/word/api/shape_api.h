@@ -39,6 +39,17 @@ class TextFrame : public Object {
   void setOrientation(int v) const { put(QStringLiteral("Orientation"), v); }
 };
 
+// The text of a text effect (WordArt).
+class TextEffectFormat : public Object {
+ public:
+  using Object::Object;
+  int presetShape() const { return get(QStringLiteral("PresetShape")).toInt(); }
+  void setPresetShape(int v) const { put(QStringLiteral("PresetShape"), v); }
+  double tracking() const { return get(QStringLiteral("Tracking")).toDouble(); }
+  void setTracking(double v) const { put(QStringLiteral("Tracking"), v); }
+  void toggleVerticalText() const { run(QStringLiteral("ToggleVerticalText")); }
+};
+
 class ShapeNodes : public Object {
  public:
   using Object::Object;
@@ -108,6 +119,9 @@ class Shape : public Object {
   FillFormat fill() const { return FillFormat(object(QStringLiteral("Fill"))); }
   LineFormat line() const { return LineFormat(object(QStringLiteral("Line"))); }
   TextFrame textFrame() const { return TextFrame(object(QStringLiteral("TextFrame"))); }
+  TextEffectFormat textEffect() const {
+    return TextEffectFormat(object(QStringLiteral("TextEffect")));
+  }
   ShapeNodes nodes() const { return ShapeNodes(object(QStringLiteral("Nodes"))); }
   void setWrapType(int v) const {
     Object(object(QStringLiteral("WrapFormat"))).put(QStringLiteral("Type"), v);

@@ -1,0 +1,83 @@
+#include "engine/inline_placement.h"
+
+#include <functional>
+
+#include "engine/shared_state.h"
+#include "platform/word/base/calls_ahead.h"
+#include "platform/word/base/constants.h"
+
+namespace engine {
+namespace inline_placement {
+
+word::Selection selection() { return shared().WordApp.selection(); }
+
+// Runs `move` with the clipboard borrowed: what the user had on it is put back afterwards, also
+// when the move fails.
+void withUsersClipboard(const std::function<void()>& move) {
+  const word::SavedClipboard users = shared().WordApp.saveClipboard();
+  try {
+    move();
+  } catch (const word::AutomationError&) {
+    const word::ahead::Scope waits(nullptr);
+    users.restore();
+    throw;
+  }
+  users.restore();
+}
+
+}  // namespace inline_placement
+
+// The objects fetched only to be read from go ahead of the first read (a
+// failed fetch is raised there).
+SavedCaret SaveCaret() {
+  const word::ahead::Scope fetchAhead(&word::ahead::stopAtFailure());
+  const word::Selection sel = inline_placement::selection();
+  SavedCaret c;
+  c.column = sel.information(word::wdFirstCharacterColumnNumber).toInt();
+  c.line = sel.information(word::wdFirstCharacterLineNumber).toInt();
+  c.page = sel.information(word::wdActiveEndPageNumber).toInt();
+  return c;
+}
+
+void RestoreCaret(const SavedCaret& c) {
+  const word::Selection sel = inline_placement::selection();
+  sel.goTo(word::wdGoToPage, word::wdGoToAbsolute, c.page);
+  sel.goTo(word::wdGoToLine, word::wdGoToNext, c.line - 1);
+  sel.moveRight(word::wdCharacter, c.column - 1);
+}
+
+void PasteAsInlinePicture(const SavedCaret& caret) {
+  inline_placement::withUsersClipboard([&] {
+    const word::Selection sel = inline_placement::selection();
+    if (shared().ConditionAsPicture) {
+      sel.shapeRange().setVisible(true);
+      sel.cut();
+      RestoreCaret(caret);
+      sel.pasteSpecial(word::wdPasteMetafilePicture, word::wdInLine);
+      sel.paragraphs().setBaseLineAlignment(word::wdBaselineAlignCenter);
+    } else {
+      sel.shapeRange().setWrapType(word::wdWrapInline);
+      sel.cut();
+      RestoreCaret(caret);
+      sel.paragraphs().setBaseLineAlignment(word::wdBaselineAlignCenter);
+      sel.paste();
+    }
+  });
+}
+
+void EmbedAsWordPicture(const SavedCaret& caret) {
+  inline_placement::withUsersClipboard([&] {
+    const word::Application& app = shared().WordApp;
+    app.selection().shapeRange().group().select();
+    app.selection().cut();
+    RestoreCaret(caret);
+    app.selection().inlineShapes().addDrawing();  // opens the drawing for editing
+    app.selection().paste();
+    word::Object(app.object(QStringLiteral("WordBasic")))
+        .run(QStringLiteral("DrawResetWordPicture"));
+    app.activeDocument().call(QStringLiteral("Close"));
+    app.selection().paragraphs().setBaseLineAlignment(word::wdBaselineAlignCenter);
+  });
+}
+
+}  // namespace engine
