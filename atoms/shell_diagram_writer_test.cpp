@@ -85,6 +85,24 @@ TEST_F(ShellDiagramWriterTest, EveryShellCountHasItsDiagram) {
   }
 }
 
+// A second diagram is written into its own shapes: the first keeps its texts.
+TEST_F(ShellDiagramWriterTest, ASecondDiagramLeavesTheFirstAlone) {
+  window().Txz.setText(u"17"_s);
+  insert();
+  window().Txz.setText(u"11"_s);
+  insert();
+  const word::Shapes shapes = document().shapes();
+  ASSERT_EQ(shapes.count(), 2);
+  const auto textIn = [&](int group, const QString& name) {
+    const word::Shape items = shapes.item(group).groupItems();
+    return word::Shape(items.object(u"Item"_s, {name})).textFrame().textRange().text().trimmed();
+  };
+  EXPECT_EQ(textIn(1, u"核电荷数"_s), u"+17"_s);
+  EXPECT_EQ(textIn(1, u"第三层N"_s), u"7"_s);
+  EXPECT_EQ(textIn(2, u"核电荷数"_s), u"+11"_s);
+  EXPECT_EQ(textIn(2, u"第三层N"_s), u"1"_s);
+}
+
 // Seven shells crowd the diagram: all its texts are set smaller.
 TEST_F(ShellDiagramWriterTest, SevenShellsAreWrittenAt8Points) {
   window().Txz.setText(u"88"_s);
