@@ -1,8 +1,12 @@
 #include "drop/fcs.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "engine/shared_state.h"
 #include "platform/desktop/desktop.h"
 #include "platform/forms/form_registry.h"
+#include "platform/forms/twips.h"
 
 namespace drop {
 namespace key_tips {
@@ -49,8 +53,12 @@ const std::vector<Group>& textBoxGroups() {
   return groups;
 }
 
-constexpr int kLineHeight = 240;
+constexpr double kFontSize = 9;
+constexpr int kLineHeight = 225;
+constexpr int kFrameTop = 210;  // the frame's caption above its first text
+constexpr int kFrameExtra = 255;
 constexpr int kWidth = 4455;
+constexpr int kHeight = 6330;
 
 }  // namespace key_tips
 
@@ -60,32 +68,58 @@ fcs::fcs() : Timer1(desktop::timers().createTimer([this] { Timer1_Timer(); })) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setCaption(QString::fromLatin1(kFormName));
   setBackColor(0xC0C0C0);
-  Move(0, 0, kWidth, 6330);
-  const auto fill = [this](forms::Frame& panel, const std::vector<Group>& groups) {
+  const auto fill = [](forms::Frame& panel, const std::vector<Group>& groups) {
     panel.Move(0, -90, kWidth, 6420);
     panel.setBorderStyle(0);
     int top = 150;
     for (const Group& g : groups) {
       forms::Frame* box = &panel;
+      // The texts first, to know how tall the group's frame is: a long text wraps.
+      std::vector<forms::Label*> labels;
+      int height = 0;
+      for (const char* text : g.lines) {
+        auto* label = new forms::Label(&panel);  // the panel owns its groups and texts
+        label->setFontSize(kFontSize);
+        const QString caption = QString::fromUtf8(text);
+        const bool title = &g == &groups.front() && text == g.lines.front();
+        label->setFontBold(title);
+        if (!*g.caption && &g != &groups.front()) {  // the note in a light-yellow box
+          label->setBackStyle(forms::Label::kOpaque);
+          label->setBackColor(0xC0FFFF);
+        }
+        label->setCaption(caption);
+        const int width = kWidth - 300;
+        const int rows = 1 + QFontMetrics(label->font()).horizontalAdvance(caption) /
+                                 forms::twipsToPixelsX(width - 60);
+        label->Move(0, 0, width, rows * kLineHeight);
+        height += rows * kLineHeight;
+        labels.push_back(label);
+      }
       int y = top;
       if (*g.caption) {
-        auto* frame = new forms::Frame(&panel);  // the panel owns its groups and texts
+        auto* frame = new forms::Frame(&panel);
         frame->setCaption(QString::fromUtf8(g.caption));
-        frame->Move(60, top, kWidth - 120, int(g.lines.size()) * kLineHeight + 300);
+        frame->setFontSize(kFontSize);
+        frame->Move(60, top, kWidth - 120, height + kFrameExtra);
         box = frame;
-        y = 240;
+        y = kFrameTop;
       }
-      for (const char* text : g.lines) {
-        auto* label = new forms::Label(box);
-        label->setCaption(QString::fromUtf8(text));
-        label->Move(120, y, kWidth - 300, kLineHeight);
-        y += kLineHeight;
+      for (forms::Label* label : labels) {
+        label->setParent(box);
+        label->Move(120, y);
+        label->show();
+        y += label->Height();
       }
-      top += int(g.lines.size()) * kLineHeight + (*g.caption ? 360 : 60);
+      top += height + (*g.caption ? kFrameExtra + 45 : 45);
     }
+    return top;
   };
-  fill(Frame6, textBoxGroups());
-  fill(Frame1, shapeKeyGroups());
+  // The design height, or taller where this desktop's fonts need more room for the texts.
+  const int height =
+      std::max({kHeight, fill(Frame6, textBoxGroups()), fill(Frame1, shapeKeyGroups())});
+  Move(0, 0, kWidth, height);
+  Frame1.Move(0, -90, kWidth, height + 90);
+  Frame6.Move(0, -90, kWidth, height + 90);
   Frame1.raise();
 }
 
