@@ -1,7 +1,9 @@
 #include "drop/shape_dr_l.h"
 
 #include "drop/drop_fixture.h"
+#include "drop/drop_placement.h"
 #include "engine/shared_state.h"
+#include "platform/word/base/constants.h"
 
 using namespace Qt::StringLiterals;
 
@@ -163,6 +165,22 @@ TEST_F(ShapeDrLTest, FailingClickRemovesTheAnchorAndEndsTheDrop) {
   EXPECT_FALSE(forms.registry().isLoaded(u"shapeDrL"_s));
   EXPECT_FALSE(desktop.messageBoxes.shown.empty());
   EXPECT_EQ(desktop.keyboard.current(), 0x04040404u);
+}
+
+TEST_F(ShapeDrLTest, WithoutFollowingTheGroupGoesToTheInsertionPoint) {
+  const ScopedPointerFollowing cannot(false);
+  const word::Selection sel = shared().WordApp.selection();
+  const QPointF caret(sel.information(word::wdHorizontalPositionRelativeToPage).toDouble(),
+                      sel.information(word::wdVerticalPositionRelativeToPage).toDouble());
+  atomCell.group = u"CH3"_s;
+  atomCell.orders = {1, 0, 0, 0, 0, 0, 0, 0};
+  shared().ShapeCounter = 20;
+  clickGroup();
+  const word::Shape group = shape(shapeDrL::GroupShapeName);
+  EXPECT_DOUBLE_EQ(group.groupItems().item(u"Hxj_VOK_ZOR21"_s).left(), caret.x() + 9.75);
+  EXPECT_DOUBLE_EQ(group.groupItems().item(u"Hxj_VOK_ZOR21"_s).top(), caret.y() + 10.5);
+  EXPECT_DOUBLE_EQ(group.groupItems().item(u"Hxj_VOK_ZOR22"_s).left(), caret.x() + 13);
+  EXPECT_DOUBLE_EQ(group.groupItems().item(u"Hxj_VOK_ZOR22"_s).top(), caret.y() + 3);
 }
 
 TEST_F(ShapeDrLTest, RightClickClosesAndShowsOnlyTheNamedPalette) {
