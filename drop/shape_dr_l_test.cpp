@@ -67,7 +67,8 @@ TEST(BondPlacementTest, EachBondHasItsEntryAndOffsets) {
 
 class ShapeDrLTest : public DropTest {
  protected:
-  ShapeDrLTest() {
+  explicit ShapeDrLTest(engine::Provider provider = engine::Provider::InProcess)
+      : DropTest(provider) {
     shared().DropAutoTextName = u"Y_Txt"_s;
     shared().ChemFontName = u"Times New Roman"_s;
     shared().ChemFontSize = 10.5;
@@ -213,6 +214,26 @@ TEST_F(ShapeDrLTest, KeysMoveCopyAndGroupTheDrawing) {
   EXPECT_EQ(document().shapes().count(), 2);
   groupWindow().Form_KeyDown(27, 0);
   EXPECT_EQ(document().shapes().count(), 1);
+}
+
+// Through the word processor's own process: the label's text is typed with the selection in its
+// text box, and bringing that selection into view must not upset the word processor.
+class ShapeDrLThroughWordhostTest : public ShapeDrLTest {
+ protected:
+  ShapeDrLThroughWordhostTest() : ShapeDrLTest(engine::Provider::Wordhost) {}
+};
+
+TEST_F(ShapeDrLThroughWordhostTest, AGroupIsDrawnAndTheWordProcessorGoesOn) {
+  atomCell.group = u"CH3"_s;
+  atomCell.orders = {1, 0, 0, 0, 0, 0, 1, 0};
+  clickGroup();
+  clickGroup();
+  EXPECT_TRUE(desktop.messageBoxes.shown.empty());
+  ASSERT_EQ(document().shapes().count(), 2);
+  EXPECT_EQ(shape(shapeDrL::GroupShapeName).groupItems().count(), 3);
+  EXPECT_TRUE(dumped().contains(u"{\"C\" \"H\" {sub}\"3\"}"_s) ||
+              dumped().contains(u"{\"CH\" {sub}\"3\"}"_s))
+      << dumped().toStdString();
 }
 
 }  // namespace
