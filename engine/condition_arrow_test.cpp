@@ -68,14 +68,14 @@ class ConditionTest : public ChemRuleTest {
 const QString kCatalysedDecomposition =
     u"¶{base=1} \"2KClO3\" ⟪drawing 27.75x27 [group \"名\" 0,-6.75 23.5x26.3 "
     u"[textbox \"名\" 2.5,-6.75 18.5x12.8 {{size=9}\"MnO\" {font=Times new Roman size=9 b "
-    u"sub}\"2\"}] [textbox \"名\" 6.25,6.75 11x12.8 {{size=9}\"△\"}] [shape \"名\" 0,3.75 "
-    u"23.5x6]]⟫ \"2KCl＋3O2↑\""_s;
+    u"sub}\"2\"}] [shape \"名\" 0,3.75 23.5x6] [textbox \"名\" 6.25,6.75 11x12.8 "
+    u"{{size=9}\"△\"}]]⟫ \"2KCl＋3O2↑\""_s;
 
 // The equals sign with "A" above and "B" below it.
 const QString kSignAB =
     u"⟪drawing 15.75x27 [group \"名\" 0,-6.75 11.5x26.3 [textbox \"名\" 2.5,-6.75 6.5x12.8 "
-    u"{{size=9}\"A\"}] [textbox \"名\" 2.5,6.75 6.5x12.8 {{size=9}\"B\"}] [shape \"名\" 0,3.75 "
-    u"11.5x6]]⟫"_s;
+    u"{{size=9}\"A\"}] [shape \"名\" 0,3.75 11.5x6] [textbox \"名\" 2.5,6.75 6.5x12.8 "
+    u"{{size=9}\"B\"}]]⟫"_s;
 
 struct SignCase {
   const char* name;
@@ -112,14 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
                  2},
         SignCase{"Reversible", u"N2[催化剂＜＞加热]2NH3"_s,
                  u"¶{base=1} \"N2\" ⟪drawing 38.25x27 [group \"名\" 0,-6.75 34x26.3 [textbox "
-                 u"\"名\" 2.5,-6.75 29x12.8 {{size=9}\"催化剂\"}] [textbox \"名\" 7,6.75 "
-                 u"20x12.8 {{size=9}\"加热\"}] [shape \"名\" 0,3.25 34x7]]⟫ \"2NH3\""_s,
+                 u"\"名\" 2.5,-6.75 29x12.8 {{size=9}\"催化剂\"}] [shape \"名\" 0,3.25 34x7] "
+                 u"[textbox \"名\" 7,6.75 20x12.8 {{size=9}\"加热\"}]]⟫ \"2NH3\""_s,
                  3},
         // Only a lower text: the two-text sign with an empty upper box.
         SignCase{"LowerTextOnly", u"C[＝＝点燃]CO2"_s,
                  u"¶{base=1} \"C\" ⟪drawing 29.25x27 [group \"名\" 0,-6.75 25x26.3 [textbox "
-                 u"\"名\" 11.5,-6.75 2x12.8 {}] [textbox \"名\" 2.5,6.75 20x12.8 "
-                 u"{{size=9}\"点燃\"}] [shape \"名\" 0,3.75 25x6]]⟫ \"CO2\""_s,
+                 u"\"名\" 11.5,-6.75 2x12.8 {}] [shape \"名\" 0,3.75 25x6] [textbox \"名\" "
+                 u"2.5,6.75 20x12.8 {{size=9}\"点燃\"}]]⟫ \"CO2\""_s,
                  3},
         SignCase{"BareEquals", u"A[＝＝]B"_s,
                  u"\"A\" ⟪drawing 40.5x12 [shape \"名\" 0,0 36x8]⟫ \"B\""_s, 0},
@@ -148,8 +148,9 @@ TEST_F(ConditionTest, UndoingTheStepsOfASignTakesItBackExactly) {
 const QString kWholeChainDecomposition =
     u"¶{base=1} \"2KClO\" {font=Times new Roman b sub}\"3\" ⟪drawing 27.75x27 [group \"名\" "
     u"0,-6.75 23.5x26.3 [textbox \"名\" 2.5,-6.75 18.5x12.8 {{size=9}\"MnO\" {font=Times new "
-    u"Roman size=9 b sub}\"2\"}] [textbox \"名\" 6.25,6.75 11x12.8 {{size=9}\"△\"}] [shape "
-    u"\"名\" 0,3.75 23.5x6]]⟫ {font=Times new Roman}\"2KCl＋3O\" {font=Times new Roman b sub}\"2\" "
+    u"Roman size=9 b sub}\"2\"}] [shape \"名\" 0,3.75 23.5x6] [textbox \"名\" 6.25,6.75 "
+    u"11x12.8 {{size=9}\"△\"}]]⟫ {font=Times new Roman}\"2KCl＋3O\" {font=Times new Roman b "
+    u"sub}\"2\" "
     u"{font=Times new Roman}\"↑\""_s;
 
 TEST_F(ConditionTest, WholeChainKeepsTheCoefficientAfterTheSignPlain) {
@@ -320,14 +321,14 @@ TEST_F(ConditionTest, SignInsideAConditionTextIsKept) {
   } cases[] = {
       {u"[A＝＝B＝＞C]"_s,
        u"¶{base=1} ⟪drawing 26.25x27 [group \"名\" 0,-6.75 22x26.3 [textbox \"名\" "
-       u"7.75,-6.75 6.5x12.8 {{size=9}\"A\"}] [textbox \"名\" 2.5,6.75 17x12.8 {¶{base=1} "
-       u"{size=9}\"B\" ⟪drawing 40.5x4.5 [line \"名\" 0,4 36x0]⟫ \"C\"}] [shape \"名\" 0,3.75 "
-       u"22x6]]⟫"_s},
+       u"7.75,-6.75 6.5x12.8 {{size=9}\"A\"}] [shape \"名\" 0,3.75 22x6] [textbox \"名\" "
+       u"2.5,6.75 17x12.8 {¶{base=1} {size=9}\"B\" ⟪drawing 40.5x4.5 [line \"名\" 0,4 36x0]⟫ "
+       u"\"C\"}]]⟫"_s},
       {u"[A(JR)＝＝B]"_s,
        u"¶{base=1} ⟪drawing 21x27 [group \"名\" 0,-6.75 16.75x26.3 [textbox \"名\" "
        u"2.5,-6.75 11.75x12.8 {{size=9}\"A\" ⟪drawing 40.5x16.5 [textbox \"名\" 13.5,0 12x9 "
-       u"{{size=7}\"△\"}] [shape \"名\" 0,6 36x8]⟫}] [textbox \"名\" 5.125,6.75 6.5x12.8 "
-       u"{{size=9}\"B\"}] [shape \"名\" 0,3.75 16.75x6]]⟫"_s},
+       u"{{size=7}\"△\"}] [shape \"名\" 0,6 36x8]⟫}] [shape \"名\" 0,3.75 16.75x6] [textbox "
+       u"\"名\" 5.125,6.75 6.5x12.8 {{size=9}\"B\"}]]⟫"_s},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line.toStdString());

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "engine/rule_test_fixture.h"
 
@@ -71,7 +72,7 @@ TEST_F(SignWriterTest, TwoTextsOnTheSignInLine) {
   EXPECT_EQ(write(u"MnO2"_s, u"△"_s),
             u"¶{base=1} \"头\" ⟪drawing 37.5x27 [group \"名\" 0,-6.75 33.5x26.3 [textbox \"名\" "
             u"7.5,-6.75 18.5x12.8 {{size=9}\"MnO\" {font=Times new Roman size=9 b sub}\"2\"}] "
-            u"[textbox \"名\" 11.25,6.75 11x12.8 {{size=9}\"△\"}] [shape \"名\" 0,3.75 33.5x6]]⟫ "
+            u"[shape \"名\" 0,3.75 33.5x6] [textbox \"名\" 11.25,6.75 11x12.8 {{size=9}\"△\"}]]⟫ "
             u"\"尾\""_s);
   EXPECT_EQ(shared().ShapeCounter, 3);
   EXPECT_EQ(floatingShapes(), 0);
@@ -112,8 +113,12 @@ TEST_F(SignWriterTest, SignIsTheWiderTextAndFifteenWithTheTextsCentred) {
     const QString last = dump.mid(dump.lastIndexOf(u"⟪drawing"_s));
     std::vector<Part> parts = partsOf(last);
     ASSERT_EQ(parts.size(), size_t(c.boxes + 1)) << last.toStdString();
-    const Part sign = parts.back();
-    parts.pop_back();
+    // The sign: the one part that is no text box, wherever it is stacked.
+    const auto signAt = std::find_if(parts.begin(), parts.end(),
+                                     [](const Part& p) { return p.kind != u"textbox"_s; });
+    ASSERT_NE(signAt, parts.end()) << last.toStdString();
+    const Part sign = *signAt;
+    parts.erase(signAt);
     double wider = 0;
     for (const Part& box : parts) wider = std::max(wider, box.width);
     EXPECT_DOUBLE_EQ(sign.width, wider + 15);

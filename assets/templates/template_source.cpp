@@ -60,11 +60,22 @@ const QStringList& knownFlags() {
   return kFlags;
 }
 
+const QStringList& knownKeys() {
+  static const QStringList kKeys = {
+      QStringLiteral("weight"),   QStringLiteral("color"), QStringLiteral("fill"),
+      QStringLiteral("dash"),     QStringLiteral("arrow"), QStringLiteral("kind"),
+      QStringLiteral("size"),     QStringLiteral("font"),  QStringLiteral("margins"),
+      QStringLiteral("vertical"), QStringLiteral("align"), QStringLiteral("tracking")};
+  return kKeys;
+}
+
 Options options(const QStringList& t, qsizetype from) {
   Options o;
   for (qsizetype i = from; i < t.size(); ++i) {
     const qsizetype eq = t[i].indexOf(u'=');
-    if (eq > 0) {
+    if (eq > 0 && !knownKeys().contains(t[i].left(eq))) {
+      throw SourceError(("unknown option " + t[i]).toStdString());
+    } else if (eq > 0) {
       o.values[t[i].left(eq)] = t[i].mid(eq + 1);
     } else if (i == t.size() - 1 && !knownFlags().contains(t[i])) {
       o.text = t[i];

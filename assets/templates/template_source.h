@@ -12,7 +12,8 @@
 //   image [W H] "FILE"                 a picture in the text, kept in the template;
 //                                      0.75 pt a pixel unless W H are given
 //   drawing                            an inline drawing of the shapes up to "end"
-//   group NAME                         a group of the shapes up to "end"
+//   group NAME                         a group of the shapes up to "end"; groups
+//                                      nest, and every shape keeps its own name
 //   end
 //   textbox NAME L T W H [OPT...] ["TEXT"]    a text box, optionally with text
 //   shape NAME L T W H [OPT...]        an autoshape (kind=rect|oval|equals|reversible);
@@ -26,17 +27,20 @@
 //                                      the right), drawn as a curve
 //   texteffect NAME L T [OPT...] "TEXT"       a text effect (font=NAME size=N b i
 //                                      tracking=N vertical), as tall and wide as its text
-//   picture NAME L T [W H] "FILE"      a picture shape, kept in the template
+//   picture NAME L T [W H] "FILE"      a picture shape, kept in the template; 0.75 pt
+//                                      a pixel unless W H are given
 //
-// Files are read from the source's folder.
+// Files are read from the source's folder. Shapes outside a drawing float;
+// inside one they are its content, and the members of a group are stacked in
+// the order they are written.
 //
-// Shapes outside a drawing float; inside one they are its content. Shape
-// options: noline nofill weight=N color=RRGGBB (of the line) fill=RRGGBB
-// dash=N arrow=begin|end|both (lines, freeforms and curves) closed (a
-// freeform or curve back to its first vertex). Text boxes: autosize
-// margins=N or margins=L,T,R,B (1, 0, 1, 0 unless given) vertical=up|down
-// align=left|center|right, and their text's size=N font=NAME b i. Names and texts with blanks are
-// written in double quotes; "#" starts a comment line.
+// Shape options: noline nofill weight=N color=RRGGBB (of the line)
+// fill=RRGGBB dash=N; arrow=begin|end|both (lines, freeforms, curves and
+// arcs); closed (a freeform or curve back to its first vertex). Text boxes:
+// autosize margins=N or margins=L,T,R,B (1, 0, 1, 0 unless given)
+// vertical=up|down align=left|center|right, and their text's size=N
+// font=NAME b i. Names and texts with blanks are written in double quotes;
+// "#" starts a comment line.
 namespace templates {
 
 using assets::SourceError;

@@ -82,6 +82,7 @@ TEST(TemplateSourceTest, SourceErrorsNameTheLine) {
       {u"entry a\narc a 0 0 0 5 0 90", "line 2: an arc needs radii above 0"},
       {u"entry a\narc a 0 0 5 5 90 90", "line 2: an arc needs two different angles"},
       {u"entry a\nshape s 0 0 1 1 wobbly noline", "line 2: unknown option wobbly"},
+      {u"entry a\nline l 0 0 1 1 wieght=2", "line 2: unknown option wieght=2"},
       {u"entry a\nshape s 0 0 1 1 \"text\"", "line 2: unknown option text"},
       {u"entry a\nshape s 0 0 1 1 fill=red", "line 2: not a colour: red"},
       {u"entry a\nshape s 0 0 1 1 arrow=end", "line 2: only lines and freeforms have arrowheads"},

@@ -246,11 +246,12 @@ std::shared_ptr<Shape> ShapeSet::group(const std::vector<std::shared_ptr<Shape>>
   g->type = kGroup;
   g->id = nextId();
   g->name = defaultName(*g);
-  g->zOrder = nextZ();
-  // Members keep their stacking whatever order they were named in.
+  // Members keep their stacking whatever order they were named in, and the
+  // group stands where its top member stood.
   std::vector<std::shared_ptr<Shape>> stacked = members;
   std::stable_sort(stacked.begin(), stacked.end(),
                    [](const auto& a, const auto& b) { return a->zOrder < b->zOrder; });
+  g->zOrder = stacked.back()->zOrder;
   for (const auto& m : stacked) {
     remove(*m);
     m->deleted = false;

@@ -263,13 +263,15 @@ TEST(ShapeTest, GroupOfThreePastedAsOnePicture) {
 }
 
 // A group stacks its members as the document stacked them, whatever order
-// the range named them in: the shape on top stays on top.
+// the range named them in: the shape on top stays on top. The group stands
+// where its top member stood, under the shapes that were over it.
 TEST(ShapeTest, GroupKeepsTheStackingOfItsMembers) {
   WordFixture f;
   square(f, u"r"_s, 0, kRed);
   square(f, u"g"_s, 10, kGreen);  // made later: over the red one
   square(f, u"b"_s, 20, kBlue);
   f.doc.shapes().item(u"r"_s).zOrder(0);  // brought to the front
+  square(f, u"over"_s, 5, kBlue);
   const Shape g = f.doc.shapes().range({u"r"_s, u"b"_s, u"g"_s}).group();
   QStringList order;
   for (int i = 1; i <= 3; ++i) order << g.groupItems().item(i).name();
@@ -277,6 +279,7 @@ TEST(ShapeTest, GroupKeepsTheStackingOfItsMembers) {
 
   const auto doc = f.model->activeDocument();
   const model::Shape& group = *doc->shapes.all().back();
+  EXPECT_LT(group.zOrder, doc->shapes.find(u"over"_s)->zOrder);
   const QImage image = model::renderShapes({&group});
   const auto probe = [&](double x) {
     return image.pixelColor(int(x * model::kPixelsPerPoint), int(10 * model::kPixelsPerPoint));
