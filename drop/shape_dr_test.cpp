@@ -1,5 +1,7 @@
 #include "drop/shape_dr.h"
 
+#include <QMouseEvent>
+#include <QTest>
 #include <cmath>
 #include <limits>
 
@@ -311,6 +313,20 @@ TEST_F(ShapeDrTest, WindowAndTipsFollowThePointer) {
   EXPECT_NEAR(tips->Left(), w.Left() + w.Width() + 100, 15);  // to whole pixels
   EXPECT_NEAR(tips->Top(), w.Top() + w.Height() / 2, 15);
   EXPECT_GE(kFollowIntervalMs, 10);
+}
+
+// Where the window's own surface shows beside the preview, the left button held drags it.
+TEST_F(ShapeDrTest, LeftButtonHeldOnTheWindowDragsIt) {
+  shapeDr& w = dropWindow();
+  w.Show();
+  w.Image1.Move(0, 0, 150, 150);
+  w.Move(w.Left(), w.Top(), 600, 600);
+  QTest::mouseMove(&w, QPoint(30, 30));
+  EXPECT_FALSE(desktop.windows.dragging());
+  QMouseEvent held(QEvent::MouseMove, QPointF(30, 30), w.mapToGlobal(QPointF(30, 30)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&w, &held);
+  EXPECT_TRUE(desktop.windows.dragging());
 }
 
 // The tips never bring a window into being: with the text-box cursor not open they stay put.
