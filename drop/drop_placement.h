@@ -2,6 +2,9 @@
 
 #include <QPoint>
 #include <QRect>
+#include <optional>
+
+class QWidget;
 
 namespace forms {
 class Form;
@@ -28,8 +31,34 @@ QPoint followCorner(QPoint cursor, int insetTwips = 10);
 void followPointer(forms::Form& window, int insetTwips = 10);
 
 // Whether the window system lets a top-most window follow the pointer over other programs'
-// windows.
+// windows (not under Wayland).
 bool canFollowPointer();
+// Says, for its lifetime, whether the pointer can be followed, the user not yet told (for
+// tests).
+class ScopedPointerFollowing {
+ public:
+  explicit ScopedPointerFollowing(bool can);
+  ~ScopedPointerFollowing();
+  ScopedPointerFollowing(const ScopedPointerFollowing&) = delete;
+  ScopedPointerFollowing& operator=(const ScopedPointerFollowing&) = delete;
+
+ private:
+  std::optional<bool> previous_;
+};
+
+// Where a click of a drop window puts its drawing: under the window's corner (screen pixels)
+// where the window follows the pointer; else at the insertion point, which the user sets by
+// clicking in the word processor's window (page points).
+struct DropTarget {
+  bool onScreen = true;
+  QPoint corner;
+  QPointF insertionPoint;
+};
+// Read at the start of a click, before anything is inserted.
+DropTarget dropTarget(const QWidget& window);
+
+// Puts a shape's top-left corner at a point of its page.
+void placeOnPage(const word::Shape& shape, QPointF at);
 
 // Rounds to the nearest whole number, halves to the even neighbour.
 double nearestEven(double value);

@@ -57,45 +57,51 @@ TEST_F(DropOnScreenTest, TwoClicksOnTheWordProcessorWindowDropTwoShapesWhereClic
   const desktop::ScopedServices real(desktop::Services{
       .screen = &screen_, .cursor = &cursor_, .timers = &timers_, .windows = &windows_});
   const word::Application& app = shared().WordApp;
-  app.setWindowState(1);  // maximized: the page is on the screen
+  app.setWindowState(1);  // maximized where a window manager does it: the page is on the screen
   pump(500);
-  // Where page points are on the screen: a reference square at a known place.
-  const word::Shape reference = document().shapes().addShape(1, 100, 100, 10, 10);
-  const QRect at = app.activeWindow().getPoint(reference);
-  reference.remove();
-  const double scale = 96.0 / 72;  // zoom 100
-  const auto screenOf = [&](QPointF page) {
-    return at.topLeft() + QPoint(int(std::lround((page.x() - 100) * scale)),
-                                 int(std::lround((page.y() - 100) * scale)));
-  };
+  for (const int zoom : {100, 200}) {
+    SCOPED_TRACE(zoom);
+    app.activeWindow().view().setZoom(zoom);
+    pump(200);
+    // Where page points are on the screen: a reference square at a known place.
+    const word::Shape reference = document().shapes().addShape(1, 100, 100, 10, 10);
+    const QRect at = app.activeWindow().getPoint(reference);
+    reference.remove();
+    const double scale = zoom / 100.0 * 96 / 72;
+    const auto screenOf = [&](QPointF page) {
+      return at.topLeft() + QPoint(int(std::lround((page.x() - 100) * scale)),
+                                   int(std::lround((page.y() - 100) * scale)));
+    };
 
-  QImage preview(24, 24, QImage::Format_ARGB32);
-  preview.fill(Qt::blue);
-  StartDrop({u"Y_J04"_s, 0, 0, false, false, preview, QString()});
-  const QPointF targets[] = {{150, 160}, {260, 230}};
-  QStringList names;
-  for (const QPointF& page : targets) {
-    const QPoint pixel = screenOf(page);
-    xdotool({u"mousemove"_s, QString::number(pixel.x()), QString::number(pixel.y())});
-    pump(200);  // the window follows
-    ASSERT_LE((dropWindow().frameGeometry().topLeft() - pixel).manhattanLength(), 2);
-    xdotool({u"click"_s, u"1"_s});
-    pump(500);
-    names << shapeDr::CurrentShapeName;
+    QImage preview(24, 24, QImage::Format_ARGB32);
+    preview.fill(Qt::blue);
+    StartDrop({u"Y_J04"_s, 0, 0, false, false, preview, QString()});
+    const QPointF targets[] = {{130, 140}, {190, 210}};
+    QStringList names;
+    for (const QPointF& page : targets) {
+      const QPoint pixel = screenOf(page);
+      xdotool({u"mousemove"_s, QString::number(pixel.x()), QString::number(pixel.y())});
+      pump(200);  // the window follows
+      ASSERT_LE((dropWindow().frameGeometry().topLeft() - pixel).manhattanLength(), 2);
+      xdotool({u"click"_s, u"1"_s});
+      pump(500);
+      names << shapeDr::CurrentShapeName;
+    }
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_NE(names[0], names[1]);
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(i);
+      const QRect box = screenBox(names[i]);
+      const QPoint pixel = screenOf(targets[i]);
+      // The page point under the click: to the whole point the placement rounds to, and the
+      // pointer's hot spot 10 twips inside the window's corner.
+      const double tolerance = 0.5 * scale + 1.5;
+      EXPECT_LE(std::abs(box.left() - pixel.x()), tolerance);
+      EXPECT_LE(std::abs(box.top() - pixel.y()), tolerance);
+    }
+    Q_EMIT dropWindow().Image1.MouseDown(2, 0, 1, 1);  // ends the drop, zoom back to 100
+    settle();
   }
-  ASSERT_EQ(names.size(), 2);
-  EXPECT_NE(names[0], names[1]);
-  for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(i);
-    const QRect box = screenBox(names[i]);
-    const QPoint pixel = screenOf(targets[i]);
-    // The page point under the click, to the point: rounding to whole points and the pointer's
-    // hot spot 10 twips inside the window's corner.
-    EXPECT_LE(std::abs(box.left() - pixel.x()), 2);
-    EXPECT_LE(std::abs(box.top() - pixel.y()), 2);
-  }
-  Q_EMIT dropWindow().Image1.MouseDown(2, 0, 1, 1);
-  settle();
 }
 
 }  // namespace

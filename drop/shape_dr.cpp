@@ -119,7 +119,8 @@ void shapeDr::insertCopy() {
     app.setScreenUpdating(false);
     const word::Document doc = app.activeDocument();
     const word::Window window = app.activeWindow();
-    const QPoint corner = frameGeometry().topLeft();
+    const DropTarget target = dropTarget(*this);
+    const QPoint corner = target.corner;
     const int number = engine::NextShapeNumber();
     const word::Selection sel = app.selection();
     if (s.BaseLineVertexCount != 0 && s.DropCurveMode == -1) {
@@ -142,12 +143,16 @@ void shapeDr::insertCopy() {
       window.run(QStringLiteral("ScrollIntoView"), {word::Variant(sel.range().dispatch()), false});
     }
     const word::Shape shape = doc.shapes().item(CurrentShapeName);
-    const QRect box = window.getPoint(shape);
-    ShapeScreenLeft = box.left();
-    ShapeScreenTop = box.top();
-    ShapeScreenWidth = box.width();
-    ShapeScreenHeight = box.height();
-    placeAtCorner(shape, corner, box, window.view().zoom(), s.DropOffsetX, s.DropOffsetY);
+    if (target.onScreen) {
+      const QRect box = window.getPoint(shape);
+      ShapeScreenLeft = box.left();
+      ShapeScreenTop = box.top();
+      ShapeScreenWidth = box.width();
+      ShapeScreenHeight = box.height();
+      placeAtCorner(shape, corner, box, window.view().zoom(), s.DropOffsetX, s.DropOffsetY);
+    } else {
+      placeOnPage(shape, target.insertionPoint + QPointF(s.DropOffsetX, s.DropOffsetY));
+    }
     if (s.DropThinLine == -1) shape.line().setWeight(shape_dr::kThinLineWeight);
     shape.setVisible(true);
     if (s.DropCallerName == QStringLiteral("shapeDrLLL") && s.DropCurveMode == -1 &&

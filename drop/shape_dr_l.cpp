@@ -95,15 +95,21 @@ void typeGroupText(const word::Selection& sel, const QString& text) {
   }
 }
 
-// The move from the shape's screen box to the window corner, in points, unrounded: the palette
-// set Word's zoom to 100 before the drop.
-QPointF moveToCorner(const word::Shape& shape, QPoint corner) {
+// Puts a piece of the group `offset` points right of and below the target: the move from the
+// shape's screen box to the window corner in points, unrounded (the palette set Word's zoom to
+// 100 before the drop), or a place on the page from the insertion point.
+void placePiece(const word::Shape& shape, const DropTarget& target, QPointF offset) {
   const word::Application& app = engine::shared().WordApp;
+  if (!target.onScreen) {
+    placeOnPage(shape, target.insertionPoint + offset);
+    return;
+  }
   const word::Window window = app.activeWindow();
   window.run(QStringLiteral("ScrollIntoView"),
              {word::Variant(app.selection().range().dispatch()), false});
   const QRect box = window.getPoint(shape);
-  return {app.pixelsToPoints(corner.x() - box.left()), app.pixelsToPoints(corner.y() - box.top())};
+  shape.incrementTop(app.pixelsToPoints(target.corner.y() - box.top()) + offset.y());
+  shape.incrementLeft(app.pixelsToPoints(target.corner.x() - box.left()) + offset.x());
 }
 
 word::Shape shapeNamed(const QString& name) {
@@ -229,7 +235,7 @@ void shapeDrL::placeGroup() {
     const QString text = hooks().atomCell ? hooks().atomCell->text() : QString();
     const std::array<int, 8> bonds =
         hooks().atomCell ? hooks().atomCell->bonds() : std::array<int, 8>{};
-    const QPoint corner = frameGeometry().topLeft();
+    const DropTarget target = dropTarget(*this);
     engine::AnchorShape();
     anchored = true;
 
@@ -246,16 +252,14 @@ void shapeDrL::placeGroup() {
     GroupShapeName = kNamePrefix + QString::number(number);
     label.setName(GroupShapeName);
     const word::Shape named = shapeNamed(GroupShapeName);
-    const QPointF move = moveToCorner(named, corner);
-    named.incrementTop(move.y() + kLabelTop);
-    named.incrementLeft(move.x() + kLabelLeft);
+    placePiece(named, target, {kLabelLeft, kLabelTop});
     named.setVisible(true);
     shapeNamed(engine::kAnchorShapeName).select();
     sel.collapse();
     const double labelWidth = named.width();
 
     for (const BondPlacement& bond : bondPlacements(bonds, text.startsWith(u'H'))) {
-      placeBondLine(bond, corner, labelWidth);
+      placeBondLine(bond, target, labelWidth);
     }
     app.setScreenUpdating(true);
     app.setScreenUpdating(false);
@@ -279,7 +283,8 @@ void shapeDrL::placeGroup() {
   }
 }
 
-void shapeDrL::placeBondLine(const BondPlacement& bond, QPoint corner, double labelWidth) {
+void shapeDrL::placeBondLine(const BondPlacement& bond, const DropTarget& target,
+                             double labelWidth) {
   using namespace group_drop;
   const word::Application& app = engine::shared().WordApp;
   const int number = engine::NextShapeNumber();
@@ -287,9 +292,7 @@ void shapeDrL::placeBondLine(const BondPlacement& bond, QPoint corner, double la
   GroupShapeName = kNamePrefix + QString::number(number);
   shapeNamed(bond.entry).setName(GroupShapeName);
   const word::Shape line = shapeNamed(GroupShapeName);
-  const QPointF move = moveToCorner(line, corner);
-  line.incrementTop(move.y() + bond.top);
-  line.incrementLeft(move.x() + bond.left + (bond.afterLabel ? labelWidth : 0));
+  placePiece(line, target, {bond.left + (bond.afterLabel ? labelWidth : 0), bond.top});
   line.setVisible(true);
   app.selection().collapse();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/bond_toggle.h"
+#include "drop/drop_placement.h"
 #include "platform/desktop/timer_service.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
@@ -70,7 +71,7 @@ class shapeDrL : public forms::Form {
 
  private:
   void placeGroup();
-  void placeBondLine(const BondPlacement& bond, QPoint corner, double labelWidth);
+  void placeBondLine(const BondPlacement& bond, const DropTarget& target, double labelWidth);
 };
 
 }  // namespace drop

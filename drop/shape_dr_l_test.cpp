@@ -1,7 +1,9 @@
 #include "drop/shape_dr_l.h"
 
 #include "drop/drop_fixture.h"
+#include "drop/drop_placement.h"
 #include "engine/shared_state.h"
+#include "platform/word/base/constants.h"
 
 using namespace Qt::StringLiterals;
 
@@ -65,7 +67,8 @@ TEST(BondPlacementTest, EachBondHasItsEntryAndOffsets) {
 
 class ShapeDrLTest : public DropTest {
  protected:
-  ShapeDrLTest() {
+  explicit ShapeDrLTest(engine::Provider provider = engine::Provider::InProcess)
+      : DropTest(provider) {
     shared().DropAutoTextName = u"Y_Txt"_s;
     shared().ChemFontName = u"Times New Roman"_s;
     shared().ChemFontSize = 10.5;
@@ -165,6 +168,22 @@ TEST_F(ShapeDrLTest, FailingClickRemovesTheAnchorAndEndsTheDrop) {
   EXPECT_EQ(desktop.keyboard.current(), 0x04040404u);
 }
 
+TEST_F(ShapeDrLTest, WithoutFollowingTheGroupGoesToTheInsertionPoint) {
+  const ScopedPointerFollowing cannot(false);
+  const word::Selection sel = shared().WordApp.selection();
+  const QPointF caret(sel.information(word::wdHorizontalPositionRelativeToPage).toDouble(),
+                      sel.information(word::wdVerticalPositionRelativeToPage).toDouble());
+  atomCell.group = u"CH3"_s;
+  atomCell.orders = {1, 0, 0, 0, 0, 0, 0, 0};
+  shared().ShapeCounter = 20;
+  clickGroup();
+  const word::Shape group = shape(shapeDrL::GroupShapeName);
+  EXPECT_DOUBLE_EQ(group.groupItems().item(u"Hxj_VOK_ZOR21"_s).left(), caret.x() + 9.75);
+  EXPECT_DOUBLE_EQ(group.groupItems().item(u"Hxj_VOK_ZOR21"_s).top(), caret.y() + 10.5);
+  EXPECT_DOUBLE_EQ(group.groupItems().item(u"Hxj_VOK_ZOR22"_s).left(), caret.x() + 13);
+  EXPECT_DOUBLE_EQ(group.groupItems().item(u"Hxj_VOK_ZOR22"_s).top(), caret.y() + 3);
+}
+
 TEST_F(ShapeDrLTest, RightClickClosesAndShowsOnlyTheNamedPalette) {
   forms.registry().touch(u"frmYQW"_s)->Hide();
   shared().DropCallerName = QString();
@@ -195,6 +214,26 @@ TEST_F(ShapeDrLTest, KeysMoveCopyAndGroupTheDrawing) {
   EXPECT_EQ(document().shapes().count(), 2);
   groupWindow().Form_KeyDown(27, 0);
   EXPECT_EQ(document().shapes().count(), 1);
+}
+
+// Through the word processor's own process: the label's text is typed with the selection in its
+// text box, and bringing that selection into view must not upset the word processor.
+class ShapeDrLThroughWordhostTest : public ShapeDrLTest {
+ protected:
+  ShapeDrLThroughWordhostTest() : ShapeDrLTest(engine::Provider::Wordhost) {}
+};
+
+TEST_F(ShapeDrLThroughWordhostTest, AGroupIsDrawnAndTheWordProcessorGoesOn) {
+  atomCell.group = u"CH3"_s;
+  atomCell.orders = {1, 0, 0, 0, 0, 0, 1, 0};
+  clickGroup();
+  clickGroup();
+  EXPECT_TRUE(desktop.messageBoxes.shown.empty());
+  ASSERT_EQ(document().shapes().count(), 2);
+  EXPECT_EQ(shape(shapeDrL::GroupShapeName).groupItems().count(), 3);
+  EXPECT_TRUE(dumped().contains(u"{\"C\" \"H\" {sub}\"3\"}"_s) ||
+              dumped().contains(u"{\"CH\" {sub}\"3\"}"_s))
+      << dumped().toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "drop/shape_dr.h"
 
+#include <QMouseEvent>
+#include <QTest>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +11,7 @@
 #include "drop/fcs.h"
 #include "drop/shape_keys.h"
 #include "engine/shared_state.h"
+#include "platform/word/base/constants.h"
 
 using namespace Qt::StringLiterals;
 
@@ -312,6 +315,20 @@ TEST_F(ShapeDrTest, WindowAndTipsFollowThePointer) {
   EXPECT_GE(kFollowIntervalMs, 10);
 }
 
+// Where the window's own surface shows beside the preview, the left button held drags it.
+TEST_F(ShapeDrTest, LeftButtonHeldOnTheWindowDragsIt) {
+  shapeDr& w = dropWindow();
+  w.Show();
+  w.Image1.Move(0, 0, 150, 150);
+  w.Move(w.Left(), w.Top(), 600, 600);
+  QTest::mouseMove(&w, QPoint(30, 30));
+  EXPECT_FALSE(desktop.windows.dragging());
+  QMouseEvent held(QEvent::MouseMove, QPointF(30, 30), w.mapToGlobal(QPointF(30, 30)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&w, &held);
+  EXPECT_TRUE(desktop.windows.dragging());
+}
+
 // The tips never bring a window into being: with the text-box cursor not open they stay put.
 TEST_F(ShapeDrTest, TipsFollowOnlyAnOpenWindow) {
   dropWindow().Show();
@@ -322,6 +339,29 @@ TEST_F(ShapeDrTest, TipsFollowOnlyAnOpenWindow) {
   desktop.timers.advance(fcs::kFollowMs * 3);
   EXPECT_EQ(tips->Left(), 1005);
   EXPECT_FALSE(forms.registry().isLoaded(u"shapeDrLL"_s));
+}
+
+// Where windows cannot follow the pointer, the user is told once, and each click puts the shape
+// at the insertion point, where the user clicked in the word processor's window.
+TEST_F(ShapeDrTest, WithoutFollowingTheShapeGoesToTheInsertionPoint) {
+  const ScopedPointerFollowing cannot(false);
+  const word::Selection sel = shared().WordApp.selection();
+  sel.typeText(u"一二三"_s);
+  const QPointF caret(sel.information(word::wdHorizontalPositionRelativeToPage).toDouble(),
+                      sel.information(word::wdVerticalPositionRelativeToPage).toDouble());
+  shared().DropOffsetX = 1.5;
+  shared().DropOffsetY = -2;
+  shapeDr& w = startLineDrop();
+  desktop.cursor.setPos({900, 700});
+  desktop.timers.advance(kFollowIntervalMs * 5);
+  EXPECT_EQ(w.frameGeometry().topLeft(), QPoint(300, 200));  // not moved
+  click();
+  click();
+  EXPECT_EQ(desktop.messageBoxes.shown.size(), 1u);
+  const word::Shape dropped = shape(shapeDr::CurrentShapeName);
+  EXPECT_EQ(dropped.get(u"RelativeHorizontalPosition"_s).toInt(), 1);
+  EXPECT_DOUBLE_EQ(dropped.left(), caret.x() + 1.5);
+  EXPECT_DOUBLE_EQ(dropped.top(), caret.y() - 2);
 }
 
 TEST_F(ShapeDrTest, StartDropWritesTheParametersAndSizesThePreviewToTheZoom) {

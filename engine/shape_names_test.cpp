@@ -1,6 +1,7 @@
 #include "engine/shape_names.h"
 
 #include <QLocale>
+#include <limits>
 
 #include "engine/engine_fixture.h"
 
@@ -28,6 +29,18 @@ TEST_F(ShapeNamesTest, CounterGoesOnPast32767) {
   EXPECT_TRUE(UniqueShapeName(now).endsWith(u"32767"_s));
   EXPECT_TRUE(UniqueShapeName(now).endsWith(u"32768"_s));
   EXPECT_EQ(shared().ShapeCounter, 32769);
+}
+
+// The counter's end gives no name rather than one given before.
+TEST_F(ShapeNamesTest, CounterAtItsEndRaisesTheOverflowError) {
+  shared().ShapeCounter = std::numeric_limits<int>::max();
+  try {
+    UniqueShapeName();
+    ADD_FAILURE() << "a name at the counter's end";
+  } catch (const word::AutomationError& error) {
+    EXPECT_EQ(error.number(), word::err::kOverflow);
+  }
+  EXPECT_EQ(shared().ShapeCounter, std::numeric_limits<int>::max());
 }
 
 TEST_F(ShapeNamesTest, CounterStartsAfterTheDocumentsShapesOnlyWhileZero) {

@@ -350,6 +350,14 @@ void writeGeometry(QXmlStreamWriter& xml, const Shape& s) {
   xml.writeEndElement();
 }
 
+// Whether a line runs from lower left to upper right. Other programs draw a line preset from
+// its box's top-left to its bottom-right unless it is flipped, so such a line is written
+// flipped; our own nodes keep the direction, and reading takes the flip back off.
+bool lineRises(const Shape& s) {
+  if (s.type != model::kLine || s.nodes.size() != 2) return false;
+  return (s.nodes[1].x - s.nodes[0].x) * (s.nodes[1].y - s.nodes[0].y) < 0;
+}
+
 // a:xfrm: placed at `left`, `top` of the parent's frame (a top-level shape
 // is placed by its anchor and sits at 0, 0 of its own).
 void writeTransform(QXmlStreamWriter& xml, const Shape& s, bool top, bool group) {
@@ -359,7 +367,7 @@ void writeTransform(QXmlStreamWriter& xml, const Shape& s, bool top, bool group)
   if (rot / kAngleUnits != s.rotation)
     xml.writeAttribute(kCv, QStringLiteral("rot"), number(s.rotation));
   if (s.flipH) xml.writeAttribute(QStringLiteral("flipH"), QStringLiteral("1"));
-  if (s.flipV) xml.writeAttribute(QStringLiteral("flipV"), QStringLiteral("1"));
+  if (s.flipV != lineRises(s)) xml.writeAttribute(QStringLiteral("flipV"), QStringLiteral("1"));
   const auto point = [&](const QString& name, double x, double y) {
     xml.writeEmptyElement(kA, name);
     writeLength(xml, QStringLiteral("x"), x);
@@ -1003,6 +1011,7 @@ void readMemberPlacement(const QXmlStreamAttributes& a, Shape& s) {
 void placeNodes(Shape& s, const Geometry& g) {
   if (g.nodes) {
     s.nodes = parseNodes(*g.nodes);
+    if (lineRises(s)) s.flipV = !s.flipV;
     return;
   }
   if (s.type == model::kLine) {

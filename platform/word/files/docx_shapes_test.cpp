@@ -425,6 +425,34 @@ TEST_F(DocxShapesTest, CurvesAreSavedAsTheWindowDrawsThem) {
   }
 }
 
+// A line rising to the right is drawn by other programs from its flipped box, and comes back
+// as it was, unflipped; a falling one is not flipped.
+TEST_F(DocxShapesTest, RisingLinesAreFlippedForOtherReaders) {
+  auto doc = withText();
+  auto rising = newShape(model::kLine, 0, 0, 0, 0);
+  rising->nodes = {{10, 30}, {40, 10}};
+  rising->fitToContent();
+  auto falling = newShape(model::kLine, 0, 0, 0, 0);
+  falling->nodes = {{10, 10}, {40, 30}};
+  falling->fitToContent();
+  hang(*doc, rising, 0);
+  hang(*doc, falling, 0);
+  docx::saveDocx(*doc, galleries_, path(u"lines.docx"_s));
+  const QByteArray xmlText =
+      *ooxml::Package::read(path(u"lines.docx"_s)).part(u"word/document.xml"_s);
+  EXPECT_EQ(xmlText.count("flipV=\"1\""), 1);
+
+  const auto read = docx::openDocx(path(u"lines.docx"_s), galleries_);
+  ASSERT_EQ(read->shapes.all().size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    const model::Shape& was = i == 0 ? *rising : *falling;
+    const model::Shape& is = *read->shapes.all()[i];
+    EXPECT_FALSE(is.flipV) << i;
+    ASSERT_EQ(is.nodes.size(), 2u);
+    EXPECT_NEAR(is.nodes[0].y - is.nodes[1].y, was.nodes[0].y - was.nodes[1].y, 1e-4) << i;
+  }
+}
+
 // Other programs fill and outline a shape's box, and wrap and inset its
 // text: a text effect gives them neither fill nor outline, its letters in
 // the fill's colour, unwrapped and flush with the box, and still reads back
