@@ -1,5 +1,13 @@
 #include "drop/drop_fixture.h"
 
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
 #include <cmath>
 
 #include "engine/shared_state.h"
@@ -66,5 +74,29 @@ QRect DropTest::screenBox(const QString& name) const {
 QString DropTest::dumped() const { return wordProcessor->dump(document()); }
 
 int DropTest::zoom() const { return engine::shared().WordApp.activeWindow().view().zoom(); }
+
+QString onScreenUnavailable() {
+  if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+    return QStringLiteral("No X server: run this test with QT_QPA_PLATFORM=xcb and DISPLAY set.");
+  if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+    return QStringLiteral("xdotool is not installed; it makes the X server's clicks.");
+  return QString();
+}
+
+void xdotool(const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral("xdotool"), args);
+  ASSERT_TRUE(p.waitForFinished(5000));
+  ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+}
+
+void pumpEvents(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(2);
+  }
+}
 
 }  // namespace drop

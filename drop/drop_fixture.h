@@ -71,4 +71,12 @@ class DropTest : public shell::ShellTest {
   ScopedDropHooks wiredHooks{{&curveList, &atomCell}};
 };
 
+// Tests on the real screen need an X display and xdotool, which makes the X server's clicks:
+// why they cannot run here, or nothing when they can.
+QString onScreenUnavailable();
+// Runs xdotool with the arguments; a failure fails the test.
+void xdotool(const QStringList& args);
+// Lets events come in for `ms` milliseconds.
+void pumpEvents(int ms);
+
 }  // namespace drop

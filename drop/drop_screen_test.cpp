@@ -1,8 +1,4 @@
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QThread>
 
 #include "drop/drop_fixture.h"
 #include "drop/drop_start.h"
@@ -23,28 +19,8 @@ class DropOnScreenTest : public DropTest {
   DropOnScreenTest() : DropTest(engine::Provider::Wordhost) {}
 
   void SetUp() override {
-    if (QGuiApplication::platformName() != u"xcb"_s) {
-      GTEST_SKIP() << "No X server: run this test with QT_QPA_PLATFORM=xcb and DISPLAY set.";
-    }
-    if (QStandardPaths::findExecutable(u"xdotool"_s).isEmpty()) {
-      GTEST_SKIP() << "xdotool is not installed; it makes the X server's clicks.";
-    }
-  }
-
-  static void xdotool(const QStringList& args) {
-    QProcess p;
-    p.start(u"xdotool"_s, args);
-    ASSERT_TRUE(p.waitForFinished(5000));
-    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-  }
-  // Lets events come in for `ms` milliseconds.
-  static void pump(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-      QThread::msleep(2);
-    }
+    if (const QString why = onScreenUnavailable(); !why.isEmpty())
+      GTEST_SKIP() << why.toStdString();
   }
 
   desktop::QtCursorService cursor_;
@@ -58,11 +34,11 @@ TEST_F(DropOnScreenTest, TwoClicksOnTheWordProcessorWindowDropTwoShapesWhereClic
       .screen = &screen_, .cursor = &cursor_, .timers = &timers_, .windows = &windows_});
   const word::Application& app = shared().WordApp;
   app.setWindowState(1);  // maximized where a window manager does it: the page is on the screen
-  pump(500);
+  pumpEvents(500);
   for (const int zoom : {100, 200}) {
     SCOPED_TRACE(zoom);
     app.activeWindow().view().setZoom(zoom);
-    pump(200);
+    pumpEvents(200);
     // Where page points are on the screen: a reference square at a known place.
     const word::Shape reference = document().shapes().addShape(1, 100, 100, 10, 10);
     const QRect at = app.activeWindow().getPoint(reference);
@@ -81,10 +57,10 @@ TEST_F(DropOnScreenTest, TwoClicksOnTheWordProcessorWindowDropTwoShapesWhereClic
     for (const QPointF& page : targets) {
       const QPoint pixel = screenOf(page);
       xdotool({u"mousemove"_s, QString::number(pixel.x()), QString::number(pixel.y())});
-      pump(200);  // the window follows
+      pumpEvents(200);  // the window follows
       ASSERT_LE((dropWindow().frameGeometry().topLeft() - pixel).manhattanLength(), 2);
       xdotool({u"click"_s, u"1"_s});
-      pump(500);
+      pumpEvents(500);
       names << shapeDr::CurrentShapeName;
     }
     ASSERT_EQ(names.size(), 2);

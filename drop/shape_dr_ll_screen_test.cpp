@@ -1,8 +1,4 @@
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QThread>
 
 #include "drop/text_box_drop_fixture.h"
 #include "platform/desktop/desktop.h"
@@ -19,33 +15,15 @@ class TextBoxDropOnScreenTest : public TextBoxDropTest {
   TextBoxDropOnScreenTest() : TextBoxDropTest(engine::Provider::Wordhost) {}
 
   void SetUp() override {
-    if (QGuiApplication::platformName() != u"xcb"_s) {
-      GTEST_SKIP() << "No X server: run this test with QT_QPA_PLATFORM=xcb and DISPLAY set.";
-    }
-    if (QStandardPaths::findExecutable(u"xdotool"_s).isEmpty()) {
-      GTEST_SKIP() << "xdotool is not installed; it makes the X server's clicks.";
-    }
+    if (const QString why = onScreenUnavailable(); !why.isEmpty())
+      GTEST_SKIP() << why.toStdString();
   }
 
-  static void xdotool(const QStringList& args) {
-    QProcess p;
-    p.start(u"xdotool"_s, args);
-    ASSERT_TRUE(p.waitForFinished(5000));
-    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-  }
-  static void pump(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-      QThread::msleep(2);
-    }
-  }
   void clickAt(QPoint pixel) {
     xdotool({u"mousemove"_s, QString::number(pixel.x()), QString::number(pixel.y())});
-    pump(300);  // the window follows
+    pumpEvents(300);  // the window follows
     xdotool({u"click"_s, u"1"_s});
-    pump(600);
+    pumpEvents(600);
   }
 
   desktop::QtCursorService cursor_;
@@ -59,7 +37,7 @@ TEST_F(TextBoxDropOnScreenTest, ClickedBoxesLandUnderThePointerAndAttach) {
       .screen = &screen_, .cursor = &cursor_, .timers = &timers_, .windows = &windows_});
   engine::SharedState& s = engine::shared();
   s.WordApp.setWindowState(1);  // maximized: the page is on the screen
-  pump(500);
+  pumpEvents(500);
   const word::Shape reference = doc().shapes().addShape(1, 100, 100, 10, 10);
   const QRect at = s.WordApp.activeWindow().getPoint(reference);
   reference.remove();
