@@ -1,5 +1,6 @@
 #include "drop/drop_names.h"
 #include "drop/shape_dr.h"
+#include "drop/shape_geometry_keys.h"
 #include "drop/shape_keys.h"
 #include "engine/drawing_helpers.h"
 #include "engine/shared_state.h"
@@ -110,31 +111,13 @@ void shapeDr::Form_KeyDown(int keyCode, int shift) {
       setFocus();
       break;
     case A::MoveVertically:
-      step(ignoreError, [&] { currentShape().incrementTop(amount); });
-      break;
     case A::MoveHorizontally:
-      step(ignoreError, [&] { currentShape().incrementLeft(amount); });
-      break;
     case A::Flip:
-      step(ignoreError, [&] { currentShape().flip(int(amount)); });
-      break;
     case A::Rotate:
-      step(ignoreError, [&] { currentShape().incrementRotation(amount); });
-      break;
     case A::ScaleWidth:
-      step(ignoreError, [&] { currentShape().scaleWidth(amount); });
-      break;
     case A::ScaleHeight:
-      step(ignoreError, [&] {
-        currentShape().run(QStringLiteral("ScaleHeight"), {amount, false, 0});
-      });
-      break;
     case A::ScaleWithAspect:
-      step(ignoreError, [] { currentShape().setLockAspectRatio(true); });
-      step(ignoreError, [&] {
-        const word::Shape shape = currentShape();
-        shape.setWidth(shape.width() * amount);
-      });
+      applyGeometryKey(*key, currentShape);
       break;
     case A::ScrollVertically:
       step(ignoreError,
