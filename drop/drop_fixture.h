@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <array>
+#include <functional>
 
 #include "drop/drop_hooks.h"
 #include "drop/drop_windows.h"
@@ -78,5 +79,8 @@ QString onScreenUnavailable();
 void xdotool(const QStringList& args);
 // Lets events come in for `ms` milliseconds.
 void pumpEvents(int ms);
+// Lets events come in until `done` holds, for `timeoutMs` at the most: a loaded machine (two
+// cores, the sanitizers) may take far longer than a quick one. Says whether it holds.
+bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 10000);
 
 }  // namespace drop

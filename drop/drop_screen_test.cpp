@@ -57,10 +57,14 @@ TEST_F(DropOnScreenTest, TwoClicksOnTheWordProcessorWindowDropTwoShapesWhereClic
     for (const QPointF& page : targets) {
       const QPoint pixel = screenOf(page);
       xdotool({u"mousemove"_s, QString::number(pixel.x()), QString::number(pixel.y())});
-      pumpEvents(200);  // the window follows
+      pumpUntil([&] {  // the window follows
+        return (dropWindow().frameGeometry().topLeft() - pixel).manhattanLength() <= 2;
+      });
       ASSERT_LE((dropWindow().frameGeometry().topLeft() - pixel).manhattanLength(), 2);
+      const QString before = shapeDr::CurrentShapeName;
       xdotool({u"click"_s, u"1"_s});
-      pumpEvents(500);
+      pumpUntil([&] { return shapeDr::CurrentShapeName != before; });
+      pumpEvents(100);
       names << shapeDr::CurrentShapeName;
     }
     ASSERT_EQ(names.size(), 2);

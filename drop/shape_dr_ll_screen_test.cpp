@@ -21,9 +21,13 @@ class TextBoxDropOnScreenTest : public TextBoxDropTest {
 
   void clickAt(QPoint pixel) {
     xdotool({u"mousemove"_s, QString::number(pixel.x()), QString::number(pixel.y())});
-    pumpEvents(300);  // the window follows
+    pumpUntil([&] {  // the window follows
+      return (cursor().frameGeometry().topLeft() - pixel).manhattanLength() <= 4;
+    });
+    const QString before = cursor().CurrentBoxName;
     xdotool({u"click"_s, u"1"_s});
-    pumpEvents(600);
+    pumpUntil([&] { return cursor().CurrentBoxName != before; });
+    pumpEvents(100);
   }
 
   desktop::QtCursorService cursor_;
