@@ -269,6 +269,21 @@ TEST_F(DzsiYJTest, AWordErrorKeepsTheComposer) {
   EXPECT_EQ(w.txtDZ(1).Text(), u"Na"_s);
 }
 
+// With no document open a palette press starts no drop: the failure is handled, and the
+// composer stays with the user's formula.
+TEST_F(DzsiYJTest, APaletteItemWithNoDocumentKeepsTheComposer) {
+  DzsiYJ& w = shown();
+  w.txtDZ(1).setText(u"Cl"_s);
+  engine::shared().WordApp.activeDocument().close(0);
+  Q_EMIT w.Image1(0).MouseDown(kLeftButton, 0, 0, 0);
+  EXPECT_EQ(prompts().size(), 1);
+  EXPECT_EQ(shell::find<DzsiYJ>(), &w);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.txtDZ(1).Text(), u"Cl"_s);
+  const drop::shapeDr* dropWindow = shell::find<drop::shapeDr>();
+  EXPECT_TRUE(dropWindow == nullptr || !dropWindow->isVisible());
+}
+
 TEST_F(DzsiYJTest, PaletteItemsStartADropOfTheirEntry) {
   DzsiYJ& w = shown();
   w.txtDZ(1).setText(u"Cl"_s);

@@ -19,9 +19,9 @@ void StartDrop(const DropRequest& request) {
   s.DropOffsetY = request.offsetY;
   if (request.thinLine) s.DropThinLine = -1;
 
-  int zoom = 100;
-  engine::step(engine::ignoreError,
-               [&] { zoom = s.WordApp.activeDocument().activeWindow().view().zoom(); });
+  // Read first: with no document open or the word processor gone, the caller's failure path
+  // runs before any window is touched.
+  const int zoom = s.WordApp.activeDocument().activeWindow().view().zoom();
   auto* window = forms::registry().touch<shapeDr>(QString::fromLatin1(shapeDr::kFormName));
   if (!window) return;
   window->Image1.setStretch(false);

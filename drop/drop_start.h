@@ -20,7 +20,9 @@ struct DropRequest {
 
 // Starts a drop: writes the drop parameters, shows the preview at Word's zoom in the drop
 // window at the pointer, brings the insertion point into view, and hides the calling window by
-// its name. The coordinate window writes its curve flag and base line after this call.
+// its name. The coordinate window writes its curve flag and base line after this call. When
+// Word's zoom cannot be read (no document open, Word gone) its error escapes, with only the
+// drop parameters written: no window is shown or hidden.
 void StartDrop(const DropRequest& request);
 
 }  // namespace drop
