@@ -7,8 +7,6 @@
 #include "drop/drop_windows.h"
 #include "drop/shape_dr.h"
 #include "engine/qstring_printer.h"
-#include "shell/hlp.h"
-#include "shell/tools.h"
 
 using namespace Qt::StringLiterals;
 
@@ -74,20 +72,7 @@ TEST_F(DzsiYJTest, LoadsEmptyOnTopWithTheCounterStarted) {
 }
 
 TEST_F(DzsiYJTest, ToolBarAndMenuShowTheComposer) {
-  shell::Tools* tools = shell::touch<shell::Tools>();
-  ASSERT_NE(tools, nullptr);
-  Q_EMIT tools->ucButtH3.MouseDown(1, 0, 1, 1);
-  DzsiYJ* w = shell::find<DzsiYJ>();
-  ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(w->isVisible());
-  w->Unload();
-  settle();
-  shell::hlp* menu = shell::touch<shell::hlp>();
-  ASSERT_NE(menu, nullptr);
-  menu->Dzsi->trigger();
-  w = shell::find<DzsiYJ>();
-  ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(w->isVisible());
+  expectShownByBarAndMenu<DzsiYJ>(&shell::Tools::ucButtH3, &shell::hlp::Dzsi);
 }
 
 TEST_F(DzsiYJTest, ActivationMakesItTranslucentOnlyWhenSet) {

@@ -4,8 +4,6 @@
 
 #include "atoms/atoms_fixture.h"
 #include "engine/qstring_printer.h"
-#include "shell/hlp.h"
-#include "shell/tools.h"
 
 using namespace Qt::StringLiterals;
 
@@ -76,23 +74,7 @@ TEST_F(TavoYZTest, LoadsAsDesignedShowingHydrogensDiagram) {
 
 // The tool bar's button and the pop-up menu's item open the window.
 TEST_F(TavoYZTest, ToolBarAndMenuShowTheWindow) {
-  shell::Tools* tools = shell::touch<shell::Tools>();
-  ASSERT_NE(tools, nullptr);
-  EXPECT_TRUE(tools->ucButtH5.isEnabled());
-  Q_EMIT tools->ucButtH5.MouseDown(1, 0, 1, 1);
-  tavoYZ* shown = shell::find<tavoYZ>();
-  ASSERT_NE(shown, nullptr);
-  EXPECT_TRUE(shown->isVisible());
-  shown->Unload();
-  settle();
-
-  shell::hlp* menu = shell::touch<shell::hlp>();
-  ASSERT_NE(menu, nullptr);
-  EXPECT_TRUE(menu->Yzjg->isEnabled());
-  menu->Yzjg->trigger();
-  shown = shell::find<tavoYZ>();
-  ASSERT_NE(shown, nullptr);
-  EXPECT_TRUE(shown->isVisible());
+  expectShownByBarAndMenu<tavoYZ>(&shell::Tools::ucButtH5, &shell::hlp::Yzjg);
 }
 
 TEST_F(TavoYZTest, LoadWithoutWordLeavesTheCounterAt0) {

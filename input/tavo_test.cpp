@@ -374,24 +374,10 @@ TEST_F(TavoTest, PictureButtonsOpenTheirWindowsAndClose) {
 
 // The tool bar's button and the menu's item show the window now that it is built.
 TEST_F(TavoTest, TheToolBarAndTheMenuShowTheWindow) {
-  shell::Tools* bar = shell::touch<shell::Tools>();
-  ASSERT_NE(bar, nullptr);
-  EXPECT_TRUE(bar->ucButtH1.isEnabled());
-  Q_EMIT bar->ucButtH1.MouseDown(1, 0, 1, 1);
-  TAVO* shown = shell::find<TAVO>();
-  ASSERT_NE(shown, nullptr);
-  EXPECT_TRUE(shown->isVisible());
-  shown->Unload();
-  settle();
-
-  shell::hlp* menu = shell::touch<shell::hlp>();
+  expectShownByBarAndMenu<TAVO>(&shell::Tools::ucButtH1, &shell::hlp::tavo_frm);
+  shell::hlp* menu = shell::find<shell::hlp>();
   ASSERT_NE(menu, nullptr);
-  EXPECT_TRUE(menu->tavo_frm->isEnabled());
   EXPECT_TRUE(menu->inputFile->isEnabled());
-  menu->tavo_frm->trigger();
-  shown = shell::find<TAVO>();
-  ASSERT_NE(shown, nullptr);
-  EXPECT_TRUE(shown->isVisible());
 }
 
 // Once the window has named the help page, F1 in any window of the program opens it in the

@@ -14,6 +14,9 @@
 #include "platform/desktop/fake_desktop.h"
 #include "platform/forms/form_registry.h"
 #include "shell/engine_hooks.h"
+#include "shell/hlp.h"
+#include "shell/tools.h"
+#include "shell/windows.h"
 
 namespace shell {
 
@@ -52,6 +55,28 @@ class ShellTest : public ::testing::Test {
   void installTemplate(const QString& name) const;
   // Lets queued events run (deferred deletes among them).
   static void settle();
+  // The tool bar's button and the pop-up menu's item, both enabled, each show the window: the
+  // button loads it, and once it has unloaded the item loads it again.
+  template <class Window>
+  static void expectShownByBarAndMenu(controls::ucButtH Tools::*button, QAction* hlp::*item) {
+    Tools* bar = touch<Tools>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE((bar->*button).isEnabled());
+    Q_EMIT(bar->*button).MouseDown(1, 0, 1, 1);
+    Window* shown = find<Window>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    shown->Unload();
+    settle();
+
+    hlp* menu = touch<hlp>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE((menu->*item)->isEnabled());
+    (menu->*item)->trigger();
+    shown = find<Window>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+  }
 
   QTemporaryDir folder;
   word::InProcessRegistry registry;
