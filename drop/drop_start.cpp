@@ -12,8 +12,6 @@ namespace drop {
 void StartDrop(const DropRequest& request) {
   engine::SharedState& s = engine::shared();
   s.DropCallerName.clear();
-  s.DropOffsetX = 0;
-  s.DropOffsetY = 0;
   s.DropAutoTextName = request.entry;
   s.DropOffsetX = request.offsetX;
   s.DropOffsetY = request.offsetY;

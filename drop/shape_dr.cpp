@@ -25,7 +25,6 @@ namespace drop {
 namespace shape_dr {
 
 constexpr int kAlpha = 150;
-constexpr int kPrintView = 3;
 constexpr double kBaseLineWeight = 0.3;
 constexpr double kThinLineWeight = 0.5;
 
@@ -73,7 +72,7 @@ void shapeDr::Form_Load() {
   engine::SharedState& s = engine::shared();
   engine::step(engine::ignoreError, [&] {
     const word::View view = s.WordApp.activeWindow().view();
-    view.setType(shape_dr::kPrintView);
+    view.setType(word::wdPrintView);
     view.setDisplayPageBoundaries(true);
   });
   if (s.TipsHidden == 0) {

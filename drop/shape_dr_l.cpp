@@ -29,7 +29,6 @@ const QString kNamePrefix = QStringLiteral("Hxj_VOK_ZOR");
 constexpr double kLabelHeight = 13;
 constexpr double kLabelLeft = 9.75;
 constexpr double kLabelTop = 10.5;
-constexpr int kPrintView = 3;
 
 // The bond line entries and offsets by direction, for the orders 1 to 3.
 struct BondRow {
@@ -182,7 +181,7 @@ void shapeDrL::Form_Load() {
   desktop::windows().setTranslucent(this, kAlpha);
   engine::step(engine::ignoreError, [] {
     const word::View view = engine::shared().WordApp.activeWindow().view();
-    view.setType(group_drop::kPrintView);
+    view.setType(word::wdPrintView);
     view.setDisplayPageBoundaries(true);
   });
   SavedKeyboardLayout = desktop::keyboard().current();

@@ -20,6 +20,7 @@
 #include "platform/desktop/key_translation.h"
 #include "platform/forms/form_registry.h"
 #include "platform/word/api/application.h"
+#include "platform/word/base/constants.h"
 #include "shell/ympb.h"
 
 namespace drop {
@@ -27,7 +28,6 @@ namespace drop {
 namespace shape_dr_ll {
 
 constexpr int kAlpha = 200;
-constexpr int kPrintLayout = 3;
 constexpr int kSubscriptOutOfRange = 9;
 // The pointer's hot spot sits this far inside the window's corner, over the text.
 constexpr int kPointerInsetTwips = 25;
@@ -71,7 +71,7 @@ void shapeDrLL::Form_Load() {
   if (!s.BoxOpaque) desktop::windows().setTranslucent(this, kAlpha);
   engine::step(engine::ignoreError, [&] {
     const word::View view = s.WordApp.activeWindow().view();
-    view.setType(kPrintLayout);
+    view.setType(word::wdPrintView);
     view.setDisplayPageBoundaries(true);
   });
   Snap = SnapReference{};

@@ -29,6 +29,8 @@ constexpr int wdWindowStateNormal = 0;
 constexpr int wdWindowStateMaximize = 1;
 constexpr int wdWindowStateMinimize = 2;
 
+constexpr int wdPrintView = 3;
+
 constexpr int wdGoToLast = -1;
 constexpr int wdGoToPage = 1;
 constexpr int wdGoToLine = 3;
