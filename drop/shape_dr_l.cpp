@@ -8,6 +8,7 @@
 #include "drop/drop_hooks.h"
 #include "drop/drop_placement.h"
 #include "drop/shape_dr.h"
+#include "drop/shape_geometry_keys.h"
 #include "drop/shape_keys.h"
 #include "engine/autotext_insertion.h"
 #include "engine/drawing_helpers.h"
@@ -302,7 +303,6 @@ void shapeDrL::Form_KeyDown(int keyCode, int shift) {
   const ShapeKey* key = findShapeKey(groupDropKeys(), keyCode, shift);
   if (!key) return;
   engine::SharedState& s = engine::shared();
-  const double amount = key->amount;
   switch (key->action) {
     case A::Delete:
       step(ignoreError, [] { shapeNamed(GroupShapeName).remove(); });
@@ -315,10 +315,8 @@ void shapeDrL::Form_KeyDown(int keyCode, int shift) {
       desktop::keyboard().activate(SavedKeyboardLayout);
       break;
     case A::MoveVertically:
-      step(ignoreError, [&] { shapeNamed(GroupShapeName).incrementTop(amount); });
-      break;
     case A::MoveHorizontally:
-      step(ignoreError, [&] { shapeNamed(GroupShapeName).incrementLeft(amount); });
+      applyGeometryKey(*key, [] { return shapeNamed(GroupShapeName); });
       break;
     case A::Copy:
       step(ignoreError, [&] {
