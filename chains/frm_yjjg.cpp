@@ -151,6 +151,10 @@ void frmYJjg::placeButtons() {
   ucButtons_H13.setButtonStyle(7);
   ucButtons_H13.setBackColor(kBandColor);
   ucButtons_H13.setShowFocusRect(false);
+  // Large enough for the corner sign to read as one.
+  QFont corner = buttonFont(QStringLiteral("宋体"), true);
+  corner.setPointSizeF(14);
+  ucButtons_H13.setFont(corner);
   ucButtons_H13.setCaption(kExpanded);
   ucButtons_H13.setToolTip(QStringLiteral("收缩为小图标"));
   connect(&ucButtons_H13, &controls::ucButtH::Click, this, &frmYJjg::ucButtons_H13_Click);
@@ -240,9 +244,15 @@ void frmYJjg::placeOptions() {
   Combo1.Move(465, 600, 615, Combo1.Height());
   for (const char* size : {"13", "12", "11", "10.5", "10", "9", "8"})
     Combo1.AddItem(QString::fromLatin1(size));
-  // A value is only ever chosen from the list.
-  for (forms::ComboBox* list : {&Combo1, &Combo2})
+  for (forms::ComboBox* list : {&Combo1, &Combo2}) {
+    // The lists are narrow: a small arrow leaves their text room.
+    list->setFontSize(8);
+    list->setStyleSheet(
+        QStringLiteral("QComboBox { padding-left: 2px; }"
+                       "QComboBox::drop-down { width: 12px; }"));
+    // A value is only ever chosen from the list.
     connect(list, &forms::ComboBox::KeyPress, this, [](int& key) { key = 0; });
+  }
 }
 
 void frmYJjg::Form_Load() {
@@ -315,6 +325,10 @@ void frmYJjg::ucButtons_H13_Click() {
     setWidth(kExpandedWidth);
     Yjjg.setHeight(kLatticeHeight);
     Yjjg.setWidth(kLatticeWidth);
+    // Large enough for the corner sign to read as one.
+    QFont corner = buttonFont(QStringLiteral("宋体"), true);
+    corner.setPointSizeF(14);
+    ucButtons_H13.setFont(corner);
     ucButtons_H13.setCaption(kExpanded);
     ucButtons_H13.setToolTip(QStringLiteral("收缩为小图标"));
   }

@@ -44,13 +44,13 @@ QImage chainHelpPicture() {
   }
 
   QFont note(QStringLiteral("宋体"));
-  note.setPixelSize(12);
+  note.setPixelSize(11);
   p.setFont(note);
   p.setPen(Qt::black);
-  const QRectF notes(96, 6, kWidth - 100, kHeight - 12);
-  p.drawText(notes, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-             QStringLiteral("连续单击键位，依次变为单键、双键、叁键；右击删除该键。\n"
-                            "每个线条位置都是一个键位。"));
+  const QRectF notes(98, 4, kWidth - 100, kHeight - 8);
+  p.drawText(notes, Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("连续单击键位，依次为\n单键、双键、叁键；\n右击删除该键。\n\n"
+                            "每个线条位置都是键位。"));
   return picture;
 }
 
