@@ -161,6 +161,26 @@ TEST_F(FrmYJjgTest, HelpButtonTogglesThePanelWithAnyMouseButton) {
   EXPECT_FALSE(w.Frame1.Visible());
 }
 
+// The lattice's surface, the two panels and the corner button drag the window while the left
+// button is held; other buttons, and the other controls, do not.
+TEST_F(FrmYJjgTest, DragsByTheFrameThePanelsAndTheCornerButton) {
+  frmYJjg& w = shown();
+  Q_EMIT w.Yjjg.MouseMove(2, 0, 1, 1);
+  Q_EMIT w.ucButtons_H13.MouseMove(0, 0, 1, 1);
+  EXPECT_FALSE(desktop.windows.dragging());
+  const std::function<void()> moves[] = {
+      [&] { Q_EMIT w.Yjjg.MouseMove(1, 0, 1, 1); },
+      [&] { Q_EMIT w.Frame1.MouseMove(1, 0, 1, 1); },
+      [&] { Q_EMIT w.Frame3.MouseMove(1, 0, 1, 1); },
+      [&] { Q_EMIT w.ucButtons_H13.MouseMove(1, 0, 1, 1); },
+  };
+  for (const auto& move : moves) {
+    move();
+    EXPECT_TRUE(desktop.windows.dragging());
+    desktop.windows.finishDrag(w.pos());
+  }
+}
+
 TEST_F(FrmYJjgTest, TypingIntoTheListsChangesNothing) {
   frmYJjg& w = shown();
   for (forms::ComboBox* list : {&w.Combo1, &w.Combo2}) {
