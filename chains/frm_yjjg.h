@@ -58,7 +58,8 @@ class frmYJjg : public forms::Form, public ChainLattice {
   forms::Label Label2{&Frame2};
   forms::ComboBox Combo1{&Frame2};
 
-  const HxjS& cell(int number) const override { return *cells_[std::size_t(number)]; }
+  // A number off 0 to 35 throws std::out_of_range.
+  const HxjS& cell(int number) const override { return *cells_.at(std::size_t(number)); }
 
   // Handlers, named for their controls.
   void VScroll1_Change();

@@ -370,6 +370,9 @@ TEST_F(FrmYJjgTest, InsertButtonRunsTheWriterOnTheLattice) {
   pressToggle(w.Cell(1), E);
   press(w.ucWord_YJjg);
   EXPECT_EQ(seen, (QStringList{u"CH3"_s, u"HxjS1"_s, u"14"_s, u"0"_s, u"0"_s}));
+  const ChainLattice& lattice = w;
+  EXPECT_THROW(lattice.cell(36), std::out_of_range);
+  EXPECT_THROW(lattice.cell(-1), std::out_of_range);
 }
 
 }  // namespace
