@@ -269,6 +269,49 @@ TEST_F(DzsiYJTest, APaletteItemWithNoDocumentKeepsTheComposer) {
   EXPECT_TRUE(dropWindow == nullptr || !dropWindow->isVisible());
 }
 
+// A word processor whose windows refuse to scroll: every object reached through it refuses too,
+// and it notes whether screen updating was left off.
+class ScrollRefusal : public word::Dispatch {
+ public:
+  ScrollRefusal(word::DispatchPtr inner, std::shared_ptr<bool> updating)
+      : inner_(std::move(inner)), updating_(std::move(updating)) {}
+
+  word::Variant invoke(const QString& member, word::CallKind kind,
+                       const word::Args& args) override {
+    if (member == u"ScrollIntoView"_s) throw word::AutomationError(4605, u"不能滚动"_s);
+    if (member == u"ScreenUpdating"_s && kind == word::CallKind::Put)
+      *updating_ = args.front().toBool();
+    const word::Variant result = inner_->invoke(member, kind, args);
+    if (result.type() != word::Variant::Type::Object) return result;
+    return word::Variant(
+        word::DispatchPtr(std::make_shared<ScrollRefusal>(result.toObject(), updating_)));
+  }
+
+ private:
+  word::DispatchPtr inner_;
+  std::shared_ptr<bool> updating_;
+};
+
+// The insertion point cannot be brought into view: no drop starts, the key tips and the drop
+// window go, screen updating comes back on and the failure is reported; the composer stays
+// with the user's formula.
+TEST_F(DzsiYJTest, APaletteItemWhoseDropCannotBeScrolledIntoViewStartsNoDrop) {
+  DzsiYJ& w = shown();
+  w.txtDZ(1).setText(u"Cl"_s);
+  auto updating = std::make_shared<bool>(true);
+  engine::SharedState& s = engine::shared();
+  s.WordApp = word::Application(std::make_shared<ScrollRefusal>(s.WordApp.dispatch(), updating));
+  Q_EMIT w.Image1(3).MouseDown(kLeftButton, 0, 0, 0);
+  settle();
+  EXPECT_EQ(prompts().size(), 1);
+  EXPECT_TRUE(*updating);
+  EXPECT_FALSE(forms.registry().isLoaded(u"fcs"_s));
+  EXPECT_FALSE(forms.registry().isLoaded(u"shapeDr"_s));
+  EXPECT_EQ(shell::find<DzsiYJ>(), &w);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.txtDZ(1).Text(), u"Cl"_s);
+}
+
 TEST_F(DzsiYJTest, PaletteItemsStartADropOfTheirEntry) {
   DzsiYJ& w = shown();
   w.txtDZ(1).setText(u"Cl"_s);

@@ -116,7 +116,8 @@ void startD::Form_Load() {
   Check1.show();
   setHeight(Frame1.Height() + 200);
   if (recent == 0) Check1.setEnabled(false);
-  if (recent >= 1) s.StartChoice = 1;
+  // The choice is the option the user sees marked: "新建文档" until another is clicked.
+  s.StartChoice = 0;
 }
 
 // A failure here ends the load: the dialog keeps its design layout.
