@@ -1,6 +1,8 @@
 #include "atoms/dzsi_yj.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QTest>
 
 #include "atoms/atoms_fixture.h"
@@ -69,6 +71,34 @@ TEST_F(DzsiYJTest, LoadsEmptyOnTopWithTheCounterStarted) {
   EXPECT_EQ(w.Label3.Caption(), u"电子式表示形成过程所需符号"_s);
   // The palette shows the template's drawings.
   for (int i = 0; i < DzsiYJ::kPaletteItems; ++i) EXPECT_FALSE(w.Image1(i).Picture().isNull()) << i;
+}
+
+// Every text shows whole: the widest symbols in their element boxes, with each mark's electron
+// outside the box and inside its atom's frame, and both lines of the palette's caption.
+TEST_F(DzsiYJTest, SymbolsMarksAndCaptionShowWhole) {
+  DzsiYJ& w = shown();
+  for (int atom = 1; atom <= kDotAtoms; ++atom) {
+    SCOPED_TRACE(atom);
+    forms::TextBox& box = w.txtDZ(atom);
+    // The text area of a line edit: inside its frame and text margins, less its own margin.
+    const int frame = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const int area =
+        box.width() - 2 * frame - box.textMargins().left() - box.textMargins().right() - 2 * 2;
+    for (const QString& symbol : {u"Mg"_s, u"Am"_s, u"W"_s, u"Cl"_s}) {
+      EXPECT_LE(QFontMetrics(box.font()).horizontalAdvance(symbol), area) << symbol.toStdString();
+    }
+    const QRect frameRect = w.AtomFrame(atom).rect();
+    for (int place = 1; place <= kMarkPlaces; ++place) {
+      const QPoint electron = w.Dzdd(atom, place).geometry().center();
+      EXPECT_FALSE(box.geometry().contains(electron)) << place;
+      EXPECT_TRUE(frameRect.contains(electron)) << place;
+    }
+  }
+  const QRect caption = QFontMetrics(w.Label3.font())
+                            .boundingRect(QRect(0, 0, w.Label3.width(), 0),
+                                          Qt::AlignHCenter | Qt::TextWordWrap, w.Label3.Caption());
+  EXPECT_GT(caption.height(), QFontMetrics(w.Label3.font()).height());  // two lines
+  EXPECT_LE(caption.height(), w.Label3.height());
 }
 
 TEST_F(DzsiYJTest, ToolBarAndMenuShowTheComposer) {

@@ -91,6 +91,7 @@ void startD::Form_Load() {
   engine::step(engine::ignoreError, [&] { recent = s.WordApp.recentFiles().count(); });
   if (s.OpenLastDocument && recent >= 1) {
     openMostRecentAtLoad();
+    keepSize();
     return;
   }
   listed_.assign(recent, {});
@@ -118,7 +119,12 @@ void startD::Form_Load() {
   if (recent == 0) Check1.setEnabled(false);
   // The choice is the option the user sees marked: "新建文档" until another is clicked.
   s.StartChoice = 0;
+  keepSize();
 }
+
+// A dialog of fixed content: the window manager offers no resizing, and draws no grip for it
+// along the bottom edge.
+void startD::keepSize() { setFixedSize(size()); }
 
 // A failure here ends the load: the dialog keeps its design layout.
 void startD::openMostRecentAtLoad() {

@@ -132,6 +132,9 @@ TEST_P(StartDListTest, LoadBuildsTheList) {
   EXPECT_NEAR(topTwips(w->Command1), frame / 2 - 150, kPixel);
   EXPECT_NEAR(w->Label1.Top(), frame - 70, kPixel);
   EXPECT_NEAR(w->Height(), frame + 200, kPixel);
+  // Fitted to its list, the dialog is not resized: no grip along its bottom edge.
+  EXPECT_EQ(w->minimumSize(), w->size());
+  EXPECT_EQ(w->maximumSize(), w->size());
   EXPECT_EQ(engine::shared().StartChoice, 0);  // what is marked
   EXPECT_TRUE(desktop.windows.isTopMost(w));
   EXPECT_EQ(app().documents().count(), 1);  // nothing opened or added
@@ -203,6 +206,8 @@ TEST_P(StartDLoadTest, SettingsActAtLoad) {
     EXPECT_FALSE(w->Check1.Visible());
   }
   EXPECT_EQ(engine::shared().StartChoice, 0);
+  EXPECT_EQ(w->minimumSize(), w->size());
+  EXPECT_EQ(w->maximumSize(), w->size());
   if (c.message) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, kDefaultFileFailed);
