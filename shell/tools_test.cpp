@@ -483,9 +483,17 @@ TEST_F(ToolsTest, ClosingWithWordAsksAboutChangedDocumentsAndCancelKeepsEverythi
     model->addDocument();
     model->documents().front()->setSaved(false);
     const auto changed = model->documents().front();
+    // A tool window open beside the bar: it stays on top of everything, so it steps aside while
+    // the word processor asks.
+    program.registry().define(u"Other"_s, [] { return new forms::Form; });
+    forms::Form* other = program.registry().touch(u"Other"_s);
+    ASSERT_NE(other, nullptr);
+    other->show();
     std::vector<const word::model::Document*> askedAbout;
+    bool windowsAsideWhileAsked = false;
     model->prompts.saveChanges = [&](const word::model::Document& doc) {
       askedAbout.push_back(&doc);
+      windowsAsideWhileAsked = !other->isVisible() && !find<Tools>()->isVisible();
       return c.answer;
     };
     Tools* tools = touch<Tools>();
@@ -494,12 +502,14 @@ TEST_F(ToolsTest, ClosingWithWordAsksAboutChangedDocumentsAndCancelKeepsEverythi
     EXPECT_EQ(runInProgramLoop([&] { Q_EMIT tools->ucButtH7.MouseDown(1, 0, 0, 0); }),
               c.quits ? 0 : -1);
     EXPECT_EQ(askedAbout, std::vector<const word::model::Document*>({changed.get()}));
+    EXPECT_TRUE(windowsAsideWhileAsked);
     EXPECT_EQ(program.registry().ended(), c.quits);
     EXPECT_EQ(model->alive(), !c.quits);
     if (!c.quits) {
       EXPECT_EQ(model->documents().size(), 2u);
       EXPECT_FALSE(changed->saved());
       EXPECT_TRUE(tools->isVisible());
+      EXPECT_TRUE(other->isVisible());
       EXPECT_FALSE(desktop.system.trayTip(tools).isEmpty());
       EXPECT_EQ(addInNames(engine::shared().WordApp), QStringList({u"user.dot"_s, u"tavo.dot"_s}));
     }
