@@ -158,9 +158,13 @@ void MainWindow::buildWindowMenu() {
 
 void MainWindow::installDialogPrompts() {
   app_->prompts.saveChanges = [this](const word::model::Document& doc) {
-    const auto answer = QMessageBox::question(
-        this, app_->caption, QStringLiteral("是否保存对“%1”的更改？").arg(app_->documentName(doc)),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QMessageBox question(QMessageBox::Question, app_->caption,
+                         QStringLiteral("是否保存对“%1”的更改？").arg(app_->documentName(doc)),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    // Asked while a tool program quits this one, the question must not be hidden behind that
+    // program's windows, which stay on top of everything else.
+    question.setWindowFlag(Qt::WindowStaysOnTopHint);
+    const int answer = question.exec();
     return answer == QMessageBox::Yes  ? word::wdSaveChanges
            : answer == QMessageBox::No ? word::wdDoNotSaveChanges
                                        : word::wdPromptToSaveChanges;

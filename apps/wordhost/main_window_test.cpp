@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -419,6 +421,25 @@ TEST_F(MainWindowTest, SaveAsAndOpenGoThroughThePrompts) {
   EXPECT_EQ(f.model->documentName(doc()), QStringLiteral("作业.docx"));
   EXPECT_EQ(window.view()->renderer()->document(), f.model->activeDocument());
   EXPECT_EQ(window.windowTitle(), QStringLiteral("作业.docx - wordhost"));
+}
+
+// A tool program's windows stay on top of everything: the question about a changed document
+// that a quit asks stands above them, and its Cancel keeps the word processor with the document.
+TEST_F(MainWindowTest, TheSaveQuestionStaysOnTopAndCancelKeepsTheDocument) {
+  f.sel.typeText(QStringLiteral("未保存"));
+  window.installDialogPrompts();
+  bool onTop = false;
+  QTimer::singleShot(0, [&] {
+    auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(question, nullptr);
+    onTop = question->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    question->button(QMessageBox::Cancel)->click();
+  });
+  EXPECT_THROW(f.app.quit(), word::AutomationError);
+  EXPECT_TRUE(onTop);
+  EXPECT_TRUE(f.model->alive());
+  ASSERT_EQ(f.model->documents().size(), 1u);
+  EXPECT_FALSE(doc().saved());
 }
 
 TEST_F(MainWindowTest, TheOpenDialogAnswersDialogsFileOpen) {
