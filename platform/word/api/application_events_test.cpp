@@ -47,13 +47,17 @@ TEST(ApplicationEventsTest, EachEventFromAutomationAndFromTheModel) {
     QStringList expected;
   };
   const std::vector<Case> cases = {
-      {"Documents.Add", [](WordFixture& f) { f.app.documents().add(); },
+      {"Documents.Add",
+       [](WordFixture& f) { f.app.documents().add(); },
        {u"NewDocument 文档2"_s, u"WindowActivate 文档2"_s}},
-      {"new document in the window", [](WordFixture& f) { f.model->addDocument(); },
+      {"new document in the window",
+       [](WordFixture& f) { f.model->addDocument(); },
        {u"NewDocument 文档2"_s, u"WindowActivate 文档2"_s}},
-      {"Documents.Open", [&](WordFixture& f) { f.app.documents().open(file); },
+      {"Documents.Open",
+       [&](WordFixture& f) { f.app.documents().open(file); },
        {u"DocumentOpen saved.docx"_s, u"WindowActivate saved.docx"_s}},
-      {"open in the window", [&](WordFixture& f) { model::openDocument(*f.model, file); },
+      {"open in the window",
+       [&](WordFixture& f) { model::openDocument(*f.model, file); },
        {u"DocumentOpen saved.docx"_s, u"WindowActivate saved.docx"_s}},
       {"Document.Activate",
        [](WordFixture& f) {

@@ -13,7 +13,9 @@ namespace word {
 class EventSink : public Dispatch {
  public:
   using Handler = std::function<void(const Args&)>;
-  void on(const QString& event, Handler handler) { handlers_[event.toLower()] = std::move(handler); }
+  void on(const QString& event, Handler handler) {
+    handlers_[event.toLower()] = std::move(handler);
+  }
   void detach() { handlers_.clear(); }
   Variant invoke(const QString& member, CallKind kind, const Args& args) override;
 

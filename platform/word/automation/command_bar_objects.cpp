@@ -181,26 +181,29 @@ const MemberTable<CommandBarObject>& CommandBarObject::members() {
       };
     };
     t.get(u"Name", [](B& b, const Args&) { return Variant(b.bar().name); });
-    t.get(u"Controls",
-          [](B& b, const Args&) { return b.wrap<CommandBarControlsObject>(b.bar_); });
-    t.get(u"Enabled", [](B& b, const Args&) { return Variant(b.bar().enabled); })
-        .put(u"Enabled", shown([](model::CommandBar& bar, const Variant& v) {
-               bar.enabled = v.toBool();
-             }));
-    t.get(u"Visible", [](B& b, const Args&) { return Variant(b.bar().visible); })
-        .put(u"Visible", shown([](model::CommandBar& bar, const Variant& v) {
-               bar.visible = v.toBool();
-             }));
-    t.get(u"Protection", [](B& b, const Args&) { return Variant(b.bar().protection); })
-        .put(u"Protection", shown([](model::CommandBar& bar, const Variant& v) {
-               const int flags = v.toInt();
-               if (flags < 0 || flags > 0xFF) raise(err::kInvalidCall);
-               bar.protection = flags;
-             }));
-    t.get(u"Position", [](B& b, const Args&) { return Variant(b.bar().position); })
-        .put(u"Position", shown([](model::CommandBar& bar, const Variant& v) {
-               bar.position = barPosition(v);
-             }));
+    t.get(u"Controls", [](B& b, const Args&) { return b.wrap<CommandBarControlsObject>(b.bar_); });
+    t.get(u"Enabled", [](B& b, const Args&) {
+       return Variant(b.bar().enabled);
+     }).put(u"Enabled", shown([](model::CommandBar& bar, const Variant& v) {
+              bar.enabled = v.toBool();
+            }));
+    t.get(u"Visible", [](B& b, const Args&) {
+       return Variant(b.bar().visible);
+     }).put(u"Visible", shown([](model::CommandBar& bar, const Variant& v) {
+              bar.visible = v.toBool();
+            }));
+    t.get(u"Protection", [](B& b, const Args&) {
+       return Variant(b.bar().protection);
+     }).put(u"Protection", shown([](model::CommandBar& bar, const Variant& v) {
+              const int flags = v.toInt();
+              if (flags < 0 || flags > 0xFF) raise(err::kInvalidCall);
+              bar.protection = flags;
+            }));
+    t.get(u"Position", [](B& b, const Args&) {
+       return Variant(b.bar().position);
+     }).put(u"Position", shown([](model::CommandBar& bar, const Variant& v) {
+              bar.position = barPosition(v);
+            }));
     t.get(u"Delete", [](B& b, const Args&) {
       b.app()->commandBars.remove(b.bar_);
       return Variant();
@@ -227,22 +230,25 @@ const MemberTable<CommandBarButtonObject>& CommandBarButtonObject::members() {
       };
     };
     t.get(u"Type", [](C& c, const Args&) { return Variant(c.control()->type); });
-    t.get(u"Style", [](C& c, const Args&) { return Variant(c.control()->style); })
-        .put(u"Style", shown([](model::CommandBarControl& control, const Variant& v) {
-               const int style = v.toInt();
-               if (style < 0 || style > 3) raise(err::kInvalidCall);
-               control.style = style;
-             }));
-    t.get(u"TooltipText", [](C& c, const Args&) { return Variant(c.control()->tooltipText); })
-        .put(u"TooltipText", shown([](model::CommandBarControl& control, const Variant& v) {
-               control.tooltipText = v.toString();
-             }));
-    t.get(u"Width", [](C& c, const Args&) { return Variant(c.control()->width); })
-        .put(u"Width", shown([](model::CommandBarControl& control, const Variant& v) {
-               const int width = v.toInt();
-               if (width < 0 || width > 32767) raise(err::kInvalidCall);
-               control.width = width;
-             }));
+    t.get(u"Style", [](C& c, const Args&) {
+       return Variant(c.control()->style);
+     }).put(u"Style", shown([](model::CommandBarControl& control, const Variant& v) {
+              const int style = v.toInt();
+              if (style < 0 || style > 3) raise(err::kInvalidCall);
+              control.style = style;
+            }));
+    t.get(u"TooltipText", [](C& c, const Args&) {
+       return Variant(c.control()->tooltipText);
+     }).put(u"TooltipText", shown([](model::CommandBarControl& control, const Variant& v) {
+              control.tooltipText = v.toString();
+            }));
+    t.get(u"Width", [](C& c, const Args&) {
+       return Variant(c.control()->width);
+     }).put(u"Width", shown([](model::CommandBarControl& control, const Variant& v) {
+              const int width = v.toInt();
+              if (width < 0 || width > 32767) raise(err::kInvalidCall);
+              control.width = width;
+            }));
     // The face is the picture on the clipboard, at the face's size.
     t.get(u"PasteFace", [](C& c, const Args&) {
       const model::ClipboardContent content = model::clipboardToPaste(*c.app());

@@ -47,15 +47,13 @@ struct ApplicationEvents {
 
   // One subscriber to all four events: returns its cookie, for unsubscribe().
   struct Handlers {
-    std::function<void(const std::shared_ptr<Document>&)> documentOpen, newDocument,
-        windowActivate;
+    std::function<void(const std::shared_ptr<Document>&)> documentOpen, newDocument, windowActivate;
     std::function<void()> quit;
   };
   int subscribe(Handlers h) {
-    cookies_[++lastCookie_] = {documentOpen.add(std::move(h.documentOpen)),
-                               newDocument.add(std::move(h.newDocument)),
-                               windowActivate.add(std::move(h.windowActivate)),
-                               quit.add(std::move(h.quit))};
+    cookies_[++lastCookie_] = {
+        documentOpen.add(std::move(h.documentOpen)), newDocument.add(std::move(h.newDocument)),
+        windowActivate.add(std::move(h.windowActivate)), quit.add(std::move(h.quit))};
     return lastCookie_;
   }
   // False when there is no such subscription.

@@ -5,8 +5,8 @@
 namespace word::model {
 
 std::shared_ptr<CommandBar> CommandBars::find(const QString& name) const {
-  const auto it = std::find_if(bars_.begin(), bars_.end(),
-                               [&](const auto& bar) { return bar->name == name; });
+  const auto it =
+      std::find_if(bars_.begin(), bars_.end(), [&](const auto& bar) { return bar->name == name; });
   return it == bars_.end() ? nullptr : *it;
 }
 
