@@ -75,7 +75,7 @@ void AddInHost::connectAtStartup() {
     QString why;
     std::unique_ptr<AddIn> addIn = loader_(registration, why);
     if (!addIn) {
-      report_(QStringLiteral("%1 没有加载：%2。程序照常运行。").arg(nameOf(registration), why));
+      report_(QStringLiteral("%1没有加载：%2。程序照常运行。").arg(nameOf(registration), why));
       continue;
     }
     Connected& c = connected_.emplace_back(Connected{i, std::move(addIn)});
@@ -127,8 +127,8 @@ bool AddInHost::guarded(Connected& c, const QString& call, const std::function<v
     const QString name = nameOf(app_->comAddIns.at(c.index));
     report_(
         call == QStringLiteral("OnConnection")
-            ? QStringLiteral("%1 在 %2 中出错，没有连接：%3。程序照常运行。").arg(name, call, why)
-            : QStringLiteral("%1 在 %2 中出错：%3。程序照常运行。").arg(name, call, why));
+            ? QStringLiteral("%1在 %2 中出错，没有连接：%3。程序照常运行。").arg(name, call, why)
+            : QStringLiteral("%1在 %2 中出错：%3。程序照常运行。").arg(name, call, why));
   }
   return false;
 }
