@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include "platform/office/command_bars.h"
@@ -162,6 +164,47 @@ TEST(AddInHostTest, FailingAddInsAreReportedOnceAndTheRestRunsOn) {
   EXPECT_TRUE(log.contains(u"Good OnDisconnection 0"_s));
   EXPECT_FALSE(f.connected(1));
   EXPECT_FALSE(f.connected(2));
+}
+
+// An add-in that fails halfway through building its bar can still find that bar by its name and
+// delete it, since no second bar can take the name.
+TEST(AddInHostTest, AHalfBuiltBarCanStillBeFoundAndDeleted) {
+  class HalfBuilder : public AddIn {
+   public:
+    void OnConnection(const word::Application& app, int, const word::Object&,
+                      word::VariantArray&) override {
+      app_ = app;
+    }
+    void OnDisconnection(int, word::VariantArray&) override {}
+    void OnAddInsUpdate(word::VariantArray&) override {}
+    void OnStartupComplete(word::VariantArray&) override { build(); }
+    void OnBeginShutdown(word::VariantArray&) override {
+      CommandBars(app_).item(u"半成品"_s).remove();
+    }
+    void build() {
+      const CommandBar bar = CommandBars(app_).add(u"半成品"_s, true);
+      bar.controls().add(true).pasteFace();  // nothing on the clipboard: raises
+    }
+    word::Application app_;
+  };
+  HalfBuilder* addIn = nullptr;
+  HostFixture f({registration(u"Half"_s, 3)}, [&](const ComAddIn&, QString&) {
+    auto made = std::make_unique<HalfBuilder>();
+    addIn = made.get();
+    return std::unique_ptr<AddIn>(std::move(made));
+  });
+  QGuiApplication::clipboard()->clear();
+  f.host->connectAtStartup();
+  f.host->startupComplete();
+  ASSERT_EQ(f.reports.size(), 1);
+  EXPECT_TRUE(f.reports[0].contains(u"OnStartupComplete"_s)) << f.reports[0].toStdString();
+  ASSERT_EQ(f.model->commandBars.all().size(), 1u);
+  EXPECT_EQ(f.model->commandBars.all()[0]->controls.size(), 1u);
+  // Building again is refused rather than leaving a second bar of that name behind.
+  EXPECT_EQ(word::errorOf([&] { addIn->build(); }), word::err::kInvalidCall);
+  EXPECT_EQ(f.model->commandBars.all().size(), 1u);
+  f.host->shutdown();
+  EXPECT_TRUE(f.model->commandBars.all().empty());
 }
 
 // Libraries loaded for real: the test add-in builds its bar, and libraries that are missing,
