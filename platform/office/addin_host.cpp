@@ -39,14 +39,14 @@ std::unique_ptr<AddIn> AddInHost::loadLibrary(const word::model::ComAddIn& addIn
     why = QStringLiteral("找不到它的库文件");
     return nullptr;
   }
-  // Never unloaded: the add-in's objects and handlers may be reached until the process ends.
-  auto* library = new QLibrary(addIn.path);
-  if (!library->load()) {
-    why = QStringLiteral("无法加载它的库：%1").arg(library->errorString());
-    delete library;
+  // Letting go of the QLibrary keeps the library loaded, as it must stay: the add-in's objects
+  // and handlers may be reached until the process ends.
+  QLibrary library(addIn.path);
+  if (!library.load()) {
+    why = QStringLiteral("无法加载它的库：%1").arg(library.errorString());
     return nullptr;
   }
-  const auto entry = reinterpret_cast<AddInEntryFunction>(library->resolve(kAddInEntryName));
+  const auto entry = reinterpret_cast<AddInEntryFunction>(library.resolve(kAddInEntryName));
   if (!entry) {
     why = QStringLiteral("它的库没有加载项的入口 %1").arg(QLatin1StringView(kAddInEntryName));
     return nullptr;
