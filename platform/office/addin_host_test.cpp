@@ -216,19 +216,22 @@ TEST(AddInHostTest, LoadsLibrariesAndRefusesTheOnesThatAreNoAddIn) {
   HostFixture f({registration(u"Test.One"_s, 3, TEST_ADDIN),
                  registration(u"Gone"_s, 3, dir.filePath(u"gone.so"_s)),
                  registration(u"NotOne"_s, 3, NOT_AN_ADDIN),
+                 registration(u"Old"_s, 3, OLD_CONTRACT_ADDIN),
                  registration(u"Test.Throws"_s, 3, TEST_ADDIN)});
   f.model->addDocument();
   f.host->connectAtStartup();
   f.host->startupComplete();
 
-  ASSERT_EQ(f.reports.size(), 3) << f.reports.join(u'\n').toStdString();
+  ASSERT_EQ(f.reports.size(), 4) << f.reports.join(u'\n').toStdString();
   EXPECT_TRUE(f.reports[0].contains(dir.filePath(u"gone.so"_s))) << f.reports[0].toStdString();
   EXPECT_TRUE(f.reports[1].contains(u"NotOne名"_s) &&
               f.reports[1].contains(u"wordhost_add_in_entry"_s))
       << f.reports[1].toStdString();
-  EXPECT_TRUE(f.reports[2].contains(u"Test.Throws名"_s) &&
-              f.reports[2].contains(u"connection refused"_s))
+  EXPECT_TRUE(f.reports[2].contains(u"Old名"_s) && f.reports[2].contains(u"第 2 版"_s))
       << f.reports[2].toStdString();
+  EXPECT_TRUE(f.reports[3].contains(u"Test.Throws名"_s) &&
+              f.reports[3].contains(u"connection refused"_s))
+      << f.reports[3].toStdString();
 
   const CommandBars bars(f.app);
   ASSERT_EQ(bars.count(), 1);
