@@ -114,25 +114,25 @@ std::vector<int> wrapsOf(Document& doc, const TextAnchor& span) {
 // Pictures that stand for drawings or text are drawn at print resolution,
 // unless that would make a picture too big to hold: then as finely as a bound
 // on its pixels allows.
-double printResolutionFor(const QSizeF& points) {
+int printDetailFor(const QSizeF& points) {
   constexpr double kMostPixels = 32e6;
-  const double area = std::max(1.0, points.width() * points.height());
-  return std::clamp(std::sqrt(kMostPixels / area), kPixelsPerPoint, kPrintPixelsPerPoint);
+  const double screenPixels =
+      std::max(1.0, points.width() * points.height() * kPixelsPerPoint * kPixelsPerPoint);
+  return std::clamp(int(std::sqrt(kMostPixels / screenPixels)), 1, kPrintDetail);
 }
 
 Picture pictureOfShapes(const std::vector<std::shared_ptr<Shape>>& shapes,
                         const InlineObjects& objects) {
   const auto list = raw(shapes);
-  return Picture::fromImage(renderShapes(list, &objects, printResolutionFor(pictureSize(list))));
+  return Picture::fromImage(renderShapes(list, &objects, printDetailFor(pictureSize(list))));
 }
 
 Picture pictureOfText(const Story& story, int start, int end, const TextMeasurer& measurer,
                       const InlineObjects& objects, const std::vector<int>& wraps,
                       const std::vector<const Shape*>& anchored) {
-  const QSizeF points =
-      pointsOf(renderText(story, start, end, measurer, &objects, wraps, kPixelsPerPoint));
-  const double resolution = printResolutionFor(points);
-  QImage image = renderText(story, start, end, measurer, &objects, wraps, resolution);
+  const int detail =
+      printDetailFor(pointsOf(renderText(story, start, end, measurer, &objects, wraps)));
+  QImage image = renderText(story, start, end, measurer, &objects, wraps, detail);
   if (!anchored.empty()) {
     // Floating shapes anchored in the text are drawn over it (behind-text ones first).
     std::vector<const Shape*> order = anchored;
@@ -140,7 +140,7 @@ Picture pictureOfText(const Story& story, int start, int end, const TextMeasurer
                      [](const Shape* a, const Shape* b) { return a->behindText > b->behindText; });
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(resolution, resolution);
+    p.scale(kPixelsPerPoint * detail, kPixelsPerPoint * detail);
     for (const Shape* s : order) paintShape(p, *s, &objects);
   }
   return Picture::fromImage(image);

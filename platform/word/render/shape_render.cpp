@@ -315,9 +315,9 @@ void paintShape(QPainter& p, const Shape& shape, const InlineObjects* objects) {
 namespace {
 
 // The whole pixels a picture of `bounds` takes.
-QSize pixelsOf(const QRectF& bounds, double pixelsPerPoint = kPixelsPerPoint) {
-  return {std::max(1, int(std::ceil(bounds.width() * pixelsPerPoint))),
-          std::max(1, int(std::ceil(bounds.height() * pixelsPerPoint)))};
+QSize pixelsOf(const QRectF& bounds, int detail = 1) {
+  return {std::max(1, int(std::ceil(bounds.width() * kPixelsPerPoint))) * detail,
+          std::max(1, int(std::ceil(bounds.height() * kPixelsPerPoint))) * detail};
 }
 
 }  // namespace
@@ -346,9 +346,10 @@ QSizeF pointsOf(const QImage& picture) {
 }
 
 QImage renderShapes(const std::vector<const Shape*>& shapes, const InlineObjects* objects,
-                    double pixelsPerPoint) {
+                    int detail) {
+  const double pixelsPerPoint = kPixelsPerPoint * detail;
   const QRectF bounds = drawingFrame(shapes);
-  QImage image(pixelsOf(bounds, pixelsPerPoint), QImage::Format_ARGB32_Premultiplied);
+  QImage image(pixelsOf(bounds, detail), QImage::Format_ARGB32_Premultiplied);
   setResolution(image, pixelsPerPoint);
   image.fill(Qt::transparent);
   QPainter p(&image);
@@ -362,8 +363,8 @@ QImage renderShapes(const std::vector<const Shape*>& shapes, const InlineObjects
 }
 
 QImage renderText(const Story& story, int start, int end, const TextMeasurer& measurer,
-                  const InlineObjects* objects, const std::vector<int>& wraps,
-                  double pixelsPerPoint) {
+                  const InlineObjects* objects, const std::vector<int>& wraps, int detail) {
+  const double pixelsPerPoint = kPixelsPerPoint * detail;
   const std::shared_ptr<const TextMeasurer> measure(std::shared_ptr<void>(), &measurer);
   const double tabStop = kDefaultTabStop;
   const std::shared_ptr<Story> text = pictureText(story, start, end, wraps);
@@ -380,8 +381,8 @@ QImage renderText(const Story& story, int start, int end, const TextMeasurer& me
     if (!line.units.empty()) width = std::max(width, line.units.back().x);
   }
   const double height = lines.empty() ? 1 : lines.back().top + lines.back().height;
-  QImage image(int(std::ceil(width * pixelsPerPoint)) + 2,
-               std::max(1, int(std::ceil(height * pixelsPerPoint))),
+  QImage image((int(std::ceil(width * kPixelsPerPoint)) + 2) * detail,
+               std::max(1, int(std::ceil(height * kPixelsPerPoint))) * detail,
                QImage::Format_ARGB32_Premultiplied);
   setResolution(image, pixelsPerPoint);
   image.fill(Qt::white);

@@ -13,9 +13,11 @@ namespace word::model {
 
 // Pictures are drawn at 96 dots per inch: 4/3 pixels to a point.
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
-// A picture that stands in the document for a drawing or for text is drawn at
-// 600 dots per inch, so that it prints as sharply as what it shows.
-constexpr double kPrintPixelsPerPoint = 600.0 / 72.0;
+// A picture that stands in the document for a drawing or for text is drawn
+// this many times finer: at 672 dots per inch, so that it prints as sharply as
+// what it shows, with a whole number of its pixels to each of the screen's,
+// so that it covers the same points as the screen's picture.
+constexpr int kPrintDetail = 7;
 
 // The outline of a line or freeform through its vertices. A curved segment
 // leaves and reaches its vertices along the line joining their neighbours,
@@ -49,18 +51,17 @@ QRectF drawingFrame(const std::vector<const Shape*>& shapes);
 QSizeF pictureSize(const std::vector<const Shape*>& shapes);
 
 // The shapes drawn into a picture of their frame, on a transparent ground,
-// with the inline objects their text boxes hold in `objects`, at
-// `pixelsPerPoint`; the picture holds that resolution.
+// with the inline objects their text boxes hold in `objects`, `detail` times
+// finer than 96 dots per inch; the picture holds its resolution.
 QImage renderShapes(const std::vector<const Shape*>& shapes, const InlineObjects* objects = nullptr,
-                    double pixelsPerPoint = kPixelsPerPoint);
+                    int detail = 1);
 
 // A picture of text as the window draws it, with the inline pictures and
 // drawings that `objects` holds: each line starting at the picture's left
 // edge, one per paragraph, broken again before the positions in `wraps`
-// (sorted), where the text wraps; at `pixelsPerPoint`.
+// (sorted), where the text wraps; `detail` times finer than 96 dots per inch.
 QImage renderText(const Story& story, int start, int end, const TextMeasurer& measurer,
-                  const InlineObjects* objects, const std::vector<int>& wraps,
-                  double pixelsPerPoint = kPixelsPerPoint);
+                  const InlineObjects* objects, const std::vector<int>& wraps, int detail = 1);
 
 // The size in points of a picture, from the resolution it holds.
 QSizeF pointsOf(const QImage& picture);
