@@ -354,7 +354,6 @@ QImage renderShapes(const std::vector<const Shape*>& shapes, const InlineObjects
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.scale(pixelsPerPoint, pixelsPerPoint);
   p.translate(-bounds.topLeft());
   StoryPainter painter = picturePainter(objects);
@@ -388,7 +387,6 @@ QImage renderText(const Story& story, int start, int end, const TextMeasurer& me
   image.fill(Qt::white);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.scale(pixelsPerPoint, pixelsPerPoint);
   StoryPainter(measure, objects, &tabStop).paintLines(p, *text, lines);
   return image;
