@@ -333,9 +333,15 @@ void setResolution(QImage& image, double pixelsPerPoint) {
 }
 
 void paintPicture(QPainter& painter, const QRectF& box, const Picture& picture) {
+  QImage image = picture.image();
+  // A picture made finer than it is shown is first reduced by averaging its
+  // pixels, which keeps its thin strokes whole.
+  const QSize shown = painter.transform().mapRect(box).size().toSize();
+  if (!shown.isEmpty() && shown.width() * 2 < image.width())
+    image = image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   painter.save();
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(box, picture.image());
+  painter.drawImage(box, image);
   painter.restore();
 }
 
