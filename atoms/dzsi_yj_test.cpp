@@ -262,7 +262,7 @@ TEST_F(DzsiYJTest, DrawsSodiumChloride) {
   w.Text(2).setText(u"－"_s);
   engine::shared().ShapeCounter = 1;
   press(w.ucButtons_H3);
-  const word::Shapes shapes = engine::shared().WordApp.activeDocument().shapes();
+  const word::Shapes shapes = drawnShapes();
   ASSERT_EQ(shapes.count(), 1);
   // Na, +, [, eight dots, Cl, ], -.
   EXPECT_EQ(shapes.item(1).groupItems().count(), 14);

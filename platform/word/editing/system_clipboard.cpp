@@ -116,7 +116,9 @@ ClipboardContent clipboardToPaste(const Application& app) {
   ClipboardContent c;
   if (data->hasText()) c.plainText = fromSystemText(data->text());
   if (data->hasImage()) {
-    const QImage image = qvariant_cast<QImage>(data->imageData());
+    QImage image = qvariant_cast<QImage>(data->imageData());
+    // Another program's picture is pasted a screen's pixel to each of its own.
+    setResolution(image);
     if (!image.isNull()) c.picture = Picture::fromImage(image);
   }
   return c;
