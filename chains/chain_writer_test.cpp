@@ -28,6 +28,7 @@ class ChainWriterTest : public ChainDrawingTest {
     return w;
   }
   QString dumped() const { return wordProcessor->dump(engine::shared().WordApp.activeDocument()); }
+  int inLine() const { return engine::shared().WordApp.activeDocument().inlineShapes().count(); }
   QStringList prompts() const {
     QStringList all;
     for (const auto& box : desktop.messageBoxes.shown) all << box.prompt;
@@ -35,13 +36,22 @@ class ChainWriterTest : public ChainDrawingTest {
   }
 };
 
-TEST_F(ChainWriterTest, PairBecomesOneGroupOfThree) {
+// The group goes in line where the caret stood: it covers no text.
+TEST_F(ChainWriterTest, PairBecomesOneGroupOfThreeAtTheCaret) {
+  const word::Selection sel = engine::shared().WordApp.selection();
+  sel.typeText(u"甲乙"_s);
+  sel.moveLeft();
   frmYJjg& w = pair();
   press(w.ucWord_YJjg);
-  ASSERT_EQ(shapes().count(), 1);
-  EXPECT_EQ(shapes().item(1).type(), 6);
-  EXPECT_EQ(shapes().item(1).groupItems().count(), 3);
-  EXPECT_FALSE(dumped().contains(u"0Y01"_s));
+  EXPECT_EQ(shapes().count(), 0);
+  ASSERT_EQ(inLine(), 1);
+  const QString text = dumped();
+  EXPECT_EQ(text.count(u"[group"_s), 1) << text.toStdString();
+  EXPECT_EQ(text.count(u"[textbox"_s), 2);
+  EXPECT_EQ(text.count(u"[shape"_s), 1);
+  EXPECT_LT(text.indexOf(u"甲"_s), text.indexOf(u"⟪"_s)) << text.toStdString();
+  EXPECT_LT(text.indexOf(u"⟪"_s), text.indexOf(u"乙"_s)) << text.toStdString();
+  EXPECT_FALSE(text.contains(u"0Y01"_s));
   EXPECT_EQ(engine::shared().ShapeCounter, 8);
   EXPECT_FALSE(w.Frame3.Visible());
   EXPECT_TRUE(w.Visible());
@@ -51,8 +61,8 @@ TEST_F(ChainWriterTest, PairBecomesOneGroupOfThree) {
 
   // A second press draws the same structure again.
   press(w.ucWord_YJjg);
-  EXPECT_EQ(shapes().count(), 2);
-  EXPECT_EQ(shapes().item(2).groupItems().count(), 3);
+  EXPECT_EQ(inLine(), 2);
+  EXPECT_EQ(dumped().count(u"[textbox"_s), 4);
   EXPECT_TRUE(w.Cell(1).isEnabled());
 }
 
@@ -65,13 +75,13 @@ TEST_F(ChainWriterTest, EmbeddedAtTheCaret) {
   w.Check1.setValue(1);
   press(w.ucWord_YJjg);
   EXPECT_EQ(shapes().count(), 0);
-  EXPECT_EQ(engine::shared().WordApp.activeDocument().inlineShapes().count(), 1);
+  EXPECT_EQ(inLine(), 1);
   const QString text = dumped();
   EXPECT_LT(text.indexOf(u"甲"_s), text.indexOf(u"⟪"_s)) << text.toStdString();
   EXPECT_LT(text.indexOf(u"⟪"_s), text.indexOf(u"乙"_s)) << text.toStdString();
 }
 
-// No used cell: nothing drawn, nothing grouped, no message. One label: it stays as it is.
+// No used cell: nothing drawn, nothing grouped, no message. One label goes in line alone.
 TEST_F(ChainWriterTest, NoneOrOneShape) {
   frmYJjg& w = shown();
   w.Check1.setValue(0);
@@ -85,8 +95,10 @@ TEST_F(ChainWriterTest, NoneOrOneShape) {
   pressToggle(w.Cell(1), E);
   QTest::mouseClick(&w.Cell(1).ucLabelHXJ0(E - 1), Qt::RightButton);  // the bond cleared again
   press(w.ucWord_YJjg);
-  ASSERT_EQ(shapes().count(), 1);
-  EXPECT_EQ(shapes().item(1).type(), 17);
+  EXPECT_EQ(shapes().count(), 0);
+  EXPECT_EQ(inLine(), 1);
+  EXPECT_EQ(dumped().count(u"[textbox"_s), 1);
+  EXPECT_FALSE(dumped().contains(u"[group"_s));
   EXPECT_TRUE(prompts().isEmpty());
 }
 
@@ -102,7 +114,7 @@ TEST_F(ChainWriterTest, PressesMeanwhileAreIgnored) {
   QTimer::singleShot(0, &w, [&] { press(w.ucButtons_H5); });
   press(w.ucWord_YJjg);
   EXPECT_TRUE(blocked);
-  EXPECT_EQ(shapes().count(), 1);
+  EXPECT_EQ(inLine(), 1);
   EXPECT_EQ(w.Cell(1).txtS(), u"C"_s);  // the clear-all press came to nothing
 }
 
