@@ -11,8 +11,6 @@
 namespace chains {
 namespace cell_layout {
 
-word::Shapes documentShapes() { return engine::shared().WordApp.activeDocument().shapes(); }
-
 // Whole-point sums are worked as the integers they are; a result past the 16-bit range is the
 // overflow the word processor would report for it.
 int whole(int value) {
@@ -55,23 +53,30 @@ void CellLayout::LayoutCell(int cellNo) {
   drawFragment(fragmentStart(cellNo));
 }
 
+const word::Shapes& CellLayout::documentShapes() {
+  if (!documentShapes_) documentShapes_ = engine::shared().WordApp.activeDocument().shapes();
+  return *documentShapes_;
+}
+
 void CellLayout::selectAnchor() {
-  cell_layout::documentShapes().item(engine::kAnchorShapeName).select();
+  if (!anchor_) anchor_ = documentShapes().item(engine::kAnchorShapeName);
+  anchor_->select();
   engine::shared().WordApp.selection().collapse();
 }
 
-QString CellLayout::placeNewLabel(int cell) {
+word::Shape CellLayout::placeNewLabel(int cell) {
   selectAnchor();
   const word::Shape box = engine::WriteLabelBox(structure_.textOf(cell), engine::ChainLabelHeight);
   const QString name = engine::UniqueShapeName();
   box.setName(name);
   state_.cellShapes[std::size_t(cell)] = name;
   shapes_ << name;
-  return name;
+  labels_[std::size_t(cell)] = box;
+  return box;
 }
 
 void CellLayout::readBox(int cell) {
-  const word::Shape box = cell_layout::documentShapes().item(state_.cellShapes[std::size_t(cell)]);
+  const word::Shape& box = *labels_[std::size_t(cell)];
   state_.boxLeft = engine::WholePoints(box.left());
   state_.boxTop = engine::WholePoints(box.top());
   state_.boxWidth = engine::WholePoints(box.width());
@@ -79,8 +84,7 @@ void CellLayout::readBox(int cell) {
 }
 
 void CellLayout::drawFragment(int start) {
-  const QString name = placeNewLabel(start);
-  const word::Shape box = cell_layout::documentShapes().item(name);
+  const word::Shape box = placeNewLabel(start);
   if (firstStart_ == kNoCell) {
     firstStart_ = start;
     firstLeft_ = box.left();
@@ -111,8 +115,7 @@ void CellLayout::drawBondsOf(int cell, Pass pass, QList<int>& queue) {
     shapes_ << DrawBond(d, order, state_);
     const QString& text = structure_.textOf(n);
     if (n == kNoCell || text.isEmpty() || !state_.cellShapes[std::size_t(n)].isEmpty()) continue;
-    const QString name = placeNewLabel(n);
-    placeNeighbourLabel(cell_layout::documentShapes().item(name), d, text, pass);
+    placeNeighbourLabel(placeNewLabel(n), d, text, pass);
     queue << n;
   }
 }

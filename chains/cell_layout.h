@@ -3,9 +3,11 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 #include "chains/chain_state.h"
 #include "chains/chain_structure.h"
+#include "platform/word/api/application.h"
 
 namespace chains {
 
@@ -43,14 +45,19 @@ class CellLayout {
   int fragmentStart(int cell) const;
   void drawFragment(int start);
   void drawBondsOf(int cell, Pass pass, QList<int>& queue);
-  QString placeNewLabel(int cell);
+  word::Shape placeNewLabel(int cell);
   void readBox(int cell);
   void placeNeighbourLabel(const word::Shape& box, Direction d, const QString& text, Pass pass);
   void selectAnchor();
+  const word::Shapes& documentShapes();
 
   const ChainStructure& structure_;
   ChainWindowState& state_;
   QStringList shapes_;
+  // The handles fetched once per insertion: the document's shapes, the anchor, each label.
+  std::optional<word::Shapes> documentShapes_;
+  std::optional<word::Shape> anchor_;
+  std::array<std::optional<word::Shape>, kCells + 1> labels_;
   // Bonds drawn, by cell and direction, both ends marked.
   std::array<std::array<bool, 8>, kCells + 1> bondDrawn_{};
   // The first fragment's first cell and the place of its label.
