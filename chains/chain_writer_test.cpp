@@ -110,12 +110,14 @@ TEST_F(ChainWriterTest, PressesMeanwhileAreIgnored) {
   QTimer::singleShot(0, &w, [&] {
     blocked = !w.Cell(1).isEnabled() && w.inserting();
     press(w.ucWord_YJjg);
+    w.Yjjg_DblClick();  // no unload meanwhile
   });
   QTimer::singleShot(0, &w, [&] { press(w.ucButtons_H5); });
   press(w.ucWord_YJjg);
   EXPECT_TRUE(blocked);
   EXPECT_EQ(inLine(), 1);
   EXPECT_EQ(w.Cell(1).txtS(), u"C"_s);  // the clear-all press came to nothing
+  EXPECT_TRUE(w.Visible());
 }
 
 // A failing glyph: the drawing stops, the window and its progress frame hide, the anchor goes,

@@ -311,6 +311,7 @@ void frmYJjg::ucButtons_H1_MouseDown() {
 }
 
 void frmYJjg::Yjjg_DblClick() {
+  if (inserting_) return;
   Unload();
   showRulers();
 }
