@@ -137,6 +137,19 @@ TEST_F(ChainWriterTest, FailureGoesToTheRecoveryRoutine) {
   EXPECT_TRUE(w.Cell(1).isEnabled());
 }
 
+// With no document the caret cannot be read: that failure too goes to the recovery routine,
+// which opens a document, and nothing is drawn.
+TEST_F(ChainWriterTest, NoDocumentIsReported) {
+  frmYJjg& w = pair();
+  engine::shared().WordApp.activeDocument().close(word::wdDoNotSaveChanges);
+  press(w.ucWord_YJjg);
+  EXPECT_FALSE(w.Visible());
+  EXPECT_EQ(prompts().size(), 1);
+  EXPECT_EQ(engine::shared().WordApp.documents().count(), 1);
+  EXPECT_EQ(shapes().count(), 0);
+  EXPECT_EQ(inLine(), 0);
+}
+
 TEST(LabelFontSizeTest, ReadsTheListInAnyLocale) {
   const QLocale before;
   QLocale::setDefault(QLocale(QLocale::German));
