@@ -167,6 +167,10 @@ void CellLayout::placeNeighbourLabel(const word::Shape& box, Direction d, const 
   box.setTop(float(top));
 }
 
+word::Shape putCelTxt(const QString& cellText) {
+  return engine::WriteLabelBox(cellText, engine::ChainLabelHeight);
+}
+
 void DrawCellByName(CellLayout& layout, const QString& name) {
   for (int k = 1; k <= kCells; ++k) {
     if (name == QLatin1String(cellName(k))) {

@@ -66,6 +66,10 @@ class CellLayout {
   double firstTop_ = 0;
 };
 
+// The chain's label box: the cell text typed into the shared label entry at the selection, the
+// box's height by the chain's size table. Returns the box, still bearing the entry's name.
+word::Shape putCelTxt(const QString& cellText);
+
 // Hands the used cell of that name ("HxjS1" to "HxjS35") to the layout; any other name draws
 // nothing.
 void DrawCellByName(CellLayout& layout, const QString& name);
