@@ -66,7 +66,7 @@ void CellLayout::selectAnchor() {
 
 word::Shape CellLayout::placeNewLabel(int cell) {
   selectAnchor();
-  const word::Shape box = engine::WriteLabelBox(structure_.textOf(cell), engine::ChainLabelHeight);
+  const word::Shape box = putCelTxt(structure_.textOf(cell));
   const QString name = engine::UniqueShapeName();
   box.setName(name);
   state_.cellShapes[std::size_t(cell)] = name;
