@@ -8,6 +8,7 @@
 namespace chains {
 
 class HxjS;
+class frmYJjg;
 
 // What the writer of a chain structure reads of the chain window: its cells by number (0 the
 // spare cell that stands for a neighbour off the lattice), their neighbours, and the window's
@@ -22,7 +23,7 @@ class ChainLattice {
 
 // Writes the chain window's structure into the word processor; run by the window's insert
 // button. Until one is set the button is greyed.
-using ChainInsertion = std::function<void(const ChainLattice&)>;
+using ChainInsertion = std::function<void(frmYJjg&)>;
 ChainInsertion& chainInsertion();
 
 }  // namespace chains

@@ -1,5 +1,7 @@
 #include "chains/frm_yjjg.h"
 
+#include <QCloseEvent>
+
 #include "chains/cell_change.h"
 #include "chains/help_picture.h"
 #include "engine/shape_names.h"
@@ -193,7 +195,9 @@ void frmYJjg::placeButtons() {
     b.button->setShowFocusRect(false);
     b.button->setFont(buttonFont(QStringLiteral("宋体"), true));
     connect(b.button, &controls::ucButtH::MouseDown, this,
-            [this, pressed = b.pressed](int, int, float, float) { (this->*pressed)(); });
+            [this, pressed = b.pressed](int, int, float, float) {
+              if (!inserting_) (this->*pressed)();
+            });
   }
   ucWord_YJjg.setButtonStyle(7);
   ucWord_YJjg.setForeColor(0x0000FF);
@@ -307,6 +311,7 @@ void frmYJjg::ucButtons_H1_MouseDown() {
 }
 
 void frmYJjg::Yjjg_DblClick() {
+  if (inserting_) return;
   Unload();
   showRulers();
 }
@@ -344,6 +349,21 @@ void frmYJjg::ucButtons_H5_MouseDown() {
 
 void frmYJjg::ucWord_YJjg_MouseDown() {
   if (const ChainInsertion& insert = chainInsertion()) insert(*this);
+}
+
+void frmYJjg::setInserting(bool inserting) {
+  inserting_ = inserting;
+  for (int number = 1; number <= kCells; ++number) Cell(number).setEnabled(!inserting);
+  VScroll1.setEnabled(!inserting);
+  Frame2.setEnabled(!inserting);
+}
+
+void frmYJjg::closeEvent(QCloseEvent* event) {
+  if (inserting_) {
+    event->ignore();
+    return;
+  }
+  forms::Form::closeEvent(event);
 }
 
 void frmYJjg::HxjS_CellChanged(int number) { CellChanged(*lattice_, chainWindowState(), number); }

@@ -74,9 +74,15 @@ class frmYJjg : public forms::Form, public ChainLattice {
   void Yjjg_DblClick();
   void HxjS_CellChanged(int number);
 
+  // While the structure is written, the cells and the window's buttons take no presses or
+  // typing and the window cannot be closed; the progress frame stays live.
+  bool inserting() const { return inserting_; }
+  void setInserting(bool inserting);
+
  protected:
   void Form_Load() override;
   void Form_Activate() override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void placeLattice();
@@ -90,6 +96,7 @@ class frmYJjg : public forms::Form, public ChainLattice {
   std::array<std::unique_ptr<HxjS>, kCells + 1> cells_;
   // The cells as the show and hide rules see them.
   std::unique_ptr<LatticeCells> lattice_;
+  bool inserting_ = false;
 };
 
 }  // namespace chains

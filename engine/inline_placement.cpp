@@ -79,7 +79,9 @@ void SetInLine(const SavedCaret& caret) {
 void EmbedAsWordPicture(const SavedCaret& caret) {
   inline_placement::withUsersClipboard([&] {
     const word::Application& app = shared().WordApp;
-    app.selection().shapeRange().group().select();
+    // A single shape goes in as it is: there is nothing to group.
+    const word::Shape selected = app.selection().shapeRange();
+    if (selected.count() > 1) selected.group().select();
     app.selection().cut();
     RestoreCaret(caret);
     app.selection().inlineShapes().addDrawing();  // opens the drawing for editing
