@@ -10,7 +10,6 @@
 #include "engine/inline_placement.h"
 #include "engine/shared_state.h"
 #include "engine/word_error.h"
-#include "platform/word/base/constants.h"
 
 namespace chains {
 namespace chain_writer {
@@ -30,26 +29,6 @@ class Blocked {
 void selectShapes(const QStringList& names) {
   const word::Shapes shapes = engine::shared().WordApp.activeDocument().shapes();
   for (const QString& name : names) shapes.item(name).select(false);
-}
-
-// Sets the drawing in line where the caret stood, so that it stands there and covers no text;
-// the user's clipboard is kept.
-void placeInLine(const QString& name, const engine::SavedCaret& caret) {
-  const word::Application& app = engine::shared().WordApp;
-  const word::SavedClipboard users = app.saveClipboard();
-  try {
-    app.activeDocument().shapes().item(name).select();
-    const word::Selection sel = app.selection();
-    sel.shapeRange().setWrapType(word::wdWrapInline);
-    sel.cut();
-    engine::RestoreCaret(caret);
-    sel.paragraphs().setBaseLineAlignment(word::wdBaselineAlignCenter);
-    sel.paste();
-  } catch (const word::AutomationError&) {
-    users.restore();
-    throw;
-  }
-  users.restore();
 }
 
 void draw(frmYJjg& w) {
@@ -89,7 +68,8 @@ void draw(frmYJjg& w) {
     selectShapes(drawn);
     engine::EmbedAsWordPicture(caret);
   } else {
-    placeInLine(engine::GroupNewShapes(drawn), caret);
+    s.WordApp.activeDocument().shapes().item(engine::GroupNewShapes(drawn)).select();
+    engine::SetInLine(caret);
   }
 }
 
