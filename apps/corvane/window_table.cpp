@@ -3,6 +3,7 @@
 #include "atoms/atoms_windows.h"
 #include "drop/drop_windows.h"
 #include "input/input_windows.h"
+#include "palettes/palettes_windows.h"
 #include "platform/forms/form_registry.h"
 #include "shell/shell_windows.h"
 
@@ -13,7 +14,7 @@ const QStringList& namesNotBuilt() {
       // chain structures and rings
       QStringLiteral("frmYJjg"), QStringLiteral("frmYJjg1"), QStringLiteral("frmYJjg2"),
       // picture palettes
-      QStringLiteral("frmYQW"), QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"),
+      QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"),
       QStringLiteral("C60"),
       // coordinate systems, resource library, reference data
       QStringLiteral("shapeDrLLL"), QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"),
@@ -29,6 +30,7 @@ void defineProgramWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   input::defineInputWindows(registry);
   atoms::defineAtomsWindows(registry);
   drop::defineDropWindows(registry);
+  palettes::definePaletteWindows(registry);
   for (const QString& name : namesNotBuilt()) registry.declare(name);
 }
 
