@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/entry_preview.h"
@@ -34,6 +35,9 @@ constexpr int kShownTop = 90;
 constexpr int kShownBottom = 5310;
 // Room kept free round each picture within its cell.
 constexpr int kCellMargin = 45;
+// The three-necked flasks, on the second page of the pieces.
+constexpr int kFirstFlask = 113;
+constexpr int kLastFlask = 141;
 
 struct PageDesign {
   Page page;
@@ -160,30 +164,51 @@ void frmYQW::addSeparators(forms::Frame& page, int shift) {
   line(kColumnLines[2] + shift, 90, kLineTwips, 5215);
 }
 
-// Each page's pictures are spread in index order over its eight compartments, each in a cell
-// of a grid that the most crowded compartment needs; a picture is drawn when its page is first
-// shown.
+// Each page's pictures are spread in index order evenly over its compartments, each picture
+// in a cell of a grid that the most crowded compartment needs; a picture is drawn when its
+// page is first shown. On the second page of the pieces the note keeps a compartment to itself
+// and the three-necked flasks, which the note is about, fill the compartments right of it.
 void frmYQW::placePictures() {
   setUps_.resize(apparatus::kSetUpCount);
   pieces_.resize(apparatus::kPieceCount);
   for (const PageDesign& design : kPages) {
+    std::vector<std::vector<apparatus::PagePicture>> spread(8);
+    const auto spreadOver = [&](const std::vector<apparatus::PagePicture>& pictures,
+                                std::initializer_list<int> compartments) {
+      const int n = int(pictures.size());
+      const int parts = int(compartments.size());
+      for (int k = 0; k < n; ++k)
+        spread[compartments.begin()[k * parts / n]].push_back(pictures[k]);
+    };
     const std::vector<apparatus::PagePicture> on = apparatus::picturesOn(design.page);
-    const int perCompartment = int(on.size() + 7) / 8;
-    const int columns = int(std::ceil(std::sqrt(double(perCompartment))));
-    const int rows = (perCompartment + columns - 1) / columns;
-    for (int k = 0; k < int(on.size()); ++k) {
-      const QRect box = compartment(k / perCompartment);
-      const int slot = k % perCompartment;
+    if (design.page == Page::basebox1) {
+      std::vector<apparatus::PagePicture> flasks, others;
+      for (const apparatus::PagePicture& p : on)
+        (p.index >= kFirstFlask && p.index <= kLastFlask ? flasks : others).push_back(p);
+      spreadOver(others, {0, 1, 4});
+      spreadOver(flasks, {2, 3, 6, 7});
+    } else {
+      spreadOver(on, {0, 1, 2, 3, 4, 5, 6, 7});
+    }
+    int most = 1;
+    for (const auto& pictures : spread) most = std::max(most, int(pictures.size()));
+    const int columns = int(std::ceil(std::sqrt(double(most))));
+    const int rows = (most + columns - 1) / columns;
+    for (int c = 0; c < 8; ++c) {
+      const QRect box = compartment(c);
       const int cellWidth = box.width() / columns;
       const int cellHeight = box.height() / rows;
-      auto& slotOf = on[k].pictures == Pictures::SetUps ? setUps_ : pieces_;
-      slotOf[on[k].index] = std::make_unique<forms::Image>(&pageFrame(design.page));
-      forms::Image& image = *slotOf[on[k].index];
-      image.setStretch(true);
-      image.Move(box.left() + (slot % columns) * cellWidth + kCellMargin,
-                 box.top() + (slot / columns) * cellHeight + kCellMargin,
-                 cellWidth - 2 * kCellMargin, cellHeight - 2 * kCellMargin);
-      image.setToolTipText(apparatus::toolTip(on[k].pictures, on[k].index));
+      for (int slot = 0; slot < int(spread[c].size()); ++slot) {
+        const apparatus::PagePicture& p = spread[c][slot];
+        auto& slotOf = p.pictures == Pictures::SetUps ? setUps_ : pieces_;
+        slotOf[p.index] = std::make_unique<forms::Image>(&pageFrame(design.page));
+        forms::Image& image = *slotOf[p.index];
+        image.setStretch(true);
+        image.Move(box.left() + (slot % columns) * cellWidth + kCellMargin,
+                   box.top() + (slot / columns) * cellHeight + kCellMargin,
+                   cellWidth - 2 * kCellMargin, cellHeight - 2 * kCellMargin);
+        image.setToolTipText(apparatus::toolTip(p.pictures, p.index));
+      }
     }
   }
   for (int i = 0; i < apparatus::kSetUpCount; ++i) {
@@ -271,6 +296,8 @@ void frmYQW::placeBar() {
   Label1.Move(7245, 165, 735, 180);
   Label2.setBackStyle(forms::Label::kTransparent);
   Label2.Move(8220, 165, 1080, 180);
+  // As wide as its text: "第2页(共3页)" is wider than the place the bar gives it.
+  Label2.setAutoSize(true);
   shell::moveTwips(ucButtH2, 9615, 60, 360, 375);
   shell::moveTwips(ucButtH1, 10005, 60, 360, 375);
   ucButtH2.setPicture(arrowPicture(false));
