@@ -29,9 +29,7 @@ PaletteWindow::PaletteWindow(const PaletteTraits& traits) : traits_(traits) {
 
 PaletteWindow::~PaletteWindow() = default;
 
-int PaletteWindow::PaletteHideMode() const {
-  return palettes::PaletteHideMode(const_cast<PaletteWindow*>(this)->hideModeBox());
-}
+int PaletteWindow::PaletteHideMode() { return palettes::PaletteHideMode(hideModeBox()); }
 
 WindowTwips PaletteWindow::place() const {
   if (parked_) return parkedPlace_;
@@ -68,13 +66,16 @@ void PaletteWindow::Timer1_Timer() {
 }
 
 void PaletteWindow::moveTo(const WindowTwips& to) {
-  const bool park = to.left == kParkTwips || to.top == kParkTwips;
-  Move(to.left, to.top);
-  if (park) {
+  // Hidden before it moves away and moved before it shows, so it never flashes on its way.
+  if (to.left == kParkTwips || to.top == kParkTwips) {
     parked_ = true;
     parkedPlace_ = to;
     if (isVisible()) Hide();
-  } else if (parked_) {
+    Move(to.left, to.top);
+    return;
+  }
+  Move(to.left, to.top);
+  if (parked_) {
     parked_ = false;
     Show();
   }

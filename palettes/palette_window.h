@@ -46,7 +46,7 @@ class PaletteWindow : public forms::Form {
   std::unique_ptr<desktop::Timer> Timer1;
   void Timer1_Timer();
 
-  int PaletteHideMode() const;
+  int PaletteHideMode();
   // Where the palette is, in twips; a parked one reports where it was parked.
   WindowTwips place() const;
   bool parked() const { return parked_; }

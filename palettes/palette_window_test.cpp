@@ -154,6 +154,38 @@ TEST_F(PaletteWindowTest, AParkedPaletteComesBackWhenTheCursorTouchesItsEdgeBesi
   EXPECT_EQ(w.place().left, kParkTwips);
 }
 
+// The picture under the mouse is framed alone; the bar takes every frame away; a move with the
+// left button held after a press brings the drop window to the cursor; the bar and the
+// background drag the window.
+TEST_F(PaletteWindowTest, HoverFramesAndDrags) {
+  frmYQW& w = shown();
+  Q_EMIT w.Image2(3).MouseMove(0, 0, 1, 1);
+  for (int i = 0; i < apparatus::kPieceCount; ++i)
+    EXPECT_EQ(w.Image2(i).BorderStyle(), i == 3 ? 1 : 0) << i;
+  Q_EMIT w.Image1(8).MouseMove(0, 0, 1, 1);
+  EXPECT_EQ(w.Image1(8).BorderStyle(), 1);
+  EXPECT_EQ(w.Image2(3).BorderStyle(), 1);  // each array frames its own
+  Q_EMIT w.Frame1.MouseMove(0, 0, 1, 1);
+  EXPECT_EQ(w.Image1(8).BorderStyle(), 0);
+  EXPECT_EQ(w.Image2(3).BorderStyle(), 0);
+  EXPECT_FALSE(desktop.windows.dragging());
+
+  desktop.cursor.setPos({300, 200});
+  Q_EMIT w.Image2(3).MouseMove(1, 0, 1, 1);
+  EXPECT_TRUE(dropWindow().isVisible());
+  EXPECT_EQ(dropWindow().pos(), QPoint(300, 200));
+  dropWindow().Unload();
+  settle();
+
+  Q_EMIT w.Frame3.MouseMove(1, 0, 1, 1);
+  EXPECT_TRUE(desktop.windows.dragging());
+  desktop.windows.finishDrag({40, 30});
+  Q_EMIT w.Frame1.MouseMove(2, 0, 1, 1);
+  EXPECT_FALSE(desktop.windows.dragging());
+  Q_EMIT w.Frame1.MouseMove(1, 0, 1, 1);
+  EXPECT_TRUE(desktop.windows.dragging());
+}
+
 // A second press while the drop goes on (the palette back from its edge) sizes the new
 // preview by the zoom as the first.
 TEST_F(PaletteWindowTest, ThePreviewIsThePictureAtWordsZoom) {
