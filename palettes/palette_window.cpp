@@ -100,6 +100,10 @@ void PaletteWindow::DropHandOff(drop::DropRequest item, const HandOffStyle& styl
     }
   } catch (const word::AutomationError& error) {
     unloadByName(drop::fcs::kFormName);
+    // A drop window the failure left loaded but not shown goes too; one shown by an earlier
+    // hand-off stays up with its drop.
+    forms::Form* dropWindow = forms::registry().find(QString::fromLatin1(drop::shapeDr::kFormName));
+    if (dropWindow && !dropWindow->isVisible()) dropWindow->Unload();
     Unload();
     engine::step(engine::ignoreError, [&] { s.WordApp.setScreenUpdating(true); });
     engine::HandleWordError(error);

@@ -252,6 +252,8 @@ TEST_F(PaletteWindowTest, AFailedHandOffUnloadsTheKeyTipsAndThePalette) {
     settle();
     EXPECT_EQ(shell::find<frmYQW>(), nullptr);
     EXPECT_FALSE(forms.registry().isLoaded(QString::fromLatin1(drop::fcs::kFormName)));
+    const drop::shapeDr* dropWindow = shell::find<drop::shapeDr>();
+    EXPECT_TRUE(dropWindow == nullptr || !dropWindow->isVisible());
     EXPECT_TRUE(shared().WordApp.screenUpdating());
     EXPECT_EQ(shared().DropCallerName, QString());
     ASSERT_EQ(prompts().size(), 1);

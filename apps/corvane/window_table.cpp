@@ -1,6 +1,7 @@
 #include "apps/corvane/window_table.h"
 
 #include "atoms/atoms_windows.h"
+#include "chains/chains_windows.h"
 #include "drop/drop_windows.h"
 #include "input/input_windows.h"
 #include "palettes/palettes_windows.h"
@@ -11,8 +12,8 @@ namespace corvane {
 
 const QStringList& namesNotBuilt() {
   static const QStringList names = {
-      // chain structures and rings
-      QStringLiteral("frmYJjg"), QStringLiteral("frmYJjg1"), QStringLiteral("frmYJjg2"),
+      // rings and building blocks
+      QStringLiteral("frmYJjg1"), QStringLiteral("frmYJjg2"),
       // picture palettes
       QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"),
       QStringLiteral("C60"),
@@ -29,6 +30,7 @@ void defineProgramWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   shell::defineShellWindows(registry, anotherCopyRuns);
   input::defineInputWindows(registry);
   atoms::defineAtomsWindows(registry);
+  chains::defineChainsWindows(registry);
   drop::defineDropWindows(registry);
   palettes::definePaletteWindows(registry);
   for (const QString& name : namesNotBuilt()) registry.declare(name);
