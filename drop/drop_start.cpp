@@ -24,6 +24,10 @@ void StartDrop(const DropRequest& request) {
   window->Image1.setStretch(false);
   window->Image1.setPicture(request.preview);
   window->sizePreview(zoom);
+  if (request.windowLessTwips) {
+    window->Move(window->Left(), window->Top(), window->Width() - request.windowLessTwips,
+                 window->Height() - request.windowLessTwips);
+  }
   const QPoint corner = followCorner(desktop::cursor().pos());
   window->Move(corner.x(), corner.y());
 

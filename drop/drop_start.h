@@ -16,6 +16,8 @@ struct DropRequest {
   // The palette's window name when it hides itself during the drop (the drop window shows it
   // again at its end); empty when it parks itself off-screen.
   QString callerName;
+  // How much narrower and shorter than its preview the drop window is (twips).
+  int windowLessTwips = 0;
 };
 
 // Starts a drop: writes the drop parameters, shows the preview at Word's zoom in the drop

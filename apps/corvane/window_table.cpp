@@ -4,6 +4,7 @@
 #include "chains/chains_windows.h"
 #include "drop/drop_windows.h"
 #include "input/input_windows.h"
+#include "palettes/palettes_windows.h"
 #include "platform/forms/form_registry.h"
 #include "shell/shell_windows.h"
 
@@ -14,7 +15,7 @@ const QStringList& namesNotBuilt() {
       // rings and building blocks
       QStringLiteral("frmYJjg1"), QStringLiteral("frmYJjg2"),
       // picture palettes
-      QStringLiteral("frmYQW"), QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"),
+      QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"),
       QStringLiteral("C60"),
       // coordinate systems, resource library, reference data
       QStringLiteral("shapeDrLLL"), QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"),
@@ -31,6 +32,7 @@ void defineProgramWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   atoms::defineAtomsWindows(registry);
   chains::defineChainsWindows(registry);
   drop::defineDropWindows(registry);
+  palettes::definePaletteWindows(registry);
   for (const QString& name : namesNotBuilt()) registry.declare(name);
 }
 
