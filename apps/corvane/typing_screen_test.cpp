@@ -33,7 +33,7 @@ namespace corvane {
 namespace {
 
 // Milliseconds between two key events: faster than a fast typist.
-constexpr int kKeyDelayMs = 35;
+constexpr int kKeyDelayMs = 20;
 
 void pumpFor(int ms) {
   QElapsedTimer clock;
@@ -170,7 +170,7 @@ class TypingOnScreenTest : public ::testing::Test {
   QProcess windowManager_;
 };
 
-// Several rounds of fifteen and more lines typed at 35 ms a key, each round saved with Ctrl+S and
+// Several rounds of fifteen and more lines typed at 20 ms a key, each round saved with Ctrl+S and
 // the saved file read back: every line holds every key, whatever hint windows came and went.
 TEST_F(TypingOnScreenTest, EveryKeyTypedFastReachesTheSavedDocument) {
   word::InProcessRegistry unused;
