@@ -58,6 +58,8 @@ void MsgB::showMinimizeChoice() {
   if (action >= 0 && action <= 2) Opt(action).setValue(true);
   Opt.forEach([](forms::OptionButton& option) { option.show(); });
   Check2.show();
+  // The question is in Chinese, its answer too.
+  Command1.setCaption(QStringLiteral("确定"));
   if (Label1.Text().isEmpty()) {
     // The question needs no text of its own: the choices come up without an empty box above.
     Label1.hide();

@@ -110,6 +110,7 @@ TEST_F(MsgBTest, ChoiceModeShowsTheOptionsMarkedAndModeless) {
   w->Opt.forEach([](const forms::OptionButton& o) { EXPECT_FALSE(o.isHidden()); });
   EXPECT_FALSE(w->Check2.isHidden());
   EXPECT_EQ(w->Check2.Value(), 0);
+  EXPECT_EQ(w->Command1.Caption(), u"确定"_s);
   // Without a text of its own the choice comes up without the empty text box above it.
   EXPECT_TRUE(w->Label1.isHidden());
   EXPECT_LT(w->Height(), 1600);

@@ -91,6 +91,7 @@ void startD::Form_Load() {
   engine::step(engine::ignoreError, [&] { recent = s.WordApp.recentFiles().count(); });
   if (s.OpenLastDocument && recent >= 1) {
     openMostRecentAtLoad();
+    keepSize();
     return;
   }
   listed_.assign(recent, {});
@@ -116,8 +117,14 @@ void startD::Form_Load() {
   Check1.show();
   setHeight(Frame1.Height() + 200);
   if (recent == 0) Check1.setEnabled(false);
-  if (recent >= 1) s.StartChoice = 1;
+  // The choice is the option the user sees marked: "新建文档" until another is clicked.
+  s.StartChoice = 0;
+  keepSize();
 }
+
+// A dialog of fixed content: the window manager offers no resizing, and draws no grip for it
+// along the bottom edge.
+void startD::keepSize() { setFixedSize(size()); }
 
 // A failure here ends the load: the dialog keeps its design layout.
 void startD::openMostRecentAtLoad() {

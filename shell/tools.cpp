@@ -237,8 +237,13 @@ void Tools::ucButtH15_MouseDown() {
 void Tools::ucButtH7_MouseDown() {
   Hide();
   DeleteTrayIcon(*this);
-  unloadTemplatesAndQuitWord();
-  EndProgram();
+  if (unloadTemplatesAndQuitWord()) {
+    EndProgram();
+    return;
+  }
+  // The user cancelled the word processor's question and kept it: the tools stay with it.
+  AddTrayIcon(*this);
+  Show();
 }
 
 }  // namespace shell

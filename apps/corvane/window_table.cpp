@@ -1,6 +1,7 @@
 #include "apps/corvane/window_table.h"
 
 #include "atoms/atoms_windows.h"
+#include "chains/chains_windows.h"
 #include "drop/drop_windows.h"
 #include "input/input_windows.h"
 #include "platform/forms/form_registry.h"
@@ -10,8 +11,8 @@ namespace corvane {
 
 const QStringList& namesNotBuilt() {
   static const QStringList names = {
-      // chain structures and rings
-      QStringLiteral("frmYJjg"), QStringLiteral("frmYJjg1"), QStringLiteral("frmYJjg2"),
+      // rings and building blocks
+      QStringLiteral("frmYJjg1"), QStringLiteral("frmYJjg2"),
       // picture palettes
       QStringLiteral("frmYQW"), QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"),
       QStringLiteral("C60"),
@@ -28,6 +29,7 @@ void defineProgramWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   shell::defineShellWindows(registry, anotherCopyRuns);
   input::defineInputWindows(registry);
   atoms::defineAtomsWindows(registry);
+  chains::defineChainsWindows(registry);
   drop::defineDropWindows(registry);
   for (const QString& name : namesNotBuilt()) registry.declare(name);
 }
