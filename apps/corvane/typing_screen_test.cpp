@@ -82,7 +82,8 @@ QStringList paragraphTexts(const QString& docx) {
 // One run of xdotool: a text typed, or keys pressed.
 using XdotoolRun = QStringList;
 
-// One line as the user types it: xdotool's runs, then the line the document must hold.
+// One line as the user types it: xdotool's runs, then the paragraphs the document must hold
+// (the line writer starts choices on a paragraph of their own).
 struct TypedLine {
   QList<XdotoolRun> runs;
   QString written;
@@ -96,9 +97,9 @@ QList<XdotoolRun> keys(const QStringList& chords) {
   return {QStringList{u"key"_s, u"--delay"_s, QString::number(kKeyDelayMs)} + chords};
 }
 
-// Capitals (Shift held for each), Alt, Shift and Ctrl shortcuts right before and after letters, and
-// a space that puts each suggestion query into the line before Enter writes it; a second Enter on
-// the empty line ends the paragraph.
+// Capitals (Shift held for each), Alt, Shift and Ctrl shortcuts right before and after letters,
+// choice letters by Tab, and a space that puts each suggestion query into the line before Enter
+// writes it; a second Enter on the empty line ends the paragraph.
 const QList<TypedLine>& lines() {
   static const QList<TypedLine> all = {
       {typed(u"2KClO3 "_s), u"2KClO3"_s},
@@ -119,6 +120,10 @@ const QList<TypedLine>& lines() {
       {typed(u"NH4Cl "_s), u"NH4Cl"_s},
       {typed(u"ZnSO4 "_s), u"ZnSO4"_s},
       {keys({u"ctrl+1"_s}) + typed(u"Fe3O4 "_s), u"⑴Fe3O4"_s},
+      // Four choices a round: the choice counter, kept from line to line, starts each round at A.
+      {typed(u"Which"_s) + keys({u"Tab"_s}) + typed(u"x "_s) + keys({u"Tab"_s}) + typed(u"y "_s) +
+           keys({u"Tab"_s}) + typed(u"z "_s) + keys({u"Tab"_s}),
+       u"Which  \nA．x  B．y  C．z  D．"_s},
   };
   return all;
 }
@@ -206,7 +211,7 @@ TEST_F(TypingOnScreenTest, EveryKeyTypedFastReachesTheSavedDocument) {
       QList<XdotoolRun> runs;
       for (const TypedLine& line : lines()) {
         runs << line.runs << keys({u"Return"_s, u"Return"_s});
-        expected << line.written;
+        expected << line.written.split(u'\n');
       }
       runs << keys({u"ctrl+s"_s});
       const QDateTime before = QFileInfo(saved).lastModified();
