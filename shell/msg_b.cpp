@@ -48,8 +48,8 @@ void MsgB::Form_Load() {
   engine::SharedState& s = engine::shared();
   Command1.setCaption(QStringLiteral("OK"));
   desktop::windows().setTopMost(this);
-  s.RememberMinimizeAction = engine::vokBool(QStringLiteral("WordMsgon"), s.RememberMinimizeAction);
-  s.MinimizeAction = engine::vokInt(QStringLiteral("WordMsg"), 0);
+  s.RememberMinimizeAction = engine::vokBool(QStringLiteral("WordMsgon"));
+  s.MinimizeAction = engine::vokInt(QStringLiteral("WordMsg"));
   if (s.MinimizeAction >= 0 && s.MinimizeAction <= 2) Opt(s.MinimizeAction).setValue(true);
 }
 

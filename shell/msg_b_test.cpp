@@ -33,9 +33,9 @@ TEST_F(MsgBTest, LoadReadsTheStoredChoice) {
   };
   const Case cases[] = {
       {{}, {}, false, 0, 0, false},
-      {u"1"_s, {}, true, 1, 1, true},
+      {u"1"_s, {}, true, 1, 1, false},
       {u"7"_s, u"True"_s, false, 7, -1, true},
-      {u"x"_s, u"x"_s, true, 0, 0, true},
+      {u"x"_s, u"x"_s, true, 0, 0, false},
       {u"2"_s, u"False"_s, true, 2, 2, false},
   };
   for (const Case& c : cases) {

@@ -79,9 +79,9 @@ startD::startD()
 void startD::Form_Load() {
   engine::SharedState& s = engine::shared();
   desktop::windows().setTopMost(this);
-  s.RecentFileCount = engine::vokInt(QStringLiteral("WorkDocZj"), 4);
-  s.OpenLastDocument = engine::vokBool(QStringLiteral("DocOpen"), false);
-  s.CreateNewDocument = engine::vokBool(QStringLiteral("CreatDoc"), s.CreateNewDocument);
+  s.RecentFileCount = engine::vokInt(QStringLiteral("WorkDocZj"));
+  s.OpenLastDocument = engine::vokBool(QStringLiteral("DocOpen"));
+  s.CreateNewDocument = engine::vokBool(QStringLiteral("CreatDoc"));
   if (s.CreateNewDocument && !s.OpenLastDocument) {
     engine::step(engine::ignoreError, [&] { s.WordApp.documents().add(); });
     engine::step(engine::ignoreError,

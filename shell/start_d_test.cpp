@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         // name, CreatDoc, DocOpen, before, recent, gone | added, opened, list, message
         {"NothingStored", {}, {}, false, 1, false, false, false, true, false},
         {"NewDocumentAndStillTheList", u"True"_s, {}, false, 1, false, true, false, true, false},
-        {"NewDocumentByDefault", {}, {}, true, 0, false, true, false, true, false},
+        {"NothingStoredMeansNoNewDocument", {}, {}, true, 0, false, false, false, true, false},
         {"NoNewDocumentStored", u"False"_s, {}, true, 0, false, false, false, true, false},
         {"MostRecentFileOpened", {}, u"True"_s, false, 2, false, false, true, false, false},
         {"MostRecentFileRatherThanNew", u"True"_s, u"True"_s, false, 2, false, false, true, false,
