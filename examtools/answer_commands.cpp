@@ -102,6 +102,8 @@ void collectAnswers(const word::Application& app) {
           format.setFirstLineIndent(-7.5);
           format.setCharacterUnitFirstLineIndent(-1.5);
           answer.copy();
+          // Each number starts in the automatic colour, not in the colour of the answer before it.
+          out.font().setColor(word::wdColorAutomatic);
           out.fields().add(out.range(), QStringLiteral("AUTONUM"));
           out.endKey(word::wdStory, word::wdMove);
           out.typeText(QStringLiteral("．"));

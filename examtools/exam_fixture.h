@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include "engine/qstring_printer.h"
 #include "engine/shared_state.h"
 #include "examtools/exam_commands.h"
 #include "examtools/information.h"
