@@ -89,7 +89,12 @@ void SelectNextQuestion(const word::Application& app) {
 void SelectPreviousQuestion(const word::Application& app) {
   engine::step(engine::ignoreError, [&] {
     const word::Selection sel = app.selection();
-    if (!sel.text().isEmpty()) sel.moveUp();
+    // Up from the selection's start: from its end, which stands at the next question, the
+    // line above is still in the selected question.
+    if (!sel.text().isEmpty()) {
+      sel.collapse(word::wdCollapseStart);
+      sel.moveUp();
+    }
     selectQuestionAround(app, true);
   });
 }
