@@ -102,8 +102,10 @@ void collectAnswers(const word::Application& app) {
           format.setFirstLineIndent(-7.5);
           format.setCharacterUnitFirstLineIndent(-1.5);
           answer.copy();
-          // Each number starts in the automatic colour, not in the colour of the answer before it.
-          out.font().setColor(word::wdColorAutomatic);
+          // Each number starts plain, not in the colour (or hidden) as the answer before it.
+          const word::Font pending = out.font();
+          pending.setColor(word::wdColorAutomatic);
+          pending.setHidden(false);
           out.fields().add(out.range(), QStringLiteral("AUTONUM"));
           out.endKey(word::wdStory, word::wdMove);
           out.typeText(QStringLiteral("．"));

@@ -8,6 +8,7 @@
 #include "engine/shared_state.h"
 #include "examtools/exam_commands.h"
 #include "examtools/information.h"
+#include "examtools/test_paper.h"
 #include "platform/desktop/fake_desktop.h"
 #include "platform/forms/form_registry.h"
 #include "platform/word/api/test_fixture.h"
@@ -30,39 +31,9 @@ class ExamTest : public ::testing::Test {
   }
   ~ExamTest() override { engine::shared() = saved; }
 
-  // Writes a paper, one paragraph a line: "#" is a question-number field and its "．",
-  // "[...]" an answer in green, "{...}" text in blue, the rest in the automatic colour.
-  void writePaper(const QStringList& lines) { writePaper(f.sel, lines); }
+  void writePaper(const QStringList& lines) { examtools::writePaper(f.sel, lines); }
   static void writePaper(const word::Selection& sel, const QStringList& lines) {
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-      if (i > 0) sel.typeParagraph();
-      int colour = word::wdColorAutomatic;
-      QString run;
-      const auto flush = [&] {
-        if (run.isEmpty()) return;
-        sel.font().setColor(colour);
-        sel.typeText(run);
-        run.clear();
-      };
-      for (const QChar c : lines.at(i)) {
-        if (c == u'#') {
-          flush();
-          sel.font().setColor(word::wdColorAutomatic);
-          sel.fields().add(sel.range(), QStringLiteral("AUTONUM"));
-          sel.typeText(QStringLiteral("．"));
-        } else if (c == u'[' || c == u'{') {
-          flush();
-          colour = c == u'[' ? 0x8000 : 0xFF0000;
-        } else if (c == u']' || c == u'}') {
-          flush();
-          colour = word::wdColorAutomatic;
-        } else {
-          run += c;
-        }
-      }
-      flush();
-    }
-    sel.font().setColor(word::wdColorAutomatic);
+    examtools::writePaper(sel, lines);
   }
 
   // What the message boxes said, one line each as "title: text".

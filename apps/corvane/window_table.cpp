@@ -3,6 +3,7 @@
 #include "atoms/atoms_windows.h"
 #include "chains/chains_windows.h"
 #include "drop/drop_windows.h"
+#include "examtools/exam_commands.h"
 #include "input/input_windows.h"
 #include "platform/forms/form_registry.h"
 #include "shell/shell_windows.h"
@@ -20,8 +21,7 @@ const QStringList& namesNotBuilt() {
       QStringLiteral("shapeDrLLL"), QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"),
       QStringLiteral("Fho"), QStringLiteral("DTny"),
       // exam-paper and formula tools
-      QStringLiteral("bhForm"), QStringLiteral("MatrixForm"), QStringLiteral("ToolTipForm"),
-      QStringLiteral("information")};
+      QStringLiteral("bhForm"), QStringLiteral("MatrixForm"), QStringLiteral("ToolTipForm")};
   return names;
 }
 
@@ -31,6 +31,7 @@ void defineProgramWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   atoms::defineAtomsWindows(registry);
   chains::defineChainsWindows(registry);
   drop::defineDropWindows(registry);
+  examtools::defineExamWindows(registry);
   for (const QString& name : namesNotBuilt()) registry.declare(name);
 }
 
