@@ -25,7 +25,7 @@ void markAnswer(const word::Application& app) {
 
 void hideAnswers(const word::Application& app) {
   const ScreenUpdatingOff screen(app);
-  information* status = showStatusWindow();
+  const QPointer<information> status = showStatusWindow();
   int count = 0;
   try {
     // One failure ends the command, so the calls whose answers nobody reads go ahead.
@@ -78,7 +78,7 @@ void collectAnswers(const word::Application& app) {
     return;  // no document to collect from
   }
   const ScreenUpdatingOff screen(app);
-  information* status = showStatusWindow();
+  const QPointer<information> status = showStatusWindow();
   int count = 0;
   try {
     const word::Document source = app.documents().item(sourceName);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "controls/uc_butt_h.h"
 #include "platform/forms/form.h"
 #include "platform/forms/frame.h"
@@ -32,7 +34,8 @@ class information : public forms::Form {
 
 // The status window, loaded (hidden) when it is not.
 information* statusWindow();
-// Shows the status window without taking the focus from the word processor.
+// Shows the status window without taking the focus from the word processor. The user may close
+// it while a command lets the message loop run: commands hold it by a QPointer.
 information* showStatusWindow();
 // Unloads the status window when it is loaded.
 void unloadStatusWindow();

@@ -91,7 +91,7 @@ void alignChoicesWithStem(const word::Application& app) {
 }
 
 void formatToNumberFields(const word::Application& app) {
-  information* status = showStatusWindow();
+  const QPointer<information> status = showStatusWindow();
   const ScreenUpdatingOff screen(app);
   int count = 0;
   try {
@@ -157,7 +157,7 @@ void formatToListNumbers(const word::Application& app) {
   } catch (const word::AutomationError&) {
     return;
   }
-  information* status = showStatusWindow();
+  const QPointer<information> status = showStatusWindow();
   int count = 0;
   try {
     const word::Selection sel = app.selection();
@@ -194,7 +194,7 @@ void formatToListNumbers(const word::Application& app) {
 
 void formatToPlainNumbers(const word::Application& app) {
   const ScreenUpdatingOff screen(app);
-  information* status = statusWindow();
+  const QPointer<information> status = statusWindow();
   int count = 0;
   try {
     SetQuestionNumbering(app, kNumberOrange, 1);

@@ -159,6 +159,18 @@ TEST_F(PaperFormattersTest, FieldFormatterStopsWhenThePaperIsClosedMeanwhile) {
   EXPECT_EQ(word::dump(f.app.activeDocument()), QString());
 }
 
+// The user closes the status window while the field formatter lets the message loop run: the
+// formatter goes on to the end of the paper.
+TEST_F(PaperFormattersTest, FieldFormatterGoesOnWhenItsStatusWindowIsClosed) {
+  writePaper(plainPaper(3));
+  QTimer::singleShot(0, [] { unloadStatusWindow(); });
+  formatToNumberFields(f.app);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(f.doc.fields().count(), 3);
+  EXPECT_EQ(statusText(), u"(no status window)"_s);
+  EXPECT_TRUE(messages().isEmpty());
+}
+
 TEST_F(PaperFormattersTest, SelectionNumberingButtons) {
   writePaper({u"题"_s, u"A.甲"_s});
   f.doc.range(0, 0).select();

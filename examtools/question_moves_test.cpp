@@ -149,6 +149,47 @@ TEST_F(QuestionMovesTest, SelectCommandsSelectTheQuestionAround) {
   EXPECT_EQ(f.sel.text(), u"\x15．丁"_s);
 }
 
+// Passes every call on, except that reads of "Text" number `from` to `to` (counted from 1)
+// answer one character more, as a selection whose text and characters disagree would.
+class LongerText : public word::Dispatch {
+ public:
+  LongerText(word::DispatchPtr inner, int from, int to, std::shared_ptr<int> reads)
+      : inner_(std::move(inner)), from_(from), to_(to), reads_(std::move(reads)) {}
+
+  word::Variant invoke(const QString& member, word::CallKind kind,
+                       const word::Args& args) override {
+    word::Variant result = inner_->invoke(member, kind, args);
+    if (kind != word::CallKind::Put && member.compare(u"Text"_s, Qt::CaseInsensitive) == 0) {
+      const int read = ++*reads_;
+      if (read >= from_ && read <= to_) return word::Variant(result.toString() + u"※"_s);
+    }
+    if (result.type() != word::Variant::Type::Object) return result;
+    return word::DispatchPtr(std::make_shared<LongerText>(result.toObject(), from_, to_, reads_));
+  }
+
+ private:
+  word::DispatchPtr inner_;
+  int from_;
+  int to_;
+  std::shared_ptr<int> reads_;
+};
+
+// A selection whose text is never found again by widening it leftwards: the search stops at
+// the start of the document with the line movers' message, and nothing moves.
+TEST_F(QuestionMovesTest, LineMoverGivesUpAtTheStartOfTheDocument) {
+  writePaper({u"甲乙"_s, u"丙"_s});
+  const QString before = f.dumped();
+  f.doc.range(1, 2).select();
+  // The second read tells the text's length, the third is the text to find again.
+  const word::Application odd(
+      std::make_shared<LongerText>(f.app.dispatch(), 2, 3, std::make_shared<int>(0)));
+  LineMover mover;
+  mover.MoveSelectionLineDown(odd);
+  EXPECT_EQ(messages(), QStringList{u"Lumo教学-试题工具7.0.0: 请先选取要移动的内容！"_s});
+  EXPECT_EQ(f.dumped(), before);
+  EXPECT_TRUE(f.app.screenUpdating());
+}
+
 TEST_F(QuestionMovesTest, LineMoversTakeTheSelectionToTheNextLineStart) {
   writePaper({u"#甲"_s, u"#乙"_s, u"#丙"_s});
   LineMover mover;
