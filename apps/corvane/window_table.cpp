@@ -3,6 +3,7 @@
 #include "atoms/atoms_windows.h"
 #include "chains/chains_windows.h"
 #include "drop/drop_windows.h"
+#include "examtools/exam_commands.h"
 #include "input/input_windows.h"
 #include "palettes/palettes_windows.h"
 #include "platform/forms/form_registry.h"
@@ -21,8 +22,7 @@ const QStringList& namesNotBuilt() {
       QStringLiteral("shapeDrLLL"), QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"),
       QStringLiteral("Fho"), QStringLiteral("DTny"),
       // exam-paper and formula tools
-      QStringLiteral("bhForm"), QStringLiteral("MatrixForm"), QStringLiteral("ToolTipForm"),
-      QStringLiteral("information")};
+      QStringLiteral("bhForm"), QStringLiteral("MatrixForm"), QStringLiteral("ToolTipForm")};
   return names;
 }
 
@@ -33,6 +33,7 @@ void defineProgramWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   chains::defineChainsWindows(registry);
   drop::defineDropWindows(registry);
   palettes::definePaletteWindows(registry);
+  examtools::defineExamWindows(registry);
   for (const QString& name : namesNotBuilt()) registry.declare(name);
 }
 
