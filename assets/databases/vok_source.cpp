@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <algorithm>
 #include <cstdio>
 
 #include "assets/source_line.h"
