@@ -322,10 +322,17 @@ void paintShape(QPainter& p, const Shape& shape, const InlineObjects* objects) {
 
 namespace {
 
-// The whole pixels a picture of `bounds` takes.
+// The whole pixels a picture `points` wide takes: at least one, and no more than the widest
+// drawing shapes within the word processor's limits can make (three times the largest length),
+// however far a shape read from elsewhere reaches.
+int pixelsOf(double points) {
+  constexpr double kMostPixels = 3 * 1584 * kPixelsPerPoint;
+  const double pixels = std::ceil(points * kPixelsPerPoint);
+  return pixels >= 1 ? int(std::min(pixels, kMostPixels)) : 1;  // NaN too gives 1
+}
+
 QSize pixelsOf(const QRectF& bounds) {
-  return {std::max(1, int(std::ceil(bounds.width() * kPixelsPerPoint))),
-          std::max(1, int(std::ceil(bounds.height() * kPixelsPerPoint)))};
+  return {pixelsOf(bounds.width()), pixelsOf(bounds.height())};
 }
 
 }  // namespace
@@ -366,9 +373,7 @@ QImage renderText(const Story& story, int start, int end, const TextMeasurer& me
     if (!line.units.empty()) width = std::max(width, line.units.back().x);
   }
   const double height = lines.empty() ? 1 : lines.back().top + lines.back().height;
-  QImage image(int(std::ceil(width * kPixelsPerPoint)) + 2,
-               std::max(1, int(std::ceil(height * kPixelsPerPoint))),
-               QImage::Format_ARGB32_Premultiplied);
+  QImage image(pixelsOf(width) + 2, pixelsOf(height), QImage::Format_ARGB32_Premultiplied);
   setResolution(image);
   image.fill(Qt::white);
   QPainter p(&image);
