@@ -241,9 +241,10 @@ class RtfReader {
         return;
       case Destination::FontTable:
         if (fontEntry_ < 0) return;
+        // A font's name holds no control characters, which the writer could not write back.
         if (c == u';')
           fontEntry_ = -1;
-        else
+        else if (c >= u' ')
           fonts_[fontEntry_].name += c;
         return;
       case Destination::Text:

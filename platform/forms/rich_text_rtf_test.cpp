@@ -92,6 +92,9 @@ TEST(RichTextRtfTest, ReadsTheRtfOfOtherWriters) {
        u"{\\rtf1\\ansicpg936{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1 Song;}}\\f0 \\'e9\\f1 \\'d6\\'d0}"_s,
        {{rtfRun(u"é"_s, u"Arial"_s, 0), rtfRun(u"中"_s, u"Song"_s, 0)}}},
       {"an empty document", u"{\\rtf1\\ansi}"_s, {{}}},
+      {"control characters are no part of a font's name",
+       u"{\\rtf1{\\fonttbl{\\f0\\'01;}{\\f1 A\\'02\tB;}}\\f0 x\\f1 y}"_s,
+       {{rtfRun(u"x"_s, u""_s, 0), rtfRun(u"y"_s, u"AB"_s, 0)}}},
   };
   for (const Case& c : cases) EXPECT_EQ(richTextFromRtf(c.rtf), c.expected) << c.what;
 }
