@@ -2,7 +2,7 @@
 // requests: frames, each a big-endian 32-bit length and that many bytes (the
 // last one takes what is left). The server decodes and runs each request
 // against its application object; it must answer every request but a
-// release or an activation, a last malformed one included.
+// release, an activation or a resume, a last malformed one included.
 #include <QCoreApplication>
 #include <QLocalSocket>
 #include <QTemporaryDir>
@@ -47,9 +47,12 @@ std::vector<QByteArray> framesOf(const uint8_t* data, size_t size) {
   std::abort();
 }
 
+// The server answers every request but a release, an activation or a resume, whatever flag
+// bits they carry; waiting for an answer to one of those would wait for good.
 bool answered(const QByteArray& request) {
-  return request.isEmpty() ||
-         (quint8(request[0]) != quint8(Op::Release) && quint8(request[0]) != quint8(Op::Activate));
+  if (request.isEmpty()) return true;
+  const Op op = Op(quint8(request[0]) & ~(word::remote::kSentAhead | word::remote::kPromised));
+  return op != Op::Release && op != Op::Activate && op != Op::Resume;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Writes the seed corpora of the harnesses into <folder>/<harness>/, made by
 // our own code: chemistry lines, key sequences, a document the chemistry
-// writer wrote, the shipped templates and request streams made with the
-// wire format's encoder. Usage, from the source folder:
+// writer wrote, the shipped templates and their sources, request streams
+// made with the wire format's encoder, RTF our writer wrote and RTF as
+// others write it, text files in both encodings, and databases of the
+// program's tables, plain and keyed. Usage, from the source folder:
 //   build-fuzz/fuzz/make_seeds fuzz/corpus
 #include <QDataStream>
 #include <QDir>
@@ -12,6 +14,9 @@
 
 #include "fuzz/chem_session.h"
 #include "fuzz/qt_app.h"
+#include "platform/db/record_set.h"
+#include "platform/db/vok_schema.h"
+#include "platform/forms/rich_text_rtf.h"
 #include "platform/word/remote/remote_protocol.h"
 
 using namespace Qt::StringLiterals;
@@ -143,17 +148,17 @@ void requestSeeds() {
                 .bytes());
   // Documents 1, its new document 2, the selection 3; its font and
   // paragraph format reached through it.
-  writeSeed(harness, u"parts"_s,
-            Requests()
-                .invoke(0, u"Documents"_s, CallKind::Get)
-                .invoke(1, u"Add"_s, CallKind::Call)
-                .invoke(0, u"Selection"_s, CallKind::Get)
-                .invokeVia(3, {u"Font"_s}, u"Subscript"_s, CallKind::Put, {true})
-                .invoke(3, u"TypeText"_s, CallKind::Call, {u"2"_s})
-                .invokeVia(3, {u"ParagraphFormat"_s, u"TabStops"_s}, u"Add"_s, CallKind::Call,
-                           {100})
-                .invokeVia(0, {u"Selection"_s, u"Font"_s}, u"Size"_s, CallKind::Get)
-                .bytes());
+  writeSeed(
+      harness, u"parts"_s,
+      Requests()
+          .invoke(0, u"Documents"_s, CallKind::Get)
+          .invoke(1, u"Add"_s, CallKind::Call)
+          .invoke(0, u"Selection"_s, CallKind::Get)
+          .invokeVia(3, {u"Font"_s}, u"Subscript"_s, CallKind::Put, {true})
+          .invoke(3, u"TypeText"_s, CallKind::Call, {u"2"_s})
+          .invokeVia(3, {u"ParagraphFormat"_s, u"TabStops"_s}, u"Add"_s, CallKind::Call, {100})
+          .invokeVia(0, {u"Selection"_s, u"Font"_s}, u"Size"_s, CallKind::Get)
+          .bytes());
   // Documents 1, its new document 2, its shapes 3, a text box 4.
   writeSeed(harness, u"shapes"_s,
             Requests()
@@ -190,6 +195,94 @@ void criteriaSeeds() {
   seed(u"chinese"_s, u"中文名称 like '*硫酸*'"_s, u"浓硫酸"_s);
 }
 
+void rtfSeeds() {
+  const QString harness = u"rtf_fuzz"_s;
+  const auto run = [](const QString& text, const QString& font, double size, int offset = 0,
+                      bool bold = false) {
+    return forms::RichRun{text, {font, size, bold, offset}};
+  };
+  writeSeed(harness, u"written"_s,
+            forms::richTextToRtf(
+                {{run(u"【 密度 】"_s, u"宋体"_s, 9), run(u"1.84"_s, u"宋体"_s, 9, 0, true)},
+                 {},
+                 {run(u"SO"_s, u"Times New Roman"_s, 10), run(u"4"_s, u"Times New Roman"_s, 7, -40),
+                  run(u"2−\t𝔸"_s, u"黑体"_s, 7, 60)},
+                 {run(u"a\u2028b"_s, u"Arial"_s, 12)}},
+                u"宋体"_s)
+                .toUtf8());
+  writeSeed(harness, u"gb_bytes"_s,
+            "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 "
+            "\\'cb\\'ce\\'cc\\'e5;}{\\f1\\fcharset0 Arial;}}\\f0\\fs18 \\'c1\\'f2"
+            "\\'cb\\'e1\\f1\\'e9\\uc2\\u27700\\'cb\\'ae x}");
+  writeSeed(harness, u"destinations"_s,
+            "{\\rtf1{\\fonttbl{\\f0 A;}{\\f1 B;}}{\\colortbl;\\red255\\green0\\blue0;}"
+            "{\\*\\generator W;}{\\info{\\title T}}\\f1\\b\\up x\\plain y\\dn4 z"
+            "{\\b b\\~c}\\{\\}\\\\\\tab d\\line e\\par\r\n\\par f\\\ng}");
+}
+
+// The shipped templates' sources, and one line of each kind.
+void templateSourceSeeds() {
+  const QString harness = u"template_source_fuzz"_s;
+  for (const QString& kind : {u"tavo"_s, u"user"_s}) {
+    const QDir dir(QStringLiteral(TEMPLATE_SOURCE_DIR "/") + kind);
+    for (const QString& name : dir.entryList({u"*.txt"_s}, QDir::Files, QDir::Name)) {
+      QFile file(dir.filePath(name));
+      if (!file.open(QIODevice::ReadOnly)) qFatal("Cannot read %s", qPrintable(file.fileName()));
+      writeSeed(harness, kind + u'_' + name, file.readAll());
+    }
+  }
+  writeSeed(harness, u"every_kind"_s,
+            "entry a\ntext b sub size=9 font=Arial \"H2\"\nimage 5 5 \"p.png\"\n"
+            "textbox t 0 0 40 20 autosize margins=1,0,1,0 vertical=up align=center b \"x\"\n"
+            "drawing\ngroup g\nshape s 0 0 10 10 kind=oval fill=FF0000 noline\n"
+            "line l 0 0 10 10 arrow=both dash=4 weight=0.75 color=0000FF\nend\n"
+            "freeform f 0 0 ~ 10 10 20 0 closed\ncurve c 0 10 10 0 20 10 arrow=end\n"
+            "arc r 10 10 5 5 0 270\nend\ntexteffect e 0 0 size=20 tracking=0.8 vertical \"文\"\n"
+            "picture p 0 0 \"p.png\"\n");
+}
+
+// Text files in UTF-8, with and without a byte-order mark, and in code page 936, with each
+// kind of line break.
+void textFileSeeds() {
+  const QString harness = u"text_file_fuzz"_s;
+  writeSeed(harness, u"utf8_bom"_s, "\xEF\xBB\xBF" + u"硫酸\r\n盐酸\r\n"_s.toUtf8());
+  writeSeed(harness, u"utf8"_s, u"H2SO4\n浓硫酸\rNaCl"_s.toUtf8());
+  writeSeed(harness, u"cp936"_s, "\xC1\xF2\xCB\xE1\r\n\xD1\xCE\xCB\xE1\r\xB7\n");
+}
+
+// Databases of the program's tables with a few rows: plain files, which reach the engine's
+// own reading, and a keyed one as the windows open it.
+void databaseSeeds() {
+  const QString harness = u"vok_open_fuzz"_s;
+  QTemporaryDir dir;
+  const auto seed = [&](const QString& name, const QString& password,
+                        const std::vector<db::Table>& tables) {
+    const QString path = dir.filePath(name);
+    {
+      db::Database vok = db::Database::create(path, password);
+      db::createTables(vok, tables);
+      db::RecordSet set = db::RecordSet::open(vok, u"SELECT * FROM "_s + tables.front().name);
+      for (int row = 0; row < 3; ++row) {
+        set.addNew();
+        for (int i = 0; i < set.fieldCount(); ++i) {
+          const db::FieldType type = set.fieldType(i);
+          if (type == db::FieldType::Text) set.setValue(set.fieldName(i), u"硫酸%1"_s.arg(row));
+          if (type == db::FieldType::Integer || type == db::FieldType::Long)
+            set.setValue(set.fieldName(i), row);
+          if (type == db::FieldType::YesNo) set.setValue(set.fieldName(i), row % 2 == 0);
+        }
+        set.update();
+      }
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) qFatal("Cannot read %s", qPrintable(path));
+    writeSeed(harness, name, file.readAll());
+  };
+  seed(u"user_plain"_s, QString(), db::userVokTables());
+  seed(u"book_plain"_s, QString(), db::bookVokTables());
+  seed(u"user_keyed"_s, u"vokpw"_s, db::userVokTables());
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
@@ -218,5 +311,9 @@ int main(int argc, char** argv) {
   templateSeeds();
   requestSeeds();
   criteriaSeeds();
+  rtfSeeds();
+  templateSourceSeeds();
+  textFileSeeds();
+  databaseSeeds();
   return 0;
 }

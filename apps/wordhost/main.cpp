@@ -7,8 +7,11 @@
 // a new document made. The add-ins registered with it to load at start are
 // loaded into this process once the first document is there, hear that
 // start-up is complete once the window is up, and are disconnected when the
-// word processor ends.
+// word processor ends. When it cannot serve automation it says so in a
+// message naming the folder; started for automation only, it then ends.
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSessionManager>
 #include <QTextStream>
@@ -78,6 +81,18 @@ int main(int argc, char** argv) {
     }
     QTextStream(stderr) << "wordhost: cannot serve automation on " << socket << ": "
                         << server.errorString() << "\n";
+    // Without the socket the programs that drive the word processor cannot reach it: the user
+    // learns why and which folder to look at. Started only for them, it has nothing to do.
+    const QString folder = QDir::toNativeSeparators(QFileInfo(socket).absolutePath());
+    QMessageBox::warning(
+        nullptr, model->caption,
+        QStringLiteral("无法在文件夹“%1”中建立自动化连接：%2。\n\n"
+                       "其他程序（如 Corvane）将无法使用本文字处理程序。请确认该文件夹存在，"
+                       "并且只有您本人可以读写，然后重新启动本程序。%3")
+            .arg(folder, server.errorString(),
+                 automation ? QStringLiteral("\n\n本程序现在退出。")
+                            : QStringLiteral("\n\n您仍可以在本程序中编辑文档。")));
+    if (automation) return 1;
   }
   QObject::connect(&server, &word::remote::AutomationServer::callAnswered, &window, [&] {
     if (!model->alive()) {  // Quit was called

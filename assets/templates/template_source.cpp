@@ -9,15 +9,24 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/word/base/value_limits.h"
 #include "platform/word/render/shape_render.h"
 #include "platform/word/text/font_metrics_measurer.h"
 
 namespace templates {
 namespace {
 
+using word::ValueRange;
 using word::model::Document;
 using word::model::Shape;
 using word::model::ShapeNode;
+
+// Lengths and sizes as the word processor takes them from automation.
+constexpr ValueRange kLength = word::kLengthRange;
+constexpr ValueRange kExtent = word::kExtentRange;
+constexpr ValueRange kFontSize = word::kFontSizeRange;
+// The line dash styles the files know.
+constexpr ValueRange kDashStyle{1, 10};
 
 bool isNumber(const QString& text) {
   bool ok = false;
@@ -25,10 +34,17 @@ bool isNumber(const QString& text) {
   return ok;
 }
 
-double number(const QString& text) {
+// A number the word processor takes, or the error naming its limits.
+double number(const QString& text, ValueRange range) {
   bool ok = false;
   const double v = text.toDouble(&ok);
   if (!ok || !std::isfinite(v)) throw SourceError(("not a number: " + text).toStdString());
+  if (!word::within(v, range))
+    throw SourceError(QStringLiteral("%1 is outside %2 to %3")
+                          .arg(text)
+                          .arg(range.min)
+                          .arg(range.max)
+                          .toStdString());
   return v;
 }
 
@@ -93,14 +109,18 @@ void style(Shape& s, const Options& o) {
   if (o.has(QStringLiteral("noline"))) s.line.visible = false;
   if (o.has(QStringLiteral("nofill"))) s.fill.visible = false;
   if (o.hasValue(QStringLiteral("weight")))
-    s.line.weight = number(o.value(QStringLiteral("weight")));
+    s.line.weight = number(o.value(QStringLiteral("weight")), kExtent);
   if (o.hasValue(QStringLiteral("color"))) s.line.color = colour(o.value(QStringLiteral("color")));
   if (o.hasValue(QStringLiteral("fill"))) {
     s.fill.visible = true;
     s.fill.color = colour(o.value(QStringLiteral("fill")));
   }
-  if (o.hasValue(QStringLiteral("dash")))
-    s.line.dashStyle = int(number(o.value(QStringLiteral("dash"))));
+  if (o.hasValue(QStringLiteral("dash"))) {
+    const double dash = number(o.value(QStringLiteral("dash")), kDashStyle);
+    if (dash != std::floor(dash))
+      throw SourceError(("not a dash style: " + o.value(QStringLiteral("dash"))).toStdString());
+    s.line.dashStyle = int(dash);
+  }
   if (o.hasValue(QStringLiteral("arrow"))) {
     const QString arrow = o.value(QStringLiteral("arrow"));
     if (arrow != u"begin" && arrow != u"end" && arrow != u"both")
@@ -115,7 +135,8 @@ void style(Shape& s, const Options& o) {
 // The character format of a text box's text.
 word::model::CharFormat textFormat(const Options& o) {
   word::model::CharFormat f;
-  if (o.hasValue(QStringLiteral("size"))) f.size = number(o.value(QStringLiteral("size")));
+  if (o.hasValue(QStringLiteral("size")))
+    f.size = number(o.value(QStringLiteral("size")), kFontSize);
   if (o.hasValue(QStringLiteral("font"))) f.name = o.value(QStringLiteral("font"));
   f.bold = o.has(QStringLiteral("b"));
   f.italic = o.has(QStringLiteral("i"));
@@ -130,12 +151,13 @@ void textFrame(Shape& s, const Options& o) {
   if (o.hasValue(QStringLiteral("margins"))) {
     const QStringList m = o.value(QStringLiteral("margins")).split(u',');
     if (m.size() == 1) {
-      frame.marginLeft = frame.marginTop = frame.marginRight = frame.marginBottom = number(m[0]);
+      frame.marginLeft = frame.marginTop = frame.marginRight = frame.marginBottom =
+          number(m[0], kExtent);
     } else if (m.size() == 4) {
-      frame.marginLeft = number(m[0]);
-      frame.marginTop = number(m[1]);
-      frame.marginRight = number(m[2]);
-      frame.marginBottom = number(m[3]);
+      frame.marginLeft = number(m[0], kExtent);
+      frame.marginTop = number(m[1], kExtent);
+      frame.marginRight = number(m[2], kExtent);
+      frame.marginBottom = number(m[3], kExtent);
     } else {
       throw SourceError("margins take one number or four");
     }
@@ -168,7 +190,7 @@ qsizetype vertices(const QStringList& t, qsizetype from, bool curved, Shape& s) 
     if (i + 1 >= t.size() || !isNumber(t[i + 1]))
       throw SourceError(("a vertex without its y: " + t[i]).toStdString());
     if (!s.nodes.empty()) s.nodes.back().segmentType = curveNext ? 1 : 0;
-    s.nodes.push_back({number(t[i]), number(t[i + 1]), 0, 0});
+    s.nodes.push_back({number(t[i], kLength), number(t[i + 1], kLength), 0, 0});
     curveNext = curved;
     i += 2;
   }
@@ -210,12 +232,15 @@ std::shared_ptr<Shape> parseShape(const QStringList& t, const Source& src) {
   auto s = std::make_shared<Shape>();
   s->name = t[1];
   // The fixed numbers of each kind, and the box they set.
-  const auto fixed = [&](int count) {
-    if (t.size() < 2 + count) throw SourceError(("too few numbers for " + kind).toStdString());
+  const auto fixed = [&](std::initializer_list<ValueRange> ranges) {
+    if (t.size() < 2 + qsizetype(ranges.size()))
+      throw SourceError(("too few numbers for " + kind).toStdString());
     std::vector<double> v;
-    for (int i = 0; i < count; ++i) v.push_back(number(t[2 + i]));
+    for (const ValueRange& range : ranges) v.push_back(number(t[2 + v.size()], range));
     return v;
   };
+  // Anywhere the word processor lets a shape be, and a size it takes.
+  const std::initializer_list<ValueRange> kBox = {kLength, kLength, kExtent, kExtent};
   const auto box = [&](const std::vector<double>& v) {
     s->left = v[0];
     s->top = v[1];
@@ -224,7 +249,7 @@ std::shared_ptr<Shape> parseShape(const QStringList& t, const Source& src) {
   };
   Options o;
   if (kind == u"line") {
-    const auto v = fixed(4);
+    const auto v = fixed({kLength, kLength, kLength, kLength});
     s->type = word::model::kLine;
     s->nodes = {{v[0], v[1]}, {v[2], v[3]}};
     s->fill.visible = false;
@@ -233,13 +258,15 @@ std::shared_ptr<Shape> parseShape(const QStringList& t, const Source& src) {
     s->type = word::model::kFreeform;
     o = options(t, vertices(t, 2, kind == u"curve", *s));
   } else if (kind == u"arc") {
-    const auto v = fixed(6);
+    // The angles may turn any number of times.
+    constexpr ValueRange kAngle{-1e9, 1e9};
+    const auto v = fixed({kLength, kLength, kExtent, kExtent, kAngle, kAngle});
     s->type = word::model::kFreeform;
     s->fill.visible = false;
     arcVertices(*s, v[0], v[1], v[2], v[3], v[4], v[5]);
     o = options(t, 8);
   } else if (kind == u"textbox") {
-    box(fixed(4));
+    box(fixed(kBox));
     o = options(t, 6);
     s->type = word::model::kTextBox;
     s->text = src.doc.newStory();
@@ -259,7 +286,7 @@ std::shared_ptr<Shape> parseShape(const QStringList& t, const Source& src) {
           0, mark + 1, [&](word::model::ParagraphFormat& pf) { pf.alignment = kAlignments[a]; });
     }
   } else if (kind == u"shape") {
-    box(fixed(4));
+    box(fixed(kBox));
     o = options(t, 6);
     static const QHash<QString, int> kKinds = {
         {QStringLiteral("rect"), word::model::kRectangleShape},
@@ -270,7 +297,7 @@ std::shared_ptr<Shape> parseShape(const QStringList& t, const Source& src) {
     if (!kKinds.contains(k)) throw SourceError(("unknown shape kind " + k).toStdString());
     s->autoShapeType = kKinds[k];
   } else if (kind == u"texteffect") {
-    const auto v = fixed(2);
+    const auto v = fixed({kLength, kLength});
     o = options(t, 4);
     if (!o.hasText) throw SourceError("a text effect without its text");
     s->type = word::model::kTextEffect;
@@ -279,12 +306,13 @@ std::shared_ptr<Shape> parseShape(const QStringList& t, const Source& src) {
     word::model::TextEffectFormat& te = s->textEffect;
     te.text = o.text;
     te.fontName = o.values.value(QStringLiteral("font"), QStringLiteral("宋体"));
-    if (o.hasValue(QStringLiteral("size"))) te.fontSize = number(o.value(QStringLiteral("size")));
+    if (o.hasValue(QStringLiteral("size")))
+      te.fontSize = number(o.value(QStringLiteral("size")), kFontSize);
     te.bold = o.has(QStringLiteral("b"));
     te.italic = o.has(QStringLiteral("i"));
     te.presetShape = 1;  // plain text
     if (o.hasValue(QStringLiteral("tracking")))
-      te.tracking = number(o.value(QStringLiteral("tracking")));
+      te.tracking = number(o.value(QStringLiteral("tracking")), kExtent);
     te.vertical = o.has(QStringLiteral("vertical"));
     s->fill.color = 0;  // the letters are filled black
     s->line.visible = false;
@@ -293,7 +321,7 @@ std::shared_ptr<Shape> parseShape(const QStringList& t, const Source& src) {
     qsizetype n = 2;
     while (n < t.size() - 1 && isNumber(t[n])) ++n;
     if (n != 4 && n != 6) throw SourceError("a picture takes its left, top and maybe its size");
-    const auto v = fixed(int(n) - 2);
+    const auto v = n == 6 ? fixed(kBox) : fixed({kLength, kLength});
     o = options(t, n);
     if (!o.hasText) throw SourceError("a picture without its file");
     s->type = word::model::kPicture;
@@ -330,10 +358,16 @@ void addImage(const Source& src, const QStringList& t) {
     throw SourceError("image takes maybe its size, then its file");
   word::model::InlineObject object;
   object.type = word::model::kInlinePicture;
+  if (t.size() == 4) {
+    object.width = number(t[1], kExtent);
+    object.height = number(t[2], kExtent);
+  }
   object.picture = pictureFile(src, t.back());
-  const QImage image = object.picture->image();
-  object.width = t.size() == 4 ? number(t[1]) : image.width() * 0.75;
-  object.height = t.size() == 4 ? number(t[2]) : image.height() * 0.75;
+  if (t.size() == 2) {
+    const QImage image = object.picture->image();
+    object.width = image.width() * 0.75;
+    object.height = image.height() * 0.75;
+  }
   word::model::Story& story = *src.doc.mainStory();
   src.doc.insertInlineObject(story, story.length() - 1, std::move(object), 0);
 }
@@ -351,7 +385,7 @@ void addText(Document& doc, const QStringList& t) {
     else if (a == QStringLiteral("sup"))
       f.superscript = true;
     else if (a.startsWith(QStringLiteral("size=")))
-      f.size = number(a.mid(5));
+      f.size = number(a.mid(5), kFontSize);
     else if (a.startsWith(QStringLiteral("font=")))
       f.name = a.mid(5);
     else

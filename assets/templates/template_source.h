@@ -41,7 +41,10 @@
 // autosize margins=N or margins=L,T,R,B (1, 0, 1, 0 unless given)
 // vertical=up|down align=left|center|right, and their text's size=N
 // font=NAME b i. Names and texts with blanks are written in double quotes;
-// "#" starts a comment line.
+// "#" starts a comment line. Numbers keep to what the word processor takes from
+// automation: lengths and positions within ±1584 pt, sizes, margins, weights and
+// tracking 0 to 1584, font sizes 1 to 1638, dash styles 1 to 10; any other is an
+// error of its line.
 namespace templates {
 
 using assets::SourceError;

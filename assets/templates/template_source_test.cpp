@@ -120,6 +120,46 @@ TEST(TemplateSourceTest, SourceErrorsNameTheLine) {
   }
 }
 
+// Numbers the word processor would refuse from automation are errors of their line, so no
+// shape too large to draw or dash style it does not know reaches a template.
+TEST(TemplateSourceTest, NumbersBeyondTheWordProcessorsLimitsAreErrorsOfTheirLine) {
+  const struct {
+    const char16_t* source;
+    const char* message;
+  } cases[] = {
+      {u"entry a\n\ntextbox t 0 0 2222222222 10", "line 3: 2222222222 is outside 0 to 1584"},
+      {u"entry a\nshape s -1585 0 1 1", "line 2: -1585 is outside -1584 to 1584"},
+      {u"entry a\nshape s 0 0 1 -1", "line 2: -1 is outside 0 to 1584"},
+      {u"entry a\nline l 0 0 1 1 dash=1e300", "line 2: 1e300 is outside 1 to 10"},
+      {u"entry a\nline l 0 0 1 1 dash=0", "line 2: 0 is outside 1 to 10"},
+      {u"entry a\nline l 0 0 1 1 dash=2.5", "line 2: not a dash style: 2.5"},
+      {u"entry a\nline l 0 0 1 1 weight=1e9", "line 2: 1e9 is outside 0 to 1584"},
+      {u"entry a\nline l 0 0 1e6 1", "line 2: 1e6 is outside -1584 to 1584"},
+      {u"entry a\nfreeform f 0 0 1 1 2 1584.5", "line 2: 1584.5 is outside -1584 to 1584"},
+      {u"entry a\narc a 0 0 5 1e5 0 90", "line 2: 1e5 is outside 0 to 1584"},
+      {u"entry a\ntextbox t 0 0 1 1 margins=1,2,3,1600", "line 2: 1600 is outside 0 to 1584"},
+      {u"entry a\ntextbox t 0 0 1 1 size=0 \"x\"", "line 2: 0 is outside 1 to 1638"},
+      {u"entry a\ntext size=1639 \"x\"", "line 2: 1639 is outside 1 to 1638"},
+      {u"entry a\ntexteffect e 0 1e300 \"x\"", "line 2: 1e300 is outside -1584 to 1584"},
+      {u"entry a\ntexteffect e 0 0 tracking=-1 \"x\"", "line 2: -1 is outside 0 to 1584"},
+      {u"entry a\npicture p 0 0 1 99999 \"none.png\"", "line 2: 99999 is outside 0 to 1584"},
+      {u"entry a\nimage 5 1e40 \"none.png\"", "line 2: 1e40 is outside 0 to 1584"},
+  };
+  for (const auto& c : cases) {
+    try {
+      templates::parseTemplateSource(QString::fromUtf16(c.source));
+      ADD_FAILURE() << c.message;
+    } catch (const templates::SourceError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+  // The limits themselves are taken, and a drawing that spans them renders.
+  const auto t = templates::parseTemplateSource(
+      u"entry a\ndrawing\nshape s -1584 -1584 1584 1584 dash=10 weight=1584\n"
+      "line l 1584 1584 -1584 -1584\nend"_s);
+  ASSERT_EQ(t.entries.size(), 1u);
+}
+
 // Every kind of shape an entry can hold, as the source writes it.
 TEST(TemplateSourceTest, DrawingKindsAreBuiltAsWritten) {
   QTemporaryDir dir;

@@ -64,7 +64,7 @@ TEST(CriteriaTest, RowsMeetACriterionAsItsOperatorSays) {
       {u"w_fcs = 'H2O'"_s, u""_s, false},
       {u"zyfl = '反应条件篇'"_s, u"反应条件篇"_s, true},
       {u"zyfl = '反应条件'"_s, u"反应条件篇"_s, false},
-      {u"zyname = ''"_s, u""_s, true},  // an empty text; a Null meets nothing
+      {u"zyname = ''"_s, u""_s, true},             // an empty text; a Null meets nothing
       {u"w_fcs = 'ＨＣｌ'"_s, u"ｈｃｌ"_s, true},  // full-width Latin letters fold too
       {u"w_fcs like '*É*'"_s, u"café"_s, true},
       {u"w_fcs = 'Ω'"_s, u"ω"_s, false},  // only Latin letters

@@ -63,6 +63,20 @@ std::pair<sqlite3*, int> openKeyed(const QString& path, const QString& password,
   return {db, rc};
 }
 
+// Whether the file holds a table of its own. An empty file opens as a new database and a file
+// made elsewhere may hold none; either is no database of ours, whatever the key check says.
+bool holdsTables(sqlite3* db) {
+  sqlite3_stmt* count = nullptr;
+  bool any = false;
+  if (sqlite3_prepare_v2(db,
+                         "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                         "'sqlite\\_%' ESCAPE '\\' AND name <> '_attached_files' LIMIT 1",
+                         -1, &count, nullptr) == SQLITE_OK)
+    any = sqlite3_step(count) == SQLITE_ROW;
+  sqlite3_finalize(count);
+  return any;
+}
+
 [[noreturn]] void raiseFor(int code, const QString& path) {
   switch (code) {
     case SQLITE_CANTOPEN:
@@ -91,6 +105,10 @@ Database Database::open(const QString& path, const QString& connect) {
       connect.startsWith(kPasswordPrefix) ? connect.mid(kPasswordPrefix.size()) : QString();
   const auto [db, rc] = openKeyed(path, password, SQLITE_OPEN_READWRITE);
   if (!db) raiseFor(rc, path);
+  if (!holdsTables(db)) {
+    sqlite3_close_v2(db);
+    raiseFor(SQLITE_NOTADB, path);
+  }
   return Database(db, path);
 }
 

@@ -15,8 +15,9 @@ class Database {
   // Opens the file at `path` with the password that `connect` gives the
   // way the windows write it: ";Pwd =" followed at once by the password.
   // A missing file raises 3024 and is never created; a wrong password, or a
-  // file that is no database, raises 3031; a damaged one 3343. A failed
-  // open changes nothing in the file.
+  // file that is no database (an empty one, or one that holds no table),
+  // raises 3031; a damaged one 3343. A failed open changes nothing in the
+  // file.
   static Database open(const QString& path, const QString& connect);
   // Makes a new database file at `path` under `password`, readable and
   // writable by its user only. Raises when the file exists already.

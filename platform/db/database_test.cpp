@@ -78,5 +78,42 @@ TEST_F(DatabaseTest, WhatCannotBeOpenedSaysWhyAndChangesNothing) {
   EXPECT_EQ(errorOf([&] { Database::open(text, u";Pwd =密码1"_s); }), err::kNotValidPassword);
 }
 
+// An empty file opens as a new database, and a file may be a database of no tables; neither is
+// one of ours, so both are refused at open as no database, not later by the first record set
+// that finds no table. The files stay as they were.
+TEST_F(DatabaseTest, AFileWithoutTablesIsNoDatabase) {
+  const auto made = [&](const QString& name, const QString& password, const QString& sql) {
+    const QString file = dir.filePath(name);
+    Database db = Database::create(file, password);
+    if (!sql.isEmpty()) db.execute(sql);
+    return file;
+  };
+  const QString empty = dir.filePath(u"empty.VOK"_s);
+  QFile(empty).open(QIODevice::WriteOnly);
+  const struct {
+    const char* what;
+    QString file;
+    QString connect;
+  } cases[] = {
+      {"an empty file", empty, u";Pwd =密码1"_s},
+      {"an empty file without a password", empty, QString()},
+      {"a keyed file of no tables", made(u"bare.VOK"_s, u"密码1"_s, u"PRAGMA user_version = 7"_s),
+       u";Pwd =密码1"_s},
+      {"a plain file of no tables", made(u"plain.VOK"_s, QString(), u"PRAGMA user_version = 7"_s),
+       QString()},
+      {"a file of the attached files only",
+       made(u"files.VOK"_s, u"密码1"_s, u"CREATE TABLE _attached_files (owner TEXT)"_s),
+       u";Pwd =密码1"_s},
+  };
+  for (const auto& c : cases) {
+    const QByteArray before = contents(c.file);
+    EXPECT_EQ(errorOf([&] { Database::open(c.file, c.connect); }), err::kNotValidPassword)
+        << c.what;
+    EXPECT_EQ(contents(c.file), before) << c.what;
+  }
+  EXPECT_TRUE(contents(empty).isEmpty());
+  EXPECT_EQ(errorOf([&] { Database::open(path, u";Pwd =密码1"_s); }), 0) << "one table is enough";
+}
+
 }  // namespace
 }  // namespace db

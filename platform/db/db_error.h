@@ -16,6 +16,7 @@ constexpr int kUnknownField = 3070;      // in a criterion
 constexpr int kBadCriterion = 3077;
 constexpr int kNoSuchTable = 3078;
 constexpr int kInvalidStatement = 3129;
+constexpr int kWriteConflict = 3197;      // the row changed since Edit read it
 constexpr int kFieldNotUpdatable = 3164;  // an AutoNumber or attachment field's value
 constexpr int kNotAttachment = 3259;      // invalid field data type
 constexpr int kRecordDeleted = 3167;

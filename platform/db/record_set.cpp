@@ -140,17 +140,21 @@ const std::vector<QVariant>& RecordSet::row() const {
   if (deleted_) fail(err::kRecordDeleted, QStringLiteral("Record is deleted."));
   const qint64 key = keys_[std::size_t(at_)];
   if (!cached_ || cached_->first != key) {
-    const Statement s(prepare(u"SELECT * FROM "_s + quotedName(table_) + u" WHERE rowid = ?"_s),
-                      sqlite3_finalize);
-    sqlite3_bind_int64(s.get(), 1, key);
-    if (sqlite3_step(s.get()) != SQLITE_ROW) {
-      fail(err::kRecordDeleted, QStringLiteral("Record is deleted."));  // by another window
-    }
-    std::vector<QVariant> values;
-    for (int i = 0; i < fieldCount(); ++i) values.push_back(columnValue(s.get(), i));
-    cached_.emplace(key, std::move(values));
+    std::optional<std::vector<QVariant>> values = storedRow(key);
+    if (!values) fail(err::kRecordDeleted, QStringLiteral("Record is deleted."));  // by another
+    cached_.emplace(key, std::move(*values));
   }
   return cached_->second;
+}
+
+std::optional<std::vector<QVariant>> RecordSet::storedRow(qint64 key) const {
+  const Statement s(prepare(u"SELECT * FROM "_s + quotedName(table_) + u" WHERE rowid = ?"_s),
+                    sqlite3_finalize);
+  sqlite3_bind_int64(s.get(), 1, key);
+  if (sqlite3_step(s.get()) != SQLITE_ROW) return std::nullopt;
+  std::vector<QVariant> values;
+  for (int i = 0; i < fieldCount(); ++i) values.push_back(columnValue(s.get(), i));
+  return values;
 }
 
 QVariant RecordSet::value(int index) const {
@@ -310,7 +314,7 @@ void RecordSet::edit() {
   checkOpen();
   // The row as it stands in the file now: another window may have changed it.
   cached_.reset();
-  buffer_ = row();
+  buffer_ = edited_ = row();
   changed_.assign(std::size_t(fieldCount()), false);
   editing_ = Editing::Current;
   dropFiles();
@@ -357,8 +361,21 @@ void RecordSet::update() {
     if (sets.isEmpty()) sets << u"rowid = rowid"_s;  // only its files changed, if anything
     sql = u"UPDATE "_s + quotedName(table_) + u" SET "_s + sets.join(u',') + u" WHERE rowid = ?"_s;
   }
-  // The row and its files are written together, or not at all.
+  // The row and its files are written together, or not at all. The transaction holds the
+  // file's write lock from here on, so the row cannot change between the check and the write.
   Transaction transaction(db_);
+  if (editing_ == Editing::Current) {
+    const std::optional<std::vector<QVariant>> now = storedRow(keys_[std::size_t(at_)]);
+    if (now != edited_) {
+      editing_ = Editing::None;
+      dropFiles();
+      cached_.reset();
+      if (!now) fail(err::kRecordDeleted, QStringLiteral("Record is deleted."));
+      fail(err::kWriteConflict,
+           QStringLiteral("The database engine stopped the process because you and another user "
+                          "are attempting to change the same data at the same time."));
+    }
+  }
   const Statement s(prepare(sql), sqlite3_finalize);
   int n = 0;
   for (const int i : written) bind(s.get(), ++n, buffer_[std::size_t(i)]);

@@ -60,7 +60,10 @@ class RecordSet {
   int recordCount() const { return int(keys_.size()); }
 
   // A new row, or changes to the current one, written by Update and
-  // dropped by CancelUpdate; Delete removes the current row.
+  // dropped by CancelUpdate; Delete removes the current row. The Update of
+  // an Edit raises 3197 and ends the edit, writing nothing, when another
+  // window or program changed the row since Edit read it: no window
+  // overwrites what it has not seen. Edit again to read the row anew.
   void addNew();
   void edit();
   void update();
@@ -82,8 +85,9 @@ class RecordSet {
   enum class Editing { None, New, Current };
 
   RecordSet(Database db, QString table);
-  const std::vector<QVariant>& row() const;  // the current row's values
-  void checkOpen() const;                    // raises 3420 once closed
+  const std::vector<QVariant>& row() const;                          // the current row's values
+  std::optional<std::vector<QVariant>> storedRow(qint64 key) const;  // nothing once deleted
+  void checkOpen() const;                                            // raises 3420 once closed
   void moveTo(qsizetype index);
   void find(const QString& criteria, qsizetype from);
   std::vector<AttachedFile> storedFiles(int field) const;  // of the current row
@@ -106,6 +110,7 @@ class RecordSet {
   bool closed_ = false;
   Editing editing_ = Editing::None;
   std::vector<QVariant> buffer_;        // what AddNew or Edit is making
+  std::vector<QVariant> edited_;        // the row as Edit read it
   std::vector<bool> changed_;           // its fields set since
   std::map<int, AttachedFiles> files_;  // by field: the current row's, or the edit's
   qint64 filesOf_ = -1;                 // the row files_ were read for

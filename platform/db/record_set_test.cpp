@@ -141,6 +141,12 @@ TEST_F(RecordSetTest, WindowsOnOneFileKeepEachOthersWrites) {
   a.edit();
   a.setValue(u"note"_s, u"燃烧"_s);
   a.update();
+  // a changed the row since b read it: b's Update writes nothing and says so.
+  b.setValue(u"note"_s, u"点燃"_s);
+  EXPECT_EQ(errorOf([&] { b.update(); }), err::kWriteConflict);
+  EXPECT_EQ(errorOf([&] { b.update(); }), err::kUpdateWithoutEdit) << "the edit has ended";
+  EXPECT_EQ(b.text(u"note"_s), u"燃烧"_s) << "the row as a wrote it";
+  b.edit();  // read anew, b's change goes through
   b.setValue(u"w_fcs"_s, u"2H2+O2[点燃＝＝]2H2O"_s);
   b.update();
   RecordSet c = RecordSet::open(first, u"SELECT * FROM Fc_W"_s);

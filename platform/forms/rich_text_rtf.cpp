@@ -18,6 +18,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kRtfGb2312Charset = 134;
+// The largest font size and character offset the box holds, in half-points (1638 pt); RTF from
+// elsewhere may state any number, and a size or offset beyond it is read as the limit.
+constexpr int kRtfMaxHalfPoints = 3276;
+
+int rtfHalfPoints(int value) { return std::clamp(value, -kRtfMaxHalfPoints, kRtfMaxHalfPoints); }
 
 // Text as RTF: the three special characters escaped, tabs and line breaks as control words,
 // other control characters dropped, everything beyond ASCII as a \uN escape with "?" for
@@ -204,13 +209,13 @@ class RtfReader {
     } else if (word == u"f") {
       s.font = param.value_or(0);
     } else if (word == u"fs") {
-      s.halfPoints = param.value_or(24);
+      s.halfPoints = std::max(0, rtfHalfPoints(param.value_or(24)));
     } else if (word == u"b") {
       s.bold = param.value_or(1) != 0;
     } else if (word == u"up") {
-      s.offsetHalfPoints = param.value_or(6);
+      s.offsetHalfPoints = rtfHalfPoints(param.value_or(6));
     } else if (word == u"dn") {
-      s.offsetHalfPoints = -param.value_or(6);
+      s.offsetHalfPoints = -rtfHalfPoints(param.value_or(6));
     } else if (word == u"uc") {
       s.unicodeSkip = std::max(0, param.value_or(1));
     } else if (word == u"deff") {
@@ -236,9 +241,10 @@ class RtfReader {
         return;
       case Destination::FontTable:
         if (fontEntry_ < 0) return;
+        // A font's name holds no control characters, which the writer could not write back.
         if (c == u';')
           fontEntry_ = -1;
-        else
+        else if (c >= u' ')
           fonts_[fontEntry_].name += c;
         return;
       case Destination::Text:
@@ -309,9 +315,11 @@ QString richTextToRtf(const std::vector<RichParagraph>& paragraphs, const QStrin
       if (run.text.isEmpty()) continue;
       const RichFormat& f = run.format;
       rtf += u"\\plain\\f%1"_s.arg(f.fontName.isEmpty() ? 0 : fonts.indexOf(f.fontName));
-      if (f.fontSize > 0) rtf += u"\\fs%1"_s.arg(qRound(f.fontSize * 2));
+      if (f.fontSize > 0)
+        rtf += u"\\fs%1"_s.arg(qRound(std::min(f.fontSize * 2, double(kRtfMaxHalfPoints))));
       if (f.bold) rtf += u"\\b"_s;
-      if (const int halfPoints = qRound(std::abs(f.charOffset) / 10.0); halfPoints > 0)
+      const double offset = std::min(std::abs(double(f.charOffset)), kRtfMaxHalfPoints * 10.0);
+      if (const int halfPoints = qRound(offset / 10.0); halfPoints > 0)
         rtf += (f.charOffset > 0 ? u"\\up%1"_s : u"\\dn%1"_s).arg(halfPoints);
       rtf += u' ' + rtfText(run.text);
     }

@@ -31,7 +31,8 @@ using RichParagraph = std::vector<RichRun>;
 // An RTF document of the paragraphs. The font table starts with `defaultFont`; every run
 // states its font, size, weight and offset after \plain; text and font names beyond ASCII are
 // \uN escapes; a line break is \line and \par separates paragraphs. RTF gives offsets in
-// half-points, so an offset is kept to the nearest 10 twips.
+// half-points, so an offset is kept to the nearest 10 twips; sizes and offsets beyond 1638 points
+// are written as 1638 points.
 QString richTextToRtf(const std::vector<RichParagraph>& paragraphs, const QString& defaultFont);
 
 // The paragraphs of an RTF document. It reads the font table, \f \fs \b \up \dn \plain, \par,
@@ -39,7 +40,8 @@ QString richTextToRtf(const std::vector<RichParagraph>& paragraphs, const QStrin
 // as code page 936, other fonts as Latin-1, fonts without a charset as \ansicpg says). It skips
 // the other destinations (colour table, style sheet, information, pictures, fields'
 // instructions, \* groups). A run without \f or \fs keeps the box's own font or size. There is
-// always at least one paragraph.
+// always at least one paragraph. A size or offset beyond 1638 points, either way, is read as
+// 1638 points.
 std::vector<RichParagraph> richTextFromRtf(const QString& rtf);
 
 }  // namespace forms

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace forms {
 
 // Failures print runs readably.
@@ -90,8 +92,48 @@ TEST(RichTextRtfTest, ReadsTheRtfOfOtherWriters) {
        u"{\\rtf1\\ansicpg936{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1 Song;}}\\f0 \\'e9\\f1 \\'d6\\'d0}"_s,
        {{rtfRun(u"é"_s, u"Arial"_s, 0), rtfRun(u"中"_s, u"Song"_s, 0)}}},
       {"an empty document", u"{\\rtf1\\ansi}"_s, {{}}},
+      {"control characters are no part of a font's name",
+       u"{\\rtf1{\\fonttbl{\\f0\\'01;}{\\f1 A\\'02\tB;}}\\f0 x\\f1 y}"_s,
+       {{rtfRun(u"x"_s, u""_s, 0), rtfRun(u"y"_s, u"AB"_s, 0)}}},
   };
   for (const Case& c : cases) EXPECT_EQ(richTextFromRtf(c.rtf), c.expected) << c.what;
+}
+
+// Numbers of any size in RTF from elsewhere, and any offset the box holds, stay within the
+// largest size and offset the box shows (1638 pt: 3276 half-points, 32760 twips).
+TEST(RichTextRtfTest, SizesAndOffsetsBeyondTheBoxsLimitAreHeldAtIt) {
+  struct Case {
+    const char* rtf;
+    double size;
+    int offset;
+  };
+  const Case reads[] = {
+      {"{\\rtf1\\up214748365 x}", 0, 32760},       {"{\\rtf1\\up2147483647 x}", 0, 32760},
+      {"{\\rtf1\\up-2147483648 x}", 0, -32760},    {"{\\rtf1\\dn-2147483648 x}", 0, 32760},
+      {"{\\rtf1\\dn2147483647 x}", 0, -32760},     {"{\\rtf1\\dn3276 x}", 0, -32760},
+      {"{\\rtf1\\fs2147483647 x}", 1638, 0},       {"{\\rtf1\\fs-2147483648 x}", 0, 0},
+      {"{\\rtf1\\fs3277\\up3277 x}", 1638, 32760},
+  };
+  for (const Case& c : reads)
+    EXPECT_EQ(richTextFromRtf(QString::fromLatin1(c.rtf)),
+              std::vector<RichParagraph>{{rtfRun(u"x"_s, u""_s, c.size, c.offset)}})
+        << c.rtf;
+
+  struct Written {
+    double size;
+    int offset;
+    const char* format;
+  };
+  const Written writes[] = {
+      {10, std::numeric_limits<int>::min(), "\\fs20\\dn3276 "},
+      {10, std::numeric_limits<int>::max(), "\\fs20\\up3276 "},
+      {1e300, 0, "\\fs3276 "},
+      {std::numeric_limits<double>::infinity(), -32765, "\\fs3276\\dn3276 "},
+  };
+  for (const Written& w : writes) {
+    const QString rtf = richTextToRtf({{rtfRun(u"x"_s, u"A"_s, w.size, w.offset)}}, u"A"_s);
+    EXPECT_TRUE(rtf.contains(QString::fromLatin1(w.format))) << rtf.toStdString();
+  }
 }
 
 }  // namespace

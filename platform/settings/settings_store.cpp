@@ -42,10 +42,14 @@ IniDocument readDocument(const QString& path) {
   return IniDocument::parse(file.readAll());
 }
 
+// A teacher's settings are theirs alone: the file is written readable and writable by its user
+// only, whatever the umask or the mode of the file it replaces.
 bool writeDocument(const QString& path, const IniDocument& document) {
   const QByteArray bytes = document.serialize();
   QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
+  if (file.open(QIODevice::WriteOnly) &&
+      file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+      file.write(bytes) == bytes.size() && file.commit()) {
     return true;
   }
   qWarning() << "settings: cannot write" << path << file.errorString();

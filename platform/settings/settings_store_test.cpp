@@ -1,6 +1,7 @@
 #include "platform/settings/settings_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -97,6 +98,22 @@ TEST_F(SettingsStoreTest, MissingValuesGiveTheDefaultWithoutCreatingFiles) {
   EXPECT_EQ(store_.get(u"App"_s, u"S"_s, u"other"_s, u"def"_s), u"def");
   EXPECT_EQ(store_.get(u"App"_s, u"Other"_s, u"k"_s, u"def"_s), u"def");
   EXPECT_EQ(store_.get(u"Other"_s, u"S"_s, u"k"_s), u"");
+}
+
+// Other users cannot read a teacher's settings: the file is its user's alone under a umask that
+// lets others read, and a file another program left readable is made private when rewritten.
+TEST_F(SettingsStoreTest, TheFileIsReadableByItsUserOnly) {
+  const mode_t before = ::umask(022);
+  store_.save(u"App"_s, u"S"_s, u"k"_s, u"v"_s);
+  writeFile(u"Old"_s, "[S]\nk=v\n");
+  const QFileDevice::Permissions mine = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ReadUser | QFileDevice::WriteUser;
+  EXPECT_NE(QFile::permissions(iniPath(u"Old"_s)), mine) << "a file made under the umask";
+  store_.save(u"Old"_s, u"S"_s, u"k"_s, u"w"_s);
+  ::umask(before);
+  for (const QString& app : {u"App"_s, u"Old"_s})
+    EXPECT_EQ(QFile::permissions(iniPath(app)), mine) << app.toStdString();
+  EXPECT_EQ(store_.get(u"Old"_s, u"S"_s, u"k"_s), u"w");
 }
 
 TEST_F(SettingsStoreTest, SavingCreatesTheFolder) {

@@ -20,6 +20,7 @@ constexpr int kBadParameter = 4120;
 constexpr int kCommandFailed = 4198;  // also: the user cancelled a save or a close
 constexpr int kNoDocument = 4248;
 constexpr int kValueOutOfRange = 4608;
+constexpr int kBadFileName = 5152;  // a name no file may have
 constexpr int kFileNotFound = 5174;
 constexpr int kFileCorrupt = 5792;
 constexpr int kNoSuchMember = 5941;  // template, entry or collection item missing

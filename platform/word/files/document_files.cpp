@@ -1,6 +1,7 @@
 #include "platform/word/files/document_files.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <set>
 
 #include "platform/word/base/automation_error.h"
@@ -13,6 +14,19 @@ namespace word::model {
 namespace {
 
 QString absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+// A name with a character no file name holds (NUL, which would cut it short, or another control
+// character), or with no name after its folder, is refused before anything is written.
+void checkFileName(const QString& path) {
+  const bool bad = path.endsWith(u'/') ||
+                   std::any_of(path.begin(), path.end(), [](QChar c) { return c < u' '; });
+  if (bad) {
+    QString shown = path;
+    for (QChar& c : shown)
+      if (c < u' ') c = u'?';
+    raise(err::kBadFileName, QStringLiteral("This is not a valid file name: %1").arg(shown));
+  }
+}
 
 void write(Application& app, Document& doc, const QString& path) {
   try {
@@ -75,6 +89,7 @@ void saveDocument(Application& app, const std::shared_ptr<Document>& doc) {
 
 void saveDocumentAs(Application& app, const std::shared_ptr<Document>& doc, const QString& path,
                     bool addToRecentFiles) {
+  checkFileName(path);
   QString full = absolute(path);
   if (QFileInfo(full).suffix().isEmpty()) full += QStringLiteral(".docx");
   for (const auto& other : app.documents()) {

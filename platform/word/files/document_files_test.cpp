@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -69,6 +70,23 @@ TEST_F(DocumentFilesTest, SaveAsNamesTheDocumentAndOpenBringsItBack) {
   f.app.documents().open(path(u"水.docx"_s));
   EXPECT_EQ(f.app.documents().count(), 2);
   EXPECT_EQ(f.app.activeDocument().name(), u"水.docx"_s);
+}
+
+// A name no file can have is refused whole: written as it stands, a NUL would cut it short and
+// save under another name, without even the .docx.
+TEST_F(DocumentFilesTest, SaveAsRefusesANameNoFileCanHaveAndWritesNothing) {
+  f.sel.typeText(u"work"_s);
+  const QString names[] = {path(u"a"_s) + QChar(0) + u"b"_s, path(u"a"_s) + QChar(0),
+                           path(u"a\nb.docx"_s), path(u"a\tb"_s), dir_.path() + u"/"_s};
+  for (const QString& name : names) {
+    EXPECT_EQ(errorOf([&] { f.doc.saveAs(name); }).first, err::kBadFileName)
+        << QString(name).replace(QChar(0), u"\\0"_s).toStdString();
+  }
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList());
+  EXPECT_FALSE(f.doc.saved());
+  EXPECT_EQ(f.doc.path(), QString());
+  EXPECT_EQ(f.app.recentFiles().count(), 0);
 }
 
 TEST_F(DocumentFilesTest, AFileThatCannotBeReadLeavesTheOpenDocumentsAlone) {

@@ -314,10 +314,18 @@ void paintShape(QPainter& p, const Shape& shape, const InlineObjects* objects) {
 
 namespace {
 
-// The whole pixels a picture of `bounds` takes.
+// The whole pixels a picture `points` wide takes: at least one, and no more than the widest
+// drawing shapes within the word processor's limits can make (three times the largest length),
+// however far a shape read from elsewhere reaches.
+int pixelsOf(double points) {
+  constexpr double kMostPixels = 3 * 1584 * kPixelsPerPoint;
+  const double pixels = std::ceil(points * kPixelsPerPoint);
+  return pixels >= 1 ? int(std::min(pixels, kMostPixels)) : 1;  // NaN too gives 1
+}
+
+// The whole pixels a picture of `bounds` takes, `detail` times finer than the screen's.
 QSize pixelsOf(const QRectF& bounds, int detail = 1) {
-  return {std::max(1, int(std::ceil(bounds.width() * kPixelsPerPoint))) * detail,
-          std::max(1, int(std::ceil(bounds.height() * kPixelsPerPoint))) * detail};
+  return {pixelsOf(bounds.width()) * detail, pixelsOf(bounds.height()) * detail};
 }
 
 }  // namespace
@@ -386,8 +394,7 @@ QImage renderText(const Story& story, int start, int end, const TextMeasurer& me
     if (!line.units.empty()) width = std::max(width, line.units.back().x);
   }
   const double height = lines.empty() ? 1 : lines.back().top + lines.back().height;
-  QImage image((int(std::ceil(width * kPixelsPerPoint)) + 2) * detail,
-               std::max(1, int(std::ceil(height * kPixelsPerPoint))) * detail,
+  QImage image((pixelsOf(width) + 2) * detail, pixelsOf(height) * detail,
                QImage::Format_ARGB32_Premultiplied);
   setResolution(image, pixelsPerPoint);
   image.fill(Qt::white);
