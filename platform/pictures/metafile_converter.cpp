@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/pictures/header_readers.h"
+
 namespace pictures {
 namespace {
 
@@ -101,8 +103,13 @@ std::vector<std::optional<QByteArray>> convertToSvg(const std::vector<Metafile>&
         converterFor(m.kind).isEmpty()) {
       continue;
     }
+    // The converters draw what is drawn, not the frame: each gets a copy that tells them the
+    // frame, so a drawing smaller than its frame keeps its place in it.
+    const QByteArray framed =
+        m.kind == PictureKind::Wmf ? detail::framedWmf(m.bytes) : detail::framedEmf(m.bytes);
+    const QByteArray& input = framed.isEmpty() ? m.bytes : framed;
     QFile file(inputPath(dir, i, m.kind));
-    if (!file.open(QIODevice::WriteOnly) || file.write(m.bytes) != m.bytes.size()) continue;
+    if (!file.open(QIODevice::WriteOnly) || file.write(input) != input.size()) continue;
     file.close();
     if (m.kind == PictureKind::Wmf) {
       wmfs.push_back(i);

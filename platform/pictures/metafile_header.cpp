@@ -5,8 +5,6 @@
 namespace pictures::detail {
 namespace {
 
-constexpr int kWmfHeaderBytes = 18;
-constexpr int kPlaceableBytes = 22;
 constexpr quint16 kWmfEof = 0x0000;
 constexpr quint16 kWmfSetMapMode = 0x0103;
 constexpr quint16 kWmfSetWindowExt = 0x020C;

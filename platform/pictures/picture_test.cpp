@@ -141,6 +141,29 @@ TEST(Picture, EachKindHasItsKindSizeAndPixelsFromItsContent) {
   }
 }
 
+// A drawing that covers only part of its frame is drawn where it stands in the frame, not
+// stretched over it.
+TEST(Picture, ADrawingSmallerThanItsFrameKeepsItsPlace) {
+  WmfWriter wmf;
+  wmf.createNullPen().selectObject(0).createBrush(kLeftColour).selectObject(1);
+  wmf.setMapMode(8).setWindowOrg(0, 0).setWindowExt(400, 200);
+  wmf.rectangle(QRect(0, 0, 100, 100)).eof();
+  EmfWriter emf;
+  emf.selectNullPen().createBrush(1, kLeftColour).selectObject(1);
+  emf.rectangle(QRect(0, 0, 48, 48)).eof();
+  // A frame of 2 x 1 inches: 192 x 96 pixels on the reference screen of 1024 pixels to 271 mm.
+  const QByteArray cases[] = {wmf.placeable(QRect(0, 0, 400, 200), 200, 2),
+                              emf.build(QRect(0, 0, 48, 48), QRect(0, 0, 5080, 2540))};
+  for (const QByteArray& bytes : cases) {
+    const QImage image = Picture::fromBytes(bytes).image();
+    ASSERT_EQ(image.size(), QSize(192, 96));
+    EXPECT_EQ(image.pixelColor(10, 10), QColor::fromRgb(kLeftColour));
+    EXPECT_EQ(image.pixelColor(40, 40), QColor::fromRgb(kLeftColour));
+    EXPECT_EQ(image.pixelColor(100, 60).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(60, 80).alpha(), 0);
+  }
+}
+
 TEST(Picture, MetafileUnitsGiveItsNaturalSize) {
   struct Case {
     const char* name;

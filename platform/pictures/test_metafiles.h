@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QRect>
+#include <QRgb>
 #include <QtEndian>
 #include <initializer_list>
 
