@@ -54,12 +54,16 @@ QByteArray framedWmf(QByteArrayView wmf) {
   std::optional<QPoint> org;
   std::optional<QPoint> ext;
   qint64 at = header + kWmfHeaderBytes;
+  qint64 eofBytes = 0;
   for (;;) {
     if (!in.has(at, 6)) return {};
     const qint64 words = in.u32(at);
     const quint16 function = in.u16(at + 4);
     if (words < 3 || !in.has(at, words * 2)) return {};
-    if (function == 0) break;
+    if (function == 0) {
+      eofBytes = words * 2;
+      break;
+    }
     if (createsObject(function)) {
       int slot = 0;
       while (taken.contains(slot)) ++slot;
@@ -105,7 +109,8 @@ QByteArray framedWmf(QByteArrayView wmf) {
   record(frameRecords, 0x01F0, {pen});     // both deleted
   record(frameRecords, 0x01F0, {brush});
 
-  QByteArray out = wmf.first(at).toByteArray() + frameRecords + wmf.sliced(at, 6).toByteArray();
+  QByteArray out =
+      wmf.first(at).toByteArray() + frameRecords + wmf.sliced(at, eofBytes).toByteArray();
   const qint64 totalWords = (out.size() - header) / 2;
   patchWord(out, header + 6, totalWords & 0xFFFF);
   patchWord(out, header + 8, totalWords >> 16);

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <functional>
 
+#include "platform/pictures/header_readers.h"
 #include "platform/pictures/test_metafiles.h"
 
 namespace pictures {
@@ -161,6 +162,24 @@ TEST(Picture, ADrawingSmallerThanItsFrameKeepsItsPlace) {
     EXPECT_EQ(image.pixelColor(40, 40), QColor::fromRgb(kLeftColour));
     EXPECT_EQ(image.pixelColor(100, 60).alpha(), 0);
     EXPECT_EQ(image.pixelColor(60, 80).alpha(), 0);
+  }
+}
+
+// The copy a converter gets is the same picture to our reading, an end record with more than
+// its three words included.
+TEST(Picture, TheConvertersCopyIsTheSamePicture) {
+  const QByteArray files[] = {
+      twoColourWmf(200, 100).placeable(QRect(0, 0, 200, 100), 96),
+      WmfWriter().setWindowOrg(0, 8).setWindowExt(208, 1000).record(0, {0}).plain(),
+      twoColourEmf(100, 50).build(QRect(0, 0, 10, 10), QRect(0, 0, 2646, 1323)),
+  };
+  for (const QByteArray& bytes : files) {
+    const Picture picture = Picture::fromBytes(bytes);
+    ASSERT_FALSE(picture.isEmpty());
+    const QByteArray framed =
+        picture.kind() == PictureKind::Wmf ? detail::framedWmf(bytes) : detail::framedEmf(bytes);
+    ASSERT_FALSE(framed.isEmpty());
+    EXPECT_EQ(Picture::fromBytes(framed).naturalSize(), picture.naturalSize());
   }
 }
 
