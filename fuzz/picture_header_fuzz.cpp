@@ -25,11 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                 header->pixels.height() > pictures::kMaxBitmapSide))
     std::abort();
   // The copy a converter gets, told the frame, is still the same picture to our reading.
-  const QByteArray framed = picture.kind() == pictures::PictureKind::Wmf
-                                ? pictures::detail::framedWmf(bytes)
-                                : picture.kind() == pictures::PictureKind::Emf
-                                      ? pictures::detail::framedEmf(bytes)
-                                      : QByteArray();
+  const QByteArray framed =
+      picture.kind() == pictures::PictureKind::Wmf   ? pictures::detail::framedWmf(bytes)
+      : picture.kind() == pictures::PictureKind::Emf ? pictures::detail::framedEmf(bytes)
+                                                     : QByteArray();
   if (!framed.isEmpty()) {
     const pictures::Picture again = pictures::Picture::fromBytes(framed);
     if (again.kind() != picture.kind() || again.naturalSize() != twips) std::abort();
