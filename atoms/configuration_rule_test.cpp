@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <map>
+
 #include "engine/qstring_printer.h"
 
 using namespace Qt::StringLiterals;
@@ -75,57 +78,43 @@ const Configuration kConfigurations[] = {
     {55, u"1s22s22p63s23p63d104s24p64d105s25p66s1"_s, u"[Xe]6s1"_s, u"6s1"_s},
     {56, u"1s22s22p63s23p63d104s24p64d105s25p66s2"_s, u"[Xe]6s2"_s, u"6s2"_s},
     {57, u"1s22s22p63s23p63d104s24p64d105s25p65d16s2"_s, u"[Xe]5d16s2"_s, u"5d16s2"_s},
-    {58, u"1s22s22p63s23p63d104s24p64d104f15s25p65d16s2"_s, u"[Kr]4d104f15s25p65d16s2"_s,
-     u"4f15d16s2"_s},
-    {59, u"1s22s22p63s23p63d104s24p64d104f35s25p66s2"_s, u"[Kr]4d104f35s25p66s2"_s, u"4f36s2"_s},
-    {60, u"1s22s22p63s23p63d104s24p64d104f45s25p66s2"_s, u"[Kr]4d104f45s25p66s2"_s, u"4f46s2"_s},
-    {61, u"1s22s22p63s23p63d104s24p64d104f55s25p66s2"_s, u"[Kr]4d104f55s25p66s2"_s, u"4f56s2"_s},
-    {62, u"1s22s22p63s23p63d104s24p64d104f65s25p66s2"_s, u"[Kr]4d104f65s25p66s2"_s, u"4f66s2"_s},
-    {63, u"1s22s22p63s23p63d104s24p64d104f75s25p66s2"_s, u"[Kr]4d104f75s25p66s2"_s, u"4f76s2"_s},
-    {64, u"1s22s22p63s23p63d104s24p64d104f75s25p65d16s2"_s, u"[Kr]4d104f75s25p65d16s2"_s,
-     u"4f75d16s2"_s},
-    {65, u"1s22s22p63s23p63d104s24p64d104f95s25p66s2"_s, u"[Kr]4d104f95s25p66s2"_s, u"4f96s2"_s},
-    {66, u"1s22s22p63s23p63d104s24p64d104f105s25p66s2"_s, u"[Kr]4d104f105s25p66s2"_s, u"4f106s2"_s},
-    {67, u"1s22s22p63s23p63d104s24p64d104f115s25p66s2"_s, u"[Kr]4d104f115s25p66s2"_s, u"4f116s2"_s},
-    {68, u"1s22s22p63s23p63d104s24p64d104f125s25p66s2"_s, u"[Kr]4d104f125s25p66s2"_s, u"4f126s2"_s},
-    {69, u"1s22s22p63s23p63d104s24p64d104f135s25p66s2"_s, u"[Kr]4d104f135s25p66s2"_s, u"4f136s2"_s},
-    {70, u"1s22s22p63s23p63d104s24p64d104f145s25p66s2"_s, u"[Kr]4d104f145s25p66s2"_s, u"4f146s2"_s},
-    {71, u"1s22s22p63s23p63d104s24p64d104f145s25p65d16s2"_s, u"[Kr]4d104f145s25p65d16s2"_s,
-     u"4f145d16s2"_s},
-    {72, u"1s22s22p63s23p63d104s24p64d104f145s25p65d26s2"_s, u"[Kr]4d104f145s25p65d26s2"_s,
-     u"5d26s2"_s},
-    {73, u"1s22s22p63s23p63d104s24p64d104f145s25p65d36s2"_s, u"[Kr]4d104f145s25p65d36s2"_s,
-     u"5d36s2"_s},
-    {74, u"1s22s22p63s23p63d104s24p64d104f145s25p65d46s2"_s, u"[Kr]4d104f145s25p65d46s2"_s,
-     u"5d46s2"_s},
-    {75, u"1s22s22p63s23p63d104s24p64d104f145s25p65d56s2"_s, u"[Kr]4d104f145s25p65d56s2"_s,
-     u"5d56s2"_s},
-    {76, u"1s22s22p63s23p63d104s24p64d104f145s25p65d66s2"_s, u"[Kr]4d104f145s25p65d66s2"_s,
-     u"5d66s2"_s},
-    {77, u"1s22s22p63s23p63d104s24p64d104f145s25p65d76s2"_s, u"[Kr]4d104f145s25p65d76s2"_s,
-     u"5d76s2"_s},
-    {78, u"1s22s22p63s23p63d104s24p64d104f145s25p65d96s1"_s, u"[Kr]4d104f145s25p65d96s1"_s,
-     u"5d96s1"_s},
-    {79, u"1s22s22p63s23p63d104s24p64d104f145s25p65d106s1"_s, u"[Kr]4d104f145s25p65d106s1"_s,
-     u"5d106s1"_s},
-    {80, u"1s22s22p63s23p63d104s24p64d104f145s25p65d106s2"_s, u"[Kr]4d104f145s25p65d106s2"_s,
-     u"5d106s2"_s},
-    {81, u"1s22s22p63s23p63d104s24p64d104f145s25p65d106s26p1"_s, u"[Kr]4d104f145s25p65d106s26p1"_s,
+    {58, u"1s22s22p63s23p63d104s24p64d104f15s25p65d16s2"_s, u"[Xe]4f15d16s2"_s, u"4f15d16s2"_s},
+    {59, u"1s22s22p63s23p63d104s24p64d104f35s25p66s2"_s, u"[Xe]4f36s2"_s, u"4f36s2"_s},
+    {60, u"1s22s22p63s23p63d104s24p64d104f45s25p66s2"_s, u"[Xe]4f46s2"_s, u"4f46s2"_s},
+    {61, u"1s22s22p63s23p63d104s24p64d104f55s25p66s2"_s, u"[Xe]4f56s2"_s, u"4f56s2"_s},
+    {62, u"1s22s22p63s23p63d104s24p64d104f65s25p66s2"_s, u"[Xe]4f66s2"_s, u"4f66s2"_s},
+    {63, u"1s22s22p63s23p63d104s24p64d104f75s25p66s2"_s, u"[Xe]4f76s2"_s, u"4f76s2"_s},
+    {64, u"1s22s22p63s23p63d104s24p64d104f75s25p65d16s2"_s, u"[Xe]4f75d16s2"_s, u"4f75d16s2"_s},
+    {65, u"1s22s22p63s23p63d104s24p64d104f95s25p66s2"_s, u"[Xe]4f96s2"_s, u"4f96s2"_s},
+    {66, u"1s22s22p63s23p63d104s24p64d104f105s25p66s2"_s, u"[Xe]4f106s2"_s, u"4f106s2"_s},
+    {67, u"1s22s22p63s23p63d104s24p64d104f115s25p66s2"_s, u"[Xe]4f116s2"_s, u"4f116s2"_s},
+    {68, u"1s22s22p63s23p63d104s24p64d104f125s25p66s2"_s, u"[Xe]4f126s2"_s, u"4f126s2"_s},
+    {69, u"1s22s22p63s23p63d104s24p64d104f135s25p66s2"_s, u"[Xe]4f136s2"_s, u"4f136s2"_s},
+    {70, u"1s22s22p63s23p63d104s24p64d104f145s25p66s2"_s, u"[Xe]4f146s2"_s, u"4f146s2"_s},
+    {71, u"1s22s22p63s23p63d104s24p64d104f145s25p65d16s2"_s, u"[Xe]4f145d16s2"_s, u"4f145d16s2"_s},
+    {72, u"1s22s22p63s23p63d104s24p64d104f145s25p65d26s2"_s, u"[Xe]4f145d26s2"_s, u"5d26s2"_s},
+    {73, u"1s22s22p63s23p63d104s24p64d104f145s25p65d36s2"_s, u"[Xe]4f145d36s2"_s, u"5d36s2"_s},
+    {74, u"1s22s22p63s23p63d104s24p64d104f145s25p65d46s2"_s, u"[Xe]4f145d46s2"_s, u"5d46s2"_s},
+    {75, u"1s22s22p63s23p63d104s24p64d104f145s25p65d56s2"_s, u"[Xe]4f145d56s2"_s, u"5d56s2"_s},
+    {76, u"1s22s22p63s23p63d104s24p64d104f145s25p65d66s2"_s, u"[Xe]4f145d66s2"_s, u"5d66s2"_s},
+    {77, u"1s22s22p63s23p63d104s24p64d104f145s25p65d76s2"_s, u"[Xe]4f145d76s2"_s, u"5d76s2"_s},
+    {78, u"1s22s22p63s23p63d104s24p64d104f145s25p65d96s1"_s, u"[Xe]4f145d96s1"_s, u"5d96s1"_s},
+    {79, u"1s22s22p63s23p63d104s24p64d104f145s25p65d106s1"_s, u"[Xe]4f145d106s1"_s, u"5d106s1"_s},
+    {80, u"1s22s22p63s23p63d104s24p64d104f145s25p65d106s2"_s, u"[Xe]4f145d106s2"_s, u"5d106s2"_s},
+    {81, u"1s22s22p63s23p63d104s24p64d104f145s25p65d106s26p1"_s, u"[Xe]4f145d106s26p1"_s,
      u"6s26p1"_s},
-    {82, u"1s22s22p63s23p63d104s24p64d104f145s25p65d106s26p2"_s, u"[Kr]4d104f145s25p65d106s26p2"_s,
+    {82, u"1s22s22p63s23p63d104s24p64d104f145s25p65d106s26p2"_s, u"[Xe]4f145d106s26p2"_s,
      u"6s26p2"_s},
-    {83, u"1s22s22p63s23p63d104s24p64d104f145s25p65d106s26p3"_s, u"[Kr]4d104f145s25p65d106s26p3"_s,
+    {83, u"1s22s22p63s23p63d104s24p64d104f145s25p65d106s26p3"_s, u"[Xe]4f145d106s26p3"_s,
      u"6s26p3"_s},
-    {84, u"1s22s22p63s23p63d104s24p64d104f145s25p65d106s26p4"_s, u"[Kr]4d104f145s25p65d106s26p4"_s,
+    {84, u"1s22s22p63s23p63d104s24p64d104f145s25p65d106s26p4"_s, u"[Xe]4f145d106s26p4"_s,
      u"6s26p4"_s},
-    {85, u"1s22s22p63s23p63d104s24p64d104f145s25p65d106s26p5"_s, u"[Kr]4d104f145s25p65d106s26p5"_s,
+    {85, u"1s22s22p63s23p63d104s24p64d104f145s25p65d106s26p5"_s, u"[Xe]4f145d106s26p5"_s,
      u"6s26p5"_s},
-    {86, u"1s22s22p63s23p63d104s24p64d104f145s25p65d106s26p6"_s, u"[Kr]4d104f145s25p65d106s26p6"_s,
+    {86, u"1s22s22p63s23p63d104s24p64d104f145s25p65d106s26p6"_s, u"[Xe]4f145d106s26p6"_s,
      u"6s26p6"_s},
-    {87, u"1s22s22p63s23p63d104s24p64d104f145s25p65d106s26p67s1"_s,
-     u"[Kr]4d104f145s25p65d106s26p67s1"_s, u"7s1"_s},
-    {88, u"1s22s22p63s23p63d104s24p64d104f145s25p65d106s26p67s2"_s,
-     u"[Kr]4d104f145s25p65d106s26p67s2"_s, u"7s2"_s},
+    {87, u"1s22s22p63s23p63d104s24p64d104f145s25p65d106s26p67s1"_s, u"[Rn]7s1"_s, u"7s1"_s},
+    {88, u"1s22s22p63s23p63d104s24p64d104f145s25p65d106s26p67s2"_s, u"[Rn]7s2"_s, u"7s2"_s},
 };
 
 TEST(ConfigurationRuleTest, EveryChargeFrom1To88HasItsThreeForms) {
@@ -138,6 +127,54 @@ TEST(ConfigurationRuleTest, EveryChargeFrom1To88HasItsThreeForms) {
     EXPECT_EQ(ConfigurationRule(row.charge, ConfigurationForm::Valence), row.valence);
   }
   EXPECT_EQ(charge, 88);
+}
+
+// The subshells of a configuration text, "4f" -> 14, with a bracketed core replaced by the
+// full configuration of its noble gas; every count follows its subshell letter and runs up to
+// the next subshell's shell number and letter.
+std::map<QString, int> configurationSubshells(const QString& text) {
+  static const std::map<QString, int> kNobleGases = {{u"He"_s, 2},  {u"Ne"_s, 10}, {u"Ar"_s, 18},
+                                                     {u"Kr"_s, 36}, {u"Xe"_s, 54}, {u"Rn"_s, 86}};
+  std::map<QString, int> counts;
+  QString rest = text;
+  const QRegularExpressionMatch core = QRegularExpression(u"^\\[(\\w+)\\]"_s).match(rest);
+  if (core.hasMatch()) {
+    counts = configurationSubshells(
+        *ConfigurationRule(kNobleGases.at(core.captured(1)), ConfigurationForm::Full));
+    rest = rest.mid(core.capturedLength());
+  }
+  static const QRegularExpression subshell(u"(\\d[spdf])(\\d+?)(?=\\d[spdf]|$)"_s);
+  for (const QRegularExpressionMatch& m : subshell.globalMatch(rest)) {
+    counts[m.captured(1)] += m.captured(2).toInt();
+  }
+  return counts;
+}
+
+int electronCount(const std::map<QString, int>& counts) {
+  int sum = 0;
+  for (const auto& [name, count] : counts) sum += count;
+  return sum;
+}
+
+// Whatever the form, a neutral atom holds as many electrons as its charge, and the noble-gas
+// core is the nearest noble gas below the element: the core form says the same as the full one.
+TEST(ConfigurationRuleTest, CoreAndFullFormsAgreeAndCountEveryElectron) {
+  const int nobleGases[] = {2, 10, 18, 36, 54, 86};
+  const QStringList symbols = {u"He"_s, u"Ne"_s, u"Ar"_s, u"Kr"_s, u"Xe"_s, u"Rn"_s};
+  for (int charge = 1; charge <= 88; ++charge) {
+    SCOPED_TRACE(charge);
+    const QString full = *ConfigurationRule(charge, ConfigurationForm::Full);
+    const QString core = *ConfigurationRule(charge, ConfigurationForm::NobleGasCore);
+    EXPECT_EQ(electronCount(configurationSubshells(full)), charge);
+    EXPECT_EQ(configurationSubshells(core), configurationSubshells(full));
+    int below = -1;
+    for (int i = 0; i < 6 && nobleGases[i] < charge; ++i) below = i;
+    if (below >= 0) {
+      EXPECT_TRUE(core.startsWith(u'[' + symbols[below] + u']')) << core.toStdString();
+    } else {
+      EXPECT_FALSE(core.startsWith(u'['));
+    }
+  }
 }
 
 TEST(ConfigurationRuleTest, OtherChargesHaveNone) {

@@ -28,10 +28,15 @@ constexpr Place kAtomFrames[kDotAtoms] = {
     {3075, 120, 870, 870},   {4350, 120, 870, 870},   {1800, 2025, 870, 825},
     {3045, 2010, 870, 840},  {4350, 2010, 870, 840},
 };
-// A mark's top-left corner from its element box's, by place.
+// A mark's top-left corner from the top-left corner of a 360-twip square element box, by place.
 constexpr int kMarkOffsets[kMarkPlaces][2] = {{375, 0},    {375, 195}, {180, 390},  {-15, 390},
                                               {-210, 195}, {-210, 0},  {-15, -225}, {180, -225}};
 constexpr int kMarkSize = 180;
+constexpr int kBoxSide = 360;
+// The element box is wider than that square by this much on each side, so that the widest
+// symbols ("Mg", "Am") show whole in its bold face; the side marks keep their distance from its
+// edges, the top and bottom marks stay centred over it.
+constexpr int kBoxGrowth = 75;
 
 // The brackets' numbers: atom n's left one is 2n - 1, its right one 2n, atom 5's right one 0.
 int leftBracketIndex(int atom) { return 2 * atom - 1; }
@@ -82,10 +87,11 @@ void DzsiYJ::placeAtoms() {
     box->setFontBold(true);
     box->setAlignment(2);
     box->setMaxLength(2);
+    const int boxWidth = kBoxSide + 2 * kBoxGrowth;
     if (atom <= kRowAtoms) {
-      box->Move(450, 345, 360, 360);
+      box->Move(450 - kBoxGrowth, 345, boxWidth, kBoxSide);
     } else {
-      box->Move(248, 240, 360, 360);
+      box->Move(248 - kBoxGrowth, 240, boxWidth, kBoxSide);
       frame->setToolTipText(QStringLiteral("右键取消"));
       connect(frame.get(), &forms::Frame::MouseDown, this,
               [this, atom](int button, int, float, float) { ExtraFrame_MouseDown(atom, button); });
@@ -103,10 +109,13 @@ void DzsiYJ::placeAtoms() {
 
 void DzsiYJ::placeMarks(int atom) {
   const forms::TextBox& box = txtDZ(atom);
+  const int squareLeft = box.Left() + kBoxGrowth;
   for (int place = 1; place <= kMarkPlaces; ++place) {
     auto mark = std::make_unique<forms::Label>(&AtomFrame(atom));
-    mark->Move(box.Left() + kMarkOffsets[place - 1][0], box.Top() + kMarkOffsets[place - 1][1],
-               kMarkSize, kMarkSize);
+    const int x = kMarkOffsets[place - 1][0];
+    const int sideShift = x >= kBoxSide ? kBoxGrowth : x + kMarkSize <= 0 ? -kBoxGrowth : 0;
+    mark->Move(squareLeft + x + sideShift, box.Top() + kMarkOffsets[place - 1][1], kMarkSize,
+               kMarkSize);
     mark->setFontName(QStringLiteral("宋体"));
     mark->setFontSize(7.5);
     mark->setAlignment(forms::Label::kCenter);

@@ -1,6 +1,9 @@
 // The composer's palette: the signs for writing how a compound forms, each dropped into the
 // document by the drop window.
 
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "atoms/dzsi_yj.h"
 #include "drop/drop_start.h"
 #include "drop/fcs.h"
@@ -47,6 +50,11 @@ void DzsiYJ::placePalette() {
   Label3.setAlignment(forms::Label::kCenter);
   Label3.setBackStyle(forms::Label::kTransparent);
   Label3.setCaption(QStringLiteral("电子式表示形成过程所需符号"));
+  // The caption wraps to two lines: the label is as tall as they are in this desktop's font.
+  const QRect lines = QFontMetrics(Label3.font())
+                          .boundingRect(QRect(0, 0, Label3.width(), 0),
+                                        Qt::AlignHCenter | Qt::TextWordWrap, Label3.Caption());
+  Label3.setHeight(std::max(Label3.Height(), forms::pixelsToTwipsY(lines.height())));
   Label2.Move(0, 60, 1770, 2445);
   Label2.setBackColor(0xFFFFFF);
   Label2.lower();

@@ -1,6 +1,8 @@
 #include "atoms/dzsi_yj.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QTest>
 
 #include "atoms/atoms_fixture.h"
@@ -69,6 +71,34 @@ TEST_F(DzsiYJTest, LoadsEmptyOnTopWithTheCounterStarted) {
   EXPECT_EQ(w.Label3.Caption(), u"电子式表示形成过程所需符号"_s);
   // The palette shows the template's drawings.
   for (int i = 0; i < DzsiYJ::kPaletteItems; ++i) EXPECT_FALSE(w.Image1(i).Picture().isNull()) << i;
+}
+
+// Every text shows whole: the widest symbols in their element boxes, with each mark's electron
+// outside the box and inside its atom's frame, and both lines of the palette's caption.
+TEST_F(DzsiYJTest, SymbolsMarksAndCaptionShowWhole) {
+  DzsiYJ& w = shown();
+  for (int atom = 1; atom <= kDotAtoms; ++atom) {
+    SCOPED_TRACE(atom);
+    forms::TextBox& box = w.txtDZ(atom);
+    // The text area of a line edit: inside its frame and text margins, less its own margin.
+    const int frame = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    const int area =
+        box.width() - 2 * frame - box.textMargins().left() - box.textMargins().right() - 2 * 2;
+    for (const QString& symbol : {u"Mg"_s, u"Am"_s, u"W"_s, u"Cl"_s}) {
+      EXPECT_LE(QFontMetrics(box.font()).horizontalAdvance(symbol), area) << symbol.toStdString();
+    }
+    const QRect frameRect = w.AtomFrame(atom).rect();
+    for (int place = 1; place <= kMarkPlaces; ++place) {
+      const QPoint electron = w.Dzdd(atom, place).geometry().center();
+      EXPECT_FALSE(box.geometry().contains(electron)) << place;
+      EXPECT_TRUE(frameRect.contains(electron)) << place;
+    }
+  }
+  const QRect caption = QFontMetrics(w.Label3.font())
+                            .boundingRect(QRect(0, 0, w.Label3.width(), 0),
+                                          Qt::AlignHCenter | Qt::TextWordWrap, w.Label3.Caption());
+  EXPECT_GT(caption.height(), QFontMetrics(w.Label3.font()).height());  // two lines
+  EXPECT_LE(caption.height(), w.Label3.height());
 }
 
 TEST_F(DzsiYJTest, ToolBarAndMenuShowTheComposer) {
@@ -232,7 +262,7 @@ TEST_F(DzsiYJTest, DrawsSodiumChloride) {
   w.Text(2).setText(u"－"_s);
   engine::shared().ShapeCounter = 1;
   press(w.ucButtons_H3);
-  const word::Shapes shapes = engine::shared().WordApp.activeDocument().shapes();
+  const word::Shapes shapes = drawnShapes();
   ASSERT_EQ(shapes.count(), 1);
   // Na, +, [, eight dots, Cl, ], -.
   EXPECT_EQ(shapes.item(1).groupItems().count(), 14);
@@ -267,6 +297,49 @@ TEST_F(DzsiYJTest, APaletteItemWithNoDocumentKeepsTheComposer) {
   EXPECT_EQ(w.txtDZ(1).Text(), u"Cl"_s);
   const drop::shapeDr* dropWindow = shell::find<drop::shapeDr>();
   EXPECT_TRUE(dropWindow == nullptr || !dropWindow->isVisible());
+}
+
+// A word processor whose windows refuse to scroll: every object reached through it refuses too,
+// and it notes whether screen updating was left off.
+class ScrollRefusal : public word::Dispatch {
+ public:
+  ScrollRefusal(word::DispatchPtr inner, std::shared_ptr<bool> updating)
+      : inner_(std::move(inner)), updating_(std::move(updating)) {}
+
+  word::Variant invoke(const QString& member, word::CallKind kind,
+                       const word::Args& args) override {
+    if (member == u"ScrollIntoView"_s) throw word::AutomationError(4605, u"不能滚动"_s);
+    if (member == u"ScreenUpdating"_s && kind == word::CallKind::Put)
+      *updating_ = args.front().toBool();
+    const word::Variant result = inner_->invoke(member, kind, args);
+    if (result.type() != word::Variant::Type::Object) return result;
+    return word::Variant(
+        word::DispatchPtr(std::make_shared<ScrollRefusal>(result.toObject(), updating_)));
+  }
+
+ private:
+  word::DispatchPtr inner_;
+  std::shared_ptr<bool> updating_;
+};
+
+// The insertion point cannot be brought into view: no drop starts, the key tips and the drop
+// window go, screen updating comes back on and the failure is reported; the composer stays
+// with the user's formula.
+TEST_F(DzsiYJTest, APaletteItemWhoseDropCannotBeScrolledIntoViewStartsNoDrop) {
+  DzsiYJ& w = shown();
+  w.txtDZ(1).setText(u"Cl"_s);
+  auto updating = std::make_shared<bool>(true);
+  engine::SharedState& s = engine::shared();
+  s.WordApp = word::Application(std::make_shared<ScrollRefusal>(s.WordApp.dispatch(), updating));
+  Q_EMIT w.Image1(3).MouseDown(kLeftButton, 0, 0, 0);
+  settle();
+  EXPECT_EQ(prompts().size(), 1);
+  EXPECT_TRUE(*updating);
+  EXPECT_FALSE(forms.registry().isLoaded(u"fcs"_s));
+  EXPECT_FALSE(forms.registry().isLoaded(u"shapeDr"_s));
+  EXPECT_EQ(shell::find<DzsiYJ>(), &w);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.txtDZ(1).Text(), u"Cl"_s);
 }
 
 TEST_F(DzsiYJTest, PaletteItemsStartADropOfTheirEntry) {

@@ -8,6 +8,7 @@
 
 #include "atoms/electron_dot_model.h"
 #include "engine/autotext_insertion.h"
+#include "engine/inline_placement.h"
 #include "engine/messages.h"
 #include "engine/shared_state.h"
 #include "engine/word_error.h"
@@ -378,10 +379,13 @@ class FormulaWriter {
     if (placed_.isEmpty()) return;
     const word::Application& app = engine::shared().WordApp;
     app.setScreenUpdating(false);
-    if (placed_.size() > 1) {
-      shapes().range(placed_).select();
-      app.selection().shapeRange().group();
-    }
+    // Floating shapes came in beside the text: the caret is still where the formula goes.
+    const engine::SavedCaret caret = engine::SaveCaret();
+    shapes().range(placed_).select();
+    if (placed_.size() > 1) app.selection().shapeRange().group().select();
+    // In line where the caret stood, the formula takes its room on the line: text before and
+    // after it, and a formula written next, stand beside it.
+    engine::SetInLine(caret);
     app.selection().endKey(word::wdLine);
     app.setScreenUpdating(true);
   }

@@ -85,7 +85,7 @@ class ElectronDotWriterTest : public AtomsTest {
   // The shapes of the one group the formula became, in the order they were drawn:
   // "name left,top".
   QStringList grouped() {
-    const word::Shapes shapes = document().shapes();
+    const word::Shapes shapes = drawnShapes();
     EXPECT_EQ(shapes.count(), 1);
     if (shapes.count() != 1) return {};
     const word::Shape group = shapes.item(1);
@@ -147,7 +147,7 @@ TEST_F(ElectronDotWriterTest, ChlorineWithEightDots) {
                            u"电子对13 18,9.1"_s,
                        }));
   EXPECT_EQ(engine::shared().ShapeCounter, 14);
-  const word::Shape symbol(document().shapes().item(1).groupItems().object(u"Item"_s, {3}));
+  const word::Shape symbol(drawnShapes().item(1).groupItems().object(u"Item"_s, {3}));
   EXPECT_EQ(symbol.textFrame().textRange().text().trimmed(), u"Cl"_s);
   EXPECT_EQ(symbol.textFrame().textRange().font().name(), u"Times New Roman"_s);
   EXPECT_EQ(symbol.height(), 13);
@@ -204,7 +204,7 @@ TEST_F(ElectronDotWriterTest, LeftElectronsOfTheSecondAtom) {
     EXPECT_EQ(shapes.at(shapes.size() - 3).section(u' ', 1), c.mark5);
     EXPECT_EQ(shapes.at(shapes.size() - 2).section(u' ', 1), c.mark6);
     EXPECT_TRUE(shapes.last().startsWith(u"元素称号"_s));
-    document().shapes().item(1).remove();
+    drawnShapes().item(1).remove();
   }
 }
 
@@ -330,11 +330,44 @@ TEST_F(ElectronDotWriterTest, OneShapeIsNotGrouped) {
   sel.homeKey();
   m.SetElement(1, u"Na"_s);
   write();
-  const word::Shapes shapes = document().shapes();
+  EXPECT_EQ(sel.start(), 5);  // the formula took its place in the line
+  const word::Shapes shapes = drawnShapes();
   ASSERT_EQ(shapes.count(), 1);
   EXPECT_EQ(shapes.item(1).name(), u"元素称号5"_s);
-  EXPECT_EQ(sel.start(), 4);
   EXPECT_TRUE(engine::shared().WordApp.screenUpdating());
+}
+
+// Overlap of two boxes with some area, not where they merely touch.
+bool overlap(const QRectF& a, const QRectF& b) {
+  const QRectF both = a.intersected(b);
+  return both.width() > 0.1 && both.height() > 0.1;
+}
+
+// A formula stands where the caret was: the text before it and after it, and a second formula
+// written after it on the line, all stand beside it, none under it.
+TEST_F(ElectronDotWriterTest, FormulasStandInTheLineBesideTheTextAndEachOther) {
+  const word::Selection sel = engine::shared().WordApp.selection();
+  sel.typeText(u"2"_s);
+  fill(1, u"Na"_s, {1});
+  write();
+  fill(1, u"Cl"_s, {1, 2, 3, 4, 5, 6, 7});
+  write();
+  sel.typeText(u"AB"_s);
+
+  const PageBoxes boxes = pageBoxes();
+  ASSERT_EQ(boxes.drawings.size(), 2u);
+  const QRectF& first = boxes.drawings[0];
+  const QRectF& second = boxes.drawings[1];
+  EXPECT_FALSE(overlap(first, second)) << "formulas overlap";
+  EXPECT_GE(second.left(), first.right() - 0.1);
+  EXPECT_NEAR(first.center().y(), second.center().y(), 4);  // on one line
+  ASSERT_EQ(boxes.characters.size(), 3u);
+  for (const auto& [ch, box] : boxes.characters) {
+    for (const QRectF& drawing : boxes.drawings)
+      EXPECT_FALSE(overlap(box, drawing)) << QString(ch).toStdString() << " lies under a formula";
+  }
+  EXPECT_LT(boxes.characters[0].second.right(), first.left() + 0.1);   // "2" before it
+  EXPECT_GT(boxes.characters[1].second.left(), second.right() - 0.1);  // "AB" after them
 }
 
 // A shape whose entry is missing is reported and left out; the others still make one group
@@ -388,8 +421,8 @@ TEST_F(ElectronDotWriterTest, AMissingBracketEndsTheDrawing) {
   write();
   EXPECT_EQ(prompts().size(), 1);
   // Sodium stays as drawn, ungrouped.
-  EXPECT_EQ(document().shapes().count(), 1);
-  EXPECT_EQ(document().shapes().item(1).name(), u"元素称号5"_s);
+  EXPECT_EQ(drawnShapes().count(), 1);
+  EXPECT_EQ(drawnShapes().item(1).name(), u"元素称号5"_s);
   EXPECT_TRUE(s.WordApp.screenUpdating());
 }
 

@@ -14,9 +14,7 @@ constexpr char16_t kNames[] =
     u"铑钯银镉铟锡锑碲碘氙铯钡镧铈镨钕钷钐铕钆铽镝钬铒铥镱镥铪钽钨铼锇铱铂金汞铊铅铋钋砹氡钫"
     u"镭锕钍镤铀镎钚镅锔锫锎锿镄钔锘铹";
 
-// The names the diagram shows from 104 on. 110 to 112 keep the provisional names under which
-// the program's users know them.
-const char* const kHeavyCaptions[] = {"Rf", "Db", "Sg", "Bh", "Hs", "Mt", "Uun", "Uuu", "Uub"};
+// From here on the diagram shows the symbol in place of a name.
 constexpr int kFirstHeavy = 104;
 
 const char* const kSymbols[] = {
@@ -26,7 +24,7 @@ const char* const kSymbols[] = {
     "In", "Sn", "Sb", "Te", "I",  "Xe", "Cs", "Ba", "La", "Ce", "Pr", "Nd", "Pm", "Sm", "Eu", "Gd",
     "Tb", "Dy", "Ho", "Er", "Tm", "Yb", "Lu", "Hf", "Ta", "W",  "Re", "Os", "Ir", "Pt", "Au", "Hg",
     "Tl", "Pb", "Bi", "Po", "At", "Rn", "Fr", "Ra", "Ac", "Th", "Pa", "U",  "Np", "Pu", "Am", "Cm",
-    "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr", "Rf", "Db", "Sg", "Bh", "Hs"};
+    "Bk", "Cf", "Es", "Fm", "Md", "No", "Lr", "Rf", "Db", "Sg", "Bh", "Hs", "Mt", "Ds", "Rg", "Cn"};
 
 }  // namespace
 
@@ -37,9 +35,8 @@ QStringList ElementNames() {
 }
 
 QString HeavyElementCaption(int charge) {
-  const int i = charge - kFirstHeavy;
-  if (i < 0 || i >= int(std::size(kHeavyCaptions))) return {};
-  return QString::fromLatin1(kHeavyCaptions[i]);
+  if (charge < kFirstHeavy || charge > int(std::size(kSymbols))) return {};
+  return QString::fromLatin1(kSymbols[charge - 1]);
 }
 
 QString ElementSymbol(const QString& chargeText) {

@@ -13,7 +13,7 @@ QStringList ElementNames();
 QString HeavyElementCaption(int charge);
 
 // The symbol of the element whose atomic number is the leading number of `chargeText`, read
-// as Val reads it (blanks ignored, "007" is 7); empty unless that number is one of 1 to 108
+// as Val reads it (blanks ignored, "007" is 7); empty unless that number is one of 1 to 112
 // exactly.
 QString ElementSymbol(const QString& chargeText);
 

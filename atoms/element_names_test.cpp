@@ -25,8 +25,8 @@ TEST(ElementNamesTest, OneNamePerAtomicNumberFromHydrogenToLawrencium) {
 }
 
 TEST(ElementNamesTest, ChargesPast103AreShownBySymbol) {
-  const QStringList captions = {u"Rf"_s, u"Db"_s,  u"Sg"_s,  u"Bh"_s, u"Hs"_s,
-                                u"Mt"_s, u"Uun"_s, u"Uuu"_s, u"Uub"_s};
+  const QStringList captions = {u"Rf"_s, u"Db"_s, u"Sg"_s, u"Bh"_s, u"Hs"_s,
+                                u"Mt"_s, u"Ds"_s, u"Rg"_s, u"Cn"_s};
   for (int i = 0; i < captions.size(); ++i) EXPECT_EQ(HeavyElementCaption(104 + i), captions[i]);
   for (int charge : {-1, 0, 1, 103, 113}) EXPECT_EQ(HeavyElementCaption(charge), QString());
 }
@@ -36,12 +36,12 @@ TEST(ElementNamesTest, SymbolsFollowTheAtomicNumbers) {
       u"H He Li Be B C N O F Ne Na Mg Al Si P S Cl Ar K Ca Sc Ti V Cr Mn Fe Co Ni Cu Zn Ga Ge "
       u"As Se Br Kr Rb Sr Y Zr Nb Mo Tc Ru Rh Pd Ag Cd In Sn Sb Te I Xe Cs Ba La Ce Pr Nd Pm Sm "
       u"Eu Gd Tb Dy Ho Er Tm Yb Lu Hf Ta W Re Os Ir Pt Au Hg Tl Pb Bi Po At Rn Fr Ra Ac Th Pa U "
-      u"Np Pu Am Cm Bk Cf Es Fm Md No Lr Rf Db Sg Bh Hs"_s.split(u' ');
-  ASSERT_EQ(symbols.size(), 108);
-  for (int z = 1; z <= 108; ++z) EXPECT_EQ(ElementSymbol(QString::number(z)), symbols[z - 1]) << z;
+      u"Np Pu Am Cm Bk Cf Es Fm Md No Lr Rf Db Sg Bh Hs Mt Ds Rg Cn"_s.split(u' ');
+  ASSERT_EQ(symbols.size(), 112);
+  for (int z = 1; z <= 112; ++z) EXPECT_EQ(ElementSymbol(QString::number(z)), symbols[z - 1]) << z;
 }
 
-// The charge text is read for its leading number; only a whole 1 to 108 names an element.
+// The charge text is read for its leading number; only a whole 1 to 112 names an element.
 TEST(ElementNamesTest, SymbolReadsTheLeadingNumber) {
   const struct {
     QString text;
@@ -49,7 +49,7 @@ TEST(ElementNamesTest, SymbolReadsTheLeadingNumber) {
   } cases[] = {
       {u"7"_s, u"N"_s},      {u" 7"_s, u"N"_s},      {u"007"_s, u"N"_s},    {u"2 6"_s, u"Fe"_s},
       {u"26abc"_s, u"Fe"_s}, {u"26.0"_s, u"Fe"_s},   {u"1.5"_s, QString()}, {u"0"_s, QString()},
-      {u"abc"_s, QString()}, {QString(), QString()}, {u"-1"_s, QString()},  {u"109"_s, QString()},
+      {u"abc"_s, QString()}, {QString(), QString()}, {u"-1"_s, QString()},  {u"113"_s, QString()},
   };
   for (const auto& c : cases) EXPECT_EQ(ElementSymbol(c.text), c.symbol) << c.text.toStdString();
 }

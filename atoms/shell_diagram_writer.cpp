@@ -1,6 +1,7 @@
 #include "atoms/shell_diagram_writer.h"
 
 #include "engine/autotext_insertion.h"
+#include "engine/inline_placement.h"
 #include "engine/shared_state.h"
 
 namespace atoms {
@@ -30,6 +31,7 @@ void WriteShellDiagram(const ShellDiagramTexts& texts) {
   if (n == 0) return;
   const engine::SharedState& s = engine::shared();
   const bool crowded = n == kShells;
+  const engine::SavedCaret caret = engine::SaveCaret();
   engine::InsertAutoText(s.WordApp.selection(), s.TemplatePath,
                          QStringLiteral("原子结构%1").arg(n));
   const word::Shapes shapes = s.WordApp.activeDocument().shapes();
@@ -45,7 +47,10 @@ void WriteShellDiagram(const ShellDiagramTexts& texts) {
   names << kNucleusText << kNucleusCircle;
   for (int k = 0; k < n; ++k) names << QString::fromUtf8(kShellTextNames[k]);
   shapes.range(names).select();
-  s.WordApp.selection().shapeRange().group();
+  s.WordApp.selection().shapeRange().group().select();
+  // In line where the caret stood, the diagram takes its room among the lines: nothing written
+  // before or after it lies under it.
+  engine::SetInLine(caret);
   s.WordApp.selection().endKey(word::wdLine);
 }
 

@@ -24,7 +24,7 @@ class ShellDiagramWriterTest : public AtomsTest {
 
   // The one group the diagram became: the names of its shapes.
   QStringList groupedNames() {
-    const word::Shapes shapes = document().shapes();
+    const word::Shapes shapes = drawnShapes();
     EXPECT_EQ(shapes.count(), 1);
     QStringList names;
     const word::Shape items = shapes.item(1).groupItems();
@@ -37,7 +37,7 @@ class ShellDiagramWriterTest : public AtomsTest {
 
   // The text of a shape of the group, and its font size.
   QString textOf(const QString& name) {
-    const word::Shape items = document().shapes().item(1).groupItems();
+    const word::Shape items = drawnShapes().item(1).groupItems();
     const word::Range text = word::Shape(items.object(u"Item"_s, {name})).textFrame().textRange();
     return text.text().trimmed() + u'@' + QString::number(text.font().size());
   }
@@ -81,7 +81,7 @@ TEST_F(ShellDiagramWriterTest, EveryShellCountHasItsDiagram) {
     for (int k = 0; k < n; ++k) {
       EXPECT_EQ(textOf(QString::fromUtf8(kShellTextNames[k])), c.counts[k] + u"@9"_s);
     }
-    document().shapes().item(1).remove();
+    drawnShapes().item(1).remove();
   }
 }
 
@@ -91,7 +91,7 @@ TEST_F(ShellDiagramWriterTest, ASecondDiagramLeavesTheFirstAlone) {
   insert();
   window().Txz.setText(u"11"_s);
   insert();
-  const word::Shapes shapes = document().shapes();
+  const word::Shapes shapes = drawnShapes();
   ASSERT_EQ(shapes.count(), 2);
   const auto textIn = [&](int group, const QString& name) {
     const word::Shape items = shapes.item(group).groupItems();
@@ -101,6 +101,30 @@ TEST_F(ShellDiagramWriterTest, ASecondDiagramLeavesTheFirstAlone) {
   EXPECT_EQ(textIn(1, u"第三层N"_s), u"7"_s);
   EXPECT_EQ(textIn(2, u"核电荷数"_s), u"+11"_s);
   EXPECT_EQ(textIn(2, u"第三层N"_s), u"1"_s);
+}
+
+// The diagram stands where the caret was and takes its room: neither the text before it on its
+// line nor the text written after it, on its line and the next, lies under it.
+TEST_F(ShellDiagramWriterTest, TheDiagramCoversNoTextBeforeOrAfterIt) {
+  const word::Selection sel = engine::shared().WordApp.selection();
+  sel.typeText(u"钠原子："_s);
+  window().Txz.setText(u"11"_s);
+  insert();
+  sel.typeText(u"最外层1个电子"_s);
+  sel.typeParagraph();
+  sel.typeText(u"易失去电子"_s);
+
+  const PageBoxes boxes = pageBoxes();
+  ASSERT_EQ(boxes.drawings.size(), 1u);
+  const QRectF& diagram = boxes.drawings.front();
+  ASSERT_EQ(boxes.characters.size(), 16u);
+  for (const auto& [ch, box] : boxes.characters) {
+    const QRectF both = box.intersected(diagram);
+    EXPECT_FALSE(both.width() > 0.1 && both.height() > 0.1)
+        << QString(ch).toStdString() << " lies under the diagram";
+  }
+  EXPECT_LT(boxes.characters[3].second.right(), diagram.left() + 0.1);  // "：" before it
+  EXPECT_GT(boxes.characters[4].second.left(), diagram.right() - 0.1);  // "最" after it
 }
 
 // Seven shells crowd the diagram: all its texts are set smaller.
@@ -125,7 +149,7 @@ TEST_F(ShellDiagramWriterTest, ShellsEndAtTheFirstEmptyBox) {
   insert();
   EXPECT_EQ(groupedNames(), expectedNames(1));
   EXPECT_EQ(textOf(u"第一层N"_s), u"2@9"_s);
-  document().shapes().item(1).remove();
+  drawnShapes().item(1).remove();
 
   w.Tx2.setText(u" "_s);
   w.Tx3.setText(u"x"_s);
@@ -138,7 +162,7 @@ TEST_F(ShellDiagramWriterTest, ShellsEndAtTheFirstEmptyBox) {
 TEST_F(ShellDiagramWriterTest, NoShellsNoDiagram) {
   window().Tx1.setText(QString());
   insert();
-  EXPECT_EQ(document().shapes().count(), 0);
+  EXPECT_EQ(drawnShapes().count(), 0);
   EXPECT_EQ(dumped(), QString());
 }
 
@@ -149,7 +173,7 @@ TEST_F(ShellDiagramWriterTest, NoShellsNoDiagram) {
 TEST_F(ShellDiagramWriterTest, TheDiagramIsDrawnAsATextbookDrawsIt) {
   window().Txz.setText(u"17"_s);
   insert();
-  const word::Shape items = document().shapes().item(1).groupItems();
+  const word::Shape items = drawnShapes().item(1).groupItems();
   const auto item = [&](const QString& name) {
     return word::Shape(items.object(u"Item"_s, {name}));
   };
@@ -202,7 +226,7 @@ TEST_F(ShellDiagramWriterTest, AMissingTemplateIsReported) {
   tavoYZ& w = window();
   insert();
   EXPECT_EQ(prompts().size(), 1);
-  EXPECT_EQ(document().shapes().count(), 0);
+  EXPECT_EQ(drawnShapes().count(), 0);
   EXPECT_EQ(shell::find<tavoYZ>(), &w);
 }
 
@@ -229,7 +253,7 @@ TEST_F(ShellDiagramWriterTest, AFailureHalfWayLeavesWhatWasWritten) {
   window().Txz.setText(u"11"_s);
   insert();
   EXPECT_EQ(prompts().size(), 1);
-  const word::Shapes shapes = document().shapes();
+  const word::Shapes shapes = drawnShapes();
   ASSERT_EQ(shapes.count(), 7);
   for (int i = 1; i <= 7; ++i) EXPECT_NE(shapes.item(i).type(), 6) << i;
   const auto text = [&](const QString& name) {
@@ -256,7 +280,8 @@ TEST_P(WritersBothWays, SodiumIsDrawnAndTyped) {
   w.Option1(1).setValue(true);
   w.Txz1.setText(u"11"_s);
   insert();
-  EXPECT_EQ(dumped().section(u'\n', 0, 0), u"\" Na [Ne]3s\" {sup}\"1\""_s);
+  // The diagram, taken out of the line above, had its line's characters centred on it.
+  EXPECT_EQ(dumped().section(u'\n', 0, 0), u"¶{base=1} \" Na [Ne]3s\" {sup}\"1\""_s);
   EXPECT_TRUE(prompts().isEmpty());
 }
 

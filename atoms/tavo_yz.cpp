@@ -242,6 +242,10 @@ void tavoYZ::Option4_Click(int index) {
   Frame1.setVisible(index != 0);
   if (index == 1) Frame3.raise();
   if (index == 2) Frame7.raise();
+  // The window is about one element: the configuration panel takes up the charge the diagram
+  // panel was given, rather than showing (and writing) the one it held before. Its change
+  // handler passes the same text back to the diagram panel, which is then left as it is.
+  if (index != 0 && !Txz.Text().isEmpty()) Txz1.setText(Txz.Text());
 }
 
 void tavoYZ::Option1_Click() {

@@ -245,7 +245,7 @@ TEST_F(TavoYZTest, ConfigurationFollowsChargeAndForm) {
   EXPECT_EQ(w.ZF.Caption(), u"氮"_s);
   w.Txz1.setText(u"88"_s);
   w.Option1(1).setValue(true);
-  EXPECT_EQ(w.Text1.Text(), u"[Kr]4d104f145s25p65d106s26p67s2"_s);
+  EXPECT_EQ(w.Text1.Text(), u"[Rn]7s2"_s);
 }
 
 }  // namespace

@@ -70,6 +70,32 @@ TEST_F(TypeConfigurationTest, FormsAreTypedWithTheirCountsRaised) {
   EXPECT_TRUE(prompts().isEmpty());
 }
 
+// The charge given on the diagram panel is the element whose configuration comes up and is
+// written, by its box or by its scroll bar; the shell boxes keep the user's edits.
+TEST_F(TypeConfigurationTest, TheConfigurationPanelTakesUpTheDiagramsElement) {
+  tavoYZ& w = window();
+  w.Txz.setText(u"17"_s);
+  w.Tx3.setText(u"x"_s);
+  w.Option4(1).setValue(true);
+  EXPECT_EQ(w.Txz1.Text(), u"17"_s);
+  EXPECT_EQ(w.Text1.Text(), u"1s22s22p63s23p5"_s);
+  EXPECT_EQ(w.Tx3.Text(), u"x"_s);
+  insert();
+  EXPECT_EQ(dumped(), typed(u" Cl 1s{2}2s{2}2p{6}3s{2}3p{5}"_s));
+
+  w.Option4(0).setValue(true);
+  w.VScD.setValue(104 - 26);
+  w.Option4(1).setValue(true);
+  EXPECT_EQ(w.Txz1.Text(), u"26"_s);
+  EXPECT_EQ(w.Text1.Text(), u"1s22s22p63s23p63d64s2"_s);
+  // An emptied diagram box leaves the configuration panel as it was.
+  w.Option4(0).setValue(true);
+  w.Txz.setText(QString());
+  w.Option4(1).setValue(true);
+  EXPECT_EQ(w.Txz1.Text(), u"26"_s);
+  EXPECT_TRUE(prompts().isEmpty());
+}
+
 TEST_F(TypeConfigurationTest, PrefixIsTheSymbolTheNumberTheNameOrNothing) {
   const struct {
     QString charge;

@@ -3,7 +3,6 @@
 #include "drop/drop_placement.h"
 #include "drop/shape_dr.h"
 #include "engine/shared_state.h"
-#include "engine/word_step.h"
 #include "platform/desktop/desktop.h"
 #include "platform/forms/form_registry.h"
 
@@ -25,15 +24,19 @@ void StartDrop(const DropRequest& request) {
   window->Image1.setStretch(false);
   window->Image1.setPicture(request.preview);
   window->sizePreview(zoom);
+  if (request.windowLessTwips) {
+    window->Move(window->Left(), window->Top(), window->Width() - request.windowLessTwips,
+                 window->Height() - request.windowLessTwips);
+  }
   const QPoint corner = followCorner(desktop::cursor().pos());
   window->Move(corner.x(), corner.y());
 
-  engine::step(engine::ignoreError, [&] { s.WordApp.setScreenUpdating(false); });
-  engine::step(engine::ignoreError, [&] {
-    s.WordApp.activeWindow().run(QStringLiteral("ScrollIntoView"),
-                                 {word::Variant(s.WordApp.selection().range().dispatch()), false});
-  });
-  engine::step(engine::ignoreError, [&] { s.WordApp.setScreenUpdating(true); });
+  // A failure here escapes too, before the drop window shows: a drop into a document whose
+  // insertion point cannot be brought into view would land out of the user's sight.
+  s.WordApp.setScreenUpdating(false);
+  s.WordApp.activeWindow().run(QStringLiteral("ScrollIntoView"),
+                               {word::Variant(s.WordApp.selection().range().dispatch()), false});
+  s.WordApp.setScreenUpdating(true);
 
   window->Show();
   s.DropUseUserTemplate = request.userTemplate ? -1 : 0;

@@ -16,13 +16,17 @@ struct DropRequest {
   // The palette's window name when it hides itself during the drop (the drop window shows it
   // again at its end); empty when it parks itself off-screen.
   QString callerName;
+  // How much narrower and shorter than its preview the drop window is (twips).
+  int windowLessTwips = 0;
 };
 
 // Starts a drop: writes the drop parameters, shows the preview at Word's zoom in the drop
 // window at the pointer, brings the insertion point into view, and hides the calling window by
-// its name. The coordinate window writes its curve flag and base line after this call. When
-// Word's zoom cannot be read (no document open, Word gone) its error escapes, with only the
-// drop parameters written: no window is shown or hidden.
+// its name. The coordinate window writes its curve flag and base line after this call. A
+// failure of the word processor (no document open, Word gone, the insertion point not brought
+// into view) escapes with the drop parameters written, the drop window not shown and the
+// caller not hidden. The drop window and its key tips may be loaded by then, and screen updating
+// left off: the caller's failure path unloads them and switches it on again.
 void StartDrop(const DropRequest& request);
 
 }  // namespace drop

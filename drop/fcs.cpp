@@ -141,6 +141,19 @@ QImage tipPicture(const QString& kind) {
 }
 
 constexpr double kFontSize = 9;
+// The texts the eye should find first stand out in bold Song: the titles, the keys, the scale
+// keys and the arrowhead keys.
+const QString kStrongFont = QStringLiteral("宋体");
+bool isStrongLine(const QString& text) {
+  static const QStringList strong = {QStringLiteral("操作提示"), QStringLiteral("9(标准)/-(微调)"),
+                                     QStringLiteral("0(标准)/+(微调)"), QStringLiteral("Backspace"),
+                                     QStringLiteral("按下< 或 > 给线加箭头连按切换箭头类型")};
+  return strong.contains(text);
+}
+void makeStrong(forms::Label& label) {
+  label.setFontName(kStrongFont);
+  label.setFontBold(true);
+}
 constexpr int kCellLeft = 600;  // where a row's first picture or legend stands
 constexpr int kWidestCell = 660;
 constexpr int kPictureRowHeight = 300;  // a 16-pixel picture and room round it
@@ -171,8 +184,7 @@ fcs::fcs() : Timer1(desktop::timers().createTimer([this] { Timer1_Timer(); })) {
         auto* label = new forms::Label(&panel);  // the panel owns its groups and texts
         label->setFontSize(kFontSize);
         const QString caption = QString::fromUtf8(text);
-        const bool title = &g == &groups.front() && text == g.lines.front();
-        label->setFontBold(title);
+        if (isStrongLine(caption)) makeStrong(*label);
         if (!*g.caption && &g != &groups.front()) {  // the note in a light-yellow box
           label->setBackStyle(forms::Label::kOpaque);
           label->setBackColor(0xC0FFFF);
@@ -218,7 +230,7 @@ fcs::fcs() : Timer1(desktop::timers().createTimer([this] { Timer1_Timer(); })) {
             } else {
               auto* legend = new forms::Label(box);
               legend->setFontSize(kFontSize);
-              legend->setFontBold(true);
+              makeStrong(*legend);
               legend->setCaption(cells[i]);
               legend->Move(left, y, spacing, kLineHeight);
               legend->show();

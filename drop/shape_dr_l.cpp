@@ -13,6 +13,7 @@
 #include "engine/autotext_insertion.h"
 #include "engine/drawing_helpers.h"
 #include "engine/entry_preview.h"
+#include "engine/label_box.h"
 #include "engine/shared_state.h"
 #include "engine/word_error.h"
 #include "engine/word_step.h"
@@ -69,29 +70,6 @@ void addRows(std::vector<BondPlacement>& out, const BondRow* rows, int count,
     if (order < 1 || order > 3) continue;
     const auto& o = rows[i].orders[order - 1];
     out.push_back({QString::fromLatin1(o.entry), o.left, o.afterLabel, o.top});
-  }
-}
-
-// Types the group text: digits lowered (a "0" too when it follows a lowered digit, so that
-// "C10" gets the count 10), "+" and "-" raised as full-width signs, the rest plain.
-void typeGroupText(const word::Selection& sel, const QString& text) {
-  bool afterCount = false;
-  for (const QChar c : text) {
-    const bool digit = c > u'0' && c <= u'9';
-    if (digit || (c == u'0' && afterCount)) {
-      step(ignoreError, [&] { sel.font().setSubscript(true); });
-      sel.typeText(QString(c));
-      step(ignoreError, [&] { sel.font().setSubscript(false); });
-      afterCount = true;
-    } else if (c == u'+' || c == u'-') {
-      step(ignoreError, [&] { sel.font().setSuperscript(true); });
-      sel.typeText(c == u'+' ? QStringLiteral("＋") : QStringLiteral("－"));
-      step(ignoreError, [&] { sel.font().setSuperscript(false); });
-      afterCount = false;
-    } else {
-      sel.typeText(QString(c));
-      afterCount = false;
-    }
   }
 }
 
@@ -247,7 +225,7 @@ void shapeDrL::placeGroup() {
     if (s.ChemFontSize == 0) s.ChemFontSize = 10;
     sel.font().setSize(s.ChemFontSize);
     sel.font().setName(s.ChemFontName);
-    typeGroupText(sel, text);
+    engine::TypeLabelText(sel, text);
     label.setHeight(kLabelHeight);
     GroupShapeName = kNamePrefix + QString::number(number);
     label.setName(GroupShapeName);

@@ -11,6 +11,7 @@
 #include "drop/fcs.h"
 #include "drop/shape_keys.h"
 #include "engine/shared_state.h"
+#include "platform/forms/label.h"
 #include "platform/word/base/constants.h"
 
 using namespace Qt::StringLiterals;
@@ -280,6 +281,31 @@ TEST_F(ShapeDrTest, LoadPrintsLayoutWithPageBoundariesAndShowsTips) {
   auto* tips = forms.registry().find(u"fcs"_s);
   ASSERT_NE(tips, nullptr);
   EXPECT_EQ(desktop.windows.alphaOf(tips), 150);
+}
+
+// The titles, the keys, the scale keys and the arrowhead keys of both panels stand out in bold
+// Song; every other text is plain.
+TEST_F(ShapeDrTest, KeyTipsStandOutInBoldSong) {
+  dropWindow();
+  auto* tips = forms.registry().find(u"fcs"_s);
+  ASSERT_NE(tips, nullptr);
+  const QStringList strong =
+      u"操作提示 1 2 3 4 5 6 7 8 < > PgDn PgUp Backspace 9(标准)/-(微调) 0(标准)/+(微调)"_s.split(
+          u' ') +
+      QStringList{u"按下< 或 > 给线加箭头连按切换箭头类型"_s};
+  QStringList found;
+  for (const forms::Label* label : tips->findChildren<forms::Label*>()) {
+    const QString text = label->Caption();
+    SCOPED_TRACE(text.toStdString());
+    const bool expected = strong.contains(text);
+    EXPECT_EQ(label->FontBold(), expected);
+    if (expected) {
+      EXPECT_EQ(label->FontName(), u"宋体"_s);
+      EXPECT_EQ(label->FontSize(), 9);
+      found << text;
+    }
+  }
+  for (const QString& text : strong) EXPECT_TRUE(found.contains(text)) << text.toStdString();
 }
 
 TEST_F(ShapeDrTest, TipFlagsDecideWhetherAndHowTheTipsShow) {

@@ -25,6 +25,17 @@ void withUsersClipboard(const std::function<void()>& move) {
   users.restore();
 }
 
+// Moves the selected drawing in line with the text where `caret` stood, the paragraph's
+// characters centred on the line.
+void moveInLine(const SavedCaret& caret) {
+  const word::Selection sel = selection();
+  sel.shapeRange().setWrapType(word::wdWrapInline);
+  sel.cut();
+  RestoreCaret(caret);
+  sel.paragraphs().setBaseLineAlignment(word::wdBaselineAlignCenter);
+  sel.paste();
+}
+
 }  // namespace inline_placement
 
 // The objects fetched only to be read from go ahead of the first read (a
@@ -56,19 +67,21 @@ void PasteAsInlinePicture(const SavedCaret& caret) {
       sel.pasteSpecial(word::wdPasteMetafilePicture, word::wdInLine);
       sel.paragraphs().setBaseLineAlignment(word::wdBaselineAlignCenter);
     } else {
-      sel.shapeRange().setWrapType(word::wdWrapInline);
-      sel.cut();
-      RestoreCaret(caret);
-      sel.paragraphs().setBaseLineAlignment(word::wdBaselineAlignCenter);
-      sel.paste();
+      inline_placement::moveInLine(caret);
     }
   });
+}
+
+void SetInLine(const SavedCaret& caret) {
+  inline_placement::withUsersClipboard([&] { inline_placement::moveInLine(caret); });
 }
 
 void EmbedAsWordPicture(const SavedCaret& caret) {
   inline_placement::withUsersClipboard([&] {
     const word::Application& app = shared().WordApp;
-    app.selection().shapeRange().group().select();
+    // A single shape goes in as it is: there is nothing to group.
+    const word::Shape selected = app.selection().shapeRange();
+    if (selected.count() > 1) selected.group().select();
     app.selection().cut();
     RestoreCaret(caret);
     app.selection().inlineShapes().addDrawing();  // opens the drawing for editing

@@ -20,6 +20,11 @@ void RestoreCaret(const SavedCaret& caret);
 // also when the move fails.
 void PasteAsInlinePicture(const SavedCaret& caret);
 
+// Sets the selected drawing in line with the text where `caret` stood, so that it takes its
+// room on the line and covers no text before or after it; the paragraph's characters centred on
+// the line. The user's clipboard is kept as PasteAsInlinePicture keeps it.
+void SetInLine(const SavedCaret& caret);
+
 // Groups the selected shapes and sets the group where `caret` stood as an embedded drawing that
 // the user can open and edit; the paragraph's characters centred on the line. The user's
 // clipboard is kept as PasteAsInlinePicture keeps it.

@@ -11,9 +11,7 @@ namespace {
 
 // Colours are stored as the decimal text of the signed 32-bit number: system colours are
 // negative.
-desktop::ColorRef vokColor(const QString& key, desktop::ColorRef def) {
-  return desktop::ColorRef(vokLong(key, int(def)));
-}
+desktop::ColorRef vokColor(const QString& key) { return desktop::ColorRef(vokLong(key)); }
 
 // Screen fractions round to the nearest twip, halves to the even one.
 int roundHalfEven(double twips) { return int(std::nearbyint(twips)); }
@@ -27,20 +25,20 @@ int InputWindowWidth(int width) {
 InputWindowSettings readInputWindowSettings() {
   const desktop::ScreenMetrics& screen = desktop::screen();
   InputWindowSettings s;
-  s.fontName = vokText(QStringLiteral("Tefont"), QStringLiteral("Times New Roman"));
-  s.fontSize = vokInt(QStringLiteral("Tefontsize"), 11);
-  s.appearance = vokInt(QStringLiteral("TeAppearance"), 1);
+  s.fontName = vokTextOrDefault(QStringLiteral("Tefont"));
+  s.fontSize = vokInt(QStringLiteral("Tefontsize"));
+  s.appearance = vokInt(QStringLiteral("TeAppearance"));
   // The line is flat (0) or three-dimensional (1); any other number is as good as none.
   if (s.appearance != 0) s.appearance = 1;
-  s.bold = vokBool(QStringLiteral("TefontCT"), false);
-  s.foreColor = vokColor(QStringLiteral("TeforColor"), 0);
-  s.backColor = vokColor(QStringLiteral("TeforBacColor"), 0xFFFFFF);
+  s.bold = vokBool(QStringLiteral("TefontCT"));
+  s.foreColor = vokColor(QStringLiteral("TeforColor"));
+  s.backColor = vokColor(QStringLiteral("TeforBacColor"));
   s.width = InputWindowWidth(
-      vokLong(QStringLiteral("WZwidth"), roundHalfEven(screen.screenWidthTwips() * 0.75)));
-  s.suggestionRow = vokBool(QStringLiteral("Fcs_NY"), true);
-  s.left =
-      vokLong(QStringLiteral("WZleft"), roundHalfEven((screen.screenWidthTwips() - s.width) / 2.0));
-  s.top = vokLong(QStringLiteral("WZtop"), screen.screenHeightTwips() - 1888);
+      vokPlace(QStringLiteral("WZwidth"), roundHalfEven(screen.screenWidthTwips() * 0.75)));
+  s.suggestionRow = vokBool(QStringLiteral("Fcs_NY"));
+  s.left = vokPlace(QStringLiteral("WZleft"),
+                    roundHalfEven((screen.screenWidthTwips() - s.width) / 2.0));
+  s.top = vokPlace(QStringLiteral("WZtop"), screen.screenHeightTwips() - 1888);
   return s;
 }
 

@@ -5,10 +5,7 @@
 
 namespace engine {
 
-QString downloadAddress() {
-  return vokText(QStringLiteral("DownloadAddress"),
-                 QStringLiteral("https://corvane.example.net/download"));
-}
+QString downloadAddress() { return vokTextOrDefault(QStringLiteral("DownloadAddress")); }
 
 int showMessage(const QString& text, int buttons) {
   return desktop::MsgBox(text, buttons, QStringLiteral("Corvane"));

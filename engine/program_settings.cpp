@@ -1,7 +1,10 @@
 #include "engine/program_settings.h"
 
+#include <QHash>
+
 #include "engine/shared_state.h"
 #include "platform/settings/settings_store.h"
+#include "platform/settings/vb_convert.h"
 
 namespace engine {
 namespace {
@@ -9,26 +12,93 @@ namespace {
 const QString kApp = QStringLiteral("Corvane");
 const QString kSection = QStringLiteral("VOK");
 
+struct SettingDefault {
+  const char* key;
+  const char* value;  // as stored
+};
+
+// Every setting read with a fixed default. Window places are not here: theirs follows the screen.
+constexpr SettingDefault kDefaults[] = {
+    // Hint windows, their scrolling, translucency.
+    {"F1A", "True"},
+    {"ShiftA", "True"},
+    {"CtrlA", "True"},
+    {"AltA", "True"},
+    {"IntervalD", "100"},
+    {"formTM", "False"},
+    // Typing rules of the input line.
+    {"Yindaoxian", "True"},
+    {"ABCDgeshiH", "True"},
+    {"CapsLocKn", "False"},
+    {"SO42", "0"},
+    {"fytj_IL", "True"},
+    {"Fcs_NY", "True"},
+    // The input line's look.
+    {"Tefont", "Times New Roman"},
+    {"Tefontsize", "11"},
+    {"TeAppearance", "1"},
+    {"TefontCT", "False"},
+    {"TeforColor", "0"},
+    {"TeforBacColor", "16777215"},
+    // Start, the recent files, minimizing, the add-in.
+    {"DocOpen", "False"},
+    {"CreatDoc", "False"},
+    {"WorkDocZj", "4"},
+    {"WordMsgon", "False"},
+    {"WordMsg", "0"},
+    {"Load_hx", "0"},
+    // Answer marking: answers in green; green, red and blue also taken for answers.
+    {"Hidshow", "False"},
+    {"TkFontName", "宋体"},
+    {"TkFontSize", "8"},
+    {"TkColor", "32768"},
+    {"TkColorH1", "32768"},
+    {"TkColorH2", "16711680"},
+    {"TkColorH3", "255"},
+    {"DownloadAddress", "https://corvane.example.net/download"},
+};
+
+const QHash<QString, QString>& defaults() {
+  static const QHash<QString, QString> table = [] {
+    QHash<QString, QString> t;
+    for (const SettingDefault& d : kDefaults) {
+      t.insert(QString::fromLatin1(d.key), QString::fromUtf8(d.value));
+    }
+    return t;
+  }();
+  return table;
+}
+
 }  // namespace
 
-QString vokText(const QString& key, const QString& def) {
-  return settings::userStore().get(kApp, kSection, key, def);
+QString vokDefault(const QString& key) { return defaults().value(key); }
+
+QString vokText(const QString& key) { return settings::userStore().get(kApp, kSection, key, {}); }
+
+QString vokTextOrDefault(const QString& key) {
+  return settings::userStore().get(kApp, kSection, key, vokDefault(key));
 }
 
-int vokInt(const QString& key, int def) {
-  return settings::userStore().getInt(kApp, kSection, key, def);
+bool vokBool(const QString& key) {
+  return settings::userStore().getBool(kApp, kSection, key,
+                                       vb::CBool(vokDefault(key)).value_or(false));
 }
 
-int vokLong(const QString& key, int def) {
-  return settings::userStore().getLong(kApp, kSection, key, def);
+int vokInt(const QString& key) {
+  return settings::userStore().getInt(kApp, kSection, key, vb::CInt(vokDefault(key)).value_or(0));
 }
 
-double vokDouble(const QString& key, double def) {
-  return settings::userStore().getDouble(kApp, kSection, key, def);
+int vokLong(const QString& key) {
+  return settings::userStore().getLong(kApp, kSection, key, vb::CLng(vokDefault(key)).value_or(0));
 }
 
-bool vokBool(const QString& key, bool def) {
-  return settings::userStore().getBool(kApp, kSection, key, def);
+double vokDouble(const QString& key) {
+  return settings::userStore().getDouble(kApp, kSection, key,
+                                         vb::CDbl(vokDefault(key)).value_or(0));
+}
+
+int vokPlace(const QString& key, int screenDefault) {
+  return settings::userStore().getLong(kApp, kSection, key, screenDefault);
 }
 
 void saveVok(const QString& key, const QString& value) {
@@ -43,11 +113,11 @@ void saveVok(const QString& key, int value) { saveVok(key, QString::number(value
 
 void ReadStartSwitches() {
   SharedState& s = shared();
-  s.ShowF1Hint = vokBool(QStringLiteral("F1A"), true);
-  s.ShowShiftHint = vokBool(QStringLiteral("ShiftA"), true);
-  s.ShowCtrlHint = vokBool(QStringLiteral("CtrlA"), true);
-  s.ShowAltHint = vokBool(QStringLiteral("AltA"), true);
-  s.TransparentWindows = vokBool(QStringLiteral("formTM"), false);
+  s.ShowF1Hint = vokBool(QStringLiteral("F1A"));
+  s.ShowShiftHint = vokBool(QStringLiteral("ShiftA"));
+  s.ShowCtrlHint = vokBool(QStringLiteral("CtrlA"));
+  s.ShowAltHint = vokBool(QStringLiteral("AltA"));
+  s.TransparentWindows = vokBool(QStringLiteral("formTM"));
 }
 
 }  // namespace engine

@@ -60,9 +60,38 @@ TEST_F(ProgramSettingsTest, ValuesAreStoredAsText) {
   saveVok(u"WordMsg"_s, 7);
   EXPECT_EQ(vokText(u"DocOpen"_s), u"True"_s);
   EXPECT_EQ(vokText(u"WordMsg"_s), u"7"_s);
-  EXPECT_TRUE(vokBool(u"DocOpen"_s, false));
-  EXPECT_EQ(vokInt(u"WordMsg"_s, 0), 7);
-  EXPECT_EQ(vokInt(u"Missing"_s, 4), 4);
+  EXPECT_TRUE(vokBool(u"DocOpen"_s));
+  EXPECT_EQ(vokInt(u"WordMsg"_s), 7);
+}
+
+// A value not stored, or stored as text that does not convert, reads as the one default of the
+// table, whichever reader asks; the raw text stays empty for a value never stored.
+TEST_F(ProgramSettingsTest, EveryReaderGetsTheTableDefault) {
+  const auto storeOnly = [](const QString& key, const char* text) {
+    settings::userStore().remove(u"Corvane"_s, u"VOK"_s);
+    if (text) saveVok(key, QString::fromLatin1(text));
+  };
+  const struct {
+    const char* stored;  // nullptr: nothing stored
+    bool capsLock;
+    int recentFiles;
+    int interval;
+  } cases[] = {{nullptr, false, 4, 100}, {"x", false, 4, 100}, {"True", true, -1, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "(none)");
+    storeOnly(u"CapsLocKn"_s, c.stored);
+    EXPECT_EQ(vokBool(u"CapsLocKn"_s), c.capsLock);
+    storeOnly(u"WorkDocZj"_s, c.stored);
+    EXPECT_EQ(vokInt(u"WorkDocZj"_s), c.recentFiles);
+    storeOnly(u"IntervalD"_s, c.stored);
+    EXPECT_EQ(vokInt(u"IntervalD"_s), c.interval);
+    EXPECT_EQ(vokText(u"IntervalD"_s), c.stored ? QString::fromLatin1(c.stored) : QString());
+  }
+  storeOnly(u"Tefont"_s, nullptr);
+  EXPECT_EQ(vokTextOrDefault(u"Tefont"_s), u"Times New Roman"_s);
+  EXPECT_TRUE(vokBool(u"Fcs_NY"_s));
+  EXPECT_EQ(vokDefault(u"NoSuchSetting"_s), QString());
+  EXPECT_EQ(vokPlace(u"WZleft"_s, 1234), 1234) << "a place not stored follows the screen";
 }
 
 }  // namespace

@@ -77,9 +77,10 @@ class WordhostWord : public WordUnderTest {
     app.documents().add();
   }
   int startCount() const override { return registry_.starts; }
-  // What the document holds, read back from a copy saved by the word processor.
+  // What the document holds, read back from a copy saved by the word processor; each dump
+  // has a file of its own, since a document keeps the name it was saved under.
   QString dump(const word::Document& doc) override {
-    const QString path = folder_.filePath(u"dumped.docx"_s);
+    const QString path = folder_.filePath(u"dumped-%1.docx"_s.arg(++dumps_));
     doc.saveAs(path);
     return word::dump(*word::docx::openDocx(path, word::model::ListGalleries()));
   }
@@ -106,6 +107,7 @@ class WordhostWord : public WordUnderTest {
                                                "CORVANE_CONFIG_DIR"};
   std::vector<QByteArray> saved_;
   QTemporaryDir folder_;
+  int dumps_ = 0;
   CountingRegistry registry_;
 };
 

@@ -268,5 +268,33 @@ TEST_F(WorksheetPdfTest, SignsAndTheirTextsStandWhereTheSignIs) {
   EXPECT_LT(minus->box.bottom(), e->box.bottom() - 3);
 }
 
+// Another word processor shows every condition text whole, on its one line:
+// the boxes that hold them are sized by our metrics, and a text it measures
+// a little wider must not break there and lose its end.
+TEST_F(WorksheetPdfTest, EveryConditionTextIsShownWhole) {
+  const QString texts[][2] = {
+      {u"MnO2"_s, u"△"_s},     {u"高温"_s, {}},           {u"催化剂"_s, u"加热"_s},
+      {u"点燃"_s, {}},         {{}, u"通电"_s},           {u"高温高压"_s, u"催化剂"_s},
+      {u"Fe2O3"_s, u"高温"_s}, {u"浓H2SO4"_s, u"170℃"_s}, {u"Ni"_s, u"△"_s},
+      {u"光照"_s, {}},         {u"MnO2"_s, {}},           {u"Cu/Ag"_s, u"△"_s},
+  };
+  const QString signs[] = {u"＝＝"_s, u"＝＞"_s, u"＜＞"_s};
+  QStringList expected;
+  int n = 0;
+  for (const auto& t : texts) {
+    const QString& sign = signs[n++ % 3];
+    writeLine(u"A["_s + t[0] + sign + t[1] + u"]B"_s);
+    for (const QString& text : t) {
+      if (!text.isEmpty()) expected << text;
+    }
+  }
+  QString text = run(u"pdftotext"_s, {savedPdf(), u"-"_s});
+  text.remove(QRegularExpression(u"\\s+"_s));
+  for (const QString& piece : expected) {
+    EXPECT_TRUE(text.contains(piece))
+        << piece.toStdString() << " is not shown whole in " << text.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -29,8 +29,10 @@ class LookBack {
       return target_.SuggestQuery.size() < n ? QString() : target_.SuggestQuery.right(n);
     engine::ChemTextBox& line = target_.line;
     const int caret = line.selStart();
-    if (caret < n) return {};
+    // Dropped first, also where too little stands before the caret: the selection is kept at
+    // the start of the line as everywhere else.
     line.setSelStart(caret);
+    if (caret < n) return {};
     return line.text().mid(caret - n, n);
   }
 

@@ -68,6 +68,8 @@ TEST(KeyRulesTest, CharacterRules) {
       {"exponent in the query", u"|", u"1E", u"-", u"|", u"1e－", u"", QueryEdited},
       {"minus after a query", u"E|", u"1", u"-", u"E|", u"1", u"－", Pass},
       {"a selection is dropped", u"a‹bc›", u"", u",", u"a，|bc", u"", u"", Consumed},
+      {"a selection at the start is dropped", u"‹bc›", u"", u",", u"，|bc", u"", u"", Consumed},
+      {"a selection at the start before a sign", u"‹bc›", u"", u".", u"．|bc", u"", u"", Consumed},
       {"unit", u"Mo|", u"", u"l", u"mol|", u"", u"", Consumed},
       {"no unit", u"x|", u"", u"l", u"x|", u"", u"l", Pass},
       {"unit in the query", u"|", u"kJ", u"M", u"|", u"kJ·mol^(－1)", u"", QueryEdited},

@@ -83,6 +83,21 @@ void SymB::Form_Load() {
     Move(input->Left() + input->Width() / 2 - Width() / 2, input->Top() - sym_b::kAboveInputWindow);
   }
   Timer1->start(sym_b::kFollowMs);
+  // Never a strip of empty cells: the user sees characters to pick at once.
+  showLastShown();
+}
+
+void SymB::showLastShown() {
+  if (!SysBOp.contains(CurrentCategory)) {
+    SysBOp(0).setValue(true);  // its click shows the first page
+    return;
+  }
+  {
+    const QSignalBlocker quiet(SysBOp(CurrentCategory));
+    SysBOp(CurrentCategory).setValue(true);
+  }
+  SymbolPosition = SymbolPosition > 0 ? (SymbolPosition - 1) / kLabelCount * kLabelCount : 0;
+  showPage();
 }
 
 // Only an input window that is open is followed: the timer never creates one.
@@ -96,6 +111,7 @@ void SymB::Timer1_Timer() {
 }
 
 void SymB::SysBOp_Click(int index) {
+  CurrentCategory = index;
   SymbolPosition = 0;
   CurrentSymbols = symbolCategory(index);
   showPage();

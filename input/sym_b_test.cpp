@@ -17,6 +17,7 @@ namespace sym_b_test {
 class SymBTest : public InputTest {
  protected:
   SymBTest() {
+    SymB::CurrentCategory = -1;
     SymB::CurrentSymbols.clear();
     SymB::SymbolPosition = 0;
     SymB::HoverIndex = 0;
@@ -95,14 +96,15 @@ TEST_F(SymBTest, CategoriesAndTheirPages) {
   EXPECT_EQ(w.SymBLb(20).Caption(), u"＼"_s);
 }
 
-// The category and page outlive the palette: opened again it starts blank, and "→" goes on
-// after the page last shown.
-TEST_F(SymBTest, ReopenedPaletteGoesOnAfterThePageLastShown) {
+// The palette never opens on empty cells: the first time on the first category, after that on
+// the category and page last shown, and "→" goes on from there.
+TEST_F(SymBTest, OpensOnTheFirstCategoryThenOnThePageLastShown) {
   {
     SymB& w = palette();
-    EXPECT_EQ(shown(w), page(8, 1, 0));
-    next(w);  // nothing chosen yet: still blank
-    EXPECT_EQ(shown(w), page(8, 1, 0));
+    EXPECT_EQ(shown(w), page(0, 1, 30));
+    EXPECT_TRUE(w.SysBOp(0).Value());
+    next(w);
+    EXPECT_EQ(shown(w), page(0, 31, 46));
     choose(w, 5);
     next(w);
     EXPECT_EQ(shown(w), page(5, 31, 60));
@@ -111,8 +113,8 @@ TEST_F(SymBTest, ReopenedPaletteGoesOnAfterThePageLastShown) {
   }
   EXPECT_EQ(shell::find<SymB>(), nullptr);
   SymB& w = palette();
-  EXPECT_EQ(shown(w), page(8, 1, 0));
-  for (int i = 0; i < 10; ++i) EXPECT_FALSE(w.SysBOp(i).Value());
+  EXPECT_EQ(shown(w), page(5, 31, 60));
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(w.SysBOp(i).Value(), i == 5) << i;
   next(w);
   EXPECT_EQ(shown(w), page(5, 61, 66));
   next(w);
@@ -127,7 +129,8 @@ TEST_F(SymBTest, PressedCharacterGoesInAtTheCaretLosingNothing) {
   line.setText(u"2H2O"_s);
   line.setSelStart(1);
   line.setSelLength(2);
-  press(w, 0);  // blank
+  choose(w, 8);  // a category without characters
+  press(w, 0);   // blank
   EXPECT_EQ(line.Text(), u"2H2O"_s);
   EXPECT_EQ(line.SelStart(), 1);
   EXPECT_EQ(line.SelLength(), 0);

@@ -233,23 +233,23 @@ void TAVO::readSharedSettings() {
   using engine::vokBool;
   using engine::vokInt;
   engine::SharedState& s = engine::shared();
-  s.ShowF1Hint = vokBool(QStringLiteral("F1A"), true);
-  s.ShowShiftHint = vokBool(QStringLiteral("ShiftA"), true);
-  s.ShowCtrlHint = vokBool(QStringLiteral("CtrlA"), true);
-  s.ShowAltHint = vokBool(QStringLiteral("AltA"), true);
-  s.HintScrollInterval = vokInt(QStringLiteral("IntervalD"), 100);
-  s.ChoiceLeaderLine = vokBool(QStringLiteral("Yindaoxian"), true);
-  s.ChoiceOptionFormat = vokBool(QStringLiteral("ABCDgeshiH"), true);
-  s.TransparentWindows = vokBool(QStringLiteral("formTM"), false);
+  s.ShowF1Hint = vokBool(QStringLiteral("F1A"));
+  s.ShowShiftHint = vokBool(QStringLiteral("ShiftA"));
+  s.ShowCtrlHint = vokBool(QStringLiteral("CtrlA"));
+  s.ShowAltHint = vokBool(QStringLiteral("AltA"));
+  s.HintScrollInterval = vokInt(QStringLiteral("IntervalD"));
+  s.ChoiceLeaderLine = vokBool(QStringLiteral("Yindaoxian"));
+  s.ChoiceOptionFormat = vokBool(QStringLiteral("ABCDgeshiH"));
+  s.TransparentWindows = vokBool(QStringLiteral("formTM"));
   s.HelpFile = QDir(engine::wiring().programFolder).filePath(QStringLiteral("Corvane.html"));
   installHelpKey();
-  s.AutoUpperCase = vokBool(QStringLiteral("CapsLocKn"), false);
-  s.StackedIndexMode = vokInt(QStringLiteral("SO42"), 0);
-  s.ConditionAsPicture = vokBool(QStringLiteral("fytj_IL"), true);
+  s.AutoUpperCase = vokBool(QStringLiteral("CapsLocKn"));
+  s.StackedIndexMode = vokInt(QStringLiteral("SO42"));
+  s.ConditionAsPicture = vokBool(QStringLiteral("fytj_IL"));
 }
 
 void TAVO::Form_Activate() {
-  SuggestMode = engine::vokBool(QStringLiteral("Fcs_NY"), true);
+  SuggestMode = engine::vokBool(QStringLiteral("Fcs_NY"));
   try {
     Text1.SetFocus();
   } catch (const forms::ControlError&) {

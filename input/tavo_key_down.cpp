@@ -80,7 +80,10 @@ void TAVO::Text1_KeyDown(int& keyCode, int shift) {
   guarded([&] { font = wordApp().selection().font(); });
   instantScriptKeys(keyCode, shift, font);
   const bool modeOff = InstantScriptMode == 0;
-  if (keyCode == kVkTab && !Text1.Text().isEmpty() && modeOff) choiceLetter();
+  // A pending query is the line's text still being typed: Tab numbers the choice after it.
+  if (keyCode == kVkTab && (!Text1.Text().isEmpty() || !SuggestQuery.isEmpty()) && modeOff) {
+    choiceLetter();
+  }
   if (keyCode == kVkEnter && Text1.Text().isEmpty() && modeOff) paragraphInWord();
   editWordText(keyCode, shift);
   if (keyCode == 'S' && shift == kCtrlAlone) {

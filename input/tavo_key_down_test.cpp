@@ -1,6 +1,8 @@
 // The input line's command keys, driven through real key events.
 #include <QFile>
+#include <QKeySequence>
 #include <QTest>
+#include <algorithm>
 
 #include "engine/shared_state.h"
 #include "input/input_fixture.h"
@@ -192,6 +194,55 @@ TEST_F(TavoKeyDownTest, TabGivesChoiceLetters) {
     press(w, Qt::Key_Tab);
     EXPECT_EQ(w.Text1.Text(), c.after);
     EXPECT_EQ(w.ChoiceLetterCounter, c.counterAfter);
+  }
+}
+
+// With the suggestion row on, the text typed so far waits as a query: Tab puts it into the line
+// and numbers the choice after it, and the next Tab moves the letter on, as without the row.
+TEST_F(TavoKeyDownTest, TabGivesChoiceLettersWithTheSuggestionRowOn) {
+  TAVO& w = shown();
+  w.SuggestMode = true;
+  w.ChoiceLetterCounter = u"0"_s;
+  QTest::keyClicks(&w.Text1, u"ab"_s);
+  ASSERT_EQ(w.SuggestQuery, u"ab"_s);
+  press(w, Qt::Key_Tab);
+  EXPECT_EQ(w.Text1.Text(), u"ab  A．"_s);
+  EXPECT_EQ(w.SuggestQuery, QString());
+  press(w, Qt::Key_Tab);
+  EXPECT_EQ(w.Text1.Text(), u"ab  B．"_s);
+  EXPECT_EQ(w.SuggestQuery, QString()) << "Tab is no character of a query";
+  EXPECT_EQ(w.ChoiceLetterCounter, u"2"_s);
+}
+
+// Ctrl with a letter types a control code, which is no character: neither the line nor the
+// query takes it, with the suggestion row on or off, so Space and Enter never bring one into
+// the document.
+TEST_F(TavoKeyDownTest, ControlCodesNeverReachTheLineOrTheDocument) {
+  TAVO& w = shown();
+  const word::Document doc = wordProcessor->running().activeDocument();
+  doc.saveAs(inFolder(u"paper.docx"_s));
+  const auto controlIn = [](const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() < 0x20 && c != u'\n'; });
+  };
+  for (const bool suggestions : {true, false}) {
+    for (const Qt::Key letter :
+         {Qt::Key_S, Qt::Key_Z, Qt::Key_A, Qt::Key_N, Qt::Key_B, Qt::Key_D, Qt::Key_Q}) {
+      SCOPED_TRACE(QStringLiteral("row %1, Ctrl+%2")
+                       .arg(suggestions ? u"on"_s : u"off"_s)
+                       .arg(QKeySequence(letter).toString())
+                       .toStdString());
+      w.SuggestMode = suggestions;
+      QTest::keyClicks(&w.Text1, u"x"_s);
+      press(w, letter, Qt::ControlModifier);
+      EXPECT_FALSE(controlIn(w.SuggestQuery)) << w.SuggestQuery.toStdString();
+      EXPECT_FALSE(controlIn(w.Text1.Text())) << w.Text1.Text().toStdString();
+      press(w, Qt::Key_Space);
+      press(w, Qt::Key_Return);
+      w.Text1.setText(QString());
+      // The document's dump writes a control code as \u{..}.
+      EXPECT_FALSE(document().contains(u"\\u{"_s)) << document().toStdString();
+    }
   }
 }
 

@@ -46,11 +46,12 @@ void TAVO::ClearSuggestionMatches() {
 namespace input {
 
 // A typed character joins the query instead of the line; Backspace takes the query's last
-// character while there is one.
+// character while there is one. Control codes (Ctrl with a letter, Tab) are no characters: they
+// pass to the line, which types none of them, so they never reach the document.
 void TAVO::SuggestStep(int& keyAscii) {
   const int key = keyAscii;
   hideMatchLabels();
-  if (key != kBackspace && key != kSpace && key != kEsc && key != 0) {
+  if (key != kSpace && isPrintableCode(key)) {
     SuggestQuery += desktop::fromCp936Code(key);
     LabStr(0).setCaption(SuggestQuery);
     keyAscii = 0;

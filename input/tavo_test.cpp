@@ -294,6 +294,33 @@ TEST_F(TavoTest, EnterWritesTheLine) {
   EXPECT_EQ(wordProcessor->running().windowState(), word::wdWindowStateMaximize);
 }
 
+// The settings dialog opened from the window's button and closed without OK leaves typing as
+// it was, with the suggestion row on and off, and stores nothing.
+TEST_F(TavoTest, TheSettingsDialogClosedWithoutOkLeavesTypingAsItWas) {
+  for (const bool suggestions : {true, false}) {
+    SCOPED_TRACE(suggestions ? "row on" : "row off");
+    TAVO& w = input();
+    w.Show();
+    w.SuggestMode = suggestions;
+    const auto typedLine = [&] {
+      w.Text1.setText(QString());
+      QTest::keyClicks(&w.Text1, u"NaOH+HCl=NaCl+H2O "_s);
+      return w.Text1.Text();
+    };
+    const QString before = typedLine();
+    ASSERT_EQ(before.trimmed(), u"NaOH＋HCl＝NaCl＋H2O"_s);
+    Q_EMIT w.picBut1.Click();
+    shell::SetWx* dialog = shell::find<shell::SetWx>();
+    ASSERT_NE(dialog, nullptr);
+    Q_EMIT dialog->Command2.Click();
+    settle();
+    ASSERT_EQ(shell::find<shell::SetWx>(), nullptr);
+    EXPECT_EQ(typedLine(), before);
+    EXPECT_FALSE(engine::shared().AutoUpperCase);
+    EXPECT_EQ(stored(u"CapsLocKn"_s), u"(none)"_s);
+  }
+}
+
 // Dragged by its handle or by its suggestion row with the left button, the window stores where
 // it went, and comes back there when it is created again.
 TEST_F(TavoTest, DraggedByItsHandleOrRowItComesBackWhereItWasLeft) {

@@ -224,7 +224,7 @@ void tavoTJ::Form_Load() {
 void tavoTJ::Form_Activate() {
   engine::SharedState& s = engine::shared();
   if (s.TransparentWindows) desktop::windows().setTranslucent(this, tavo_tj::kTranslucentAlpha);
-  s.ConditionAsPicture = engine::vokBool(QStringLiteral("fytj_IL"), true);
+  s.ConditionAsPicture = engine::vokBool(QStringLiteral("fytj_IL"));
   Check1.setValue(s.ConditionAsPicture ? 1 : 0);
 }
 

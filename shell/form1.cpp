@@ -3,7 +3,6 @@
 #include "engine/palette_commands.h"
 #include "engine/program_settings.h"
 #include "engine/shared_state.h"
-#include "shell/answer_marking.h"
 
 namespace shell {
 namespace {
@@ -52,13 +51,13 @@ Form1::Form1()
 void Form1::Form_Load() {
   PaletteFrame::Form_Load();
   engine::SharedState& s = engine::shared();
-  s.AnswerFontName = engine::vokText(QStringLiteral("TkFontName"), QStringLiteral("宋体"));
-  s.AnswerFontSize = engine::vokInt(QStringLiteral("TkFontSize"), 8);
-  s.AnswerColor = engine::vokDouble(QStringLiteral("TkColor"), kDefaultAnswerColor);
-  s.AnswerColorH1 = engine::vokDouble(QStringLiteral("TkColorH1"), kDefaultAnswerColorH1);
-  s.AnswerColorH2 = engine::vokDouble(QStringLiteral("TkColorH2"), kDefaultAnswerColorH2);
-  s.AnswerColorH3 = engine::vokDouble(QStringLiteral("TkColorH3"), kDefaultAnswerColorH3);
-  s.ShowHiddenAnswers = engine::vokBool(QStringLiteral("Hidshow"), false);
+  s.AnswerFontName = engine::vokTextOrDefault(QStringLiteral("TkFontName"));
+  s.AnswerFontSize = engine::vokInt(QStringLiteral("TkFontSize"));
+  s.AnswerColor = engine::vokDouble(QStringLiteral("TkColor"));
+  s.AnswerColorH1 = engine::vokDouble(QStringLiteral("TkColorH1"));
+  s.AnswerColorH2 = engine::vokDouble(QStringLiteral("TkColorH2"));
+  s.AnswerColorH3 = engine::vokDouble(QStringLiteral("TkColorH3"));
+  s.ShowHiddenAnswers = engine::vokBool(QStringLiteral("Hidshow"));
 }
 
 void Form1::tTPic_Click(int index) {

@@ -170,11 +170,15 @@ void hlp::openFile_Click() {
 }
 
 // The program's regular end. Each step goes on whatever the one before met: the word processor
-// may be gone, or ask about unsaved documents and be told to stay; the closing window ends the
-// program in every case.
+// may be gone, and the closing window then ends the program. A user who cancels the word
+// processor's question about unsaved documents keeps it, and the program stays with it.
 void hlp::tavoEnd_Click() {
-  if (Tools* tools = shell::find<Tools>()) DeleteTrayIcon(*tools);
-  unloadTemplatesAndQuitWord();
+  Tools* tools = shell::find<Tools>();
+  if (tools) DeleteTrayIcon(*tools);
+  if (!unloadTemplatesAndQuitWord()) {
+    if (tools) AddTrayIcon(*tools);
+    return;
+  }
   forms::FormRegistry& windows = forms::registry();
   for (const QString& name : windows.loadedNames()) {
     try {

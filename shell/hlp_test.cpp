@@ -354,8 +354,9 @@ TEST_F(HlpTest, ExitTakesTheProgramOutOfWordClosesItsWindowsAndEndsOnTheSecondTi
 }
 
 // The word processor asks about the changed document itself; told to cancel, it keeps running
-// with the document open, and the program ends all the same.
-TEST_F(HlpTest, ExitLosesNoDocumentWhenTheUserCancelsTheWordProcessorsQuestion) {
+// with the document open and both templates loaded, and the program stays with it: its windows,
+// its icon and no closing window.
+TEST_F(HlpTest, ExitCancelledInTheWordProcessorLeavesEverythingRunning) {
   attachWord();
   const word::Application app = wordProcessor->running();
   app.selection().typeText(u"氢气"_s);
@@ -364,15 +365,20 @@ TEST_F(HlpTest, ExitLosesNoDocumentWhenTheUserCancelsTheWordProcessorsQuestion) 
     ++asked;
     return 2;  // neither save (-1) nor don't save (0): Cancel
   };
-  toolBar();
-  menu().tavoEnd->trigger();
+  Tools& tools = toolBar();
+  hlp& m = menu();
+  const QStringList open = forms.registry().loadedNames();
+  m.tavoEnd->trigger();
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(registry.current()->alive());
   ASSERT_EQ(app.documents().count(), 1);
   EXPECT_TRUE(app.activeDocument().content().text().contains(u"氢气"_s));
   EXPECT_FALSE(app.activeDocument().saved());
-  EXPECT_EQ(forms.registry().loadedNames(), QStringList{u"RegeCodeForm"_s});
-  EXPECT_EQ(tickUntilProgramEnds(desktop.timers).ticks, 2);
+  EXPECT_EQ(forms.registry().loadedNames(), open);
+  EXPECT_FALSE(desktop.system.trayTip(&tools).isEmpty());
+  EXPECT_EQ(app.addIns().count(), 2);
+  desktop.timers.advance(500);
+  EXPECT_FALSE(forms.registry().ended());
 }
 
 TEST_F(HlpTest, ExitWithTheWordProcessorGoneStillEndsTheProgram) {

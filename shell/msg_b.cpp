@@ -48,8 +48,8 @@ void MsgB::Form_Load() {
   engine::SharedState& s = engine::shared();
   Command1.setCaption(QStringLiteral("OK"));
   desktop::windows().setTopMost(this);
-  s.RememberMinimizeAction = engine::vokBool(QStringLiteral("WordMsgon"), s.RememberMinimizeAction);
-  s.MinimizeAction = engine::vokInt(QStringLiteral("WordMsg"), 0);
+  s.RememberMinimizeAction = engine::vokBool(QStringLiteral("WordMsgon"));
+  s.MinimizeAction = engine::vokInt(QStringLiteral("WordMsg"));
   if (s.MinimizeAction >= 0 && s.MinimizeAction <= 2) Opt(s.MinimizeAction).setValue(true);
 }
 
@@ -58,6 +58,8 @@ void MsgB::showMinimizeChoice() {
   if (action >= 0 && action <= 2) Opt(action).setValue(true);
   Opt.forEach([](forms::OptionButton& option) { option.show(); });
   Check2.show();
+  // The question is in Chinese, its answer too.
+  Command1.setCaption(QStringLiteral("确定"));
   if (Label1.Text().isEmpty()) {
     // The question needs no text of its own: the choices come up without an empty box above.
     Label1.hide();

@@ -33,9 +33,9 @@ TEST_F(MsgBTest, LoadReadsTheStoredChoice) {
   };
   const Case cases[] = {
       {{}, {}, false, 0, 0, false},
-      {u"1"_s, {}, true, 1, 1, true},
+      {u"1"_s, {}, true, 1, 1, false},
       {u"7"_s, u"True"_s, false, 7, -1, true},
-      {u"x"_s, u"x"_s, true, 0, 0, true},
+      {u"x"_s, u"x"_s, true, 0, 0, false},
       {u"2"_s, u"False"_s, true, 2, 2, false},
   };
   for (const Case& c : cases) {
@@ -110,6 +110,7 @@ TEST_F(MsgBTest, ChoiceModeShowsTheOptionsMarkedAndModeless) {
   w->Opt.forEach([](const forms::OptionButton& o) { EXPECT_FALSE(o.isHidden()); });
   EXPECT_FALSE(w->Check2.isHidden());
   EXPECT_EQ(w->Check2.Value(), 0);
+  EXPECT_EQ(w->Command1.Caption(), u"确定"_s);
   // Without a text of its own the choice comes up without the empty text box above it.
   EXPECT_TRUE(w->Label1.isHidden());
   EXPECT_LT(w->Height(), 1600);

@@ -106,8 +106,8 @@ void PaletteFrame::Form_Load() {
   const int defaultLeft =
       int(std::nearbyint((screen.screenWidthTwips() - paletteInputWindowWidth(*this)) / 2.0));
   const int defaultTop = screen.screenHeightTwips() - kPaletteAboveScreenBottom;
-  int left = engine::vokLong(leftKey_, defaultLeft);
-  int top = engine::vokLong(topKey_, defaultTop);
+  int left = engine::vokPlace(leftKey_, defaultLeft);
+  int top = engine::vokPlace(topKey_, defaultTop);
   // A place stored for a larger screen than this one would leave the palette out of reach.
   if (left >= screen.screenWidthTwips() || left + Width() <= 0 ||
       top >= screen.screenHeightTwips() || top + Height() <= 0) {

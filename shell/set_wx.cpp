@@ -1,5 +1,6 @@
 #include "shell/set_wx.h"
 
+#include <QScopeGuard>
 #include <cmath>
 
 #include "engine/input_window_settings.h"
@@ -19,7 +20,6 @@ namespace {
 const QString kSetWxTitle = QStringLiteral("Corvane");
 constexpr desktop::ColorRef kInputLineBackColor = 0xFFFFFF;
 constexpr desktop::ColorRef kInputLineForeColor = desktop::kSysButtonText;
-constexpr int kInputLineFontSize = 11;
 constexpr int kLargestInputFontSize = 1638;  // the word processor's limit
 // The preview's bar row: where it starts, its size, and where it comes back in.
 constexpr int kBarRowLeft = 100;
@@ -33,26 +33,26 @@ constexpr int kRecentCountBase = 9;
 // A stored value that its control cannot take: ends the filling at that point.
 struct StoredValueMismatch {};
 
-// Readers that give the default for a value never stored (or stored empty) and stop the load
-// for one that does not convert.
-bool vokBoolOrStop(const QString& key, bool def) {
+// Readers that give the program's default for a value never stored (or stored empty) and stop
+// the load for one that does not convert.
+QString storedOrDefault(const QString& key) {
   const QString text = engine::vokText(key);
-  if (text.isEmpty()) return def;
-  if (const std::optional<bool> value = vb::CBool(text)) return *value;
+  return text.isEmpty() ? engine::vokDefault(key) : text;
+}
+
+bool vokBoolOrStop(const QString& key) {
+  if (const std::optional<bool> value = vb::CBool(storedOrDefault(key))) return *value;
   throw StoredValueMismatch{};
 }
 
-int vokIntOrStop(const QString& key, int def) {
-  const QString text = engine::vokText(key);
-  if (text.isEmpty()) return def;
-  if (const std::optional<int> value = vb::CInt(text)) return *value;
+int vokIntOrStop(const QString& key) {
+  if (const std::optional<int> value = vb::CInt(storedOrDefault(key))) return *value;
   throw StoredValueMismatch{};
 }
 
-desktop::ColorRef vokColorOrStop(const QString& key, desktop::ColorRef def) {
-  const QString text = engine::vokText(key);
-  if (text.isEmpty()) return def;
-  if (const std::optional<int> value = vb::CLng(text)) return desktop::ColorRef(*value);
+desktop::ColorRef vokColorOrStop(const QString& key) {
+  if (const std::optional<int> value = vb::CLng(storedOrDefault(key)))
+    return desktop::ColorRef(*value);
   throw StoredValueMismatch{};
 }
 
@@ -62,13 +62,15 @@ QString vokColorText(desktop::ColorRef color) { return QString::number(qint32(co
 
 int tickedIf(bool value) { return value ? 1 : 0; }
 
+int defaultFontSize() { return engine::vokDefault(QStringLiteral("Tefontsize")).toInt(); }
+
 // The size typed in Combo2: its leading number rounded half to even ("12.6" is 13, "12.5" is
-// 12). Text without a usable size keeps the size the dialog had, or 11 when it had none: a size
-// of 0 would make the input line unreadable.
+// 12). Text without a usable size keeps the size the dialog had, or the default when it had
+// none: a size of 0 would make the input line unreadable.
 int typedFontSize(const QString& text, int previous) {
   const double size = std::nearbyint(vb::Val(text));
   if (size >= 1 && size <= kLargestInputFontSize) return int(size);
-  return previous >= 1 && previous <= kLargestInputFontSize ? previous : kInputLineFontSize;
+  return previous >= 1 && previous <= kLargestInputFontSize ? previous : defaultFontSize();
 }
 
 engine::InputWindowStyle* inputLineStyle() { return engine::wiring().TAVOStyle; }
@@ -284,6 +286,8 @@ void SetWx::Form_Load() {
     desktop::MsgBox(QStringLiteral("您曾安装过《Corvane》，请按下“重设环境”更新设置！"),
                     desktop::vbExclamation, kSetWxTitle);
   };
+  filling_ = true;
+  const auto filled = qScopeGuard([this] { filling_ = false; });
   try {
     fillControls();
   } catch (const StoredValueMismatch&) {
@@ -293,74 +297,62 @@ void SetWx::Form_Load() {
   }
 }
 
-// Each value goes into its shared variable as it is read; a control whose state changes here
-// runs its Click as for the user's click.
+// The controls show the stored values (the program's defaults where none is stored) and the
+// switches the program holds. Filling them changes nothing else: the shared state and the
+// store keep what they had until the user changes a control or confirms.
 void SetWx::fillControls() {
-  engine::SharedState& s = engine::shared();
+  const engine::SharedState& s = engine::shared();
   Check1.setValue(tickedIf(s.ShowF1Hint));
   Check2.setValue(tickedIf(s.ShowShiftHint));
   Check3.setValue(tickedIf(s.ShowCtrlHint));
   Check4.setValue(tickedIf(s.ShowAltHint));
-  s.ChoiceLeaderLine = vokBoolOrStop(QStringLiteral("Yindaoxian"), true);
-  Check8.setValue(tickedIf(s.ChoiceLeaderLine));
-  s.ChoiceOptionFormat = vokBoolOrStop(QStringLiteral("ABCDgeshiH"), true);
-  Check9.setValue(tickedIf(s.ChoiceOptionFormat));
-  s.OpenLastDocument = vokBoolOrStop(QStringLiteral("DocOpen"), s.OpenLastDocument);
-  Check5.setValue(tickedIf(s.OpenLastDocument));
-  s.RememberMinimizeAction = vokBoolOrStop(QStringLiteral("WordMsgon"), s.RememberMinimizeAction);
-  Check6.setValue(tickedIf(!s.RememberMinimizeAction));
-  s.CreateNewDocument = vokBoolOrStop(QStringLiteral("CreatDoc"), s.CreateNewDocument);
-  Check7.setValue(tickedIf(s.CreateNewDocument));
+  Check8.setValue(tickedIf(vokBoolOrStop(QStringLiteral("Yindaoxian"))));
+  Check9.setValue(tickedIf(vokBoolOrStop(QStringLiteral("ABCDgeshiH"))));
+  Check5.setValue(tickedIf(vokBoolOrStop(QStringLiteral("DocOpen"))));
+  Check6.setValue(tickedIf(!vokBoolOrStop(QStringLiteral("WordMsgon"))));
+  Check7.setValue(tickedIf(vokBoolOrStop(QStringLiteral("CreatDoc"))));
   Check10.setValue(tickedIf(s.TransparentWindows));
 
-  s.SettingsFontName = engine::vokText(QStringLiteral("Tefont"), QStringLiteral("Times New Roman"));
-  Combo1.setText(s.SettingsFontName);
-  Combo2.setText(
-      engine::vokText(QStringLiteral("Tefontsize"), QString::number(kInputLineFontSize)));
-  s.SettingsFontSize = vokIntOrStop(QStringLiteral("Tefontsize"), kInputLineFontSize);
+  const QString fontName = storedOrDefault(QStringLiteral("Tefont"));
+  Combo1.setText(fontName);
+  Combo2.setText(storedOrDefault(QStringLiteral("Tefontsize")));
+  loadedFontSize_ = vokIntOrStop(QStringLiteral("Tefontsize"));
 
   const QString interval = engine::vokText(QStringLiteral("IntervalD"));
   if (interval == QStringLiteral("80")) Option1.setValue(true);
   if (interval == QStringLiteral("50")) Option2.setValue(true);
   if (interval == QStringLiteral("20")) Option3.setValue(true);
-  // Never stored, the input window's own default: OK writes it back, and a hint window that
-  // scrolled every 0 ms would never rest.
-  s.HintScrollInterval = engine::vokInt(QStringLiteral("IntervalD"), 100);
+  // Kept unless the user picks a speed: OK writes it back.
+  loadedInterval_ = engine::vokInt(QStringLiteral("IntervalD"));
 
-  s.SettingsAppearance = vokIntOrStop(QStringLiteral("TeAppearance"), 1);
-  Check11.setValue(tickedIf(s.SettingsAppearance == 0));
-  s.SettingsFontBold = vokBoolOrStop(QStringLiteral("TefontCT"), false);
-  Check12.setValue(tickedIf(s.SettingsFontBold));
-  const desktop::ColorRef foreColor = vokColorOrStop(QStringLiteral("TeforColor"), 0);
-  s.SettingsForeColor = foreColor;
+  const int appearance = vokIntOrStop(QStringLiteral("TeAppearance"));
+  Check11.setValue(tickedIf(appearance == 0));
+  const bool bold = vokBoolOrStop(QStringLiteral("TefontCT"));
+  Check12.setValue(tickedIf(bold));
+  const desktop::ColorRef foreColor = vokColorOrStop(QStringLiteral("TeforColor"));
   Label4.setBackColor(foreColor);
-  const desktop::ColorRef backColor =
-      vokColorOrStop(QStringLiteral("TeforBacColor"), kInputLineBackColor);
-  s.SettingsBackColor = backColor;
+  const desktop::ColorRef backColor = vokColorOrStop(QStringLiteral("TeforBacColor"));
   Label5.setBackColor(backColor);
 
-  Text1.setFontName(s.SettingsFontName);
-  Text1.setFontSize(s.SettingsFontSize);
+  Text1.setFontName(fontName);
+  Text1.setFontSize(loadedFontSize_);
   Text1.setForeColor(foreColor);
   Text1.setBackColor(backColor);
-  Text1.setAppearance(s.SettingsAppearance);
-  Text1.setFontBold(s.SettingsFontBold);
+  Text1.setAppearance(appearance);
+  Text1.setFontBold(bold);
 
-  s.RecentFileCount = vokIntOrStop(QStringLiteral("WorkDocZj"), 3);
-  zuTx10.setText(QString::number(s.RecentFileCount));
-  Check13.setValue(tickedIf(s.RecentFileCount != 0));
+  const int recentFiles = vokIntOrStop(QStringLiteral("WorkDocZj"));
+  zuTx10.setText(QString::number(recentFiles));
+  Check13.setValue(tickedIf(recentFiles != 0));
 
-  s.StackedIndexMode = vokIntOrStop(QStringLiteral("SO42"), 0);
-  if (s.StackedIndexMode == 0) Option9.setValue(true);
-  if (s.StackedIndexMode == 1) Option5.setValue(true);
-  if (s.StackedIndexMode == 2) Option6.setValue(true);
+  const int stackedIndex = vokIntOrStop(QStringLiteral("SO42"));
+  if (stackedIndex == 0) Option9.setValue(true);
+  if (stackedIndex == 1) Option5.setValue(true);
+  if (stackedIndex == 2) Option6.setValue(true);
 
-  s.StartWithWord = vokIntOrStop(QStringLiteral("Load_hx"), 0);
-  Check14.setValue(s.StartWithWord);
-  s.AutoUpperCase = vokBoolOrStop(QStringLiteral("CapsLocKn"), true);
-  Check19.setValue(tickedIf(!s.AutoUpperCase));
-  s.ConditionAsPicture = vokBoolOrStop(QStringLiteral("fytj_IL"), true);
-  Check18.setValue(tickedIf(s.ConditionAsPicture));
+  Check14.setValue(vokIntOrStop(QStringLiteral("Load_hx")));
+  Check19.setValue(tickedIf(!vokBoolOrStop(QStringLiteral("CapsLocKn"))));
+  Check18.setValue(tickedIf(vokBoolOrStop(QStringLiteral("fytj_IL"))));
 }
 
 void SetWx::Form_Activate() {
@@ -376,10 +368,13 @@ void SetWx::Timer1_Timer() {
   Label1.Move(label1Left_, kBarRowTop, kBarRowWidth, kBarRowHeight);
 }
 
+// The sample shows the look at once; the user's click also stores it and applies it to the
+// input line, the dialog's own filling does not.
 void SetWx::Check11_Click() {
   const int appearance = Check11.Value() == 1 ? 0 : 1;
-  engine::shared().SettingsAppearance = appearance;
   Text1.setAppearance(appearance);
+  if (filling_) return;
+  engine::shared().SettingsAppearance = appearance;
   if (engine::InputWindowStyle* line = inputLineStyle()) line->setLineAppearance(appearance);
   engine::saveVok(QStringLiteral("TeAppearance"), appearance);
 }
@@ -419,23 +414,25 @@ void SetWx::Option4_Click() {
   s.SettingsForeColor = kInputLineForeColor;
   s.SettingsFontBold = false;
   s.SettingsAppearance = 1;
-  s.SettingsFontSize = kInputLineFontSize;
+  s.SettingsFontSize = defaultFontSize();
   engine::saveVok(QStringLiteral("TeforBacColor"), vokColorText(kInputLineBackColor));
   engine::saveVok(QStringLiteral("TeforColor"), vokColorText(kInputLineForeColor));
   engine::saveVok(QStringLiteral("TefontCT"), false);
   engine::saveVok(QStringLiteral("TeAppearance"), 1);
-  engine::saveVok(QStringLiteral("Tefontsize"), kInputLineFontSize);
+  engine::saveVok(QStringLiteral("Tefontsize"), defaultFontSize());
   engine::ApplyInputWindowSettings();
   // A push button: up again once it has acted.
   Option4.setValue(false);
 }
 
 void SetWx::IndexOption_Click(int mode) {
+  if (filling_) return;
   engine::shared().StackedIndexMode = mode;
   engine::saveVok(QStringLiteral("SO42"), mode);
 }
 
 void SetWx::VScroll1_Change() {
+  if (filling_) return;
   const int count = kRecentCountBase - VScroll1.Value();
   zuTx10.setText(QString::number(count));
   Check13.setValue(tickedIf(count >= 1));
@@ -465,11 +462,12 @@ void SetWx::Command1_Click() {
   engine::saveVok(QStringLiteral("TefontCT"), s.SettingsFontBold);
 
   s.CreateNewDocument = Check7.Value() == 1;
+  s.HintScrollInterval = loadedInterval_;
   if (Option1.Value()) s.HintScrollInterval = 80;
   if (Option2.Value()) s.HintScrollInterval = 50;
   if (Option3.Value()) s.HintScrollInterval = 20;
   s.SettingsFontName = Combo1.Text();
-  s.SettingsFontSize = typedFontSize(Combo2.Text(), s.SettingsFontSize);
+  s.SettingsFontSize = typedFontSize(Combo2.Text(), loadedFontSize_);
 
   engine::saveVok(QStringLiteral("fytj_IL"), s.ConditionAsPicture);
   engine::saveVok(QStringLiteral("CapsLocKn"), s.AutoUpperCase);

@@ -18,10 +18,10 @@
 
 namespace shell {
 
-// The settings dialog. Opening it fills every control from the settings and the shared state;
-// the look of the input line, the way of stacking indexes and the recent-file count are stored
-// as soon as they change, the rest by OK. It also resets all the program's settings, and
-// registers or unregisters the word processor's add-in.
+// The settings dialog. Opening it fills every control from the settings and the shared state and
+// changes neither; the look of the input line, the way of stacking indexes and the recent-file
+// count are stored as soon as the user changes them, the rest by OK. It also resets all the
+// program's settings, and registers or unregisters the word processor's add-in.
 class SetWx : public forms::Form {
   Q_OBJECT
 
@@ -129,6 +129,11 @@ class SetWx : public forms::Form {
 
   std::unique_ptr<desktop::Timer> timer1_;
   int label1Left_;  // twips; kept here, as pixels would round it on every step
+  // True while the load fills the controls: their handlers then only show what they hold.
+  bool filling_ = false;
+  // What the load read, for OK where the user typed or picked nothing usable.
+  int loadedFontSize_ = 0;
+  int loadedInterval_ = 0;
 };
 
 // Deletes the program's settings: the section "VOK", then the program's whole store, which

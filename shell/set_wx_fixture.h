@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include "engine/shared_state.h"
 #include "engine/wiring.h"
 #include "platform/settings/settings_store.h"
 #include "shell/set_wx.h"
@@ -41,6 +42,7 @@ class SetWxTest : public ShellTest {
 
   // Opens the dialog as the tool bar does.
   SetWx& open() {
+    before_ = engine::shared();
     SetWx* dialog = touch<SetWx>();
     EXPECT_NE(dialog, nullptr);
     dialog->Show(forms::Form::vbModeless);
@@ -71,7 +73,32 @@ class SetWxTest : public ShellTest {
     return keys;
   }
 
+  // Every shared value the dialog shows holds what it held before open().
+  void expectSharedStateUntouched() const {
+    const engine::SharedState& s = engine::shared();
+    EXPECT_EQ(s.ChoiceLeaderLine, before_.ChoiceLeaderLine);
+    EXPECT_EQ(s.ChoiceOptionFormat, before_.ChoiceOptionFormat);
+    EXPECT_EQ(s.OpenLastDocument, before_.OpenLastDocument);
+    EXPECT_EQ(s.RememberMinimizeAction, before_.RememberMinimizeAction);
+    EXPECT_EQ(s.CreateNewDocument, before_.CreateNewDocument);
+    EXPECT_EQ(s.HintScrollInterval, before_.HintScrollInterval);
+    EXPECT_EQ(s.SettingsFontName, before_.SettingsFontName);
+    EXPECT_EQ(s.SettingsFontSize, before_.SettingsFontSize);
+    EXPECT_EQ(s.SettingsAppearance, before_.SettingsAppearance);
+    EXPECT_EQ(s.SettingsFontBold, before_.SettingsFontBold);
+    EXPECT_EQ(s.SettingsForeColor, before_.SettingsForeColor);
+    EXPECT_EQ(s.SettingsBackColor, before_.SettingsBackColor);
+    EXPECT_EQ(s.RecentFileCount, before_.RecentFileCount);
+    EXPECT_EQ(s.StackedIndexMode, before_.StackedIndexMode);
+    EXPECT_EQ(s.StartWithWord, before_.StartWithWord);
+    EXPECT_EQ(s.AutoUpperCase, before_.AutoUpperCase);
+    EXPECT_EQ(s.ConditionAsPicture, before_.ConditionAsPicture);
+  }
+
   RecordingInputLine line;
+
+ private:
+  engine::SharedState before_;
 };
 
 }  // namespace shell

@@ -161,7 +161,7 @@ void expectStates(const SetWx& w, const std::vector<Shows>& expected) {
   }
 }
 
-// A fresh store: the dialog shows the defaults, copies them into the shared state, stores
+// A fresh store: the dialog shows the program's defaults, changes no shared state, stores
 // nothing and leaves the input line alone; the preview runs at its form speed.
 TEST_F(SetWxTest, FreshStoreShowsTheDefaultsAndStoresNothing) {
   SetWx& w = open();
@@ -187,25 +187,15 @@ TEST_F(SetWxTest, FreshStoreShowsTheDefaultsAndStoresNothing) {
                    {"Text1 font", u"Times New Roman 11"_s},
                    {"Text1 colours", u"0 on ffffff"_s},
                    {"Text1 look", u"1"_s},
-                   {"zuTx10", u"3"_s},
+                   {"zuTx10", u"4"_s},
                    {"Check13", u"1"_s},
                    {"Option9", u"set"_s},
                    {"Option5", u"-"_s},
                    {"Option6", u"-"_s},
                    {"Check14", u"0"_s},
-                   {"Check19", u"0"_s},
+                   {"Check19", u"1"_s},
                    {"Check18", u"1"_s}});
-  const engine::SharedState& s = engine::shared();
-  EXPECT_TRUE(s.ChoiceLeaderLine);
-  EXPECT_TRUE(s.ChoiceOptionFormat);
-  EXPECT_TRUE(s.AutoUpperCase);
-  EXPECT_TRUE(s.ConditionAsPicture);
-  EXPECT_EQ(s.RecentFileCount, 3);
-  EXPECT_EQ(s.HintScrollInterval, 100);
-  EXPECT_EQ(s.SettingsFontName, u"Times New Roman"_s);
-  EXPECT_EQ(s.SettingsFontSize, 11);
-  EXPECT_EQ(s.SettingsAppearance, 1);
-  EXPECT_EQ(s.SettingsBackColor, 0xFFFFFF);
+  expectSharedStateUntouched();
   EXPECT_TRUE(storedKeys().isEmpty());
   EXPECT_TRUE(line.log.isEmpty());
   EXPECT_TRUE(desktop.messageBoxes.shown.empty());
@@ -215,10 +205,9 @@ TEST_F(SetWxTest, FreshStoreShowsTheDefaultsAndStoresNothing) {
   EXPECT_EQ(w.VScroll1.Value(), 9);
 }
 
-// Stored values and the shared state fill the controls, each copied into its shared variable;
-// the controls that change run their clicks, which store their values again and restyle the
-// input line.
-TEST_F(SetWxTest, StoredValuesFillTheControlsAndTheSharedState) {
+// Stored values and the shared state fill the controls and nothing else: no shared variable
+// changes, nothing is stored again and the input line keeps its look.
+TEST_F(SetWxTest, StoredValuesFillTheControlsAndNothingElse) {
   engine::SharedState& s = engine::shared();
   s.ShowF1Hint = true;
   s.ShowAltHint = true;
@@ -263,27 +252,10 @@ TEST_F(SetWxTest, StoredValuesFillTheControlsAndTheSharedState) {
                    {"Check14", u"1"_s},
                    {"Check19", u"1"_s},
                    {"Check18", u"0"_s}});
-  EXPECT_FALSE(s.ChoiceLeaderLine);
-  EXPECT_FALSE(s.ChoiceOptionFormat);
-  EXPECT_TRUE(s.OpenLastDocument);
-  EXPECT_TRUE(s.RememberMinimizeAction);
-  EXPECT_TRUE(s.CreateNewDocument);
-  EXPECT_EQ(s.HintScrollInterval, 50);
-  EXPECT_EQ(s.SettingsFontName, u"宋体"_s);
-  EXPECT_EQ(s.SettingsFontSize, 14);
-  EXPECT_EQ(s.SettingsAppearance, 0);
-  EXPECT_TRUE(s.SettingsFontBold);
-  EXPECT_EQ(s.SettingsForeColor, 255);
-  EXPECT_EQ(s.SettingsBackColor, 65535);
-  EXPECT_EQ(s.RecentFileCount, 0);
-  EXPECT_EQ(s.StackedIndexMode, 2);
-  EXPECT_EQ(s.StartWithWord, 1);
-  EXPECT_FALSE(s.AutoUpperCase);
-  EXPECT_FALSE(s.ConditionAsPicture);
-  // The flat look and the index choice were clicked: stored again in their plain form.
-  EXPECT_EQ(stored(u"TeAppearance"_s), u"0"_s);
-  EXPECT_EQ(stored(u"SO42"_s), u"2"_s);
-  EXPECT_EQ(line.log, QStringList{u"appearance=0"_s});
+  expectSharedStateUntouched();
+  EXPECT_EQ(stored(u"TeAppearance"_s), u"00"_s);
+  EXPECT_EQ(stored(u"SO42"_s), u" 2"_s);
+  EXPECT_TRUE(line.log.isEmpty());
   EXPECT_EQ(w.Timer1().interval(), 50);
 }
 
@@ -366,7 +338,7 @@ TEST_F(SetWxTest, ImmediateWritesComeFirstAndOkWritesTheRestInOrder) {
                          u"Load_hx"_s}));
   const std::pair<const char*, const char*> written[] = {
       {"TeAppearance", "0"},  {"TeforColor", "255"},  {"SO42", "1"},          {"WorkDocZj", "1"},
-      {"TefontCT", "True"},   {"fytj_IL", "True"},    {"CapsLocKn", "True"},  {"F1A", "True"},
+      {"TefontCT", "True"},   {"fytj_IL", "True"},    {"CapsLocKn", "False"}, {"F1A", "True"},
       {"Tefont", "黑体"},     {"Tefontsize", "13"},   {"ShiftA", "False"},    {"CtrlA", "False"},
       {"AltA", "False"},      {"IntervalD", "20"},    {"DocOpen", "False"},   {"CreatDoc", "False"},
       {"WordMsgon", "False"}, {"Yindaoxian", "True"}, {"ABCDgeshiH", "True"}, {"formTM", "False"},

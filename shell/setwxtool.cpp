@@ -5,7 +5,6 @@
 #include "engine/word_step.h"
 #include "platform/desktop/desktop.h"
 #include "platform/word/base/constants.h"
-#include "shell/answer_marking.h"
 #include "shell/windows.h"
 
 namespace shell {
@@ -80,15 +79,11 @@ Setwxtool::Setwxtool() {
 void Setwxtool::Form_Load() {
   desktop::windows().setTopMost(this);
   // Selecting the option runs its handler, which makes the word processor show hidden text.
-  if (engine::vokBool(QStringLiteral("Hidshow"), false)) Option4.setValue(true);
-  Label1.setBackColor(
-      desktop::ColorRef(engine::vokLong(QStringLiteral("TkColor"), kDefaultAnswerColor)));
-  Label4.setBackColor(
-      desktop::ColorRef(engine::vokLong(QStringLiteral("TkColorH1"), kDefaultAnswerColorH1)));
-  Label5.setBackColor(
-      desktop::ColorRef(engine::vokLong(QStringLiteral("TkColorH2"), kDefaultAnswerColorH2)));
-  Label6.setBackColor(
-      desktop::ColorRef(engine::vokLong(QStringLiteral("TkColorH3"), kDefaultAnswerColorH3)));
+  if (engine::vokBool(QStringLiteral("Hidshow"))) Option4.setValue(true);
+  Label1.setBackColor(desktop::ColorRef(engine::vokLong(QStringLiteral("TkColor"))));
+  Label4.setBackColor(desktop::ColorRef(engine::vokLong(QStringLiteral("TkColorH1"))));
+  Label5.setBackColor(desktop::ColorRef(engine::vokLong(QStringLiteral("TkColorH2"))));
+  Label6.setBackColor(desktop::ColorRef(engine::vokLong(QStringLiteral("TkColorH3"))));
 }
 
 void Setwxtool::Label1_Click() {
@@ -101,7 +96,7 @@ void Setwxtool::Label1_Click() {
     desktop::MsgBox(QStringLiteral("该颜色不适合作为标记颜色！"),
                     desktop::vbOKOnly | desktop::vbExclamation,
                     QStringLiteral("Lumo教学-试题工具7.0.0"));
-    color = kDefaultAnswerColor;
+    color = desktop::ColorRef(engine::vokDefault(QStringLiteral("TkColor")).toInt());
   }
   Label1.setBackColor(color);
   engine::shared().AnswerColor = color;

@@ -79,9 +79,9 @@ startD::startD()
 void startD::Form_Load() {
   engine::SharedState& s = engine::shared();
   desktop::windows().setTopMost(this);
-  s.RecentFileCount = engine::vokInt(QStringLiteral("WorkDocZj"), 4);
-  s.OpenLastDocument = engine::vokBool(QStringLiteral("DocOpen"), false);
-  s.CreateNewDocument = engine::vokBool(QStringLiteral("CreatDoc"), s.CreateNewDocument);
+  s.RecentFileCount = engine::vokInt(QStringLiteral("WorkDocZj"));
+  s.OpenLastDocument = engine::vokBool(QStringLiteral("DocOpen"));
+  s.CreateNewDocument = engine::vokBool(QStringLiteral("CreatDoc"));
   if (s.CreateNewDocument && !s.OpenLastDocument) {
     engine::step(engine::ignoreError, [&] { s.WordApp.documents().add(); });
     engine::step(engine::ignoreError,
@@ -91,6 +91,7 @@ void startD::Form_Load() {
   engine::step(engine::ignoreError, [&] { recent = s.WordApp.recentFiles().count(); });
   if (s.OpenLastDocument && recent >= 1) {
     openMostRecentAtLoad();
+    keepSize();
     return;
   }
   listed_.assign(recent, {});
@@ -116,8 +117,14 @@ void startD::Form_Load() {
   Check1.show();
   setHeight(Frame1.Height() + 200);
   if (recent == 0) Check1.setEnabled(false);
-  if (recent >= 1) s.StartChoice = 1;
+  // The choice is the option the user sees marked: "新建文档" until another is clicked.
+  s.StartChoice = 0;
+  keepSize();
 }
+
+// A dialog of fixed content: the window manager offers no resizing, and draws no grip for it
+// along the bottom edge.
+void startD::keepSize() { setFixedSize(size()); }
 
 // A failure here ends the load: the dialog keeps its design layout.
 void startD::openMostRecentAtLoad() {

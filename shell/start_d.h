@@ -42,6 +42,7 @@ class startD : public forms::Form {
 
  private:
   void openMostRecentAtLoad();
+  void keepSize();
   void Option_Click(int index);
   void Option1_Click();
   void Option2_Click();

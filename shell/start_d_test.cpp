@@ -132,7 +132,10 @@ TEST_P(StartDListTest, LoadBuildsTheList) {
   EXPECT_NEAR(topTwips(w->Command1), frame / 2 - 150, kPixel);
   EXPECT_NEAR(w->Label1.Top(), frame - 70, kPixel);
   EXPECT_NEAR(w->Height(), frame + 200, kPixel);
-  EXPECT_EQ(engine::shared().StartChoice, n > 0 ? 1 : 0);
+  // Fitted to its list, the dialog is not resized: no grip along its bottom edge.
+  EXPECT_EQ(w->minimumSize(), w->size());
+  EXPECT_EQ(w->maximumSize(), w->size());
+  EXPECT_EQ(engine::shared().StartChoice, 0);  // what is marked
   EXPECT_TRUE(desktop.windows.isTopMost(w));
   EXPECT_EQ(app().documents().count(), 1);  // nothing opened or added
   EXPECT_TRUE(messages.shown.empty());
@@ -198,12 +201,13 @@ TEST_P(StartDLoadTest, SettingsActAtLoad) {
   if (c.listBuilt) {
     EXPECT_EQ(w->Option.Count(), c.recent + 1);
     EXPECT_TRUE(w->Check1.Visible());
-    EXPECT_EQ(engine::shared().StartChoice, c.recent > 0 ? 1 : 0);
   } else {
     EXPECT_EQ(w->Option.Count(), 1);
     EXPECT_FALSE(w->Check1.Visible());
-    EXPECT_EQ(engine::shared().StartChoice, 0);
   }
+  EXPECT_EQ(engine::shared().StartChoice, 0);
+  EXPECT_EQ(w->minimumSize(), w->size());
+  EXPECT_EQ(w->maximumSize(), w->size());
   if (c.message) {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, kDefaultFileFailed);
@@ -219,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         // name, CreatDoc, DocOpen, before, recent, gone | added, opened, list, message
         {"NothingStored", {}, {}, false, 1, false, false, false, true, false},
         {"NewDocumentAndStillTheList", u"True"_s, {}, false, 1, false, true, false, true, false},
-        {"NewDocumentByDefault", {}, {}, true, 0, false, true, false, true, false},
+        {"NothingStoredMeansNoNewDocument", {}, {}, true, 0, false, false, false, true, false},
         {"NoNewDocumentStored", u"False"_s, {}, true, 0, false, false, false, true, false},
         {"MostRecentFileOpened", {}, u"True"_s, false, 2, false, false, true, false, false},
         {"MostRecentFileRatherThanNew", u"True"_s, u"True"_s, false, 2, false, false, true, false,
@@ -244,7 +248,7 @@ TEST_F(StartDTest, ClicksSetTheChoiceAndTheLabel) {
       {"recent file", [](startD& w) { w.Option(2).click(); }, 2, filePath(recentName(2))},
       {"new document", [](startD& w) { w.Option(0).click(); }, 0, u"新建文档"_s},
       {"open dialog", [](startD& w) { w.Option1.click(); }, -1, u"打开文档"_s},
-      {"edit current", [](startD& w) { w.Option2.click(); }, 1, u"编辑当前文档"_s},
+      {"edit current", [](startD& w) { w.Option2.click(); }, 0, u"编辑当前文档"_s},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -352,11 +356,9 @@ INSTANTIATE_TEST_SUITE_P(
         {.name = "EditCurrentWithoutDocument", .noDocument = true, .editCurrent = true, .added = 1},
         {.name = "EditCurrentRatherThanRecent", .recent = 2, .editCurrent = true},
         {.name = "NewWithoutRecentFiles", .added = 1},
-        {.name = "MostRecentWithoutAClick",
-         .recent = 3,
-         .added = 1,
-         .active = recentName(1),
-         .shapeCounterAfter = 3},
+        // "新建文档" is marked when the dialog comes up: confirming makes a new document.
+        {.name = "NewWithoutAClickAmongRecentFiles", .recent = 3, .added = 1},
+        {.name = "NewWithoutAClickBesideOneRecentFile", .recent = 1, .added = 1},
         {.name = "ChosenRecentFile",
          .recent = 3,
          .click = [](startD& w) { w.Option(2).click(); },
@@ -377,6 +379,7 @@ INSTANTIATE_TEST_SUITE_P(
         {.name = "CounterAlreadyRunning",
          .recent = 1,
          .shapeCounter = 5,
+         .click = [](startD& w) { w.Option(1).click(); },
          .added = 1,
          .active = recentName(1),
          .shapeCounterAfter = 5},
@@ -510,7 +513,7 @@ TEST_P(StartDWordGoneTest, ConfirmationIsSilent) {
 INSTANTIATE_TEST_SUITE_P(StartD, StartDWordGoneTest,
                          bothProviders<GoneCase>({
                              {"NewDocument", 0, [](startD&) {}},
-                             {"MostRecentFile", 2, [](startD&) {}},
+                             {"NewAmongRecentFiles", 2, [](startD&) {}},
                              {"ChosenRecentFile", 2, [](startD& w) { w.Option(2).click(); }},
                              {"OpenDialog", 0, [](startD& w) { w.Option1.click(); }},
                              {"EditCurrent", 0, [](startD& w) { w.Option2.click(); }},

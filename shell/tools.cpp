@@ -146,8 +146,8 @@ void Tools::Form_Load() {
   s.DropOffsetY = 0;
   Frame1.setBorderStyle(forms::Frame::kFixedSingle);
   Frame1.setBackColor(kBarBackColor);
-  int top = engine::vokInt(QStringLiteral("ToolsTop"), top_);
-  int left = engine::vokInt(QStringLiteral("ToolsLeft"), left_);
+  int top = engine::vokPlace(QStringLiteral("ToolsTop"), top_);
+  int left = engine::vokPlace(QStringLiteral("ToolsLeft"), left_);
   const desktop::ScreenMetrics& screen = desktop::screen();
   if (top >= screen.screenHeightTwips() || left >= screen.screenWidthTwips() || left < 1 ||
       top < 1) {
@@ -214,8 +214,8 @@ void Tools::ucButtH8_MouseDown() {
   ToolsOldWndProc = SetWindowProc(&TrayWndProc);
   Hide();
   engine::SharedState& s = engine::shared();
-  s.RememberMinimizeAction = engine::vokBool(QStringLiteral("WordMsgon"), false);
-  s.MinimizeAction = engine::vokInt(QStringLiteral("WordMsg"), 0);
+  s.RememberMinimizeAction = engine::vokBool(QStringLiteral("WordMsgon"));
+  s.MinimizeAction = engine::vokInt(QStringLiteral("WordMsg"));
   if (!s.RememberMinimizeAction) {
     if (MsgB* question = touch<MsgB>()) question->showMinimizeChoice();
     return;
@@ -237,8 +237,13 @@ void Tools::ucButtH15_MouseDown() {
 void Tools::ucButtH7_MouseDown() {
   Hide();
   DeleteTrayIcon(*this);
-  unloadTemplatesAndQuitWord();
-  EndProgram();
+  if (unloadTemplatesAndQuitWord()) {
+    EndProgram();
+    return;
+  }
+  // The user cancelled the word processor's question and kept it: the tools stay with it.
+  AddTrayIcon(*this);
+  Show();
 }
 
 }  // namespace shell

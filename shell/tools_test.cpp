@@ -458,9 +458,10 @@ TEST_P(ToolsExit, HidesRemovesTheIconThenTavoThenUserThenQuitsThenEnds) {
 
 INSTANTIATE_TEST_SUITE_P(BothProviders, ToolsExit, engine::kBothProviders, engine::ProviderName());
 
-// The word processor asks about a changed document: saving and not saving both let it quit;
-// cancelling keeps it running with every document open and unchanged.
-TEST_F(ToolsTest, ClosingWithWordAsksAboutChangedDocumentsAndCancelKeepsThem) {
+// The word processor asks about a changed document: saving and not saving both let it quit and
+// the program end; cancelling keeps it running with every document open and unchanged, and the
+// program stays with it: the bar back with its icon and both templates loaded again.
+TEST_F(ToolsTest, ClosingWithWordAsksAboutChangedDocumentsAndCancelKeepsEverything) {
   struct Case {
     const char* name;
     int answer;
@@ -478,23 +479,39 @@ TEST_F(ToolsTest, ClosingWithWordAsksAboutChangedDocumentsAndCancelKeepsThem) {
     defineShellWindows(program.registry(), false);
     engine::shared().WordApp = wordProcessor->running();
     const auto model = registry.current();
+    loadTemplates();
     model->addDocument();
     model->documents().front()->setSaved(false);
     const auto changed = model->documents().front();
+    // A tool window open beside the bar: it stays on top of everything, so it steps aside while
+    // the word processor asks.
+    program.registry().define(u"Other"_s, [] { return new forms::Form; });
+    forms::Form* other = program.registry().touch(u"Other"_s);
+    ASSERT_NE(other, nullptr);
+    other->show();
     std::vector<const word::model::Document*> askedAbout;
+    bool windowsAsideWhileAsked = false;
     model->prompts.saveChanges = [&](const word::model::Document& doc) {
       askedAbout.push_back(&doc);
+      windowsAsideWhileAsked = !other->isVisible() && !find<Tools>()->isVisible();
       return c.answer;
     };
     Tools* tools = touch<Tools>();
     ASSERT_NE(tools, nullptr);
-    EXPECT_EQ(runInProgramLoop([&] { Q_EMIT tools->ucButtH7.MouseDown(1, 0, 0, 0); }), 0);
+    tools->Show();
+    EXPECT_EQ(runInProgramLoop([&] { Q_EMIT tools->ucButtH7.MouseDown(1, 0, 0, 0); }),
+              c.quits ? 0 : -1);
     EXPECT_EQ(askedAbout, std::vector<const word::model::Document*>({changed.get()}));
-    EXPECT_TRUE(program.registry().ended());
+    EXPECT_TRUE(windowsAsideWhileAsked);
+    EXPECT_EQ(program.registry().ended(), c.quits);
     EXPECT_EQ(model->alive(), !c.quits);
     if (!c.quits) {
       EXPECT_EQ(model->documents().size(), 2u);
       EXPECT_FALSE(changed->saved());
+      EXPECT_TRUE(tools->isVisible());
+      EXPECT_TRUE(other->isVisible());
+      EXPECT_FALSE(desktop.system.trayTip(tools).isEmpty());
+      EXPECT_EQ(addInNames(engine::shared().WordApp), QStringList({u"user.dot"_s, u"tavo.dot"_s}));
     }
     settle();
   }

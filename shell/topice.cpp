@@ -30,7 +30,10 @@ constexpr int kHintDesignIntervalMs = 100;
 }  // namespace
 
 Topice::Topice() : Timer1(desktop::timers().createTimer([this] { Timer1_Timer(); })) {
-  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  // Shown and closed while the user types: it never takes the keyboard from the input line,
+  // whose keys would otherwise go to this window until the line has the focus back.
+  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+  setAttribute(Qt::WA_ShowWithoutActivating);
   setCaption(QStringLiteral("Topice"));
   setBackColor(kHintBackColor);
   Move(0, 0, kHintWidth, kHintHeight);

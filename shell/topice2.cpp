@@ -83,7 +83,10 @@ QString tipText(const QFont& font) {
 }  // namespace
 
 Topice2::Topice2() : Timer1(desktop::timers().createTimer([this] { Timer1_Timer(); })) {
-  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  // Shown and closed while the user types: it never takes the keyboard from the input line,
+  // whose keys would otherwise go to this window until the line has the focus back.
+  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+  setAttribute(Qt::WA_ShowWithoutActivating);
   setCaption(QStringLiteral("Topice2"));
   Move(0, 0, kTipWidth, kTipHeight);
   Text1.Move(0, 0, kTipWidth, kTipHeight);

@@ -2,7 +2,9 @@
 
 #include "apps/corvane/window_table.h"
 #include "engine/program_settings.h"
+#include "engine/shared_state.h"
 #include "platform/forms/form_registry.h"
+#include "shell/setwxtool.h"
 #include "shell/start_d0.h"
 
 namespace corvane {
@@ -10,6 +12,14 @@ namespace corvane {
 Program::Program(forms::FormRegistry& windows, word::ApplicationRegistry& registry,
                  const QString& programFolder, bool anotherCopyRuns)
     : windows_(windows),
+      examCommands_({.word = [] { return engine::shared().WordApp; },
+                     .openAnswerSettings =
+                         [&windows] {
+                           if (forms::Form* dialog =
+                                   windows.touch(QString::fromLatin1(shell::Setwxtool::kFormName)))
+                             dialog->Show();
+                         },
+                     .protectPaper = {}}),
       wiring_({.registry = &registry,
                .programFolder = programFolder,
                .MsgB = &msgB_,
@@ -17,6 +27,7 @@ Program::Program(forms::FormRegistry& windows, word::ApplicationRegistry& regist
                .TAVO = &tavo_,
                .conditionLists = &tavo_,
                .TAVOPlace = &tavo_,
+               .paletteCommands = &examCommands_,
                .TAVOStyle = &tavo_}) {
   defineProgramWindows(windows, anotherCopyRuns);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "engine/wiring.h"
+#include "examtools/exam_commands.h"
 #include "input/tavo_hooks.h"
 #include "shell/engine_hooks.h"
 
@@ -28,6 +29,7 @@ class Program {
   shell::MsgBHook msgB_;
   shell::StartDHook startD_;
   input::TavoHooks tavo_;
+  examtools::ExamCommands examCommands_;
   engine::ScopedWiring wiring_;
 };
 

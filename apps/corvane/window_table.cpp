@@ -1,8 +1,11 @@
 #include "apps/corvane/window_table.h"
 
 #include "atoms/atoms_windows.h"
+#include "chains/chains_windows.h"
 #include "drop/drop_windows.h"
+#include "examtools/exam_commands.h"
 #include "input/input_windows.h"
+#include "palettes/palettes_windows.h"
 #include "platform/forms/form_registry.h"
 #include "shell/shell_windows.h"
 
@@ -10,17 +13,16 @@ namespace corvane {
 
 const QStringList& namesNotBuilt() {
   static const QStringList names = {
-      // chain structures and rings
-      QStringLiteral("frmYJjg"), QStringLiteral("frmYJjg1"), QStringLiteral("frmYJjg2"),
+      // rings and building blocks
+      QStringLiteral("frmYJjg1"), QStringLiteral("frmYJjg2"),
       // picture palettes
-      QStringLiteral("frmYQW"), QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"),
+      QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"),
       QStringLiteral("C60"),
       // coordinate systems, resource library, reference data
       QStringLiteral("shapeDrLLL"), QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"),
       QStringLiteral("Fho"), QStringLiteral("DTny"),
       // exam-paper and formula tools
-      QStringLiteral("bhForm"), QStringLiteral("MatrixForm"), QStringLiteral("ToolTipForm"),
-      QStringLiteral("information")};
+      QStringLiteral("bhForm"), QStringLiteral("MatrixForm"), QStringLiteral("ToolTipForm")};
   return names;
 }
 
@@ -28,7 +30,10 @@ void defineProgramWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   shell::defineShellWindows(registry, anotherCopyRuns);
   input::defineInputWindows(registry);
   atoms::defineAtomsWindows(registry);
+  chains::defineChainsWindows(registry);
   drop::defineDropWindows(registry);
+  palettes::definePaletteWindows(registry);
+  examtools::defineExamWindows(registry);
   for (const QString& name : namesNotBuilt()) registry.declare(name);
 }
 

@@ -146,8 +146,7 @@ struct HiddenWordhost {
     QElapsedTimer started;
     started.start();
     std::shared_ptr<word::remote::Connection> connection;
-    while (!(connection = word::remote::Connection::open(name, 100)) &&
-           started.elapsed() < 10000) {
+    while (!(connection = word::remote::Connection::open(name, 100)) && started.elapsed() < 10000) {
       QThread::msleep(50);
     }
     return connection;

@@ -4,15 +4,20 @@
 // in the user's settings between runs. Started with
 // "--automation" it stays hidden and without documents, as the programs that
 // start it expect; otherwise a file named on the command line is opened, or
-// a new document made. The add-ins registered with it are listed at start.
+// a new document made. The add-ins registered with it to load at start are
+// loaded into this process once the first document is there, hear that
+// start-up is complete once the window is up, and are disconnected when the
+// word processor ends.
 #include <QApplication>
 #include <QMessageBox>
 #include <QSessionManager>
 #include <QTextStream>
+#include <QTimer>
 
 #include "apps/wordhost/document_view.h"
 #include "apps/wordhost/main_window.h"
 #include "platform/desktop/qt_translations.h"
+#include "platform/office/addin_host.h"
 #include "platform/office/addin_registry.h"
 #include "platform/settings/settings_store.h"
 #include "platform/word/automation/application_object.h"
@@ -123,6 +128,26 @@ int main(int argc, char** argv) {
     QMessageBox::warning(&window, model->caption, e.description());
     model->addDocument();
   }
+
+  // An add-in that cannot be loaded or fails is reported without stopping anything: the
+  // message waits beside the window, and goes to the standard error for whoever started us.
+  office::AddInHost addIns(model, [&](const QString& message) {
+    QTextStream(stderr) << "wordhost: " << message << "\n";
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, model->caption, message, QMessageBox::Ok, &window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+  });
+  model->ending = [&addIns] { addIns.shutdown(); };
+  addIns.connectAtStartup();
   window.syncFromModel();
-  return qapp.exec();
+  QTimer::singleShot(0, &window, [&] {
+    addIns.startupComplete();
+    if (model->alive()) window.syncFromModel();
+  });
+  const int status = qapp.exec();
+  addIns.shutdown();
+  model->ending = nullptr;
+  return status;
 }

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QToolBar>
 
 #include "platform/word/base/automation_error.h"
 #include "platform/word/base/constants.h"
@@ -15,6 +16,13 @@ namespace wordhost {
 namespace {
 
 const QString kFilter = QStringLiteral("Word 文档 (*.docx);;所有文件 (*)");
+// Command bars: faces are 16 pixels square; positions and protection flags as programs set them.
+constexpr int kFaceSize = 16;
+constexpr int kLeft = 0;
+constexpr int kRight = 2;
+constexpr int kBottom = 3;
+constexpr int kNoMove = 4;
+constexpr int kNoChangeVisible = 8;
 
 }  // namespace
 
@@ -39,8 +47,9 @@ bool MainWindow::Shown::operator==(const Shown& o) const {
          screenUpdating == o.screenUpdating && activations == o.activations &&
          documents == o.documents && document == o.document && revision == o.revision &&
          story == o.story && start == o.start && end == o.end && shapes == o.shapes &&
-         v.showFieldCodes == w.showFieldCodes && v.showHiddenText == w.showHiddenText &&
-         v.showParagraphs == w.showParagraphs && v.zoom == w.zoom;
+         bars == o.bars && v.showFieldCodes == w.showFieldCodes &&
+         v.showHiddenText == w.showHiddenText && v.showParagraphs == w.showParagraphs &&
+         v.zoom == w.zoom;
 }
 
 MainWindow::Shown MainWindow::shownNow() const {
@@ -50,6 +59,7 @@ MainWindow::Shown MainWindow::shownNow() const {
   s.caption = app_->caption;
   s.screenUpdating = app_->screenUpdating;
   s.activations = app_->activations;
+  s.bars = app_->commandBars.revision();
   s.documents = app_->documents().size();
   if (const auto doc = app_->activeDocument()) {
     const auto& sel = doc->selection();
@@ -158,9 +168,13 @@ void MainWindow::buildWindowMenu() {
 
 void MainWindow::installDialogPrompts() {
   app_->prompts.saveChanges = [this](const word::model::Document& doc) {
-    const auto answer = QMessageBox::question(
-        this, app_->caption, QStringLiteral("是否保存对“%1”的更改？").arg(app_->documentName(doc)),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QMessageBox question(QMessageBox::Question, app_->caption,
+                         QStringLiteral("是否保存对“%1”的更改？").arg(app_->documentName(doc)),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    // Asked while a tool program quits this one, the question must not be hidden behind that
+    // program's windows, which stay on top of everything else.
+    question.setWindowFlag(Qt::WindowStaysOnTopHint);
+    const int answer = question.exec();
     return answer == QMessageBox::Yes  ? word::wdSaveChanges
            : answer == QMessageBox::No ? word::wdDoNotSaveChanges
                                        : word::wdPromptToSaveChanges;
@@ -282,8 +296,65 @@ void MainWindow::syncFromModel() {
     raise();
     activateWindow();
   }
+  syncBars();
   view_->refresh();
   syncing_ = false;
+}
+
+void MainWindow::syncBars() {
+  if (barsShown_ == app_->commandBars.revision()) return;
+  barsShown_ = app_->commandBars.revision();
+  // Made again from the model: a click may have changed or deleted the very bar it came from,
+  // so the old ones go once their signals are done.
+  for (QToolBar* bar : toolBars_) {
+    removeToolBar(bar);
+    bar->deleteLater();
+  }
+  toolBars_.clear();
+  QImage blank(kFaceSize, kFaceSize, QImage::Format_ARGB32);
+  blank.fill(Qt::transparent);
+  for (const auto& bar : app_->commandBars.all()) {
+    if (!bar->enabled || !bar->visible) continue;
+    auto* tools = new QToolBar(bar->name, this);
+    tools->setObjectName(bar->name);
+    tools->setIconSize(QSize(kFaceSize, kFaceSize));
+    tools->setMovable(!(bar->protection & kNoMove));
+    tools->toggleViewAction()->setEnabled(!(bar->protection & kNoChangeVisible));
+    // The user hiding it from the tool bars' menu hides the bar.
+    connect(tools->toggleViewAction(), &QAction::triggered, this,
+            [this, weak = std::weak_ptr(bar)](bool shown) {
+              if (const auto b = weak.lock(); b && !b->deleted) {
+                b->visible = shown;
+                app_->commandBars.changed();
+              }
+            });
+    for (const auto& control : bar->controls) {
+      QAction* action = tools->addAction(
+          QIcon(QPixmap::fromImage(control->face.isNull() ? blank : control->face)), QString());
+      action->setToolTip(control->tooltipText);
+      connect(action, &QAction::triggered, this, [this, weak = std::weak_ptr(control)] {
+        if (const auto c = weak.lock()) click(c);
+      });
+      if (QWidget* button = tools->widgetForAction(action)) button->setFixedWidth(control->width);
+    }
+    const Qt::ToolBarArea area = bar->position == kLeft     ? Qt::LeftToolBarArea
+                                 : bar->position == kRight  ? Qt::RightToolBarArea
+                                 : bar->position == kBottom ? Qt::BottomToolBarArea
+                                                            : Qt::TopToolBarArea;
+    addToolBar(area, tools);
+    tools->show();  // added to a window already shown, it would stay hidden
+    toolBars_.push_back(tools);
+  }
+}
+
+void MainWindow::click(const std::shared_ptr<word::model::CommandBarControl>& control) {
+  if (control->deleted || !app_->alive()) return;
+  control->click.raise(control);
+  if (!app_->alive()) {  // the click quit the word processor
+    close();
+    return;
+  }
+  syncFromModel();
 }
 
 }  // namespace wordhost

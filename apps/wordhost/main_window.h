@@ -2,7 +2,9 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <QToolBar>
 #include <memory>
+#include <vector>
 
 #include "apps/wordhost/document_view.h"
 #include "platform/word/document/application_model.h"
@@ -10,9 +12,10 @@
 namespace wordhost {
 
 // The word processor's main window: the active document in a DocumentView,
-// the menus, the active document's name and the application's caption in
-// its title, and the application's visibility and window state. The model is the truth; syncFromModel() shows what it now holds
-// and is called after every change the window did not make itself.
+// the menus, the command bars programs added as tool bars, the active
+// document's name and the application's caption in its title, and the
+// application's visibility and window state. The model is the truth; syncFromModel() shows what it
+// now holds and is called after every change the window did not make itself.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -52,6 +55,10 @@ class MainWindow : public QMainWindow {
  private:
   void buildMenus();
   void buildWindowMenu();
+  // Shows the enabled and visible command bars as tool bars, in the order they were added.
+  void syncBars();
+  // A button of a bar was clicked: its Click event runs.
+  void click(const std::shared_ptr<word::model::CommandBarControl>& control);
   // Runs a model command; reports its failure unless the user cancelled.
   bool run(const std::function<void()>& command);
 
@@ -72,14 +79,17 @@ class MainWindow : public QMainWindow {
     int end = 0;
     std::size_t shapes = 0;
     word::model::ViewOptions view;
+    std::uint64_t bars = 0;
     bool operator==(const Shown& other) const;
   };
   Shown shownNow() const;
 
   bool syncing_ = false;
   Shown shown_;
-  QTimer frame_;  // runs while a change waits to be shown
+  QTimer frame_;         // runs while a change waits to be shown
   int activations_ = 0;  // the application's count of Activate calls last seen
+  std::uint64_t barsShown_ = ~std::uint64_t(0);  // the command bars' revision the tool bars show
+  std::vector<QToolBar*> toolBars_;
 };
 
 }  // namespace wordhost

@@ -2,18 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
+#include "platform/office/command_bars.h"
+#include "platform/word/api/application_events.h"
 #include "platform/word/base/constants.h"
 #include "platform/word/files/document_files.h"
 #include "platform/word/render/test_document.h"
@@ -421,6 +427,25 @@ TEST_F(MainWindowTest, SaveAsAndOpenGoThroughThePrompts) {
   EXPECT_EQ(window.windowTitle(), QStringLiteral("作业.docx - wordhost"));
 }
 
+// A tool program's windows stay on top of everything: the question about a changed document
+// that a quit asks stands above them, and its Cancel keeps the word processor with the document.
+TEST_F(MainWindowTest, TheSaveQuestionStaysOnTopAndCancelKeepsTheDocument) {
+  f.sel.typeText(QStringLiteral("未保存"));
+  window.installDialogPrompts();
+  bool onTop = false;
+  QTimer::singleShot(0, [&] {
+    auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(question, nullptr);
+    onTop = question->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    question->button(QMessageBox::Cancel)->click();
+  });
+  EXPECT_THROW(f.app.quit(), word::AutomationError);
+  EXPECT_TRUE(onTop);
+  EXPECT_TRUE(f.model->alive());
+  ASSERT_EQ(f.model->documents().size(), 1u);
+  EXPECT_FALSE(doc().saved());
+}
+
 TEST_F(MainWindowTest, TheOpenDialogAnswersDialogsFileOpen) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("练习.docx"));
@@ -444,6 +469,112 @@ TEST_F(MainWindowTest, TheOpenDialogAnswersDialogsFileOpen) {
   QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
   EXPECT_EQ(f.app.dialogs(word::wdDialogFileOpen).show(), 0);
   EXPECT_EQ(f.model->documents().size(), 1u);
+}
+
+// What the user does in the window raises the application's events as a program's calls do.
+TEST_F(MainWindowTest, TheWindowsCommandsRaiseTheApplicationEvents) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("作业.docx"));
+  word::model::saveDocumentAs(*f.model, f.model->activeDocument(), path);
+  QStringList heard;
+  word::ApplicationEvents events;
+  events.documentOpen = [&](const word::Document& d) {
+    heard << QStringLiteral("DocumentOpen ") + d.name();
+  };
+  events.newDocument = [&](const word::Document& d) {
+    heard << QStringLiteral("NewDocument ") + d.name();
+  };
+  events.windowActivate = [&](const word::Document& d, const word::Window&) {
+    heard << QStringLiteral("WindowActivate ") + d.name();
+  };
+  events.quit = [&] { heard << QStringLiteral("Quit"); };
+  events.bind(f.app);
+
+  window.newDocument();
+  QMenu* windows = nullptr;
+  for (QMenu* m : window.findChildren<QMenu*>()) {
+    if (m->title() == QStringLiteral("窗口(&W)")) windows = m;
+  }
+  ASSERT_TRUE(windows);
+  Q_EMIT windows->aboutToShow();
+  windows->actions().at(1)->trigger();  // back to the first document
+  window.closeDocument();
+  f.model->prompts.openPath = [&] { return path; };
+  window.openDocument();
+  f.model->prompts.saveChanges = [](const word::model::Document&) {
+    return word::wdDoNotSaveChanges;
+  };
+  EXPECT_TRUE(window.close());
+  EXPECT_EQ(
+      heard,
+      (QStringList{QStringLiteral("NewDocument 文档2"), QStringLiteral("WindowActivate 文档2"),
+                   QStringLiteral("WindowActivate 作业.docx"),
+                   QStringLiteral("WindowActivate 文档2"), QStringLiteral("DocumentOpen 作业.docx"),
+                   QStringLiteral("WindowActivate 作业.docx"), QStringLiteral("Quit")}));
+}
+
+// Command bars are tool bars: those enabled and visible show, with their faces, tooltips and
+// widths, at their position; a click reaches the program, and the user hiding one hides it.
+TEST_F(MainWindowTest, CommandBarsShowAsToolBarsWhoseButtonsReachTheirHandlers) {
+  const office::CommandBars bars(f.app);
+  const office::CommandBar top = bars.add(QStringLiteral("公式"), true);
+  const office::CommandBar left = bars.add(QStringLiteral("试题"), true);
+  const office::CommandBar hidden = bars.add(QStringLiteral("隐藏"), true);
+  const office::CommandBar disabled = bars.add(QStringLiteral("停用"), true);
+  QImage face(16, 16, QImage::Format_RGB888);
+  face.fill(Qt::blue);
+  for (const office::CommandBar& bar : {top, left, hidden, disabled}) {
+    for (int k = 1; k <= 2; ++k) {
+      QGuiApplication::clipboard()->setImage(face);
+      const office::CommandBarButton button = bar.controls().add(true);
+      button.pasteFace();
+      button.setTooltipText(bar.name() + QString::number(k));
+      button.setWidth(24 + k);
+    }
+    bar.setVisible(true);
+  }
+  top.setPosition(office::msoBarTop);
+  left.setPosition(office::msoBarLeft);
+  hidden.setVisible(false);
+  disabled.setEnabled(false);
+  window.syncFromModel();
+
+  QList<QToolBar*> shown;
+  for (QToolBar* t : window.findChildren<QToolBar*>()) {
+    if (!window.toolBarArea(t) || !t->isVisible()) continue;
+    shown << t;
+  }
+  ASSERT_EQ(shown.size(), 2);
+  QToolBar* formula = window.findChild<QToolBar*>(QStringLiteral("公式"));
+  ASSERT_TRUE(formula);
+  EXPECT_EQ(window.toolBarArea(formula), Qt::TopToolBarArea);
+  EXPECT_EQ(window.toolBarArea(window.findChild<QToolBar*>(QStringLiteral("试题"))),
+            Qt::LeftToolBarArea);
+  ASSERT_EQ(formula->actions().size(), 2);
+  QAction* second = formula->actions().at(1);
+  EXPECT_EQ(second->toolTip(), QStringLiteral("公式2"));
+  EXPECT_EQ(second->icon().pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::blue));
+  EXPECT_EQ(formula->widgetForAction(second)->width(), 26);
+
+  int clicks = 0;
+  office::CommandBarButtonEvents holder;
+  holder.click = [&](const office::CommandBarButton&, bool&) {
+    ++clicks;
+    f.app.selection().typeText(QStringLiteral("点"));
+    top.remove();  // a click may delete its own bar
+  };
+  holder.bind(top.controls().item(2));
+  QTest::mouseClick(formula->widgetForAction(second), Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(word::dump(doc()), QStringLiteral("\"点\""));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(window.findChild<QToolBar*>(QStringLiteral("公式")), nullptr);
+
+  window.findChild<QToolBar*>(QStringLiteral("试题"))->toggleViewAction()->trigger();
+  EXPECT_FALSE(left.visible());
+  window.syncFromModel();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(window.findChild<QToolBar*>(QStringLiteral("试题")), nullptr);
 }
 
 }  // namespace

@@ -46,7 +46,10 @@ TEST(TemplateSourceTest, ShippedTemplatesHoldTheEntriesAskedFor) {
       u"Y－"_s, u"DzsR_j"_s, u"DzsL_j"_s, u"Dzs_DD"_s, u"Dzs_CC"_s, u"N:::N"_s, u":::"_s, u"..."_s,
       u".."_s, u".*"_s, u":..:"_s, u"Y["_s, u"Y＋＋＋"_s, u"Y－－－"_s,
       // the text-box placement cursor
-      u"Ktt_0"_s};
+      u"Ktt_0"_s,
+      // chain bonds
+      u"dxh1"_s, u"dxh2"_s, u"dxh3"_s, u"dxh4"_s, u"lxh1"_s, u"lxh2"_s, u"lxh3"_s, u"lxh4"_s,
+      u"sxh1"_s, u"sxh2"_s, u"sxh3"_s, u"sxh4"_s};
   for (const QString& name : asked)
     EXPECT_TRUE(const_cast<word::model::Template&>(tavo).find(name)) << name.toStdString();
   // A shell diagram: the nucleus and its charge, then per shell its arc and its count.

@@ -38,6 +38,8 @@ class Window : public Object {
   Window activePane() const { return Window(object(QStringLiteral("ActivePane"))); }
   Selection selection() const { return Selection(object(QStringLiteral("Selection"))); }
   void setDisplayRulers(bool v) const { put(QStringLiteral("DisplayRulers"), v); }
+  int windowState() const { return get(QStringLiteral("WindowState")).toInt(); }
+  void setWindowState(int v) const { put(QStringLiteral("WindowState"), v); }
   void activate() const { run(QStringLiteral("Activate")); }
   // The shape's box on the screen, in pixels.
   QRect getPoint(const Shape& shape) const {

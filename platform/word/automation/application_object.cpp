@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <cmath>
 
+#include "platform/word/automation/command_bar_objects.h"
 #include "platform/word/automation/field_objects.h"
 #include "platform/word/automation/file_objects.h"
 #include "platform/word/automation/inline_shape_objects.h"
@@ -120,6 +121,39 @@ const MemberTable<ApplicationObject>& ApplicationObject::members() {
           [](A& a, const Args&) { return a.wrap<DocumentObject>(a.activeDocument()); });
     t.get(u"Selection",
           [](A& a, const Args&) { return a.wrap<SelectionObject>(a.activeDocument()); });
+    t.get(u"CommandBars", [](A& a, const Args&) { return commandBarsObject(a.app()); });
+    t.get(u"COMAddIns", [](A& a, const Args&) { return comAddInsObject(a.app()); });
+    // The application's events reach the sink as calls of its members DocumentOpen(Doc),
+    // NewDocument(Doc), WindowActivate(Doc, Wn) and Quit(); Advise returns the cookie that
+    // Unadvise takes.
+    t.get(u"Advise", [](A& a, const Args& args) {
+      const DispatchPtr sink = argAt(args, 0).toObject();
+      const std::weak_ptr<model::Application> weak = a.app();
+      const auto document = [sink, weak](const QString& event) {
+        return [sink, weak, event](const std::shared_ptr<model::Document>& doc) {
+          if (const auto app = weak.lock()) {
+            sink->invoke(event, CallKind::Call,
+                         {Variant(DispatchPtr(std::make_shared<DocumentObject>(app, doc)))});
+          }
+        };
+      };
+      model::ApplicationEvents::Handlers handlers;
+      handlers.documentOpen = document(QStringLiteral("DocumentOpen"));
+      handlers.newDocument = document(QStringLiteral("NewDocument"));
+      handlers.windowActivate = [sink, weak](const std::shared_ptr<model::Document>& doc) {
+        if (const auto app = weak.lock()) {
+          sink->invoke(QStringLiteral("WindowActivate"), CallKind::Call,
+                       {Variant(DispatchPtr(std::make_shared<DocumentObject>(app, doc))),
+                        Variant(DispatchPtr(std::make_shared<WindowObject>(app, doc)))});
+        }
+      };
+      handlers.quit = [sink] { sink->invoke(QStringLiteral("Quit"), CallKind::Call, {}); };
+      return Variant(a.app()->events.subscribe(std::move(handlers)));
+    });
+    t.get(u"Unadvise", [](A& a, const Args& args) {
+      if (!a.app()->events.unsubscribe(argAt(args, 0).toInt())) raise(err::kInvalidCall);
+      return Variant();
+    });
     t.get(u"CentimetersToPoints", [](A&, const Args& args) {
       return Variant(finiteResult(argAt(args, 0).toDouble() * 72.0 / 2.54));
     });

@@ -24,7 +24,7 @@ model::TextAnchor where(model::Document& doc, const Variant& range) {
 int place(model::Document& doc, model::TextAnchor span, InlineObject object) {
   model::Story& story = span.story();
   const int pos = std::min(span.start(), story.length() - 1);
-  const model::FormatId format = story.insertionFormat(pos);
+  const model::FormatId format = story.objectFormat(pos);
   story.remove(pos, span.end());
   doc.insertInlineObject(story, pos, std::move(object), format);
   if (doc.selection().span().storyPtr() == span.storyPtr())
@@ -171,7 +171,7 @@ Variant convertToInlineShape(const std::shared_ptr<model::Application>& app,
   const int at = shape->anchor ? shape->anchor->start() : 0;
   doc->deleteShape(*shape);
   shape->deleted = false;
-  const model::FormatId format = story->insertionFormat(at);
+  const model::FormatId format = story->objectFormat(at);
   doc->insertInlineObject(*story, at, std::move(object), format);
   return Variant(DispatchPtr(
       std::make_shared<InlineShapeObject>(app, doc, model::TextAnchor(story, at, at + 1))));

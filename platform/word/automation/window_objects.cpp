@@ -88,6 +88,15 @@ const MemberTable<WindowObject>& WindowObject::members() {
     t.get(u"ActivePane", [](W& w, const Args&) { return w.wrap<WindowObject>(w.doc_); });
     t.get(u"Selection", [](W& w, const Args&) { return w.wrap<SelectionObject>(w.doc_); });
     t.get(u"Caption", [](W& w, const Args&) { return Variant(w.app()->documentName(*w.doc_)); });
+    // The host shows every document in its one main window, so a document window's state is
+    // the application's.
+    t.get(u"WindowState", [](W& w, const Args&) {
+       return Variant(w.app()->windowState);
+     }).put(u"WindowState", [](W& w, const Args&, const Variant& v) {
+      const int state = v.toInt();
+      if (state < 0 || state > 2) raise(err::kBadParameter);
+      w.app()->windowState = state;
+    });
     t.get(u"DisplayRulers", [](W& w, const Args&) {
        return Variant(w.doc_->view().displayRulers);
      }).put(u"DisplayRulers", [](W& w, const Args&, const Variant& v) {

@@ -18,7 +18,22 @@ std::vector<std::shared_ptr<Template>> Application::templates() const {
 std::shared_ptr<Document> Application::addDocument() {
   auto doc = std::make_shared<Document>(QStringLiteral("文档%1").arg(nextDocumentNumber_++));
   addDocument(doc);
+  arrived(doc, &events.newDocument);
   return doc;
+}
+
+void Application::activate(const std::shared_ptr<Document>& doc) {
+  if (activeDocument() == doc) return;
+  active_ = doc;
+  if (doc && !quitting) events.windowActivate.raise(doc);
+}
+
+void Application::arrived(const std::shared_ptr<Document>& doc,
+                          ApplicationEvents::DocumentEvent* event) {
+  if (event) event->raise(doc);
+  // A handler may have closed it or switched away meanwhile: only a window still showing it
+  // is activated.
+  if (activeDocument() == doc && !quitting) events.windowActivate.raise(doc);
 }
 
 void Application::addDocument(std::shared_ptr<Document> doc) {
@@ -32,7 +47,8 @@ void Application::removeDocument(const std::shared_ptr<Document>& doc) {
   std::erase(documents_, doc);
   files_.erase(doc.get());
   if (activeDocument() == doc || !activeDocument()) {
-    active_ = documents_.empty() ? std::weak_ptr<Document>() : documents_.front();
+    active_.reset();
+    activate(documents_.empty() ? nullptr : documents_.front());
   }
 }
 

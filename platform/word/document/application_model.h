@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QRect>
 #include <QString>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,7 +11,9 @@
 
 #include "platform/word/document/clipboard_content.h"
 #include "platform/word/document/com_add_in.h"
+#include "platform/word/document/command_bars.h"
 #include "platform/word/document/document_model.h"
+#include "platform/word/document/event_list.h"
 #include "platform/word/document/recent_files.h"
 #include "platform/word/document/template_model.h"
 #include "platform/word/text/list_model.h"
@@ -28,6 +31,46 @@ struct UserPrompts {
   std::function<QString(const Document&)> saveAsPath;
   // The file to open (the open dialog); "" cancels.
   std::function<QString()> openPath;
+};
+
+// The application's events, raised as the documents are made, opened and switched, whether the
+// user or a program did it. A new or opened document raises its own event, then WindowActivate
+// for the window it comes up in; WindowActivate is raised whenever another document becomes the
+// active one. Quit is raised once the word processor has decided to end, after its documents
+// closed.
+struct ApplicationEvents {
+  using DocumentEvent = EventList<const std::shared_ptr<Document>&>;
+  DocumentEvent documentOpen{QStringLiteral("DocumentOpen")};
+  DocumentEvent newDocument{QStringLiteral("NewDocument")};
+  DocumentEvent windowActivate{QStringLiteral("WindowActivate")};
+  EventList<> quit{QStringLiteral("Quit")};
+
+  // One subscriber to all four events: returns its cookie, for unsubscribe().
+  struct Handlers {
+    std::function<void(const std::shared_ptr<Document>&)> documentOpen, newDocument, windowActivate;
+    std::function<void()> quit;
+  };
+  int subscribe(Handlers h) {
+    cookies_[++lastCookie_] = {
+        documentOpen.add(std::move(h.documentOpen)), newDocument.add(std::move(h.newDocument)),
+        windowActivate.add(std::move(h.windowActivate)), quit.add(std::move(h.quit))};
+    return lastCookie_;
+  }
+  // False when there is no such subscription.
+  bool unsubscribe(int cookie) {
+    const auto it = cookies_.find(cookie);
+    if (it == cookies_.end()) return false;
+    documentOpen.remove(it->second[0]);
+    newDocument.remove(it->second[1]);
+    windowActivate.remove(it->second[2]);
+    quit.remove(it->second[3]);
+    cookies_.erase(it);
+    return true;
+  }
+
+ private:
+  int lastCookie_ = 0;
+  std::map<int, std::array<int, 4>> cookies_;
 };
 
 // The running word processor: its window state and its open documents.
@@ -71,14 +114,26 @@ class Application {
   std::vector<std::shared_ptr<Template>> templates() const;
   // The add-ins registered when the word processor started, in the registry's order.
   std::vector<ComAddIn> comAddIns;
+  CommandBars commandBars;
+  ApplicationEvents events;
+  // What the host does last before the word processor ends, after Quit: its add-ins' closing
+  // calls, made while the application still answers them.
+  std::function<void()> ending;
+  // While the word processor closes its documents to end, no window is activated.
+  bool quitting = false;
 
   // Newest first: a new or opened document becomes item 1 and the active one.
   const std::vector<std::shared_ptr<Document>>& documents() const { return documents_; }
+  // A new document, raising NewDocument.
   std::shared_ptr<Document> addDocument();
   std::shared_ptr<Document> activeDocument() const { return active_.lock(); }
-  void activate(const std::shared_ptr<Document>& doc) { active_ = doc; }
-  // Adds a document read from a file as item 1 and the active one.
+  // Makes `doc` the active document; raises WindowActivate when it was not.
+  void activate(const std::shared_ptr<Document>& doc);
+  // Adds a document as item 1 and the active one, raising no event: the caller raises the one
+  // that says how it came (see arrived()).
   void addDocument(std::shared_ptr<Document> doc);
+  // Raises `event` for a document just added, if given, then WindowActivate for its window.
+  void arrived(const std::shared_ptr<Document>& doc, ApplicationEvents::DocumentEvent* event);
   // Closes a document; item 1 of the rest becomes the active one.
   void removeDocument(const std::shared_ptr<Document>& doc);
 

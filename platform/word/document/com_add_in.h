@@ -12,6 +12,7 @@ struct ComAddIn {
   QString friendlyName;
   QString description;
   int loadBehavior = 0;
+  bool connected = false;  // loaded and connected in this run
 
   bool operator==(const ComAddIn&) const = default;
 };

@@ -1,5 +1,8 @@
 #include "platform/word/editing/clipboard.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/word/base/automation_error.h"
 #include "platform/word/document/document_model.h"
 #include "platform/word/layout/layout.h"
@@ -108,12 +111,47 @@ std::vector<int> wrapsOf(Document& doc, const TextAnchor& span) {
   return wraps;
 }
 
+// Pictures that stand for drawings or text are drawn at print resolution,
+// unless that would make a picture too big to hold: then as finely as a bound
+// on its pixels allows.
+int printDetailFor(const QSizeF& points) {
+  constexpr double kMostPixels = 32e6;
+  const double screenPixels =
+      std::max(1.0, points.width() * points.height() * kPixelsPerPoint * kPixelsPerPoint);
+  return std::clamp(int(std::sqrt(kMostPixels / screenPixels)), 1, kPrintDetail);
+}
+
+Picture pictureOfShapes(const std::vector<std::shared_ptr<Shape>>& shapes,
+                        const InlineObjects& objects) {
+  const auto list = raw(shapes);
+  return Picture::fromImage(renderShapes(list, &objects, printDetailFor(pictureSize(list))));
+}
+
+Picture pictureOfText(const Story& story, int start, int end, const TextMeasurer& measurer,
+                      const InlineObjects& objects, const std::vector<int>& wraps,
+                      const std::vector<const Shape*>& anchored) {
+  const int detail =
+      printDetailFor(pointsOf(renderText(story, start, end, measurer, &objects, wraps)));
+  QImage image = renderText(story, start, end, measurer, &objects, wraps, detail);
+  if (!anchored.empty()) {
+    // Floating shapes anchored in the text are drawn over it (behind-text ones first).
+    std::vector<const Shape*> order = anchored;
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Shape* a, const Shape* b) { return a->behindText > b->behindText; });
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(kPixelsPerPoint * detail, kPixelsPerPoint * detail);
+    for (const Shape* s : order) paintShape(p, *s, &objects);
+  }
+  return Picture::fromImage(image);
+}
+
 // Replaces the selection by one inline object and puts the caret after it.
 void insertObject(Document& doc, InlineObject object) {
   Selection& sel = doc.selection();
   Story& story = sel.story();
   const int pos = std::min(sel.start(), story.length() - 1);
-  const FormatId format = story.insertionFormat(pos);
+  const FormatId format = story.objectFormat(pos);
   story.remove(pos, sel.end());
   doc.insertInlineObject(story, pos, std::move(object), format);
   sel.setRange(pos + 1, pos + 1);
@@ -160,28 +198,19 @@ ClipboardContent copySelectionAsPicture(Document& doc) {
   if (sel.hasShapesSelected()) {
     const ClipboardContent copy = copySelection(doc);
     ClipboardContent c;
-    c.picture = Picture::fromImage(renderShapes(raw(copy.shapes), &copy.objects));
+    c.picture = pictureOfShapes(copy.shapes, copy.objects);
     return c;
   }
   if (sel.collapsed()) raise(kNothingSelected, QStringLiteral("Nothing is selected to copy."));
-  QImage image = renderText(sel.story(), sel.start(), sel.end(), *doc.measurer, &doc.inlineObjects,
-                            wrapsOf(doc, sel.span()));
   std::vector<const Shape*> anchored;
   for (const auto& s : doc.shapes.all()) {
     if (s->anchor && s->anchor->start() >= sel.start() && s->anchor->start() < sel.end()) {
       anchored.push_back(s.get());
     }
   }
-  if (!anchored.empty()) {
-    // Floating shapes anchored in the text are drawn over it (behind-text ones first).
-    std::stable_sort(anchored.begin(), anchored.end(),
-                     [](const Shape* a, const Shape* b) { return a->behindText > b->behindText; });
-    QPainter p(&image);
-    p.scale(kPixelsPerPoint, kPixelsPerPoint);
-    for (const Shape* s : anchored) paintShape(p, *s, &doc.inlineObjects);
-  }
   ClipboardContent c;
-  c.picture = Picture::fromImage(image);
+  c.picture = pictureOfText(sel.story(), sel.start(), sel.end(), *doc.measurer, doc.inlineObjects,
+                            wrapsOf(doc, sel.span()), anchored);
   return c;
 }
 
@@ -244,9 +273,8 @@ void paste(Document& doc, const ClipboardContent& content) {
 
 void pastePicture(Document& doc, const ClipboardContent& content, bool floating) {
   std::optional<Picture> picture = content.picture;
-  if (!picture && !content.shapes.empty()) {
-    picture = Picture::fromImage(renderShapes(raw(content.shapes), &content.objects));
-  }
+  if (!picture && !content.shapes.empty())
+    picture = pictureOfShapes(content.shapes, content.objects);
   if (!picture && !content.text.empty()) {
     Story scratch(doc.mainStory()->contextPtr());
     for (const auto& c : content.text) {
@@ -254,16 +282,16 @@ void pastePicture(Document& doc, const ClipboardContent& content, bool floating)
       scratch.insert(at, QStringView(&c.ch, 1), scratch.formats().intern(c.format));
       if (c.ch == kInlineObject) scratch.setAux(at, c.aux);
     }
-    picture = Picture::fromImage(
-        renderText(scratch, 0, scratch.length() - 1, *doc.measurer, &content.objects, {}));
+    picture =
+        pictureOfText(scratch, 0, scratch.length() - 1, *doc.measurer, content.objects, {}, {});
   }
   if (!picture) raise(kNothingSelected, QStringLiteral("The clipboard holds no picture."));
-  const QImage image = picture->image();
+  const QSizeF size = pointsOf(picture->image());
   if (floating) {
     auto shape = std::make_shared<Shape>();
     shape->type = kPicture;
-    shape->width = image.width() / kPixelsPerPoint;
-    shape->height = image.height() / kPixelsPerPoint;
+    shape->width = size.width();
+    shape->height = size.height();
     shape->picture = picture;
     doc.addShape(shape, doc.anchorForNewShape());
     doc.selection().selectShapes({shape}, true);
@@ -272,8 +300,8 @@ void pastePicture(Document& doc, const ClipboardContent& content, bool floating)
   InlineObject object;
   object.type = kInlinePicture;
   object.picture = picture;
-  object.width = image.width() / kPixelsPerPoint;
-  object.height = image.height() / kPixelsPerPoint;
+  object.width = size.width();
+  object.height = size.height();
   insertObject(doc, std::move(object));
 }
 

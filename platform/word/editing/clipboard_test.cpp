@@ -159,9 +159,10 @@ TEST_F(NestedObjectsTest, PictureOfTheCopyShowsWhatItsTextBoxesHold) {
   const model::ClipboardContent copied = model::copySelectionAsPicture(doc);
   ASSERT_TRUE(copied.picture);
   const QImage picture = copied.picture->image();
+  const double pixelsPerPoint = picture.width() / model::pointsOf(picture).width();
   const auto blueRows = [&](double top, double bottom) {
     int rows = 0;
-    for (int y = int(top * model::kPixelsPerPoint); y < int(bottom * model::kPixelsPerPoint); ++y) {
+    for (int y = int(top * pixelsPerPoint); y < int(bottom * pixelsPerPoint); ++y) {
       for (int x = 0; x < picture.width(); ++x) {
         if (y < picture.height() && picture.pixelColor(x, y) == QColor(0, 0, 255)) {
           ++rows;
@@ -172,8 +173,60 @@ TEST_F(NestedObjectsTest, PictureOfTheCopyShowsWhatItsTextBoxesHold) {
     return rows;
   };
   // The upper box stands at the top of the picture, the lower 15 pt down.
-  EXPECT_GT(blueRows(0, 12), 5);
-  EXPECT_GT(blueRows(15, 50), 5);
+  EXPECT_GT(blueRows(0, 12), 5 * pixelsPerPoint);
+  EXPECT_GT(blueRows(15, 50), 5 * pixelsPerPoint);
+}
+
+// A picture that stands for a drawing or for text prints as sharply as they
+// would: at least 600 dots per inch of the size it takes on the page. It is
+// set on the line as it is, not in the script of the text before it.
+TEST(ClipboardTest, PictureOfADrawingOrTextIsMadeAtPrintResolutionAndTakesNoScript) {
+  struct Case {
+    const char* what;
+    std::function<void(const WordFixture&)> select;
+  };
+  const Case cases[] = {
+      {"a sign cut and pasted as a picture",
+       [](const WordFixture& f) {
+         Shape box = f.doc.shapes().addTextbox(1, 0, 0, 30, 12);
+         box.textFrame().textRange().setText(u"MnO2"_s);
+         box.setName(u"text"_s);
+         f.doc.shapes().addLine(0, 14, 30, 14).setName(u"sign"_s);
+         f.doc.shapes().range(QStringList{u"text"_s, u"sign"_s}).select();
+         f.sel.cut();
+       }},
+      {"text copied as a picture",
+       [](const WordFixture& f) {
+         f.doc.range(0, 4).select();
+         f.sel.copyAsPicture();
+         f.sel.endKey(wdLine);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WordFixture f;
+    f.sel.typeText(u"KClO"_s);
+    f.sel.font().setSubscript(true);
+    f.sel.typeText(u"3"_s);
+    c.select(f);
+    f.sel.pasteSpecial(wdPasteMetafilePicture, wdInLine);
+
+    const auto doc = f.model->activeDocument();
+    ASSERT_EQ(doc->inlineObjects.size(), 1u);
+    const model::InlineObject& object = doc->inlineObjects.begin()->second;
+    ASSERT_TRUE(object.picture);
+    const QImage picture = object.picture->image();
+    EXPECT_GE(picture.width(), object.width * 600 / 72 - 1);
+    EXPECT_GE(picture.height(), object.height * 600 / 72 - 1);
+    EXPECT_GT(object.width, 10);
+    // The picture's run has no script of its own.
+    const model::Story& text = *doc->mainStory();
+    const int at = int(text.text(0, text.length()).indexOf(QChar(model::kInlineObject)));
+    ASSERT_EQ(at, 5) << f.dumped().toStdString();
+    EXPECT_TRUE(text.formatAt(at - 1).subscript);
+    EXPECT_FALSE(text.formatAt(at).subscript);
+    EXPECT_FALSE(text.formatAt(at).superscript);
+  }
 }
 
 // A sign set in line and cut comes back as one inline drawing holding the

@@ -12,6 +12,7 @@ std::shared_ptr<Document> openEmbeddedDrawing(Application& app,
   drawing->embeddedObjectId = objectId;
   drawing->measurer = parent->measurer;
   app.addDocument(drawing);
+  app.arrived(drawing, nullptr);
   return drawing;
 }
 

@@ -142,10 +142,19 @@ ClipboardContent clipboardToPaste(const Application& app) {
   }
   ClipboardContent c;
   if (data->hasText()) c.plainText = fromSystemText(data->text());
-  // A picture keeps the bytes it came in, so a metafile another program of
-  // ours put there is pasted, and saved, as that metafile.
-  if (const pictures::Picture picture = pictures::pictureFrom(*data); !picture.isEmpty()) {
-    c.picture = Picture{picture.bytes(), pictures::suffixOf(picture.kind())};
+  // A picture another program of ours put there keeps the bytes it came in, so a metafile is
+  // pasted, and saved, as that metafile; another program's picture is pasted a screen's pixel
+  // to each of its own.
+  const pictures::Picture ours =
+      data->hasFormat(pictures::kPictureMimeType)
+          ? pictures::Picture::fromBytes(data->data(pictures::kPictureMimeType))
+          : pictures::Picture();
+  if (!ours.isEmpty()) {
+    c.picture = Picture{ours.bytes(), pictures::suffixOf(ours.kind())};
+  } else if (data->hasImage()) {
+    QImage image = qvariant_cast<QImage>(data->imageData());
+    setResolution(image);
+    if (!image.isNull()) c.picture = Picture::fromImage(image);
   }
   return c;
 }

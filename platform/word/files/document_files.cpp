@@ -53,6 +53,7 @@ std::shared_ptr<Document> openDocument(Application& app, const QString& path,
   app.addDocument(doc);
   app.setFilePath(*doc, full);
   if (addToRecentFiles) app.recentFiles.add(full);
+  app.arrived(doc, &app.events.documentOpen);
   return doc;
 }
 
@@ -125,11 +126,19 @@ void quitApplication(Application& app, int saveChanges) {
                                                            : saveChanges == wdSaveChanges;
     if (save) toSave.push_back(doc);
   }
+  // Closing documents on the way out activates none of the others.
+  struct Quitting {
+    Application& app;
+    explicit Quitting(Application& a) : app(a) { app.quitting = true; }
+    ~Quitting() { app.quitting = false; }
+  } quitting(app);
   for (const auto& doc : documents) {
     if (!doc->embeddedIn.expired()) closeEmbeddedDrawing(app, doc);
   }
   for (const auto& doc : toSave) saveDocument(app, doc);
   for (const auto& doc : std::vector(app.documents())) app.removeDocument(doc);
+  app.events.quit.raise();
+  if (app.ending) app.ending();
   app.kill();
 }
 

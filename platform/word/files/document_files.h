@@ -32,6 +32,8 @@ void saveAllDocuments(Application& app, bool noPrompt);
 // dropped as `saveChanges` says; with wdPromptToSaveChanges every question
 // is asked before anything is saved or closed, so a cancelled one raises
 // 4198 with every document still open and the word processor running.
+// Once the documents are closed it raises Quit, runs the application's
+// ending and is gone.
 void quitApplication(Application& app, int saveChanges);
 
 }  // namespace word::model

@@ -359,8 +359,10 @@ bool lineRises(const Shape& s) {
 }
 
 // a:xfrm: placed at `left`, `top` of the parent's frame (a top-level shape
-// is placed by its anchor and sits at 0, 0 of its own).
-void writeTransform(QXmlStreamWriter& xml, const Shape& s, bool top, bool group) {
+// is placed by its anchor and sits at 0, 0 of its own); other readers are
+// shown `extraWidth` more than its width.
+void writeTransform(QXmlStreamWriter& xml, const Shape& s, bool top, bool group,
+                    double extraWidth = 0) {
   xml.writeStartElement(kA, QStringLiteral("xfrm"));
   const qint64 rot = std::llround(finite(s.rotation * kAngleUnits));
   if (rot != 0) xml.writeAttribute(QStringLiteral("rot"), QString::number(rot));
@@ -375,7 +377,7 @@ void writeTransform(QXmlStreamWriter& xml, const Shape& s, bool top, bool group)
   };
   const auto size = [&](const QString& name) {
     xml.writeEmptyElement(kA, name);
-    writeLength(xml, QStringLiteral("cx"), s.width, std::max(0.0, s.width));
+    writeLength(xml, QStringLiteral("cx"), s.width, std::max(0.0, s.width + extraWidth));
     writeLength(xml, QStringLiteral("cy"), s.height, std::max(0.0, s.height));
   };
   point(QStringLiteral("off"), top ? 0 : s.left, top ? 0 : s.top);
@@ -386,6 +388,22 @@ void writeTransform(QXmlStreamWriter& xml, const Shape& s, bool top, bool group)
     size(QStringLiteral("chExt"));
   }
   xml.writeEndElement();
+}
+
+// Other readers measure text a little wider than we do at times, and break a
+// line that our metrics say fits: a condition's "浓H2SO4" would lose its end.
+// A group member that shows nothing but its unwrapped, left-aligned text (no
+// fill, no outline) is shown to them wider to its right, as far as its group
+// reaches, so that its text keeps its one line where we draw it; the group
+// keeps its frame, and our own reader takes the exact width.
+double widerForOthers(const Shape& s) {
+  if (s.type != model::kTextBox || !s.text || !s.parent || !s.textFrame.autoSize ||
+      s.textFrame.orientation != 1 || s.fill.visible || s.line.visible || s.rotation != 0 ||
+      s.flipH || s.text->paragraphFormatAt(0).alignment != 0)
+    return 0;
+  const Shape& group = *s.parent;
+  if (group.flipH || group.rotation != 0) return 0;
+  return std::clamp(group.left + group.width - (s.left + s.width), 0.0, s.width);
 }
 
 void writeNonVisual(QXmlStreamWriter& xml, const QString& ns, const QString& element,
@@ -536,7 +554,7 @@ void DrawingWriter::writeShape(QXmlStreamWriter& xml, const Shape& s, bool top) 
   }
   xml.writeEndElement();
   xml.writeStartElement(kWps, QStringLiteral("spPr"));
-  writeTransform(xml, s, top, false);
+  writeTransform(xml, s, top, false, top ? 0 : widerForOthers(s));
   writeGeometry(xml, s);
   // A text effect's fill colours its letters, and it has no outline: others
   // would fill and outline its box, so they get neither, and the letters

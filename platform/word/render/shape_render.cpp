@@ -92,14 +92,6 @@ double arrowReach(const LineFormat& line, int style, int length, int width) {
   return reach;
 }
 
-// Pictures hold their resolution, so that fonts are sized for it whether
-// or not a windowing system sets a default.
-void setResolution(QImage& image) {
-  const int dotsPerMeter = qRound(kPixelsPerPoint * 72 / 0.0254);
-  image.setDotsPerMeterX(dotsPerMeter);
-  image.setDotsPerMeterY(dotsPerMeter);
-}
-
 // A font whose size is in the painter's units, which are points here.
 QFont pointFont(const QString& name, double size, bool bold, bool italic, const QPainter& p) {
   QFont font(name);
@@ -189,7 +181,7 @@ void paintOutline(QPainter& p, const Shape& s) {
       }
       break;
     case kPicture:
-      if (s.picture) p.drawImage(box, s.picture->image());
+      if (s.picture) paintPicture(p, box, *s.picture);
       break;
     case kTextEffect:
       paintTextEffect(p, s, box);
@@ -323,9 +315,9 @@ void paintShape(QPainter& p, const Shape& shape, const InlineObjects* objects) {
 namespace {
 
 // The whole pixels a picture of `bounds` takes.
-QSize pixelsOf(const QRectF& bounds) {
-  return {std::max(1, int(std::ceil(bounds.width() * kPixelsPerPoint))),
-          std::max(1, int(std::ceil(bounds.height() * kPixelsPerPoint)))};
+QSize pixelsOf(const QRectF& bounds, int detail = 1) {
+  return {std::max(1, int(std::ceil(bounds.width() * kPixelsPerPoint))) * detail,
+          std::max(1, int(std::ceil(bounds.height() * kPixelsPerPoint))) * detail};
 }
 
 }  // namespace
@@ -334,14 +326,41 @@ QSizeF pictureSize(const std::vector<const Shape*>& shapes) {
   return QSizeF(pixelsOf(drawingFrame(shapes))) / kPixelsPerPoint;
 }
 
-QImage renderShapes(const std::vector<const Shape*>& shapes, const InlineObjects* objects) {
+void setResolution(QImage& image, double pixelsPerPoint) {
+  const int dotsPerMeter = qRound(pixelsPerPoint * 72 / 0.0254);
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+}
+
+void paintPicture(QPainter& painter, const QRectF& box, const Picture& picture) {
+  QImage image = picture.image();
+  // A picture made finer than it is shown is first reduced by averaging its
+  // pixels, which keeps its thin strokes whole.
+  const QSize shown = painter.transform().mapRect(box).size().toSize();
+  if (!shown.isEmpty() && shown.width() * 2 < image.width())
+    image = image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  painter.save();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(box, image);
+  painter.restore();
+}
+
+QSizeF pointsOf(const QImage& picture) {
+  // A file holds its resolution in whole dots a metre: the whole dots an inch it was made at.
+  const int dotsPerInch = qRound(picture.dotsPerMeterX() * 0.0254);
+  return QSizeF(picture.size()) / (dotsPerInch > 0 ? dotsPerInch / 72.0 : kPixelsPerPoint);
+}
+
+QImage renderShapes(const std::vector<const Shape*>& shapes, const InlineObjects* objects,
+                    int detail) {
+  const double pixelsPerPoint = kPixelsPerPoint * detail;
   const QRectF bounds = drawingFrame(shapes);
-  QImage image(pixelsOf(bounds), QImage::Format_ARGB32_Premultiplied);
-  setResolution(image);
+  QImage image(pixelsOf(bounds, detail), QImage::Format_ARGB32_Premultiplied);
+  setResolution(image, pixelsPerPoint);
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  p.scale(kPixelsPerPoint, kPixelsPerPoint);
+  p.scale(pixelsPerPoint, pixelsPerPoint);
   p.translate(-bounds.topLeft());
   StoryPainter painter = picturePainter(objects);
   for (const Shape* s : shapes) painter.paintShapeTree(p, *s);
@@ -349,7 +368,8 @@ QImage renderShapes(const std::vector<const Shape*>& shapes, const InlineObjects
 }
 
 QImage renderText(const Story& story, int start, int end, const TextMeasurer& measurer,
-                  const InlineObjects* objects, const std::vector<int>& wraps) {
+                  const InlineObjects* objects, const std::vector<int>& wraps, int detail) {
+  const double pixelsPerPoint = kPixelsPerPoint * detail;
   const std::shared_ptr<const TextMeasurer> measure(std::shared_ptr<void>(), &measurer);
   const double tabStop = kDefaultTabStop;
   const std::shared_ptr<Story> text = pictureText(story, start, end, wraps);
@@ -366,14 +386,14 @@ QImage renderText(const Story& story, int start, int end, const TextMeasurer& me
     if (!line.units.empty()) width = std::max(width, line.units.back().x);
   }
   const double height = lines.empty() ? 1 : lines.back().top + lines.back().height;
-  QImage image(int(std::ceil(width * kPixelsPerPoint)) + 2,
-               std::max(1, int(std::ceil(height * kPixelsPerPoint))),
+  QImage image((int(std::ceil(width * kPixelsPerPoint)) + 2) * detail,
+               std::max(1, int(std::ceil(height * kPixelsPerPoint))) * detail,
                QImage::Format_ARGB32_Premultiplied);
-  setResolution(image);
+  setResolution(image, pixelsPerPoint);
   image.fill(Qt::white);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  p.scale(kPixelsPerPoint, kPixelsPerPoint);
+  p.scale(pixelsPerPoint, pixelsPerPoint);
   StoryPainter(measure, objects, &tabStop).paintLines(p, *text, lines);
   return image;
 }

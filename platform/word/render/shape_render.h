@@ -13,12 +13,21 @@ namespace word::model {
 
 // Pictures are drawn at 96 dots per inch: 4/3 pixels to a point.
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
+// A picture that stands in the document for a drawing or for text is drawn
+// this many times finer: at 672 dots per inch, so that it prints as sharply as
+// what it shows, with a whole number of its pixels to each of the screen's,
+// so that it covers the same points as the screen's picture.
+constexpr int kPrintDetail = 7;
 
 // The outline of a line or freeform through its vertices. A curved segment
 // leaves and reaches its vertices along the line joining their neighbours,
 // so a run of curved segments makes one smooth curve through every vertex.
 // Files take it as it is, so that other programs draw the same curve.
 QPainterPath nodePath(const Shape& shape);
+
+// Paints a picture into `box`, smoothly scaled: a picture drawn at print
+// resolution is many pixels to each of the screen's.
+void paintPicture(QPainter& painter, const QRectF& box, const Picture& picture);
 
 // Paints a shape's own drawing (its outline and fill, a picture, a text
 // effect) in point coordinates: not a group's members, nor a box's text.
@@ -42,15 +51,23 @@ QRectF drawingFrame(const std::vector<const Shape*>& shapes);
 QSizeF pictureSize(const std::vector<const Shape*>& shapes);
 
 // The shapes drawn into a picture of their frame, on a transparent ground,
-// with the inline objects their text boxes hold in `objects`.
-QImage renderShapes(const std::vector<const Shape*>& shapes,
-                    const InlineObjects* objects = nullptr);
+// with the inline objects their text boxes hold in `objects`, `detail` times
+// finer than 96 dots per inch; the picture holds its resolution.
+QImage renderShapes(const std::vector<const Shape*>& shapes, const InlineObjects* objects = nullptr,
+                    int detail = 1);
 
 // A picture of text as the window draws it, with the inline pictures and
 // drawings that `objects` holds: each line starting at the picture's left
 // edge, one per paragraph, broken again before the positions in `wraps`
-// (sorted), where the text wraps.
+// (sorted), where the text wraps; `detail` times finer than 96 dots per inch.
 QImage renderText(const Story& story, int start, int end, const TextMeasurer& measurer,
-                  const InlineObjects* objects, const std::vector<int>& wraps);
+                  const InlineObjects* objects, const std::vector<int>& wraps, int detail = 1);
+
+// The size in points of a picture, from the resolution it holds.
+QSizeF pointsOf(const QImage& picture);
+// Gives a picture its resolution. Pictures hold it, so that fonts are sized
+// for it whether or not a windowing system sets a default, and so that a
+// picture drawn at print resolution takes the room of what it shows.
+void setResolution(QImage& image, double pixelsPerPoint = kPixelsPerPoint);
 
 }  // namespace word::model

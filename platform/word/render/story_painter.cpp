@@ -208,7 +208,7 @@ void StoryPainter::paintTwoLines(QPainter& p, const Story& story, int from, int 
 
 void StoryPainter::paintInlineObject(QPainter& p, const InlineObject& o, const QRectF& box) {
   if (o.picture) {
-    p.drawImage(box, o.picture->image());
+    paintPicture(p, box, *o.picture);
     return;
   }
   // A drawing's box is the picture of its frame (room for line ends and

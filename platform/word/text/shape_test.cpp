@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 
 #include "platform/word/api/test_fixture.h"
@@ -11,6 +12,11 @@ using namespace Qt::StringLiterals;
 
 namespace word {
 namespace {
+
+// How many of its pixels make a point in a picture the word processor made.
+double picturePixelsPerPoint(const QImage& picture) {
+  return picture.width() / model::pointsOf(picture).width();
+}
 
 Shape square(const WordFixture& f, const QString& name, double left, int color) {
   const Shape s = f.doc.shapes().addShape(1, left, 0, 20, 20);
@@ -252,9 +258,9 @@ TEST(ShapeTest, GroupOfThreePastedAsOnePicture) {
   const auto doc = f.model->activeDocument();
   const model::InlineObject& picture = doc->inlineObjects.begin()->second;
   const QImage image = picture.picture->image();
+  const double scale = picturePixelsPerPoint(image);
   const auto probe = [&](double x) {
-    return image.pixelColor(int((x + 2) * model::kPixelsPerPoint),
-                            int(12 * model::kPixelsPerPoint));
+    return image.pixelColor(int((x + 2) * scale), int(12 * scale));
   };
   EXPECT_EQ(probe(10), QColor(Qt::red));
   EXPECT_EQ(probe(40), QColor(Qt::green));
@@ -611,7 +617,7 @@ TEST(ShapeTest, PicturesOfTextAndTextEffectsAreDrawnToScale) {
       }
     }
   }
-  const double capHeight = (bottom - top + 1) / model::kPixelsPerPoint;
+  const double capHeight = (bottom - top + 1) / picturePixelsPerPoint(image);
   EXPECT_GT(capHeight, 17);
   EXPECT_LT(capHeight, 24);
 }
@@ -624,8 +630,8 @@ TEST(ShapeTest, PictureOfATurnedShapeHoldsAllOfIt) {
   f.sel.copyAsPicture();
   const QImage image = f.model->clipboard.picture->image();
   // The turned bar with a margin of 2 points on each side.
-  EXPECT_NEAR(image.width() / model::kPixelsPerPoint, 14, 1);
-  EXPECT_NEAR(image.height() / model::kPixelsPerPoint, 44, 1);
+  EXPECT_NEAR(model::pointsOf(image).width(), 14, 1);
+  EXPECT_NEAR(model::pointsOf(image).height(), 44, 1);
 }
 
 TEST(ShapeTest, PictureOfTextWrapsItsLinesAsThePageDoes) {
@@ -640,8 +646,8 @@ TEST(ShapeTest, PictureOfTextWrapsItsLinesAsThePageDoes) {
   auto& doc = *f.model->activeDocument();
   const auto lines = doc.layoutFor(doc.mainStory()).linesOfPage(1);
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_LE(image.width() / model::kPixelsPerPoint, 420);
-  EXPECT_NEAR(image.height() / model::kPixelsPerPoint,
+  EXPECT_LE(model::pointsOf(image).width(), 420);
+  EXPECT_NEAR(model::pointsOf(image).height(),
               lines.back().top + lines.back().height - lines.front().top, 1);
 }
 
@@ -662,7 +668,8 @@ TEST(ShapeTest, PictureOfTextShowsItsInlinePictures) {
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) reds += image.pixelColor(x, y) == QColor(Qt::red);
   }
-  EXPECT_GT(reds, 25 * 25);  // the 30-pixel picture, at its size in points
+  // The 30-pixel picture, at its size in points.
+  EXPECT_GT(reds, 25 * 25 * std::pow(picturePixelsPerPoint(image) / model::kPixelsPerPoint, 2));
 
   // Pasted as a picture, the copy keeps it.
   f.sel.collapse(wdCollapseEnd);

@@ -174,6 +174,15 @@ FormatId Story::insertionFormat(int pos) const {
   return formatIdAt(length() - 1);
 }
 
+FormatId Story::objectFormat(int pos) const {
+  CharFormat f = formats().at(insertionFormat(pos));
+  f.subscript = false;
+  f.superscript = false;
+  f.position = 0;
+  f.twoLinesInOne = 0;
+  return formats().intern(f);
+}
+
 int Story::paragraphIndexAt(int pos) const {
   const auto it = std::lower_bound(marks_.begin(), marks_.end(), pos);
   const int index = static_cast<int>(it - marks_.begin());

@@ -107,6 +107,10 @@ class Story : public std::enable_shared_from_this<Story> {
   // The format the insertion point takes at `pos`: that of the character
   // before it in the same paragraph, else that of the character at it.
   FormatId insertionFormat(int pos) const;
+  // The format a new inline picture or drawing takes at `pos`: the insertion
+  // point's without its script, raise or lowering, so that it stands on the
+  // line as it is, whatever the text before it is.
+  FormatId objectFormat(int pos) const;
 
   // Paragraphs: [start, end) where end is just past the paragraph mark.
   int paragraphStart(int pos) const;

@@ -1,0 +1,98 @@
+// A chain structure written into a wordhost of its own with its window shown: the whole lattice,
+// 35 labels and 42 bonds, laid out from the anchor, grouped and set in line. The goal is at most
+// 150 ms a structure.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "bench/wordhost_process.h"
+#include "chains/cell_layout.h"
+#include "engine/drawing_helpers.h"
+#include "engine/fake_windows.h"
+#include "engine/shared_state.h"
+#include "engine/wiring.h"
+#include "platform/desktop/fake_desktop.h"
+#include "platform/word/remote/process_registry.h"
+#include "platform/word/remote/remote_client.h"
+
+namespace {
+
+using bench::WordhostProcess;
+using engine::shared;
+
+// Every cell a carbon; every row bonded along, and the rows joined at the first column and the
+// main chain's first five cells to the rows beside it.
+chains::ChainStructure fullLattice() {
+  chains::ChainStructure s;
+  for (int n = 1; n <= chains::kCells; ++n) {
+    s.text[std::size_t(n)] = QStringLiteral("CH2");
+    s.usedCells[std::size_t(n)] = QString::fromLatin1(chains::cellName(n));
+    if (chains::neighbourOf(n, chains::E) != chains::kNoCell) s.bonds[std::size_t(n)][2] = 1;
+  }
+  for (int column = 1; column <= 5; ++column) {
+    s.bonds[std::size_t(chains::cellAt(3, column))][0] = 1;  // north
+    s.bonds[std::size_t(chains::cellAt(3, column))][4] = 2;  // south
+  }
+  s.bonds[std::size_t(chains::cellAt(2, 1))][0] = 1;
+  s.bonds[std::size_t(chains::cellAt(4, 1))][4] = 3;
+  return s;
+}
+
+void BM_FullLattice(benchmark::State& state) {
+  WordhostProcess wordhost(WordhostProcess::Window::Shown);
+  QTemporaryDir folder;
+  word::ProcessRegistry registry;
+  engine::FakeMsgB msgB;
+  engine::FakeStartD startD;
+  engine::FakeTAVO tavo;
+  desktop::FakeDesktop desktop;
+  engine::ScopedWiring wiring{{&registry, folder.path(), &msgB, &startD, &tavo, nullptr}};
+  shared() = engine::SharedState{};
+  shared().TemplatePath = folder.filePath(QStringLiteral("tavo.dot"));
+  QFile::copy(QStringLiteral(TEMPLATE_DIR "/tavo.dot"), shared().TemplatePath);
+  shared().WordApp = registry.getRunning();
+  shared().WordApp.addIns().add(shared().TemplatePath);
+  shared().ChemFontName = QStringLiteral("Times New Roman");
+  shared().ChemFontSize = 10.5f;
+  shared().ShapeCounter = 1;
+  const chains::ChainStructure structure = fullLattice();
+  int drawn = 0;
+  quint64 trips = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const word::Application& app = shared().WordApp;
+    if (app.documents().count() > 0) app.activeDocument().close(word::wdDoNotSaveChanges);
+    app.documents().add();
+    chains::ChainWindowState windowState;
+    state.ResumeTiming();
+    const quint64 before = word::remote::roundTrips();
+    engine::AnchorShape();
+    chains::CellLayout layout(structure, windowState);
+    for (const QString& name : structure.usedCells) chains::DrawCellByName(layout, name);
+    engine::DeleteAnchorShape();
+    engine::GroupNewShapes(layout.shapes());
+    drawn = int(layout.shapes().size());
+    trips += word::remote::roundTrips() - before;
+  }
+  state.counters["shapes"] = drawn;
+  state.counters["round_trips"] =
+      benchmark::Counter(double(trips), benchmark::Counter::kAvgIterations);
+  shared() = engine::SharedState{};
+}
+
+}  // namespace
+
+BENCHMARK(BM_FullLattice)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!qEnvironmentVariableIsSet("CORVANE_WORDHOST")) qputenv("CORVANE_WORDHOST", WORDHOST_PROGRAM);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

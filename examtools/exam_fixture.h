@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "engine/qstring_printer.h"
+#include "engine/shared_state.h"
+#include "examtools/exam_commands.h"
+#include "examtools/information.h"
+#include "examtools/test_paper.h"
+#include "platform/desktop/fake_desktop.h"
+#include "platform/forms/form_registry.h"
+#include "platform/word/api/test_fixture.h"
+
+namespace examtools {
+
+// An in-process word processor with one document, the desktop's fakes, the exam windows and
+// the default answer colours, for the exam commands' tests.
+class ExamTest : public ::testing::Test {
+ protected:
+  ExamTest() {
+    defineExamWindows(windows.registry());
+    engine::SharedState& s = engine::shared();
+    saved = s;
+    s.AnswerColor = 0x8000;
+    s.AnswerColorH1 = 0x8000;
+    s.AnswerColorH2 = 0xFF0000;
+    s.AnswerColorH3 = 255;
+    s.ShowHiddenAnswers = false;
+  }
+  ~ExamTest() override { engine::shared() = saved; }
+
+  void writePaper(const QStringList& lines) { examtools::writePaper(f.sel, lines); }
+  static void writePaper(const word::Selection& sel, const QStringList& lines) {
+    examtools::writePaper(sel, lines);
+  }
+
+  // What the message boxes said, one line each as "title: text".
+  QStringList messages() const {
+    QStringList said;
+    for (const desktop::MessageBoxRequest& m : desktop.messageBoxes.shown)
+      said << m.title + QStringLiteral(": ") + m.prompt;
+    return said;
+  }
+
+  QString statusText() const {
+    const auto* window = dynamic_cast<information*>(
+        forms::registry().find(QString::fromLatin1(information::kFormName)));
+    return window ? window->Label1.Caption() : QStringLiteral("(no status window)");
+  }
+
+  desktop::FakeDesktop desktop;
+  forms::ScopedFormRegistry windows;
+  word::WordFixture f;
+  engine::SharedState saved;
+};
+
+}  // namespace examtools

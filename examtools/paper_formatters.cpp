@@ -1,0 +1,232 @@
+#include "examtools/paper_formatters.h"
+
+#include "engine/word_step.h"
+#include "examtools/answer_scan.h"
+#include "examtools/exam_host.h"
+#include "examtools/information.h"
+#include "examtools/question_numbering.h"
+#include "examtools/screen_updating.h"
+#include "platform/desktop/desktop.h"
+
+namespace examtools {
+namespace {
+
+constexpr int kQuestionCountLimit = 32767;
+
+void applyQuestionNumber(const word::Application& app, const word::Range& where) {
+  where.listFormat().applyListTemplate(questionNumberTemplate(app), true);
+}
+
+// Every list number of the document becomes plain text.
+void listNumbersToText(const word::Document& doc) {
+  const word::Paragraphs paragraphs = doc.paragraphs();
+  const int last = paragraphs.count();
+  const int start = paragraphs.item(1).range().start();
+  const int end = paragraphs.item(last).range().end();
+  doc.range(start, end).listFormat().convertNumbersToText();
+}
+
+void notAPaper() { showExamMessage(QStringLiteral("该文档不是一份试题！")); }
+
+void report(information* status, const QString& text) {
+  if (status) status->report(text);
+}
+
+QString progress(int count) { return QStringLiteral("当前已完成第%1题的转换。").arg(count); }
+
+QString finalReport(int count) {
+  return QStringLiteral("所有试题处理完毕！") + QChar(13) +
+         QStringLiteral("该试卷共有%1道题；共有%1处被修改").arg(count);
+}
+
+// A 16-bit question count: the one after the last it holds takes the error path.
+void countQuestion(int& count) {
+  if (count >= kQuestionCountLimit) {
+    throw word::AutomationError(word::err::kOverflow, QStringLiteral("Overflow"));
+  }
+  ++count;
+}
+
+// The paper was closed while the message loop ran.
+struct PaperClosed {};
+
+void checkPaperOpen(const word::Application& app, const word::Document& paper) {
+  bool open = false;
+  try {
+    open = paper.name() == app.activeDocument().name();
+  } catch (const word::AutomationError&) {
+  }
+  if (!open) throw PaperClosed();
+}
+
+bool inTable(const word::Selection& sel) { return sel.information(word::wdWithInTable).toBool(); }
+
+}  // namespace
+
+void insertQuestionNumber(const word::Application& app) {
+  SetQuestionNumbering(app, kNumberBlack, 1);
+  engine::step(engine::ignoreError, [&] {
+    const word::Range range = app.selection().range();
+    if (range.listFormat().listType() == 0) applyQuestionNumber(app, range);
+  });
+}
+
+void insertBullet(const word::Application& app) {
+  engine::step(engine::ignoreError, [&] {
+    const word::Range range = app.selection().range();
+    if (range.listFormat().listType() == 0) {
+      range.listFormat().run(QStringLiteral("ApplyListTemplate"),
+                             {word::Variant(bulletTemplate(app).dispatch())});
+    }
+  });
+}
+
+void removeNumbering(const word::Application& app) {
+  engine::step(engine::ignoreError, [&] { app.selection().range().listFormat().removeNumbers(); });
+}
+
+void alignChoicesWithStem(const word::Application& app) {
+  removeNumbering(app);
+  engine::step(engine::ignoreError, [&] { app.selection().paragraphs().setLeftIndent(18); });
+}
+
+void formatToNumberFields(const word::Application& app) {
+  const QPointer<information> status = showStatusWindow();
+  const ScreenUpdatingOff screen(app);
+  int count = 0;
+  try {
+    const word::Document doc = app.activeDocument();
+    const word::Selection sel = app.selection();
+    sel.homeKey(word::wdStory, word::wdMove);
+    listNumbersToText(doc);
+    const word::Paragraphs paragraphs = doc.paragraphs();
+    const int total = paragraphs.count();
+    for (int i = 1; i <= total; ++i) {
+      letMessagesRun();
+      checkPaperOpen(app, doc);
+      const word::Paragraph paragraph = paragraphs.item(i);
+      const PlainNumberFlags flags =
+          inTable(sel) ? PlainNumberFlags{} : MatchPlainQuestionNumber(paragraph.range().text());
+      if (flags.any()) {
+        for (int pass = 0; pass < flags.count(); ++pass) {
+          paragraph.range().words(1).remove();
+          paragraph.range().words(1).remove();
+          sel.range().listFormat().removeNumbers();
+          paragraph.setAlignment(3);
+          paragraph.setFirstLineIndent(-7.5);
+          paragraph.setCharacterUnitFirstLineIndent(count < 9 ? -1.5 : -2);
+          sel.fields().add(sel.range(), QStringLiteral("AUTONUM"));
+          sel.typeText(QStringLiteral("．"));
+          countQuestion(count);
+          report(status, progress(count));
+        }
+      } else if (!inTable(sel)) {
+        sel.range().listFormat().removeNumbers();
+        sel.paragraphFormat().setCharacterUnitLeftIndent(count < 10 ? 1.75 : 2.57);
+      }
+      sel.moveDown(word::wdParagraph, 1);
+    }
+    const int fields = doc.fields().count();
+    for (int i = 0; i < fields; ++i) {
+      sel.goTo(word::wdGoToField, word::wdGoToPrevious, 1, QStringLiteral("AUTONUM"));
+      sel.moveRight(word::wdCharacter, 1, word::wdExtend);
+      const word::Font font = sel.font();
+      font.setColor(kAnswerBlue);
+      font.setSize(12);
+      font.setBold(true);
+      sel.collapse(word::wdCollapseStart);
+    }
+    report(status, finalReport(count));
+  } catch (const word::AutomationError&) {
+    engine::step(engine::ignoreError, [&] { app.setScreenUpdating(true); });
+    notAPaper();
+  } catch (const PaperClosed&) {
+    engine::step(engine::ignoreError, [&] { app.setScreenUpdating(true); });
+    showExamMessage(QStringLiteral("试卷文档已关闭，格式化未完成。"));
+  }
+}
+
+void formatToListNumbers(const word::Application& app) {
+  const ScreenUpdatingOff screen(app);
+  // The first steps are not the paper's fault: a failure there ends the command silently.
+  word::Document doc;
+  try {
+    SetQuestionNumbering(app, kNumberBlue, 1);
+    doc = app.activeDocument();
+    listNumbersToText(doc);
+  } catch (const word::AutomationError&) {
+    return;
+  }
+  const QPointer<information> status = showStatusWindow();
+  int count = 0;
+  try {
+    const word::Selection sel = app.selection();
+    sel.homeKey(word::wdStory, word::wdMove);
+    const word::Paragraphs paragraphs = doc.paragraphs();
+    const int total = paragraphs.count();
+    for (int i = 1; i <= total; ++i) {
+      const word::Paragraph paragraph = paragraphs.item(i);
+      if (!inTable(sel)) {
+        sel.range().listFormat().removeNumbers();
+        const PlainNumberFlags flags = MatchPlainQuestionNumber(paragraph.range().text());
+        if (flags.any()) {
+          for (int pass = 0; pass < flags.count(); ++pass) {
+            sel.paragraphs().tabStops().clearAll();
+            paragraph.range().words(1).remove();
+            paragraph.range().words(1).remove();
+            applyQuestionNumber(app, paragraph.range());
+            countQuestion(count);
+            report(status, progress(count));
+          }
+        } else {
+          sel.paragraphFormat().setCharacterUnitLeftIndent(1.75);
+        }
+      }
+      sel.moveDown(word::wdParagraph, 1);
+    }
+    sel.homeKey(word::wdStory, word::wdMove);
+    report(status, finalReport(count));
+  } catch (const word::AutomationError&) {
+    engine::step(engine::ignoreError, [&] { app.setScreenUpdating(true); });
+    notAPaper();
+  }
+}
+
+void formatToPlainNumbers(const word::Application& app) {
+  const ScreenUpdatingOff screen(app);
+  const QPointer<information> status = statusWindow();
+  int count = 0;
+  try {
+    SetQuestionNumbering(app, kNumberOrange, 1);
+    const word::Document doc = app.activeDocument();
+    const word::Selection sel = app.selection();
+    sel.homeKey(word::wdStory, word::wdMove);
+    sel.typeParagraph();
+    sel.moveUp(word::wdLine, 1);
+    const int fields = doc.fields().count();
+    for (int i = 0; i < fields; ++i) {
+      sel.goTo(word::wdGoToField, word::wdGoToNext, 1, QStringLiteral("AUTONUM"));
+      sel.moveRight(word::wdCharacter, 2, word::wdExtend);
+      const QString text = sel.text();
+      if (text.isEmpty() || text.at(0) != QChar(21)) continue;
+      if (sel.range().listFormat().listType() == 3) continue;
+      sel.remove();
+      sel.range().listFormat().removeNumbers();
+      sel.paragraphs().tabStops().clearAll();
+      applyQuestionNumber(app, sel.range());
+      ++count;
+      if (status) status->Show();
+      report(status, progress(count));
+    }
+    sel.homeKey(word::wdStory, word::wdMove);
+    listNumbersToText(doc);
+    sel.paragraphs().item(1).range().remove();
+    report(status, QStringLiteral("该试卷共有%1道题；共有%1处被修改").arg(count));
+    if (count <= 2) unloadStatusWindow();
+  } catch (const word::AutomationError&) {
+    engine::step(engine::ignoreError, [&] { app.setScreenUpdating(true); });
+    notAPaper();
+  }
+}
+
+}  // namespace examtools

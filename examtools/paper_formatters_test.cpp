@@ -1,0 +1,210 @@
+#include "examtools/paper_formatters.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include "examtools/answer_commands.h"
+#include "examtools/exam_fixture.h"
+#include "examtools/question_numbering.h"
+
+using namespace Qt::StringLiterals;
+
+namespace examtools {
+namespace {
+
+using PaperFormattersTest = ExamTest;
+
+const QString kNotAPaper = u"Lumo教学-试题工具7.0.0: 该文档不是一份试题！"_s;
+
+// Questions "1." to "n." written as text, each with two lines of options.
+QStringList plainPaper(int questions) {
+  QStringList lines;
+  for (int i = 1; i <= questions; ++i) {
+    lines << QStringLiteral("%1.题").arg(i) << u"A.甲 B.乙"_s << u"C.丙 D.丁"_s;
+  }
+  return lines;
+}
+
+int numberColour(const word::Application& app) {
+  return word::Font(questionNumberTemplate(app).listLevel(1).object(u"Font"_s)).color();
+}
+
+// Each question starts with a blue bold 12-point number field and hangs 1.5 characters, two
+// from the tenth on; its options are indented 1.75 characters, 2.57 from the tenth question's.
+TEST_F(PaperFormattersTest, FieldFormatterNumbersTwelveQuestions) {
+  writePaper(plainPaper(12));
+  formatToNumberFields(f.app);
+  QStringList expected;
+  for (int i = 1; i <= 12; ++i) {
+    const bool twoDigits = i >= 10;
+    expected << QStringLiteral(
+                    "¶{align=3 cuFirst=%1} ⟨{size=12 b color=16711680}\"AUTONUM\"⟩=%2 "
+                    "\"．题\"")
+                    .arg(twoDigits ? u"-2"_s : u"-1.5"_s)
+                    .arg(i);
+    for (const QString& options : {u"A.甲 B.乙"_s, u"C.丙 D.丁"_s}) {
+      expected
+          << QStringLiteral("¶{cuLeft=%1} \"%2\"").arg(twoDigits ? u"2.57"_s : u"1.75"_s, options);
+    }
+  }
+  EXPECT_EQ(f.dumped(), expected.join(u'\n'));
+  EXPECT_EQ(statusText(), u"所有试题处理完毕！\r该试卷共有12道题；共有12处被修改"_s);
+  EXPECT_TRUE(f.app.screenUpdating());
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+// The blue numbers the formatter writes are no answers: hiding a pupils' paper keeps them.
+TEST_F(PaperFormattersTest, HidingAnswersKeepsTheFormattedNumbers) {
+  writePaper({u"1.题（[答案]）"_s, u"2.题"_s});
+  formatToNumberFields(f.app);
+  hideAnswers(f.app);
+  EXPECT_EQ(
+      f.dumped(),
+      uR"(¶{align=3 cuFirst=-1.5} ⟨{size=12 b color=16711680}"AUTONUM"⟩=1 "．题（" {color=32768 hidden}"答案" "）"
+¶{align=3 cuFirst=-1.5} ⟨{size=12 b color=16711680}"AUTONUM"⟩=2 "．题")"_s);
+  EXPECT_EQ(statusText(), u"所有试题处理完毕！\r本试卷共有1个答案被隐藏。"_s);
+}
+
+TEST_F(PaperFormattersTest, ListAndPlainTextFormatters) {
+  const struct {
+    const char* name;
+    QStringList paper;
+    void (*command)(const word::Application&);
+    QString dump;
+    QString report;  // "" when the status window is gone at the end
+    int galleryColour;
+  } cases[] = {
+      {"plain numbers to list numbers",
+       {u"1.题"_s, u"A.甲"_s, u"2、题"_s, u"12.题"_s, u"3．题"_s},
+       formatToListNumbers,
+       uR"(¶{left=18 first=-18 list="1."} "题"
+¶{cuLeft=1.75} "A.甲"
+¶{left=18 first=-18 list="2."} "题"
+¶{left=18 first=-18 list="3."} "题"
+¶{left=18 first=-18 list="4."} "题")"_s,
+       u"所有试题处理完毕！\r该试卷共有4道题；共有4处被修改"_s,
+       0xFF0000},
+      {"three number fields to text",
+       {u"#题"_s, u"A.甲"_s, u"#题"_s, u"#题"_s},
+       formatToPlainNumbers,
+       uR"(¶{left=18 first=-18} {size=12 b color=52479}"1.\t" "题"
+"A.甲"
+¶{left=18 first=-18} {size=12 b color=52479}"2.\t" "题"
+¶{left=18 first=-18} {size=12 b color=52479}"3.\t" "题")"_s,
+       u"该试卷共有3道题；共有3处被修改"_s,
+       0xCCFF},
+      // With two or fewer questions the status window does not stay.
+      {"two number fields to text",
+       {u"#题"_s, u"#题"_s},
+       formatToPlainNumbers,
+       uR"(¶{left=18 first=-18} {size=12 b color=52479}"1.\t" "题"
+¶{left=18 first=-18} {size=12 b color=52479}"2.\t" "题")"_s,
+       QString(),
+       0xCCFF},
+      // Without number fields only list numbers become text, and no paragraph is left over.
+      {"no number fields",
+       {u"题"_s, u"A.甲"_s},
+       formatToPlainNumbers,
+       uR"("题"
+"A.甲")"_s,
+       QString(),
+       0xCCFF},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    unloadStatusWindow();
+    word::WordFixture paper;
+    writePaper(paper.sel, c.paper);
+    c.command(paper.app);
+    EXPECT_EQ(paper.dumped(), c.dump);
+    EXPECT_EQ(statusText(), c.report.isEmpty() ? u"(no status window)"_s : c.report);
+    EXPECT_EQ(numberColour(paper.app), c.galleryColour);
+    EXPECT_TRUE(paper.app.screenUpdating());
+  }
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(PaperFormattersTest, WithoutADocument) {
+  f.doc.close(word::wdDoNotSaveChanges);
+  const struct {
+    const char* name;
+    void (*command)(const word::Application&);
+    QStringList said;
+  } cases[] = {
+      {"fields", formatToNumberFields, {kNotAPaper}},
+      // The list formatter's first steps end it silently.
+      {"list", formatToListNumbers, {}},
+      {"plain", formatToPlainNumbers, {kNotAPaper}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    desktop.messageBoxes.shown.clear();
+    c.command(f.app);
+    EXPECT_EQ(messages(), c.said);
+    EXPECT_TRUE(f.app.screenUpdating());
+  }
+}
+
+// The paper closed while the field formatter lets the message loop run: it stops with a
+// message and the screen is updated again.
+TEST_F(PaperFormattersTest, FieldFormatterStopsWhenThePaperIsClosedMeanwhile) {
+  writePaper(plainPaper(3));
+  f.app.documents().add();
+  f.doc.activate();
+  QTimer::singleShot(0, [&] { f.doc.close(word::wdDoNotSaveChanges); });
+  formatToNumberFields(f.app);
+  EXPECT_EQ(messages(), QStringList{u"Lumo教学-试题工具7.0.0: 试卷文档已关闭，格式化未完成。"_s});
+  EXPECT_TRUE(f.app.screenUpdating());
+  EXPECT_EQ(word::dump(f.app.activeDocument()), QString());
+}
+
+// The user closes the status window while the field formatter lets the message loop run: the
+// formatter goes on to the end of the paper.
+TEST_F(PaperFormattersTest, FieldFormatterGoesOnWhenItsStatusWindowIsClosed) {
+  writePaper(plainPaper(3));
+  QTimer::singleShot(0, [] { unloadStatusWindow(); });
+  formatToNumberFields(f.app);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(f.doc.fields().count(), 3);
+  EXPECT_EQ(statusText(), u"(no status window)"_s);
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(PaperFormattersTest, SelectionNumberingButtons) {
+  writePaper({u"题"_s, u"A.甲"_s});
+  f.doc.range(0, 0).select();
+  insertQuestionNumber(f.app);
+  EXPECT_EQ(f.dumped(),
+            uR"(¶{left=18 first=-18 list="1."} "题"
+"A.甲")"_s);
+  // A numbered paragraph keeps its number; the number format turns black again.
+  SetQuestionNumbering(f.app, kNumberBlue, 1);
+  insertQuestionNumber(f.app);
+  EXPECT_EQ(f.dumped(),
+            uR"(¶{left=18 first=-18 list="1."} "题"
+"A.甲")"_s);
+  EXPECT_EQ(numberColour(f.app), 0);
+  insertBullet(f.app);  // in a list already
+  EXPECT_EQ(f.dumped(),
+            uR"(¶{left=18 first=-18 list="1."} "题"
+"A.甲")"_s);
+
+  removeNumbering(f.app);
+  EXPECT_EQ(f.dumped(),
+            uR"(¶{left=18 first=-18} "题"
+"A.甲")"_s);
+  f.doc.paragraphs().item(2).range().select();
+  alignChoicesWithStem(f.app);
+  EXPECT_EQ(f.dumped(),
+            uR"(¶{left=18 first=-18} "题"
+¶{left=18} "A.甲")"_s);
+  insertBullet(f.app);
+  EXPECT_EQ(f.dumped(),
+            uR"(¶{left=18 first=-18} "题"
+¶{left=18 first=-18 list="○"} "A.甲")"_s);
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+}  // namespace
+}  // namespace examtools

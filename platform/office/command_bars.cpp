@@ -1,0 +1,15 @@
+#include "platform/office/command_bars.h"
+
+namespace office {
+
+void CommandBarButtonEvents::bind(const CommandBarButton& button) {
+  auto sink = std::make_shared<word::EventSink>();
+  sink->on(QStringLiteral("Click"), [this](const word::Args& args) {
+    if (!click) return;
+    bool cancelDefault = word::argAt(args, 1).isMissing() ? false : word::argAt(args, 1).toBool();
+    click(CommandBarButton(word::argAt(args, 0).toObject()), cancelDefault);
+  });
+  subscription_.bind(button, std::move(sink));
+}
+
+}  // namespace office
