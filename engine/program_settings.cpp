@@ -55,6 +55,11 @@ constexpr SettingDefault kDefaults[] = {
     {"TkColorH1", "32768"},
     {"TkColorH2", "16711680"},
     {"TkColorH3", "255"},
+    // The palettes' hide modes: no hiding.
+    {"YQhid", "取消隐藏"},
+    {"YjJ_hid", "取消隐藏"},
+    {"JTJGhid", "取消隐藏"},
+    {"Ktthid", "取消隐藏"},
     {"DownloadAddress", "https://corvane.example.net/download"},
 };
 

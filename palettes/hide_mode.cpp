@@ -23,7 +23,7 @@ void SetUpHideModeBox(forms::ComboBox& box, const HideModeBox& how) {
   if (how.cancelKeys) {
     QObject::connect(&box, &forms::ComboBox::KeyDown, &box, [](int& keyCode, int) { keyCode = 0; });
   }
-  box.setText(engine::vokText(setting, hideModeItems().first()));
+  box.setText(engine::vokTextOrDefault(setting));
 }
 
 }  // namespace palettes

@@ -1,6 +1,7 @@
 // Builds a shipped database file from its readable source:
 //   make_vok SOURCE.txt OUTPUT.VOK
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include "assets/databases/vok_source.h"
@@ -18,7 +19,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
-    databases::writeVok(databases::parseVokSource(QString::fromUtf8(source.readAll())),
+    // Files the rows attach are named relative to the source.
+    databases::writeVok(databases::parseVokSource(QString::fromUtf8(source.readAll()),
+                                                  QFileInfo(source).absolutePath()),
                         QString::fromLocal8Bit(argv[2]));
   } catch (const databases::SourceError& e) {
     err << source.fileName() << ": " << e.what() << "\n";

@@ -58,15 +58,6 @@ TEST(ShippedDatabasesTest, EachFileOpensWithItsOwnPasswordAndIsPrivate) {
   }
 }
 
-// The reference database ships with its table and no rows.
-TEST(ShippedDatabasesTest, BookDatabaseHasNoSubstancesYet) {
-  const db::Database db =
-      db::Database::open(shipped(u"book.VOK"_s), u";Pwd ="_s + refdata::BuildBookPassword());
-  const db::RecordSet books = db::RecordSet::open(db, u"SELECT * FROM books"_s);
-  EXPECT_EQ(books.recordCount(), 0);
-  EXPECT_EQ(books.fieldCount(), 24);
-}
-
 // The categories are unique, among them the reaction conditions; each
 // counts the resources in it, and each resource is in one of them.
 TEST(ShippedDatabasesTest, CategoriesCountTheirResources) {

@@ -1,7 +1,7 @@
 #include "assets/databases/vok_source.h"
 
+#include <QDir>
 #include <QFile>
-#include <algorithm>
 #include <cstdio>
 
 #include "assets/source_line.h"
@@ -44,40 +44,96 @@ const db::Table& tableNamed(const Kind& kind, const QString& name) {
   fail(u"no table "_s + name + u" in the "_s + QString::fromUtf16(kind.name) + u" database"_s);
 }
 
+const db::Field* fieldNamed(const db::Table& table, const QString& name) {
+  for (const db::Field& d : table.fields) {
+    if (d.name.compare(name, Qt::CaseInsensitive) == 0) return &d;
+  }
+  return nullptr;
+}
+
 void checkFields(const db::Table& table, const QStringList& fields) {
   for (const QString& f : fields) {
-    const bool known = std::any_of(
-        table.fields.begin(), table.fields.end(),
-        [&](const db::Field& d) { return d.name.compare(f, Qt::CaseInsensitive) == 0; });
-    if (!known) fail(u"no field "_s + f + u" in "_s + table.name);
+    if (!fieldNamed(table, f)) fail(u"no field "_s + f + u" in "_s + table.name);
   }
   QStringList once = fields;
   if (once.removeDuplicates() > 0) fail(u"a field named twice in "_s + table.name);
 }
 
+VokSource::File attachment(const db::Table& table, const QStringList& words, int line,
+                           const QString& folder) {
+  if (words.size() != 3) fail(u"attach takes a field and a file"_s);
+  const db::Field* field = fieldNamed(table, words[1]);
+  if (!field) fail(u"no field "_s + words[1] + u" in "_s + table.name);
+  if (field->type != db::FieldType::Attachment) fail(words[1] + u" takes no files"_s);
+  return {line, field->name, folder.isEmpty() ? words[2] : QDir(folder).filePath(words[2])};
+}
+
 void fill(db::Database& db, const VokSource::TableRows& rows) {
   db::RecordSet set = db::RecordSet::open(db, u"SELECT * FROM "_s + rows.table);
   for (const VokSource::Row& row : rows.rows) {
+    int line = row.line;
     try {
       set.addNew();
-      for (qsizetype i = 0; i < rows.fields.size(); ++i)
-        set.setValue(rows.fields[i], row.values[i]);
+      for (qsizetype i = 0; i < row.fields.size(); ++i) set.setValue(row.fields[i], row.values[i]);
+      for (const VokSource::File& file : row.files) {
+        line = file.line;
+        db::AttachedFiles& files = set.files(file.field);
+        files.addNew();
+        files.loadFromFile(file.path);
+        files.update();
+      }
+      line = row.line;
       set.update();
     } catch (const db::DbError& e) {
-      fail(QStringLiteral("line %1: %2").arg(row.line).arg(e.description()));
+      fail(QStringLiteral("line %1: %2").arg(line).arg(e.description()));
     }
   }
 }
 
+// Reads the lines of a record up to its "end" into `row`; returns the index
+// of the "end" line.
+int readRecord(const QStringList& lines, int n, const db::Table& table, const QString& folder,
+               VokSource::Row& row) {
+  for (++n; n < lines.size(); ++n) {
+    const QString line = lines[n].trimmed();
+    if (line.isEmpty() || line.startsWith(u'#')) continue;
+    try {
+      if (line == u"end") return n;
+      if (line.startsWith(u"attach "_s)) {
+        row.files.push_back(attachment(table, assets::sourceWords(line), n + 1, folder));
+        continue;
+      }
+      const qsizetype colon = line.indexOf(u':');
+      if (colon < 0) fail(u"a record's line takes a field, \":\" and its value"_s);
+      const QString name = line.left(colon).trimmed();
+      const db::Field* field = fieldNamed(table, name);
+      if (!field) fail(u"no field "_s + name + u" in "_s + table.name);
+      if (row.fields.contains(field->name)) fail(name + u" named twice in one record"_s);
+      row.fields << field->name;
+      row.values << line.mid(colon + 1).trimmed();
+    } catch (const SourceError& e) {
+      fail(QStringLiteral("line %1: %2").arg(n + 1).arg(QString::fromUtf8(e.what())));
+    }
+  }
+  fail(QStringLiteral("line %1: a record without its end").arg(row.line));
+}
+
 }  // namespace
 
-VokSource parseVokSource(const QString& source) {
+VokSource parseVokSource(const QString& source, const QString& folder) {
   VokSource result;
   const Kind* kind = nullptr;
+  const db::Table* table = nullptr;
   const QStringList lines = source.split(u'\n');
   for (int n = 0; n < lines.size(); ++n) {
     const QString line = lines[n].trimmed();
     if (line.isEmpty() || line.startsWith(u'#')) continue;
+    if (line == u"record" && table) {
+      VokSource::Row row{n + 1, {}, {}, {}};
+      n = readRecord(lines, n, *table, folder, row);
+      result.tables.back().rows.push_back(row);
+      continue;
+    }
     try {
       const QStringList words = assets::sourceWords(line);
       if (words[0] == u"database") {
@@ -89,17 +145,25 @@ VokSource parseVokSource(const QString& source) {
         fail(u"no database line before the first table"_s);
       } else if (words[0] == u"table") {
         if (words.size() < 3) fail(u"table takes a name and its fields"_s);
-        const db::Table& table = tableNamed(*kind, words[1]);
-        checkFields(table, words.mid(2));
-        result.tables.push_back({table.name, words.mid(2), {}});
-      } else if (result.tables.empty()) {
+        table = &tableNamed(*kind, words[1]);
+        checkFields(*table, words.mid(2));
+        result.tables.push_back({table->name, words.mid(2), {}});
+      } else if (!table) {
         fail(u"a row before the first table"_s);
+      } else if (words[0] == u"record") {
+        fail(u"record takes nothing on its line"_s);
+      } else if (words[0] == u"end") {
+        fail(u"end without its record"_s);
+      } else if (words[0] == u"attach") {
+        VokSource::TableRows& rows = result.tables.back();
+        if (rows.rows.empty()) fail(u"attach before the first row of "_s + rows.table);
+        rows.rows.back().files.push_back(attachment(*table, words, n + 1, folder));
       } else {
         VokSource::TableRows& rows = result.tables.back();
         if (words.size() != rows.fields.size()) {
           fail(QStringLiteral("%1 values for %2 fields").arg(words.size()).arg(rows.fields.size()));
         }
-        rows.rows.push_back({n + 1, words});
+        rows.rows.push_back({n + 1, rows.fields, words, {}});
       }
     } catch (const SourceError& e) {
       fail(QStringLiteral("line %1: %2").arg(n + 1).arg(QString::fromUtf8(e.what())));

@@ -12,18 +12,32 @@
 //                            tables and the password its windows open it with
 //   table NAME FIELD...      a table and the fields the rows after it fill
 //   VALUE...                 a row: one value per field, in that order
+//   attach FIELD FILE        a file attached to the row before it
+//   record                   a long row, one field a line, in any field of
+//   FIELD: VALUE             the table (not only those of its table line);
+//   attach FIELD FILE        the rest of the line after the first ":" is
+//   end                      the value, blanks inside kept
 //
 // Values with blanks are written in double quotes, "" is the empty text; a
-// value is taken as its field's type takes it ("7", "True"). "#" starts a
-// comment line.
+// value is taken as its field's type takes it ("7", "True"). A field that
+// no line of a record names stays Null; "FIELD:" alone is the empty text.
+// FILE is read when the database is made, relative to the source's folder.
+// "#" starts a comment line, also inside a record.
 namespace databases {
 
 using assets::SourceError;
 
 struct VokSource {
+  struct File {
+    int line = 0;
+    QString field;
+    QString path;
+  };
   struct Row {
-    int line = 0;  // in the source, for messages
-    QStringList values;
+    int line = 0;        // in the source, for messages
+    QStringList fields;  // those the row fills
+    QStringList values;  // one per field
+    std::vector<File> files;
   };
   struct TableRows {
     QString table;
@@ -34,7 +48,8 @@ struct VokSource {
   std::vector<TableRows> tables;
 };
 
-VokSource parseVokSource(const QString& source);
+// `folder` is where the files that rows attach are looked for.
+VokSource parseVokSource(const QString& source, const QString& folder = QString());
 
 // Makes the database `source` describes at `path`, readable and writable by
 // its user only. It is made whole under a temporary name and then renamed

@@ -9,6 +9,7 @@
 
 #include "engine/db_password.h"
 #include "platform/db/record_set.h"
+#include "refdata/book_password.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +32,23 @@ TEST(VokSourceTest, SourceErrorsNameTheLine) {
       {u"database user\ntable zdy zdy zdy", "line 2: a field named twice in zdy"},
       {u"database user\ntable zdy zdy tj\n反应条件篇", "line 3: 1 values for 2 fields"},
       {u"database book\ntable books 中文名称\n\"甲 烷", "line 3: unterminated quotes"},
+      {u"database book\nrecord\n中文名称: 水\nend", "line 2: a row before the first table"},
+      {u"database book\ntable books 目录\nrecord\n中文名称: 水",
+       "line 3: a record without its end"},
+      {u"database book\ntable books 目录\nrecord\n中文名称 水\nend",
+       "line 4: a record's line takes a field, \":\" and its value"},
+      {u"database book\ntable books 目录\nrecord\n名称: 水\nend", "line 4: no field 名称 in books"},
+      {u"database book\ntable books 目录\nrecord\n目录: A\n# a note\n目录: B\nend",
+       "line 6: 目录 named twice in one record"},
+      {u"database book\ntable books 目录\nrecord\nattach 目录 a.png\nend",
+       "line 4: 目录 takes no files"},
+      {u"database book\ntable books 目录\nrecord\nattach 结构简式\nend",
+       "line 4: attach takes a field and a file"},
+      {u"database book\ntable books 目录\nend", "line 3: end without its record"},
+      {u"database book\ntable books 目录\nattach 结构简式 a.png",
+       "line 3: attach before the first row of books"},
+      {u"database book\ntable books 目录\nrecord A\nend",
+       "line 3: record takes nothing on its line"},
   };
   for (const auto& c : cases) {
     try {
@@ -101,6 +119,58 @@ TEST_F(VokWriteTest, WritesTheWholeFileOrLeavesWhatWasThere) {
   writeVok(parseVokSource(u"database user\ntable zdy zdy tj\n甲 0\n"_s), path);
   EXPECT_EQ(categories(), QStringList{u"甲:0"_s});
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"user.VOK"_s});
+}
+
+// A long row reads one field a line, colons and blanks in its values kept;
+// the fields it does not name stay Null, one named with nothing is the empty
+// text; its picture is attached from beside the source, as are those of a
+// row of values; a picture that is not there names its line.
+TEST(VokRecordTest, RecordsFillTheirFieldsAndAttachTheirFiles) {
+  QTemporaryDir dir;
+  QFile picture(dir.filePath(u"ethanol.png"_s));
+  ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+  picture.write("PNG bytes");
+  picture.close();
+  const QString source =
+      u"database book\n"
+      "table books 中文名称 目录\n"
+      "record\n"
+      "  中文名称: 乙醇；酒精\n"
+      "  # the number's source\n"
+      "  通常性状: 无色液体，沸点: 78 ℃\n"
+      "  英文名称:\n"
+      "  attach 结构简式 ethanol.png\n"
+      "  目录: 中学常见物质\n"
+      "end\n"
+      "水 中学常见物质\n"
+      "attach 结构简式 ethanol.png\n"_s;
+  const QString path = dir.filePath(u"book.VOK"_s);
+  writeVok(parseVokSource(source, dir.path()), path);
+
+  db::Database db = db::Database::open(path, u";Pwd ="_s + refdata::BuildBookPassword());
+  db::RecordSet set = db::RecordSet::open(db, u"SELECT * FROM books"_s);
+  ASSERT_EQ(set.recordCount(), 2);
+  EXPECT_EQ(set.value(u"中文名称"_s), u"乙醇；酒精"_s);
+  EXPECT_EQ(set.value(u"通常性状"_s), u"无色液体，沸点: 78 ℃"_s);
+  EXPECT_EQ(set.value(u"英文名称"_s), u""_s);
+  EXPECT_FALSE(set.value(u"化学式"_s).isValid());  // Null
+  EXPECT_EQ(set.value(u"目录"_s), u"中学常见物质"_s);
+  const std::vector<db::AttachedFile> expected{{u"ethanol.png"_s, "PNG bytes"}};
+  EXPECT_EQ(set.files(u"结构简式"_s).files(), expected);
+  set.moveNext();
+  EXPECT_EQ(set.value(u"中文名称"_s), u"水"_s);
+  EXPECT_EQ(set.files(u"结构简式"_s).files(), expected);
+
+  try {
+    writeVok(parseVokSource(u"database book\ntable books 目录\nrecord\n目录: A\n"
+                            "attach 结构简式 missing.png\nend\n"_s,
+                            dir.path()),
+             path);
+    ADD_FAILURE() << "a missing picture must fail";
+  } catch (const SourceError& e) {
+    EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(u"line 5: Could not find file"_s))
+        << e.what();
+  }
 }
 
 }  // namespace
