@@ -76,6 +76,15 @@ void AttachedFiles::saveToFile(const QString& path) const {
   }
 }
 
+QByteArray AttachedFiles::fileData() const {
+  return editing_ != Editing::None ? buffer_.data : current().data;
+}
+
+void AttachedFiles::loadFromData(const QByteArray& data, const QString& name) {
+  if (editing_ == Editing::None) notEditing();
+  buffer_ = {name, data};
+}
+
 void AttachedFiles::loadFromFile(const QString& path) {
   if (editing_ == Editing::None) notEditing();
   QFile in(path);

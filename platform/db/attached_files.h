@@ -41,6 +41,10 @@ class AttachedFiles {
   QString fileName() const;
   void saveToFile(const QString& path) const;
   void loadFromFile(const QString& path);
+  // The same without a disk file: the current file's bytes, and, while adding or editing,
+  // bytes taken as the file `name`. A picture goes in and out of a row this way.
+  QByteArray fileData() const;
+  void loadFromData(const QByteArray& data, const QString& name);
 
   const std::vector<AttachedFile>& files() const { return files_; }
 

@@ -73,6 +73,7 @@ TEST_F(AttachedFilesTest, FilesComeBackByteForByte) {
   EXPECT_EQ(read(u"DY.wmf"_s), png);
   set.files(u"ZY0"_s).saveToFile(dir.filePath(u"dyw.wmf"_s));
   EXPECT_EQ(read(u"dyw.wmf"_s), wmf);
+  EXPECT_EQ(set.files(u"ZY0"_s).fileData(), wmf);  // the same bytes without a disk file
   EXPECT_EQ(errorOf([&] { set.files(u"zyname"_s); }), err::kNotAttachment);
   EXPECT_EQ(errorOf([&] { set.files(u"zy"_s).addNew(); }), err::kUpdateWithoutEdit);
 }
@@ -102,6 +103,17 @@ TEST_F(AttachedFilesTest, ReplacedCancelledMissingAndDeletedFiles) {
   EXPECT_EQ(set.files(u"zy"_s).recordCount(), 1);
   set.files(u"zy"_s).saveToFile(dir.filePath(u"zdy1.wmf"_s));
   EXPECT_EQ(read(u"zdy1.wmf"_s), wmf);
+
+  // Bytes in memory replace it the same way.
+  set.edit();
+  set.files(u"zy"_s).edit();
+  set.files(u"zy"_s).loadFromData(png, u"zdy1.wmf"_s);
+  set.files(u"zy"_s).update();
+  set.update();
+  EXPECT_EQ(set.files(u"zy"_s).recordCount(), 1);
+  EXPECT_EQ(set.files(u"zy"_s).fileData(), png);
+  EXPECT_EQ(errorOf([&] { set.files(u"zy"_s).loadFromData(wmf, u"x"_s); }),
+            err::kUpdateWithoutEdit);
 
   set.addNew();
   set.setValue(u"zyname"_s, u"点燃"_s);

@@ -13,8 +13,9 @@ Services& current() {
   static QtWindowServices windows;
   static QtSystemServices system;
   static KeyboardLayouts keyboard;
-  static Services services{&screen,  &cursor,  &timers, &messageBoxes,
-                           &dialogs, &windows, &system, &keyboard};
+  static QtClipboardService clipboard;
+  static Services services{&screen,  &cursor, &timers,   &messageBoxes, &dialogs,
+                           &windows, &system, &keyboard, &clipboard};
   return services;
 }
 
@@ -39,6 +40,7 @@ ScopedServices::ScopedServices(const Services& replacement) : previous_(current(
   replace(s.windows, replacement.windows);
   replace(s.system, replacement.system);
   replace(s.keyboard, replacement.keyboard);
+  replace(s.clipboard, replacement.clipboard);
 }
 
 ScopedServices::~ScopedServices() { current() = previous_; }

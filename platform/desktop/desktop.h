@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/clipboard_service.h"
 #include "platform/desktop/common_dialogs.h"
 #include "platform/desktop/cursor_service.h"
 #include "platform/desktop/keyboard_layouts.h"
@@ -22,6 +23,7 @@ struct Services {
   WindowServices* windows = nullptr;
   SystemServices* system = nullptr;
   KeyboardLayouts* keyboard = nullptr;
+  ClipboardService* clipboard = nullptr;
 };
 
 // The services in force: the Qt ones unless a ScopedServices replaces them.
@@ -34,6 +36,7 @@ inline CommonDialogs& dialogs() { return *services().dialogs; }
 inline WindowServices& windows() { return *services().windows; }
 inline SystemServices& system() { return *services().system; }
 inline KeyboardLayouts& keyboard() { return *services().keyboard; }
+inline ClipboardService& clipboard() { return *services().clipboard; }
 
 inline int MsgBox(const QString& prompt, int buttons, const QString& title) {
   return services().messageBoxes->MsgBox(prompt, buttons, title);

@@ -169,11 +169,21 @@ class FakeSystem : public SystemServices {
   std::vector<Icon> icons_;
 };
 
+// The clipboard as one picture the test can set and read.
+class FakeClipboard : public ClipboardService {
+ public:
+  void setPicture(const pictures::Picture& p) override { held = p; }
+  pictures::Picture picture() const override { return held; }
+  void clear() override { held = {}; }
+
+  pictures::Picture held;
+};
+
 class FakeDesktop {
  public:
   FakeDesktop()
-      : scope_({&screen, &cursor, &timers, &messageBoxes, &dialogs, &windows, &system, &keyboard}) {
-  }
+      : scope_({&screen, &cursor, &timers, &messageBoxes, &dialogs, &windows, &system, &keyboard,
+                &clipboard}) {}
 
   FakeScreen screen;
   FakeCursor cursor;
@@ -183,6 +193,7 @@ class FakeDesktop {
   FakeWindows windows;
   FakeSystem system;
   KeyboardLayouts keyboard;  // fresh for each test
+  FakeClipboard clipboard;
 
  private:
   ScopedServices scope_;

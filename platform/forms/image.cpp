@@ -11,8 +11,20 @@ Image::Image(QWidget* parent) : Control(parent) { setMouseTracking(true); }
 
 void Image::setPicture(const QImage& picture) {
   picture_ = picture;
+  data_ = {};
   fitToPicture();
   update();
+}
+
+void Image::setPicture(const pictures::Picture& picture) {
+  data_ = picture;
+  picture_ = picture.image();
+  fitToPicture();
+  update();
+}
+
+pictures::Picture Image::PictureData() const {
+  return data_.isEmpty() ? pictures::Picture::fromImage(picture_) : data_;
 }
 
 void Image::setStretch(bool stretch) {
@@ -24,13 +36,20 @@ void Image::setStretch(bool stretch) {
 void Image::copyPropertiesFrom(const Image& from) {
   copyControlProperties(from);
   picture_ = from.picture_;
+  data_ = from.data_;
   stretch_ = from.stretch_;
   borderStyle_ = from.borderStyle_;
   update();
 }
 
 void Image::fitToPicture() {
-  if (!stretch_ && !picture_.isNull()) resize(picture_.size());
+  if (stretch_) return;
+  if (!data_.isEmpty()) {
+    const QSize twips = data_.naturalSize();
+    resize(twipsToPixelsX(twips.width()), twipsToPixelsY(twips.height()));
+  } else if (!picture_.isNull()) {
+    resize(picture_.size());
+  }
 }
 
 void Image::setBorderStyle(int style) {
@@ -43,7 +62,8 @@ void Image::setBorderStyle(int style) {
 void Image::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!picture_.isNull()) {
-    if (stretch_) {
+    // A picture file's picture fills its natural size, whatever its pixels.
+    if (stretch_ || !data_.isEmpty()) {
       painter.setRenderHint(QPainter::SmoothPixmapTransform);
       painter.drawImage(rect(), picture_);
     } else {

@@ -5,6 +5,7 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/mouse_clicks.h"
+#include "platform/pictures/picture.h"
 
 namespace forms {
 
@@ -12,7 +13,9 @@ namespace forms {
 // is transparent and wherever there is no picture. Not stretched, the image takes the size of
 // its picture whenever the picture is set (its left and top stay) and the picture is drawn at
 // its own size from the top-left corner; stretched, the picture is scaled to the image's size.
-// Clearing the picture keeps the size.
+// Clearing the picture keeps the size. A picture file's picture (a metafile, a bitmap, an
+// icon) sizes the image by its natural size in twips instead of its pixels, and is kept whole,
+// so that saving it writes the bytes it came in.
 //
 // Events: MouseDown, MouseMove (with or without a button held) and MouseUp with their place
 // in twips from the image's top-left corner; Click when the left button is released over the
@@ -29,6 +32,11 @@ class Image : public Control<QWidget> {
   QImage Picture() const { return picture_; }
   // An empty image clears the picture.
   void setPicture(const QImage& picture);
+  // The empty picture clears it.
+  void setPicture(const pictures::Picture& picture);
+  // The picture as a file holds it: the one set, or a PNG of an image set; empty when the image
+  // holds no picture.
+  pictures::Picture PictureData() const;
   bool Stretch() const { return stretch_; }
   // Turning Stretch off gives the image its picture's size again.
   void setStretch(bool stretch);
@@ -58,6 +66,7 @@ class Image : public Control<QWidget> {
   void fitToPicture();
 
   QImage picture_;
+  pictures::Picture data_;  // the picture file set, empty when an image was set
   bool stretch_ = false;
   int borderStyle_ = 0;
   MouseClicks clicks_;

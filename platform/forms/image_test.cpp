@@ -8,6 +8,7 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/control_error.h"
 #include "platform/forms/frame.h"
+#include "platform/pictures/test_metafiles.h"
 
 namespace {
 
@@ -62,6 +63,32 @@ TEST(ImageTest, AnUnstretchedImageTakesTheSizeOfEachPictureSetKeepingItsPlace) {
   EXPECT_TRUE(image.Picture().isNull());
   image.setPicture(quarteredPicture(6, 4));
   EXPECT_EQ(image.Picture(), quarteredPicture(6, 4));
+}
+
+// A picture file's picture sizes the image by its natural size on the screen in force, and is
+// kept as its own bytes for saving.
+TEST(ImageTest, APictureFileTakesItsNaturalSizeAndKeepsItsBytes) {
+  desktop::FakeDesktop desk;
+  QWidget field;
+  Image image(&field);
+  const pictures::Picture wmf = pictures::Picture::fromBytes(
+      pictures::testing::twoColourWmf(576, 288).placeable(QRect(0, 0, 576, 288), 576));
+  ASSERT_EQ(wmf.naturalSize(), QSize(1440, 720));
+  image.setPicture(wmf);
+  EXPECT_EQ(image.Width(), 1440);
+  EXPECT_EQ(image.Height(), 720);
+  EXPECT_EQ(image.PictureData().bytes(), wmf.bytes());
+  EXPECT_EQ(image.grab().toImage().pixelColor(20, 24), QColor(pictures::testing::kLeftColour));
+
+  desk.screen.twipsX = desk.screen.twipsY = 12;  // 120 dpi
+  image.setPicture(wmf);
+  EXPECT_EQ(image.size(), QSize(120, 60));
+
+  // An image set afterwards is kept as a PNG of itself.
+  image.setPicture(QImage(5, 5, QImage::Format_RGB32));
+  EXPECT_EQ(image.PictureData().kind(), pictures::PictureKind::Png);
+  image.setPicture(pictures::Picture());
+  EXPECT_TRUE(image.PictureData().isEmpty());
 }
 
 TEST(ImageTest, APictureIsDrawnAtItsSizeOrStretchedAndTheContainerShowsElsewhere) {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMimeData>
 
+#include "platform/pictures/picture_mime.h"
 #include "platform/word/render/shape_render.h"
 
 namespace word::model {
@@ -49,9 +50,11 @@ QString fromSystemText(const QString& text) {
 }
 
 // Our content as other programs see it: its plain text, its picture or that
-// of its drawing, and our mark. The picture is made only when a program
-// asks for it: a drawing copied (each condition sign is moved in line that
-// way) costs no picture that nobody looks at.
+// of its drawing (as every program of ours puts a picture there: its own
+// bytes under our private type, a PNG of its natural size, and Qt's image),
+// and our mark. The picture is made only when a program asks for it: a
+// drawing copied (each condition sign is moved in line that way) costs no
+// picture that nobody looks at.
 class PublishedContent : public QMimeData {
  public:
   PublishedContent(ClipboardContent content, const QByteArray& mark)
@@ -61,34 +64,58 @@ class PublishedContent : public QMimeData {
   }
 
   bool hasFormat(const QString& type) const override {
-    return (type == kImageFormat && hasPicture()) || QMimeData::hasFormat(type);
+    return (isPictureFormat(type) && hasPicture()) || QMimeData::hasFormat(type);
   }
   QStringList formats() const override {
     QStringList all = QMimeData::formats();
-    if (hasPicture()) all << kImageFormat;
+    if (hasPicture()) all << pictures::kPictureMimeType << pictures::kPngMimeType << kImageFormat;
     return all;
   }
 
  protected:
   QVariant retrieveData(const QString& type, QMetaType meta) const override {
-    if (type != kImageFormat || !hasPicture()) return QMimeData::retrieveData(type, meta);
-    if (picture_.isNull()) {
-      if (content_.picture) {
-        picture_ = content_.picture->image();
+    if (!isPictureFormat(type) || !hasPicture()) return QMimeData::retrieveData(type, meta);
+    if (picture_.isEmpty()) {
+      if (const Picture* sole = solePicture()) {
+        picture_ = pictures::Picture::fromBytes(sole->bytes);
+        if (picture_.isEmpty()) picture_ = pictures::Picture::fromImage(sole->image());
       } else {
         std::vector<const Shape*> shapes;
         for (const auto& shape : content_.shapes) shapes.push_back(shape.get());
-        picture_ = renderShapes(shapes, &content_.objects);
+        picture_ = pictures::Picture::fromImage(renderShapes(shapes, &content_.objects));
       }
     }
-    return picture_;
+    if (type == pictures::kPictureMimeType) return picture_.bytes();
+    if (type == pictures::kPngMimeType) return pictures::pngOf(picture_);
+    return picture_.image();
   }
 
  private:
-  bool hasPicture() const { return content_.picture || !content_.shapes.empty(); }
+  static bool isPictureFormat(const QString& type) {
+    return type == kImageFormat || type == pictures::kPictureMimeType ||
+           type == pictures::kPngMimeType;
+  }
+  // The one picture the content is, when it is one: a picture, a picture shape, or an inline
+  // picture alone in the text. Other programs get its own bytes, not a drawing of it.
+  const Picture* solePicture() const {
+    if (content_.picture) return &*content_.picture;
+    if (content_.shapes.size() == 1 && content_.shapes.front()->type == kPicture &&
+        content_.shapes.front()->picture) {
+      return &*content_.shapes.front()->picture;
+    }
+    if (content_.shapes.empty() && content_.text.size() == 1 &&
+        content_.text.front().ch == kInlineObject) {
+      const auto it = content_.objects.find(int(content_.text.front().aux));
+      if (it != content_.objects.end() && it->second.type == kInlinePicture && it->second.picture) {
+        return &*it->second.picture;
+      }
+    }
+    return nullptr;
+  }
+  bool hasPicture() const { return solePicture() || !content_.shapes.empty(); }
 
   ClipboardContent content_;
-  mutable QImage picture_;
+  mutable pictures::Picture picture_;
 };
 
 void publish(const Application& app) {
@@ -115,9 +142,17 @@ ClipboardContent clipboardToPaste(const Application& app) {
   }
   ClipboardContent c;
   if (data->hasText()) c.plainText = fromSystemText(data->text());
-  if (data->hasImage()) {
+  // A picture another program of ours put there keeps the bytes it came in, so a metafile is
+  // pasted, and saved, as that metafile; another program's picture is pasted a screen's pixel
+  // to each of its own.
+  const pictures::Picture ours =
+      data->hasFormat(pictures::kPictureMimeType)
+          ? pictures::Picture::fromBytes(data->data(pictures::kPictureMimeType))
+          : pictures::Picture();
+  if (!ours.isEmpty()) {
+    c.picture = Picture{ours.bytes(), pictures::suffixOf(ours.kind())};
+  } else if (data->hasImage()) {
     QImage image = qvariant_cast<QImage>(data->imageData());
-    // Another program's picture is pasted a screen's pixel to each of its own.
     setResolution(image);
     if (!image.isNull()) c.picture = Picture::fromImage(image);
   }

@@ -6,9 +6,13 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QTemporaryDir>
 
+#include "platform/pictures/picture_mime.h"
+#include "platform/pictures/test_metafiles.h"
 #include "platform/word/api/shape_api.h"
 #include "platform/word/api/test_fixture.h"
+#include "platform/word/files/ooxml_package.h"
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +73,31 @@ TEST(SystemClipboardTest, PasteTakesWhatAnotherProgramPutThere) {
   systemClipboard().clear();
   EXPECT_EQ(errorOf([&] { f.sel.paste(); }), 4605);
   EXPECT_EQ(f.dumped(), u"\"我们的\""_s);
+}
+
+// A metafile another program of ours put on the clipboard is pasted at its natural size, drawn,
+// and saved as the same metafile.
+TEST(SystemClipboardTest, APastedMetafileShowsAndTheDocumentKeepsItsBytes) {
+  WordFixture f;
+  const pictures::Picture wmf = pictures::Picture::fromBytes(
+      pictures::testing::twoColourWmf(576, 288).placeable(QRect(0, 0, 576, 288), 576));
+  auto* data = new QMimeData;
+  pictures::putPicture(*data, wmf);
+  systemClipboard().setMimeData(data);
+  f.sel.paste();
+  EXPECT_EQ(f.dumped(), u"⟪picture 72x36⟫"_s);
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"pasted.docx"_s);
+  f.doc.saveAs(path);
+  const QByteArray* saved = ooxml::Package::read(path).part(u"word/media/image1.wmf"_s);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(*saved, wmf.bytes());
+
+  // Copied again, other programs get the metafile's bytes back.
+  f.doc.range(0, 1).select();
+  f.sel.copy();
+  EXPECT_EQ(pictures::pictureFrom(*systemClipboard().mimeData()).bytes(), wmf.bytes());
 }
 
 // Shapes, and pictures of text, reach other programs as a picture.

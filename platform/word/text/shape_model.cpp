@@ -2,16 +2,21 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 
+#include "platform/pictures/picture.h"
 #include "platform/word/base/automation_error.h"
 #include "platform/word/text/text_measurer.h"
 
 namespace word::model {
 
-QImage Picture::image() const { return QImage::fromData(bytes); }
+// Through the picture library, so a metafile shows as well as a bitmap, decoded once per
+// content; a format it does not know (a TIFF in a document) goes to Qt's readers.
+QImage Picture::image() const {
+  const pictures::Picture picture = pictures::Picture::fromBytes(bytes);
+  return picture.isEmpty() ? QImage::fromData(bytes) : picture.image();
+}
 
 Picture Picture::fromImage(const QImage& image) {
   Picture p;
@@ -29,8 +34,9 @@ Picture Picture::fromFile(const QString& path) {
   }
   Picture p;
   p.bytes = file.readAll();
-  p.format = QFileInfo(path).suffix().toLower();
-  if (p.image().isNull()) {
+  // The format the content is in, whatever the file's name says.
+  p.format = pictures::suffixOf(pictures::Picture::fromBytes(p.bytes).kind());
+  if (p.format.isEmpty() || p.image().isNull()) {
     raise(err::kBadParameter,
           QStringLiteral("%1 is not a picture this program can read.").arg(path));
   }
