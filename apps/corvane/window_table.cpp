@@ -2,6 +2,7 @@
 
 #include "atoms/atoms_windows.h"
 #include "chains/chains_windows.h"
+#include "coords/coords_windows.h"
 #include "drop/drop_windows.h"
 #include "input/input_windows.h"
 #include "platform/forms/form_registry.h"
@@ -10,18 +11,17 @@
 namespace corvane {
 
 const QStringList& namesNotBuilt() {
-  static const QStringList names = {
-      // rings and building blocks
-      QStringLiteral("frmYJjg1"), QStringLiteral("frmYJjg2"),
-      // picture palettes
-      QStringLiteral("frmYQW"), QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"),
-      QStringLiteral("C60"),
-      // coordinate systems, resource library, reference data
-      QStringLiteral("shapeDrLLL"), QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"),
-      QStringLiteral("Fho"), QStringLiteral("DTny"),
-      // exam-paper and formula tools
-      QStringLiteral("bhForm"), QStringLiteral("MatrixForm"), QStringLiteral("ToolTipForm"),
-      QStringLiteral("information")};
+  static const QStringList names = {// rings and building blocks
+                                    QStringLiteral("frmYJjg1"), QStringLiteral("frmYJjg2"),
+                                    // picture palettes
+                                    QStringLiteral("frmYQW"), QStringLiteral("Dhuaxue"),
+                                    QStringLiteral("Ktt"), QStringLiteral("C60"),
+                                    // resource library, reference data
+                                    QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"),
+                                    QStringLiteral("Fho"), QStringLiteral("DTny"),
+                                    // exam-paper and formula tools
+                                    QStringLiteral("bhForm"), QStringLiteral("MatrixForm"),
+                                    QStringLiteral("ToolTipForm"), QStringLiteral("information")};
   return names;
 }
 
@@ -30,6 +30,7 @@ void defineProgramWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   input::defineInputWindows(registry);
   atoms::defineAtomsWindows(registry);
   chains::defineChainsWindows(registry);
+  coords::defineCoordsWindows(registry);
   drop::defineDropWindows(registry);
   for (const QString& name : namesNotBuilt()) registry.declare(name);
 }

@@ -65,7 +65,8 @@ const QStringList& knownKeys() {
       QStringLiteral("weight"),   QStringLiteral("color"), QStringLiteral("fill"),
       QStringLiteral("dash"),     QStringLiteral("arrow"), QStringLiteral("kind"),
       QStringLiteral("size"),     QStringLiteral("font"),  QStringLiteral("margins"),
-      QStringLiteral("vertical"), QStringLiteral("align"), QStringLiteral("tracking")};
+      QStringLiteral("vertical"), QStringLiteral("align"), QStringLiteral("tracking"),
+      QStringLiteral("rotate")};
   return kKeys;
 }
 
@@ -99,6 +100,7 @@ void style(Shape& s, const Options& o) {
     s.fill.visible = true;
     s.fill.color = colour(o.value(QStringLiteral("fill")));
   }
+  if (o.hasValue(QStringLiteral("rotate"))) s.rotation = number(o.value(QStringLiteral("rotate")));
   if (o.hasValue(QStringLiteral("dash")))
     s.line.dashStyle = int(number(o.value(QStringLiteral("dash"))));
   if (o.hasValue(QStringLiteral("arrow"))) {
