@@ -28,7 +28,7 @@ void box(forms::TextBox& box, int left, int top, int width, const char* text, co
 
 void list(forms::ComboBox& combo, int left, int top, int width,
           std::initializer_list<const char*> items) {
-  combo.Move(left, top, width, 300);
+  combo.Move(left, top, width, 330);
   combo.setStyle(forms::ComboBox::kDropDownList);
   for (const char* item : items) combo.AddItem(QString::fromUtf8(item));
 }
@@ -86,7 +86,7 @@ void shapeDrLLL::placeSettings() {
   Check1.Move(3540, 1245, 1380, 255);
   Check1.setCaption(QStringLiteral("Y轴名称纵向"));
   Check1.setToolTipText(QStringLiteral("当Y轴座标名称较长时纵向放置，不选择此项则水平放置"));
-  shell::moveTwips(ucButtH3, 4980, 1230, 1020, 285);
+  shell::moveTwips(ucButtH3, 4980, 1215, 1020, 330);
   ucButtH3.setCaption(QStringLiteral("清空名称"));
   ucButtH3.setToolTip(QStringLiteral("清空名称"));
 }
@@ -142,19 +142,21 @@ void shapeDrLLL::placeLegend() {
   Frame4.Move(6330, 165, 3435, 3270);
   Frame4.setCaption(QStringLiteral("图例"));
   Frame4.setBackColor(0xFFFFFF);
-  Image1.Move(315, 690, 1800, 1800);
-  Image1.setPicture(GridPicture(120, 120));
+  // Ten columns and eight rows of the default ticks.
+  Image1.Move(315, 690, 2250, 1800);
+  Image1.setPicture(GridPicture(150, 120));
   Image1.hide();
-  Xzhou.Move(120, 2490, 3135, 45);
+  // The axis pictures are wider than their line, for the arrowhead: each stands kAxisMargin
+  // before the line's own place.
   Xzhou.setStretch(true);
   Xzhou.setPicture(XAxisPicture(209, 7));
-  Xzhou.Move(120, 2490, 3135, 105);
+  Xzhou.Move(120, 2490 - kAxisMargin, 3135, 45 + 2 * kAxisMargin);
   Yzhou.setStretch(true);
   Yzhou.setPicture(YAxisPicture(7, 173));
-  Yzhou.Move(300, 300, 105, 2590);
+  Yzhou.Move(300 - kAxisMargin, 300, 45 + 2 * kAxisMargin, 2590);
   YzhouX.setStretch(true);
   YzhouX.setPicture(YAxisDownPicture(7, 173));
-  YzhouX.Move(300, 680, 105, 2590);
+  YzhouX.Move(300 - kAxisMargin, 680, 45 + 2 * kAxisMargin, 2590);
   YzhouX.hide();
   Image5.setPicture(NeutralArrowPicture());
   Image5.hide();
@@ -170,7 +172,7 @@ void shapeDrLLL::placeLegend() {
   markX.setBackColor(kBlack);
   markX.hide();
   forms::Label& textX = x1.Load(0);
-  textX.Move(705, 2550, 105, 180);
+  textX.Move(630, 2550, 255, 180);
   textX.setAlignment(forms::Label::kCenter);
   textX.setBackStyle(forms::Label::kTransparent);
   textX.setCaption(QStringLiteral("0"));
@@ -181,7 +183,7 @@ void shapeDrLLL::placeLegend() {
   markY.setBackColor(kBlack);
   markY.hide();
   forms::Label& textY = y1.Load(0);
-  textY.Move(165, 2040, 90, 180);
+  textY.Move(-45, 2040, 300, 180);
   textY.setAlignment(forms::Label::kRight);
   textY.setBackStyle(forms::Label::kTransparent);
   textY.setCaption(QStringLiteral("0"));
@@ -206,30 +208,30 @@ void shapeDrLLL::placeLabelSettings() {
   Frame6.Move(9855, 45, 2205, 3480);
   Frame6.setCaption(QString());
   const char* headings[] = {"箭头", "刻度", "线型"};
-  const int headingTops[] = {1260, 120, 2295};
+  const int headingTops[] = {1575, 90, 2385};
   for (int i = 0; i < 3; ++i) {
     forms::Label& heading = Label10.Load(i);
     caption(heading, 90, headingTops[i], 600, headings[i]);
     heading.setFontBold(true);
     heading.show();
   }
-  caption(Label4, 90, 435, 420, "字体");
-  list(Combo4, 540, 390, 1560, {"Times New Roman", "Arial", "宋体", "黑体"});
+  caption(Label4, 90, 420, 420, "字体");
+  list(Combo4, 540, 375, 1560, {"Times New Roman", "Arial", "宋体", "黑体"});
   Combo4.setToolTipText(QStringLiteral("设置座标轴数字字号大小"));
-  caption(Label5, 90, 810, 420, "字号");
-  list(Combo3, 540, 765, 690, {"五号", "小五", "六号", "小六", "七号"});
+  caption(Label5, 90, 795, 420, "字号");
+  list(Combo3, 540, 750, 1560, {"五号", "小五", "六号", "小六", "七号"});
   Combo3.setToolTipText(QStringLiteral("设置座标轴数字字号大小"));
-  caption(Label13, 1260, 810, 420, "精度");
-  list(Combo5, 1650, 765, 450, {"整数", "0.0", "0.00", "0.000"});
-  caption(Label14, 90, 1605, 420, "样式");
-  Image2.Move(540, 1545, 420, 300);
+  caption(Label13, 90, 1170, 420, "精度");
+  list(Combo5, 540, 1125, 1560, {"整数", "0.0", "0.00", "0.000"});
+  caption(Label14, 90, 1935, 420, "样式");
+  Image2.Move(540, 1890, 420, 300);
   Image2.setStretch(true);
   Image2.setPicture(ArrowheadPicture(1));
-  caption(Label15, 1050, 1605, 420, "长度");
-  list(Combo6, 1440, 1560, 660, {"短", "中", "长"});
-  caption(Label16, 1050, 1965, 420, "宽度");
-  list(Combo7, 1440, 1920, 660, {"低", "中", "宽"});
-  shell::moveTwips(ucButtH2, 540, 2220, 630, 405);
+  caption(Label15, 1050, 1935, 420, "长度");
+  list(Combo6, 1440, 1890, 660, {"短", "中", "长"});
+  caption(Label16, 1050, 2310, 420, "宽度");
+  list(Combo7, 1440, 2265, 660, {"低", "中", "宽"});
+  shell::moveTwips(ucButtH2, 540, 2340, 450, 345);
   ucButtH2.setPicture({TypeButtonPicture(9)});
   ucButtH2.setPictureAlign(2);
   ucButtH2.setToolTip(QStringLiteral("常用线型"));
@@ -254,7 +256,7 @@ void shapeDrLLL::placeOverlays() {
                            {450, 435}, {900, 435}, {1350, 435}, {1350, 0}};
   for (int i = 0; i < 8; ++i) {
     forms::Image& image = JianTouL.Load(i);
-    image.Move(slots[i][0] + 30, slots[i][1] + 15, 420, 405);
+    image.Move(slots[i][0] + 15, slots[i][1] + 15, 405, 390);
     image.setStretch(true);
     image.setPicture(ArrowheadPicture(i));
     image.show();

@@ -19,6 +19,14 @@
 
 namespace coords {
 
+// How far a legend text starts left of its mark (X) or of the origin marker (Y), in twips: the
+// texts are wider than a digit, so that "10" and "-5" fit, centred (X) or ending (Y) where a
+// digit's box would.
+constexpr int kXTextOffset = 105;
+constexpr int kYTextOffset = 330;
+// How much wider the axis pictures are on each side than the line they show.
+constexpr int kAxisMargin = 30;
+
 // The number boxes of the window and what each lets through before the numeric filter: counts
 // take digits only, differences and the vertex distance no sign, the spacing boxes everything
 // the filter passes.

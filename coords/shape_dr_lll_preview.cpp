@@ -23,7 +23,7 @@ void shapeDrLLL::applyX(const AxisPreview& preview) {
     mark.setVisible(t.markShown);
     mark.raise();
     forms::Label& text = x1.Load(t.index);
-    text.setLeft(t.pos - 30);
+    text.setLeft(t.pos - kXTextOffset);
     text.setCaption(t.caption);
     text.setVisible(t.textShown);
     text.raise();
@@ -57,7 +57,7 @@ void shapeDrLLL::ShowXTickLabels() {
   if (CoordType == 7) {
     Shape1.setLeft(SingleXOriginLeft(xInputs(), Xzhou.Left(), Xzhou.Width()));
     Lx(0).Move(Shape1.Left() + 30, Shape1.Top() - 30);
-    x1(0).Move(Shape1.Left(), Shape1.Top() + 75);
+    x1(0).Move(Shape1.Left() + 30 - kXTextOffset, Shape1.Top() + 75);
   }
   applyX(LayOutXTicks(xInputs(), Shape1.Left(), PrecisionFormat));
 }
@@ -66,7 +66,7 @@ void shapeDrLLL::ShowYTickLabels() {
   if (CoordType == 8) {
     Shape1.setTop(SingleYOriginTop(yInputs(), Yzhou.Top(), Yzhou.Height()));
     Ly(0).Move(Shape1.Left() + 45, Shape1.Top() + 25);
-    y1(0).Move(Shape1.Left() - 120, Shape1.Top() - 60);
+    y1(0).Move(Shape1.Left() - kYTextOffset, Shape1.Top() - 60);
   }
   applyY(LayOutYTicks(yInputs(), Shape1.Top(), PrecisionFormat));
 }

@@ -49,7 +49,7 @@ TEST_F(ShapeDrLLLTest, LoadingFillsBothListsAndTheLegend) {
   EXPECT_EQ(w.zuTx24.Text(), u"1"_s);
   EXPECT_EQ(w.LabelFontSize, 9);
   EXPECT_EQ(w.LabelFontName, u"宋体"_s);
-  EXPECT_EQ(w.x1(10).Left(), 2565 - 30);
+  EXPECT_EQ(w.x1(10).Left(), 2565 - kXTextOffset);
   EXPECT_TRUE(w.x1(10).Visible());
   EXPECT_EQ(w.y1(8).Caption(), u":"_s);
   EXPECT_EQ(w.Check1.Value(), 0);
@@ -135,7 +135,7 @@ TEST_F(ShapeDrLLLTest, TheSpinSetsTheSpacingAndRedrawsItsAxis) {
     w.VScroll1.setValue(value);
     EXPECT_EQ(w.zuTx10.Text(), value == 0 ? u"10.5"_s : value == 18 ? u"1.5"_s : u"1"_s);
   }
-  EXPECT_EQ(w.x1(1).Left(), 315 + 1575 - 30);
+  EXPECT_EQ(w.x1(1).Left(), 315 + 1575 - kXTextOffset);
 }
 
 TEST_F(ShapeDrLLLTest, ACustomTickTextReplacesOneLabel) {

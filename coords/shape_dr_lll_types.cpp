@@ -133,6 +133,7 @@ void shapeDrLLL::ucButtH1_MouseDown(int index) {
   const auto info = CoordTypeTable(index);
   if (!info) return;
   CoordType = index;
+  ucButtH1(index).setValue(true);
   Ly(0).hide();
   y1(0).hide();
   Lx(0).hide();
@@ -164,31 +165,31 @@ void shapeDrLLL::ucButtH1_MouseDown(int index) {
     Image1.hide();
   }
   const LegendGeometry& g = info->legend;
-  if (g.xAxisTop) Xzhou.setTop(int(*g.xAxisTop));
-  if (g.yAxisLeft) Yzhou.setLeft(*g.yAxisLeft);
+  if (g.xAxisTop) Xzhou.setTop(int(*g.xAxisTop) - kAxisMargin);
+  if (g.yAxisLeft) Yzhou.setLeft(*g.yAxisLeft - kAxisMargin);
   if (g.originLeft) Shape1.setLeft(*g.originLeft);
   if (g.originTop) Shape1.setTop(int(*g.originTop));
   if (index == 7) {
     Shape1.setLeft(Xzhou.Width() / 2);
     Lx(0).Move(Shape1.Left() + 30, Shape1.Top() - 30);
-    x1(0).Move(Shape1.Left(), Shape1.Top() + 75);
+    x1(0).Move(Shape1.Left() + 30 - kXTextOffset, Shape1.Top() + 75);
   } else if (index == 8) {
     Shape1.setTop(int(std::lround(Yzhou.Height() / 1.5)));
     Ly(0).Move(Shape1.Left() + 45, Shape1.Top() + 25);
-    y1(0).Move(Shape1.Left() - 120, Shape1.Top() - 60);
+    y1(0).Move(Shape1.Left() - kYTextOffset, Shape1.Top() - 60);
   }
-  if (index == 6) YzhouX.setLeft(Shape1.Left() + 15 - YzhouX.Width() / 2);
+  if (index == 6) YzhouX.setLeft(Yzhou.Left());
   if (index == 7 || index == 8) {
     LxTx.hide();
     LyTx.hide();
   } else {
     LxTx.show();
     LyTx.show();
-    LyTx.setLeft(Yzhou.Left() - 180);
-    LxTx.setTop(Xzhou.Top() + 30);
+    LyTx.setLeft(Yzhou.Left() + kAxisMargin - 180);
+    LxTx.setTop(Xzhou.Top() + kAxisMargin + 30);
     if (YzhouX.Visible()) {
       LyTx.setTop(2535);
-      LyTx.setLeft(YzhouX.Left() - 180);
+      LyTx.setLeft(YzhouX.Left() + kAxisMargin - 180);
     } else {
       LyTx.setTop(180);
     }
@@ -200,7 +201,7 @@ void shapeDrLLL::ucButtH1_MouseDown(int index) {
     Ly(0).show();
     y1(0).show();
   }
-  y1.forEach([this](forms::Label& l) { l.setLeft(Shape1.Left() - 120); });
+  y1.forEach([this](forms::Label& l) { l.setLeft(Shape1.Left() - kYTextOffset); });
   Ly.forEach([this](forms::Label& l) { l.setLeft(Shape1.Left() + 45); });
   const bool above = index == 6;
   x1.forEach([&](forms::Label& l) { l.setTop(Shape1.Top() + (above ? -175 : 75)); });
