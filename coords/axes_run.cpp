@@ -1,6 +1,5 @@
 #include "coords/axes_run.h"
 
-#include "engine/autotext_insertion.h"
 #include "engine/shape_names.h"
 #include "engine/shared_state.h"
 #include "platform/word/base/automation_error.h"
@@ -11,26 +10,33 @@ namespace coords {
 AxesRun::AxesRun(const AxesInputs& inputs, BuildProgress& progress, int progressMaximum)
     : in(inputs), progress_(progress) {
   progress_.start(progressMaximum);
-  doc_ = engine::shared().WordApp.activeDocument();
+  const word::Application& app = engine::shared().WordApp;
+  doc_ = app.activeDocument();
+  shapes_ = doc_.shapes();
+  selection_ = app.selection();
 }
 
 word::Shape AxesRun::insert(const QString& entry) {
-  const engine::SharedState& s = engine::shared();
-  engine::InsertAutoText(s.WordApp.selection(), s.TemplatePath, entry);
-  return doc_.shapes().item(entry);
+  if (!entries_.dispatch())
+    entries_ =
+        engine::shared().WordApp.templates().item(engine::shared().TemplatePath).autoTextEntries();
+  auto it = entry_.find(entry);
+  if (it == entry_.end()) it = entry_.insert(entry, entries_.item(entry));
+  it->insert(selection_.range(), true);
+  return shapes_.item(entry);
 }
 
-word::Shape AxesRun::rename(const QString& entry) {
+void AxesRun::rename(const word::Shape& shape) {
   const QString name = engine::UniqueShapeName();
-  doc_.shapes().item(entry).setName(name);
+  shape.setName(name);
   placed_ << name;
-  return doc_.shapes().item(name);
 }
 
 double AxesRun::setLabel(const word::Shape& box, const QString& text, double size, bool italic) {
-  box.textFrame().textRange().setText(text);
+  const word::TextFrame frame = box.textFrame();
+  frame.textRange().setText(text);
   // The whole story, its paragraph mark too, so that the box measures the text as it shows.
-  const word::Font font = box.textFrame().textRange().font();
+  const word::Font font = frame.textRange().font();
   font.setSize(size);
   font.setName(in.fontName);
   if (italic) font.setItalic(true);
@@ -64,8 +70,7 @@ void AxesRun::group() {
   const word::Application& app = engine::shared().WordApp;
   if (placed_.isEmpty()) return;
   app.setScreenUpdating(false);
-  const word::Shapes shapes = doc_.shapes();
-  for (const QString& name : placed_) shapes.item(name).select(false);
+  for (const QString& name : placed_) shapes_.item(name).select(false);
   if (placed_.size() > 1) app.selection().shapeRange().group();
   app.selection().endKey(word::wdLine);
   app.setScreenUpdating(true);

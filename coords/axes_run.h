@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -15,13 +16,14 @@ class AxesRun {
  public:
   AxesRun(const AxesInputs& in, BuildProgress& progress, int progressMaximum);
 
-  // Inserts `entry` at the selection, lets `beforeRename` size it through the entry's name,
-  // gives it its unique name and returns it addressed by that name.
+  // Inserts `entry` at the selection, lets `beforeRename` size it while it bears the entry's
+  // name, gives it its unique name and returns it (the same shape, held).
   template <class F>
   word::Shape place(const QString& entry, F beforeRename) {
     const word::Shape fresh = insert(entry);
     beforeRename(fresh);
-    return rename(entry);
+    rename(fresh);
+    return fresh;
   }
   word::Shape place(const QString& entry) {
     return place(entry, [](const word::Shape&) {});
@@ -50,10 +52,15 @@ class AxesRun {
 
  private:
   word::Shape insert(const QString& entry);
-  word::Shape rename(const QString& entry);
+  void rename(const word::Shape& shape);
 
   BuildProgress& progress_;
   word::Document doc_;
+  word::Shapes shapes_;
+  word::Selection selection_;
+  // The template's entries, each fetched once: a system places hundreds of pieces.
+  word::AutoTextEntries entries_;
+  QHash<QString, word::AutoTextEntry> entry_;
   int progressValue_ = 0;
   QStringList placed_;
 };

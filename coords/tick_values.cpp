@@ -41,13 +41,16 @@ int decimalsOf(const QString& format) {
 QString FormatTick(double value, const QString& format) {
   const int decimals = decimalsOf(format);
   const double scale = std::pow(10.0, decimals);
-  double scaled = value * scale;
-  // A value such as 0.15 is stored a hair below its decimal form; it still rounds up.
-  const double nudge = std::max(1.0, std::fabs(scaled)) * 1e-9;
-  scaled = scaled >= 0 ? std::floor(scaled + 0.5 + nudge) : std::ceil(scaled - 0.5 - nudge);
+  const double scaled = value * scale;
   if (!std::isfinite(scaled)) return QString::number(value);
-  if (scaled == 0) scaled = 0;  // no "-0"
-  return QString::number(scaled / scale, 'f', decimals);
+  double rounded = std::round(scaled);  // halves away from zero
+  // A decimal half such as 0.15 is stored a hair below it; it still counts as a half. Beyond
+  // a billion the doubles' own steps are too coarse for such a hair to matter.
+  const double whole = std::trunc(scaled);
+  if (std::fabs(scaled) < 1e9 && std::fabs(std::fabs(scaled - whole) - 0.5) < 1e-6)
+    rounded = whole + (scaled >= 0 ? 1 : -1);
+  if (rounded == 0) rounded = 0;  // no "-0"
+  return QString::number(rounded / scale, 'f', decimals);
 }
 
 QString ReformatTick(const QString& text, const QString& format) {
