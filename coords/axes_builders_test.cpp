@@ -98,6 +98,9 @@ TEST_F(AxesBuildersTest, Type1DrawsAGridWhoseFrameGrowsForArrowheads) {
     const QVector<Piece> all = pieces();
     ASSERT_EQ(all.size(), 41);
     const double side = style == 1 ? 120 : 145;
+    // Both tips take the chosen arrowhead, none included.
+    EXPECT_EQ(all[0].beginArrow, style);
+    EXPECT_EQ(all[0].endArrow, style);
     EXPECT_DOUBLE_EQ(all[0].width, side);
     EXPECT_DOUBLE_EQ(all[0].height, side);
     const double L = all[0].left, B = all[0].top + side;

@@ -167,6 +167,7 @@ class shapeDrLLL : public forms::Form {
   void Form_Load() override;
   void Form_Activate() override;
   void closeEvent(QCloseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   void placeSettings();

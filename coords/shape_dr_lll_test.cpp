@@ -129,6 +129,16 @@ TEST_F(ShapeDrLLLTest, TypeButtonsSetTheRowsAndTheArrowheads) {
   EXPECT_EQ(w.Picture1.Picture(), w.Image6.Picture());
 }
 
+TEST_F(ShapeDrLLLTest, OnlyALeftDragOverAFrameMovesTheWindow) {
+  shapeDrLLL& w = window();
+  Q_EMIT w.Frame4.MouseMove(2, 0, 0, 0);
+  Q_EMIT w.Frame3.MouseMove(0, 0, 0, 0);
+  EXPECT_FALSE(desktop.windows.dragging());
+  Q_EMIT w.Frame6.MouseMove(1, 0, 0, 0);
+  EXPECT_TRUE(desktop.windows.dragging());
+  EXPECT_TRUE(desktop.windows.isTopMost(&w));
+}
+
 TEST_F(ShapeDrLLLTest, TheSpinSetsTheSpacingAndRedrawsItsAxis) {
   shapeDrLLL& w = window();
   for (const int value : {19, 20, 18, 0}) {
@@ -163,9 +173,16 @@ TEST_F(ShapeDrLLLTest, InsertingType0GroupsItsPiecesAndKeepsTheWindow) {
   shapeDrLLL& w = window();
   w.zuTx14.setText(u"一"_s);
   keyUp(w.zuTx14);
-  // A second press while the first build lets messages run is ignored.
-  QTimer::singleShot(0, &w, [&] { press(w.PutinWord); });
+  // A second press while the first build lets messages run is ignored, and a shape someone
+  // else adds meanwhile stays out of the group.
+  QTimer::singleShot(0, &w, [&] {
+    press(w.PutinWord);
+    document().shapes().addTextbox(1, 300, 300, 20, 20).setName(u"other"_s);
+  });
   press(w.PutinWord);
+  ASSERT_EQ(document().shapes().count(), 2);
+  EXPECT_EQ(document().shapes().item(u"other"_s).type(), 17);
+  document().shapes().item(u"other"_s).remove();
   const QVector<Piece> all = pieces();
   ASSERT_EQ(all.size(), 44);
   EXPECT_EQ(all[2].text, u"一"_s);

@@ -1,5 +1,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMouseEvent>
 
 #include "coords/axes_builders.h"
 #include "coords/coord_pictures.h"
@@ -10,6 +11,7 @@
 #include "engine/shared_state.h"
 #include "engine/word_error.h"
 #include "platform/desktop/message_box.h"
+#include "platform/forms/mouse_clicks.h"
 #include "platform/word/base/automation_error.h"
 
 // The type panel, the number boxes, the line palette's buttons and the insert.
@@ -272,6 +274,10 @@ void shapeDrLLL::closeEvent(QCloseEvent* event) {
     return;
   }
   forms::Form::closeEvent(event);
+}
+
+void shapeDrLLL::mouseMoveEvent(QMouseEvent* event) {
+  DragCoordWindow(forms::mouseArgsOf(*event).button);
 }
 
 void shapeDrLLL::setBuilding(bool on) {
