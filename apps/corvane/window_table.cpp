@@ -2,6 +2,7 @@
 
 #include "atoms/atoms_windows.h"
 #include "chains/chains_windows.h"
+#include "coords/coords_windows.h"
 #include "drop/drop_windows.h"
 #include "examtools/exam_commands.h"
 #include "input/input_windows.h"
@@ -18,8 +19,8 @@ const QStringList& namesNotBuilt() {
       // picture palettes
       QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"),
       QStringLiteral("C60"),
-      // coordinate systems, resource library, reference data
-      QStringLiteral("shapeDrLLL"), QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"),
+      // resource library, reference data
+      QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"),
       QStringLiteral("Fho"), QStringLiteral("DTny"),
       // exam-paper and formula tools
       QStringLiteral("bhForm"), QStringLiteral("MatrixForm"), QStringLiteral("ToolTipForm")};
@@ -31,6 +32,7 @@ void defineProgramWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   input::defineInputWindows(registry);
   atoms::defineAtomsWindows(registry);
   chains::defineChainsWindows(registry);
+  coords::defineCoordsWindows(registry);
   drop::defineDropWindows(registry);
   palettes::definePaletteWindows(registry);
   examtools::defineExamWindows(registry);

@@ -27,6 +27,8 @@ constexpr ValueRange kExtent = word::kExtentRange;
 constexpr ValueRange kFontSize = word::kFontSizeRange;
 // The line dash styles the files know.
 constexpr ValueRange kDashStyle{1, 10};
+// A turn in degrees, as a shape's rotation takes it.
+constexpr ValueRange kRotation{-360, 360};
 
 bool isNumber(const QString& text) {
   bool ok = false;
@@ -81,7 +83,8 @@ const QStringList& knownKeys() {
       QStringLiteral("weight"),   QStringLiteral("color"), QStringLiteral("fill"),
       QStringLiteral("dash"),     QStringLiteral("arrow"), QStringLiteral("kind"),
       QStringLiteral("size"),     QStringLiteral("font"),  QStringLiteral("margins"),
-      QStringLiteral("vertical"), QStringLiteral("align"), QStringLiteral("tracking")};
+      QStringLiteral("vertical"), QStringLiteral("align"), QStringLiteral("tracking"),
+      QStringLiteral("rotate")};
   return kKeys;
 }
 
@@ -115,6 +118,8 @@ void style(Shape& s, const Options& o) {
     s.fill.visible = true;
     s.fill.color = colour(o.value(QStringLiteral("fill")));
   }
+  if (o.hasValue(QStringLiteral("rotate")))
+    s.rotation = number(o.value(QStringLiteral("rotate")), kRotation);
   if (o.hasValue(QStringLiteral("dash"))) {
     const double dash = number(o.value(QStringLiteral("dash")), kDashStyle);
     if (dash != std::floor(dash))

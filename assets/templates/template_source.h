@@ -36,7 +36,8 @@
 // the order they are written.
 //
 // Shape options: noline nofill weight=N color=RRGGBB (of the line)
-// fill=RRGGBB dash=N; arrow=begin|end|both (lines, freeforms, curves and
+// fill=RRGGBB dash=N rotate=N (degrees, clockwise about the box's centre);
+// arrow=begin|end|both (lines, freeforms, curves and
 // arcs); closed (a freeform or curve back to its first vertex). Text boxes:
 // autosize margins=N or margins=L,T,R,B (1, 0, 1, 0 unless given)
 // vertical=up|down align=left|center|right, and their text's size=N

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include "coords/axes_inputs.h"
+#include "platform/word/api/application.h"
+
+namespace coords {
+
+// The steps every coordinate-system builder shares: placing a piece from the shared template,
+// naming it, the label texts, the arrowheads, the progress and the final group. A run groups
+// exactly the pieces it placed, by name, whatever else joined the document meanwhile.
+class AxesRun {
+ public:
+  AxesRun(const AxesInputs& in, BuildProgress& progress, int progressMaximum);
+
+  // Inserts `entry` at the selection, lets `beforeRename` size it while it bears the entry's
+  // name, gives it its unique name and returns it (the same shape, held).
+  template <class F>
+  word::Shape place(const QString& entry, F beforeRename) {
+    const word::Shape fresh = insert(entry);
+    beforeRename(fresh);
+    rename(fresh);
+    return fresh;
+  }
+  word::Shape place(const QString& entry) {
+    return place(entry, [](const word::Shape&) {});
+  }
+
+  // A label piece with its text in the label font (`size` points) and, when asked, italic;
+  // returns its width as the word processor reports it.
+  double setLabel(const word::Shape& box, const QString& text, double size, bool italic = false);
+  // The end arrowhead of `shape` from `arrow`; with `bothEnds` the begin arrowhead too.
+  static void setArrowheads(const word::Shape& shape, const ArrowSettings& arrow, bool bothEnds);
+
+  // Once a tick: messages run, then the progress moves on.
+  void tick();
+  // Once a name: the progress moves on, no messages run.
+  void progressStep();
+
+  // Entry `k` of a label list; a list too short for its count fails the run.
+  static QString labelAt(const QStringList& labels, int k);
+
+  // Groups the pieces placed (one piece or none is left as it is) and moves the caret to the
+  // end of its line, with the screen held still meanwhile.
+  void group();
+
+  const QStringList& placed() const { return placed_; }
+  const AxesInputs& in;
+
+ private:
+  word::Shape insert(const QString& entry);
+  void rename(const word::Shape& shape);
+
+  BuildProgress& progress_;
+  word::Document doc_;
+  word::Shapes shapes_;
+  word::Selection selection_;
+  // The template's entries, each fetched once: a system places hundreds of pieces.
+  word::AutoTextEntries entries_;
+  QHash<QString, word::AutoTextEntry> entry_;
+  int progressValue_ = 0;
+  QStringList placed_;
+};
+
+// Characters of a name as the text counts them (a Chinese character counts one).
+inline int nameLength(const QString& name) { return int(name.toUcs4().size()); }
+
+}  // namespace coords

@@ -1,0 +1,89 @@
+#include <QTemporaryDir>
+
+#include "coords/coords_fixture.h"
+#include "coords/coords_windows.h"
+#include "coords/shape_dr_lll.h"
+#include "engine/both_providers.h"
+#include "engine/pdf_pages.h"
+#include "engine/qstring_printer.h"
+
+using namespace Qt::StringLiterals;
+
+namespace coords {
+namespace {
+
+// Every kind of system with the type's defaults, pressed into the word processor one under the
+// other, as a teacher builds a worksheet.
+class CoordsEndToEndTest : public engine::BothWays<CoordsTest> {
+ protected:
+  CoordsEndToEndTest() { defineCoordsWindows(forms.registry()); }
+
+  static constexpr int kTypes[] = {0, 1, 2, 4, 5, 6, 7, 8};
+  // The pieces of each type's defaults: its ticks, the axes and origin pieces, the names.
+  static constexpr int kPieces[] = {44, 44, 44, 44, 44, 44, 23, 23};
+
+  void insertEveryType() {
+    shapeDrLLL* w = shell::touch<shapeDrLLL>();
+    ASSERT_NE(w, nullptr);
+    const word::Selection sel = engine::shared().WordApp.selection();
+    for (const int type : kTypes) {
+      Q_EMIT w->ucButtH1(type).MouseDown(1, 0, 0, 0);
+      Q_EMIT w->PutinWord.MouseDown(1, 0, 0, 0);
+      for (int i = 0; i < 16; ++i) sel.typeParagraph();
+    }
+  }
+};
+
+TEST_P(CoordsEndToEndTest, EveryTypeBecomesOneGroupOfItsPieces) {
+  insertEveryType();
+  const word::Shapes shapes = document().shapes();
+  ASSERT_EQ(shapes.count(), 8);
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(kTypes[i]);
+    EXPECT_EQ(shapes.item(i + 1).groupItems().count(), kPieces[i]);
+  }
+  EXPECT_TRUE(desktop.messageBoxes.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Providers, CoordsEndToEndTest, engine::kBothProviders,
+                         engine::ProviderName());
+
+// The saved document read by another word processor: every system keeps its labels, and the
+// axes their arrowheads.
+class CoordsPeerTest : public CoordsTest {};
+
+TEST_F(CoordsPeerTest, AnotherWordProcessorShowsTheLabelsAndArrowheads) {
+  defineCoordsWindows(forms.registry());
+  shapeDrLLL* w = shell::touch<shapeDrLLL>();
+  ASSERT_NE(w, nullptr);
+  const word::Selection sel = engine::shared().WordApp.selection();
+  for (const int type : {0, 2, 6, 7}) {
+    Q_EMIT w->ucButtH1(type).MouseDown(1, 0, 0, 0);
+    Q_EMIT w->PutinWord.MouseDown(1, 0, 0, 0);
+    for (int i = 0; i < 16; ++i) sel.typeParagraph();
+  }
+  QTemporaryDir folder;
+  const QString docx = folder.filePath(u"axes.docx"_s);
+  document().saveAs(docx);
+  const QString pdf = engine::convertToPdf(docx, folder.path());
+  const std::vector<engine::PdfWord> words = engine::wordsOfFirstPage(pdf);
+  int names = 0, fives = 0, negatives = 0;
+  for (const engine::PdfWord& word : words) {
+    names += word.text == u"x"_s || word.text == u"y"_s;
+    fives += word.text == u"5"_s;
+    negatives += word.text == u"-5"_s;
+  }
+  EXPECT_EQ(names, 6);      // types 0, 2 and 6 name their axes; 7 has no names
+  EXPECT_EQ(fives, 7);      // on both axes of three systems, and on the lone axis
+  EXPECT_EQ(negatives, 3);  // type 2 on both axes, type 7 once
+  // Each axis ends in its arrowhead: both ends of the first-quadrant and top-origin frames,
+  // the two axes of the crossing frame (whose group carries its members' line too), the lone
+  // axis.
+  const QString xml = engine::run(u"unzip"_s, {u"-p"_s, docx, u"word/document.xml"_s});
+  EXPECT_GE(
+      xml.count(u"<a:tailEnd type=\"triangle\""_s) + xml.count(u"<a:headEnd type=\"triangle\""_s),
+      7);
+}
+
+}  // namespace
+}  // namespace coords

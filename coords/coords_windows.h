@@ -1,0 +1,12 @@
+#pragma once
+
+namespace forms {
+class FormRegistry;
+}
+
+namespace coords {
+
+// Defines the coordinate window in a registry.
+void defineCoordsWindows(forms::FormRegistry& registry);
+
+}  // namespace coords
