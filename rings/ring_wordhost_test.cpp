@@ -55,8 +55,9 @@ TEST_F(RingThroughWordhostTest, PyridineWithAHydroxyGroupBecomesOneGroupInLine) 
   EXPECT_EQ(document().shapes().count(), 0);
   ASSERT_EQ(document().inlineShapes().count(), 1);
   const QString text = dumped();
-  // The ring's group, the level substituent glyph and the ring atom (groups of their own).
-  EXPECT_EQ(text.count(u"[group"_s), 3) << text.toStdString();
+  // The ring's group; the two upright sides, the level substituent glyph and the ring atom are
+  // groups of their own.
+  EXPECT_EQ(text.count(u"[group"_s), 5) << text.toStdString();
   EXPECT_EQ(text.count(u"[textbox"_s), 2);
   EXPECT_EQ(engine::shared().ShapeCounter, 5 + 1 + 6 + 2 + 1);
 }

@@ -139,6 +139,7 @@ TEST_F(UcHx2Test, ClearEmptiesEverythingAndKeepsTheOneCharacterLimit) {
 }
 
 TEST_F(UcHx2Test, InitialRingWritesTheSixSidesFromTheirEntries) {
+  editor.ucTx(3).Deltxt(u"OH"_s);  // its bond has order 0: not written
   editor.write();
   EXPECT_EQ(engine::shared().ShapeCounter, 11);
   EXPECT_EQ(shapes().count(), 6);
@@ -173,6 +174,18 @@ TEST_F(UcHx2Test, SubstituentsAtomsAndLabelsFollowTheSides) {
   const word::Shape label = shapes().item(7);
   const int anchor = engine::WholePoints(glyph.left() - 3.5);
   EXPECT_EQ(label.left(), anchor - 3 - engine::WholePoints(label.width()));
+}
+
+// A side drawn at Left 0 is still a side: the atom is placed from it.
+TEST_F(UcHx2Test, AtomTakesADrawnSideEvenAtLeftZero) {
+  useTemplate(QString::fromUtf16(kEditorFixture)
+                  .replace(u"line xhc6 10 34 10 20"_s, u"line xhc6 0 34 0 20"_s));
+  editor.HC(6).Deltxt(u"N"_s);
+  editor.write();
+  ASSERT_EQ(editor.side(1).left, 0);
+  const word::Shape atom = shapes().item(7);
+  EXPECT_EQ(atom.left(), -4);
+  EXPECT_EQ(atom.top(), editor.side(1).top - 8);
 }
 
 TEST_F(UcHx2Test, MissingEntryMidWriteWarnsOnceAndCountsOnlyNamedShapes) {
