@@ -121,10 +121,10 @@ Draw bigOperator(const QString& sign, const QString& below, const QString& above
     const QFont signFont = exampleFont(17);
     const int signWidth = QFontMetrics(signFont).horizontalAdvance(sign);
     const int x = kResultLeft + 12;
-    text(p, x, kResultBaseline + 3, sign, signFont);
+    text(p, x, kResultBaseline, sign, signFont);
     int after = x + signWidth + 2;
     if (limitsAtSide) {
-      text(p, after, kResultBaseline + 4, below, small);
+      text(p, after, kResultBaseline + 6, below, small);
       after = std::max(text(p, after, kResultBaseline - 12, above, small),
                        after + QFontMetrics(small).horizontalAdvance(below)) +
               2;
@@ -133,8 +133,8 @@ Draw bigOperator(const QString& sign, const QString& below, const QString& above
         const int w = QFontMetrics(small).horizontalAdvance(s);
         text(p, x + (signWidth - w) / 2, baseline, s, small);
       };
-      centred(above, kResultBaseline - 17);
-      centred(below, kResultBaseline + 11);
+      centred(above, kResultBaseline - 19);
+      centred(below, kResultBaseline + 15);
     }
     text(p, after, kResultBaseline, operand, exampleFont(11, true));
   };
@@ -234,7 +234,7 @@ const std::array<Hint, kHintPictureCount>& hints() {
        matrix,
        QStringLiteral("8,4,7,10,x,3,y,6,2"),
        QStringLiteral("▦"),
-       {QStringLiteral("1.元素之间用半角逗号分隔")}},
+       {QStringLiteral("1.元素之间用半角逗号分隔"), QStringLiteral("2.填好列数和间距后按转换")}},
   }};
   return all;
 }
@@ -283,20 +283,19 @@ QImage hintPicture(int index) {
   p.setPen(Qt::black);
   text(p, 4, kResultBaseline, hint.kind, chineseFont(9));
   hint.result(p);
-  p.drawLine(2, 40, kWidth - 3, 40);
+  p.drawLine(2, 44, kWidth - 3, 44);
   const bool matrix = index == kMatrixHintPicture;
-  int x = text(p, 4, 56, QStringLiteral("在Word中输入"), chineseFont(8));
-  x = text(p, x + 2, 56, hint.typed, exampleFont(8));
-  x = text(p, x + 2, 56, QStringLiteral("选定后单击"), chineseFont(8));
-  x = buttonFace(p, x + 1, 56, hint.face);
-  text(p, x, 56, matrix ? QStringLiteral("，再填列数间距按转换") : QStringLiteral("转换"),
-       chineseFont(8));
-  int baseline = 74;
+  int x = text(p, 4, 61, QStringLiteral("在Word中输入"), chineseFont(8));
+  x = text(p, x + 2, 61, hint.typed, exampleFont(8));
+  x = text(p, x + 2, 61, QStringLiteral("选定后单击"), chineseFont(8));
+  x = buttonFace(p, x + 1, 61, hint.face);
+  if (!matrix) text(p, x, 61, QStringLiteral("转换"), chineseFont(8));
+  int baseline = 79;
   for (const QString& note : hint.notes) {
     text(p, 4, baseline, note, chineseFont(8));
     baseline += 16;
   }
-  if (matrix) matrixDialog(p, kWidth - 124, 78);
+  if (matrix) matrixDialog(p, kWidth - 124, 80);
   return image;
 }
 

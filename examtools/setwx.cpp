@@ -102,7 +102,7 @@ Setwx::Setwx(std::function<word::Application()> word) : word_(std::move(word)) {
       QStringLiteral("选取答案或将光标置于答案内然后点击下列颜色区可获取选区色");
   Label7.Move(150, 240, kSetwxWidth - 780, 240);
   Label7.setCaption(takeTip);
-  Label7.setFontSize(7.5);
+  Label7.setFontSize(7);
   swatch(Label4, 150, 510, 1280, takeTip);
   swatch(Label5, 1530, 510, 1280, takeTip);
   swatch(Label6, 2910, 510, 1280, takeTip);
