@@ -3,7 +3,9 @@
 #include "engine/messages.h"
 #include "examtools/answer_commands.h"
 #include "examtools/information.h"
+#include "examtools/matrix_form.h"
 #include "examtools/paper_formatters.h"
+#include "examtools/tooltip_form.h"
 #include "platform/desktop/desktop.h"
 #include "platform/forms/form_registry.h"
 
@@ -88,8 +90,22 @@ void ExamCommands::runExamCommand(int number) {
   }
 }
 
+void ExamCommands::runFormulaCommand(int number) {
+  if (number == 22) {
+    desktop::system().openInBrowser(engine::downloadAddress());
+    return;
+  }
+  if (number == 21) {
+    examtools::runFormulaCommand({}, number, host_.formulaHost);
+    return;
+  }
+  if (host_.word) examtools::runFormulaCommand(host_.word(), number, host_.formulaHost);
+}
+
 void defineExamWindows(forms::FormRegistry& registry) {
   registry.define(QString::fromLatin1(information::kFormName), [] { return new information; });
+  registry.define(QString::fromLatin1(ToolTipForm::kFormName), [] { return new ToolTipForm; });
+  registry.define(QString::fromLatin1(MatrixForm::kFormName), [] { return new MatrixForm; });
 }
 
 }  // namespace examtools

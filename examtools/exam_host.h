@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+#include "examtools/formula_commands.h"
 #include "platform/word/api/application.h"
 
 namespace examtools {
@@ -17,6 +18,8 @@ struct ExamHost {
   std::function<void()> openAnswerSettings;
   // Command 21: protecting the paper; nothing while the host offers none.
   std::function<void()> protectPaper;
+  // Which program runs the formula commands.
+  FormulaHost formulaHost = FormulaHost::Program;
 };
 
 // The title of the exam commands' message boxes.

@@ -17,30 +17,6 @@ using QuestionMovesTest = ExamTest;
 const QStringList kFour = {u"#甲"_s, u"#乙"_s, u"#丙"_s, u"#丁"_s};
 const QString kNoQuestion = u"Lumo教学-试题工具7.0.0: 当前位置没有试题或文档为非标准化试题！"_s;
 
-// Passes every call on, except that the first call of `member` fails as the word processor
-// refusing it would.
-class FailsOnce : public word::Dispatch {
- public:
-  FailsOnce(word::DispatchPtr inner, QString member, std::shared_ptr<bool> failed)
-      : inner_(std::move(inner)), member_(std::move(member)), failed_(std::move(failed)) {}
-
-  word::Variant invoke(const QString& member, word::CallKind kind,
-                       const word::Args& args) override {
-    if (!*failed_ && member.compare(member_, Qt::CaseInsensitive) == 0) {
-      *failed_ = true;
-      throw word::AutomationError(word::err::kCommandFailed, u"Command failed"_s);
-    }
-    const word::Variant result = inner_->invoke(member, kind, args);
-    if (result.type() != word::Variant::Type::Object) return result;
-    return word::DispatchPtr(std::make_shared<FailsOnce>(result.toObject(), member_, failed_));
-  }
-
- private:
-  word::DispatchPtr inner_;
-  QString member_;
-  std::shared_ptr<bool> failed_;
-};
-
 // The caret in the text of paragraph `i`, after its number.
 void caretIn(const word::WordFixture& f, int i) {
   const int end = f.doc.paragraphs().item(i).range().end();

@@ -1,5 +1,6 @@
 #include "shell/setwxtool.h"
 
+#include "engine/marking_colors.h"
 #include "engine/program_settings.h"
 #include "engine/shared_state.h"
 #include "engine/word_step.h"
@@ -9,8 +10,6 @@
 
 namespace shell {
 namespace {
-
-constexpr desktop::ColorRef kSetwxtoolBlack = 0;
 
 // Places in twips.
 constexpr int kSetwxtoolWidth = 4800;
@@ -87,33 +86,20 @@ void Setwxtool::Form_Load() {
 }
 
 void Setwxtool::Label1_Click() {
-  const std::optional<desktop::ColorRef> chosen =
-      desktop::dialogs().chooseColor(Label1.BackColor());
+  const std::optional<engine::MarkingColor> chosen = engine::chooseMarkingColor(Label1.BackColor());
   if (!chosen) return;
-  desktop::ColorRef color = *chosen;
-  // Black is the colour of the paper's own text: answers in it could not be told apart.
-  if (color == kSetwxtoolBlack) {
+  if (chosen->refused)
     desktop::MsgBox(QStringLiteral("该颜色不适合作为标记颜色！"),
                     desktop::vbOKOnly | desktop::vbExclamation,
                     QStringLiteral("Lumo教学-试题工具7.0.0"));
-    color = desktop::ColorRef(engine::vokDefault(QStringLiteral("TkColor")).toInt());
-  }
-  Label1.setBackColor(color);
-  engine::shared().AnswerColor = color;
-  engine::saveVok(QStringLiteral("TkColor"), int(color));
+  Label1.setBackColor(chosen->color);
 }
 
 void Setwxtool::takeSelectionColor(forms::Label& swatch, int number) {
-  int color = word::wdUndefined;
+  std::optional<desktop::ColorRef> taken;
   engine::step(engine::ignoreError,
-               [&] { color = engine::shared().WordApp.selection().font().color(); });
-  // A selection of several colours, or of text in the automatic colour, has no colour to take.
-  if (color == word::wdUndefined || color == word::wdColorAutomatic) return;
-  swatch.setBackColor(desktop::ColorRef(color));
-  engine::SharedState& s = engine::shared();
-  double* const answerColors[] = {&s.AnswerColorH1, &s.AnswerColorH2, &s.AnswerColorH3};
-  *answerColors[number - 1] = color;
-  engine::saveVok(QStringLiteral("TkColorH") + QString::number(number), color);
+               [&] { taken = engine::takeCompatibleColor(engine::shared().WordApp, number); });
+  if (taken) swatch.setBackColor(*taken);
 }
 
 void Setwxtool::Option3_Click() { showHiddenAnswers(false); }

@@ -19,7 +19,8 @@ Program::Program(forms::FormRegistry& windows, word::ApplicationRegistry& regist
                                    windows.touch(QString::fromLatin1(shell::Setwxtool::kFormName)))
                              dialog->Show();
                          },
-                     .protectPaper = {}}),
+                     .protectPaper = {},
+                     .formulaHost = examtools::FormulaHost::Program}),
       wiring_({.registry = &registry,
                .programFolder = programFolder,
                .MsgB = &msgB_,

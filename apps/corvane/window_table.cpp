@@ -17,13 +17,12 @@ const QStringList& namesNotBuilt() {
       // rings and building blocks
       QStringLiteral("frmYJjg1"), QStringLiteral("frmYJjg2"),
       // picture palettes
-      QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"),
-      QStringLiteral("C60"),
+      QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"), QStringLiteral("C60"),
       // resource library, reference data
       QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"),
       QStringLiteral("Fho"), QStringLiteral("DTny"),
-      // exam-paper and formula tools
-      QStringLiteral("bhForm"), QStringLiteral("MatrixForm"), QStringLiteral("ToolTipForm")};
+      // exam-paper tools
+      QStringLiteral("bhForm")};
   return names;
 }
 

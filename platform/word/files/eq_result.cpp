@@ -46,6 +46,18 @@ class ResultBuilder {
     if (i < node.args.size()) sequence(node.args[i], script);
   }
 
+  // An argument that a slash or a root sign would split, in parentheses: (a+b)/(c+d).
+  void grouped(const EqNode& node, size_t i, Script script) {
+    if (i >= node.args.size()) return;
+    const EqSequence& arg = node.args[i];
+    qsizetype length = 0;
+    for (const EqNode& part : arg) length += part.kind == EqNode::Construct ? 2 : part.chars.size();
+    const bool wrap = length > 1;
+    if (wrap) sign(node, u"("_s, script);
+    sequence(arg, script);
+    if (wrap) sign(node, u")"_s, script);
+  }
+
   // Text the construct adds (a slash, a root sign, brackets).
   void sign(const EqNode& node, const QString& text, Script script) {
     put(text, formatAt(node.at), script);
@@ -55,26 +67,27 @@ class ResultBuilder {
     const QString& name = node.name;
     const size_t n = node.args.size();
     if (name == u"f") {
-      argument(node, 0, script);
+      grouped(node, 0, script);
       sign(node, u"/"_s, script);
-      argument(node, 1, script);
+      grouped(node, 1, script);
     } else if (name == u"r") {
       if (n >= 2) argument(node, 0, Script::Up);
       sign(node, u"√"_s, script);
-      argument(node, n >= 2 ? 1 : 0, script);
+      grouped(node, n >= 2 ? 1 : 0, script);
     } else if (name == u"s") {
       stack(node, script);
     } else if (name == u"a") {
       // A row of elements reads apart; a column reads as one, unless its
       // elements are sub- or superscripts drawn nearer together (a nuclide's
       // mass and atomic numbers): those stand as a stack, top raised.
-      const bool columns = node.options.value(u"co"_s, 1) > 1;
-      if (!columns && n >= 2 && scripted(node)) {
+      // Rows of a matrix, and the lines of an equation system, read apart by a semicolon.
+      const int columns = std::max(1, int(node.options.value(u"co"_s, 1)));
+      if (columns == 1 && n >= 2 && scripted(node)) {
         stack(node, script);
         return;
       }
       for (size_t i = 0; i < n; ++i) {
-        if (i > 0 && columns) sign(node, u" "_s, script);
+        if (i > 0) sign(node, i % size_t(columns) == 0 ? u"; "_s : u" "_s, script);
         argument(node, i, script);
       }
     } else if (name == u"b") {
@@ -125,7 +138,13 @@ class ResultBuilder {
   }
 
   void brackets(const EqNode& node, Script script) {
-    const auto [left, right] = eqBrackets(node.options);
+    auto [left, right] = eqBrackets(node.options);
+    // A bracket named for one side only leaves the other side open, as an equation system's
+    // brace does.
+    if (!node.options.contains(u"bc"_s)) {
+      if (node.options.contains(u"lc"_s) && !node.options.contains(u"rc"_s)) right = u' ';
+      if (node.options.contains(u"rc"_s) && !node.options.contains(u"lc"_s)) left = u' ';
+    }
     if (!left.isSpace()) sign(node, QString(left), script);
     argument(node, 0, script);
     if (!right.isSpace()) sign(node, QString(right), script);

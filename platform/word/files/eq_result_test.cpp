@@ -37,7 +37,7 @@ const std::vector<ResultCase>& cases() {
       // The field's own size goes with its result.
       {uR"~(EQ \F(a+b,c))~"_s,
        [](model::Story& s, int c) { format(s, c, c + 13, [](CharFormat& f) { f.size = 14; }); },
-       uR"~({sz=28}"a+b/c")~"_s},
+       uR"~({sz=28}"(a+b)/c")~"_s},
       {uR"~(EQ \R(,3))~"_s, {}, uR"~("√3")~"_s},
       {uR"~(EQ \R(3,x))~"_s, {}, uR"~({sup}"3" "√x")~"_s},
       {uR"~(EQ \s\up8(2－)\s\do4(4))~"_s, {}, uR"~({sup}"2－" {sub}"4")~"_s},
@@ -56,10 +56,14 @@ const std::vector<ResultCase>& cases() {
          format(s, c + 23, c + 25, [](CharFormat& f) { f.superscript = true; });
        },
        uR"~({sup}"14" {sub}"6")~"_s},
-      {uR"~(EQ \a\co2(a,b,c,d))~"_s, {}, uR"~("a b c d")~"_s},
+      // A matrix reads row by row, an equation system line by line.
+      {uR"~(EQ \a\co2(a,b,c,d))~"_s, {}, uR"~("a b; c d")~"_s},
+      {uR"~(EQ \b\lc\{(\a\al(x+y=1,x-y=2)))~"_s, {}, uR"~("{x+y=1; x-y=2")~"_s},
+      {uR"~(EQ \r(3,A+M))~"_s, {}, uR"~({sup}"3" "√(A+M)")~"_s},
+      {uR"~(EQ \f(a+b,c+d))~"_s, {}, uR"~("(a+b)/(c+d)")~"_s},
       {uR"~(EQ \o(A,→))~"_s, {}, uR"~("A→")~"_s},
       {uR"~(EQ \b\lc\[\rc\}(x))~"_s, {}, uR"~("[x}")~"_s},
-      {uR"~(EQ \b\bc\{(\a\co1(a,b)))~"_s, {}, uR"~("{ab}")~"_s},
+      {uR"~(EQ \b\bc\{(\a\co1(a,b)))~"_s, {}, uR"~("{a; b}")~"_s},
       {uR"~(EQ \x\to(Z))~"_s, {}, uR"~("Z")~"_s},
       {uR"~(EQ \i\su(k=1,n,k²))~"_s, {}, uR"~("∑" {sub}"k=1" {sup}"n" "k²")~"_s},
       {uR"~(EQ \l(a,b\,c))~"_s, {}, uR"~("a,b,c")~"_s},
