@@ -23,7 +23,8 @@ void SetUpHideModeBox(forms::ComboBox& box, const HideModeBox& how) {
   if (how.cancelKeys) {
     QObject::connect(&box, &forms::ComboBox::KeyDown, &box, [](int& keyCode, int) { keyCode = 0; });
   }
-  box.setText(engine::vokText(setting, hideModeItems().first()));
+  const QString stored = engine::vokText(setting);
+  box.setText(stored.isEmpty() ? hideModeItems().first() : stored);
 }
 
 }  // namespace palettes
