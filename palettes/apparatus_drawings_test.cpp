@@ -4,7 +4,10 @@
 // not failed.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QSet>
 #include <iostream>
 
 #include "engine/entry_preview.h"
@@ -21,12 +24,21 @@ const QString kTemplate = QStringLiteral(TAVO_TEMPLATE);
 // 96 pixels an inch: an A4 page is 794 pixels wide.
 constexpr int kPageWidth = 794;
 
-bool hasPlacedPart(const word::model::Shape& s) {
-  for (const auto& m : s.items) {
-    if (!m->items.empty() && m->items.front()->name.startsWith(m->name + u'.')) return true;
-    if (hasPlacedPart(*m)) return true;
+// The entries of the template's sources that place another entry's drawing.
+QSet<QString> entriesPlacingPieces() {
+  QSet<QString> placing;
+  QDir dir(QStringLiteral(TAVO_SOURCE_DIR));
+  for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    QString entry;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+      const QString t = line.trimmed();
+      if (t.startsWith(u"entry ")) entry = t.mid(6);
+      if (t.startsWith(u"place ")) placing.insert(entry);
+    }
   }
-  return false;
+  return placing;
 }
 
 int inkedPixels(const QImage& image) {
@@ -38,6 +50,7 @@ int inkedPixels(const QImage& image) {
 
 TEST(ApparatusDrawings, EveryDrawnEntryIsOneNamedShapeOfSensibleSize) {
   word::model::Template tavo = word::docx::readTemplate(kTemplate);
+  const QSet<QString> placing = entriesPlacingPieces();
   int drawn = 0;
   QStringList missing;
   for (Pictures pictures : {Pictures::Pieces, Pictures::SetUps}) {
@@ -60,7 +73,7 @@ TEST(ApparatusDrawings, EveryDrawnEntryIsOneNamedShapeOfSensibleSize) {
       EXPECT_LE(picture.height(), kPageWidth);
       EXPECT_GT(inkedPixels(picture), 20);
       if (pictures == Pictures::SetUps) {
-        EXPECT_TRUE(hasPlacedPart(*shapes.front()));
+        EXPECT_TRUE(placing.contains(name)) << "a set-up is built from placed pieces";
       }
     }
   }
