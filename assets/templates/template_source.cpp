@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointF>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
@@ -420,11 +421,12 @@ struct Placement {
   QString entry;  // the entry placed
   double x = 0, y = 0, scale = 1;
   bool flipH = false, flipV = false;
-  QString where;  // "line N", with the file in front once it is known
+  double turn = 0;  // degrees clockwise, round x, y
+  QString where;    // "line N", with the file in front once it is known
 };
 
 Placement parsePlacement(const QStringList& t) {
-  // place NAME ENTRY X Y [scale=N] [flip=h|v|hv]
+  // place NAME ENTRY X Y [scale=N] [flip=h|v|hv] [turn=DEGREES]
   if (t.size() < 5) throw SourceError("place takes a name, an entry, x and y");
   Placement p;
   p.entry = t[2];
@@ -434,6 +436,8 @@ Placement parsePlacement(const QStringList& t) {
     if (t[i].startsWith(u"scale=")) {
       p.scale = number(t[i].mid(6));
       if (p.scale <= 0) throw SourceError("a scale above 0");
+    } else if (t[i].startsWith(u"turn=")) {
+      p.turn = number(t[i].mid(5));
     } else if (t[i].startsWith(u"flip=")) {
       const QString f = t[i].mid(5);
       if (f != u"h" && f != u"v" && f != u"hv")
@@ -459,6 +463,12 @@ struct PlaceFrame {
   const Placement& p;
   double x(double v) const { return p.x + p.scale * (p.flipH ? left + width - v : v - left); }
   double y(double v) const { return p.y + p.scale * (p.flipV ? top + height - v : v - top); }
+  // A point moved, scaled and mirrored, then turned round the place's corner.
+  QPointF map(double vx, double vy) const {
+    const double a = p.turn * std::numbers::pi / 180;
+    const double dx = x(vx) - p.x, dy = y(vy) - p.y;
+    return {p.x + dx * std::cos(a) - dy * std::sin(a), p.y + dx * std::sin(a) + dy * std::cos(a)};
+  }
 };
 
 // A deep copy of a placed shape, moved into its place; members are named
@@ -472,20 +482,28 @@ std::shared_ptr<Shape> placedCopy(const Shape& s, const PlaceFrame& f, Document&
   c->parent = nullptr;
   c->anchor.reset();
   for (ShapeNode& n : c->nodes) {
-    n.x = f.x(n.x);
-    n.y = f.y(n.y);
+    const QPointF to = f.map(n.x, n.y);
+    n.x = to.x();
+    n.y = to.y();
   }
-  const double x0 = f.x(s.left), x1 = f.x(s.left + s.width);
-  const double y0 = f.y(s.top), y1 = f.y(s.top + s.height);
-  c->left = std::min(x0, x1);
-  c->top = std::min(y0, y1);
-  c->width = std::abs(x1 - x0);
-  c->height = std::abs(y1 - y0);
+  // A box keeps its size and turns round its middle, which goes where the
+  // turn takes it.
+  const double w = s.width * f.p.scale, h = s.height * f.p.scale;
+  const QPointF middle = f.map(s.left + s.width / 2, s.top + s.height / 2);
+  c->left = middle.x() - w / 2;
+  c->top = middle.y() - h / 2;
+  c->width = w;
+  c->height = h;
   c->items.clear();
   for (const auto& item : s.items) {
     auto m = placedCopy(*item, f, doc, place + u'.' + item->name, place);
     m->parent = c.get();
     c->items.push_back(m);
+  }
+  if (!c->nodes.empty() || !c->items.empty()) {
+    c->fitToContent();
+  } else if (f.p.turn != 0) {
+    c->rotation = std::fmod(c->rotation + f.p.turn + 360, 360);
   }
   return c;
 }

@@ -357,6 +357,7 @@ group set
   place mirrored piece 10 60 flip=h
   place upside piece 40 60 flip=v
   place nested pair 70 0 scale=0.5
+  place turned piece 10 80 turn=90
 end
 entry pair
 group pair
@@ -374,8 +375,8 @@ end
   ASSERT_TRUE(set);
   QStringList names;
   for (const auto& m : set->items) names << m->name;
-  EXPECT_EQ(names,
-            (QStringList{u"axis"_s, u"left"_s, u"big"_s, u"mirrored"_s, u"upside"_s, u"nested"_s}));
+  EXPECT_EQ(names, (QStringList{u"axis"_s, u"left"_s, u"big"_s, u"mirrored"_s, u"upside"_s,
+                                u"nested"_s, u"turned"_s}));
   // Each copy's arm as two points: where the stem's top meets it, and its free end.
   const auto arm = [&](const word::model::Shape& g) {
     const auto& n = g.items[1]->nodes;
@@ -390,11 +391,21 @@ end
       {2, QLineF(40, 20, 48, 20), QRectF(40, 20, 8, 20)},
       {3, QLineF(14, 60, 10, 60), QRectF(10, 60, 4, 10)},
       {4, QLineF(40, 70, 44, 70), QRectF(40, 60, 4, 10)},
+      // a quarter turn clockwise round its corner
+      {6, QLineF(10, 80, 10, 84), QRectF(0, 80, 10, 4)},
   };
   for (const auto& c : cases) {
     const auto& g = *set->items[c.member];
-    EXPECT_EQ(arm(g), c.arm) << g.name.toStdString();
-    EXPECT_EQ(QRectF(g.left, g.top, g.width, g.height), c.box) << g.name.toStdString();
+    const QLineF a = arm(g);
+    EXPECT_NEAR(a.x1(), c.arm.x1(), 1e-9) << g.name.toStdString();
+    EXPECT_NEAR(a.y1(), c.arm.y1(), 1e-9) << g.name.toStdString();
+    EXPECT_NEAR(a.x2(), c.arm.x2(), 1e-9) << g.name.toStdString();
+    EXPECT_NEAR(a.y2(), c.arm.y2(), 1e-9) << g.name.toStdString();
+    const QRectF box(g.left, g.top, g.width, g.height);
+    EXPECT_LT((box.topLeft() - c.box.topLeft()).manhattanLength() +
+                  (box.bottomRight() - c.box.bottomRight()).manhattanLength(),
+              1e-9)
+        << g.name.toStdString();
     EXPECT_EQ(g.items[1]->name, g.name + u".arm"_s);
     EXPECT_EQ(g.parent, set.get());
     EXPECT_EQ(g.items[1]->parent, &g);
@@ -420,6 +431,30 @@ end
   const auto piece =
       const_cast<word::model::Template&>(t).find(u"piece"_s)->content->shapes.find(u"piece"_s);
   EXPECT_EQ(QRectF(piece->left, piece->top, piece->width, piece->height), QRectF(100, 100, 4, 10));
+}
+
+// A turned box keeps its size and turns round its middle, as the word processor turns a shape.
+TEST(TemplateSourceTest, TurnedPlacementTurnsBoxesRoundTheirMiddle) {
+  const auto t = templates::parseTemplateSource(
+      uR"(entry set
+group set
+  line axis 0 0 0 1
+  place turned boxy 0 0 turn=90
+end
+entry boxy
+group boxy
+  shape r 0 0 4 2
+  line l 0 0 4 0
+end
+)"_s);
+  const auto set =
+      const_cast<word::model::Template&>(t).find(u"set"_s)->content->shapes.find(u"set"_s);
+  const auto& r = *set->items[1]->items[0];
+  EXPECT_DOUBLE_EQ(r.rotation, 90);
+  EXPECT_NEAR(r.left, -3, 1e-9);
+  EXPECT_NEAR(r.top, 1, 1e-9);
+  EXPECT_NEAR(r.width, 4, 1e-9);
+  EXPECT_NEAR(r.height, 2, 1e-9);
 }
 
 // Placements reach across the files of a folder; an error names the file and line of the
