@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointF>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "platform/word/base/value_limits.h"
@@ -448,9 +450,158 @@ std::shared_ptr<Shape> makeGroup(Block block) {
   return g;
 }
 
-}  // namespace
+// A "place" line: another entry's drawing to stand in a group, put in when
+// every source has been read, so that an entry may place one written later or
+// in another file.
+struct Placement {
+  std::shared_ptr<Shape> stand;  // the empty member it replaces
+  std::shared_ptr<Document> doc;
+  QString owner;  // the entry whose group holds it
+  QString entry;  // the entry placed
+  double x = 0, y = 0, scale = 1;
+  bool flipH = false, flipV = false;
+  double turn = 0;  // degrees clockwise, round x, y
+  QString where;    // "line N", with the file in front once it is known
+};
 
-word::model::Template parseTemplateSource(const QString& source, const QString& folder) {
+Placement parsePlacement(const QStringList& t) {
+  // place NAME ENTRY X Y [scale=N] [flip=h|v|hv] [turn=DEGREES]
+  if (t.size() < 5) throw SourceError("place takes a name, an entry, x and y");
+  Placement p;
+  p.entry = t[2];
+  p.x = number(t[3]);
+  p.y = number(t[4]);
+  for (qsizetype i = 5; i < t.size(); ++i) {
+    if (t[i].startsWith(u"scale=")) {
+      p.scale = number(t[i].mid(6));
+      if (p.scale <= 0) throw SourceError("a scale above 0");
+    } else if (t[i].startsWith(u"turn=")) {
+      p.turn = number(t[i].mid(5));
+    } else if (t[i].startsWith(u"flip=")) {
+      const QString f = t[i].mid(5);
+      if (f != u"h" && f != u"v" && f != u"hv")
+        throw SourceError(("unknown flip " + f).toStdString());
+      p.flipH = f.contains(u'h');
+      p.flipV = f.contains(u'v');
+    } else {
+      throw SourceError(("unknown option " + t[i]).toStdString());
+    }
+  }
+  p.stand = std::make_shared<Shape>();
+  p.stand->type = word::model::kGroup;
+  p.stand->name = t[1];
+  p.stand->left = p.x;
+  p.stand->top = p.y;
+  return p;
+}
+
+// Where a placed drawing's points go: its top-left corner to x, y, scaled,
+// mirrored inside its own box.
+struct PlaceFrame {
+  double left, top, width, height;  // of the drawing placed
+  const Placement& p;
+  double x(double v) const { return p.x + p.scale * (p.flipH ? left + width - v : v - left); }
+  double y(double v) const { return p.y + p.scale * (p.flipV ? top + height - v : v - top); }
+  // A point moved, scaled and mirrored, then turned round the place's corner.
+  QPointF map(double vx, double vy) const {
+    const double a = p.turn * std::numbers::pi / 180;
+    const double dx = x(vx) - p.x, dy = y(vy) - p.y;
+    return {p.x + dx * std::cos(a) - dy * std::sin(a), p.y + dx * std::sin(a) + dy * std::cos(a)};
+  }
+};
+
+// A deep copy of a placed shape, moved into its place; members are named
+// after the place so that two placed copies of one piece keep apart.
+std::shared_ptr<Shape> placedCopy(const Shape& s, const PlaceFrame& f, Document& doc,
+                                  const QString& name, const QString& place) {
+  if (s.text) throw SourceError(("cannot place " + f.p.entry + ": it holds text").toStdString());
+  auto c = std::make_shared<Shape>(s);
+  c->id = doc.shapes.nextId();
+  c->name = name;
+  c->parent = nullptr;
+  c->anchor.reset();
+  for (ShapeNode& n : c->nodes) {
+    const QPointF to = f.map(n.x, n.y);
+    n.x = to.x();
+    n.y = to.y();
+  }
+  // A box keeps its size and turns round its middle, which goes where the
+  // turn takes it.
+  const double w = s.width * f.p.scale, h = s.height * f.p.scale;
+  const QPointF middle = f.map(s.left + s.width / 2, s.top + s.height / 2);
+  c->left = middle.x() - w / 2;
+  c->top = middle.y() - h / 2;
+  c->width = w;
+  c->height = h;
+  c->items.clear();
+  for (const auto& item : s.items) {
+    auto m = placedCopy(*item, f, doc, place + u'.' + item->name, place);
+    m->parent = c.get();
+    c->items.push_back(m);
+  }
+  if (!c->nodes.empty() || !c->items.empty()) {
+    c->fitToContent();
+  } else if (f.p.turn != 0) {
+    c->rotation = std::fmod(c->rotation + f.p.turn + 360, 360);
+  }
+  return c;
+}
+
+void putInPlace(const Placement& p, const Document& placed) {
+  const auto& shapes = placed.shapes.all();
+  if (shapes.size() != 1)
+    throw SourceError(("cannot place " + p.entry + ": it is not one shape").toStdString());
+  const Shape& s = *shapes.front();
+  const PlaceFrame frame{s.left, s.top, s.width, s.height, p};
+  auto copy = placedCopy(s, frame, *p.doc, p.stand->name, p.stand->name);
+  Shape* group = p.stand->parent;
+  copy->parent = group;
+  copy->zOrder = p.stand->zOrder;
+  std::replace(group->items.begin(), group->items.end(), p.stand, copy);
+  for (Shape* g = group; g; g = g->parent) g->fitToContent();
+}
+
+// Puts every placed drawing in, each after the placements of the entry it
+// places, refusing an entry that is missing or that places itself, directly
+// or through others.
+void expandPlacements(const word::model::Template& t, const std::vector<Placement>& placements) {
+  QHash<QString, const Document*> entries;
+  for (const auto& e : t.entries) entries.insert(e.name, e.content.get());
+  QHash<QString, std::vector<const Placement*>> byOwner;
+  for (const auto& p : placements) byOwner[p.owner].push_back(&p);
+  enum State { Open, Done };
+  QHash<QString, State> state;
+  QStringList chain;
+  std::function<void(const QString&)> resolve = [&](const QString& name) {
+    if (state.value(name, Open) == Done) return;
+    chain << name;
+    for (const Placement* p : byOwner.value(name)) {
+      const auto fail = [&](const QString& message) {
+        throw SourceError((p->where + ": " + message).toStdString());
+      };
+      if (!entries.contains(p->entry)) fail("no entry " + p->entry + " to place");
+      if (chain.contains(p->entry)) {
+        if (p->entry == name) fail("entry " + name + " places itself");
+        const QStringList through = chain.mid(chain.indexOf(p->entry));
+        fail("entry " + name + " places itself through " +
+             through.mid(0, through.size() - 1).join(u" → "));
+      }
+      resolve(p->entry);
+      try {
+        putInPlace(*p, *entries.value(p->entry));
+      } catch (const SourceError& e) {
+        fail(QString::fromUtf8(e.what()));
+      }
+    }
+    chain.removeLast();
+    state.insert(name, Done);
+  };
+  for (const auto& e : t.entries) resolve(e.name);
+}
+
+// One source, its placements left for the caller to put in.
+word::model::Template parseSource(const QString& source, const QString& folder,
+                                  std::vector<Placement>& placements) {
   word::model::Template result;
   std::shared_ptr<Document> doc;
   std::vector<Block> open;  // the drawing or groups being read, innermost last
@@ -484,6 +635,15 @@ word::model::Template parseTemplateSource(const QString& source, const QString& 
       } else if (kind == QStringLiteral("group")) {
         if (t.size() != 2) throw SourceError("group takes one name");
         open.push_back({false, t[1], {}});
+      } else if (kind == QStringLiteral("place")) {
+        if (open.empty()) throw SourceError("place outside a group");
+        if (open.front().drawing) throw SourceError("place inside a drawing");
+        Placement p = parsePlacement(t);
+        p.doc = doc;
+        p.owner = result.entries.back().name;
+        p.where = QStringLiteral("line %1").arg(n + 1);
+        open.back().shapes.push_back(p.stand);
+        placements.push_back(std::move(p));
       } else if (kind == QStringLiteral("end")) {
         if (open.empty()) throw SourceError("end without drawing");
         Block block = std::move(open.back());
@@ -516,19 +676,32 @@ word::model::Template parseTemplateSource(const QString& source, const QString& 
   return result;
 }
 
+}  // namespace
+
+word::model::Template parseTemplateSource(const QString& source, const QString& folder) {
+  std::vector<Placement> placements;
+  word::model::Template result = parseSource(source, folder, placements);
+  expandPlacements(result, placements);
+  return result;
+}
+
 word::model::Template parseTemplateFolder(const QString& folder) {
   const QDir dir(folder);
   const QStringList files = dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
   if (files.isEmpty()) throw SourceError(("no sources in " + folder).toStdString());
   word::model::Template result;
   QSet<QString> names;
+  std::vector<Placement> placements;
   for (const QString& name : files) {
     QFile file(dir.filePath(name));
     if (!file.open(QIODevice::ReadOnly))
       throw SourceError(("cannot read " + file.fileName()).toStdString());
     try {
+      const size_t firstPlacement = placements.size();
       word::model::Template part =
-          parseTemplateSource(QString::fromUtf8(file.readAll()), dir.path());
+          parseSource(QString::fromUtf8(file.readAll()), dir.path(), placements);
+      for (size_t i = firstPlacement; i < placements.size(); ++i)
+        placements[i].where = file.fileName() + ": " + placements[i].where;
       for (auto& entry : part.entries) {
         if (names.contains(entry.name))
           throw SourceError(("entry " + entry.name + " is defined twice").toStdString());
@@ -539,6 +712,7 @@ word::model::Template parseTemplateFolder(const QString& folder) {
       throw SourceError((file.fileName() + ": " + QString::fromUtf8(e.what())).toStdString());
     }
   }
+  expandPlacements(result, placements);
   return result;
 }
 

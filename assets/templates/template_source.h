@@ -14,6 +14,13 @@
 //   drawing                            an inline drawing of the shapes up to "end"
 //   group NAME                         a group of the shapes up to "end"; groups
 //                                      nest, and every shape keeps its own name
+//   place NAME ENTRY X Y [scale=N] [flip=h|v|hv] [turn=DEGREES]
+//                                      inside a group: a copy of the one shape of
+//                                      another entry, its top-left corner at X, Y,
+//                                      scaled and mirrored inside its own box, then
+//                                      turned clockwise round X, Y; line weights stay. The copy is
+//                                      named NAME, its members NAME.MEMBER. Placed entries may come
+//                                      later or from another file of the folder.
 //   end
 //   textbox NAME L T W H [OPT...] ["TEXT"]    a text box, optionally with text
 //   shape NAME L T W H [OPT...]        an autoshape (kind=rect|oval|equals|reversible);

@@ -109,6 +109,21 @@ TEST(TemplateSourceTest, SourceErrorsNameTheLine) {
       {u"entry a\ndrawing\ntext \"x\"", "line 3: text inside a drawing or group"},
       {u"entry a\nimage 5 \"none.png\"", "line 2: image takes maybe its size, then its file"},
       {u"entry a\nend", "line 2: end without drawing"},
+      // placing another entry's drawing
+      {u"entry a\nplace p b 0 0", "line 2: place outside a group"},
+      {u"entry a\ndrawing\ngroup g\nplace p b 0 0", "line 4: place inside a drawing"},
+      {u"entry a\ngroup g\nplace p b 0", "line 3: place takes a name, an entry, x and y"},
+      {u"entry a\ngroup g\nplace p b 0 0 flip=x", "line 3: unknown flip x"},
+      {u"entry a\ngroup g\nplace p b 0 0 scale=0", "line 3: a scale above 0"},
+      {u"entry a\ngroup g\nplace p b 0 0 size=2", "line 3: unknown option size=2"},
+      {u"entry a\ngroup g\nline l 0 0 1 1\nplace p b 0 0\nend", "line 4: no entry b to place"},
+      {u"entry a\ngroup g\nline l 0 0 1 1\nplace p a 0 0\nend", "line 4: entry a places itself"},
+      {u"entry a\ngroup g\nline l 0 0 1 1\nplace p b 0 0\nend\n"
+       u"entry b\ngroup h\nline m 0 0 1 1\nplace q a 0 0\nend",
+       "line 9: entry b places itself through a"},
+      {u"entry a\ngroup g\nline l 0 0 1 1\nplace p b 0 0\nend\n"
+       u"entry b\nline m 0 0 1 1\nline n 0 0 1 1",
+       "line 4: cannot place b: it is not one shape"},
   };
   for (const auto& c : cases) {
     try {
@@ -367,6 +382,145 @@ TEST(TemplateSourceTest, FolderJoinsItsFilesInNameOrder) {
   } catch (const templates::SourceError& e) {
     EXPECT_EQ(QString::fromUtf8(e.what()),
               dir.filePath(u"c.txt"_s) + u": line 1: content before the first entry"_s);
+  }
+}
+
+// A placed drawing is a copy of the other entry's shape, moved, scaled and
+// mirrored inside its own box; placements nest and may name later entries.
+TEST(TemplateSourceTest, PlacedDrawingsAreCopiedIntoTheirGroup) {
+  const auto t = templates::parseTemplateSource(
+      uR"(entry set
+group set
+  line axis 0 0 0 100
+  place left piece 10 20
+  place big piece 40 20 scale=2
+  place mirrored piece 10 60 flip=h
+  place upside piece 40 60 flip=v
+  place nested pair 70 0 scale=0.5
+  place turned piece 10 80 turn=90
+end
+entry pair
+group pair
+  place a piece 0 0
+  place b piece 20 0 flip=hv
+end
+entry piece
+group piece
+  line stem 100 100 100 110
+  line arm 100 100 104 100
+end
+)"_s);
+  const auto* doc = const_cast<word::model::Template&>(t).find(u"set"_s)->content.get();
+  const auto set = doc->shapes.find(u"set"_s);
+  ASSERT_TRUE(set);
+  QStringList names;
+  for (const auto& m : set->items) names << m->name;
+  EXPECT_EQ(names, (QStringList{u"axis"_s, u"left"_s, u"big"_s, u"mirrored"_s, u"upside"_s,
+                                u"nested"_s, u"turned"_s}));
+  // Each copy's arm as two points: where the stem's top meets it, and its free end.
+  const auto arm = [&](const word::model::Shape& g) {
+    const auto& n = g.items[1]->nodes;
+    return QLineF(n[0].x, n[0].y, n[1].x, n[1].y);
+  };
+  const struct {
+    int member;
+    QLineF arm;
+    QRectF box;
+  } cases[] = {
+      {1, QLineF(10, 20, 14, 20), QRectF(10, 20, 4, 10)},
+      {2, QLineF(40, 20, 48, 20), QRectF(40, 20, 8, 20)},
+      {3, QLineF(14, 60, 10, 60), QRectF(10, 60, 4, 10)},
+      {4, QLineF(40, 70, 44, 70), QRectF(40, 60, 4, 10)},
+      // a quarter turn clockwise round its corner
+      {6, QLineF(10, 80, 10, 84), QRectF(0, 80, 10, 4)},
+  };
+  for (const auto& c : cases) {
+    const auto& g = *set->items[c.member];
+    const QLineF a = arm(g);
+    EXPECT_NEAR(a.x1(), c.arm.x1(), 1e-9) << g.name.toStdString();
+    EXPECT_NEAR(a.y1(), c.arm.y1(), 1e-9) << g.name.toStdString();
+    EXPECT_NEAR(a.x2(), c.arm.x2(), 1e-9) << g.name.toStdString();
+    EXPECT_NEAR(a.y2(), c.arm.y2(), 1e-9) << g.name.toStdString();
+    const QRectF box(g.left, g.top, g.width, g.height);
+    EXPECT_LT((box.topLeft() - c.box.topLeft()).manhattanLength() +
+                  (box.bottomRight() - c.box.bottomRight()).manhattanLength(),
+              1e-9)
+        << g.name.toStdString();
+    EXPECT_EQ(g.items[1]->name, g.name + u".arm"_s);
+    EXPECT_EQ(g.parent, set.get());
+    EXPECT_EQ(g.items[1]->parent, &g);
+  }
+  // The pair, half size at 70, 0: its second piece turned both ways inside its own box.
+  const auto& nested = *set->items[5];
+  ASSERT_EQ(nested.items.size(), 2u);
+  EXPECT_EQ(nested.items[1]->name, u"nested.b"_s);
+  EXPECT_EQ(arm(*nested.items[0]), QLineF(70, 0, 72, 0));
+  EXPECT_EQ(arm(*nested.items[1]), QLineF(82, 5, 80, 5));
+  EXPECT_EQ(QRectF(set->left, set->top, set->width, set->height), QRectF(0, 0, 82, 100));
+  // Line weights stay as drawn; every shape has an id of its own.
+  EXPECT_DOUBLE_EQ(set->items[2]->items[0]->line.weight,
+                   doc->shapes.find(u"set"_s)->items[0]->line.weight);
+  QSet<int> ids;
+  std::function<void(const word::model::Shape&)> collect = [&](const word::model::Shape& s) {
+    EXPECT_FALSE(ids.contains(s.id)) << s.name.toStdString();
+    ids.insert(s.id);
+    for (const auto& m : s.items) collect(*m);
+  };
+  collect(*set);
+  // The placed entry itself is left as it was.
+  const auto piece =
+      const_cast<word::model::Template&>(t).find(u"piece"_s)->content->shapes.find(u"piece"_s);
+  EXPECT_EQ(QRectF(piece->left, piece->top, piece->width, piece->height), QRectF(100, 100, 4, 10));
+}
+
+// A turned box keeps its size and turns round its middle, as the word processor turns a shape.
+TEST(TemplateSourceTest, TurnedPlacementTurnsBoxesRoundTheirMiddle) {
+  const auto t = templates::parseTemplateSource(
+      uR"(entry set
+group set
+  line axis 0 0 0 1
+  place turned boxy 0 0 turn=90
+end
+entry boxy
+group boxy
+  shape r 0 0 4 2
+  line l 0 0 4 0
+end
+)"_s);
+  const auto set =
+      const_cast<word::model::Template&>(t).find(u"set"_s)->content->shapes.find(u"set"_s);
+  const auto& r = *set->items[1]->items[0];
+  EXPECT_DOUBLE_EQ(r.rotation, 90);
+  EXPECT_NEAR(r.left, -3, 1e-9);
+  EXPECT_NEAR(r.top, 1, 1e-9);
+  EXPECT_NEAR(r.width, 4, 1e-9);
+  EXPECT_NEAR(r.height, 2, 1e-9);
+}
+
+// Placements reach across the files of a folder; an error names the file and line of the
+// placement.
+TEST(TemplateSourceTest, PlacementsReachAcrossFiles) {
+  QTemporaryDir dir;
+  auto write = [&](const char* name, const char* text) {
+    QFile f(dir.filePath(QString::fromUtf8(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+  };
+  write("a_sets.txt", "entry set\ngroup set\n  line l 0 0 1 1\n  place p piece 5 5\nend\n");
+  write("b_pieces.txt", "entry piece\ngroup piece\n line s 0 0 0 10\n line t 0 0 3 0\nend\n");
+  const auto t = templates::parseTemplateFolder(dir.path());
+  const auto set =
+      const_cast<word::model::Template&>(t).find(u"set"_s)->content->shapes.find(u"set"_s);
+  EXPECT_EQ(QRectF(set->left, set->top, set->width, set->height), QRectF(0, 0, 8, 15));
+
+  write("b_pieces.txt", "entry piece\ngroup piece\n line s 0 0 0 10\n place back set 0 0\nend\n");
+  try {
+    templates::parseTemplateFolder(dir.path());
+    ADD_FAILURE() << "a loop across files must fail";
+  } catch (const templates::SourceError& e) {
+    EXPECT_EQ(
+        QString::fromUtf8(e.what()),
+        dir.filePath(u"b_pieces.txt"_s) + u": line 4: entry piece places itself through set"_s);
   }
 }
 

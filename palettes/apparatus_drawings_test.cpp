@@ -1,0 +1,87 @@
+// The drawings behind the apparatus palette, read from the built shared template: every
+// entry that is drawn is one shape bearing the entry's name, with a picture of sensible
+// size; the set-ups are assembled from placed pieces. Entries not drawn yet are counted,
+// not failed.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSet>
+#include <iostream>
+
+#include "engine/entry_preview.h"
+#include "palettes/apparatus_items.h"
+#include "platform/word/files/docx_template.h"
+
+using namespace Qt::StringLiterals;
+
+namespace palettes::apparatus {
+namespace {
+
+const QString kTemplate = QStringLiteral(TAVO_TEMPLATE);
+
+// 96 pixels an inch: an A4 page is 794 pixels wide.
+constexpr int kPageWidth = 794;
+
+// The entries of the template's sources that place another entry's drawing.
+QSet<QString> entriesPlacingPieces() {
+  QSet<QString> placing;
+  QDir dir(QStringLiteral(TAVO_SOURCE_DIR));
+  for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    QString entry;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+      const QString t = line.trimmed();
+      if (t.startsWith(u"entry ")) entry = t.mid(6);
+      if (t.startsWith(u"place ")) placing.insert(entry);
+    }
+  }
+  return placing;
+}
+
+int inkedPixels(const QImage& image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += qAlpha(image.pixel(x, y)) > 0;
+  return n;
+}
+
+TEST(ApparatusDrawings, EveryDrawnEntryIsOneNamedShapeOfSensibleSize) {
+  word::model::Template tavo = word::docx::readTemplate(kTemplate);
+  const QSet<QString> placing = entriesPlacingPieces();
+  int drawn = 0;
+  QStringList missing;
+  for (Pictures pictures : {Pictures::Pieces, Pictures::SetUps}) {
+    for (int i = 0; i < countOf(pictures); ++i) {
+      const QString name = entryName(pictures, i);
+      const word::model::AutoTextEntry* entry = tavo.find(name);
+      if (!entry) {
+        missing << name;
+        continue;
+      }
+      ++drawn;
+      SCOPED_TRACE(name.toStdString());
+      const auto& shapes = entry->content->shapes.all();
+      ASSERT_EQ(shapes.size(), 1u);
+      EXPECT_EQ(shapes.front()->name, name);
+      const QImage picture = engine::EntryPreview(kTemplate, name);
+      ASSERT_FALSE(picture.isNull());
+      EXPECT_GE(std::max(picture.width(), picture.height()), 12);
+      EXPECT_LE(picture.width(), kPageWidth);
+      EXPECT_LE(picture.height(), kPageWidth);
+      EXPECT_GT(inkedPixels(picture), 20);
+      if (pictures == Pictures::SetUps) {
+        EXPECT_TRUE(placing.contains(name)) << "a set-up is built from placed pieces";
+      }
+    }
+  }
+  std::cout << "apparatus drawings: " << drawn << " of " << kPieceCount + kSetUpCount
+            << " drawn; not yet: " << missing.join(u' ').toStdString() << "\n";
+  RecordProperty("drawn", drawn);
+  EXPECT_GT(drawn, 0);
+}
+
+}  // namespace
+}  // namespace palettes::apparatus
