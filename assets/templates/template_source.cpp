@@ -31,6 +31,8 @@ constexpr ValueRange kFontSize = word::kFontSizeRange;
 constexpr ValueRange kDashStyle{1, 10};
 // A turn in degrees, as a shape's rotation takes it.
 constexpr ValueRange kRotation{-360, 360};
+// How much a placed drawing is enlarged or reduced.
+constexpr ValueRange kScale{0, 100};
 
 bool isNumber(const QString& text) {
   bool ok = false;
@@ -469,14 +471,14 @@ Placement parsePlacement(const QStringList& t) {
   if (t.size() < 5) throw SourceError("place takes a name, an entry, x and y");
   Placement p;
   p.entry = t[2];
-  p.x = number(t[3]);
-  p.y = number(t[4]);
+  p.x = number(t[3], kLength);
+  p.y = number(t[4], kLength);
   for (qsizetype i = 5; i < t.size(); ++i) {
     if (t[i].startsWith(u"scale=")) {
-      p.scale = number(t[i].mid(6));
+      p.scale = number(t[i].mid(6), kScale);
       if (p.scale <= 0) throw SourceError("a scale above 0");
     } else if (t[i].startsWith(u"turn=")) {
-      p.turn = number(t[i].mid(5));
+      p.turn = number(t[i].mid(5), kRotation);
     } else if (t[i].startsWith(u"flip=")) {
       const QString f = t[i].mid(5);
       if (f != u"h" && f != u"v" && f != u"hv")
