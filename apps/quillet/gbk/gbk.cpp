@@ -1,5 +1,6 @@
 #include "apps/quillet/gbk/gbk.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -36,6 +37,8 @@ QString toBoxText(QString text) {
 
 GBK::GBK(std::function<word::Application()> word) : word_(std::move(word)) {
   setWindowTitle(QStringLiteral("汉字GBK内码、区位码查看程序"));
+  // A Chinese face throughout, so that captions are measured in the font they are drawn in.
+  setFont(QFont(QStringLiteral("SimSun"), 9));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
   resize(8565 / kTwipsPerPixel, 4305 / kTwipsPerPixel);
@@ -58,6 +61,12 @@ GBK::GBK(std::function<word::Application()> word) : word_(std::move(word)) {
   place(Frame1, 45, 1935, 8505, 1920);
   place(Text2, 150, 285, 8175, 1440);
   Frame1.setTitle(kRowCellCaption);
+  // Room after the caption: the style measures full-width brackets short.
+  for (QGroupBox* frame : {&Frame1, &Frame2}) {
+    frame->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid #a0a0a0; margin-top: 8px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 24px 0 2px; }"));
+  }
   QPalette optionText = Option1.palette();
   optionText.setColor(QPalette::WindowText, QColor(0x40, 0x40, 0x40));
   for (QRadioButton* option : {&Option1, &Option2}) {
