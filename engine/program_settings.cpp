@@ -47,6 +47,11 @@ constexpr SettingDefault kDefaults[] = {
     {"WordMsgon", "False"},
     {"WordMsg", "0"},
     {"Load_hx", "0"},
+    // The add-in: the shared templates not loaded at window activation; new documents get a
+    // dated first-page header of this text.
+    {"Load_mb", "0"},
+    {"Load_ym", "1"},
+    {"ym_c", "Lumo教学 Corvane化学工具 https://corvane.example.net    创建日期："},
     // Answer marking: answers in green; green, red and blue also taken for answers.
     {"Hidshow", "False"},
     {"TkFontName", "宋体"},

@@ -6,7 +6,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFI
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
-foreach(file Corvane wordhost addin_register tavo.dot user.dot user.VOK book.VOK Corvane.html)
+foreach(file Corvane wordhost addin_register libQuillet.so tavo.dot user.dot user.VOK book.VOK Corvane.html)
   if(NOT EXISTS ${PREFIX}/${LIBDIR}/corvane/${file})
     message(FATAL_ERROR "${file} is missing from ${PREFIX}/${LIBDIR}/corvane")
   endif()
