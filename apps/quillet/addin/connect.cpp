@@ -14,6 +14,7 @@
 #include "engine/shared_state.h"
 #include "examtools/exam_commands.h"
 #include "examtools/question_numbering.h"
+#include "examtools/setwx.h"
 #include "platform/desktop/desktop.h"
 
 namespace quillet {
@@ -32,7 +33,10 @@ AddInOptions& addInOptions() {
 
 Connect::Connect() : Connect(nullptr) {
   commands_ = std::make_unique<examtools::ExamCommands>(
-      examtools::ExamHost{[this] { return xDocu; }, {}, {}});
+      examtools::ExamHost{.word = [this] { return xDocu; },
+                          .openAnswerSettings = [this] { showAnswerSettings(); },
+                          .protectPaper = {},
+                          .formulaHost = examtools::FormulaHost::AddIn});
 }
 
 Connect::Connect(std::unique_ptr<engine::PaletteCommands> commands)
@@ -67,7 +71,16 @@ Connect::Connect(std::unique_ptr<engine::PaletteCommands> commands)
   }
 }
 
-Connect::~Connect() { delete gbk_; }
+Connect::~Connect() {
+  delete gbk_;
+  delete setwx_;
+}
+
+// The add-in's own answer-marking dialog; it unloads itself when closed.
+void Connect::showAnswerSettings() {
+  if (!setwx_) setwx_ = new examtools::Setwx([this] { return xDocu; });
+  setwx_->Show();
+}
 
 QString Connect::addInFolder() {
   Dl_info info{};

@@ -10,6 +10,10 @@
 #include "platform/office/command_bars.h"
 #include "platform/word/api/application_events.h"
 
+namespace examtools {
+class Setwx;
+}
+
 namespace quillet {
 
 class GBK;
@@ -72,12 +76,14 @@ class Connect : public office::AddIn {
   void documentEvent();
   void addDatedHeader();
   void startProgram();
+  void showAnswerSettings();
   QString templateFolder() const;
   void release();
 
   std::unique_ptr<engine::PaletteCommands> commands_;
   word::ApplicationEvents events_;
   QPointer<GBK> gbk_;
+  QPointer<examtools::Setwx> setwx_;
 };
 
 }  // namespace quillet

@@ -15,6 +15,7 @@
 #include "apps/quillet/gbk/gbk.h"
 #include "engine/program_settings.h"
 #include "engine/shared_state.h"
+#include "examtools/setwx.h"
 #include "platform/desktop/fake_desktop.h"
 #include "platform/office/addin_host.h"
 #include "platform/settings/settings_store.h"
@@ -52,7 +53,10 @@ struct QuilletFixture {
     host = std::make_unique<office::AddInHost>(
         model, [this](const QString& m) { reports << m; },
         [this](const word::model::ComAddIn&, QString&) -> std::unique_ptr<office::AddIn> {
-          auto made = std::make_unique<Connect>(std::make_unique<RecordingCommands>(commands));
+          auto made =
+              realCommands
+                  ? std::make_unique<Connect>()
+                  : std::make_unique<Connect>(std::make_unique<RecordingCommands>(commands));
           connect = made.get();
           return made;
         });
@@ -77,6 +81,7 @@ struct QuilletFixture {
   word::Application app = word::Application::inProcess(model);
   QStringList reports;
   QStringList commands;
+  bool realCommands = false;  // the exam and formula commands themselves, not a record of them
   Connect* connect = nullptr;
   std::unique_ptr<office::AddInHost> host;
 };
@@ -313,6 +318,27 @@ TEST(QuilletConnectTest, AHeaderThatHoldsSomethingIsLeftAsItIs) {
   engine::saveVok(u"ym_c"_s, u"不该出现"_s);
   f.app.documents().add();
   EXPECT_EQ(doc.headerRange(1, 2).text(), u"第一章\r"_s);
+}
+
+// The exam bar's first button opens the add-in's own answer-marking dialog, one window however
+// often it is pressed.
+TEST(QuilletConnectTest, TheFirstExamButtonOpensTheAnswerMarkingDialog) {
+  QuilletFixture f;
+  f.realCommands = true;
+  f.model->addDocument();
+  f.start();
+  const auto dialogs = [] {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* dialog = dynamic_cast<examtools::Setwx*>(w);
+      n += dialog && dialog->isVisible();
+    }
+    return n;
+  };
+  EXPECT_EQ(dialogs(), 0);
+  f.bar(kExamBar).controls().item(1).execute();
+  f.bar(kExamBar).controls().item(1).execute();
+  EXPECT_EQ(dialogs(), 1);
 }
 
 TEST(QuilletConnectTest, SpecialTools) {
