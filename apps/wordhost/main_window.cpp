@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QToolBar>
+#include <map>
 
 #include "platform/word/base/automation_error.h"
 #include "platform/word/base/constants.h"
@@ -313,6 +314,9 @@ void MainWindow::syncBars() {
   toolBars_.clear();
   QImage blank(kFaceSize, kFaceSize, QImage::Format_ARGB32);
   blank.fill(Qt::transparent);
+  // A bar that would not fit beside the ones before it in its row starts a new row, so that none
+  // ends up in a row's overflow, out of sight.
+  std::map<Qt::ToolBarArea, int> rowFilled;
   for (const auto& bar : app_->commandBars.all()) {
     if (!bar->enabled || !bar->visible) continue;
     auto* tools = new QToolBar(bar->name, this);
@@ -341,6 +345,13 @@ void MainWindow::syncBars() {
                                  : bar->position == kRight  ? Qt::RightToolBarArea
                                  : bar->position == kBottom ? Qt::BottomToolBarArea
                                                             : Qt::TopToolBarArea;
+    const bool across = area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea;
+    const int length = tools->sizeHint().width();
+    if (across && rowFilled[area] > 0 && rowFilled[area] + length > width()) {
+      addToolBarBreak(area);
+      rowFilled[area] = 0;
+    }
+    rowFilled[area] += length;
     addToolBar(area, tools);
     tools->show();  // added to a window already shown, it would stay hidden
     toolBars_.push_back(tools);

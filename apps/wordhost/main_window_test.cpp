@@ -577,5 +577,26 @@ TEST_F(MainWindowTest, CommandBarsShowAsToolBarsWhoseButtonsReachTheirHandlers) 
   EXPECT_EQ(window.findChild<QToolBar*>(QStringLiteral("试题")), nullptr);
 }
 
+// A bar too long to stand beside the one before it in the window's width starts a row of its own,
+// so that no bar is left in the overflow of another; bars that fit share a row.
+TEST_F(MainWindowTest, BarsThatDoNotFitBesideEachOtherTakeARowEach) {
+  const office::CommandBars bars(f.app);
+  const QStringList names = {QStringLiteral("长一"), QStringLiteral("长二"), QStringLiteral("短一"),
+                             QStringLiteral("短二")};
+  for (const QString& name : names) {
+    const office::CommandBar bar = bars.add(name, true);
+    const int buttons = name.startsWith(u'长') ? 22 : 2;
+    for (int k = 1; k <= buttons; ++k) bar.controls().add(true).setWidth(23);
+    bar.setPosition(office::msoBarTop);
+    bar.setVisible(true);
+  }
+  window.syncFromModel();
+  const auto bar = [&](const QString& name) { return window.findChild<QToolBar*>(name); };
+  ASSERT_TRUE(bar(names[0]) && bar(names[1]) && bar(names[2]) && bar(names[3]));
+  EXPECT_TRUE(window.toolBarBreak(bar(names[1])));
+  EXPECT_FALSE(window.toolBarBreak(bar(names[2])));
+  EXPECT_FALSE(window.toolBarBreak(bar(names[3])));
+}
+
 }  // namespace
 }  // namespace wordhost
