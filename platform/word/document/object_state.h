@@ -26,6 +26,10 @@ class ObjectState {
   static ObjectState tables(const Document& doc);
   // Keeps the table of inline objects, where not kept yet.
   void keepObjects(const Document& doc);
+  // Before inline objects are added, which changes none already there: only
+  // the last id is kept (those added get higher ones), so that adding an
+  // object to a long document costs no copy of all the others.
+  void keepObjectsAdding(const Document& doc);
   // Keeps the drawings that hold any of `shapes` (the whole drawing: a
   // member's change may move its group), where not kept yet; returns the
   // text boxes' stories among those it kept.
@@ -51,14 +55,12 @@ class ObjectState {
     std::optional<Anchor> anchor;
   };
 
-  // Keeps the drawings that hold any of `wanted`; false when none does.
-  bool keepHolding(const Document& doc, const std::unordered_set<const Shape*>& wanted,
-                   std::vector<std::shared_ptr<Story>>& stories);
   // Keeps `shape` and its members where not kept yet, with their stories.
   void keepTree(const std::shared_ptr<Shape>& shape, std::vector<std::shared_ptr<Story>>& stories);
 
   ShapeSet set_;
   std::optional<InlineObjects> objects_;  // kept by a change that may touch the table
+  std::optional<int> addedAfter_;         // the last id before objects were added
   int lastInlineId_ = 0;
   std::vector<SavedShape> shapes_;
   std::unordered_set<const Shape*> kept_;

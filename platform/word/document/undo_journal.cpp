@@ -89,7 +89,7 @@ void UndoJournal::shapesChanging(const std::vector<std::shared_ptr<Shape>>& shap
 }
 
 void UndoJournal::tablesChanging() {
-  if (listening()) objectsBefore().keepObjects(doc_);
+  if (listening()) objectsBefore().keepObjectsAdding(doc_);
 }
 
 void UndoJournal::shapeChanging(const Shape& shape) {

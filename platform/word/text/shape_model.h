@@ -99,7 +99,9 @@ struct Picture {
 };
 
 // A floating shape, a member of a group, or the content of an inline object.
-struct Shape {
+// Shapes live in shared pointers: the undo journal finds the drawing that
+// holds one by going up its groups, without searching every shape.
+struct Shape : std::enable_shared_from_this<Shape> {
   int id = 0;
   QString name;
   int type = kAutoShape;
