@@ -37,6 +37,22 @@ ObjectState ObjectState::tables(const Document& doc) {
   return state;
 }
 
+ObjectState ObjectState::marked(const Document& doc) {
+  ObjectState state;
+  state.setMark_ = doc.shapes.mark();
+  return state;
+}
+
+void ObjectState::keepSet(const Document& doc) {
+  if (set_) return;
+  set_ = doc.shapes;
+  set_->rollBack(setMark_);
+}
+
+void ObjectState::keepSetUnlessAdded(const Document& doc, const std::shared_ptr<Shape>& drawing) {
+  if (!set_ && !(drawing && doc.shapes.addedSince(setMark_, *drawing))) keepSet(doc);
+}
+
 void ObjectState::keepObjects(const Document& doc) {
   if (objects_) return;
   objects_ = doc.inlineObjects;
@@ -68,7 +84,9 @@ std::vector<std::shared_ptr<Story>> ObjectState::keep(
   std::vector<std::shared_ptr<Story>> stories;
   if (whole_) return stories;
   for (const auto& s : shapes) {
-    if (const auto drawing = drawingOf(doc, *s)) keepTree(drawing, stories);
+    const auto drawing = drawingOf(doc, *s);
+    keepSetUnlessAdded(doc, drawing);
+    if (drawing) keepTree(drawing, stories);
   }
   // A shape outside the document's drawings (one cut) is kept as it is.
   for (const auto& s : shapes) keepTree(s, stories);
@@ -78,6 +96,7 @@ std::vector<std::shared_ptr<Story>> ObjectState::keep(
 std::vector<std::shared_ptr<Story>> ObjectState::keep(const Document& doc, const Shape& shape) {
   if (whole_) return {};
   if (const auto drawing = drawingOf(doc, shape)) {
+    keepSetUnlessAdded(doc, drawing);
     std::vector<std::shared_ptr<Story>> stories;
     keepTree(drawing, stories);
     return stories;
@@ -86,6 +105,7 @@ std::vector<std::shared_ptr<Story>> ObjectState::keep(const Document& doc, const
 }
 
 std::vector<std::shared_ptr<Story>> ObjectState::keepAll(const Document& doc) {
+  keepSet(doc);
   keepObjects(doc);
   std::vector<std::shared_ptr<Story>> stories;
   forEachDrawing(doc, [&](const std::shared_ptr<Shape>& drawing) { keepTree(drawing, stories); });
@@ -104,7 +124,11 @@ ObjectState ObjectState::capture(const Document& doc, const ObjectState* also) {
 }
 
 void ObjectState::restore(Document& doc) const {
-  doc.shapes = set_;
+  if (set_) {
+    doc.shapes = *set_;
+  } else {
+    doc.shapes.rollBack(setMark_);
+  }
   if (objects_) {
     doc.inlineObjects = *objects_;
     doc.lastInlineId_ = lastInlineId_;

@@ -24,6 +24,10 @@ class ObjectState {
   // change as it goes (keepObjects, keep, keepAll): a change of one shape
   // costs no copy of all the others, nor of the table of inline objects.
   static ObjectState tables(const Document& doc);
+  // Where the set of shapes stands alone: a step that only adds shapes, or
+  // changes those it added, keeps no copy of the set; the first change that
+  // may reach a shape there before keeps the set as it was then.
+  static ObjectState marked(const Document& doc);
   // Keeps the table of inline objects, where not kept yet.
   void keepObjects(const Document& doc);
   // Before inline objects are added, which changes none already there: only
@@ -58,7 +62,13 @@ class ObjectState {
   // Keeps `shape` and its members where not kept yet, with their stories.
   void keepTree(const std::shared_ptr<Shape>& shape, std::vector<std::shared_ptr<Story>>& stories);
 
-  ShapeSet set_;
+  // Keeps the set of shapes as it was at the mark, where not kept yet.
+  void keepSet(const Document& doc);
+  // Keeps the set unless `drawing` is a shape added since the mark.
+  void keepSetUnlessAdded(const Document& doc, const std::shared_ptr<Shape>& drawing);
+
+  std::optional<ShapeSet> set_;
+  ShapeSet::Mark setMark_;                // where the set stood, while set_ is not kept
   std::optional<InlineObjects> objects_;  // kept by a change that may touch the table
   std::optional<int> addedAfter_;         // the last id before objects were added
   int lastInlineId_ = 0;

@@ -61,14 +61,15 @@ void UndoJournal::removing(Story& story, int start, int end) {
 
 void UndoJournal::overwriting(Story& story, int start, int end) {
   if (listening()) {
-    record({Change::Kind::Overwritten, story.shared_from_this(), start, 0, story.cells(start, end)});
+    record(
+        {Change::Kind::Overwritten, story.shared_from_this(), start, 0, story.cells(start, end)});
   }
 }
 
 ObjectState& UndoJournal::objectsBefore() {
   Step& step = openStep();
   if (!step.before) {
-    step.before = std::make_unique<ObjectState>(ObjectState::tables(doc_));
+    step.before = std::make_unique<ObjectState>(ObjectState::marked(doc_));
     step.beforeAt = step.changes.size();
   }
   return *step.before;

@@ -116,6 +116,23 @@ INSTANTIATE_TEST_SUITE_P(
                        f.doc.shapes().range({f.box.name(), f.doc.shapes().item(2).name()}).group();
                    group.groupItems().item(2).setLeft(90);
                    group.setTop(5);
+                 }},
+        // Shapes added keep no copy of the others until a change in the same
+        // step may reach one of those.
+        EditCase{"ShapeAddedThenAnotherMovedInOneStep",
+                 [](UndoFixture& f) {
+                   const EditStep step;
+                   f.doc.shapes().addShape(1, 5, 5, 10, 10).setLeft(40);
+                   f.box.setLeft(70);
+                 }},
+        EditCase{"ShapesAddedGroupedThenAnotherDeletedInOneStep",
+                 [](UndoFixture& f) {
+                   const EditStep step;
+                   const Shapes shapes = f.doc.shapes();
+                   const QString a = shapes.addShape(1, 5, 5, 10, 10).name();
+                   const QString b = shapes.addShape(1, 50, 5, 10, 10).name();
+                   shapes.range({a, b}).group().setTop(40);
+                   shapes.item(2).remove();
                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -174,6 +191,16 @@ TEST(UndoTest, AMemberOfAGroupComesBackWithItsGroup) {
   EXPECT_EQ(f.dumped(), before);
   EXPECT_TRUE(f.doc.redo());
   EXPECT_EQ(f.dumped(), after);
+}
+
+// Undoing an addition takes the shape out of the names and gives its id back:
+// the next shape made takes the same default name.
+TEST(UndoTest, AShapeAddedThenUndoneLeavesNoNameAndItsIdComesBack) {
+  UndoFixture f;
+  const QString name = f.doc.shapes().addShape(1, 5, 5, 10, 10).name();
+  EXPECT_TRUE(f.doc.undo());
+  EXPECT_NE(errorOf([&] { f.doc.shapes().item(name); }), 0);
+  EXPECT_EQ(f.doc.shapes().addShape(1, 5, 5, 10, 10).name(), name);
 }
 
 TEST(UndoTest, NodeEditsComeBackWithTheirPositions) {

@@ -201,6 +201,21 @@ void ShapeSet::add(const std::shared_ptr<Shape>& s) {
   index(s);
 }
 
+void ShapeSet::rollBack(const Mark& m) {
+  for (std::size_t i = m.size; i < shapes_.size(); ++i) top_.remove(shapes_[i].get());
+  shapes_.resize(std::min(m.size, shapes_.size()));
+  lastId_ = m.lastId;
+  lastZ_ = m.lastZ;
+  firstZ_ = m.firstZ;
+}
+
+bool ShapeSet::addedSince(const Mark& m, const Shape& s) const {
+  for (std::size_t i = m.size; i < shapes_.size(); ++i) {
+    if (shapes_[i].get() == &s) return true;
+  }
+  return false;
+}
+
 std::shared_ptr<Shape> ShapeSet::find(const QString& name) const {
   const auto it = byName_.constFind(name.toLower());
   if (it == byName_.constEnd()) return nullptr;
