@@ -20,13 +20,12 @@ class ObjectState {
   // The shapes the document holds, and those `also` remembers (shapes a
   // change took out of the document still have properties to put back).
   static ObjectState capture(const Document& doc, const ObjectState* also = nullptr);
-  // The set of shapes alone, for a change that keeps what it is about to
-  // change as it goes (keepObjects, keep, keepAll): a change of one shape
-  // costs no copy of all the others, nor of the table of inline objects.
+  // A copy of the set of shapes alone.
   static ObjectState tables(const Document& doc);
-  // Where the set of shapes stands alone: a step that only adds shapes, or
-  // changes those it added, keeps no copy of the set; the first change that
-  // may reach a shape there before keeps the set as it was then.
+  // Where the set of shapes stands alone, for a step that keeps what it is
+  // about to change as it goes (keepObjectsAdding, keep, keepAll): adding
+  // shapes, or changing those it added, costs no copy of the set; the first
+  // change that may reach a shape there before keeps the set as it was then.
   static ObjectState marked(const Document& doc);
   // Keeps the table of inline objects, where not kept yet.
   void keepObjects(const Document& doc);
