@@ -22,3 +22,28 @@ inline void chemistryLine(const word::Selection& sel) {
   }
   for (int i = 0; i < 20; ++i) font.subscript();  // the rules' reads of the font
 }
+
+// "2H2+O2[点燃＝＝]2H2O" the way the condition writer builds it: the sign and
+// the condition in a text box above it, grouped and set in line at the caret.
+inline void conditionLine(const word::Document& doc, const word::Selection& sel) {
+  const word::Font font = sel.font();
+  sel.typeText(QStringLiteral("2H"));
+  font.setSubscript(true);
+  sel.typeText(QStringLiteral("2"));
+  font.setSubscript(false);
+  sel.typeText(QStringLiteral("＋O"));
+  font.setSubscript(true);
+  sel.typeText(QStringLiteral("2"));
+  font.setSubscript(false);
+  const word::Shapes shapes = doc.shapes();
+  const word::Shape sign = shapes.addLine(0, 14, 40, 14);
+  const word::Shape condition = shapes.addTextbox(1, 0, 0, 40, 12);
+  condition.textFrame().textRange().setText(QStringLiteral("点燃"));
+  shapes.range({sign.name(), condition.name()}).group().convertToInlineShape();
+  sel.endKey(word::wdStory);
+  sel.typeText(QStringLiteral("2H"));
+  font.setSubscript(true);
+  sel.typeText(QStringLiteral("2"));
+  font.setSubscript(false);
+  sel.typeText(QStringLiteral("O"));
+}

@@ -3,7 +3,8 @@
 // round trips per line. Beside them, the same 22 formatted runs typed
 // through the automation interface without the engine (what the office
 // suite anchor in compare_lines.sh writes), and one character typed at the
-// end of a short and of a long paragraph.
+// end of a short and of a long paragraph; and a condition line at the end of
+// a 7-page and of a 106-page document.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -117,6 +118,22 @@ void BM_Line(benchmark::State& state, WordhostProcess::Window window, const QStr
   });
 }
 
+// The condition line written at the end of a document of `pages` pages of
+// such lines (about 40 a page): the cost must not grow with the document.
+void BM_LineAtEnd(benchmark::State& state, WordhostProcess::Window window, const QString& line) {
+  AttachedEngine& engine = attachedTo(window);
+  word::Selection sel = engine.newDocument();
+  const auto writeLine = [&] {
+    engine.tavo.type(line);
+    engine::WriteLineToWord();
+    sel.typeText(QStringLiteral("\r"));
+  };
+  for (int i = 0; i < state.range(0) * kLinesPerDocument; ++i) writeLine();
+  for (auto _ : state) writeLine();
+  if (const QString complaint = engine.firstComplaint(); !complaint.isEmpty())
+    state.SkipWithError(complaint.toStdString().c_str());
+}
+
 void BM_ChemText(benchmark::State& state, WordhostProcess::Window window, const QString& text) {
   measureLines(state, window, [&](AttachedEngine&) { engine::WriteChemText(text); });
 }
@@ -187,6 +204,12 @@ void registerBenchmarks() {
           ->UseRealTime()
           ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark(("LineAtEnd/condition" + suffix).c_str(), BM_LineAtEnd, window,
+                                 kTypicalLines[1].text)
+        ->Arg(7)
+        ->Arg(106)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("ChemText/equation" + suffix).c_str(), BM_ChemText, window,
                                  kTypicalLines[0].text)
         ->UseRealTime()

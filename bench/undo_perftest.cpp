@@ -1,7 +1,9 @@
 // What the undo journal costs: typing formatted runs and writing chemistry
 // lines with the journal recording (Arg 1) and switched off (Arg 0). The
 // goal is a ratio under 1.2 between the two. And setting one shape's
-// property in documents of 10 and of 400 shapes: about the same cost.
+// property in documents of 10 and of 400 shapes: about the same cost. And a
+// line with a condition sign written at the end of a document of 7 and of
+// 106 pages of such lines: the goal is at most 1.25 times the cost at 106.
 #include <benchmark/benchmark.h>
 
 #include "bench/chemistry_line.h"
@@ -67,5 +69,21 @@ void BM_ShapePropertyAmongShapes(benchmark::State& state) {
   for (auto _ : state) shape.setLeft(++i % 100);
 }
 BENCHMARK(BM_ShapePropertyAmongShapes)->Arg(10)->Arg(400);
+
+// About a page of lines, as the engine writes them one to a paragraph.
+constexpr int kLinesPerPage = 40;
+
+void BM_ConditionLineAtEnd(benchmark::State& state) {
+  Fixture f(true);
+  for (int i = 0; i < state.range(0) * kLinesPerPage; ++i) {
+    conditionLine(f.doc, f.sel);
+    f.sel.typeParagraph();
+  }
+  for (auto _ : state) {
+    conditionLine(f.doc, f.sel);
+    f.sel.typeParagraph();
+  }
+}
+BENCHMARK(BM_ConditionLineAtEnd)->Arg(7)->Arg(106)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -24,6 +24,7 @@ constexpr int kRight = 2;
 constexpr int kBottom = 3;
 constexpr int kNoMove = 4;
 constexpr int kNoChangeVisible = 8;
+constexpr int kFrameMs = 16;  // the shortest time between two showings of changes
 
 }  // namespace
 
@@ -36,7 +37,6 @@ MainWindow::MainWindow(std::shared_ptr<word::model::Application> app, QWidget* p
   resize(std::min(900, room.width() * 9 / 10), std::min(1000, room.height() * 9 / 10));
   activations_ = app_->activations;
   frame_.setSingleShot(true);
-  frame_.setInterval(16);
   connect(&frame_, &QTimer::timeout, this, &MainWindow::syncFromModel);
   syncFromModel();
 }
@@ -88,7 +88,10 @@ void MainWindow::modelMayHaveChanged() {
       now.visible != shown_.visible) {
     syncFromModel();
   } else if (!frame_.isActive()) {
-    frame_.start();
+    // Shown as soon as the calls already waiting are answered, so that a line is on screen
+    // within the frame it was written in; changes closer together than a frame are shown
+    // together at the frame's end.
+    frame_.start(std::max(0, kFrameMs - int(sinceShown_.elapsed())));
   }
 }
 
@@ -279,6 +282,7 @@ void MainWindow::changeEvent(QEvent* event) {
 
 void MainWindow::syncFromModel() {
   frame_.stop();
+  sinceShown_.start();
   shown_ = shownNow();
   syncing_ = true;
   const auto doc = app_->activeDocument();

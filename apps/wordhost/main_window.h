@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 #include <QToolBar>
@@ -86,8 +87,9 @@ class MainWindow : public QMainWindow {
 
   bool syncing_ = false;
   Shown shown_;
-  QTimer frame_;         // runs while a change waits to be shown
-  int activations_ = 0;  // the application's count of Activate calls last seen
+  QTimer frame_;              // runs while a change waits to be shown
+  QElapsedTimer sinceShown_;  // since the model was last shown
+  int activations_ = 0;       // the application's count of Activate calls last seen
   std::uint64_t barsShown_ = ~std::uint64_t(0);  // the command bars' revision the tool bars show
   std::vector<QToolBar*> toolBars_;
 };

@@ -263,6 +263,20 @@ TEST_F(MainWindowTest, CallsRepaintAtMostOnceAFrameAndReadsNever) {
   EXPECT_EQ(window.view()->viewport()->grab().toImage(), shown);
 }
 
+// A change after a quiet spell is painted as soon as the calls waiting are
+// answered, not at the end of a frame.
+TEST_F(MainWindowTest, AChangeAfterAQuietSpellIsPaintedAtOnce) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTest::qWait(50);
+  PaintCounter counter;
+  window.view()->viewport()->installEventFilter(&counter);
+  f.sel.typeText(QStringLiteral("氢"));
+  window.modelMayHaveChanged();
+  for (int pass = 0; pass < 3 && counter.paints == 0; ++pass) QCoreApplication::processEvents();
+  EXPECT_EQ(counter.paints, 1);
+}
+
 TEST_F(MainWindowTest, TypingAndSelectingReachTheModelsSelection) {
   for (const QString& ch : {QStringLiteral("氢"), QStringLiteral("气"), QStringLiteral("H")}) {
     key(0, Qt::NoModifier, ch);

@@ -1,5 +1,7 @@
 #include "platform/word/automation/inline_shape_objects.h"
 
+#include <functional>
+
 #include "platform/word/automation/range_object.h"
 #include "platform/word/automation/shape_objects.h"
 #include "platform/word/base/value_limits.h"
@@ -171,6 +173,13 @@ Variant convertToInlineShape(const std::shared_ptr<model::Application>& app,
   const int at = shape->anchor ? shape->anchor->start() : 0;
   doc->deleteShape(*shape);
   shape->deleted = false;
+  // In line, the object's character is where the drawing stands: its shapes
+  // no longer hang in the text, nor cost every later edit a move of anchors.
+  const std::function<void(model::Shape&)> unhang = [&](model::Shape& s) {
+    s.anchor.reset();
+    for (const auto& item : s.items) unhang(*item);
+  };
+  unhang(*shape);
   const model::FormatId format = story->objectFormat(at);
   doc->insertInlineObject(*story, at, std::move(object), format);
   return Variant(DispatchPtr(

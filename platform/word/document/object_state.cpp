@@ -5,12 +5,19 @@
 namespace word::model {
 namespace {
 
-bool holdsAny(const Shape& s, const std::unordered_set<const Shape*>& wanted) {
-  if (wanted.count(&s)) return true;
-  for (const auto& item : s.items) {
-    if (holdsAny(*item, wanted)) return true;
+// The drawing of the document that holds `s`: the shape at the top of its
+// groups, when that is one of the floating shapes or of an inline object's
+// drawing; null when it is neither.
+std::shared_ptr<Shape> drawingOf(const Document& doc, const Shape& s) {
+  const Shape* top = &s;
+  while (top->parent) top = top->parent;
+  if (doc.shapes.holds(*top)) return std::const_pointer_cast<Shape>(top->shared_from_this());
+  for (const auto& [id, object] : doc.inlineObjects) {
+    for (const auto& drawing : object.drawing) {
+      if (drawing.get() == top) return drawing;
+    }
   }
-  return false;
+  return nullptr;
 }
 
 // The drawings of the document: its floating shapes and its inline objects'.
@@ -30,10 +37,35 @@ ObjectState ObjectState::tables(const Document& doc) {
   return state;
 }
 
+ObjectState ObjectState::marked(const Document& doc) {
+  ObjectState state;
+  state.setMark_ = doc.shapes.mark();
+  return state;
+}
+
+void ObjectState::keepSet(const Document& doc) {
+  if (set_) return;
+  set_ = doc.shapes;
+  set_->rollBack(setMark_);
+}
+
+void ObjectState::keepSetUnlessAdded(const Document& doc, const std::shared_ptr<Shape>& drawing) {
+  if (!set_ && !(drawing && doc.shapes.addedSince(setMark_, *drawing))) keepSet(doc);
+}
+
 void ObjectState::keepObjects(const Document& doc) {
   if (objects_) return;
   objects_ = doc.inlineObjects;
   lastInlineId_ = doc.lastInlineId_;
+  if (addedAfter_) {
+    // Those added since were not there before.
+    objects_->erase(objects_->upper_bound(*addedAfter_), objects_->end());
+    lastInlineId_ = *addedAfter_;
+  }
+}
+
+void ObjectState::keepObjectsAdding(const Document& doc) {
+  if (!objects_ && !addedAfter_) addedAfter_ = doc.lastInlineId_;
 }
 
 void ObjectState::keepTree(const std::shared_ptr<Shape>& s,
@@ -47,37 +79,33 @@ void ObjectState::keepTree(const std::shared_ptr<Shape>& s,
   for (const auto& item : s->items) keepTree(item, stories);
 }
 
-bool ObjectState::keepHolding(const Document& doc, const std::unordered_set<const Shape*>& wanted,
-                              std::vector<std::shared_ptr<Story>>& stories) {
-  std::size_t found = 0;
-  forEachDrawing(doc, [&](const std::shared_ptr<Shape>& drawing) {
-    if (holdsAny(*drawing, wanted)) {
-      keepTree(drawing, stories);
-      ++found;
-    }
-  });
-  return found > 0;
-}
-
 std::vector<std::shared_ptr<Story>> ObjectState::keep(
     const Document& doc, const std::vector<std::shared_ptr<Shape>>& shapes) {
   std::vector<std::shared_ptr<Story>> stories;
   if (whole_) return stories;
-  std::unordered_set<const Shape*> wanted;
-  for (const auto& s : shapes) wanted.insert(s.get());
-  keepHolding(doc, wanted, stories);
+  for (const auto& s : shapes) {
+    const auto drawing = drawingOf(doc, *s);
+    keepSetUnlessAdded(doc, drawing);
+    if (drawing) keepTree(drawing, stories);
+  }
   // A shape outside the document's drawings (one cut) is kept as it is.
   for (const auto& s : shapes) keepTree(s, stories);
   return stories;
 }
 
 std::vector<std::shared_ptr<Story>> ObjectState::keep(const Document& doc, const Shape& shape) {
-  std::vector<std::shared_ptr<Story>> stories;
-  if (whole_ || keepHolding(doc, {&shape}, stories)) return stories;
+  if (whole_) return {};
+  if (const auto drawing = drawingOf(doc, shape)) {
+    keepSetUnlessAdded(doc, drawing);
+    std::vector<std::shared_ptr<Story>> stories;
+    keepTree(drawing, stories);
+    return stories;
+  }
   return keepAll(doc);  // a shape of no drawing: keep everything rather than guess
 }
 
 std::vector<std::shared_ptr<Story>> ObjectState::keepAll(const Document& doc) {
+  keepSet(doc);
   keepObjects(doc);
   std::vector<std::shared_ptr<Story>> stories;
   forEachDrawing(doc, [&](const std::shared_ptr<Shape>& drawing) { keepTree(drawing, stories); });
@@ -96,10 +124,17 @@ ObjectState ObjectState::capture(const Document& doc, const ObjectState* also) {
 }
 
 void ObjectState::restore(Document& doc) const {
-  doc.shapes = set_;
+  if (set_) {
+    doc.shapes = *set_;
+  } else {
+    doc.shapes.rollBack(setMark_);
+  }
   if (objects_) {
     doc.inlineObjects = *objects_;
     doc.lastInlineId_ = lastInlineId_;
+  } else if (addedAfter_) {
+    doc.inlineObjects.erase(doc.inlineObjects.upper_bound(*addedAfter_), doc.inlineObjects.end());
+    doc.lastInlineId_ = *addedAfter_;
   }
   for (const SavedShape& saved : shapes_) {
     Shape& s = *saved.shape;

@@ -20,12 +20,19 @@ class ObjectState {
   // The shapes the document holds, and those `also` remembers (shapes a
   // change took out of the document still have properties to put back).
   static ObjectState capture(const Document& doc, const ObjectState* also = nullptr);
-  // The set of shapes alone, for a change that keeps what it is about to
-  // change as it goes (keepObjects, keep, keepAll): a change of one shape
-  // costs no copy of all the others, nor of the table of inline objects.
+  // A copy of the set of shapes alone.
   static ObjectState tables(const Document& doc);
+  // Where the set of shapes stands alone, for a step that keeps what it is
+  // about to change as it goes (keepObjectsAdding, keep, keepAll): adding
+  // shapes, or changing those it added, costs no copy of the set; the first
+  // change that may reach a shape there before keeps the set as it was then.
+  static ObjectState marked(const Document& doc);
   // Keeps the table of inline objects, where not kept yet.
   void keepObjects(const Document& doc);
+  // Before inline objects are added, which changes none already there: only
+  // the last id is kept (those added get higher ones), so that adding an
+  // object to a long document costs no copy of all the others.
+  void keepObjectsAdding(const Document& doc);
   // Keeps the drawings that hold any of `shapes` (the whole drawing: a
   // member's change may move its group), where not kept yet; returns the
   // text boxes' stories among those it kept.
@@ -51,14 +58,18 @@ class ObjectState {
     std::optional<Anchor> anchor;
   };
 
-  // Keeps the drawings that hold any of `wanted`; false when none does.
-  bool keepHolding(const Document& doc, const std::unordered_set<const Shape*>& wanted,
-                   std::vector<std::shared_ptr<Story>>& stories);
   // Keeps `shape` and its members where not kept yet, with their stories.
   void keepTree(const std::shared_ptr<Shape>& shape, std::vector<std::shared_ptr<Story>>& stories);
 
-  ShapeSet set_;
+  // Keeps the set of shapes as it was at the mark, where not kept yet.
+  void keepSet(const Document& doc);
+  // Keeps the set unless `drawing` is a shape added since the mark.
+  void keepSetUnlessAdded(const Document& doc, const std::shared_ptr<Shape>& drawing);
+
+  std::optional<ShapeSet> set_;
+  ShapeSet::Mark setMark_;                // where the set stood, while set_ is not kept
   std::optional<InlineObjects> objects_;  // kept by a change that may touch the table
+  std::optional<int> addedAfter_;         // the last id before objects were added
   int lastInlineId_ = 0;
   std::vector<SavedShape> shapes_;
   std::unordered_set<const Shape*> kept_;

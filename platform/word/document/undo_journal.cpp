@@ -61,14 +61,15 @@ void UndoJournal::removing(Story& story, int start, int end) {
 
 void UndoJournal::overwriting(Story& story, int start, int end) {
   if (listening()) {
-    record({Change::Kind::Overwritten, story.shared_from_this(), start, 0, story.cells(start, end)});
+    record(
+        {Change::Kind::Overwritten, story.shared_from_this(), start, 0, story.cells(start, end)});
   }
 }
 
 ObjectState& UndoJournal::objectsBefore() {
   Step& step = openStep();
   if (!step.before) {
-    step.before = std::make_unique<ObjectState>(ObjectState::tables(doc_));
+    step.before = std::make_unique<ObjectState>(ObjectState::marked(doc_));
     step.beforeAt = step.changes.size();
   }
   return *step.before;
@@ -89,7 +90,7 @@ void UndoJournal::shapesChanging(const std::vector<std::shared_ptr<Shape>>& shap
 }
 
 void UndoJournal::tablesChanging() {
-  if (listening()) objectsBefore().keepObjects(doc_);
+  if (listening()) objectsBefore().keepObjectsAdding(doc_);
 }
 
 void UndoJournal::shapeChanging(const Shape& shape) {

@@ -60,13 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
                    f.doc.range(2, 9).select();
                    f.sel.typeText(u"xy"_s);
                  }},
-        EditCase{"DeletingAcrossParagraphs",
-                 [](UndoFixture& f) { f.doc.range(3, 14).remove(); }},
+        EditCase{"DeletingAcrossParagraphs", [](UndoFixture& f) { f.doc.range(3, 14).remove(); }},
         EditCase{"CharacterFormat",
                  [](UndoFixture& f) { f.doc.range(0, 5).font().setItalic(true); }},
-        EditCase{"ParagraphFormat",
-                 [](UndoFixture& f) { f.doc.paragraphs().setLeftIndent(12); }},
-        EditCase{"Field", [](UndoFixture& f) { f.doc.fields().add(f.doc.range(0, 0), u"AUTONUM"_s); }},
+        EditCase{"ParagraphFormat", [](UndoFixture& f) { f.doc.paragraphs().setLeftIndent(12); }},
+        EditCase{"Field",
+                 [](UndoFixture& f) { f.doc.fields().add(f.doc.range(0, 0), u"AUTONUM"_s); }},
         EditCase{"TextInATextBox",
                  [](UndoFixture& f) { f.box.textFrame().textRange().insertAfter(u"!"_s); }},
         EditCase{"ShapeMove", [](UndoFixture& f) { f.box.incrementLeft(30); }},
@@ -75,8 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](UndoFixture& f) { f.doc.shapes().item(2).nodes().setPosition(3, 80, 90); }},
         EditCase{"FreeformNodeInsert",
                  [](UndoFixture& f) { f.doc.shapes().item(2).nodes().insert(1, 0, 0, 20, 50); }},
-        EditCase{"ShapeAdded",
-                 [](UndoFixture& f) { f.doc.shapes().addShape(1, 5, 5, 10, 10); }},
+        EditCase{"ShapeAdded", [](UndoFixture& f) { f.doc.shapes().addShape(1, 5, 5, 10, 10); }},
         EditCase{"ShapeDeleted", [](UndoFixture& f) { f.box.remove(); }},
         EditCase{"ShapesGrouped",
                  [](UndoFixture& f) {
@@ -94,15 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
                    f.doc.shapes().item(2).scaleWidth(2);
                  }},
         EditCase{"ShapeSetInLine", [](UndoFixture& f) { f.box.convertToInlineShape(); }},
-        EditCase{"GroupUngroupedAndAMemberMoved",
-                 [](UndoFixture& f) {
-                   const EditStep step;
-                   f.doc.shapes()
-                       .range({f.box.name(), f.doc.shapes().item(2).name()})
-                       .group()
-                       .ungroup();
-                   f.box.setTop(60);
-                 }},
+        EditCase{
+            "GroupUngroupedAndAMemberMoved",
+            [](UndoFixture& f) {
+              const EditStep step;
+              f.doc.shapes().range({f.box.name(), f.doc.shapes().item(2).name()}).group().ungroup();
+              f.box.setTop(60);
+            }},
         // A step that sets one shape's properties keeps only that shape's
         // drawing; a later change in the same step that may reach others
         // keeps the rest as they were when the step began.
@@ -120,8 +116,92 @@ INSTANTIATE_TEST_SUITE_P(
                        f.doc.shapes().range({f.box.name(), f.doc.shapes().item(2).name()}).group();
                    group.groupItems().item(2).setLeft(90);
                    group.setTop(5);
+                 }},
+        // Shapes added keep no copy of the others until a change in the same
+        // step may reach one of those.
+        EditCase{"ShapeAddedThenAnotherMovedInOneStep",
+                 [](UndoFixture& f) {
+                   const EditStep step;
+                   f.doc.shapes().addShape(1, 5, 5, 10, 10).setLeft(40);
+                   f.box.setLeft(70);
+                 }},
+        EditCase{"ShapesAddedGroupedThenAnotherDeletedInOneStep",
+                 [](UndoFixture& f) {
+                   const EditStep step;
+                   const Shapes shapes = f.doc.shapes();
+                   const QString a = shapes.addShape(1, 5, 5, 10, 10).name();
+                   const QString b = shapes.addShape(1, 50, 5, 10, 10).name();
+                   shapes.range({a, b}).group().setTop(40);
+                   shapes.item(2).remove();
                  }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Adding inline objects keeps only the last id: undoing takes out those added
+// and none that were there, alone in its step or followed in it by a change
+// that may reach every object.
+TEST(UndoTest, InlineObjectsAddedAmongOthersGoAndComeBackExactly) {
+  const std::vector<EditCase> adds = {
+      {"Added", [](UndoFixture& f) { f.doc.shapes().item(1).convertToInlineShape(); }},
+      {"AddedThenRestackedInOneStep",
+       [](UndoFixture& f) {
+         const EditStep step;
+         f.doc.shapes().item(1).convertToInlineShape();
+         f.doc.shapes().addShape(1, 5, 5, 10, 10).zOrder(1);
+       }},
+  };
+  for (const EditCase& c : adds) {
+    SCOPED_TRACE(c.name);
+    UndoFixture f;
+    f.box.convertToInlineShape();  // an object there before the step
+    const auto& objects = f.model->activeDocument()->inlineObjects;
+    const auto idsOf = [&] {
+      std::vector<int> ids;
+      for (const auto& [id, object] : objects) ids.push_back(id);
+      return ids;
+    };
+    const std::vector<int> idsBefore = idsOf();
+    const QString before = f.dumped();
+    c.edit(f);
+    const std::vector<int> idsAfter = idsOf();
+    const QString after = f.dumped();
+    ASSERT_EQ(idsAfter.size(), idsBefore.size() + 1);
+    EXPECT_TRUE(f.doc.undo());
+    EXPECT_EQ(idsOf(), idsBefore);
+    EXPECT_EQ(f.dumped(), before);
+    EXPECT_TRUE(f.doc.redo());
+    EXPECT_EQ(idsOf(), idsAfter);
+    EXPECT_EQ(f.dumped(), after);
+    // An object added after undoing takes the id the undone one had.
+    EXPECT_TRUE(f.doc.undo());
+    f.doc.shapes().item(1).convertToInlineShape();
+    EXPECT_EQ(idsOf(), idsAfter);
+  }
+}
+
+// A change to a member of a group, or to an object's drawing, keeps the
+// drawing that holds it, found from the member up.
+TEST(UndoTest, AMemberOfAGroupComesBackWithItsGroup) {
+  UndoFixture f;
+  const Shape group = f.doc.shapes().range({f.box.name(), f.doc.shapes().item(2).name()}).group();
+  const QString before = f.dumped();
+  group.groupItems().item(1).setLeft(300);
+  const QString after = f.dumped();
+  ASSERT_NE(after, before);
+  EXPECT_TRUE(f.doc.undo());
+  EXPECT_EQ(f.dumped(), before);
+  EXPECT_TRUE(f.doc.redo());
+  EXPECT_EQ(f.dumped(), after);
+}
+
+// Undoing an addition takes the shape out of the names and gives its id back:
+// the next shape made takes the same default name.
+TEST(UndoTest, AShapeAddedThenUndoneLeavesNoNameAndItsIdComesBack) {
+  UndoFixture f;
+  const QString name = f.doc.shapes().addShape(1, 5, 5, 10, 10).name();
+  EXPECT_TRUE(f.doc.undo());
+  EXPECT_NE(errorOf([&] { f.doc.shapes().item(name); }), 0);
+  EXPECT_EQ(f.doc.shapes().addShape(1, 5, 5, 10, 10).name(), name);
+}
 
 TEST(UndoTest, NodeEditsComeBackWithTheirPositions) {
   UndoFixture f;

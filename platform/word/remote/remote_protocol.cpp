@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sched.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <QStandardPaths>
@@ -144,13 +145,30 @@ std::optional<QByteArray> takeFrame(QLocalSocket& socket) {
   return socket.read(size);
 }
 
+namespace {
+
+// Whether the processors are all taken: then a wait spent awake takes one from
+// whoever needs it, the peer perhaps. Looked at once every quarter second.
+bool machineBusy(int processors) {
+  using Clock = std::chrono::steady_clock;
+  static thread_local Clock::time_point lookedAt;
+  static thread_local bool busy = false;
+  const auto now = Clock::now();
+  if (now - lookedAt < std::chrono::milliseconds(250)) return busy;
+  lookedAt = now;
+  double load = 0;
+  busy = ::getloadavg(&load, 1) == 1 && load >= processors - 0.5;
+  return busy;
+}
+
+}  // namespace
+
 bool readableSoon(int fd) {
-  static const bool alone = [] {
-    cpu_set_t processors;
-    return ::sched_getaffinity(0, sizeof processors, &processors) == 0 &&
-           CPU_COUNT(&processors) < 2;
+  static const int processors = [] {
+    cpu_set_t set;
+    return ::sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
   }();
-  if (alone) return false;
+  if (processors < 2 || machineBusy(processors)) return false;
   constexpr auto kAwake = std::chrono::microseconds(200);
   const auto deadline = std::chrono::steady_clock::now() + kAwake;
   pollfd socket{fd, POLLIN, 0};

@@ -15,7 +15,14 @@ namespace word::remote {
 // InvokeVia calls a member of an object reached from a handle through a path
 // of members without arguments (a selection's Font), fetched on the way;
 // GetAll reads several members of such an object, answered as one array.
-enum class Op : quint8 { Invoke = 1, Release = 2, Activate = 3, InvokeVia = 4, GetAll = 5, Resume = 6 };
+enum class Op : quint8 {
+  Invoke = 1,
+  Release = 2,
+  Activate = 3,
+  InvokeVia = 4,
+  GetAll = 5,
+  Resume = 6
+};
 // Set on an Invoke or InvokeVia sent ahead, whose caller does not wait for
 // its answer (calls_ahead.h). When one fails, the server runs no call after
 // it, answering each with kSkipped, until the caller sends Resume.
@@ -69,7 +76,8 @@ std::optional<QByteArray> takeFrame(QLocalSocket& socket);
 // something to read (or to be hung up), and says whether it has. The other
 // side mostly answers within microseconds; sleeping until then costs two
 // wake-ups of tens of microseconds each on a virtual machine. With a single
-// processor the other side cannot run meanwhile, so it does not wait.
+// processor the other side cannot run meanwhile, nor when every processor is
+// taken (the load average): then it does not wait awake.
 bool readableSoon(int fd);
 
 // The per-user socket, in the user's runtime folder;

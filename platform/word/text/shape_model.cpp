@@ -184,11 +184,16 @@ void ShapeSet::index(const std::shared_ptr<Shape>& s) {
 void ShapeSet::remember(const QString& name, const std::shared_ptr<Shape>& s) {
   byName_[name.toLower()].push_back(s);
   if (++named_ < forgetAt_) return;
-  // Shapes no longer alive cannot come back: their names are forgotten, so
-  // the index grows with the shapes there are, not with all there were.
+  // Shapes the set no longer holds are skipped, and one that comes back is
+  // indexed again: their names are forgotten, so the index grows with the
+  // shapes the set holds, not with all it held (those set in line, cut or
+  // kept for undoing live on).
   named_ = 0;
   for (auto it = byName_.begin(); it != byName_.end();) {
-    std::erase_if(it.value(), [](const std::weak_ptr<Shape>& w) { return w.expired(); });
+    std::erase_if(it.value(), [this](const std::weak_ptr<Shape>& w) {
+      const auto s = w.lock();
+      return !s || !holds(*s);
+    });
     named_ += qsizetype(it.value().size());
     it = it.value().empty() ? byName_.erase(it) : std::next(it);
   }
@@ -205,6 +210,21 @@ void ShapeSet::add(const std::shared_ptr<Shape>& s) {
   top_.insert(s.get());
   s->deleted = false;
   index(s);
+}
+
+void ShapeSet::rollBack(const Mark& m) {
+  for (std::size_t i = m.size; i < shapes_.size(); ++i) top_.remove(shapes_[i].get());
+  shapes_.resize(std::min(m.size, shapes_.size()));
+  lastId_ = m.lastId;
+  lastZ_ = m.lastZ;
+  firstZ_ = m.firstZ;
+}
+
+bool ShapeSet::addedSince(const Mark& m, const Shape& s) const {
+  for (std::size_t i = m.size; i < shapes_.size(); ++i) {
+    if (shapes_[i].get() == &s) return true;
+  }
+  return false;
 }
 
 std::shared_ptr<Shape> ShapeSet::find(const QString& name) const {

@@ -99,7 +99,9 @@ struct Picture {
 };
 
 // A floating shape, a member of a group, or the content of an inline object.
-struct Shape {
+// Shapes live in shared pointers: the undo journal finds the drawing that
+// holds one by going up its groups, without searching every shape.
+struct Shape : std::enable_shared_from_this<Shape> {
   int id = 0;
   QString name;
   int type = kAutoShape;
@@ -207,6 +209,22 @@ class ShapeSet {
   std::vector<std::shared_ptr<Shape>> ungroup(const std::shared_ptr<Shape>& g);
 
   static QString defaultName(const Shape& s);
+
+  // Where the set stands, so that the shapes added after can be taken back
+  // without a copy of all the others.
+  struct Mark {
+    std::size_t size = 0;
+    int lastId = 0;
+    int lastZ = 0;
+    int firstZ = 0;
+  };
+  Mark mark() const { return {shapes_.size(), lastId_, lastZ_, firstZ_}; }
+  // Takes out the top-level shapes added since `m` and puts back the ids and
+  // stacking to come, where no shape the set held at `m` has left it since.
+  // Their names stay in the index, where shapes no longer held are skipped.
+  void rollBack(const Mark& m);
+  // Whether `s` is a top-level shape added since `m`, under that same condition.
+  bool addedSince(const Mark& m, const Shape& s) const;
 
  private:
   void index(const std::shared_ptr<Shape>& s);
