@@ -229,13 +229,6 @@ void registerBenchmarks() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (!qEnvironmentVariableIsSet("CORVANE_WORDHOST")) qputenv("CORVANE_WORDHOST", WORDHOST_PROGRAM);
-  QApplication app(argc, argv);  // the engine's fake desktop makes widgets
-  registerBenchmarks();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  attached.reset();
-  return 0;
+  return bench::RunWordhostBenchmarks(argc, argv, WORDHOST_PROGRAM, registerBenchmarks,
+                                      [] { attached.reset(); });
 }

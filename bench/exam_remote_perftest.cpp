@@ -75,11 +75,5 @@ void BM_HideAnswers(benchmark::State& state) {
 BENCHMARK(BM_HideAnswers)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (!qEnvironmentVariableIsSet("CORVANE_WORDHOST")) qputenv("CORVANE_WORDHOST", WORDHOST_PROGRAM);
-  QApplication application(argc, argv);  // the status window is a widget
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunWordhostBenchmarks(argc, argv, WORDHOST_PROGRAM);
 }

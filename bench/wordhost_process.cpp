@@ -1,7 +1,9 @@
 #include "bench/wordhost_process.h"
 
+#include <benchmark/benchmark.h>
 #include <sys/prctl.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QUuid>
@@ -50,6 +52,20 @@ WordhostProcess::~WordhostProcess() {
     process_.kill();
     process_.waitForFinished(2000);
   }
+}
+
+int RunWordhostBenchmarks(int argc, char** argv, const char* wordhostProgram,
+                          const std::function<void()>& beforeRun,
+                          const std::function<void()>& afterRun) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!qEnvironmentVariableIsSet("CORVANE_WORDHOST")) qputenv("CORVANE_WORDHOST", wordhostProgram);
+  QApplication app(argc, argv);
+  if (beforeRun) beforeRun();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (afterRun) afterRun();
+  return 0;
 }
 
 }  // namespace bench

@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace bench {
 
@@ -23,5 +24,13 @@ class WordhostProcess {
   QTemporaryDir settings_;
   QProcess process_;
 };
+
+// The main of a benchmark program that drives wordhost processes: windows offscreen unless told
+// otherwise, `wordhostProgram` the word processor it starts, and an application for the widgets
+// the measured code makes. `beforeRun` registers benchmarks made at run time; `afterRun` lets go
+// of what must end before the application does.
+int RunWordhostBenchmarks(int argc, char** argv, const char* wordhostProgram,
+                          const std::function<void()>& beforeRun = {},
+                          const std::function<void()>& afterRun = {});
 
 }  // namespace bench
