@@ -75,8 +75,7 @@ class Setwx : public forms::Form {
   void Command2_Click();
   void Command3_Click();
   void Command4_Click() { Unload(); }
-
- protected:
+  // Public: the add-in, which has no window registry, loads its own dialog.
   void Form_Load() override;
 
  private:

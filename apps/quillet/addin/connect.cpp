@@ -78,7 +78,10 @@ Connect::~Connect() {
 
 // The add-in's own answer-marking dialog; it unloads itself when closed.
 void Connect::showAnswerSettings() {
-  if (!setwx_) setwx_ = new examtools::Setwx([this] { return xDocu; });
+  if (!setwx_) {
+    setwx_ = new examtools::Setwx([this] { return xDocu; });
+    setwx_->Form_Load();
+  }
   setwx_->Show();
 }
 

@@ -328,17 +328,19 @@ TEST(QuilletConnectTest, TheFirstExamButtonOpensTheAnswerMarkingDialog) {
   f.model->addDocument();
   f.start();
   const auto dialogs = [] {
-    int n = 0;
+    QList<examtools::Setwx*> shown;
     for (QWidget* w : QApplication::topLevelWidgets()) {
       auto* dialog = dynamic_cast<examtools::Setwx*>(w);
-      n += dialog && dialog->isVisible();
+      if (dialog && dialog->isVisible()) shown << dialog;
     }
-    return n;
+    return shown;
   };
-  EXPECT_EQ(dialogs(), 0);
+  EXPECT_TRUE(dialogs().isEmpty());
   f.bar(kExamBar).controls().item(1).execute();
   f.bar(kExamBar).controls().item(1).execute();
-  EXPECT_EQ(dialogs(), 1);
+  ASSERT_EQ(dialogs().size(), 1);
+  // Loaded as a window is: its swatch shows the answers' colour, green unless another is stored.
+  EXPECT_EQ(dialogs()[0]->Label1.BackColor(), desktop::ColorRef(32768));
 }
 
 TEST(QuilletConnectTest, SpecialTools) {
