@@ -90,7 +90,8 @@ TEST(SystemClipboardTest, APastedMetafileShowsAndTheDocumentKeepsItsBytes) {
   QTemporaryDir dir;
   const QString path = dir.filePath(u"pasted.docx"_s);
   f.doc.saveAs(path);
-  const QByteArray* saved = ooxml::Package::read(path).part(u"word/media/image1.wmf"_s);
+  const ooxml::Package package = ooxml::Package::read(path);
+  const QByteArray* saved = package.part(u"word/media/image1.wmf"_s);
   ASSERT_TRUE(saved);
   EXPECT_EQ(*saved, wmf.bytes());
 
