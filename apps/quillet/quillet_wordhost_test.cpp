@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QUuid>
 
+#include "apps/wordhost/hidden_wordhost_start.h"
 #include "platform/office/command_bars.h"
 #include "platform/settings/settings_store.h"
 #include "platform/word/api/test_fixture.h"
@@ -51,19 +52,7 @@ class QuilletWordhostTest : public testing::Test {
   }
 
   word::Application start() {
-    wordhost.start(QStringLiteral(WORDHOST_PROGRAM), {u"--automation"_s});
-    EXPECT_TRUE(wordhost.waitForStarted(10000));
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 15000) {
-      try {
-        return registry.getRunning();
-      } catch (const word::AutomationError&) {
-        QThread::msleep(20);
-      }
-    }
-    ADD_FAILURE() << "wordhost did not answer";
-    return {};
+    return ::wordhost::StartHiddenWordhost(wordhost, registry, QStringLiteral(WORDHOST_PROGRAM));
   }
 
   QTemporaryDir dir;

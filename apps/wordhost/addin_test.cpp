@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QUuid>
 
+#include "apps/wordhost/hidden_wordhost_start.h"
 #include "platform/office/command_bars.h"
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/files/docx_reader.h"
@@ -58,19 +59,7 @@ class WordhostAddInTest : public testing::Test {
 
   // Starts wordhost as programs do, hidden and without documents, and attaches to it.
   word::Application start() {
-    wordhost.start(QStringLiteral(WORDHOST_PROGRAM), {u"--automation"_s});
-    EXPECT_TRUE(wordhost.waitForStarted(10000));
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 15000) {
-      try {
-        return registry.getRunning();
-      } catch (const word::AutomationError&) {
-        QThread::msleep(20);
-      }
-    }
-    ADD_FAILURE() << "wordhost did not answer";
-    return {};
+    return ::wordhost::StartHiddenWordhost(wordhost, registry, QStringLiteral(WORDHOST_PROGRAM));
   }
   void quit(const word::Application& app) {
     app.call(u"Quit"_s, {word::wdDoNotSaveChanges});
