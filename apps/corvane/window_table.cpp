@@ -20,9 +20,7 @@ const QStringList& namesNotBuilt() {
       QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"), QStringLiteral("C60"),
       // resource library, reference data
       QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"),
-      QStringLiteral("Fho"), QStringLiteral("DTny"),
-      // exam-paper tools
-      QStringLiteral("bhForm")};
+      QStringLiteral("Fho"), QStringLiteral("DTny")};
   return names;
 }
 

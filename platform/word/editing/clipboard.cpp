@@ -113,9 +113,10 @@ std::vector<int> wrapsOf(Document& doc, const TextAnchor& span) {
 
 // Pictures that stand for drawings or text are drawn at print resolution,
 // unless that would make a picture too big to hold: then as finely as a bound
-// on its pixels allows.
+// on its pixels allows. The bound keeps a whole page near 300 dpi, sharp in
+// print, so that a paper of pictured pages stays a file one can send.
 int printDetailFor(const QSizeF& points) {
-  constexpr double kMostPixels = 32e6;
+  constexpr double kMostPixels = 6e6;
   const double screenPixels =
       std::max(1.0, points.width() * points.height() * kPixelsPerPoint * kPixelsPerPoint);
   return std::clamp(int(std::sqrt(kMostPixels / screenPixels)), 1, kPrintDetail);
