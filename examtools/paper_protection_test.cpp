@@ -118,7 +118,10 @@ TEST_F(PaperProtectionTest, TenPagesStayUnderTenMegabytes) {
   writePages(10);
   ASSERT_TRUE(ProtectPaper(f.app, kMark));
   qsizetype total = 0;
-  for (const PagePicture& page : pagePictures()) total += page.bytes;
+  for (const PagePicture& page : pagePictures()) {
+    EXPECT_GE(page.dpi, 200);
+    total += page.bytes;
+  }
   EXPECT_EQ(pagePictures().size(), 10u);
   EXPECT_LT(total, 10 * 1024 * 1024);
 }

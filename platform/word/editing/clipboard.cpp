@@ -135,16 +135,24 @@ Picture pictureOfText(const Story& story, int start, int end, const TextMeasurer
       printDetailFor(pointsOf(renderText(story, start, end, measurer, &objects, wraps)));
   QImage image = renderText(story, start, end, measurer, &objects, wraps, detail);
   if (!anchored.empty()) {
-    // Floating shapes anchored in the text are drawn over it (behind-text ones first).
+    // Floating shapes anchored in the text are drawn with it: behind-text ones multiplied
+    // into the white under the text, so the text stays dark over them, the others over it.
     std::vector<const Shape*> order = anchored;
     std::stable_sort(order.begin(), order.end(),
                      [](const Shape* a, const Shape* b) { return a->behindText > b->behindText; });
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(kPixelsPerPoint * detail, kPixelsPerPoint * detail);
-    for (const Shape* s : order) paintShape(p, *s, &objects);
+    for (const Shape* s : order) {
+      p.setCompositionMode(s->behindText ? QPainter::CompositionMode_Multiply
+                                         : QPainter::CompositionMode_SourceOver);
+      paintShape(p, *s, &objects);
+    }
   }
-  return Picture::fromImage(image);
+  // The text's picture is opaque, and mostly grey: without its alpha channel, and in one
+  // channel when it has no colour, a page's picture is a half smaller.
+  return Picture::fromImage(
+      image.convertToFormat(image.allGray() ? QImage::Format_Grayscale8 : QImage::Format_RGB888));
 }
 
 // Replaces the selection by one inline object and puts the caret after it.
