@@ -85,6 +85,8 @@ bhForm::bhForm() {
 }
 
 void bhForm::Form_Load() {
+  // Opened from the word processor's bar, it must not come up behind the word processor.
+  desktop::windows().setTopMost(this);
   for (const QString& font : desktop::screen().screenFonts()) Combo1.AddItem(font);
   if (Combo1.ListCount() > 0) Combo1.setListIndex(Combo1.ListCount() - 1);
   Combo2.setListIndex(kSizeItem);

@@ -135,6 +135,19 @@ Picture pictureOfText(const Story& story, int start, int end, const TextMeasurer
       printDetailFor(pointsOf(renderText(story, start, end, measurer, &objects, wraps)));
   QImage image = renderText(story, start, end, measurer, &objects, wraps, detail);
   if (!anchored.empty()) {
+    // What is anchored in the text shows whole, where it reaches past the text's lines.
+    const QRectF ink = drawingFrame(anchored);
+    const double pixelsPerPoint = kPixelsPerPoint * detail;
+    const QSize whole(std::max(image.width(), int(std::ceil(ink.right() * pixelsPerPoint))),
+                      std::max(image.height(), int(std::ceil(ink.bottom() * pixelsPerPoint))));
+    if (whole != image.size()) {
+      QImage wider(whole, image.format());
+      wider.setDotsPerMeterX(image.dotsPerMeterX());
+      wider.setDotsPerMeterY(image.dotsPerMeterY());
+      wider.fill(Qt::white);
+      QPainter(&wider).drawImage(0, 0, image);
+      image = wider;
+    }
     // Floating shapes anchored in the text are drawn with it: behind-text ones multiplied
     // into the white under the text, so the text stays dark over them, the others over it.
     std::vector<const Shape*> order = anchored;
