@@ -8,19 +8,20 @@
 #include "input/input_windows.h"
 #include "palettes/palettes_windows.h"
 #include "platform/forms/form_registry.h"
+#include "rings/rings_windows.h"
 #include "shell/shell_windows.h"
 
 namespace corvane {
 
 const QStringList& namesNotBuilt() {
   static const QStringList names = {
-      // rings and building blocks
-      QStringLiteral("frmYJjg1"), QStringLiteral("frmYJjg2"),
+      // building blocks
+      QStringLiteral("frmYJjg2"),
       // picture palettes
       QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"), QStringLiteral("C60"),
       // resource library, reference data
-      QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"),
-      QStringLiteral("Fho"), QStringLiteral("DTny"),
+      QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"), QStringLiteral("Fho"),
+      QStringLiteral("DTny"),
       // exam-paper tools
       QStringLiteral("bhForm")};
   return names;
@@ -31,6 +32,7 @@ void defineProgramWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   input::defineInputWindows(registry);
   atoms::defineAtomsWindows(registry);
   chains::defineChainsWindows(registry);
+  rings::defineRingsWindows(registry);
   coords::defineCoordsWindows(registry);
   drop::defineDropWindows(registry);
   palettes::definePaletteWindows(registry);
