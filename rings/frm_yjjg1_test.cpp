@@ -203,13 +203,18 @@ TEST_F(FrmYJjg1Test, AGroupHoldsTheCircleAndEveryCountedShape) {
 
 // Embedded: one picture in line where the caret stood, no floating shape left.
 TEST_F(FrmYJjg1Test, EmbeddingGivesOneInlinePictureAtTheCaret) {
-  engine::shared().WordApp.selection().typeText(u"苯酚"_s);
+  const word::Selection sel = engine::shared().WordApp.selection();
+  sel.typeText(u"苯酚是"_s);
+  sel.moveLeft(word::wdCharacter, 1);
   carbonRing(2, 1, u"OH"_s);
   press(window().ucWord_YJjg);
   EXPECT_TRUE(desktop.messageBoxes.shown.empty());
   EXPECT_EQ(shapes().count(), 0);
   ASSERT_EQ(engine::shared().WordApp.activeDocument().inlineShapes().count(), 1);
-  EXPECT_TRUE(dumped().contains(u"苯酚"_s));
+  const QString text = dumped();
+  const qsizetype picture = text.indexOf(u"⟪"_s);
+  EXPECT_GT(picture, text.indexOf(u"苯酚"_s)) << text.toStdString();
+  EXPECT_LT(picture, text.indexOf(u"是"_s)) << text.toStdString();
 }
 
 // No bond: nothing is written and the window stays. One line alone is not grouped.
