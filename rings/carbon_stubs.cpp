@@ -56,7 +56,10 @@ constexpr Stub kStubs[14] = {
     {"yH070", 1, 2, LabelForm::EndingAt}, {"yH070", 2, 3, LabelForm::EndingAt},
 };
 
-// Stub, order, anchor side, the copies' {Left, Top}, the reference point.
+// Stub, order, anchor side, the copies' {Left, Top}, the reference point. The constants are
+// fitted, as one set, to the ring and the strokes of the shipped template (carbon_ring.txt):
+// each stub's middle line leaves from its vertex, and each label starts just beyond the stub's
+// end. A template drawn differently needs them fitted again.
 constexpr Row kRows[] = {
     {1, 1, 2, {{{1, 0, -5.7}, {-1, 0, -1.4}}, {}, {}}, {1, 5.3, 0, 0, 0, 0}},
     {1, 1, 3, {{{0, 0, -5.8}, {-1, 0, -1.4}}, {}, {}}, {1, 5.2, 0, 0, 0, 0}},
