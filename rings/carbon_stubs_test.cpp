@@ -165,6 +165,22 @@ TEST_F(CarbonStubsTest, LeftLabelsEndAtTheReferencePoint) {
   EXPECT_GT(std::abs(label.width() - std::round(label.width())), 1e-3);
 }
 
+// The reference point is read back from the placed stroke and brought to whole points: the
+// stroke lands at Left 95.2, the reference at rnd(100.4) = 100, the label 3 pt left of it.
+TEST_F(CarbonStubsTest, TheReferencePointIsAWholePointReadFromTheStroke) {
+  StubInput in;
+  in.order = 1;
+  in.sideOrders = {0, 0, 1, 0, 0, 0};
+  in.sideBoxes = kShippedBoxes;
+  in.sideBoxes[2].Left = 101;
+  in.text = u"CH3"_s;
+  StubNames names;
+  WriteCarbonStub(1, in, names);
+  EXPECT_FLOAT_EQ(float(shapes().item(names.bondName).left()), 95.2f);
+  EXPECT_FLOAT_EQ(float(shapes().item(names.labelName).left()), 97.f);
+  EXPECT_FLOAT_EQ(float(shapes().item(names.labelName).top()), -7.f);
+}
+
 // With both sides set the first is used: the second's box may hold anything.
 TEST_F(CarbonStubsTest, TheFirstSideIsUsedWhenBothAreSet) {
   StubInput in;
