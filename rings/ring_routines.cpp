@@ -14,9 +14,12 @@ namespace ring_routines {
 // insertion to be mistaken for.
 word::Shape insertNamed(const QString& entry) {
   const word::Shape shape = engine::InsertAutoTextShape(engine::shared().TemplatePath, entry);
+  const int counter = engine::shared().ShapeCounter;
   try {
     shape.setName(engine::UniqueShapeName());
   } catch (const word::AutomationError&) {
+    // The number goes to no shape: the caller counts its shapes by the counter's growth.
+    engine::shared().ShapeCounter = counter;
     try {
       shape.remove();
     } catch (const word::AutomationError&) {
@@ -127,6 +130,10 @@ void WriteRingBond(int order, const QString& entryName, double& firstLeft, doubl
                    double secondDx, double secondDy, RingForm form) {
   ring_routines::writeRingBond(order, entryName, firstLeft, firstTop, {doubleDx, doubleDy},
                                {thirdDx, thirdDy}, {secondDx, secondDy}, form);
+}
+
+word::Shape InsertNamedShape(const QString& entryName) {
+  return ring_routines::insertNamed(entryName);
 }
 
 QString ringAtomEntry(const QString& atom) { return QStringLiteral("Huans") + atom; }

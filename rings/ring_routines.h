@@ -51,6 +51,11 @@ void WriteRingBond(int order, const QString& entryName, double& firstLeft, doubl
                    double doubleDx, double doubleDy, double thirdDx, double thirdDy,
                    double secondDx, double secondDy, RingForm form);
 
+// Inserts `entryName` at the selection and gives the new shape its own name at once (raising
+// `ShapeCounter`). When naming fails the shape is deleted again, so that no shape is left under
+// the entry's name for a later insertion to be mistaken for.
+word::Shape InsertNamedShape(const QString& entryName);
+
 // The template entry of a ring-position atom: "Huans" and the atom text.
 QString ringAtomEntry(const QString& atom);
 

@@ -8,14 +8,15 @@
 #include "input/input_windows.h"
 #include "palettes/palettes_windows.h"
 #include "platform/forms/form_registry.h"
+#include "rings/rings_windows.h"
 #include "shell/shell_windows.h"
 
 namespace corvane {
 
 const QStringList& namesNotBuilt() {
   static const QStringList names = {
-      // rings and building blocks
-      QStringLiteral("frmYJjg1"), QStringLiteral("frmYJjg2"),
+      // building blocks
+      QStringLiteral("frmYJjg2"),
       // picture palettes
       QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"), QStringLiteral("C60"),
       // resource library, reference data
@@ -29,6 +30,7 @@ void defineProgramWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   input::defineInputWindows(registry);
   atoms::defineAtomsWindows(registry);
   chains::defineChainsWindows(registry);
+  rings::defineRingsWindows(registry);
   coords::defineCoordsWindows(registry);
   drop::defineDropWindows(registry);
   palettes::definePaletteWindows(registry);

@@ -27,6 +27,9 @@ TEST(WindowTableTest, BuiltWindowsComeUpAndTheOthersAreNamesOnly) {
     EXPECT_EQ(windows.touch(name), nullptr);
   }
   EXPECT_TRUE(windows.loadedNames().isEmpty());
+  // The ring window is built: the bar's hover panel, the menu and the chain window reach it.
+  EXPECT_TRUE(windows.isBuilt(u"frmYJjg1"_s));
+  EXPECT_FALSE(windows.isBuilt(u"frmYJjg2"_s));
   EXPECT_NE(windows.touch<shell::MsgB>(u"MsgB"_s), nullptr);
   EXPECT_NE(windows.touch<shell::Tools>(u"Tools"_s), nullptr);
   EXPECT_NE(windows.touch<shell::startD>(u"startD"_s), nullptr);
