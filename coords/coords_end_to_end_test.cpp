@@ -48,9 +48,13 @@ TEST_P(CoordsEndToEndTest, EveryTypeBecomesOneGroupOfItsPieces) {
 INSTANTIATE_TEST_SUITE_P(Providers, CoordsEndToEndTest, engine::kBothProviders,
                          engine::ProviderName());
 
-// The saved document read by another word processor: every system keeps its labels, and the
-// axes their arrowheads.
-class CoordsPeerTest : public CoordsTest {};
+// The saved document of a word processor in its own process, read by another word processor:
+// every system keeps its labels, the x axes' two-figure ticks whole, and the axes their
+// arrowheads.
+class CoordsPeerTest : public CoordsTest {
+ protected:
+  CoordsPeerTest() : CoordsTest(engine::Provider::Wordhost) {}
+};
 
 TEST_F(CoordsPeerTest, AnotherWordProcessorShowsTheLabelsAndArrowheads) {
   defineCoordsWindows(forms.registry());
@@ -67,12 +71,14 @@ TEST_F(CoordsPeerTest, AnotherWordProcessorShowsTheLabelsAndArrowheads) {
   document().saveAs(docx);
   const QString pdf = engine::convertToPdf(docx, folder.path());
   const std::vector<engine::PdfWord> words = engine::wordsOfFirstPage(pdf);
-  int names = 0, fives = 0, negatives = 0;
+  int names = 0, fives = 0, negatives = 0, tens = 0;
   for (const engine::PdfWord& word : words) {
     names += word.text == u"x"_s || word.text == u"y"_s;
     fives += word.text == u"5"_s;
     negatives += word.text == u"-5"_s;
+    tens += word.text == u"10"_s;
   }
+  EXPECT_EQ(tens, 4);       // both axes of types 0 and 6
   EXPECT_EQ(names, 6);      // types 0, 2 and 6 name their axes; 7 has no names
   EXPECT_EQ(fives, 7);      // on both axes of three systems, and on the lone axis
   EXPECT_EQ(negatives, 3);  // type 2 on both axes, type 7 once

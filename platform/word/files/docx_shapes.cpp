@@ -361,8 +361,43 @@ bool lineRises(const Shape& s) {
 // a:xfrm: placed at `left`, `top` of the parent's frame (a top-level shape
 // is placed by its anchor and sits at 0, 0 of its own); other readers are
 // shown `extraWidth` more than its width.
+// Other readers measure text a little wider than we do at times, and break a
+// line that our metrics say fits: a condition's "浓H2SO4" or an axis's "10"
+// would lose its end. A group member that shows nothing but its unwrapped text
+// (no fill, no outline) is shown to them wider, on the side its text grows to:
+// to the right of left-aligned text, to the left of right-aligned text, on
+// both sides alike of centred text, so that its text keeps its one line where
+// we draw it. It stays inside its group's frame, which others would otherwise
+// move to take it in; our own reader takes the exact box.
+struct Widening {
+  double left = 0;   // how far the box starts further left
+  double width = 0;  // how much wider it is
+};
+
+Widening widerForOthers(const Shape& s) {
+  if (s.type != model::kTextBox || !s.text || !s.parent || !s.textFrame.autoSize ||
+      s.textFrame.orientation != 1 || s.fill.visible || s.line.visible || s.rotation != 0 ||
+      s.flipH)
+    return {};
+  const Shape& group = *s.parent;
+  if (group.flipH || group.rotation != 0) return {};
+  const double roomLeft = std::clamp(s.left - group.left, 0.0, s.width);
+  const double roomRight = std::clamp(group.left + group.width - (s.left + s.width), 0.0, s.width);
+  switch (s.text->paragraphFormatAt(0).alignment) {
+    case 0:
+      return {0, roomRight};
+    case 1: {
+      const double side = std::min(roomLeft, roomRight);
+      return {side, 2 * side};
+    }
+    case 2:
+      return {roomLeft, roomLeft};
+  }
+  return {};
+}
+
 void writeTransform(QXmlStreamWriter& xml, const Shape& s, bool top, bool group,
-                    double extraWidth = 0) {
+                    Widening wider = {}) {
   xml.writeStartElement(kA, QStringLiteral("xfrm"));
   const qint64 rot = std::llround(finite(s.rotation * kAngleUnits));
   if (rot != 0) xml.writeAttribute(QStringLiteral("rot"), QString::number(rot));
@@ -370,40 +405,28 @@ void writeTransform(QXmlStreamWriter& xml, const Shape& s, bool top, bool group,
     xml.writeAttribute(kCv, QStringLiteral("rot"), number(s.rotation));
   if (s.flipH) xml.writeAttribute(QStringLiteral("flipH"), QStringLiteral("1"));
   if (s.flipV != lineRises(s)) xml.writeAttribute(QStringLiteral("flipV"), QStringLiteral("1"));
-  const auto point = [&](const QString& name, double x, double y) {
+  const auto point = [&](const QString& name, double x, double y, double shownX) {
     xml.writeEmptyElement(kA, name);
-    writeLength(xml, QStringLiteral("x"), x);
+    writeLength(xml, QStringLiteral("x"), x, shownX);
     writeLength(xml, QStringLiteral("y"), y);
   };
   const auto size = [&](const QString& name) {
     xml.writeEmptyElement(kA, name);
-    writeLength(xml, QStringLiteral("cx"), s.width, std::max(0.0, s.width + extraWidth));
+    writeLength(xml, QStringLiteral("cx"), s.width, std::max(0.0, s.width + wider.width));
     writeLength(xml, QStringLiteral("cy"), s.height, std::max(0.0, s.height));
   };
-  point(QStringLiteral("off"), top ? 0 : s.left, top ? 0 : s.top);
+  if (top) {
+    point(QStringLiteral("off"), 0, 0, 0);
+  } else {
+    point(QStringLiteral("off"), s.left, s.top, s.left - wider.left);
+  }
   size(QStringLiteral("ext"));
   if (group) {
     // Members are placed in the model's own frame.
-    point(QStringLiteral("chOff"), s.left, s.top);
+    point(QStringLiteral("chOff"), s.left, s.top, s.left);
     size(QStringLiteral("chExt"));
   }
   xml.writeEndElement();
-}
-
-// Other readers measure text a little wider than we do at times, and break a
-// line that our metrics say fits: a condition's "浓H2SO4" would lose its end.
-// A group member that shows nothing but its unwrapped, left-aligned text (no
-// fill, no outline) is shown to them wider to its right, as far as its group
-// reaches, so that its text keeps its one line where we draw it; the group
-// keeps its frame, and our own reader takes the exact width.
-double widerForOthers(const Shape& s) {
-  if (s.type != model::kTextBox || !s.text || !s.parent || !s.textFrame.autoSize ||
-      s.textFrame.orientation != 1 || s.fill.visible || s.line.visible || s.rotation != 0 ||
-      s.flipH || s.text->paragraphFormatAt(0).alignment != 0)
-    return 0;
-  const Shape& group = *s.parent;
-  if (group.flipH || group.rotation != 0) return 0;
-  return std::clamp(group.left + group.width - (s.left + s.width), 0.0, s.width);
 }
 
 void writeNonVisual(QXmlStreamWriter& xml, const QString& ns, const QString& element,
@@ -554,7 +577,7 @@ void DrawingWriter::writeShape(QXmlStreamWriter& xml, const Shape& s, bool top) 
   }
   xml.writeEndElement();
   xml.writeStartElement(kWps, QStringLiteral("spPr"));
-  writeTransform(xml, s, top, false, top ? 0 : widerForOthers(s));
+  writeTransform(xml, s, top, false, top ? Widening{} : widerForOthers(s));
   writeGeometry(xml, s);
   // A text effect's fill colours its letters, and it has no outline: others
   // would fill and outline its box, so they get neither, and the letters
