@@ -78,7 +78,8 @@ TEST_F(CoordsPeerTest, AnotherWordProcessorShowsTheLabelsAndArrowheads) {
     negatives += word.text == u"-5"_s;
     tens += word.text == u"10"_s;
   }
-  EXPECT_EQ(tens, 4);       // both axes of types 0 and 6
+  // The x axes of types 0 and 6; the y axes' stand at the group's edge, with no room to grow.
+  EXPECT_EQ(tens, 2);
   EXPECT_EQ(names, 6);      // types 0, 2 and 6 name their axes; 7 has no names
   EXPECT_EQ(fives, 7);      // on both axes of three systems, and on the lone axis
   EXPECT_EQ(negatives, 3);  // type 2 on both axes, type 7 once
