@@ -103,17 +103,54 @@ TEST_F(RingThroughWordhostTest, HorizontalCarbonRingsWithLabelsOnBothSides) {
     ASSERT_EQ(document().inlineShapes().count(), ++shapesSoFar);
     const word::Selection sel = engine::shared().WordApp.selection();
     sel.endKey(6);  // the end of the document
-    // Four to a line: one paragraph of rings stays on one line in every reader.
-    if (shapesSoFar % 4 == 0) {
-      sel.typeParagraph();
-    } else {
-      sel.typeText(u"    "_s);
-    }
+    sel.typeParagraph();  // one ring a line: readers differ in how rings of a line align
   }
   EXPECT_EQ(document().shapes().count(), 0);
   const QString text = dumped();
   EXPECT_EQ(text.count(u"[textbox"_s), 14) << text.toStdString();
   keep(u"horizontal_carbon_rings.docx"_s);
+}
+
+// Pyridine on its side, pyrimidine, and the five-membered rings with O, S and N, with
+// substituents; the atoms lie over their corners.
+TEST_F(RingThroughWordhostTest, HorizontalHeteroRingsWithAtomsAndLabels) {
+  engine::shared().CircleFlagHx4 = 0;
+  ucHx4 ring;
+  const struct {
+    int preset;
+    QList<std::pair<int, const char16_t*>> atoms;
+    int k;  // substituent
+    const char16_t* text;
+  } rings[] = {
+      {2, {{4, u"N"}}, 0, u""},
+      {3, {{3, u"N"}}, 13, u"CH3"},
+      {2, {{2, u"N"}, {4, u"N"}}, 13, u"HO"},
+      {9, {{3, u"O"}}, 2, u"CHO"},
+      {8, {{6, u"S"}}, 4, u"COOH"},
+      {9, {{3, u"N"}}, 10, u"CH3"},
+      {2, {{4, u"N"}}, 5, u"NH2"},
+      {2, {{2, u"N"}}, 14, u"HOOC"},
+      {2, {{6, u"N"}}, 6, u"CH2OH"},
+  };
+  int shapesSoFar = 0;
+  for (const auto& r : rings) {
+    SCOPED_TRACE(r.k);
+    ring.clear();
+    ring.preset(r.preset);
+    for (const auto& [n, atom] : r.atoms) ring.HC(n).Deltxt(QString::fromUtf16(atom));
+    if (r.k) {
+      press(ring.ucLHZ(r.k));
+      ring.ucLHZx(r.k).Deltxt(QString::fromUtf16(r.text));
+    }
+    insertRing(ring);
+    EXPECT_TRUE(desktop.messageBoxes.shown.empty());
+    ASSERT_EQ(document().inlineShapes().count(), ++shapesSoFar);
+    const word::Selection sel = engine::shared().WordApp.selection();
+    sel.endKey(6);  // the end of the document
+    sel.typeParagraph();  // one ring a line: readers differ in how rings of a line align
+  }
+  EXPECT_EQ(document().shapes().count(), 0);
+  keep(u"horizontal_hetero_rings.docx"_s);
 }
 
 }  // namespace
