@@ -293,8 +293,12 @@ const HorizontalSubstituentRow kSubstituents[14] = {
 
 }  // namespace uc_hx0_writer
 
-void ucHx3::inputHx0() {
-  writeRing(uc_hx0_writer::kBonds, uc_hx0_writer::kSubstituents, RingForm::HorizontalCarbon);
+std::span<const HorizontalBondRow, 8> ucHx3::bondTable() { return uc_hx0_writer::kBonds; }
+
+std::span<const HorizontalSubstituentRow, 14> ucHx3::substituentTable() {
+  return uc_hx0_writer::kSubstituents;
 }
+
+void ucHx3::inputHx0() { writeRing(bondTable(), substituentTable(), RingForm::HorizontalCarbon); }
 
 }  // namespace rings

@@ -114,6 +114,10 @@ class ucHx3 : public HorizontalRing {
   void write() override { inputHx0(); }
   QString circleEntry() const override { return QStringLiteral("ucYX3"); }
 
+  // The writer's tables: ring bonds 1-8 and substituents 1-14.
+  static std::span<const HorizontalBondRow, 8> bondTable();
+  static std::span<const HorizontalSubstituentRow, 14> substituentTable();
+
   // Where the last write drew each ring side, 1-6.
   const RingSide& side(int n) const { return sides_[std::size_t(n - 1)]; }
 };
@@ -136,6 +140,10 @@ class ucHx4 : public HorizontalRing {
 
   void write() override { inputHx2(); }
   QString circleEntry() const override { return QStringLiteral("ucYX1"); }
+
+  // The writer's tables: ring bonds 1-8 and substituents 1-14.
+  static std::span<const HorizontalBondRow, 8> bondTable();
+  static std::span<const HorizontalSubstituentRow, 14> substituentTable();
 
   // Where the last write drew each ring side, 1-6.
   const RingSide& side(int n) const { return sides_[std::size_t(n - 1)]; }

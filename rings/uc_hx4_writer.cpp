@@ -302,9 +302,15 @@ constexpr AtomRow kAtoms[6] = {
 
 }  // namespace uc_hx4_writer
 
+std::span<const HorizontalBondRow, 8> ucHx4::bondTable() { return uc_hx4_writer::kBonds; }
+
+std::span<const HorizontalSubstituentRow, 14> ucHx4::substituentTable() {
+  return uc_hx4_writer::kSubstituents;
+}
+
 void ucHx4::inputHx2() {
   using namespace uc_hx4_writer;
-  if (!writeRing(kBonds, kSubstituents, RingForm::HorizontalHetero)) return;
+  if (!writeRing(bondTable(), substituentTable(), RingForm::HorizontalHetero)) return;
   // Atoms last, so that each lies over its corner. A side counts when it was drawn in this
   // write, wherever it landed.
   const HorizontalRingState st = state();
