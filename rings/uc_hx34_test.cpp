@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QTest>
 #include <memory>
 
@@ -58,6 +59,16 @@ TEST_P(HorizontalRingTest, StartsAsAPlainSingleRing) {
   EXPECT_EQ(editor->Frame1.Top(), hetero() ? 15 : -90);
   EXPECT_EQ(editor->Frame1.Left(), hetero() ? 870 : 0);
   EXPECT_EQ(editor->circleEntry(), hetero() ? u"ucYX1"_s : u"ucYX3"_s);
+  // Set WORDHOST_SCREENSHOT_DIR to look at the editor, with a ring set up in it.
+  if (const QString dir = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR"); !dir.isEmpty()) {
+    editor->preset(3);
+    press(editor->ucLHZ(6));
+    editor->ucLHZx(6).Deltxt(u"CH3"_s);
+    press(editor->ucLHZ(10), Qt::LeftButton);
+    press(editor->ucLHZ(10), Qt::LeftButton);
+    editor->ucLHZx(10).Deltxt(u"O"_s);
+    editor->grab().save(QDir(dir).filePath(hetero() ? u"ucHx4.png"_s : u"ucHx3.png"_s));
+  }
 }
 
 TEST_P(HorizontalRingTest, PresetsSetRingBondsAndCircleAndKeepTheRest) {
