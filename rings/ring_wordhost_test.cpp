@@ -102,7 +102,7 @@ TEST_F(RingThroughWordhostTest, HorizontalCarbonRingsWithLabelsOnBothSides) {
     EXPECT_TRUE(desktop.messageBoxes.shown.empty());
     ASSERT_EQ(document().inlineShapes().count(), ++shapesSoFar);
     const word::Selection sel = engine::shared().WordApp.selection();
-    sel.endKey(6);  // the end of the document
+    sel.endKey(6);        // the end of the document
     sel.typeParagraph();  // one ring a line: readers differ in how rings of a line align
   }
   EXPECT_EQ(document().shapes().count(), 0);
@@ -146,7 +146,7 @@ TEST_F(RingThroughWordhostTest, HorizontalHeteroRingsWithAtomsAndLabels) {
     EXPECT_TRUE(desktop.messageBoxes.shown.empty());
     ASSERT_EQ(document().inlineShapes().count(), ++shapesSoFar);
     const word::Selection sel = engine::shared().WordApp.selection();
-    sel.endKey(6);  // the end of the document
+    sel.endKey(6);        // the end of the document
     sel.typeParagraph();  // one ring a line: readers differ in how rings of a line align
   }
   EXPECT_EQ(document().shapes().count(), 0);
