@@ -8,9 +8,12 @@
 namespace rings {
 namespace uc_hx34 {
 
+struct Rect {
+  int left, top, width, height;
+};
 struct Place {
   const char* variant;
-  int left, top, width, height;
+  Rect at;
 };
 
 // Ring bonds 1-8 of each layout; places in twips within Frame1.
@@ -29,80 +32,24 @@ constexpr Place kHeteroSides[8] = {
 // Substituent bonds 1-14 (one class in both layouts) with their cells (315 x 210).
 struct Substituent {
   const char* variant;
-  Place carbon, hetero;
+  Rect carbon, hetero;
   int carbonCell[2], heteroCell[2];
 };
 constexpr Substituent kSubstituents[14] = {
-    {"ucLabelHXJ2",
-     {nullptr, 585, 480, 210, 210},
-     {nullptr, 510, 360, 225, 255},
-     {240, 195},
-     {285, 135}},
-    {"ucLabelHXJ1",
-     {nullptr, 750, 405, 120, 210},
-     {nullptr, 750, 360, 105, 240},
-     {585, 195},
-     {615, 135}},
-    {"ucLabelHXJ1",
-     {nullptr, 945, 405, 120, 210},
-     {nullptr, 990, 360, 105, 240},
-     {930, 195},
-     {945, 135}},
-    {"ucLabelHXJ4",
-     {nullptr, 1035, 480, 210, 210},
-     {nullptr, 1110, 375, 225, 255},
-     {1275, 195},
-     {1275, 135}},
-    {"ucLabelHXJ4",
-     {nullptr, 1215, 675, 210, 210},
-     {nullptr, 1275, 570, 225, 255},
-     {1455, 510},
-     {1500, 435}},
-    {"ucLabelHXJ3",
-     {nullptr, 1230, 855, 210, 105},
-     {nullptr, 1275, 825, 240, 135},
-     {1455, 780},
-     {1500, 780}},
-    {"ucLabelHXJ2",
-     {nullptr, 1215, 945, 210, 195},
-     {nullptr, 1275, 975, 225, 255},
-     {1455, 1050},
-     {1500, 1125}},
-    {"ucLabelHXJ2",
-     {nullptr, 1050, 1095, 210, 210},
-     {nullptr, 1125, 1170, 225, 255},
-     {1275, 1365},
-     {1275, 1440}},
-    {"ucLabelHXJ1",
-     {nullptr, 960, 1140, 120, 210},
-     {nullptr, 990, 1230, 105, 240},
-     {930, 1365},
-     {945, 1440}},
-    {"ucLabelHXJ1",
-     {nullptr, 765, 1140, 120, 210},
-     {nullptr, 750, 1230, 105, 240},
-     {585, 1365},
-     {615, 1440}},
-    {"ucLabelHXJ4",
-     {nullptr, 570, 1095, 210, 210},
-     {nullptr, 540, 1170, 225, 255},
-     {240, 1365},
-     {285, 1440}},
-    {"ucLabelHXJ4",
-     {nullptr, 390, 945, 210, 210},
-     {nullptr, 390, 960, 225, 255},
-     {60, 1050},
-     {45, 1125}},
-    {"ucLabelHXJ3",
-     {nullptr, 375, 840, 210, 105},
-     {nullptr, 360, 825, 240, 135},
-     {60, 780},
-     {45, 780}},
-    {"ucLabelHXJ2",
-     {nullptr, 375, 645, 210, 210},
-     {nullptr, 375, 570, 225, 255},
-     {60, 510},
-     {45, 435}},
+    {"ucLabelHXJ2", {585, 480, 210, 210}, {510, 360, 225, 255}, {240, 195}, {285, 135}},
+    {"ucLabelHXJ1", {750, 405, 120, 210}, {750, 360, 105, 240}, {585, 195}, {615, 135}},
+    {"ucLabelHXJ1", {945, 405, 120, 210}, {990, 360, 105, 240}, {930, 195}, {945, 135}},
+    {"ucLabelHXJ4", {1035, 480, 210, 210}, {1110, 375, 225, 255}, {1275, 195}, {1275, 135}},
+    {"ucLabelHXJ4", {1215, 675, 210, 210}, {1275, 570, 225, 255}, {1455, 510}, {1500, 435}},
+    {"ucLabelHXJ3", {1230, 855, 210, 105}, {1275, 825, 240, 135}, {1455, 780}, {1500, 780}},
+    {"ucLabelHXJ2", {1215, 945, 210, 195}, {1275, 975, 225, 255}, {1455, 1050}, {1500, 1125}},
+    {"ucLabelHXJ2", {1050, 1095, 210, 210}, {1125, 1170, 225, 255}, {1275, 1365}, {1275, 1440}},
+    {"ucLabelHXJ1", {960, 1140, 120, 210}, {990, 1230, 105, 240}, {930, 1365}, {945, 1440}},
+    {"ucLabelHXJ1", {765, 1140, 120, 210}, {750, 1230, 105, 240}, {585, 1365}, {615, 1440}},
+    {"ucLabelHXJ4", {570, 1095, 210, 210}, {540, 1170, 225, 255}, {240, 1365}, {285, 1440}},
+    {"ucLabelHXJ4", {390, 945, 210, 210}, {390, 960, 225, 255}, {60, 1050}, {45, 1125}},
+    {"ucLabelHXJ3", {375, 840, 210, 105}, {360, 825, 240, 135}, {60, 780}, {45, 780}},
+    {"ucLabelHXJ2", {375, 645, 210, 210}, {375, 570, 225, 255}, {60, 510}, {45, 435}},
 };
 
 // The order of ring bonds 1-8 in each common skeleton, and whether it has the circle.
@@ -131,10 +78,10 @@ void place(Widget& w, int left, int top, int width, int height) {
                 forms::twipsToPixelsX(width), forms::twipsToPixelsY(height));
 }
 
-controls::BondToggle* toggle(const char* variant, const Place& p, QWidget* parent) {
+controls::BondToggle* toggle(const char* variant, const Rect& r, QWidget* parent) {
   auto* t =
       new controls::BondToggle(*controls::findBondVariant(QString::fromLatin1(variant)), parent);
-  place(*t, p.left, p.top, p.width, p.height);
+  place(*t, r.left, r.top, r.width, r.height);
   return t;
 }
 
@@ -163,7 +110,7 @@ HorizontalRing::HorizontalRing(Layout layout, int engine::SharedState::*circleFl
   }
   for (int n = 1; n <= 8; ++n) {
     const Place& p = (carbon ? kCarbonSides : kHeteroSides)[n - 1];
-    controls::BondToggle* t = toggle(p.variant, p, &Frame1);
+    controls::BondToggle* t = toggle(p.variant, p.at, &Frame1);
     t->setObjectName(QStringLiteral("ucLH%1").arg(n));
     ucLH_[std::size_t(n - 1)] = t;
     // The bars change only themselves; a side press drops the circle.
