@@ -89,9 +89,10 @@ TEST_F(FrmYJjg1Test, LoadsOnTopWithItsDefaults) {
   EXPECT_FALSE(w.ucButtH2(10).Picture().isNone());
   EXPECT_FALSE(w.ucButtons_H5.Picture().isNone());
   EXPECT_FALSE(w.Image2.Picture().isNull());
-  // The horizontal editors are not built: "横放" cannot be chosen yet.
-  EXPECT_FALSE(w.UCtr(3));
-  EXPECT_FALSE(w.Check1.isEnabled());
+  // All four editors are there, so "横放" can be chosen.
+  EXPECT_TRUE(w.UCtr(3));
+  EXPECT_TRUE(w.UCtr(4));
+  EXPECT_TRUE(w.Check1.isEnabled());
 }
 
 TEST_F(FrmYJjg1Test, TheRingKindAndOrientationChooseTheEditor) {

@@ -2,6 +2,7 @@
 
 #include "rings/uc_hx1.h"
 #include "rings/uc_hx2.h"
+#include "rings/uc_hx34.h"
 
 namespace rings {
 namespace ring_editors {
@@ -32,6 +33,10 @@ RingEditorSlot makeRingEditor(int number, QWidget* parent) {
       return ring_editors::make<ucHx1>(parent);
     case 2:
       return ring_editors::make<ucHx2>(parent);
+    case 3:
+      return ring_editors::make<ucHx3>(parent);
+    case 4:
+      return ring_editors::make<ucHx4>(parent);
     default:
       return {};
   }

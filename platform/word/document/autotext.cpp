@@ -38,6 +38,11 @@ int copyText(const Document& fromDoc, const Story& from, int start, int end, Doc
 QString Template::name() const { return QFileInfo(fullName).fileName(); }
 
 AutoTextEntry* Template::find(const QString& entryName) {
+  // Names differing only in case may be two entries ("hyH006" beside "HyH006"); the exact one
+  // wins, and a name typed in another case still finds a lone entry.
+  for (AutoTextEntry& e : entries) {
+    if (e.name == entryName) return &e;
+  }
   for (AutoTextEntry& e : entries) {
     if (e.name.compare(entryName, Qt::CaseInsensitive) == 0) return &e;
   }

@@ -121,5 +121,34 @@ TEST(AutoTextTest, FloatingEntriesCannotGoIntoATextBox) {
   EXPECT_EQ(f.doc.shapes().item(3).name(), u"first"_s);
 }
 
+// Names that differ only in case are two entries: the exact name wins, and another case still
+// finds an entry when no name matches exactly.
+TEST(AutoTextTest, EntryNamesMatchExactCaseFirst) {
+  WordFixture f;
+  model::Template t{u"/t/tavo.dot"_s, {}};
+  for (const auto& [name, left] : {std::pair{u"HyH006"_s, 1.0}, std::pair{u"hyH006"_s, 2.0}}) {
+    auto entry = std::make_shared<model::Document>(QString());
+    auto shape = std::make_shared<model::Shape>();
+    shape->name = name;
+    shape->left = left;
+    entry->addShape(shape, model::TextAnchor(entry->mainStory(), 0, 0));
+    t.entries.push_back({name, entry});
+  }
+  f.model->addIns.push_back(std::make_shared<model::Template>(t));
+  const AutoTextEntries entries = f.app.templates().item(u"/t/tavo.dot"_s).autoTextEntries();
+  const struct {
+    QString asked, found;
+    double left;
+  } cases[] = {
+      {u"hyH006"_s, u"hyH006"_s, 2}, {u"HyH006"_s, u"HyH006"_s, 1}, {u"HYH006"_s, u"HyH006"_s, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.asked.toStdString());
+    const AutoTextEntry entry = entries.item(c.asked);
+    EXPECT_EQ(entry.name(), c.found);
+    entry.insert(f.sel.range());
+    EXPECT_EQ(f.doc.shapes().item(f.doc.shapes().count()).left(), c.left);
+  }
+}
+
 }  // namespace
 }  // namespace word

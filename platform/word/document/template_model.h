@@ -21,6 +21,7 @@ struct Template {
   std::vector<AutoTextEntry> entries;
 
   QString name() const;  // the file name
+  // The entry of that name: the one of exactly that name, else one differing only in case.
   AutoTextEntry* find(const QString& entryName);
 };
 
