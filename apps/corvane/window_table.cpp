@@ -14,13 +14,13 @@ namespace corvane {
 
 const QStringList& namesNotBuilt() {
   static const QStringList names = {
-      // rings and building blocks
-      QStringLiteral("frmYJjg1"), QStringLiteral("frmYJjg2"),
+      // rings
+      QStringLiteral("frmYJjg1"),
       // picture palettes
       QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"), QStringLiteral("C60"),
       // resource library, reference data
-      QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"),
-      QStringLiteral("Fho"), QStringLiteral("DTny"),
+      QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"), QStringLiteral("Fho"),
+      QStringLiteral("DTny"),
       // exam-paper tools
       QStringLiteral("bhForm")};
   return names;
