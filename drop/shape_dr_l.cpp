@@ -202,8 +202,10 @@ shapeDrL::shapeDrL()
 
 void shapeDrL::resetPreview() {
   using namespace group_drop;
+  // The prototypes are only patterns for the labels a take-out makes: they show nothing.
   for (forms::ControlArray<forms::Label>* labels : {&Label1, &Label2}) {
     for (int i = labels->UBound(); i > 0; --i) labels->Unload(i);
+    (*labels)(0).hide();
   }
   for (auto& image : Images) image->hide();
   for (const BondPicture& b : kBondPictures) Image(b.number).setLeft(b.place.left());

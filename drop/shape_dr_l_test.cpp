@@ -144,6 +144,8 @@ TEST_F(ShapeDrLTest, ResetLeavesOnlyThePrototypes) {
     EXPECT_EQ(w.Label2.Count(), 1);
     EXPECT_EQ(w.Label2(0).Caption(), u"3"_s);
     EXPECT_EQ(w.Label1(0).Left(), 75);
+    EXPECT_FALSE(w.Label1(0).isVisibleTo(&w));
+    EXPECT_FALSE(w.Label2(0).isVisibleTo(&w));
     EXPECT_FALSE(w.CZj_s.isVisibleTo(&w));
     EXPECT_NEAR(w.CZj_x.x() * 15, 210, 15);
     EXPECT_NEAR(w.Image(24).Left(), 705, 15);
