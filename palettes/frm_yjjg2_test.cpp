@@ -243,6 +243,21 @@ TEST_F(FrmYJjg2Test, TakeOutAndASecondTakeOut) {
   EXPECT_TRUE(shared().DropCallerName.isEmpty());
 }
 
+// The word processor fails during a take-out (no document open): the palette goes, screen
+// updating is back on, and the shared recovery handles the error.
+TEST_F(FrmYJjg2Test, AFailedTakeOutUnloadsThePalette) {
+  frmYJjg2& w = blocksPalette();
+  typeGroup(w, u"OH"_s, {});
+  shared().WordApp.activeDocument().close(0);
+  press(w.ucButtH6);
+  settle();
+  EXPECT_EQ(shell::find<frmYJjg2>(), nullptr);
+  EXPECT_TRUE(shared().WordApp.screenUpdating());
+  EXPECT_EQ(shared().DropCallerName, QString());
+  ASSERT_EQ(prompts().size(), 1);
+  EXPECT_TRUE(prompts().back().contains(u"还没建立文档"_s)) << prompts().back().toStdString();
+}
+
 // The program's group cell reads the palette's cell while the palette is loaded.
 TEST_F(FrmYJjg2Test, TheGroupCellHookReadsThePalette) {
   PaletteGroupCell cell;
