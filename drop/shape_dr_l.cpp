@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <cmath>
 
 #include "controls/bond_variants.h"
@@ -12,7 +13,6 @@
 #include "drop/shape_keys.h"
 #include "engine/autotext_insertion.h"
 #include "engine/drawing_helpers.h"
-#include "engine/entry_preview.h"
 #include "engine/label_box.h"
 #include "engine/shared_state.h"
 #include "engine/word_error.h"
@@ -104,55 +104,119 @@ std::vector<BondPlacement> bondPlacements(const std::array<int, 8>& bonds, bool 
   return out;
 }
 
+namespace group_drop {
+
+// The bond pictures: number, design place (twips) and how the lines run in it.
+enum class Run { Level, Falling, Rising };
+struct BondPicture {
+  int number;
+  QRect place;
+  Run run;
+  int lines;
+};
+const BondPicture kBondPictures[] = {
+    {1, {-30, 345, 240, 30}, Run::Level, 1},    {2, {-30, 330, 240, 75}, Run::Level, 2},
+    {3, {-30, 330, 240, 90}, Run::Level, 3},    {18, {45, 90, 195, 195}, Run::Falling, 1},
+    {17, {0, 30, 240, 255}, Run::Falling, 2},   {16, {0, -30, 285, 360}, Run::Falling, 3},
+    {15, {45, 435, 195, 195}, Run::Rising, 1},  {14, {0, 405, 270, 270}, Run::Rising, 2},
+    {13, {0, 390, 315, 360}, Run::Rising, 3},   {24, {705, 345, 240, 30}, Run::Level, 1},
+    {23, {705, 330, 240, 75}, Run::Level, 2},   {22, {705, 330, 240, 90}, Run::Level, 3},
+    {10, {570, 75, 195, 195}, Run::Rising, 1},  {11, {555, 15, 270, 270}, Run::Rising, 2},
+    {12, {525, -30, 315, 360}, Run::Rising, 3}, {7, {570, 450, 195, 195}, Run::Falling, 1},
+    {8, {555, 420, 240, 255}, Run::Falling, 2}, {9, {525, 390, 285, 360}, Run::Falling, 3},
+};
+constexpr int kVerticalLeft = 210;
+constexpr int kNorthTop = 75;
+constexpr int kSouthTop = 465;
+
+// One, two or three parallel black lines across the picture: level through its middle, or
+// along a diagonal, spaced three pixels apart.
+QImage bondPicture(QSize size, Run run, int lines) {
+  QImage image(size, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1));
+  const double w = size.width() - 1, h = size.height() - 1;
+  constexpr double kGap = 3;
+  for (int k = 0; k < lines; ++k) {
+    const double shift = (k - (lines - 1) / 2.0) * kGap;
+    if (run == Run::Level) {
+      p.drawLine(QPointF(0, h / 2 + shift), QPointF(w, h / 2 + shift));
+    } else {
+      // Shifted across the line, which runs at 45 degrees.
+      const double d = shift / std::sqrt(2.0);
+      const double m = (lines - 1) * kGap / 2;
+      if (run == Run::Falling)
+        p.drawLine(QPointF(m + d, m - d), QPointF(w - m + d, h - m - d));
+      else
+        p.drawLine(QPointF(m + d, h - m + d), QPointF(w - m + d, m + d));
+    }
+  }
+  return image;
+}
+
+}  // namespace group_drop
+
 shapeDrL::shapeDrL()
     : CZj_s(*controls::findBondVariant(QStringLiteral("UserControl1")), this),
       CZj_x(*controls::findBondVariant(QStringLiteral("UserControl1")), this),
       Timer1(desktop::timers().createTimer([this] { Timer1_Timer(); })) {
+  using namespace group_drop;
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   setAttribute(Qt::WA_InputMethodEnabled, false);
   setFocusPolicy(Qt::StrongFocus);
   setCaption(QString::fromLatin1(kFormName));
   setBackColor(0xFFFFFF);
   Move(0, 0, 1095, 795);
-  for (auto& image : Images) image = std::make_unique<forms::Image>(this);
-  CZj_s.setGeometry(forms::twipsToPixelsX(210), forms::twipsToPixelsY(75),
-                    forms::twipsToPixelsX(120), forms::twipsToPixelsY(180));
-  CZj_x.setGeometry(forms::twipsToPixelsX(210), forms::twipsToPixelsY(465),
-                    forms::twipsToPixelsX(120), forms::twipsToPixelsY(180));
+  forms::Label& run = Label1.Load(0);
+  run.setBackStyle(forms::Label::kTransparent);
+  run.setFontName(QStringLiteral("Times New Roman"));
+  run.setFontSize(10.5);
+  run.Move(75, 240, 60, run.Height());
+  run.setAutoSize(true);
+  run.setCaption(QString());
+  run.setWidth(60);
+  forms::Label& digit = Label2.Load(0);
+  digit.setBackStyle(forms::Label::kTransparent);
+  digit.setFontName(QStringLiteral("Times New Roman"));
+  digit.setFontSize(6.75);
+  digit.Move(345, 310, 75, digit.Height());
+  digit.setAutoSize(true);
+  digit.setCaption(QStringLiteral("3"));
+  for (auto& image : Images) {
+    image = std::make_unique<forms::Image>(this);
+    image->hide();
+  }
+  for (const BondPicture& b : kBondPictures) {
+    forms::Image& image = Image(b.number);
+    image.setStretch(true);
+    image.Move(b.place.left(), b.place.top(), b.place.width(), b.place.height());
+    image.setPicture(bondPicture(image.size(), b.run, b.lines));
+  }
+  resetPreview();
   // The preview takes no presses: every click anywhere on the window places the group.
   for (QWidget* part : findChildren<QWidget*>())
     part->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void shapeDrL::layPreview(const QString& text, const std::array<int, 8>& bonds) {
+void shapeDrL::resetPreview() {
   using namespace group_drop;
-  constexpr int kTwipsPerPoint = 20;
-  const auto twips = [](double points) { return int(std::lround(points * kTwipsPerPoint)); };
-  forms::Label& label = Label1.Load(0);
-  label.setAttribute(Qt::WA_TransparentForMouseEvents);
-  label.setFontName(QStringLiteral("Times New Roman"));
-  label.setFontSize(10.5);
-  label.setAutoSize(true);
-  label.setCaption(text);
-  label.Move(twips(kLabelLeft), twips(kLabelTop));
-  label.show();
-  const double labelWidth = label.Width() / double(kTwipsPerPoint);
-  int right = label.Left() + label.Width();
-  size_t used = 0;
-  for (const BondPlacement& bond : bondPlacements(bonds, text.startsWith(u'H'))) {
-    forms::Image& image = *Images[used++];
-    image.setStretch(false);
-    image.setPicture(engine::EntryPreview(engine::shared().TemplatePath, bond.entry));
-    image.Move(twips(bond.left + (bond.afterLabel ? labelWidth : 0)), twips(bond.top));
-    image.show();
-    right = std::max(right, image.Left() + image.Width());
+  // The prototypes are only patterns for the labels a take-out makes: they show nothing.
+  for (forms::ControlArray<forms::Label>* labels : {&Label1, &Label2}) {
+    for (int i = labels->UBound(); i > 0; --i) labels->Unload(i);
+    (*labels)(0).hide();
   }
-  for (size_t i = used; i < Images.size(); ++i) Images[i]->hide();
-  CZj_s.JianVisible(bonds[0]);
-  CZj_x.JianVisible(bonds[4]);
-  CZj_s.hide();  // the bond pictures above show the vertical bonds
+  for (auto& image : Images) image->hide();
+  for (const BondPicture& b : kBondPictures) Image(b.number).setLeft(b.place.left());
+  CZj_s.setGeometry(forms::twipsToPixelsX(kVerticalLeft), forms::twipsToPixelsY(kNorthTop),
+                    forms::twipsToPixelsX(120), forms::twipsToPixelsY(180));
+  CZj_x.setGeometry(forms::twipsToPixelsX(kVerticalLeft), forms::twipsToPixelsY(kSouthTop),
+                    forms::twipsToPixelsX(120), forms::twipsToPixelsY(180));
+  CZj_s.JianVisible(0);
+  CZj_x.JianVisible(0);
+  CZj_s.hide();
   CZj_x.hide();
-  setWidth(right + twips(kLabelLeft));
 }
 
 void shapeDrL::Form_Load() {

@@ -43,10 +43,13 @@ class shapeDrL : public forms::Form {
 
   shapeDrL();
 
-  // The preview, laid out by the palette.
+  // The preview the palette lays out: run labels and digit labels (element 0 of each the
+  // prototype the others copy), three bond pictures a side direction (single, double, triple)
+  // at their design places, and the north and south bonds.
   forms::ControlArray<forms::Label> Label1{this};
-  forms::Label Label2{this};
+  forms::ControlArray<forms::Label> Label2{this};
   std::array<std::unique_ptr<forms::Image>, 24> Images;  // Image1 to Image24
+  forms::Image& Image(int number) const { return *Images.at(size_t(number - 1)); }
   controls::BondToggle CZj_s;
   controls::BondToggle CZj_x;
   std::unique_ptr<desktop::Timer> Timer1;
@@ -55,10 +58,9 @@ class shapeDrL : public forms::Form {
   // The drawing the keys act on: the last click's group, or its label alone.
   inline static QString GroupShapeName;
 
-  // Lays out the preview of a group as a click will draw it: the text in `Label1`(0) where the
-  // label box goes, each bond line's picture (drawn from its template entry) where it goes, and
-  // the window as wide as the drawing. For the palette that starts the drop.
-  void layPreview(const QString& text, const std::array<int, 8>& bonds);
+  // Back to the preview of a fresh load: only the prototype labels, every bond picture and the
+  // north and south bonds hidden and at their design places.
+  void resetPreview();
 
   void Timer1_Timer();
   void Form_MouseDown(int button);

@@ -134,23 +134,34 @@ TEST_F(ShapeDrLTest, CountsAreLoweredAndChargesRaised) {
   }
 }
 
-// The preview shows the bond lines drawn from their entries where a click puts them.
-TEST_F(ShapeDrLTest, PreviewShowsTheBondLinesWhereTheyGo) {
+// A fresh window and a reset one show only the prototype labels; each bond picture waits hidden
+// at its design place with its lines drawn.
+TEST_F(ShapeDrLTest, ResetLeavesOnlyThePrototypes) {
   shapeDrL& w = groupWindow();
-  w.layPreview(u"CH3"_s, {1, 0, 0, 0, 0, 0, 2, 0});
-  EXPECT_EQ(w.Label1(0).Caption(), u"CH3"_s);
-  const forms::Image& west = *w.Images[0];
-  const forms::Image& north = *w.Images[1];
-  EXPECT_FALSE(west.Picture().isNull());
-  EXPECT_FALSE(north.Picture().isNull());
-  EXPECT_FALSE(w.Images[2]->isVisibleTo(&w));
-  EXPECT_NEAR(west.Left(), -1.5 * 20, 15);
-  EXPECT_NEAR(west.Top(), 16.75 * 20, 15);
-  EXPECT_NEAR(north.Left(), 13 * 20, 15);
-  EXPECT_NEAR(north.Top(), 3 * 20, 15);
-  // A vertical line of the template is taller than it is wide.
-  EXPECT_GT(north.Picture().height(), north.Picture().width());
-  EXPECT_GT(w.Width(), w.Label1(0).Left() + w.Label1(0).Width());
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    EXPECT_EQ(w.Label1.Count(), 1);
+    EXPECT_EQ(w.Label2.Count(), 1);
+    EXPECT_EQ(w.Label2(0).Caption(), u"3"_s);
+    EXPECT_EQ(w.Label1(0).Left(), 75);
+    EXPECT_FALSE(w.Label1(0).isVisibleTo(&w));
+    EXPECT_FALSE(w.Label2(0).isVisibleTo(&w));
+    EXPECT_FALSE(w.CZj_s.isVisibleTo(&w));
+    EXPECT_NEAR(w.CZj_x.x() * 15, 210, 15);
+    EXPECT_NEAR(w.Image(24).Left(), 705, 15);
+    for (int number : {1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 22, 23, 24}) {
+      EXPECT_FALSE(w.Image(number).isVisibleTo(&w)) << number;
+      EXPECT_FALSE(w.Image(number).Picture().isNull()) << number;
+    }
+    // What a take-out leaves behind.
+    w.Label1.Load(1).setCaption(u"CH"_s);
+    w.Label2.Load(1).setCaption(u"3"_s);
+    w.Image(24).setLeft(900);
+    w.Image(24).show();
+    w.CZj_x.setGeometry(40, 31, 8, 12);
+    w.CZj_x.show();
+    w.resetPreview();
+  }
 }
 
 TEST_F(ShapeDrLTest, FailingClickRemovesTheAnchorAndEndsTheDrop) {

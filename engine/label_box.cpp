@@ -19,6 +19,10 @@ std::optional<double> ChainLabelHeight(float fontSize) {
 
 std::optional<double> RingLabelHeight(float) { return 12.8; }
 
+bool LowersInLabel(QChar c, bool afterCount) {
+  return (c > u'0' && c <= u'9') || (c == u'0' && afterCount);
+}
+
 void TypeLabelText(const word::Selection& sel, const QString& text) {
   bool afterCount = false;
   for (qsizetype i = 0; i < text.size();) {
@@ -26,7 +30,7 @@ void TypeLabelText(const word::Selection& sel, const QString& text) {
     const QString c = text.mid(i, length);
     i += length;
     const QChar first = c[0];
-    const bool count = (first > u'0' && first <= u'9') || (first == u'0' && afterCount);
+    const bool count = LowersInLabel(first, afterCount);
     if (count) {
       sel.font().setSubscript(true);
       sel.typeText(c);

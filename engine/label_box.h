@@ -24,6 +24,10 @@ std::optional<double> ChainLabelHeight(float fontSize);
 // Ring labels are 12.8 high at every size.
 std::optional<double> RingLabelHeight(float fontSize);
 
+// Whether a label lowers the character `c` as a count: the digits 1 to 9, and a 0 right after a
+// lowered digit.
+bool LowersInLabel(QChar c, bool afterCount);
+
 // Types a label at `sel`, one character (code point) per call: the digits 1 to 9 lowered, and a
 // 0 that follows a lowered digit lowered too, so that C10H22 reads C₁₀H₂₂; "+" and "-" raised as
 // the full-width signs; everything else, full-width digits and signs among it, on the line.

@@ -72,6 +72,9 @@ class PaletteWindow : public forms::Form {
   static void clearHover(const std::vector<forms::Image*>& pictures);
   // A move over a drag frame with the left button held moves the window.
   void dragByFrame(int button);
+  // In the two edge modes, parks the palette beyond its screen edge, centred along it; the
+  // other modes leave it where it is.
+  void parkFor(int mode);
 
  private:
   void moveTo(const WindowTwips& to);

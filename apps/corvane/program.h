@@ -2,9 +2,11 @@
 
 #include <QString>
 
+#include "drop/drop_hooks.h"
 #include "engine/wiring.h"
 #include "examtools/exam_commands.h"
 #include "input/tavo_hooks.h"
+#include "palettes/palette_group_cell.h"
 #include "shell/engine_hooks.h"
 
 namespace forms {
@@ -31,6 +33,8 @@ class Program {
   input::TavoHooks tavo_;
   examtools::ExamCommands examCommands_;
   engine::ScopedWiring wiring_;
+  palettes::PaletteGroupCell groupCell_;
+  drop::ScopedDropHooks dropHooks_{{.curves = nullptr, .atomCell = &groupCell_}};
 };
 
 }  // namespace corvane

@@ -27,9 +27,10 @@ TEST(WindowTableTest, BuiltWindowsComeUpAndTheOthersAreNamesOnly) {
     EXPECT_EQ(windows.touch(name), nullptr);
   }
   EXPECT_TRUE(windows.loadedNames().isEmpty());
-  // The ring window is built: the bar's hover panel, the menu and the chain window reach it.
+  // The ring and building-block windows are built: the bar's hover panel, the menu and the
+  // chain window reach them.
   EXPECT_TRUE(windows.isBuilt(u"frmYJjg1"_s));
-  EXPECT_FALSE(windows.isBuilt(u"frmYJjg2"_s));
+  EXPECT_TRUE(windows.isBuilt(u"frmYJjg2"_s));
   EXPECT_NE(windows.touch<shell::MsgB>(u"MsgB"_s), nullptr);
   EXPECT_NE(windows.touch<shell::Tools>(u"Tools"_s), nullptr);
   EXPECT_NE(windows.touch<shell::startD>(u"startD"_s), nullptr);

@@ -92,7 +92,7 @@ const QStringList& knownKeys() {
   return kKeys;
 }
 
-Options options(const QStringList& t, qsizetype from) {
+Options options(const QStringList& t, qsizetype from, bool endsQuoted = false) {
   Options o;
   for (qsizetype i = from; i < t.size(); ++i) {
     const qsizetype eq = t[i].indexOf(u'=');
@@ -100,7 +100,7 @@ Options options(const QStringList& t, qsizetype from) {
       throw SourceError(("unknown option " + t[i]).toStdString());
     } else if (eq > 0) {
       o.values[t[i].left(eq)] = t[i].mid(eq + 1);
-    } else if (i == t.size() - 1 && !knownFlags().contains(t[i])) {
+    } else if (i == t.size() - 1 && (endsQuoted || !knownFlags().contains(t[i]))) {
       o.text = t[i];
       o.hasText = true;
     } else if (knownFlags().contains(t[i])) {
@@ -223,6 +223,8 @@ void arcVertices(Shape& s, double cx, double cy, double rx, double ry, double fr
 struct Source {
   Document& doc;
   QDir folder;
+  // The line ends in a quoted word, which is then a text even when it reads like a flag ("b").
+  bool endsQuoted = false;
 };
 
 word::model::Picture pictureFile(const Source& src, const QString& file) {
@@ -262,10 +264,10 @@ std::shared_ptr<Shape> parseShape(const QStringList& t, const Source& src) {
     s->type = word::model::kLine;
     s->nodes = {{v[0], v[1]}, {v[2], v[3]}};
     s->fill.visible = false;
-    o = options(t, 6);
+    o = options(t, 6, src.endsQuoted);
   } else if (kind == u"freeform" || kind == u"curve") {
     s->type = word::model::kFreeform;
-    o = options(t, vertices(t, 2, kind == u"curve", *s));
+    o = options(t, vertices(t, 2, kind == u"curve", *s), src.endsQuoted);
   } else if (kind == u"arc") {
     // The angles may turn any number of times.
     constexpr ValueRange kAngle{-1e9, 1e9};
@@ -273,10 +275,10 @@ std::shared_ptr<Shape> parseShape(const QStringList& t, const Source& src) {
     s->type = word::model::kFreeform;
     s->fill.visible = false;
     arcVertices(*s, v[0], v[1], v[2], v[3], v[4], v[5]);
-    o = options(t, 8);
+    o = options(t, 8, src.endsQuoted);
   } else if (kind == u"textbox") {
     box(fixed(kBox));
-    o = options(t, 6);
+    o = options(t, 6, src.endsQuoted);
     s->type = word::model::kTextBox;
     s->text = src.doc.newStory();
     textFrame(*s, o);
@@ -296,7 +298,7 @@ std::shared_ptr<Shape> parseShape(const QStringList& t, const Source& src) {
     }
   } else if (kind == u"shape") {
     box(fixed(kBox));
-    o = options(t, 6);
+    o = options(t, 6, src.endsQuoted);
     static const QHash<QString, int> kKinds = {
         {QStringLiteral("rect"), word::model::kRectangleShape},
         {QStringLiteral("oval"), word::model::kOvalShape},
@@ -307,7 +309,7 @@ std::shared_ptr<Shape> parseShape(const QStringList& t, const Source& src) {
     s->autoShapeType = kKinds[k];
   } else if (kind == u"texteffect") {
     const auto v = fixed({kLength, kLength});
-    o = options(t, 4);
+    o = options(t, 4, src.endsQuoted);
     if (!o.hasText) throw SourceError("a text effect without its text");
     s->type = word::model::kTextEffect;
     s->left = v[0];
@@ -331,7 +333,7 @@ std::shared_ptr<Shape> parseShape(const QStringList& t, const Source& src) {
     while (n < t.size() - 1 && isNumber(t[n])) ++n;
     if (n != 4 && n != 6) throw SourceError("a picture takes its left, top and maybe its size");
     const auto v = n == 6 ? fixed(kBox) : fixed({kLength, kLength});
-    o = options(t, n);
+    o = options(t, n, src.endsQuoted);
     if (!o.hasText) throw SourceError("a picture without its file");
     s->type = word::model::kPicture;
     s->picture = pictureFile(src, o.text);
@@ -623,7 +625,8 @@ word::model::Template parseSource(const QString& source, const QString& folder,
         continue;
       }
       if (!doc) throw SourceError("content before the first entry");
-      const Source src{*doc, QDir(folder.isEmpty() ? QStringLiteral(".") : folder)};
+      const Source src{*doc, QDir(folder.isEmpty() ? QStringLiteral(".") : folder),
+                       line.endsWith(u'"')};
       if (kind == QStringLiteral("text")) {
         if (!open.empty()) throw SourceError("text inside a drawing or group");
         addText(*doc, t);

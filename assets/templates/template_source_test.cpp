@@ -49,7 +49,10 @@ TEST(TemplateSourceTest, ShippedTemplatesHoldTheEntriesAskedFor) {
       u"Ktt_0"_s,
       // chain bonds
       u"dxh1"_s, u"dxh2"_s, u"dxh3"_s, u"dxh4"_s, u"lxh1"_s, u"lxh2"_s, u"lxh3"_s, u"lxh4"_s,
-      u"sxh1"_s, u"sxh2"_s, u"sxh3"_s, u"sxh4"_s};
+      u"sxh1"_s, u"sxh2"_s, u"sxh3"_s, u"sxh4"_s,
+      // a few of the building blocks, spelled as the palette asks for them
+      u"Y_H801"_s, u"Y_Hk08"_s, u"Y_Jx09"_s, u"Y_samll_b"_s, u"Y_numq_10"_s, u"Y_tsfh_22"_s,
+      u"Y-["_s, u"Y┆"_s, u"Y_X2n-2"_s, u"++"_s};
   for (const QString& name : asked)
     EXPECT_TRUE(const_cast<word::model::Template&>(tavo).find(name)) << name.toStdString();
   // A shell diagram: the nucleus and its charge, then per shell its arc and its count.
@@ -349,6 +352,27 @@ image 16 12 "dot.png"
 
 // A template's folder reads its files in name order; an entry name is used once
 // in the whole template, and an error names the file it is in.
+// A quoted last word is a text box's text even when it reads like a flag: the letters "b" and
+// "i" are glyphs of their own; unquoted, the same word is the flag.
+TEST(TemplateSourceTest, AQuotedTextIsNeverAFlag) {
+  const auto t = templates::parseTemplateSource(
+      uR"(entry e
+textbox b 0 0 9 14 noline nofill "b"
+textbox i 0 0 9 14 noline nofill i "i"
+textbox flag 0 0 9 14 noline b
+)"_s);
+  const word::model::Document& doc = *t.entries[0].content;
+  const auto text = [&](const QString& name) {
+    const auto& box = *doc.shapes.find(name);
+    return box.text->text(0, box.text->length() - 1);
+  };
+  EXPECT_EQ(text(u"b"_s), u"b"_s);
+  EXPECT_FALSE(doc.shapes.find(u"b"_s)->text->formatAt(0).bold);
+  EXPECT_EQ(text(u"i"_s), u"i"_s);
+  EXPECT_TRUE(doc.shapes.find(u"i"_s)->text->formatAt(0).italic);
+  EXPECT_EQ(text(u"flag"_s), QString());
+}
+
 TEST(TemplateSourceTest, FolderJoinsItsFilesInNameOrder) {
   QTemporaryDir dir;
   auto write = [&](const char* name, const char* text) {
