@@ -126,7 +126,7 @@ TEST_F(ShapeDrLLLTest, TypeButtonsSetTheRowsAndTheArrowheads) {
   EXPECT_TRUE(w.Cyongx.Visible());
   press(w.ucButtH4);
   EXPECT_FALSE(w.Cyongx.Visible());
-  EXPECT_EQ(w.Picture1.Picture(), w.Image6.Picture());
+  EXPECT_EQ(w.linePage().Picture1.Picture(), w.linePage().Image6.Picture());
 }
 
 TEST_F(ShapeDrLLLTest, OnlyALeftDragOverAFrameMovesTheWindow) {

@@ -108,8 +108,8 @@ void shapeDrLLL::wireHandlers() {
   });
   connect(&ucButtH4, &controls::ucButtH::MouseDown, this, [this](int, int, float, float) {
     Cyongx.hide();
-    Picture1.setBorderStyle(0);
-    Picture1.setPicture(Image6.Picture());
+    linePage().Picture1.setBorderStyle(0);
+    linePage().Picture1.setPicture(linePage().Image6.Picture());
   });
   connect(&ucButtH3, &controls::ucButtH::MouseDown, this, [this](int, int, float, float) {
     ZBname.setText(QString());

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "coords/line_page.h"
+#include "drop/drop_hooks.h"
 #include "engine/wiring.h"
 #include "examtools/exam_commands.h"
 #include "input/tavo_hooks.h"
@@ -31,6 +33,8 @@ class Program {
   input::TavoHooks tavo_;
   examtools::ExamCommands examCommands_;
   engine::ScopedWiring wiring_;
+  // Curves dropped from the coordinate window become its current curve.
+  drop::ScopedDropHooks dropHooks_{{.curves = &coords::CoordinateWindowCurves()}};
 };
 
 }  // namespace corvane
