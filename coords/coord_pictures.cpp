@@ -283,14 +283,16 @@ QImage BaseLineButtonPicture() {
   return image;
 }
 
-QImage BaseLinePreviewPicture() {
-  QImage image = blank(70, 12, Qt::transparent);
+QImage BaseLinePicture(int vertices) {
+  const int step = vertices > 3 ? 13 : 20;
+  const int width = 4 + step * (vertices - 1);
+  QImage image = blank(width + 1, 12, Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(Qt::black, 1));
-  p.drawLine(QPointF(2, 6), QPointF(67, 6));
+  p.drawLine(QPointF(2, 6), QPointF(width - 2, 6));
   p.setBrush(Qt::black);
-  for (int i = 0; i < 6; ++i) p.drawEllipse(QPointF(2 + 13 * i, 6), 1.5, 1.5);
+  for (int i = 0; i < vertices; ++i) p.drawEllipse(QPointF(2 + step * i, 6), 1.5, 1.5);
   return image;
 }
 

@@ -29,9 +29,10 @@ QImage LockedPicture();
 QImage PickCurvePicture();
 QImage DeleteCurvePicture();
 // The base-line element: an orange round button with a line across; and what hangs at the
-// pointer while base lines are dropped, a line through six vertices.
+// pointer while base lines are dropped, and the tiles of the fixed base lines: a line through
+// that many vertices.
 QImage BaseLineButtonPicture();
-QImage BaseLinePreviewPicture();
+QImage BaseLinePicture(int vertices);
 // Key legend `index` (0 to 19): the key caps E, R, C, P, V; the arrows up, down, left, right;
 // the digits 1 to 8; "9 -", "0 +" and Backspace.
 QImage KeyLegendPicture(int index);

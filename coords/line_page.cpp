@@ -102,12 +102,17 @@ void LinePage::placePalette() {
       markRow2Left += e.widthTwips + 30;
     }
     const QImage entry = i == kBaseLineElement
-                             ? BaseLineButtonPicture()
+                             ? BaseLinePicture(6)
                              : engine::EntryPreview(templatePath, graphEntryName(i));
+    // The fixed base lines show their vertices; the free one is a round button.
+    const int fixedVertices = i == 31 ? 2 : i == 32 ? 3 : i == 38 ? 4 : i == 39 ? 5 : 0;
+    const QImage face = i == kBaseLineElement ? BaseLineButtonPicture()
+                        : fixedVertices       ? BaseLinePicture(fixedVertices)
+                                              : entry;
     picture.Move(left, top, e.widthTwips, e.heightTwips);
-    picture.setPicture(i == kBaseLineElement ? entry : tile(entry, e.widthTwips, e.heightTwips));
+    picture.setPicture(i == kBaseLineElement ? face : tile(face, e.widthTwips, e.heightTwips));
     picture.setToolTipText(QString::fromUtf8(e.tip));
-    picSource(i).setPicture(i == kBaseLineElement ? BaseLinePreviewPicture() : entry);
+    picSource(i).setPicture(entry);
     picSource(i).hide();
   }
   caption(Label23, 660, 660, 780, "顶点总数");

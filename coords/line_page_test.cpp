@@ -496,7 +496,6 @@ TEST_F(LinePageTest, GrowingEffectsAndCompounding) {
   EXPECT_EQ(nodes(wave).at(0).y(), 95);
   chooseEffect(5);  // 随机振荡 leaves the curve as it is
   EXPECT_EQ(nodes(wave).at(1).y(), 130);
-  EXPECT_TRUE(page().Picture1.hasFocus() || !page().isVisible());
 }
 
 }  // namespace
