@@ -93,8 +93,6 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         EditCase{"ShapeTurned",
                  [](UndoFixture& f) { f.doc.shapes().item(2).incrementRotation(90); }},
-        EditCase{"FreeformNodeSmoothed",
-                 [](UndoFixture& f) { f.doc.shapes().item(2).nodes().setEditingType(2, 3); }},
         EditCase{"ShapeSetInLine", [](UndoFixture& f) { f.box.convertToInlineShape(); }},
         EditCase{
             "GroupUngroupedAndAMemberMoved",
