@@ -21,7 +21,6 @@ constexpr int kAutomaticEditing = 0;
 constexpr int kStraight = 0;
 constexpr int kCurved = 1;
 constexpr int kFreeformType = 5;
-constexpr int kRelativeToPage = 1;
 
 // An error of the panel's own handlers: its description followed by its number.
 void report(const QString& description, int number) {
@@ -277,7 +276,7 @@ void LinePage::runAction(CurveAction action, int keyCode, const word::Shape& sha
       return;
     }
     case A::MarkVertex:
-      return markVertex();
+      return markVertex(shape);
     case A::CopyCurve:
       return copyCurve(shape);
   }
@@ -317,17 +316,19 @@ void LinePage::listRefresh(const word::ShapeNodes& nodes) {
 }
 
 // The mark comes from the shared template the program loaded, whatever template the word
-// processor lists first.
-void LinePage::markVertex() {
+// processor lists first. It is placed in the frame the curve's own position is measured from, in
+// which the node positions are given, so that it lands on the vertex wherever the curve hangs.
+void LinePage::markVertex(const word::Shape& curve) {
   engine::SharedState& s = engine::shared();
   const word::Shape inserted =
       engine::InsertAutoTextShape(s.TemplatePath, QStringLiteral("zuobiao20"));
   const QString name = markName(engine::NextShapeNumber());
   inserted.setName(name);
   const word::Shape mark = s.WordApp.activeDocument().shapes().item(name);
-  mark.put(QStringLiteral("RelativeHorizontalPosition"), kRelativeToPage);
+  for (const QString& frame :
+       {QStringLiteral("RelativeHorizontalPosition"), QStringLiteral("RelativeVerticalPosition")})
+    mark.put(frame, curve.get(frame));
   mark.setLeft(float(VertexX - 1));
-  mark.put(QStringLiteral("RelativeVerticalPosition"), kRelativeToPage);
   mark.setTop(float(VertexY - 1));
   mark.setVisible(true);
 }

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 
 #include "coords/coord_pictures.h"
@@ -249,6 +250,8 @@ void LinePage::wire() {
   for (QWidget* control : std::initializer_list<QWidget*>{&Check2, &Combo8, &Combo9, &Combo11,
                                                           &Combo12, &Option1, &Option2, &Combo10})
     control->installEventFilter(this);
+  // The editable list's keys reach its edit field, not the list.
+  if (QLineEdit* edit = Combo12.lineEdit()) edit->installEventFilter(this);
 }
 
 // Keys in the panel's lists, its check box and its options go on to the curve keys; the control

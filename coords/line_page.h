@@ -132,7 +132,7 @@ class LinePage : public forms::Frame, public drop::CurveList {
   void flipOrTurn(const word::Shape& shape, int digit);
   void applyVertexMove(const word::ShapeNodes& nodes, double dx, double dy);
   void listRefresh(const word::ShapeNodes& nodes);
-  void markVertex();
+  void markVertex(const word::Shape& curve);
   void copyCurve(const word::Shape& shape);
   void finalDisplay();
   QList<int> chosenVertices() const;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "coords/coords_windows.h"
 #include "coords/graph_elements.h"
 #include "coords/shape_dr_lll.h"
@@ -177,6 +179,26 @@ TEST_F(LinePageTest, ElementTenAfterARejectedCountOrAnEndedBaseLineInsertsItsEnt
   }
 }
 
+TEST_F(LinePageTest, BaseLineBoxesTakeOnlyTheirCharacters) {
+  window().Show();
+  page().Text1.setText(QString());
+  QTest::keyClicks(&page().Text1, u"-2.5a"_s);
+  EXPECT_EQ(page().Text1.Text(), u"25"_s);
+  page().Text2.setText(QString());
+  QTest::keyClicks(&page().Text2, u"-0.5a"_s);
+  EXPECT_EQ(page().Text2.Text(), u"0.5"_s);
+}
+
+// A failure of the word processor during the hand-off unloads the coordinate window; the key
+// tips stay as they were.
+TEST_F(LinePageTest, HandOffWithoutADocumentUnloadsTheWindow) {
+  window().Show();
+  document().close(0);
+  page().Phl_MouseDown(10);
+  EXPECT_EQ(forms.registry().find(u"shapeDrLLL"_s), nullptr);
+  EXPECT_FALSE(dropShown());
+}
+
 TEST_F(LinePageTest, HandOffWritesTheElementsDropParameters) {
   window().Show();
   struct Case {
@@ -329,6 +351,21 @@ TEST_F(LinePageTest, DigitsPlusAndMinusChooseVertices) {
   EXPECT_EQ(nodes(name).size(), 10u);
 }
 
+// A key in the panel's lists, check box or options reaches the curve keys; one in the list of
+// chosen vertices only gives the lock the focus.
+TEST_F(LinePageTest, KeysInThePanelsControlsGoToTheCurveKeys) {
+  const QString name = addBaseLine(3, 100);
+  lock();
+  window().Show();
+  Q_EMIT window().ucButtH2.MouseDown(1, 0, 1, 1);
+  QTest::keyClick(&page().Check2, Qt::Key_W);
+  EXPECT_EQ(nodes(name).at(1), QPointF(110, 95));
+  QTest::keyClick(&page().Option2, Qt::Key_S);
+  EXPECT_EQ(nodes(name).at(1), QPointF(110, 100));
+  QTest::keyClick(&page().Combo10, Qt::Key_W);
+  EXPECT_EQ(nodes(name).at(1), QPointF(110, 100));
+}
+
 TEST_F(LinePageTest, CapsLockTurnsFlipsAndScalesTheShape) {
   const QString name = addCurve({{100, 100}, {140, 100}, {140, 120}});
   lock();
@@ -408,12 +445,18 @@ TEST_F(LinePageTest, InsertDeleteSmoothAndSegmentKeys) {
 
 TEST_F(LinePageTest, MarkCopyAndEscape) {
   const QString name = addBaseLine(3, 100);
+  shape(name).put(u"RelativeHorizontalPosition"_s, 1);  // the page
+  shape(name).put(u"RelativeVerticalPosition"_s, 2);    // the paragraph
   lock();
   press('P');
+  // The mark is centred on vertex 2 in the frame the curve is placed in.
   const word::Shape mark = document().shapes().item(document().shapes().count());
   EXPECT_TRUE(mark.name().contains(u"Zb_D"_s));
-  EXPECT_DOUBLE_EQ(mark.left(), 109);
-  EXPECT_DOUBLE_EQ(mark.top(), 99);
+  EXPECT_EQ(mark.get(u"RelativeHorizontalPosition"_s).toInt(), 1);
+  EXPECT_EQ(mark.get(u"RelativeVerticalPosition"_s).toInt(), 2);
+  EXPECT_DOUBLE_EQ(mark.left() + mark.width() / 2, 110);
+  EXPECT_DOUBLE_EQ(mark.top() + mark.height() / 2, 100);
+  EXPECT_TRUE(mark.visible());
 
   setCapsLock(true);
   press('F');
