@@ -95,7 +95,11 @@ TEST_F(LinePageOnScreenTest, BaseLineDroppedMadeAWaveThenEditedByKeysAndTurnedWi
   ASSERT_EQ(nodes.count(), 6);
   const double y0 = nodes.point(1).y();
 
-  page.Combo11.setListIndex(1);  // 正弦振荡
+  // The effect list opened with a click; its second entry, 正弦振荡, chosen by the keys.
+  clickOn(page.Combo11);
+  pumpEvents(300);
+  typeKeys({u"Down"_s, u"Return"_s});
+  ASSERT_TRUE(pumpUntil([&] { return page.Combo11.ListIndex() == 1; }, 3000));
   EXPECT_EQ(nodes.point(2).y(), std::nearbyint(y0) + 10);
   EXPECT_EQ(nodes.segmentType(1), 1);
 
