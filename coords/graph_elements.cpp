@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "coords/tick_values.h"
+#include "platform/word/base/value_limits.h"
 
 namespace coords {
 namespace {
@@ -80,6 +81,12 @@ BaseLineInputs CheckBaseLineInputs(const QString& countText, const QString& spac
   const double spacing = NumericValue(spacingText);
   if (!(spacing >= 0.5)) {
     in.warning = QString::fromUtf8(kVerticesTooClose);
+    return in;
+  }
+  // From one edge of the word processor's positions to the other.
+  constexpr double kLongest = word::kLengthRange.max - word::kLengthRange.min;
+  if ((count - 1) * spacing > kLongest) {
+    in.warning = QString::fromUtf8(kBaseLineTooLong);
     return in;
   }
   in.count = qint32(count);

@@ -29,7 +29,9 @@ const GraphElement& graphElement(int index);
 QString graphEntryName(int index);
 
 // The base-line inputs, checked before anything is stored: a count below 2 or beyond a 32-bit
-// integer and a spacing below 0.5 pt give their warning, and then nothing is written.
+// integer and a spacing below 0.5 pt give their warning, and so does a line longer than the
+// word processor can hold (which would otherwise fail at the drop, after building every vertex);
+// then nothing is written.
 struct BaseLineInputs {
   QString warning;  // empty when both are valid
   qint32 count = 0;
@@ -39,5 +41,6 @@ BaseLineInputs CheckBaseLineInputs(const QString& countText, const QString& spac
 
 inline const char* const kTooFewVertices = "顶点总数不能少于2个!";
 inline const char* const kVerticesTooClose = "顶点间距离不能少于0.5个单位!";
+inline const char* const kBaseLineTooLong = "基线总长(顶点距离×(顶点总数-1))不能超过3168磅!";
 
 }  // namespace coords

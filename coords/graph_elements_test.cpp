@@ -51,7 +51,9 @@ TEST(GraphElementsTest, BaseLineInputsAreCheckedBeforeAnythingIsKept) {
       {u"2.5"_s, u"1"_s, nullptr, 2, 1},  // halves to the even neighbour
       {u"1.5"_s, u"1"_s, nullptr, 2, 1},
       {u""_s, u"10"_s, kTooFewVertices, 0, 0},
-      {u"2147483647"_s, u"1"_s, nullptr, 2147483647, 1},
+      {u"3169"_s, u"1"_s, nullptr, 3169, 1},  // 3168 pt long
+      {u"3170"_s, u"1"_s, kBaseLineTooLong, 0, 0},
+      {u"2147483647"_s, u"1"_s, kBaseLineTooLong, 0, 0},
       {u"2147483648"_s, u"1"_s, kTooFewVertices, 0, 0},
       {u"1"_s, u"0"_s, kTooFewVertices, 0, 0},  // the count is checked first
   };
