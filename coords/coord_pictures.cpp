@@ -205,4 +205,104 @@ QImage UnlockedPicture() {
   return image;
 }
 
+QImage LockedPicture() {
+  QImage image = blank(16, 16, Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1.2));
+  p.setBrush(QColor(200, 60, 40));
+  p.drawRect(QRectF(3, 7.5, 10, 7));
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(QRectF(4.5, 2, 7, 10), 0, 180 * 16);
+  return image;
+}
+
+namespace {
+
+void wave(QPainter& p, QRectF box) {
+  QPainterPath path(QPointF(box.left(), box.center().y()));
+  path.cubicTo(QPointF(box.left() + box.width() / 3, box.top()),
+               QPointF(box.left() + 2 * box.width() / 3, box.bottom()),
+               QPointF(box.right(), box.center().y()));
+  p.drawPath(path);
+}
+
+// A key cap with its text.
+QImage keyCap(const QString& text, int width = 22) {
+  QImage image = blank(width, 20, Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(90, 90, 90), 1));
+  p.setBrush(QColor(245, 245, 245));
+  p.drawRoundedRect(QRectF(1.5, 1.5, width - 3, 17), 3, 3);
+  p.setPen(Qt::black);
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(10);
+  font.setBold(true);
+  p.setFont(font);
+  p.drawText(QRectF(0, 0, width, 20), Qt::AlignCenter, text);
+  return image;
+}
+
+}  // namespace
+
+QImage PickCurvePicture() {
+  QImage image = blank(20, 20, Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0, 0, 160), 1.3));
+  wave(p, QRectF(2, 9, 16, 8));
+  p.setPen(QPen(Qt::black, 1.2));
+  arrowLine(p, QPointF(3, 2), QPointF(9, 10));
+  return image;
+}
+
+QImage DeleteCurvePicture() {
+  QImage image = blank(20, 20, Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(0, 0, 160), 1.3));
+  wave(p, QRectF(2, 6, 16, 8));
+  p.setPen(QPen(QColor(200, 0, 0), 2));
+  p.drawLine(QPointF(4, 4), QPointF(16, 16));
+  p.drawLine(QPointF(16, 4), QPointF(4, 16));
+  return image;
+}
+
+QImage BaseLineButtonPicture() {
+  QImage image = blank(29, 29, Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(170, 90, 0), 1));
+  p.setBrush(QColor(255, 160, 40));
+  p.drawEllipse(QRectF(1.5, 1.5, 26, 26));
+  p.setPen(QPen(Qt::black, 1.5));
+  p.drawLine(QPointF(5, 14.5), QPointF(24, 14.5));
+  p.setBrush(Qt::black);
+  for (double x : {5.0, 11.3, 17.6, 24.0}) p.drawEllipse(QPointF(x, 14.5), 1.3, 1.3);
+  return image;
+}
+
+QImage BaseLinePicture(int vertices) {
+  const int step = vertices > 3 ? 13 : 20;
+  const int width = 4 + step * (vertices - 1);
+  QImage image = blank(width + 1, 12, Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1));
+  p.drawLine(QPointF(2, 6), QPointF(width - 2, 6));
+  p.setBrush(Qt::black);
+  for (int i = 0; i < vertices; ++i) p.drawEllipse(QPointF(2 + step * i, 6), 1.5, 1.5);
+  return image;
+}
+
+QImage KeyLegendPicture(int index) {
+  static const char* const kTexts[] = {"E", "R", "C", "P", "V", "W↑", "S↓", "A←",  "D→",  "1",
+                                       "2", "3", "4", "5", "6", "7",  "8",  "9 -", "0 +", "←Bk"};
+  const QString text = QString::fromUtf8(kTexts[index]);
+  return keyCap(text, text.size() > 1 ? 30 : 20);
+}
+
+QImage CapsLockKeyPicture() { return keyCap(QStringLiteral("Caps"), 34); }
+
 }  // namespace coords

@@ -22,7 +22,21 @@ QImage YAxisDownPicture(int width, int height);
 QImage GridPicture(int width, int height);
 // The neutral arrow shown while the axes share one arrowhead.
 QImage NeutralArrowPicture();
-// The unlocked look of the curve panel's lock.
+// The curve panel's lock, open and shut.
 QImage UnlockedPicture();
+QImage LockedPicture();
+// The pick button (an arrow onto a curve) and the delete button (a curve struck out).
+QImage PickCurvePicture();
+QImage DeleteCurvePicture();
+// The base-line element: an orange round button with a line across; and what hangs at the
+// pointer while base lines are dropped, and the tiles of the fixed base lines: a line through
+// that many vertices.
+QImage BaseLineButtonPicture();
+QImage BaseLinePicture(int vertices);
+// Key legend `index` (0 to 19): the key caps E, R, C, P, V; the arrows up, down, left, right;
+// the digits 1 to 8; "9 -", "0 +" and Backspace.
+QImage KeyLegendPicture(int index);
+// The Caps Lock key cap beside the legend.
+QImage CapsLockKeyPicture();
 
 }  // namespace coords

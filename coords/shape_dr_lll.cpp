@@ -1,6 +1,7 @@
 #include "coords/shape_dr_lll.h"
 
 #include "coords/coord_pictures.h"
+#include "coords/label_caption.h"
 #include "engine/shared_state.h"
 #include "platform/desktop/desktop.h"
 #include "shell/windows.h"
@@ -13,12 +14,6 @@ constexpr int kHeight = 3600;
 constexpr forms::ColorRef kGrey = 0xE0E0E0;
 constexpr forms::ColorRef kLightOrange = 0xC0E0FF;
 constexpr forms::ColorRef kBlack = 0x000000;
-
-void caption(forms::Label& label, int left, int top, int width, const char* text) {
-  label.Move(left, top, width, 225);
-  label.setBackStyle(forms::Label::kTransparent);
-  label.setCaption(QString::fromUtf8(text));
-}
 
 void box(forms::TextBox& box, int left, int top, int width, const char* text, const char* tip) {
   box.Move(left, top, width, 285);
@@ -276,10 +271,8 @@ void shapeDrLLL::placeOverlays() {
   Cyongx.setCaption(QStringLiteral("常用线型"));
   shell::moveTwips(ucButtH4, 9135, 120, 330, 285);
   ucButtH4.setCaption(QStringLiteral("×"));
-  Picture1.Move(8700, 2820, 330, 330);
-  Picture1.setBorderStyle(1);
-  Image6.setPicture(UnlockedPicture());
-  Image6.hide();
+  linePage_ = std::make_unique<LinePage>(*this, CurrentVertex, &Cyongx);
+  linePage_->Move(60, 420, 9435, 2790);
   Cyongx.hide();
 }
 

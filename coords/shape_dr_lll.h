@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QStringList>
+#include <memory>
 
 #include "controls/uc_butt_h.h"
 #include "coords/axes_inputs.h"
+#include "coords/line_page.h"
 #include "coords/tick_preview.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/combo_box.h"
@@ -140,11 +142,11 @@ class shapeDrLLL : public forms::Form {
   forms::Label Label12{&JinDu};
   forms::ProgressBar ProgressBar1{&JinDu};
 
-  // The line palette's page: its frame, its close button and the curve panel's lock.
+  // The line palette's page: its frame, its close button, the graph elements and the curve
+  // panel.
   forms::Frame Cyongx{this};
   controls::ucButtH ucButtH4{&Cyongx};
-  forms::Image Picture1{&Cyongx};
-  forms::Image Image6{&Cyongx};
+  LinePage& linePage() { return *linePage_; }
 
   // The legend's operations.
   void ShowXTickLabels();
@@ -200,6 +202,7 @@ class shapeDrLLL : public forms::Form {
   void setBuilding(bool on);
 
   bool building_ = false;
+  std::unique_ptr<LinePage> linePage_;
   controls::ucButtH* typeButtons_[10];
 };
 

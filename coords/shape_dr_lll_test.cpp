@@ -124,9 +124,11 @@ TEST_F(ShapeDrLLLTest, TypeButtonsSetTheRowsAndTheArrowheads) {
   press(w.ucButtH1(9));
   EXPECT_EQ(w.CoordType, 0);
   EXPECT_TRUE(w.Cyongx.Visible());
+  w.linePage().Picture1_Click();  // locked
   press(w.ucButtH4);
   EXPECT_FALSE(w.Cyongx.Visible());
-  EXPECT_EQ(w.Picture1.Picture(), w.Image6.Picture());
+  EXPECT_EQ(w.linePage().Picture1.Picture(), w.linePage().Image6.Picture());
+  EXPECT_FALSE(w.linePage().CurveLocked);
 }
 
 TEST_F(ShapeDrLLLTest, OnlyALeftDragOverAFrameMovesTheWindow) {

@@ -73,10 +73,16 @@ void shapeDrLLL::wireHandlers() {
   const struct {
     forms::TextBox* box;
     NumberBox kind;
-  } numberBoxes[] = {{&zuTx10, NumberBox::Spacing},    {&zuTx20, NumberBox::Spacing},
-                     {&zuTx11, NumberBox::Count},      {&zuTx13, NumberBox::Count},
-                     {&zuTx21, NumberBox::Count},      {&zuTx23, NumberBox::Count},
-                     {&zuTx12, NumberBox::Difference}, {&zuTx22, NumberBox::Difference}};
+  } numberBoxes[] = {{&zuTx10, NumberBox::Spacing},
+                     {&zuTx20, NumberBox::Spacing},
+                     {&zuTx11, NumberBox::Count},
+                     {&zuTx13, NumberBox::Count},
+                     {&zuTx21, NumberBox::Count},
+                     {&zuTx23, NumberBox::Count},
+                     {&zuTx12, NumberBox::Difference},
+                     {&zuTx22, NumberBox::Difference},
+                     {&linePage().Text1, NumberBox::VertexCount},
+                     {&linePage().Text2, NumberBox::VertexDistance}};
   for (const auto& b : numberBoxes) {
     connect(b.box, &forms::TextBox::KeyPress, this,
             [kind = b.kind](int& key) { FilterNumberBoxKey(kind, key); });
@@ -108,8 +114,10 @@ void shapeDrLLL::wireHandlers() {
   });
   connect(&ucButtH4, &controls::ucButtH::MouseDown, this, [this](int, int, float, float) {
     Cyongx.hide();
-    Picture1.setBorderStyle(0);
-    Picture1.setPicture(Image6.Picture());
+    // Closing the page unlocks the panel too, so that the lock shows what the keys will do.
+    linePage().CurveLocked = false;
+    linePage().Picture1.setBorderStyle(0);
+    linePage().Picture1.setPicture(linePage().Image6.Picture());
   });
   connect(&ucButtH3, &controls::ucButtH::MouseDown, this, [this](int, int, float, float) {
     ZBname.setText(QString());
@@ -120,7 +128,9 @@ void shapeDrLLL::wireHandlers() {
           [this](int, int, float, float) { PutinWord_MouseDown(0); });
   connect(&Closeme, &controls::ucButtH::MouseDown, this,
           [this](int, int, float, float) { Closeme_MouseDown(); });
-  for (forms::Frame* frame : {&Frame3, &Frame4, &Frame6, &Cyongx}) {
+  LinePage& page = linePage();
+  for (forms::Frame* frame : {&Frame3, &Frame4, &Frame6, &Cyongx, &page.Frame9, &page.Frame10,
+                              &page.Frame11, &page.Frame12, &page.Frame13, &page.Frame15}) {
     connect(frame, &forms::Frame::MouseMove, this,
             [this](int button, int, float, float) { DragCoordWindow(button); });
   }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "coords/line_page.h"
 #include "drop/drop_hooks.h"
 #include "engine/wiring.h"
 #include "examtools/exam_commands.h"
@@ -34,7 +35,10 @@ class Program {
   examtools::ExamCommands examCommands_;
   engine::ScopedWiring wiring_;
   palettes::PaletteGroupCell groupCell_;
-  drop::ScopedDropHooks dropHooks_{{.curves = nullptr, .atomCell = &groupCell_}};
+  // Curves dropped from the coordinate window become its current curve; a group's atom cell
+  // comes from the building-block palette.
+  drop::ScopedDropHooks dropHooks_{
+      {.curves = &coords::CoordinateWindowCurves(), .atomCell = &groupCell_}};
 };
 
 }  // namespace corvane

@@ -19,6 +19,7 @@
 
 #include "apps/wordhost/document_view.h"
 #include "apps/wordhost/main_window.h"
+#include "platform/desktop/caps_lock.h"
 #include "platform/desktop/qt_translations.h"
 #include "platform/office/addin_host.h"
 #include "platform/office/addin_registry.h"
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
     window.catchUp();
     window.view()->scrollIntoView(pos);
   };
+  desktop::CapsLockState capsLock;
+  model->capsLockState = [&capsLock] { return capsLock.on(); };
   model->screen.smallScroll = [&window](int down, int up, int right, int left) {
     window.catchUp();
     window.view()->smallScroll(down, up, right, left);

@@ -151,3 +151,20 @@ TEST(WindowTest, PageBoundariesAndViewTypeRoundTrip) {
 
 }  // namespace
 }  // namespace word
+
+namespace word {
+namespace {
+
+// Caps Lock is the keyboard's at the moment of each call, where the host knows it.
+TEST(ApplicationTest, CapsLockIsReadFromTheKeyboardAtEveryCall) {
+  WordFixture f;
+  EXPECT_FALSE(f.app.capsLock());
+  bool keyboard = true;
+  f.model->capsLockState = [&] { return keyboard; };
+  EXPECT_TRUE(f.app.capsLock());
+  keyboard = false;
+  EXPECT_FALSE(f.app.capsLock());
+}
+
+}  // namespace
+}  // namespace word

@@ -73,6 +73,9 @@ class ShapeNodes : public Object {
   void setSegmentType(int index, int type) const {
     run(QStringLiteral("SetSegmentType"), {index, type});
   }
+  void setEditingType(int index, int type) const {
+    run(QStringLiteral("SetEditingType"), {index, type});
+  }
   void insert(int index, int segmentType, int editingType, double x, double y) const {
     run(QStringLiteral("Insert"), {index, segmentType, editingType, x, y});
   }
@@ -109,6 +112,7 @@ class Shape : public Object {
   void incrementRotation(double v) const { run(QStringLiteral("IncrementRotation"), {v}); }
   void flip(int command) const { run(QStringLiteral("Flip"), {command}); }
   void scaleWidth(double factor) const { run(QStringLiteral("ScaleWidth"), {factor, false, 0}); }
+  void scaleHeight(double factor) const { run(QStringLiteral("ScaleHeight"), {factor, false, 0}); }
   void zOrder(int command) const { run(QStringLiteral("ZOrder"), {command}); }
   void select(bool replace = true) const { run(QStringLiteral("Select"), {replace}); }
   void remove() const { run(QStringLiteral("Delete")); }

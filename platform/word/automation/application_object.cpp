@@ -89,7 +89,10 @@ const MemberTable<ApplicationObject>& ApplicationObject::members() {
      }).put(u"ScreenUpdating", [](A& a, const Args&, const Variant& v) {
       a.app()->screenUpdating = v.toBool();
     });
-    t.get(u"CapsLock", [](A& a, const Args&) { return Variant(a.app()->capsLock); });
+    t.get(u"CapsLock", [](A& a, const Args&) {
+      const auto& state = a.app()->capsLockState;
+      return Variant(state ? state() : a.app()->capsLock);
+    });
     t.get(u"Activate", [](A& a, const Args&) {
       ++a.app()->activations;
       return Variant();

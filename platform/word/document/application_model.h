@@ -87,6 +87,8 @@ class Application {
   QString caption;
   bool screenUpdating = true;
   bool capsLock = false;
+  // The keyboard's Caps Lock, read at every call where the host knows it; unset, `capsLock`.
+  std::function<bool()> capsLockState;
   double pixelsPerInch = 96;
   int activations = 0;
   ListGalleries listGalleries;

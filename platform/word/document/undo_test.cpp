@@ -91,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                    f.doc.shapes().item(2).flip(0);
                    f.doc.shapes().item(2).scaleWidth(2);
                  }},
+        EditCase{"ShapeTurned",
+                 [](UndoFixture& f) { f.doc.shapes().item(2).incrementRotation(90); }},
         EditCase{"ShapeSetInLine", [](UndoFixture& f) { f.box.convertToInlineShape(); }},
         EditCase{
             "GroupUngroupedAndAMemberMoved",
