@@ -8,6 +8,7 @@
 #include "input/input_windows.h"
 #include "palettes/palettes_windows.h"
 #include "platform/forms/form_registry.h"
+#include "refdata/refdata_windows.h"
 #include "shell/shell_windows.h"
 
 namespace corvane {
@@ -19,8 +20,7 @@ const QStringList& namesNotBuilt() {
       // picture palettes
       QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"), QStringLiteral("C60"),
       // resource library, reference data
-      QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"),
-      QStringLiteral("Fho"), QStringLiteral("DTny"),
+      QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"), QStringLiteral("Fho"),
       // exam-paper tools
       QStringLiteral("bhForm")};
   return names;
@@ -35,6 +35,7 @@ void defineProgramWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   drop::defineDropWindows(registry);
   palettes::definePaletteWindows(registry);
   examtools::defineExamWindows(registry);
+  refdata::defineRefdataWindows(registry);
   for (const QString& name : namesNotBuilt()) registry.declare(name);
 }
 

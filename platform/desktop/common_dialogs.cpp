@@ -22,6 +22,12 @@ QString QtCommonDialogs::openFileName(const QString& filter, const QString& titl
                                       qtFileFilter(filter));
 }
 
+QString QtCommonDialogs::saveFileName(const QString& filter, const QString& title,
+                                      const QString& fileName) {
+  return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, fileName,
+                                      qtFileFilter(filter));
+}
+
 QString qtFileFilter(const QString& filter) {
   const QStringList parts = filter.split(u'|');
   QStringList entries;
