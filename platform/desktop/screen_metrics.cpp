@@ -7,9 +7,7 @@ namespace desktop {
 
 namespace {
 
-int twipsPerPixel(qreal dotsPerInch) {
-  return dotsPerInch > 0 ? qRound(1440.0 / dotsPerInch) : kTwipsPerPixel;
-}
+int twipsPerPixel(qreal dotsPerInch) { return dotsPerInch > 0 ? qRound(1440.0 / dotsPerInch) : kTwipsPerPixel; }
 
 }  // namespace
 
