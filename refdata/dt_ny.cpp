@@ -111,6 +111,8 @@ void DTny::placeMainFrame() {
   List1.setBackColor(0xC0E0FF);
   List1.setSorted(true);
   tvwTR.Move(0, 0, 2250, 3655);
+  // Narrow steps, so that "中学常见物质" and the names under it fit the pane's width.
+  tvwTR.setIndentation(forms::twipsToPixelsX(180));
 
   shell::moveTwips(Tab_1, 330, 4740, 1170, 330);
   styleTab(Tab_1, 2, u"资料目录    "_s);
