@@ -206,12 +206,13 @@ void DTny::writePanel(bool adding) {
   for (int slot = 0; slot < kSlotCount; ++slot)
     BookRecords->setValue(columns[slot], EditValues.value(slot));
   // One picture a row: a new one takes the place of the first entry, and without one the row
-  // keeps none.
+  // keeps none. A stored picture that could not be read is not known to be unwanted: an empty
+  // panel then leaves it as it is.
   db::AttachedFiles& files = BookRecords->files(QString::fromUtf8(kPictureField));
   const pictures::Picture picture = Image1.PictureData();
   files.moveFirst();
   if (picture.isEmpty()) {
-    while (!files.eof()) files.remove();
+    while (!PictureReadFailed && !files.eof()) files.remove();
     return;
   }
   if (adding || files.eof())

@@ -143,8 +143,11 @@ TEST_F(DTnyWindowTest, ShowsTheHydrateWithItsFormulaAndPicture) {
 
 TEST_F(DTnyWindowTest, SearchListsSortedAndShowsTheFirstInRecordOrder) {
   DTny& w = window();
+  w.Combo2.setText(u"x"_s);
+  QTest::keyClick(&w.Combo2, Qt::Key_Escape);
+  EXPECT_TRUE(w.Combo2.Text().isEmpty());
   w.Combo2.setText(u"硫"_s);
-  press(w.Findbooks, 2);
+  QTest::keyClick(&w.Combo2, Qt::Key_Return);
   // The list is sorted; the display shows the first match of the table.
   EXPECT_EQ(listed(w.List1), (QStringList{u"硫化氢"_s, u"硫酸"_s, u"硫酸铜晶体；胆矾"_s}));
   EXPECT_TRUE(w.RTB.Text().contains(u"【中文名称】硫酸铜晶体；胆矾"_s));
@@ -153,6 +156,9 @@ TEST_F(DTnyWindowTest, SearchListsSortedAndShowsTheFirstInRecordOrder) {
   EXPECT_FALSE(w.Picture1Catalogue.isVisibleTo(&w));
   EXPECT_EQ(w.Label1.Caption(), u"共检索到3种物质."_s);
   EXPECT_EQ(w.List1.ListIndex(), -1);
+  // Below the last entry the tooltip names the nearest one.
+  Q_EMIT w.List1.MouseMove(0, 0, 30, float(w.List1.Height() - 30));
+  EXPECT_EQ(w.List1.ToolTipText(), u"硫酸铜晶体；胆矾"_s);
 
   // Results and repeated names go to the history once, newest last.
   w.List1.setListIndex(0);
