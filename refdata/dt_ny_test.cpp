@@ -79,6 +79,19 @@ TEST_F(DTnyWindowTest, OpensOnTheFixedTreeAndListsEachGroupOnce) {
   EXPECT_TRUE(boxes().empty());
 }
 
+// A failing find is reported, and the window goes on.
+TEST_F(DTnyWindowTest, TreeClickReportsAFailedFind) {
+  DTny& w = window();
+  w.BookDatabase->close();  // the record set's connection with it
+  w.TreeNodeClicked(&w.tvwTR.Nodes().Item(u"IDnum"_s));
+  ASSERT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(boxes()[0].first, kTitleText);
+  EXPECT_EQ(w.tvwTR.Nodes().Item(u"IDnum"_s).Children(), 0);
+  press(w.ucButtH7);
+  settle();
+  EXPECT_EQ(shell::find<DTny>(), nullptr);
+}
+
 TEST_F(DTnyWindowTest, RecordNodeShowsTheRecordAndRemembersItsName) {
   DTny& w = window();
   forms::TreeNodes& nodes = w.tvwTR.Nodes();
@@ -247,9 +260,15 @@ TEST_F(DTnyWindowTest, NavigationStopsAtEitherEndWithItsMessage) {
 
 TEST_F(DTnyWindowTest, PanelOpensOnTheRecordShownAndTypesByTheFieldsRules) {
   DTny& w = window();
-  w.Combo2.setText(u"硫酸"_s);
-  w.SearchRecords();         // shows the hydrate; the box names it
+  w.Combo2.setText(u"氨"_s);
+  w.SearchRecords();         // the second row; the box names it
   w.Combo1.setListIndex(1);  // the box's text is no English name
+  press(w.ucButtH5);
+  EXPECT_EQ(w.EditValues.value(1), u"氨"_s);
+  press(w.ucButtH9);
+  w.Combo1.setListIndex(0);
+  w.Combo2.setText(u"硫酸"_s);
+  w.SearchRecords();  // shows the hydrate
   press(w.ucButtH5);
   EXPECT_EQ(w.EditValues.value(1), u"硫酸铜晶体；胆矾"_s);
   EXPECT_EQ(w.List2.ListCount(), 23);
