@@ -451,6 +451,17 @@ TEST_F(DTnyWindowTest, HideKeepsEverythingAndCloseUnloads) {
   EXPECT_EQ(shell::find<DTny>(), nullptr);
 }
 
+// The tool bar's reference button is live and brings the window up.
+TEST_F(DTnyWindowTest, ToolBarButtonShowsTheWindow) {
+  shell::Tools* bar = shell::touch<shell::Tools>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->ucButtH9.isEnabled());
+  Q_EMIT bar->ucButtH9.MouseDown(2, 0, 1, 1);
+  DTny* shown = shell::find<DTny>();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->isVisible());
+}
+
 class DTnyEmptyTest : public DTnyTest {
  protected:
   DTnyEmptyTest() : DTnyTest({}) {}
