@@ -26,8 +26,16 @@ void DTny::CopyPicture() {
 void DTny::PastePicture() { imgBox.setPicture(desktop::clipboard().picture()); }
 
 void DTny::SavePictureFile() {
-  const QString name = desktop::dialogs().saveFileName(
-      u"wmf文件|*.wmf|emf文件|*.emf|bmp文件|*.bmp|所有文件|*.*"_s, u"保存图片"_s, CDialogFileName);
+  // The picture is written as it is stored, never converted: a kind the list does not name
+  // (the shipped pictures are PNG) leads it, so that the file gets the extension its bytes
+  // call for.
+  QString filter = u"wmf文件|*.wmf|emf文件|*.emf|bmp文件|*.bmp|所有文件|*.*"_s;
+  const pictures::PictureKind kind = imgBox.PictureData().kind();
+  if (kind == pictures::PictureKind::Png) filter.prepend(u"png文件|*.png|"_s);
+  if (kind == pictures::PictureKind::Jpeg) filter.prepend(u"jpg文件|*.jpg|"_s);
+  if (kind == pictures::PictureKind::Gif) filter.prepend(u"gif文件|*.gif|"_s);
+  if (kind == pictures::PictureKind::Ico) filter.prepend(u"ico文件|*.ico|"_s);
+  const QString name = desktop::dialogs().saveFileName(filter, u"保存图片"_s, CDialogFileName);
   if (name.isEmpty()) return;
   CDialogFileName = name;
   const pictures::Picture picture = imgBox.PictureData();

@@ -390,7 +390,7 @@ TEST_F(DTnyWindowTest, PicturesCopyPasteSaveAndLoad) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), benzene);
   EXPECT_EQ(desktop.dialogs.fileFilters.back(),
-            u"wmf文件|*.wmf|emf文件|*.emf|bmp文件|*.bmp|所有文件|*.*"_s);
+            u"png文件|*.png|wmf文件|*.wmf|emf文件|*.emf|bmp文件|*.bmp|所有文件|*.*"_s);
   press(w.ucSavepic);  // cancelled
   EXPECT_EQ(desktop.dialogs.saveStartNames, (std::vector<QString>{u""_s, saved}));
 
