@@ -8,6 +8,7 @@
 #include "input/input_windows.h"
 #include "palettes/palettes_windows.h"
 #include "platform/forms/form_registry.h"
+#include "refdata/refdata_windows.h"
 #include "rings/rings_windows.h"
 #include "shell/shell_windows.h"
 
@@ -18,8 +19,7 @@ const QStringList& namesNotBuilt() {
       // picture palettes
       QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"), QStringLiteral("C60"),
       // resource library, reference data
-      QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"),
-      QStringLiteral("Fho"), QStringLiteral("DTny")};
+      QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"), QStringLiteral("Fho")};
   return names;
 }
 
@@ -33,6 +33,7 @@ void defineProgramWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   drop::defineDropWindows(registry);
   palettes::definePaletteWindows(registry);
   examtools::defineExamWindows(registry);
+  refdata::defineRefdataWindows(registry);
   for (const QString& name : namesNotBuilt()) registry.declare(name);
 }
 

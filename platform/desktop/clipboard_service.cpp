@@ -20,6 +20,12 @@ pictures::Picture QtClipboardService::picture() const {
   return data ? pictures::pictureFrom(*data) : pictures::Picture();
 }
 
+void QtClipboardService::setText(const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+}
+
+QString QtClipboardService::text() const { return QGuiApplication::clipboard()->text(); }
+
 void QtClipboardService::clear() { QGuiApplication::clipboard()->clear(); }
 
 }  // namespace desktop

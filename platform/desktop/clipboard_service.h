@@ -15,6 +15,10 @@ class ClipboardService {
   virtual void setPicture(const pictures::Picture& picture) = 0;
   // The picture on the clipboard; the empty picture when it holds none.
   virtual pictures::Picture picture() const = 0;
+  // Empties the clipboard and puts plain text there.
+  virtual void setText(const QString& text) = 0;
+  // The clipboard's plain text; empty when it holds none.
+  virtual QString text() const = 0;
   // Empties the clipboard.
   virtual void clear() = 0;
 };
@@ -23,6 +27,8 @@ class QtClipboardService : public ClipboardService {
  public:
   void setPicture(const pictures::Picture& picture) override;
   pictures::Picture picture() const override;
+  void setText(const QString& text) override;
+  QString text() const override;
   void clear() override;
 };
 

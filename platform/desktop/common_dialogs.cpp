@@ -22,6 +22,17 @@ QString QtCommonDialogs::openFileName(const QString& filter, const QString& titl
                                       qtFileFilter(filter));
 }
 
+QString QtCommonDialogs::saveFileName(const QString& filter, const QString& title,
+                                      const QString& fileName) {
+  QFileDialog dialog(QApplication::activeWindow(), title, fileName, qtFileFilter(filter));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // A name typed without an extension takes the first kind's, as the stock dialog gives it.
+  const QString first = filter.section(u'|', 1, 1).section(u';', 0, 0);
+  if (first.startsWith(u"*."_s) && first != u"*.*"_s) dialog.setDefaultSuffix(first.mid(2));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
+}
+
 QString qtFileFilter(const QString& filter) {
   const QStringList parts = filter.split(u'|');
   QStringList entries;

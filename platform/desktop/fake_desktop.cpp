@@ -107,6 +107,12 @@ std::optional<ColorRef> FakeDialogs::chooseColor(ColorRef initial) {
   return answer;
 }
 
+QString FakeDialogs::saveFileName(const QString& filter, const QString& title,
+                                  const QString& fileName) {
+  saveStartNames.push_back(fileName);
+  return openFileName(filter, title);
+}
+
 QString FakeDialogs::openFileName(const QString& filter, const QString&) {
   fileFilters.push_back(filter);
   if (fileAnswers.empty()) {

@@ -86,11 +86,15 @@ class FakeDialogs : public CommonDialogs {
  public:
   std::optional<ColorRef> chooseColor(ColorRef initial) override;
   QString openFileName(const QString& filter, const QString& title) override;
+  // Answers from the same queue as openFileName; records the name it started from.
+  QString saveFileName(const QString& filter, const QString& title,
+                       const QString& fileName) override;
 
   std::deque<std::optional<ColorRef>> colorAnswers;
   std::deque<QString> fileAnswers;
   std::vector<ColorRef> colorRequests;
   std::vector<QString> fileFilters;
+  std::vector<QString> saveStartNames;
 };
 
 // Records top-most and alpha requests; a drag or an edge pulled waits until the test finishes it.
@@ -171,14 +175,26 @@ class FakeSystem : public SystemServices {
   std::vector<Icon> icons_;
 };
 
-// The clipboard as one picture the test can set and read.
+// The clipboard as one picture or one text the test can set and read.
 class FakeClipboard : public ClipboardService {
  public:
-  void setPicture(const pictures::Picture& p) override { held = p; }
+  void setPicture(const pictures::Picture& p) override {
+    held = p;
+    heldText.clear();
+  }
   pictures::Picture picture() const override { return held; }
-  void clear() override { held = {}; }
+  void setText(const QString& text) override {
+    held = {};
+    heldText = text;
+  }
+  QString text() const override { return heldText; }
+  void clear() override {
+    held = {};
+    heldText.clear();
+  }
 
   pictures::Picture held;
+  QString heldText;
 };
 
 class FakeDesktop {
