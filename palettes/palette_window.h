@@ -72,6 +72,9 @@ class PaletteWindow : public forms::Form {
   static void clearHover(const std::vector<forms::Image*>& pictures);
   // A move over a drag frame with the left button held moves the window.
   void dragByFrame(int button);
+  // Parks the palette beyond the screen edge that hide mode `mode` names, centred along it;
+  // other modes leave it where it is.
+  void parkByMode(int mode);
 
  private:
   void moveTo(const WindowTwips& to);

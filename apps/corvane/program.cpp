@@ -1,6 +1,7 @@
 #include "apps/corvane/program.h"
 
 #include "apps/corvane/window_table.h"
+#include "drop/text_box_drop_hooks.h"
 #include "engine/program_settings.h"
 #include "engine/shared_state.h"
 #include "platform/forms/form_registry.h"
@@ -31,7 +32,10 @@ Program::Program(forms::FormRegistry& windows, word::ApplicationRegistry& regist
                .paletteCommands = &examCommands_,
                .TAVOStyle = &tavo_}) {
   defineProgramWindows(windows, anotherCopyRuns);
+  drop::setBlockDiagramOptions(&blockDiagram_);
 }
+
+Program::~Program() { drop::setBlockDiagramOptions(nullptr); }
 
 bool Program::start() {
   engine::ReadStartSwitches();

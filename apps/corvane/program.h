@@ -5,6 +5,7 @@
 #include "engine/wiring.h"
 #include "examtools/exam_commands.h"
 #include "input/tavo_hooks.h"
+#include "palettes/ktt_options.h"
 #include "shell/engine_hooks.h"
 
 namespace forms {
@@ -19,6 +20,9 @@ class Program {
  public:
   Program(forms::FormRegistry& windows, word::ApplicationRegistry& registry,
           const QString& programFolder, bool anotherCopyRuns);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
 
   // Reads the switches every window shares, then runs the start window. False when the program
   // ended during start-up (a second copy) and there is nothing to run.
@@ -31,6 +35,7 @@ class Program {
   input::TavoHooks tavo_;
   examtools::ExamCommands examCommands_;
   engine::ScopedWiring wiring_;
+  palettes::KttOptions blockDiagram_;
 };
 
 }  // namespace corvane

@@ -13,16 +13,15 @@
 namespace corvane {
 
 const QStringList& namesNotBuilt() {
-  static const QStringList names = {
-      // rings and building blocks
-      QStringLiteral("frmYJjg1"), QStringLiteral("frmYJjg2"),
-      // picture palettes
-      QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"), QStringLiteral("C60"),
-      // resource library, reference data
-      QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"),
-      QStringLiteral("Fho"), QStringLiteral("DTny"),
-      // exam-paper tools
-      QStringLiteral("bhForm")};
+  static const QStringList names = {// rings and building blocks
+                                    QStringLiteral("frmYJjg1"), QStringLiteral("frmYJjg2"),
+                                    // picture palettes
+                                    QStringLiteral("C60"),
+                                    // resource library, reference data
+                                    QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"),
+                                    QStringLiteral("Fho"), QStringLiteral("DTny"),
+                                    // exam-paper tools
+                                    QStringLiteral("bhForm")};
   return names;
 }
 
