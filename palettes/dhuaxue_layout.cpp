@@ -1,8 +1,11 @@
 // Where everything of the electrochemistry window stands, and its pictures.
 
+#include <QPainter>
+
 #include "engine/entry_preview.h"
 #include "engine/shared_state.h"
 #include "palettes/dhuaxue.h"
+#include "palettes/picture_fit.h"
 #include "shell/windows.h"
 
 namespace palettes {
@@ -12,7 +15,7 @@ constexpr int kClientHeight = 2955;
 constexpr forms::ColorRef kWindowGrey = 0xE0E0E0;
 constexpr forms::ColorRef kLegendWhite = 0xFFFFFF;
 // The buttons' pictures are drawn this many pixels square at the most.
-constexpr int kButtonPicturePixels = 22;
+constexpr int kButtonPicturePixels = 24;
 
 struct Place {
   int left, top, width, height;
@@ -44,13 +47,6 @@ void bare(forms::Frame& frame) {
   frame.setBorderStyle(forms::Frame::kNoBorder);
   frame.setCaption(QString());
   frame.setBackColor(dhuaxue_layout::kWindowGrey);
-}
-
-// A picture shrunk to fit a square of `pixels`, kept in proportion.
-QImage fitted(const QImage& picture, int pixels) {
-  if (picture.isNull()) return picture;
-  if (picture.width() <= pixels && picture.height() <= pixels) return picture;
-  return picture.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace dhuaxue_layout
@@ -174,8 +170,16 @@ void Dhuaxue::drawPictures() {
   for (int i = 0; i < kButtons; ++i) {
     if (i != kFixedPicture) {
       const QImage picture = engine::EntryPreview(path, NameTable[i]);
-      buttons_[i]->setPicture(
-          {dhuaxue_layout::fitted(picture, dhuaxue_layout::kButtonPicturePixels)});
+      // On white, as the buttons take a bitmap's corner colour for its ground.
+      const QImage small = ShrinkToFit(picture, dhuaxue_layout::kButtonPicturePixels);
+      QImage tile(dhuaxue_layout::kButtonPicturePixels, dhuaxue_layout::kButtonPicturePixels,
+                  QImage::Format_RGB32);
+      tile.fill(Qt::white);
+      QPainter p(&tile);
+      p.drawImage((tile.width() - small.width()) / 2, (tile.height() - small.height()) / 2, small);
+      p.end();
+      buttons_[i]->setPicture({tile});
+      buttons_[i]->setPictureSize(1);
       previews_[i]->setPicture(picture);
     }
   }

@@ -6,6 +6,7 @@
 #include "engine/shared_state.h"
 #include "palettes/ktt.h"
 #include "palettes/ktt_tables.h"
+#include "palettes/picture_fit.h"
 #include "shell/windows.h"
 
 namespace palettes {
@@ -66,59 +67,59 @@ void Ktt::placeTextBoxHalf() {
   Frame2.Move(180, 240, 4110, 3300);
 
   ktt_layout::framed(Frame4, QStringLiteral("基本设置"));
-  Frame4.Move(120, 240, 1560, 1260);
+  Frame4.Move(120, 240, 1380, 1260);
   Label1.setCaption(QStringLiteral("字号"));
   Label1.setBackStyle(forms::Label::kTransparent);
-  Label1.Move(150, 330, 420, 240);
+  Label1.Move(105, 330, 420, 240);
   Combo1.setStyle(forms::ComboBox::kDropDownList);
   for (const char* size : {"5",  "5.5", "6.5", "7.5", "8",  "9",  "10", "10.5", "11", "12", "14",
                            "16", "18",  "20",  "22",  "24", "26", "28", "36",   "48", "72", "96"}) {
     Combo1.AddItem(QString::fromLatin1(size));
   }
-  Combo1.Move(630, 270, 810, 300);
+  Combo1.Move(480, 270, 825, 300);
   Check1.setCaption(QStringLiteral("不带边框"));
-  Check1.Move(150, 660, 1350, 255);
+  Check1.Move(120, 660, 1230, 255);
   Check2.setCaption(QStringLiteral("背景透明"));
-  Check2.Move(150, 945, 1350, 255);
+  Check2.Move(120, 945, 1230, 255);
 
   ktt_layout::framed(Frame3, QStringLiteral("扩展功能"));
-  Frame3.Move(1770, 240, 2220, 1260);
+  Frame3.Move(1560, 240, 2430, 1260);
   Check3.setCaption(QStringLiteral("与前一文本框大小相等"));
-  Check3.Move(105, 270, 2070, 255);
+  Check3.Move(90, 270, 2310, 255);
   Check3.setEnabled(false);
   Label2.setCaption(QStringLiteral("序列"));
   Label2.setBackStyle(forms::Label::kTransparent);
   Label2.Move(105, 630, 420, 240);
   Combo2.setStyle(forms::ComboBox::kDropDownList);
   for (const QString& choice : ktt::sequenceChoices()) Combo2.AddItem(choice);
-  Combo2.Move(555, 570, 1560, 300);
+  Combo2.Move(555, 570, 1740, 300);
   Label3.setCaption(QStringLiteral("初值"));
   Label3.setBackStyle(forms::Label::kTransparent);
   Label3.Move(105, 945, 420, 240);
   Combo3.setStyle(forms::ComboBox::kDropDownList);
-  Combo3.Move(555, 885, 1560, 300);
+  Combo3.Move(555, 885, 1740, 300);
 
   ktt_layout::framed(Frame7, QStringLiteral("自动粘附"));
   Frame7.setToolTipText(QStringLiteral("用以对齐于某一文本框"));
-  Frame7.Move(120, 1560, 2370, 1035);
+  Frame7.Move(120, 1560, 2190, 1035);
   Option1.setCaption(QStringLiteral("默认粘附"));
-  Option1.Move(105, 270, 1110, 255);
+  Option1.Move(90, 270, 1020, 255);
   Option1.setValue(true);
   Option2.setCaption(QStringLiteral("中心粘附"));
-  Option2.Move(1215, 270, 1110, 255);
+  Option2.Move(1125, 270, 1020, 255);
   Option3.setCaption(QStringLiteral("不粘附"));
-  Option3.Move(105, 630, 1110, 255);
+  Option3.Move(90, 630, 1020, 255);
   Combo4.setStyle(forms::ComboBox::kDropDownList);
   Combo4.setToolTipText(QStringLiteral("趋近参数:用于设置粘附时可对齐的范围大小"));
-  Combo4.Move(1215, 600, 690, 300);
+  Combo4.Move(1125, 600, 690, 300);
 
   ktt_layout::framed(Frame10, QString());
-  Frame10.Move(2580, 1560, 1410, 1035);
+  Frame10.Move(2400, 1560, 1590, 1035);
   Check4.setCaption(QStringLiteral("所有数字角标"));
-  Check4.Move(90, 270, 1290, 255);
+  Check4.Move(75, 270, 1500, 255);
   Check4.setValue(1);
   Check5.setCaption(QStringLiteral("＋,－作为电荷"));
-  Check5.Move(90, 630, 1290, 255);
+  Check5.Move(75, 630, 1500, 255);
   Check5.setValue(1);
 
   Shape1.Move(135, 2730, 3000, 405);
@@ -246,12 +247,7 @@ void Ktt::drawLines() {
     const QImage picture = engine::EntryPreview(path, ktt::lineEntry(i));
     Image1(i).setPicture(picture);
     if (picture.isNull()) continue;
-    const QImage small =
-        picture.width() > ktt_layout::kThumbnailPixels ||
-                picture.height() > ktt_layout::kThumbnailPixels
-            ? picture.scaled(ktt_layout::kThumbnailPixels, ktt_layout::kThumbnailPixels,
-                             Qt::KeepAspectRatio, Qt::SmoothTransformation)
-            : picture;
+    const QImage small = ShrinkToFit(picture, ktt_layout::kThumbnailPixels);
     QImage tile(ktt_layout::kThumbnailPixels, ktt_layout::kThumbnailPixels, QImage::Format_ARGB32);
     tile.fill(Qt::white);
     QPainter p(&tile);

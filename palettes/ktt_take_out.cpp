@@ -80,12 +80,13 @@ void Ktt::takeOut(TakeOutUndo& undo) {
   box.textFrame().setAutoSize(true);
   sel.font().setSize(double(float(s.BoxFontSize)));
   const word::Shape scratch = doc.shapes().item(ktt_take_out::kScratch);
-  // The first character alone gives the height of one line. With no text nothing was typed,
-  // and a backspace would take the scratch box itself.
+  // The first character alone gives the height of one line, and the width of a box of one
+  // sequence item: an emptied box shrinks to its margins, too narrow for any item. With no
+  // text nothing was typed, and a backspace would take the scratch box itself.
   if (!text.isEmpty()) sel.typeText(text.left(1));
   const double h = scratch.height();
-  if (!text.isEmpty()) sel.typeBackspace();
   if (s.BoxSequenceOn) s.BoxSequenceWidth = scratch.width();
+  if (!text.isEmpty()) sel.typeBackspace();
   engine::WriteChemText(text);
   const double w = scratch.width();
   scratch.remove();

@@ -145,15 +145,14 @@ TEST_F(KttTakeOutTest, NoBorderAtTheSameSize) {
   EXPECT_NEAR(takeOut(w, u"很长很长的一段文字"_s).LaText.Left(), 40, kPixel);
 }
 
-// With a sequence on, the width of the box with its first character removed goes to the
-// placement for the boxes of the sequence.
-TEST_F(KttTakeOutTest, ASequenceMeasuresTheEmptyBoxWidth) {
+// With a sequence on, the boxes of the sequence take the width of a box holding one item.
+TEST_F(KttTakeOutTest, ASequenceMeasuresTheWidthOfOneItem) {
   Ktt& w = tool();
   w.Combo2.setListIndex(6);
   shared().BoxSequenceWidth = 0;
   Q_EMIT w.ucButtH2.MouseDown(2, 0, 1, 1);
-  EXPECT_EQ(shared().BoxSequenceWidth, boxOf(QString()).width());
-  EXPECT_GT(shared().BoxSequenceWidth, 0);
+  EXPECT_EQ(shared().BoxSequenceWidth, boxOf(u"①"_s).width());
+  EXPECT_GT(shared().BoxSequenceWidth, boxOf(QString()).width());
 }
 
 // In the edge modes the tool parks itself and asks for nothing to be shown again.
