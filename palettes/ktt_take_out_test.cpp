@@ -59,14 +59,27 @@ class KttTakeOutTest : public PaletteTest {
 // The scratch box comes and goes: the document, the caret and the scroll are as they were, and
 // the screen was not updated meanwhile.
 TEST_F(KttTakeOutTest, TheDocumentIsUnchangedAfterwards) {
+  // The window's scroll moves while the box is typed into; it is put back, down first.
+  QList<QPair<Qt::Orientation, int>> scrolled;
+  int down = 37;
+  const auto& model = registry.current();
+  model->screen.percentScrolled = [&](Qt::Orientation way) {
+    return way == Qt::Vertical ? down : 12;
+  };
+  model->screen.setPercentScrolled = [&](Qt::Orientation way, int percent) {
+    scrolled.append({way, percent});
+  };
   Ktt& w = tool();
   const QString before = dumped();
   const int at = caret();
   for (const QString& text : {u"氧化物"_s, u"A|B"_s, QString()}) {
+    scrolled.clear();
     takeOut(w, text);
     EXPECT_EQ(dumped(), before);
     EXPECT_EQ(caret(), at);
     EXPECT_TRUE(shared().WordApp.screenUpdating());
+    EXPECT_EQ(scrolled,
+              (QList<QPair<Qt::Orientation, int>>{{Qt::Vertical, 37}, {Qt::Horizontal, 12}}));
     w.Show();
   }
 }
