@@ -16,7 +16,7 @@ namespace {
 using engine::shared;
 
 // The windows keep their places in whole pixels of 15 twips.
-constexpr int kPixel = 15;
+constexpr int kTwipsAPixel = 15;
 
 class KttTakeOutTest : public PaletteTest {
  protected:
@@ -90,12 +90,14 @@ TEST_F(KttTakeOutTest, ThePreviewHasTheBoxsSize) {
   const QSizeF box = boxOf(u"氧化物"_s);
   const QSizeF first = boxOf(u"氧"_s);
   drop::shapeDrLL& cursor = takeOut(w, u"氧化物"_s);
-  EXPECT_NEAR(cursor.LaBack.Width(), int(std::nearbyint(box.width() * 20 + 10)), kPixel);
-  EXPECT_NEAR(cursor.LaBack.Height(), int(std::nearbyint(first.height() * 20 + 10)), kPixel);
-  EXPECT_NEAR(cursor.Width(), cursor.LaBack.Width(), kPixel);
+  EXPECT_NEAR(cursor.LaBack.Width(), int(std::nearbyint(box.width() * 20 + 10)), kTwipsAPixel);
+  EXPECT_NEAR(cursor.LaBack.Height(), int(std::nearbyint(first.height() * 20 + 10)), kTwipsAPixel);
+  EXPECT_NEAR(cursor.Width(), cursor.LaBack.Width(), kTwipsAPixel);
   EXPECT_EQ(cursor.LaText.Caption(), u"氧化物"_s);
-  EXPECT_NEAR(cursor.LaText.Left(), (cursor.LaBack.Width() - cursor.LaText.Width()) / 2, kPixel);
-  EXPECT_NEAR(cursor.LaText.Top(), (cursor.LaBack.Height() - cursor.LaText.Height()) / 2, kPixel);
+  EXPECT_NEAR(cursor.LaText.Left(), (cursor.LaBack.Width() - cursor.LaText.Width()) / 2,
+              kTwipsAPixel);
+  EXPECT_NEAR(cursor.LaText.Top(), (cursor.LaBack.Height() - cursor.LaText.Height()) / 2,
+              kTwipsAPixel);
   EXPECT_TRUE(cursor.isVisible());
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(shared().DropCallerName, u"Ktt"_s);
@@ -109,9 +111,9 @@ TEST_F(KttTakeOutTest, ALineBreakKeepsTheFirstLinesHeight) {
   const int oneLine = takeOut(w, u"氧化物"_s).LaBack.Height();
   w.Show();
   drop::shapeDrLL& cursor = takeOut(w, u"氧化物|氧化物氧化物"_s);
-  EXPECT_NEAR(cursor.LaBack.Height(), oneLine, kPixel);
+  EXPECT_NEAR(cursor.LaBack.Height(), oneLine, kTwipsAPixel);
   EXPECT_NEAR(cursor.LaBack.Width(),
-              int(std::nearbyint(boxOf(u"氧化物氧化物"_s).width() * 20 + 10)), kPixel);
+              int(std::nearbyint(boxOf(u"氧化物氧化物"_s).width() * 20 + 10)), kTwipsAPixel);
 }
 
 TEST_F(KttTakeOutTest, TwiceTheZoomTwiceThePreview) {
@@ -122,18 +124,18 @@ TEST_F(KttTakeOutTest, TwiceTheZoomTwiceThePreview) {
   w.Show();
   setZoom(200);
   drop::shapeDrLL& at200 = takeOut(w, u"CuO"_s);
-  EXPECT_NEAR(at200.LaBack.Width(), 2 * size100.width(), kPixel);
-  EXPECT_NEAR(at200.LaBack.Height(), 2 * size100.height(), kPixel);
+  EXPECT_NEAR(at200.LaBack.Width(), 2 * size100.width(), kTwipsAPixel);
+  EXPECT_NEAR(at200.LaBack.Height(), 2 * size100.height(), kTwipsAPixel);
   EXPECT_EQ(at200.LaText.font().pointSizeF(), 2 * font100);
   EXPECT_NEAR(at200.LaText.Left(), std::max(40, (at200.LaBack.Width() - at200.LaText.Width()) / 2),
-              kPixel);
+              kTwipsAPixel);
 }
 
 TEST_F(KttTakeOutTest, AnEmptyLineGivesASmallSquare) {
   Ktt& w = tool();
   drop::shapeDrLL& cursor = takeOut(w, QString());
-  EXPECT_NEAR(cursor.LaBack.Width(), 280, kPixel);
-  EXPECT_NEAR(cursor.LaBack.Height(), 280, kPixel);
+  EXPECT_NEAR(cursor.LaBack.Width(), 280, kTwipsAPixel);
+  EXPECT_NEAR(cursor.LaBack.Height(), 280, kTwipsAPixel);
   EXPECT_EQ(cursor.LaText.Caption(), QString());
   EXPECT_EQ(document().shapes().count(), 0);
 }
@@ -148,14 +150,14 @@ TEST_F(KttTakeOutTest, NoBorderAtTheSameSize) {
   w.Check3.setEnabled(true);
   w.Check3.setValue(1);
   drop::shapeDrLL& cursor = takeOut(w, u"Fe"_s);
-  EXPECT_NEAR(cursor.LaBack.Width(), 1210, kPixel);
-  EXPECT_NEAR(cursor.LaBack.Height(), 410, kPixel);
+  EXPECT_NEAR(cursor.LaBack.Width(), 1210, kTwipsAPixel);
+  EXPECT_NEAR(cursor.LaBack.Height(), 410, kTwipsAPixel);
   EXPECT_EQ(cursor.LaBack.BorderStyle(), 0);
-  EXPECT_NEAR(cursor.LaText.Top(), 90, kPixel);
-  EXPECT_NEAR(cursor.LaText.Left(), (1210 - cursor.LaText.Width()) / 2, kPixel);
+  EXPECT_NEAR(cursor.LaText.Top(), 90, kTwipsAPixel);
+  EXPECT_NEAR(cursor.LaText.Left(), (1210 - cursor.LaText.Width()) / 2, kTwipsAPixel);
   w.Show();
   shared().LastBoxWidth = 2;
-  EXPECT_NEAR(takeOut(w, u"很长很长的一段文字"_s).LaText.Left(), 40, kPixel);
+  EXPECT_NEAR(takeOut(w, u"很长很长的一段文字"_s).LaText.Left(), 40, kTwipsAPixel);
 }
 
 // With a sequence on, the boxes of the sequence take the width of a box holding one item.

@@ -18,9 +18,9 @@ namespace {
 
 using engine::shared;
 
-constexpr int kShift = 1;
-constexpr int kCtrl = 2;
-constexpr int kAlt = 4;
+constexpr int kShiftKey = 1;
+constexpr int kCtrlKey = 2;
+constexpr int kAltKey = 4;
 
 class KttTest : public PaletteTest {
  protected:
@@ -201,16 +201,26 @@ TEST_F(KttTest, KeyChords) {
   const struct {
     int key, shift;
     const char16_t* typed;
-  } rows[] = {{'8', kAlt, u"×"},           {'8', kCtrl | kAlt, u""},
-              {0x7A, kCtrl, u"≡"},         {0x7B, 0, u"─"},
-              {0xBE, kAlt, u"·"},          {0xBC, kShift, u"＜"},
-              {0x70, kCtrl, u"①"},         {0x79, kCtrl, u"⑩"},
-              {0x70, kCtrl | kShift, u""}, {'0', kCtrl, u"⑽"},
-              {'1', kCtrl, u"⑴"},          {0x77, kShift, u"Ⅷ"},
-              {0x78, kShift, u""},         {'G', kAlt, u" (g)"},
-              {'A', kAlt, u"(aq)"},        {0xBA, kCtrl, u"∶    "},
-              {0xBF, kCtrl, u"≥"},         {'7', kAlt, u"ˇ("},
-              {0x26, kAlt, u"↑"},          {0x26, 0, u""}};
+  } rows[] = {{'8', kAltKey, u"×"},
+              {'8', kCtrlKey | kAltKey, u""},
+              {0x7A, kCtrlKey, u"≡"},
+              {0x7B, 0, u"─"},
+              {0xBE, kAltKey, u"·"},
+              {0xBC, kShiftKey, u"＜"},
+              {0x70, kCtrlKey, u"①"},
+              {0x79, kCtrlKey, u"⑩"},
+              {0x70, kCtrlKey | kShiftKey, u""},
+              {'0', kCtrlKey, u"⑽"},
+              {'1', kCtrlKey, u"⑴"},
+              {0x77, kShiftKey, u"Ⅷ"},
+              {0x78, kShiftKey, u""},
+              {'G', kAltKey, u" (g)"},
+              {'A', kAltKey, u"(aq)"},
+              {0xBA, kCtrlKey, u"∶    "},
+              {0xBF, kCtrlKey, u"≥"},
+              {'7', kAltKey, u"ˇ("},
+              {0x26, kAltKey, u"↑"},
+              {0x26, 0, u""}};
   for (const auto& row : rows) {
     EXPECT_EQ(ktt::chordText(row.key, row.shift), QString::fromUtf16(row.typed))
         << row.key << " " << row.shift;
@@ -219,7 +229,7 @@ TEST_F(KttTest, KeyChords) {
   Ktt& w = tool();
   w.Text1.setText(QString());
   int code = 0xBE;
-  w.Text1_KeyDown(code, kShift);
+  w.Text1_KeyDown(code, kShiftKey);
   int typed = '>';
   w.Text1_KeyPress(typed);
   EXPECT_EQ(typed, 0);
