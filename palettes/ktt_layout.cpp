@@ -181,7 +181,7 @@ void Ktt::placeLineHalf() {
 }
 
 void Ktt::placeStrip() {
-  shell::moveTwips(ucButtH6, 180, 3683, 390, 345);
+  shell::moveTwips(ucButtH6, 180, 3675, 390, 315);
   ktt_layout::looks(ucButtH6, QStringLiteral("换"), QStringLiteral("连续点击可切换一些常用符号"));
   for (int i = 0; i < ktt::kStripLabels; ++i) {
     strip_[i] = std::make_unique<forms::Label>(&Frame1);
@@ -194,7 +194,7 @@ void Ktt::placeStrip() {
   }
   ComboBox1.setStyle(forms::ComboBox::kDropDownCombo);
   ComboBox1.Move(6930, 3705, 1260, 300);
-  shell::moveTwips(ucButtH1, 8250, 3683, 390, 345);
+  shell::moveTwips(ucButtH1, 8250, 3675, 390, 315);
   ktt_layout::looks(ucButtH1, QStringLiteral("×"), QString());
 }
 
