@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTest>
 
 #include "engine/shared_state.h"
 #include "palettes/ktt_options.h"
@@ -225,15 +226,22 @@ TEST_F(KttTest, KeyChords) {
     EXPECT_EQ(ktt::chordText(row.key, row.shift), QString::fromUtf16(row.typed))
         << row.key << " " << row.shift;
   }
-  // Shift and the full stop type one "＞": the key's own ">" is swallowed by the filter.
+  // Typed into the line: Shift and the full stop give one "＞", the key's own ">" being
+  // swallowed by the filter; Ctrl with Alt and 8 gives nothing.
   Ktt& w = tool();
-  w.Text1.setText(QString());
-  int code = 0xBE;
-  w.Text1_KeyDown(code, kShiftKey);
-  int typed = '>';
-  w.Text1_KeyPress(typed);
-  EXPECT_EQ(typed, 0);
-  EXPECT_EQ(w.Text1.Text(), u"＞"_s);
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char16_t* line;
+  } typedRows[] = {{Qt::Key_Greater, Qt::ShiftModifier, u"＞"},
+                   {Qt::Key_8, Qt::AltModifier, u"×"},
+                   {Qt::Key_8, Qt::ControlModifier | Qt::AltModifier, u""},
+                   {Qt::Key_F11, Qt::ControlModifier, u"≡"}};
+  for (const auto& row : typedRows) {
+    w.Text1.setText(QString());
+    QTest::keyClick(&w.Text1, row.key, row.modifiers);
+    EXPECT_EQ(w.Text1.Text(), QString::fromUtf16(row.line)) << row.key;
+  }
 }
 
 TEST_F(KttTest, TheStripPagesTwoThreeOne) {
