@@ -1,6 +1,7 @@
 #include "apps/corvane/program.h"
 
 #include "apps/corvane/window_table.h"
+#include "drop/text_box_drop_hooks.h"
 #include "engine/program_settings.h"
 #include "engine/shared_state.h"
 #include "examtools/bh_form.h"
@@ -33,7 +34,10 @@ Program::Program(forms::FormRegistry& windows, word::ApplicationRegistry& regist
                .paletteCommands = &examCommands_,
                .TAVOStyle = &tavo_}) {
   defineProgramWindows(windows, anotherCopyRuns);
+  drop::setBlockDiagramOptions(&blockDiagram_);
 }
+
+Program::~Program() { drop::setBlockDiagramOptions(nullptr); }
 
 bool Program::start() {
   engine::ReadStartSwitches();

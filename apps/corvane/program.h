@@ -8,6 +8,7 @@
 #include "examtools/exam_commands.h"
 #include "input/tavo_hooks.h"
 #include "palettes/palette_group_cell.h"
+#include "palettes/ktt_options.h"
 #include "shell/engine_hooks.h"
 
 namespace forms {
@@ -22,6 +23,9 @@ class Program {
  public:
   Program(forms::FormRegistry& windows, word::ApplicationRegistry& registry,
           const QString& programFolder, bool anotherCopyRuns);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
 
   // Reads the switches every window shares, then runs the start window. False when the program
   // ended during start-up (a second copy) and there is nothing to run.
@@ -39,6 +43,7 @@ class Program {
   // comes from the building-block palette.
   drop::ScopedDropHooks dropHooks_{
       {.curves = &coords::CoordinateWindowCurves(), .atomCell = &groupCell_}};
+  palettes::KttOptions blockDiagram_;
 };
 
 }  // namespace corvane

@@ -17,8 +17,8 @@ namespace corvane {
 const QStringList& namesNotBuilt() {
   static const QStringList names = {
       // picture palettes
-      QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"), QStringLiteral("C60"),
-      // resource library, reference data
+      QStringLiteral("C60"),
+      // resource library
       QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"), QStringLiteral("Fho")};
   return names;
 }

@@ -204,6 +204,19 @@ void DocumentView::smallScroll(int down, int up, int right, int left) {
   viewport()->update();
 }
 
+int DocumentView::percentScrolled(Qt::Orientation way) const {
+  const QScrollBar* bar = way == Qt::Vertical ? verticalScrollBar() : horizontalScrollBar();
+  const int range = bar->maximum() - bar->minimum();
+  return range > 0 ? int(std::lround(100.0 * (bar->value() - bar->minimum()) / range)) : 0;
+}
+
+void DocumentView::setPercentScrolled(Qt::Orientation way, int percent) {
+  QScrollBar* bar = way == Qt::Vertical ? verticalScrollBar() : horizontalScrollBar();
+  bar->setValue(bar->minimum() +
+                int(std::lround((bar->maximum() - bar->minimum()) * percent / 100.0)));
+  viewport()->update();
+}
+
 std::shared_ptr<word::model::Shape> DocumentView::shapeAt(const word::model::PagePoint& at) const {
   std::shared_ptr<word::model::Shape> hit;
   for (const auto& s : renderer_->document()->shapes.all()) {

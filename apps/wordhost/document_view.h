@@ -53,6 +53,9 @@ class DocumentView : public QAbstractScrollArea {
   void scrollIntoView(int pos);
   // Scrolls by lines down, up, right and left (the counts may be 0).
   void smallScroll(int down, int up, int right, int left);
+  // How far the view is scrolled, in percent of its whole way.
+  int percentScrolled(Qt::Orientation way) const;
+  void setPercentScrolled(Qt::Orientation way, int percent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

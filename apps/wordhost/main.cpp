@@ -74,6 +74,14 @@ int main(int argc, char** argv) {
     window.catchUp();
     window.view()->smallScroll(down, up, right, left);
   };
+  model->screen.percentScrolled = [&window](Qt::Orientation way) {
+    window.catchUp();
+    return window.view()->percentScrolled(way);
+  };
+  model->screen.setPercentScrolled = [&window](Qt::Orientation way, int percent) {
+    window.catchUp();
+    window.view()->setPercentScrolled(way, percent);
+  };
 
   word::remote::AutomationServer server(std::make_shared<word::ApplicationObject>(model));
   if (!server.listen(socket)) {

@@ -28,16 +28,41 @@ void Shape::setBorderColor(ColorRef color) {
   update();
 }
 
+void Shape::setBorderStyle(int style) {
+  borderStyle_ = style;
+  update();
+}
+
+void Shape::setBackStyle(int style) {
+  backStyle_ = style == kOpaqueBack ? kOpaqueBack : kTransparentBack;
+  update();
+}
+
+void Shape::setBackColor(ColorRef color) {
+  backColor_ = color;
+  update();
+}
+
 void Shape::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, shape_ == kOval);
-  p.setPen(QPen(desktop::toQColor(borderColor_), 1));
-  p.setBrush(fillStyle_ == kSolid ? QBrush(desktop::toQColor(fillColor_)) : Qt::NoBrush);
   const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-  if (shape_ == kOval)
-    p.drawEllipse(box);
-  else
-    p.drawRect(box);
+  const auto draw = [&] {
+    if (shape_ == kOval)
+      p.drawEllipse(box);
+    else
+      p.drawRect(box);
+  };
+  p.setPen(Qt::NoPen);
+  if (backStyle_ == kOpaqueBack) {
+    p.setBrush(desktop::toQColor(backColor_));
+    draw();
+  }
+  QPen pen(desktop::toQColor(borderColor_), 1);
+  if (borderStyle_ == kDotBorder) pen.setStyle(Qt::DotLine);
+  p.setPen(borderStyle_ == kNoBorder ? QPen(Qt::NoPen) : pen);
+  p.setBrush(fillStyle_ == kSolid ? QBrush(desktop::toQColor(fillColor_)) : Qt::NoBrush);
+  draw();
 }
 
 }  // namespace forms

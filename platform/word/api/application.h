@@ -50,6 +50,18 @@ class Window : public Object {
   void scrollIntoView(const Range& range, bool start = true) const {
     run(QStringLiteral("ScrollIntoView"), {Variant(range.dispatch()), start});
   }
+  int verticalPercentScrolled() const {
+    return get(QStringLiteral("VerticalPercentScrolled")).toInt();
+  }
+  void setVerticalPercentScrolled(int v) const {
+    put(QStringLiteral("VerticalPercentScrolled"), v);
+  }
+  int horizontalPercentScrolled() const {
+    return get(QStringLiteral("HorizontalPercentScrolled")).toInt();
+  }
+  void setHorizontalPercentScrolled(int v) const {
+    put(QStringLiteral("HorizontalPercentScrolled"), v);
+  }
   void smallScroll(int down, int up = 0, int toRight = 0, int toLeft = 0) const {
     run(QStringLiteral("SmallScroll"), {down, up, toRight, toLeft});
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/word/api/app_registry.h"
 #include "platform/word/api/test_fixture.h"
 
@@ -137,6 +139,24 @@ TEST(WindowTest, ScrollIntoViewOfATextBoxRangeGoesToTheBoxAnchor) {
   ASSERT_EQ(scrolledTo.size(), 2u);
   EXPECT_LE(scrolledTo[0], 8);
   EXPECT_EQ(scrolledTo[1], 3);
+}
+
+// The scroll positions are the window's: without one on the screen they read 0 and a new one
+// is let go; a percentage outside 0 to 100 is refused.
+TEST(WindowTest, PercentScrolledIsTheScreensOwn) {
+  WordFixture f;
+  const Window window = f.app.activeWindow();
+  EXPECT_EQ(window.verticalPercentScrolled(), 0);
+  window.setVerticalPercentScrolled(40);
+  std::map<Qt::Orientation, int> at{{Qt::Vertical, 0}, {Qt::Horizontal, 0}};
+  f.model->screen.percentScrolled = [&](Qt::Orientation way) { return at[way]; };
+  f.model->screen.setPercentScrolled = [&](Qt::Orientation way, int percent) { at[way] = percent; };
+  window.setVerticalPercentScrolled(40);
+  window.setHorizontalPercentScrolled(100);
+  EXPECT_EQ(window.verticalPercentScrolled(), 40);
+  EXPECT_EQ(window.horizontalPercentScrolled(), 100);
+  EXPECT_THROW(window.setVerticalPercentScrolled(101), AutomationError);
+  EXPECT_EQ(window.verticalPercentScrolled(), 40);
 }
 
 TEST(WindowTest, PageBoundariesAndViewTypeRoundTrip) {

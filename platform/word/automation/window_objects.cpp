@@ -127,6 +127,19 @@ const MemberTable<WindowObject>& WindowObject::members() {
       }
       return Variant();
     });
+    // Without a window on the screen nothing is scrolled: 0, and a new value is let go.
+    const auto percentMember = [&t](const char16_t* name, Qt::Orientation way) {
+      t.get(name, [way](W& w, const Args&) {
+         const auto& read = w.app()->screen.percentScrolled;
+         return Variant(read ? read(way) : 0);
+       }).put(name, [way](W& w, const Args&, const Variant& v) {
+        const int percent = v.toInt();
+        if (percent < 0 || percent > 100) raise(err::kBadParameter);
+        if (w.app()->screen.setPercentScrolled) w.app()->screen.setPercentScrolled(way, percent);
+      });
+    };
+    percentMember(u"VerticalPercentScrolled", Qt::Vertical);
+    percentMember(u"HorizontalPercentScrolled", Qt::Horizontal);
     t.get(u"Activate", [](W& w, const Args&) {
       w.app()->activate(w.doc_);
       return Variant();

@@ -104,6 +104,9 @@ class Application {
     std::function<QRect(const Shape&)> shapeRect;
     std::function<void(int pos)> scrollIntoView;
     std::function<void(int down, int up, int right, int left)> smallScroll;
+    // How far the window is scrolled, in percent of the way, down and across.
+    std::function<int(Qt::Orientation)> percentScrolled;
+    std::function<void(Qt::Orientation, int percent)> setPercentScrolled;
   } screen;
   // How documents made or opened from now on measure text; unset, they keep
   // the fixed metrics.
