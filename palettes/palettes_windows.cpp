@@ -1,5 +1,6 @@
 #include "palettes/palettes_windows.h"
 
+#include "palettes/c60.h"
 #include "palettes/frm_yqw.h"
 #include "platform/forms/form_registry.h"
 
@@ -7,6 +8,7 @@ namespace palettes {
 
 void definePaletteWindows(forms::FormRegistry& registry) {
   registry.define(QString::fromLatin1(frmYQW::kFormName), [] { return new frmYQW; });
+  registry.define(QString::fromLatin1(C60::kFormName), [] { return new C60; });
 }
 
 }  // namespace palettes

@@ -17,7 +17,7 @@ const QStringList& namesNotBuilt() {
       // rings and building blocks
       QStringLiteral("frmYJjg1"), QStringLiteral("frmYJjg2"),
       // picture palettes
-      QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"), QStringLiteral("C60"),
+      QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"),
       // resource library, reference data
       QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"),
       QStringLiteral("Fho"), QStringLiteral("DTny"),
