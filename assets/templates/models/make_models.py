@@ -396,11 +396,11 @@ def crystal_diamond():
 
 def crystal_graphite():
     d = Drawing("石墨的结构")
-    k = 15
+    k = 13
     a = 1.42
-    # A patch of seven hexagons a layer; the layers 3.35 apart, the middle one shifted.
+    # A patch of four hexagons a layer; the layers 3.35 apart, the middle one shifted.
     centres = [(0, 0)] + [(math.sqrt(3) * a * math.cos(math.radians(30 + 60 * i)),
-                           math.sqrt(3) * a * math.sin(math.radians(30 + 60 * i))) for i in range(6)]
+                           math.sqrt(3) * a * math.sin(math.radians(30 + 60 * i))) for i in (0, 2, 4)]
     atoms = {}
     for cx, cy in centres:
         for i in range(6):
@@ -412,7 +412,7 @@ def crystal_graphite():
              if abs(norm(sub(layer[i], layer[j])) - a) < 1e-3]
     shift = (a, 0)
     def see(p):
-        return rot_y(rot_x(p, 24), -10)
+        return rot_y(rot_x(p, 16), -10)
     for level in range(3):
         dx = shift[0] if level == 1 else 0
         z = (level - 1) * 3.35
