@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the model palette's drawings as template source.
 
-The molecules (molecules.xyz: atoms and their coordinates in angstroms), the crystal cells, the
-polyhedra and the base shapes are all turned into drawings by one orthographic projection, so
-that every model is seen from the same side: the molecule's longest extent across, its next
+The molecules (molecules.txt: their atoms and bonds, built with ideal angles and lengths), the
+crystal cells, the polyhedra and the base shapes are all turned into drawings by one
+orthographic projection, so that every model is seen from the same side: the molecule's longest extent across, its next
 longest up and down, then tilted a little towards the viewer so that no atom hides behind
 another. Balls are drawn back to front with a radial fill, as a lit ball looks; sticks leave
 each ball at its surface. Run from the source folder:
@@ -16,11 +16,11 @@ It rewrites assets/templates/user/models.txt and assets/templates/tavo/models.tx
 import math
 import os
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-TEMPLATES = os.path.dirname(HERE)
-
 from molecule_builder import read_molecules
 from vectors import add, cross, dot, mul, norm, rot_x, rot_y, rot_z, sub, unit
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TEMPLATES = os.path.dirname(HERE)
 
 
 def principal_axes(points):
@@ -273,9 +273,6 @@ def molecular_models():
 
 # ---------------------------------------------------------------- crystal cells and polyhedra
 
-CELL_VIEW = {"turn": 0, "tilt": -14, "yaw": -24}
-
-
 def cell_view(points, tilt=-14, yaw=-24):
     return [rot_y(rot_x(p, tilt), yaw) for p in points]
 
@@ -312,7 +309,7 @@ def centred(points):
     return [sub(p, c) for p in points], c
 
 
-def polyhedron(d, vertices, faces, k, weight=0.75, shift=(0, 0, 0)):
+def polyhedron(d, vertices, faces, k, weight=0.75):
     """The polyhedron's edges, hidden ones dashed; vertices already in view."""
     for (i, j), hidden in convex_edges(vertices, faces).items():
         a, b = vertices[i], vertices[j]
@@ -320,7 +317,7 @@ def polyhedron(d, vertices, faces, k, weight=0.75, shift=(0, 0, 0)):
                dash=4 if hidden else None)
 
 
-def box_cell(name, k=46):
+def box_cell():
     """A unit cube in the cell view, centred; its vertices and the function viewing a point."""
     verts, c = centred(cube_vertices())
 
@@ -333,7 +330,7 @@ def box_cell(name, k=46):
 def crystal_nacl():
     d = Drawing("氯化钠")
     k = 40
-    verts, see = box_cell("氯化钠")
+    verts, see = box_cell()
     polyhedron(d, verts, cube_faces(), k)
     for i in range(3):
         for j in range(3):
@@ -359,7 +356,7 @@ def crystal_nacl():
 def crystal_cscl():
     d = Drawing("氯化铯")
     k = 52
-    verts, see = box_cell("氯化铯")
+    verts, see = box_cell()
     polyhedron(d, verts, cube_faces(), k)
     for v in cube_vertices():
         p = see(v)
@@ -375,7 +372,7 @@ def crystal_cscl():
 def crystal_diamond():
     d = Drawing("金刚石的结构")
     k = 56
-    verts, see = box_cell("金刚石的结构")
+    verts, see = box_cell()
     polyhedron(d, verts, cube_faces(), k, weight=0.5)
     fcc = [v for v in cube_vertices()] + [(0.5, 0.5, 0), (0.5, 0.5, 1), (0.5, 0, 0.5), (0.5, 1, 0.5),
                                           (0, 0.5, 0.5), (1, 0.5, 0.5)]
@@ -439,7 +436,7 @@ def crystal_graphite():
 def crystal_dry_ice():
     d = Drawing("二氧化碳")
     k = 60
-    verts, see = box_cell("二氧化碳")
+    verts, see = box_cell()
     polyhedron(d, verts, cube_faces(), k, weight=0.5)
     sites = [(v, v) for v in cube_vertices()]
     faces = [(0.5, 0.5, 0), (0.5, 0.5, 1), (0.5, 0, 0.5), (0.5, 1, 0.5), (0, 0.5, 0.5), (1, 0.5, 0.5)]
@@ -649,8 +646,9 @@ def three_p(name):
         squeeze = 0.7 if angle == 215 else 1.0
         for sign in (1, -1):
             cx, cy = u[0] * sign * length * squeeze / 2, u[1] * sign * length * squeeze / 2
-            d.oval(cx - length * squeeze / 2, cy - width / 2, length * squeeze, width,
-                   (1 if angle == 215 and sign < 0 else 0) + (0 if angle != 215 else -1) * sign,
+            # The slanted pair goes through the picture's plane: its far lobe behind the others.
+            depth = -sign if angle == 215 else 0
+            d.oval(cx - length * squeeze / 2, cy - width / 2, length * squeeze, width, depth,
                    colour[0], colour[1], colour[2], rotate=-angle, weight=0.5)
     d.ball(0, 0, 1.2, 10, ("000000", "606060", "000000"), weight=0.25)
     return d

@@ -2,6 +2,7 @@
 
 import math
 
+
 def add(a, b):
     return tuple(x + y for x, y in zip(a, b))
 
