@@ -234,7 +234,7 @@ void templateSourceSeeds() {
   writeSeed(harness, u"every_kind"_s,
             "entry a\ntext b sub size=9 font=Arial \"H2\"\nimage 5 5 \"p.png\"\n"
             "textbox t 0 0 40 20 autosize margins=1,0,1,0 vertical=up align=center b \"x\"\n"
-            "drawing\ngroup g\nshape s 0 0 10 10 kind=oval fill=FF0000 noline\n"
+            "drawing\ngroup g\nshape s 0 0 10 10 kind=oval fill=FF0000 shade=FFE0E0 noline\n"
             "line l 0 0 10 10 arrow=both dash=4 weight=0.75 color=0000FF\nend\n"
             "freeform f 0 0 ~ 10 10 20 0 closed\ncurve c 0 10 10 0 20 10 arrow=end\n"
             "arc r 10 10 5 5 0 270\nend\ntexteffect e 0 0 size=20 tracking=0.8 vertical \"文\"\n"

@@ -16,8 +16,6 @@ namespace corvane {
 
 const QStringList& namesNotBuilt() {
   static const QStringList names = {
-      // picture palettes
-      QStringLiteral("C60"),
       // resource library
       QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"), QStringLiteral("Fho")};
   return names;

@@ -88,7 +88,7 @@ const QStringList& knownKeys() {
       QStringLiteral("dash"),     QStringLiteral("arrow"), QStringLiteral("kind"),
       QStringLiteral("size"),     QStringLiteral("font"),  QStringLiteral("margins"),
       QStringLiteral("vertical"), QStringLiteral("align"), QStringLiteral("tracking"),
-      QStringLiteral("rotate")};
+      QStringLiteral("rotate"),   QStringLiteral("shade")};
   return kKeys;
 }
 
@@ -121,6 +121,10 @@ void style(Shape& s, const Options& o) {
   if (o.hasValue(QStringLiteral("fill"))) {
     s.fill.visible = true;
     s.fill.color = colour(o.value(QStringLiteral("fill")));
+  }
+  if (o.hasValue(QStringLiteral("shade"))) {
+    if (!o.hasValue(QStringLiteral("fill"))) throw SourceError("shade needs a fill");
+    s.fill.shade = colour(o.value(QStringLiteral("shade")));
   }
   if (o.hasValue(QStringLiteral("rotate")))
     s.rotation = number(o.value(QStringLiteral("rotate")), kRotation);

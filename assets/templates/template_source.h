@@ -44,6 +44,8 @@
 //
 // Shape options: noline nofill weight=N color=RRGGBB (of the line)
 // fill=RRGGBB dash=N rotate=N (degrees, clockwise about the box's centre);
+// shade=RRGGBB (with fill: a radial fill, this colour in a spot up and left of
+// the middle turning into the fill's colour at the rim, as a lit ball);
 // arrow=begin|end|both (lines, freeforms, curves and
 // arcs); closed (a freeform or curve back to its first vertex). Text boxes:
 // autosize margins=N or margins=L,T,R,B (1, 0, 1, 0 unless given)

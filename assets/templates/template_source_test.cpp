@@ -93,6 +93,8 @@ TEST(TemplateSourceTest, SourceErrorsNameTheLine) {
       {u"entry a\narc a 0 0 0 5 0 90", "line 2: an arc needs radii above 0"},
       {u"entry a\narc a 0 0 5 5 90 90", "line 2: an arc needs two different angles"},
       {u"entry a\nshape s 0 0 1 1 wobbly noline", "line 2: unknown option wobbly"},
+      {u"entry a\nshape s 0 0 1 1 kind=oval shade=FFFFFF", "line 2: shade needs a fill"},
+      {u"entry a\nshape s 0 0 1 1 fill=FF0000 shade=white", "line 2: not a colour: white"},
       {u"entry a\nline l 0 0 1 1 wieght=2", "line 2: unknown option wieght=2"},
       {u"entry a\nshape s 0 0 1 1 \"text\"", "line 2: unknown option text"},
       {u"entry a\nshape s 0 0 1 1 fill=red", "line 2: not a colour: red"},
@@ -303,7 +305,7 @@ group 组
   textbox 框 0 0 20 10 margins=2 vertical=down autosize size=9 "x"
   arc 弧 10 10 5 5 0 180
   group 内
-    shape o 5 5 10 10 kind=oval
+    shape o 5 5 10 10 kind=oval fill=D21414 shade=FFB9B9
     line l 0 0 5 5
   end
 end
@@ -348,6 +350,10 @@ image 16 12 "dot.png"
   EXPECT_EQ(g.groupItems().item(2).name(), u"弧"_s);
   EXPECT_EQ(g.groupItems().item(2).type(), 5);
   EXPECT_EQ(g.groupItems().item(3).type(), 6);
+  // The shaded ball keeps its radial fill through the file and into the document.
+  const auto& inner = t.entries[1].content->shapes.all().front()->items[2]->items[0];
+  EXPECT_EQ(inner->fill.shade, 0xB9B9FF);  // as BGR
+  EXPECT_EQ(inner->fill.color, 0x1414D2);
 }
 
 // A template's folder reads its files in name order; an entry name is used once

@@ -133,10 +133,9 @@ QString rgbText(int bgr) {
       .toUpper();
 }
 
-// A solid fill of a BGR colour; automatic and theme numbers, which have no
-// RGB, are kept in our namespace.
-void writeSolidFill(QXmlStreamWriter& xml, int bgr, double transparency) {
-  xml.writeStartElement(kA, QStringLiteral("solidFill"));
+// A BGR colour with its transparency; automatic and theme numbers, which have no RGB, are
+// kept in our namespace.
+void writeColour(QXmlStreamWriter& xml, int bgr, double transparency) {
   xml.writeStartElement(kA, QStringLiteral("srgbClr"));
   const bool rgb = bgr >= 0 && bgr <= 0xFFFFFF;
   xml.writeAttribute(QStringLiteral("val"), rgbText(rgb ? bgr : 0));
@@ -149,6 +148,11 @@ void writeSolidFill(QXmlStreamWriter& xml, int bgr, double transparency) {
       xml.writeAttribute(kCv, QStringLiteral("val"), number(transparency));
   }
   xml.writeEndElement();
+}
+
+void writeSolidFill(QXmlStreamWriter& xml, int bgr, double transparency) {
+  xml.writeStartElement(kA, QStringLiteral("solidFill"));
+  writeColour(xml, bgr, transparency);
   xml.writeEndElement();
 }
 
@@ -162,9 +166,41 @@ void writeNoFill(QXmlStreamWriter& xml, int bgr, double transparency, bool shown
   if (shown) xml.writeAttribute(kCv, QStringLiteral("shown"), QStringLiteral("1"));
 }
 
+void writeGradientStop(QXmlStreamWriter& xml, int position, int bgr, double transparency) {
+  xml.writeStartElement(kA, QStringLiteral("gs"));
+  xml.writeAttribute(QStringLiteral("pos"), QString::number(position));
+  writeColour(xml, bgr, transparency);
+  xml.writeEndElement();
+}
+
+// A radial fill: the spot's colour at the first stop, the rim's at the last, on a circular
+// path round the spot, which other readers draw alike.
+void writeRadialFill(QXmlStreamWriter& xml, const model::FillFormat& f) {
+  xml.writeStartElement(kA, QStringLiteral("gradFill"));
+  xml.writeAttribute(QStringLiteral("rotWithShape"), QStringLiteral("1"));
+  xml.writeStartElement(kA, QStringLiteral("gsLst"));
+  writeGradientStop(xml, 0, f.shade, f.transparency);
+  writeGradientStop(xml, 100000, f.color, f.transparency);
+  xml.writeEndElement();
+  xml.writeStartElement(kA, QStringLiteral("path"));
+  xml.writeAttribute(QStringLiteral("path"), QStringLiteral("circle"));
+  xml.writeEmptyElement(kA, QStringLiteral("fillToRect"));
+  const auto percent = [](double fraction) {
+    return QString::number(std::lround(fraction * 100000));
+  };
+  xml.writeAttribute(QStringLiteral("l"), percent(model::kShadeSpotX));
+  xml.writeAttribute(QStringLiteral("t"), percent(model::kShadeSpotY));
+  xml.writeAttribute(QStringLiteral("r"), percent(1 - model::kShadeSpotX));
+  xml.writeAttribute(QStringLiteral("b"), percent(1 - model::kShadeSpotY));
+  xml.writeEndElement();
+  xml.writeEndElement();
+}
+
 // `hidden`: the fill is ours to show only.
 void writeFill(QXmlStreamWriter& xml, const model::FillFormat& f, bool hidden = false) {
-  if (f.visible && !hidden) {
+  if (f.visible && !hidden && f.radial()) {
+    writeRadialFill(xml, f);
+  } else if (f.visible && !hidden) {
     writeSolidFill(xml, f.color, f.transparency);
   } else {
     writeNoFill(xml, f.color, f.transparency, f.visible);
@@ -808,9 +844,59 @@ std::optional<int> rgbColor(const QXmlStreamAttributes& a) {
   return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
 }
 
-// Reads a fill element (a:noFill, a:solidFill, or another kind) through its end.
-void readFill(QXmlStreamReader& xml, bool& visible, int& color, double* transparency) {
+// Reads an a:srgbClr element through its end.
+void readColour(QXmlStreamReader& xml, int& color, double* transparency) {
+  if (const auto c = rgbColor(xml.attributes())) color = *c;
+  while (xml.readNextStartElement()) {
+    if (isIn(xml, kA, u"alpha") && transparency) {
+      const QXmlStreamAttributes alpha = xml.attributes();
+      *transparency = exactLength(alpha, QStringLiteral("val"))
+                          .value_or(1 - rawNumber(alpha, QStringLiteral("val"), 100000) / 100000);
+    }
+    xml.skipCurrentElement();
+  }
+}
+
+// Reads the stops of an a:gradFill through its end: the first stop's colour is the spot's, the
+// last one's the rim's. Only a path gradient is radial; a linear one is read as the solid
+// colour of its last stop.
+void readGradientFill(QXmlStreamReader& xml, int& color, double* transparency, int* shade) {
+  int first = -1;
+  int last = -1;
+  bool path = false;
+  while (xml.readNextStartElement()) {
+    if (isIn(xml, kA, u"gsLst")) {
+      while (xml.readNextStartElement()) {
+        if (!isIn(xml, kA, u"gs")) {
+          xml.skipCurrentElement();
+          continue;
+        }
+        while (xml.readNextStartElement()) {
+          if (isIn(xml, kA, u"srgbClr")) {
+            int c = color;
+            readColour(xml, c, first < 0 ? transparency : nullptr);
+            if (first < 0) first = c;
+            last = c;
+            continue;
+          }
+          xml.skipCurrentElement();
+        }
+      }
+      continue;
+    }
+    if (isIn(xml, kA, u"path")) path = true;
+    xml.skipCurrentElement();
+  }
+  if (last >= 0) color = last;
+  if (shade) *shade = path && first >= 0 ? first : -1;
+}
+
+// Reads a fill element (a:noFill, a:solidFill, a:gradFill or another kind) through its end;
+// `shade` takes a radial fill's spot colour, -1 for any other fill.
+void readFill(QXmlStreamReader& xml, bool& visible, int& color, double* transparency,
+              int* shade = nullptr) {
   const QXmlStreamAttributes a = xml.attributes();
+  if (shade) *shade = -1;
   if (xml.name() == u"noFill") {
     visible = readInt(a, kCv, QStringLiteral("shown"), 0) != 0;
     color = readInt(a, kCv, QStringLiteral("color"), color);
@@ -819,22 +905,17 @@ void readFill(QXmlStreamReader& xml, bool& visible, int& color, double* transpar
     return;
   }
   visible = true;
+  if (xml.name() == u"gradFill") {
+    readGradientFill(xml, color, transparency, shade);
+    return;
+  }
   if (xml.name() != u"solidFill") {
     xml.skipCurrentElement();
     return;
   }
   while (xml.readNextStartElement()) {
     if (isIn(xml, kA, u"srgbClr")) {
-      if (const auto c = rgbColor(xml.attributes())) color = *c;
-      while (xml.readNextStartElement()) {
-        if (isIn(xml, kA, u"alpha") && transparency) {
-          const QXmlStreamAttributes alpha = xml.attributes();
-          *transparency =
-              exactLength(alpha, QStringLiteral("val"))
-                  .value_or(1 - rawNumber(alpha, QStringLiteral("val"), 100000) / 100000);
-        }
-        xml.skipCurrentElement();
-      }
+      readColour(xml, color, transparency);
       continue;
     }
     xml.skipCurrentElement();
@@ -997,7 +1078,7 @@ void readShapeProperties(QXmlStreamReader& xml, Shape& s, Geometry& g) {
       continue;
     }
     if (isFill(xml)) {
-      readFill(xml, s.fill.visible, s.fill.color, &s.fill.transparency);
+      readFill(xml, s.fill.visible, s.fill.color, &s.fill.transparency, &s.fill.shade);
       continue;
     }
     if (isIn(xml, kA, u"ln")) {

@@ -682,6 +682,61 @@ TEST_F(DocxShapesTest, OtherProgramsDrawingsAreReadAndBadOnesNeverCrash) {
   }
 }
 
+// A shaded ball is a radial gradient other readers draw: its spot's colour first, the rim's
+// last, on a circular path; it comes back as it went, in a group too. A linear gradient of
+// another program is read as the solid colour of its last stop.
+TEST_F(DocxShapesTest, RadialFillsAreSavedAsPathGradientsAndReadBack) {
+  auto doc = withText();
+  auto ball = newShape(model::kAutoShape, 10, 10, 30, 30);
+  ball->autoShapeType = model::kOvalShape;
+  ball->fill.color = 0x0000C0;  // red, as BGR
+  ball->fill.shade = 0xE0E0FF;
+  ball->fill.transparency = 0.2;
+  auto group = newShape(model::kGroup, 0, 0, 0, 0);
+  auto member = newShape(model::kAutoShape, 50, 10, 20, 20);
+  member->autoShapeType = model::kOvalShape;
+  member->fill.color = 0x404040;
+  member->fill.shade = 0xFFFFFF;
+  group->items.push_back(member);
+  member->parent = group.get();
+  group->fitToContent();
+  hang(*doc, ball, 0);
+  hang(*doc, group, 2);
+  const auto read = roundTrip(*doc);
+  EXPECT_EQ(test::documentRecord(*read).toStdString(), test::documentRecord(*doc).toStdString());
+
+  const ooxml::Package package = ooxml::Package::read(path(u"shapes.docx"_s));
+  QXmlStreamReader xml(*package.part(u"word/document.xml"_s));
+  QStringList stops, paths;
+  while (!xml.atEnd()) {
+    if (!xml.readNextStartElement()) continue;
+    const QXmlStreamAttributes a = xml.attributes();
+    if (xml.name() == u"gs") stops << a.value(u"pos"_s).toString();
+    if (xml.name() == u"srgbClr" && !stops.isEmpty() && stops.size() % 2 == 1)
+      stops.back() += u":"_s + a.value(u"val"_s).toString();
+    if (xml.name() == u"path") paths << a.value(u"path"_s).toString();
+  }
+  EXPECT_EQ(stops.mid(0, 1), (QStringList{u"0:FFE0E0"_s}));
+  EXPECT_EQ(stops.size(), 4);
+  EXPECT_EQ(paths, (QStringList{u"circle"_s, u"circle"_s}));
+
+  ooxml::Package other;
+  other.add(
+      u"word/document.xml"_s,
+      documentXml(
+          "<w:p>" +
+          anchored(
+              R"(<wps:wsp><wps:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="127000" cy="127000"/></a:xfrm><a:prstGeom prst="rect"/><a:gradFill><a:gsLst><a:gs pos="0"><a:srgbClr val="FFFFFF"/></a:gs><a:gs pos="100000"><a:srgbClr val="00FF00"/></a:gs></a:gsLst><a:lin ang="0"/></a:gradFill></wps:spPr><wps:bodyPr/></wps:wsp>)") +
+          "</w:p>"));
+  other.write(path(u"linear.docx"_s));
+  const auto opened = docx::openDocx(path(u"linear.docx"_s), galleries_);
+  ASSERT_EQ(opened->shapes.all().size(), 1u);
+  const model::FillFormat& fill = opened->shapes.all().front()->fill;
+  EXPECT_TRUE(fill.visible);
+  EXPECT_EQ(fill.color, 0x00FF00);
+  EXPECT_FALSE(fill.radial());
+}
+
 TEST_F(DocxShapesTest, DamagedDrawingsGiveAnErrorOrADocumentNeverACrash) {
   auto doc = withText();
   auto box = textBox(*doc, u"kt001"_s, u"text"_s);

@@ -68,10 +68,11 @@ inline QString shapeRecord(const model::Shape& s, const QString& indent, const O
            .arg(l.endArrowheadStyle)
            .arg(l.endArrowheadLength)
            .arg(l.endArrowheadWidth);
-  f << QStringLiteral("fill=%1/%2/%3")
+  f << QStringLiteral("fill=%1/%2/%3/%4")
            .arg(s.fill.visible)
            .arg(s.fill.color)
-           .arg(num(s.fill.transparency));
+           .arg(num(s.fill.transparency))
+           .arg(s.fill.shade);
   const model::TextFrameFormat& t = s.textFrame;
   f << QStringLiteral("frame=%1/%2/%3/%4/%5/%6")
            .arg(num(t.marginLeft), num(t.marginRight), num(t.marginTop), num(t.marginBottom))

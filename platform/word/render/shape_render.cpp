@@ -24,11 +24,23 @@ QPen penOf(const LineFormat& line) {
   return pen;
 }
 
-QBrush brushOf(const FillFormat& fill) {
+// A radial fill spreads from its spot to the box's farthest corner, as a path gradient to the
+// box's edges does in other readers.
+QBrush brushOf(const FillFormat& fill, const QRectF& box) {
   if (!fill.visible) return Qt::NoBrush;
+  const double alpha = 1.0 - std::clamp(fill.transparency, 0.0, 1.0);
   QColor c = bgr(fill.color);
-  c.setAlphaF(1.0 - std::clamp(fill.transparency, 0.0, 1.0));
-  return c;
+  c.setAlphaF(alpha);
+  if (!fill.radial()) return c;
+  QColor spot = bgr(fill.shade);
+  spot.setAlphaF(alpha);
+  const QPointF at(box.left() + box.width() * kShadeSpotX, box.top() + box.height() * kShadeSpotY);
+  const double rx = box.width() * (1 - kShadeSpotX);
+  const double ry = box.height() * (1 - kShadeSpotY);
+  QRadialGradient gradient(at, std::max(std::hypot(rx, ry), 0.01));
+  gradient.setColorAt(0, spot);
+  gradient.setColorAt(1, c);
+  return gradient;
 }
 
 // The size of an arrowhead of a line: its length along the line and its
@@ -165,7 +177,7 @@ void paintOutline(QPainter& p, const Shape& s) {
   p.translate(-centre);
   const QRectF box(s.left, s.top, s.width, s.height);
   p.setPen(penOf(s.line));
-  p.setBrush(brushOf(s.fill));
+  p.setBrush(brushOf(s.fill, box));
   switch (s.type) {
     case kGroup:
       break;

@@ -32,5 +32,33 @@ TEST(ShapeRenderTest, AShapeOfAnySizeRendersToABoundedPicture) {
   EXPECT_EQ(picture.width(), int(std::ceil(kMostPoints * kPixelsPerPoint)));
 }
 
+// A shaded ball is lightest at its spot, up and left of its middle, and takes its fill's colour
+// towards the rim.
+TEST(ShapeRenderTest, ARadialFillIsLightAtItsSpotAndTheFillsColourAtTheRim) {
+  Shape ball;
+  ball.autoShapeType = kOvalShape;
+  ball.width = 60;
+  ball.height = 60;
+  ball.line.visible = false;
+  ball.fill.color = 0x0000C0;  // red, as BGR
+  ball.fill.shade = 0xFFFFFF;
+  QImage picture(60, 60, QImage::Format_ARGB32);
+  picture.fill(Qt::transparent);
+  QPainter p(&picture);
+  paintOutline(p, ball);
+  p.end();
+  const QColor spot = picture.pixelColor(int(60 * kShadeSpotX), int(60 * kShadeSpotY));
+  const QColor rim = picture.pixelColor(52, 45);
+  EXPECT_GT(spot.green(), 200);
+  EXPECT_GT(rim.red(), 150);
+  EXPECT_LT(rim.green(), 90);
+  ball.fill.shade = -1;
+  picture.fill(Qt::transparent);
+  QPainter solid(&picture);
+  paintOutline(solid, ball);
+  solid.end();
+  EXPECT_EQ(picture.pixelColor(30, 30), QColor(0xC0, 0, 0));
+}
+
 }  // namespace
 }  // namespace word::model

@@ -52,7 +52,15 @@ struct FillFormat {
   bool visible = true;
   int color = 0xFFFFFF;
   double transparency = 0;
+  // A radial fill, as a lit ball shows: this colour (BGR) in a spot up and left of the
+  // middle, turning into `color` at the rim; -1 for a solid fill.
+  int shade = -1;
+  bool radial() const { return shade >= 0 && shade <= 0xFFFFFF; }
 };
+
+// Where a radial fill's spot lies, as fractions of the shape's box.
+constexpr double kShadeSpotX = 0.35;
+constexpr double kShadeSpotY = 0.3;
 
 struct TextFrameFormat {
   double marginLeft = 7.2;
