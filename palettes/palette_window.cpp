@@ -91,13 +91,7 @@ void PaletteWindow::DropHandOff(drop::DropRequest item, const HandOffStyle& styl
         mode == kHideWhileDropping ? QString::fromLatin1(traits_.formName) : QString();
     item.windowLessTwips = style.dropWindowLessTwips;
     drop::StartDrop(item);
-    const desktop::ScreenMetrics& screen = desktop::screen();
-    const WindowTwips now = place();
-    if (mode == kParkLeft) {
-      moveTo({kParkTwips, (screen.screenHeightTwips() - now.height) / 2, now.width, now.height});
-    } else if (mode == kParkTop) {
-      moveTo({(screen.screenWidthTwips() - now.width) / 2, kParkTwips, now.width, now.height});
-    }
+    parkAtEdge(mode);
   } catch (const word::AutomationError& error) {
     unloadByName(drop::fcs::kFormName);
     // A drop window the failure left loaded but not shown goes too; one shown by an earlier
@@ -107,6 +101,16 @@ void PaletteWindow::DropHandOff(drop::DropRequest item, const HandOffStyle& styl
     Unload();
     engine::step(engine::ignoreError, [&] { s.WordApp.setScreenUpdating(true); });
     engine::HandleWordError(error);
+  }
+}
+
+void PaletteWindow::parkAtEdge(int mode) {
+  const desktop::ScreenMetrics& screen = desktop::screen();
+  const WindowTwips now = place();
+  if (mode == kParkLeft) {
+    moveTo({kParkTwips, (screen.screenHeightTwips() - now.height) / 2, now.width, now.height});
+  } else if (mode == kParkTop) {
+    moveTo({(screen.screenWidthTwips() - now.width) / 2, kParkTwips, now.width, now.height});
   }
 }
 

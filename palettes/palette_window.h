@@ -70,6 +70,9 @@ class PaletteWindow : public forms::Form {
   // after a press on it, the drop window comes to the cursor.
   static void hoverOver(const std::vector<forms::Image*>& pictures, int index, int button);
   static void clearHover(const std::vector<forms::Image*>& pictures);
+  // In modes 1 and 2, parks the palette beyond its screen edge, centred along it; other modes
+  // leave it where it is.
+  void parkAtEdge(int mode);
   // A move over a drag frame with the left button held moves the window.
   void dragByFrame(int button);
 

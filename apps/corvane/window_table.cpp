@@ -8,6 +8,7 @@
 #include "input/input_windows.h"
 #include "palettes/palettes_windows.h"
 #include "platform/forms/form_registry.h"
+#include "resources/resources_windows.h"
 #include "shell/shell_windows.h"
 
 namespace corvane {
@@ -18,9 +19,8 @@ const QStringList& namesNotBuilt() {
       QStringLiteral("frmYJjg1"), QStringLiteral("frmYJjg2"),
       // picture palettes
       QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"), QStringLiteral("C60"),
-      // resource library, reference data
-      QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"),
-      QStringLiteral("Fho"), QStringLiteral("DTny"),
+      // resource editors, reference data
+      QStringLiteral("fcs_edit"), QStringLiteral("Fho"), QStringLiteral("DTny"),
       // exam-paper tools
       QStringLiteral("bhForm")};
   return names;
@@ -34,6 +34,7 @@ void defineProgramWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   coords::defineCoordsWindows(registry);
   drop::defineDropWindows(registry);
   palettes::definePaletteWindows(registry);
+  resources::defineResourceWindows(registry);
   examtools::defineExamWindows(registry);
   for (const QString& name : namesNotBuilt()) registry.declare(name);
 }

@@ -1,0 +1,12 @@
+#include "resources/resources_windows.h"
+
+#include "platform/forms/form_registry.h"
+#include "resources/frm_yqwo.h"
+
+namespace resources {
+
+void defineResourceWindows(forms::FormRegistry& registry) {
+  registry.define(QString::fromLatin1(frmYQWo::kFormName), [] { return new frmYQWo; });
+}
+
+}  // namespace resources
