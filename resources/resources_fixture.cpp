@@ -24,7 +24,7 @@ QByteArray pngOf(const QImage& image) {
 
 }  // namespace
 
-LibraryTest::LibraryTest() {
+LibraryTest::LibraryTest(engine::Provider provider) : palettes::PaletteTest(provider) {
   defineResourceWindows(forms.registry());
   installTemplate(QStringLiteral("user.dot"));
   installTemplate(QStringLiteral("user.VOK"));

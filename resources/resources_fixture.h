@@ -25,7 +25,7 @@ struct TestResource {
 // in the program folder and user.dot loaded in the word processor.
 class LibraryTest : public palettes::PaletteTest {
  protected:
-  LibraryTest();
+  explicit LibraryTest(engine::Provider provider = engine::Provider::InProcess);
 
   frmYQWo& library();
   frmYQWo& shownLibrary();
