@@ -39,6 +39,17 @@ QString openFailure(const db::DbError& error) {
   }
 }
 
+// The picture as the screen shows it at its natural size: a picture finer than the screen keeps
+// its pixels, for the tiles that enlarge it, at the ratio that gives its natural size.
+QImage screenPicture(const pictures::Picture& picture) {
+  QImage image = picture.image();
+  const QSize twips = picture.naturalSize();
+  if (image.isNull() || twips.width() <= 0) return image;
+  const double ratio = image.width() * 15.0 / twips.width();
+  if (ratio > 1) image.setDevicePixelRatio(ratio);
+  return image;
+}
+
 }  // namespace
 
 void frmYQWo::Form_Load() {
@@ -136,7 +147,7 @@ void frmYQWo::LoadCategoryTiles() {
 void frmYQWo::AddResourceTile(int index, const QByteArray& icon) {
   while (int(tiles_.size()) <= index) tiles_.push_back(makeTile(int(tiles_.size())));
   Tile& tile = tiles_[index];
-  const QImage picture = pictures::Picture::fromBytes(icon).image();
+  const QImage picture = screenPicture(pictures::Picture::fromBytes(icon));
   const db::RecordSet& row = *userZY_;
   const QString tip =
       tileToolTip(row.text(QStringLiteral("zyname")), row.text(QStringLiteral("wzName")),

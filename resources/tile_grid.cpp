@@ -14,7 +14,8 @@ struct SizeDesign {
 constexpr SizeDesign kSizes[] = {
     {975, 540, 10, 135, 975, 85, 540, {120, 165}, 205},
     {1920, 1665, 5, 105, 1920, 55, 1665, {105, 150}, 205},
-    {2835, 2820, 4, 135, 2835, 85, 2820, {105, 150}, 2820},
+    // Large tiles stand 2580 twips apart, not their height: four abreast fill the canvas.
+    {2565, 2820, 4, 135, 2580, 85, 2820, {105, 150}, 2820},
 };
 
 const SizeDesign& design(TileSize size) { return kSizes[size < 0 || size > 2 ? 0 : size]; }

@@ -47,7 +47,7 @@ TEST(TileGrid, TilesFillRowsOfTenFiveAndFour) {
   } cases[] = {
       {kSmallTiles, 0, {120, 165}},   {kSmallTiles, 1, {135, 85}},   {kSmallTiles, 10, {8910, 85}},
       {kSmallTiles, 11, {135, 625}},  {kMediumTiles, 0, {105, 150}}, {kMediumTiles, 5, {7785, 55}},
-      {kMediumTiles, 6, {105, 1720}}, {kLargeTiles, 4, {8640, 85}},  {kLargeTiles, 5, {135, 2905}},
+      {kMediumTiles, 6, {105, 1720}}, {kLargeTiles, 4, {7875, 85}},  {kLargeTiles, 5, {135, 2905}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "size " << c.size << ", tile " << c.index);
@@ -55,7 +55,7 @@ TEST(TileGrid, TilesFillRowsOfTenFiveAndFour) {
   }
   EXPECT_EQ(tileSize(kSmallTiles), QSize(975, 540));
   EXPECT_EQ(tileSize(kMediumTiles), QSize(1920, 1665));
-  EXPECT_EQ(tileSize(kLargeTiles), QSize(2835, 2820));
+  EXPECT_EQ(tileSize(kLargeTiles), QSize(2565, 2820));
 }
 
 TEST(TileGrid, ToolTipSpacing) {
