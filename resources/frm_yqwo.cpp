@@ -20,7 +20,6 @@
 namespace resources {
 namespace {
 
-constexpr forms::ColorRef kHoverRed = 255;
 constexpr forms::ColorRef kHoverGrey = 0x808080;
 constexpr forms::ColorRef kHoverBlue = 0xFF0000;
 

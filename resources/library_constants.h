@@ -8,6 +8,8 @@ namespace resources {
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 constexpr int kInlineWrap = 7;
+// The back colour of the tile under the mouse.
+constexpr unsigned kHoverRed = 255;
 
 // The tree's last node, which opens the category panel; never a category's name.
 inline const QString kNewCategory = QStringLiteral("新增分类...");

@@ -52,7 +52,8 @@ QImage LibraryTest::picture(int width, int height, QColor colour) {
 }
 
 void LibraryTest::makeDatabase(const std::vector<std::pair<QString, int>>& categories,
-                               const std::vector<TestResource>& resources) {
+                               const std::vector<TestResource>& resources,
+                               const QStringList& equations) {
   const QString path = inFolder(QStringLiteral("user.VOK"));
   QFile::remove(path);
   db::Database vok = db::Database::create(path, engine::GetDbPassword());
@@ -77,6 +78,12 @@ void LibraryTest::makeDatabase(const std::vector<std::pair<QString, int>>& categ
     if (!r.icon.isNull()) AddAttachmentFile(set, QStringLiteral("zy"), pngOf(r.icon));
     if (!r.picture.isNull()) AddAttachmentFile(set, QStringLiteral("zy0"), pngOf(r.picture));
     set.update();
+  }
+  db::RecordSet fcW = db::RecordSet::open(vok, QStringLiteral("SELECT * FROM Fc_W"));
+  for (const QString& equation : equations) {
+    fcW.addNew();
+    fcW.setValue(QStringLiteral("w_fcs"), equation);
+    fcW.update();
   }
 }
 

@@ -29,9 +29,10 @@ class LibraryTest : public palettes::PaletteTest {
 
   frmYQWo& library();
   frmYQWo& shownLibrary();
-  // Replaces user.VOK by one holding the categories (with their counts) and resources.
+  // Replaces user.VOK by one holding the categories (with their counts), resources and saved
+  // equations.
   void makeDatabase(const std::vector<std::pair<QString, int>>& categories,
-                    const std::vector<TestResource>& resources);
+                    const std::vector<TestResource>& resources, const QStringList& equations = {});
   // A picture of `width` x `height` pixels at 96 pixels an inch.
   static QImage picture(int width, int height, QColor colour = Qt::darkBlue);
   // The database as another window would open it.

@@ -48,6 +48,28 @@ CanvasScroll canvasScroll(TileSize size, int tiles) {
   return c;
 }
 
+QPoint conditionTileCorner(int index) {
+  if (index <= 0) return {30, 30};
+  const int p = index - 1;
+  return {30 + 975 * (p % 5), 85 + 540 * (p / 5)};
+}
+
+// As the library's canvas, measured at the tile before the last; the scroll range keeps 300
+// twips below the last row.
+CanvasScroll conditionStripScroll(int tiles) {
+  const int m = tiles > 0 ? tiles : 1;
+  CanvasScroll c;
+  c.h = conditionTileCorner(m - 1).y() + 570 + 205;
+  if (c.h < kStripViewportTwips) c.h = kStripViewportTwips;
+  c.canvasHeight = c.h + kCanvasExtraTwips;
+  c.scrolls = c.h > kStripViewportTwips;
+  if (c.scrolls) {
+    c.max = c.h - kStripViewportTwips + 300;
+    c.smallChange = int(std::lrint(c.h / 10.0));
+  }
+  return c;
+}
+
 QString tileToolTip(const QString& name, const QString& alias, const QString& creator,
                     const QString& created) {
   return QStringLiteral("名称:【") + name + QStringLiteral("】　别名:【") + alias +

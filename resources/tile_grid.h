@@ -29,6 +29,12 @@ struct CanvasScroll {
 };
 CanvasScroll canvasScroll(TileSize size, int tiles);
 
+// The condition strip of the equation list editor: tiles of 1005 x 570 twips, five a row, 975
+// and 540 twips apart, in a viewport 2955 twips high.
+constexpr int kStripViewportTwips = 2955;
+QPoint conditionTileCorner(int index);
+CanvasScroll conditionStripScroll(int tiles);
+
 // The tip of every tile of a resource.
 QString tileToolTip(const QString& name, const QString& alias, const QString& creator,
                     const QString& created);

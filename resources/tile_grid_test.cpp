@@ -58,6 +58,26 @@ TEST(TileGrid, TilesFillRowsOfTenFiveAndFour) {
   EXPECT_EQ(tileSize(kLargeTiles), QSize(2565, 2820));
 }
 
+TEST(TileGrid, ConditionStripFillsRowsOfFive) {
+  EXPECT_EQ(conditionTileCorner(0), QPoint(30, 30));
+  EXPECT_EQ(conditionTileCorner(1), QPoint(30, 85));
+  EXPECT_EQ(conditionTileCorner(5), QPoint(3930, 85));
+  EXPECT_EQ(conditionTileCorner(6), QPoint(30, 625));
+  const struct {
+    int tiles;
+    CanvasScroll expected;
+  } cases[] = {
+      {0, {2955, 4620, false, 0, 0}},
+      {21, {2955, 4620, false, 0, 0}},
+      {22, {3020, 4685, true, 365, 302}},
+      {27, {3560, 5225, true, 905, 356}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tiles);
+    EXPECT_EQ(conditionStripScroll(c.tiles), c.expected);
+  }
+}
+
 TEST(TileGrid, ToolTipSpacing) {
   EXPECT_EQ(tileToolTip(u"点燃"_s, u"{dr}"_s, u"Corvane"_s, u"2024-09-01"_s),
             u"名称:【点燃】\u3000别名:【{dr}】 创建人:Corvane  创建时间:2024-09-01"_s);

@@ -16,13 +16,18 @@ namespace corvane {
 const QStringList& namesNotBuilt() {
   static const QStringList names = {
       // rings and building blocks
-      QStringLiteral("frmYJjg1"), QStringLiteral("frmYJjg2"),
+      QStringLiteral("frmYJjg1"),
+      QStringLiteral("frmYJjg2"),
       // picture palettes
-      QStringLiteral("Dhuaxue"), QStringLiteral("Ktt"), QStringLiteral("C60"),
-      // resource editors, reference data
-      QStringLiteral("fcs_edit"), QStringLiteral("Fho"), QStringLiteral("DTny"),
+      QStringLiteral("Dhuaxue"),
+      QStringLiteral("Ktt"),
+      QStringLiteral("C60"),
+      // resource editor, reference data
+      QStringLiteral("Fho"),
+      QStringLiteral("DTny"),
       // exam-paper tools
-      QStringLiteral("bhForm")};
+      QStringLiteral("bhForm"),
+  };
   return names;
 }
 
