@@ -249,13 +249,6 @@ void frmYQWo::Combo2_Click() {
   }
 }
 
-void frmYQWo::ucButtons_H5_MouseDown() {
-  Frame5.show();
-  Frame5.raise();
-  Frame2.hide();
-  Frame4.show();
-}
-
 void frmYQWo::ucButtons_H2_MouseDown() {
   Label8.setCaption(kHelpText);
   Frame6.setVisible(Frame6.isHidden());

@@ -8,12 +8,16 @@
 #include "controls/uc_butt_h.h"
 #include "palettes/palette_window.h"
 #include "platform/db/record_set.h"
+#include "platform/forms/check_box.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/frame.h"
+#include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/scroll_bar.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/tree_view.h"
+#include "platform/pictures/picture.h"
+#include "platform/word/api/application.h"
 #include "resources/tile_grid.h"
 
 namespace resources {
@@ -38,7 +42,22 @@ class frmYQWo : public palettes::PaletteWindow {
   forms::VScrollBar ScrollBar1{&BCPbox0};
   forms::Frame Frame5{&Frame00};  // the overlay panel
   forms::Frame Frame4{&Frame5};   // the resource information panel
-  forms::ComboBox Combo1{&Frame4};
+  forms::Frame Frame8{&Frame4};   // the icon
+  forms::Image Image2{&Frame8};
+  forms::Image Image3{&Frame4};  // the resource's own picture, never shown
+  controls::ucButtH ucButtH2{&Frame4};
+  controls::ucButtH ucButtH15{&Frame4};
+  forms::CheckBox Check1{&Frame4};
+  forms::Frame Frame9{&Frame4};  // the resource's information
+  forms::Label Label6{&Frame9};
+  forms::TextBox Text2{&Frame9};
+  forms::Label Label7{&Frame9};
+  forms::TextBox Text3{&Frame9};
+  forms::Label Label9{&Frame9};
+  forms::ComboBox Combo1{&Frame9};
+  forms::Label Label10{&Frame9};
+  forms::TextBox Text4{&Frame9};
+  controls::ucButtH ucButtH6{&Frame4};
   controls::ucButtH ucButtH7{&Frame4};
   forms::Frame Frame2{&Frame5};  // the category panel
   forms::Label Label3{&Frame2};
@@ -92,7 +111,11 @@ class frmYQWo : public palettes::PaletteWindow {
   void Combo2_Click();
   void ucButtons_H1_MouseDown();  // delete the chosen resource
   void ucButtH4_MouseDown();      // add a category
-  void ucButtons_H5_MouseDown();  // the creation panel
+  void ucButtons_H5_MouseDown();  // capture the selected drawing
+  void ucButtH2_MouseDown();      // the icon from the clipboard
+  void ucButtH15_MouseDown();     // the icon from a picture file
+  void ucButtH6_MouseDown();      // save the new resource
+  void FitIconPreview();
   void ucButtons_H2_MouseDown();  // help
   void ucButtH3_MouseDown();      // the tree panel
   void ucButtH1_MouseDown();      // the resource editor
@@ -113,6 +136,14 @@ class frmYQWo : public palettes::PaletteWindow {
   void placeControls();
   void placeStrip();
   void placePanels();
+  void placeCreationPanel();
+  // Copies the selection and reads the picture the copy left on the clipboard, which is then
+  // emptied; the wrap type of a drawing in line is made floating for the copy and back.
+  pictures::Picture copyOf(const word::Shape* inlineShape);
+  void showCreationPanel();
+  void saveResource();
+  void removeEntry(const QString& name);
+  void reopenRecordSets();
   Tile makeTile(int index);
   void unloadTiles();
   void showTileSize();
@@ -128,6 +159,7 @@ class frmYQWo : public palettes::PaletteWindow {
   std::optional<db::RecordSet> userZY_;
   std::optional<db::RecordSet> zdy_;
   std::vector<Tile> tiles_;
+  bool aliasTouched_ = false;
   // The name chosen by the last right press: the deletion acts on it alone.
   QString chosenName_;
 };

@@ -21,10 +21,6 @@ struct Failure {
   int number = 0;
 };
 
-void tell(const QString& message) {
-  desktop::MsgBox(message, desktop::vbOKOnly, QStringLiteral("Corvane"));
-}
-
 }  // namespace
 
 // Every step runs even when one before it failed; the last failure is told at the end. The

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/sys_color.h"
 #include "platform/forms/form_registry.h"
+#include "resources/alias_box.h"
 #include "resources/frm_yqwo.h"
 #include "shell/windows.h"
 
@@ -111,7 +112,7 @@ void frmYQWo::placeStrip() {
     int left, top;
     const char* caption;
     const char* tip;
-  } buttons[] = {{&ucButtons_H5, 4200, 60, "增", "创建新的图文资源"},
+  } buttons[] = {{&ucButtons_H5, 4200, 60, "增", "将Word文档中选定内容增加为一个新的图文资源"},
                  {&ucButtons_H1, 4668, 60, "删", "删除选定的图文资源（选定时请用鼠标右键）"},
                  {&ucButtH1, 5136, 60, "改", "资源修改"},
                  {&ucButtons_H2, 5604, 60, "？", "帮助"},
@@ -158,10 +159,7 @@ void frmYQWo::placePanels() {
   Frame5.hide();
   bare(Frame4, kPanelGrey);
   Frame4.Move(60, 60, 5100, 3450);
-  Combo1.Move(1200, 300, 1665, 300);
-  Combo1.setStyle(forms::ComboBox::kDropDownList);
-  shell::moveTwips(ucButtH7, 3960, 2880, 900, 390);
-  styleButton(ucButtH7, QStringLiteral("退出"), QString());
+  placeCreationPanel();
   bare(Frame2, kPanelGrey);
   Frame2.Move(60, 60, 5100, 3450);
   Label3.setCaption(QStringLiteral("资源分类名称:"));
@@ -188,6 +186,71 @@ void frmYQWo::placePanels() {
   Label8.setWordWrap(true);
   Label8.Move(120, 120, 6810, 1950);
   connect(&Frame6, &forms::Frame::Click, this, [this] { Frame6.hide(); });
+}
+
+void frmYQWo::placeCreationPanel() {
+  Frame8.setCaption(QStringLiteral("资源图标"));
+  Frame8.Move(60, 60, 1920, 1620);
+  Frame8.setToolTipText(QStringLiteral("资源图标 规格:小于或等于1500×1200像素或75×60磅"));
+  Image2.setToolTipText(QStringLiteral("默认资源图标"));
+  Image2.Move(210, 210, 1500, 1200);
+  Image3.hide();
+  shell::moveTwips(ucButtH2, 90, 1800, 900, 360);
+  styleButton(ucButtH2, QStringLiteral("剪切板"), QStringLiteral("来自于剪切板"));
+  shell::moveTwips(ucButtH15, 1080, 1800, 900, 360);
+  styleButton(ucButtH15, QStringLiteral("文件"), QStringLiteral("来自于文件中"));
+  Check1.setCaption(QStringLiteral("居中对齐"));
+  Check1.Move(90, 2310, 1800, 300);
+
+  Frame9.setCaption(QStringLiteral("资源信息"));
+  Frame9.Move(2100, 60, 2940, 2700);
+  const struct {
+    forms::Label* label;
+    const char* caption;
+    QWidget* input;
+    int top;
+  } rows[] = {{&Label6, "图文资源名称:", &Text2, 240},
+              {&Label7, "创建人:", &Text3, 840},
+              {&Label9, "图文资源类别:", &Combo1, 1440},
+              {&Label10, "图文资源别名:", &Text4, 2040}};
+  for (const auto& r : rows) {
+    r.label->setCaption(QString::fromUtf8(r.caption));
+    r.label->setBackStyle(forms::Label::kTransparent);
+    r.label->Move(120, r.top, 2700, 240);
+    shell::moveTwips(*r.input, 120, r.top + 240, 2700, 330);
+  }
+  Text2.setToolTipText(QStringLiteral("一般识别名称."));
+  Text4.setToolTipText(QStringLiteral(
+      "用于化学用语输入窗中,可按帮助中所示规则进行名称创建.(仅充许大小写字母和数字)"));
+  Combo1.setStyle(forms::ComboBox::kDropDownList);
+
+  shell::moveTwips(ucButtH6, 2100, 2880, 1200, 390);
+  styleButton(ucButtH6, QStringLiteral("新增"), QString());
+  shell::moveTwips(ucButtH7, 3540, 2880, 1200, 390);
+  styleButton(ucButtH7, QStringLiteral("退出"), QString());
+  const auto onPress = [this](controls::ucButtH& button, void (frmYQWo::*handler)()) {
+    connect(&button, &controls::ucButtH::MouseDown, this,
+            [this, handler](int, int, float, float) { (this->*handler)(); });
+  };
+  onPress(ucButtH2, &frmYQWo::ucButtH2_MouseDown);
+  onPress(ucButtH15, &frmYQWo::ucButtH15_MouseDown);
+  onPress(ucButtH6, &frmYQWo::ucButtH6_MouseDown);
+  connect(&Text4, &forms::TextBox::KeyDown, this, [this](int&, int) {
+    AliasBox box{Text4.text(), Text4.cursorPosition()};
+    aliasKeyDown(box);
+    if (box.text != Text4.text()) {
+      Text4.setText(box.text);
+      Text4.setCursorPosition(box.caret);
+    }
+  });
+  connect(&Text4, &forms::TextBox::KeyPress, this, [this](int& keyAscii) {
+    aliasTouched_ = true;
+    AliasBox box{Text4.text(), Text4.cursorPosition()};
+    const bool boxHandles = aliasKeyPress(box, keyAscii);
+    Text4.setText(box.text);
+    Text4.setCursorPosition(box.caret);
+    if (!boxHandles) keyAscii = 0;
+  });
 }
 
 // A tile of each size for one index, hidden, at its place on the canvas.

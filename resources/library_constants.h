@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/desktop/desktop.h"
+
 namespace resources {
 
 // The mouse buttons of a press, and the wrap type of a resource that goes in line.
@@ -10,6 +12,11 @@ constexpr int kRightButton = 2;
 constexpr int kInlineWrap = 7;
 // The back colour of the tile under the mouse.
 constexpr unsigned kHoverRed = 255;
+
+// A message box of the library, titled with the program's name.
+inline void tell(const QString& message, int buttons = desktop::vbOKOnly) {
+  desktop::MsgBox(message, buttons, QStringLiteral("Corvane"));
+}
 
 // The tree's last node, which opens the category panel; never a category's name.
 inline const QString kNewCategory = QStringLiteral("新增分类...");
