@@ -2,6 +2,7 @@
 
 #include "engine/messages.h"
 #include "examtools/answer_commands.h"
+#include "examtools/bh_form.h"
 #include "examtools/information.h"
 #include "examtools/matrix_form.h"
 #include "examtools/paper_formatters.h"
@@ -106,6 +107,7 @@ void defineExamWindows(forms::FormRegistry& registry) {
   registry.define(QString::fromLatin1(information::kFormName), [] { return new information; });
   registry.define(QString::fromLatin1(ToolTipForm::kFormName), [] { return new ToolTipForm; });
   registry.define(QString::fromLatin1(MatrixForm::kFormName), [] { return new MatrixForm; });
+  registry.define(QString::fromLatin1(bhForm::kFormName), [] { return new bhForm; });
 }
 
 }  // namespace examtools

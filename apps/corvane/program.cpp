@@ -3,6 +3,7 @@
 #include "apps/corvane/window_table.h"
 #include "engine/program_settings.h"
 #include "engine/shared_state.h"
+#include "examtools/bh_form.h"
 #include "platform/forms/form_registry.h"
 #include "shell/setwxtool.h"
 #include "shell/start_d0.h"
@@ -12,15 +13,16 @@ namespace corvane {
 Program::Program(forms::FormRegistry& windows, word::ApplicationRegistry& registry,
                  const QString& programFolder, bool anotherCopyRuns)
     : windows_(windows),
-      examCommands_({.word = [] { return engine::shared().WordApp; },
-                     .openAnswerSettings =
-                         [&windows] {
-                           if (forms::Form* dialog =
-                                   windows.touch(QString::fromLatin1(shell::Setwxtool::kFormName)))
-                             dialog->Show();
-                         },
-                     .protectPaper = {},
-                     .formulaHost = examtools::FormulaHost::Program}),
+      examCommands_(
+          {.word = [] { return engine::shared().WordApp; },
+           .openAnswerSettings =
+               [&windows] {
+                 if (forms::Form* dialog =
+                         windows.touch(QString::fromLatin1(shell::Setwxtool::kFormName)))
+                   dialog->Show();
+               },
+           .protectPaper = [] { examtools::showProtectionDialog(engine::shared().WordApp); },
+           .formulaHost = examtools::FormulaHost::Program}),
       wiring_({.registry = &registry,
                .programFolder = programFolder,
                .MsgB = &msgB_,

@@ -25,8 +25,6 @@ const QStringList& namesNotBuilt() {
       // resource editor, reference data
       QStringLiteral("Fho"),
       QStringLiteral("DTny"),
-      // exam-paper tools
-      QStringLiteral("bhForm"),
   };
   return names;
 }

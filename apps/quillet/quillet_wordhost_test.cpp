@@ -6,12 +6,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
 
 #include "apps/wordhost/hidden_wordhost_start.h"
+#include "engine/pdf_pages.h"
 #include "platform/office/command_bars.h"
 #include "platform/settings/settings_store.h"
 #include "platform/word/api/test_fixture.h"
@@ -91,6 +93,22 @@ TEST_F(QuilletWordhostTest, RegisteredAddInBuildsItsBarsMarksAnswersAndLeavesAtQ
   doc.saveAs(path);
   EXPECT_EQ(word::dump(*word::docx::openDocx(path, word::model::ListGalleries())),
             u"\"答案是\" {color=32768}\"B\""_s);
+  // Another word processor shows the answer in its colour and the rest in black.
+  const QString pdf = engine::convertToPdf(path, dir.path());
+  engine::run(u"pdftoppm"_s,
+              {u"-r"_s, u"150"_s, u"-png"_s, u"-singlefile"_s, pdf, dir.filePath(u"marked"_s)});
+  const QImage page(dir.filePath(u"marked.png"_s));
+  int green = 0;
+  int black = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      if (c.green() > 90 && c.red() < 60 && c.blue() < 60) ++green;
+      if (c.green() < 60 && c.red() < 60 && c.blue() < 60) ++black;
+    }
+  }
+  EXPECT_GT(green, 20);
+  EXPECT_GT(black, 3 * green);  // three characters in black beside one in green
 
   app.call(u"Quit"_s, {word::wdDoNotSaveChanges});
   EXPECT_TRUE(wordhost.waitForFinished(10000));
@@ -99,6 +117,12 @@ TEST_F(QuilletWordhostTest, RegisteredAddInBuildsItsBarsMarksAnswersAndLeavesAtQ
   // found the bars gone and passed over them.
   const QString errors = QString::fromUtf8(wordhost.readAllStandardError());
   EXPECT_FALSE(errors.contains(u"加载项"_s)) << errors.toStdString();
+
+  // Unregistered, the add-in leaves no bar in the word processor's next session.
+  ASSERT_TRUE(shell::runAddInScript(programFolder(), shell::AddInAction::Unregister).succeeded);
+  const office::CommandBars after(start());
+  QThread::msleep(500);
+  EXPECT_EQ(after.count(), 0);
 }
 
 }  // namespace

@@ -155,6 +155,9 @@ int main(int argc, char** argv) {
     box->show();
   });
   model->ending = [&addIns] { addIns.shutdown(); };
+  addIns.setAfterCall([&] {
+    if (model->alive()) window.modelMayHaveChanged();
+  });
   addIns.connectAtStartup();
   window.syncFromModel();
   QTimer::singleShot(0, &window, [&] {

@@ -19,10 +19,12 @@ class FakeScreen : public ScreenMetrics {
   int twipsPerPixelX() const override { return twipsX; }
   int twipsPerPixelY() const override { return twipsY; }
   QSize screenSizePixels() const override { return size; }
+  QStringList screenFonts() const override { return fonts; }
 
   int twipsX = 15;
   int twipsY = 15;
   QSize size{1024, 768};
+  QStringList fonts{QStringLiteral("Arial"), QStringLiteral("宋体"), QStringLiteral("黑体")};
 };
 
 // The cursor is where the test puts it. The widget under it is the innermost visible widget of

@@ -1,5 +1,6 @@
 #include "platform/desktop/screen_metrics.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -7,7 +8,9 @@ namespace desktop {
 
 namespace {
 
-int twipsPerPixel(qreal dotsPerInch) { return dotsPerInch > 0 ? qRound(1440.0 / dotsPerInch) : kTwipsPerPixel; }
+int twipsPerPixel(qreal dotsPerInch) {
+  return dotsPerInch > 0 ? qRound(1440.0 / dotsPerInch) : kTwipsPerPixel;
+}
 
 }  // namespace
 
@@ -24,6 +27,12 @@ int QtScreenMetrics::twipsPerPixelY() const {
 QSize QtScreenMetrics::screenSizePixels() const {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->geometry().size() : QSize(1024, 768);
+}
+
+QStringList QtScreenMetrics::screenFonts() const {
+  QStringList names = QFontDatabase::families();
+  names.sort();
+  return names;
 }
 
 }  // namespace desktop

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSize>
+#include <QStringList>
 
 namespace desktop {
 
@@ -17,6 +18,8 @@ class ScreenMetrics {
   virtual int twipsPerPixelX() const = 0;
   virtual int twipsPerPixelY() const = 0;
   virtual QSize screenSizePixels() const = 0;
+  // The names of the fonts the screen can show, sorted.
+  virtual QStringList screenFonts() const = 0;
 
   int screenWidthTwips() const { return screenSizePixels().width() * twipsPerPixelX(); }
   int screenHeightTwips() const { return screenSizePixels().height() * twipsPerPixelY(); }
@@ -28,6 +31,7 @@ class QtScreenMetrics : public ScreenMetrics {
   int twipsPerPixelX() const override;
   int twipsPerPixelY() const override;
   QSize screenSizePixels() const override;
+  QStringList screenFonts() const override;
 };
 
 }  // namespace desktop

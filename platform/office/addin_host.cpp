@@ -20,6 +20,34 @@ QString failure(const std::function<void()>& body) {
   return {};
 }
 
+// The word processor's objects as an add-in reaches them: every call passes on, and the host
+// hears after each one, so that what an add-in changes outside a click of its bars (from a
+// dialog of its own) reaches the screen too.
+class WatchedDispatch : public word::Dispatch {
+ public:
+  WatchedDispatch(word::DispatchPtr inner, std::shared_ptr<const std::function<void()>> after)
+      : inner_(std::move(inner)), after_(std::move(after)) {}
+
+  word::Variant invoke(const QString& member, word::CallKind kind,
+                       const word::Args& args) override {
+    // An object passed in goes to the word processor as itself.
+    word::Args passed = args;
+    for (word::Variant& arg : passed) {
+      if (arg.type() != word::Variant::Type::Object) continue;
+      if (auto watched = std::dynamic_pointer_cast<WatchedDispatch>(arg.toObject()))
+        arg = word::Variant(watched->inner_);
+    }
+    const word::Variant result = inner_->invoke(member, kind, passed);
+    if (*after_) (*after_)();
+    if (result.type() != word::Variant::Type::Object) return result;
+    return word::DispatchPtr(std::make_shared<WatchedDispatch>(result.toObject(), after_));
+  }
+
+ private:
+  word::DispatchPtr inner_;
+  std::shared_ptr<const std::function<void()>> after_;
+};
+
 }  // namespace
 
 AddInHost::AddInHost(std::shared_ptr<word::model::Application> app, Report report, Loader loader)
@@ -67,7 +95,9 @@ std::unique_ptr<AddIn> AddInHost::loadLibrary(const word::model::ComAddIn& addIn
 }
 
 void AddInHost::connectAtStartup() {
-  const word::Application application = word::Application::inProcess(app_);
+  const word::Application application(
+      std::make_shared<WatchedDispatch>(word::Application::inProcess(app_).dispatch(),
+                                        std::make_shared<const std::function<void()>>(afterCall_)));
   const word::Object list(application.object(QStringLiteral("COMAddIns")));
   for (std::size_t i = 0; i < app_->comAddIns.size(); ++i) {
     const word::model::ComAddIn registration = app_->comAddIns[i];

@@ -25,6 +25,9 @@ class AddInHost {
   AddInHost(const AddInHost&) = delete;
   AddInHost& operator=(const AddInHost&) = delete;
 
+  // Heard after each call an add-in makes on the word processor; set before connecting.
+  void setAfterCall(std::function<void()> afterCall) { afterCall_ = std::move(afterCall); }
+
   // Loads and connects each add-in of the application's list whose load behaviour is 3, in the
   // list's order; then tells every connected one that the list changed.
   void connectAtStartup();
@@ -52,6 +55,7 @@ class AddInHost {
   std::shared_ptr<word::model::Application> app_;
   Report report_;
   Loader loader_;
+  std::function<void()> afterCall_;
   std::vector<Connected> connected_;
   bool startedUp_ = false;
   bool ended_ = false;

@@ -124,6 +124,37 @@ TEST(AddInHostTest, CallsTheContractInItsOrder) {
   EXPECT_FALSE(f.model->comAddIns[0].connected);
 }
 
+// An add-in that keeps the application and changes the document later, from a dialog of its
+// own, is heard after each of its calls, as the window must be told to show the change.
+TEST(AddInHostTest, TheHostHearsEachCallOfAnAddIn) {
+  struct KeepingAddIn : AddIn {
+    void OnConnection(const word::Application& application, int, const word::Object&,
+                      word::VariantArray&) override {
+      app = application;
+    }
+    void OnDisconnection(int, word::VariantArray&) override {}
+    void OnAddInsUpdate(word::VariantArray&) override {}
+    void OnStartupComplete(word::VariantArray&) override {}
+    void OnBeginShutdown(word::VariantArray&) override {}
+    word::Application app;
+  };
+  KeepingAddIn* made = nullptr;
+  HostFixture f({registration(u"A"_s, 3)}, [&](const ComAddIn&, QString&) {
+    auto addIn = std::make_unique<KeepingAddIn>();
+    made = addIn.get();
+    return std::unique_ptr<AddIn>(std::move(addIn));
+  });
+  int heard = 0;
+  f.host->setAfterCall([&] { ++heard; });
+  f.model->addDocument();
+  f.host->connectAtStartup();
+  ASSERT_TRUE(made);
+  const int before = heard;
+  made->app.selection().typeText(u"答案"_s);
+  EXPECT_EQ(heard - before, 2);  // Selection, then TypeText
+  EXPECT_EQ(f.app.activeDocument().content().text(), u"答案\r"_s);
+}
+
 // An add-in that fails is reported once by name, and neither the word processor nor the other
 // add-ins notice: a connection that failed leaves the add-in out altogether.
 TEST(AddInHostTest, FailingAddInsAreReportedOnceAndTheRestRunsOn) {

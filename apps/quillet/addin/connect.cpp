@@ -12,10 +12,12 @@
 #include "apps/quillet/gbk/gbk.h"
 #include "engine/program_settings.h"
 #include "engine/shared_state.h"
+#include "examtools/bh_form.h"
 #include "examtools/exam_commands.h"
 #include "examtools/question_numbering.h"
 #include "examtools/setwx.h"
 #include "platform/desktop/desktop.h"
+#include "platform/forms/form_registry.h"
 
 namespace quillet {
 namespace {
@@ -32,10 +34,12 @@ AddInOptions& addInOptions() {
 }
 
 Connect::Connect() : Connect(nullptr) {
+  // The exam tools' status window and dialogs live in the word processor's process too.
+  examtools::defineExamWindows(forms::registry());
   commands_ = std::make_unique<examtools::ExamCommands>(
       examtools::ExamHost{.word = [this] { return xDocu; },
                           .openAnswerSettings = [this] { showAnswerSettings(); },
-                          .protectPaper = {},
+                          .protectPaper = [this] { examtools::showProtectionDialog(xDocu); },
                           .formulaHost = examtools::FormulaHost::AddIn});
 }
 

@@ -15,8 +15,10 @@
 #include "apps/quillet/gbk/gbk.h"
 #include "engine/program_settings.h"
 #include "engine/shared_state.h"
+#include "examtools/bh_form.h"
 #include "examtools/setwx.h"
 #include "platform/desktop/fake_desktop.h"
+#include "platform/forms/form_registry.h"
 #include "platform/office/addin_host.h"
 #include "platform/settings/settings_store.h"
 #include "platform/word/api/test_fixture.h"
@@ -341,6 +343,25 @@ TEST(QuilletConnectTest, TheFirstExamButtonOpensTheAnswerMarkingDialog) {
   ASSERT_EQ(dialogs().size(), 1);
   // Loaded as a window is: its swatch shows the answers' colour, green unless another is stored.
   EXPECT_EQ(dialogs()[0]->Label1.BackColor(), desktop::ColorRef(32768));
+}
+
+// The exam bar's protect button opens the protection dialog, and its "保护" makes the protected
+// copy in the word processor the add-in lives in.
+TEST(QuilletConnectTest, TheProtectButtonProtectsThePaper) {
+  forms::ScopedFormRegistry windows;
+  QuilletFixture f;
+  f.realCommands = true;
+  f.model->addDocument();
+  f.start();
+  f.app.selection().typeText(u"1.题"_s);
+  f.bar(kExamBar).controls().item(21).execute();
+  auto* dialog = dynamic_cast<examtools::bhForm*>(
+      windows.registry().find(QString::fromLatin1(examtools::bhForm::kFormName)));
+  ASSERT_TRUE(dialog);
+  EXPECT_TRUE(dialog->isVisible());
+  dialog->Command1_Click();
+  EXPECT_EQ(f.app.documents().count(), 2);
+  EXPECT_EQ(f.app.activeDocument().inlineShapes().count(), 1);
 }
 
 TEST(QuilletConnectTest, SpecialTools) {

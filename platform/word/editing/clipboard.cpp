@@ -113,9 +113,10 @@ std::vector<int> wrapsOf(Document& doc, const TextAnchor& span) {
 
 // Pictures that stand for drawings or text are drawn at print resolution,
 // unless that would make a picture too big to hold: then as finely as a bound
-// on its pixels allows.
+// on its pixels allows. The bound keeps a whole page near 300 dpi, sharp in
+// print, so that a paper of pictured pages stays a file one can send.
 int printDetailFor(const QSizeF& points) {
-  constexpr double kMostPixels = 32e6;
+  constexpr double kMostPixels = 6e6;
   const double screenPixels =
       std::max(1.0, points.width() * points.height() * kPixelsPerPoint * kPixelsPerPoint);
   return std::clamp(int(std::sqrt(kMostPixels / screenPixels)), 1, kPrintDetail);
@@ -134,16 +135,37 @@ Picture pictureOfText(const Story& story, int start, int end, const TextMeasurer
       printDetailFor(pointsOf(renderText(story, start, end, measurer, &objects, wraps)));
   QImage image = renderText(story, start, end, measurer, &objects, wraps, detail);
   if (!anchored.empty()) {
-    // Floating shapes anchored in the text are drawn over it (behind-text ones first).
+    // What is anchored in the text shows whole, where it reaches past the text's lines.
+    const QRectF ink = drawingFrame(anchored);
+    const double pixelsPerPoint = kPixelsPerPoint * detail;
+    const QSize whole(std::max(image.width(), int(std::ceil(ink.right() * pixelsPerPoint))),
+                      std::max(image.height(), int(std::ceil(ink.bottom() * pixelsPerPoint))));
+    if (whole != image.size()) {
+      QImage wider(whole, image.format());
+      wider.setDotsPerMeterX(image.dotsPerMeterX());
+      wider.setDotsPerMeterY(image.dotsPerMeterY());
+      wider.fill(Qt::white);
+      QPainter(&wider).drawImage(0, 0, image);
+      image = wider;
+    }
+    // Floating shapes anchored in the text are drawn with it: behind-text ones multiplied
+    // into the white under the text, so the text stays dark over them, the others over it.
     std::vector<const Shape*> order = anchored;
     std::stable_sort(order.begin(), order.end(),
                      [](const Shape* a, const Shape* b) { return a->behindText > b->behindText; });
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(kPixelsPerPoint * detail, kPixelsPerPoint * detail);
-    for (const Shape* s : order) paintShape(p, *s, &objects);
+    for (const Shape* s : order) {
+      p.setCompositionMode(s->behindText ? QPainter::CompositionMode_Multiply
+                                         : QPainter::CompositionMode_SourceOver);
+      paintShape(p, *s, &objects);
+    }
   }
-  return Picture::fromImage(image);
+  // The text's picture is opaque, and mostly grey: without its alpha channel, and in one
+  // channel when it has no colour, a page's picture is a half smaller.
+  return Picture::fromImage(
+      image.convertToFormat(image.allGray() ? QImage::Format_Grayscale8 : QImage::Format_RGB888));
 }
 
 // Replaces the selection by one inline object and puts the caret after it.

@@ -229,6 +229,35 @@ TEST(ClipboardTest, PictureOfADrawingOrTextIsMadeAtPrintResolutionAndTakesNoScri
   }
 }
 
+// Text copied as a picture with a shape anchored in it behind the text: the shape shows whole,
+// though it reaches past the line, and the text stays dark over it.
+TEST(ClipboardTest, PictureOfTextShowsABehindTextShapeWholeAndUnderTheText) {
+  WordFixture f;
+  f.sel.typeText(u"HHHH"_s);
+  f.sel.homeKey(wdLine);
+  const Shape box = f.doc.shapes().addShape(1, 0, 0, 200, 8);
+  box.fill().foreColor().setRgb(kRed);
+  box.line().setVisible(false);
+  box.zOrder(5);  // behind the text
+  f.doc.range(0, 4).select();
+  const model::ClipboardContent copied = model::copySelectionAsPicture(*f.model->activeDocument());
+  ASSERT_TRUE(copied.picture);
+  const QImage picture = copied.picture->image();
+  const double pixelsPerPoint = picture.width() / model::pointsOf(picture).width();
+  EXPECT_GE(picture.width(), 200 * pixelsPerPoint - 1);
+  int red = 0;
+  int dark = 0;
+  for (int y = 0; y < int(6 * pixelsPerPoint); ++y) {
+    for (int x = 0; x < int(20 * pixelsPerPoint); ++x) {
+      const QColor c = picture.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 60) ++red;
+      if (c.red() < 60 && c.green() < 60 && c.blue() < 60) ++dark;
+    }
+  }
+  EXPECT_GT(red, 0);
+  EXPECT_GT(dark, 0);  // the letters' strokes over the red
+}
+
 // A sign set in line and cut comes back as one inline drawing holding the
 // objects; copied as text, that drawing keeps them too.
 TEST_F(NestedObjectsTest, InlineDrawingKeepsTheObjectsOfItsTextBoxes) {

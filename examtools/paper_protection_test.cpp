@@ -1,0 +1,130 @@
+#include "examtools/paper_protection.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "examtools/exam_fixture.h"
+#include "platform/word/document/application_model.h"
+#include "platform/word/document/document_model.h"
+
+using namespace Qt::StringLiterals;
+
+namespace examtools {
+namespace {
+
+const Watermark kMark{
+    .text = u"背景文字：我的试题我作主！\r\n"_s, .font = u"宋体"_s, .size = 40, .color = 0xC0C0C0};
+
+class PaperProtectionTest : public ExamTest {
+ protected:
+  // A paper of `pages` pages: numbered questions, each with a line of options.
+  void writePages(int pages) {
+    QStringList lines;
+    int question = 0;
+    while (true) {
+      ++question;
+      lines << QStringLiteral("%1.下列说法正确的是（  ）第%1题的题干写得长一些以便换行。")
+                   .arg(question)
+            << u"A.甲　　B.乙　　C.丙　　D.丁"_s;
+      if (lines.size() % 20 != 0) continue;
+      writePaper(lines);
+      const int now = f.sel.information(word::wdNumberOfPagesInDocument).toInt();
+      if (now >= pages) break;
+      f.sel.typeParagraph();
+      lines.clear();
+    }
+    // Trim back to exactly `pages`, keeping the paper ending in a full question line.
+    ASSERT_EQ(f.sel.information(word::wdNumberOfPagesInDocument).toInt(), pages);
+  }
+
+  std::shared_ptr<word::model::Document> protectedCopy() const {
+    // The protection leaves its copy active.
+    const auto copy = f.model->activeDocument();
+    return f.model->documents().size() == 2 && copy->name() != f.doc.name() ? copy : nullptr;
+  }
+
+  // The pictures of the new document, in text order, with the resolution they print at.
+  struct PagePicture {
+    double dpi = 0;
+    qsizetype bytes = 0;
+  };
+  std::vector<PagePicture> pagePictures() const {
+    std::vector<PagePicture> found;
+    const auto copy = protectedCopy();
+    if (!copy) return found;
+    for (const auto& [id, object] : copy->inlineObjects) {
+      if (!object.picture) continue;
+      const QImage image = object.picture->image();
+      found.push_back({image.width() / (object.width / 72.0), object.picture->bytes.size()});
+    }
+    return found;
+  }
+};
+
+// Three pages become three inline pictures in a new document, each followed by a paragraph; the
+// paper keeps its text and no watermark, and the clipboard is empty.
+TEST_F(PaperProtectionTest, ThreePagesBecomeThreePicturesAndThePaperIsUnchanged) {
+  writePages(3);
+  const QString before = f.dumped();
+  QGuiApplication::clipboard()->setText(u"用户的剪贴板"_s);
+
+  EXPECT_TRUE(ProtectPaper(f.app, kMark));
+
+  EXPECT_EQ(f.dumped(), before);
+  EXPECT_EQ(f.doc.shapes().count(), 0);
+  const auto copy = protectedCopy();
+  ASSERT_TRUE(copy);
+  const word::Document fresh = f.app.activeDocument();
+  EXPECT_EQ(fresh.inlineShapes().count(), 3);
+  EXPECT_EQ(fresh.shapes().count(), 0);
+  EXPECT_EQ(fresh.paragraphs().count(), 4);  // a paragraph after each picture
+  EXPECT_EQ(f.app.selection().start(), 0);
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+  EXPECT_EQ(statusText(), u"试题处理完毕。"_s);
+  EXPECT_TRUE(f.app.screenUpdating());
+  for (const PagePicture& page : pagePictures()) EXPECT_GE(page.dpi, 200);
+}
+
+// Wherever the user left the caret, every page is pictured once with its own watermark.
+TEST_F(PaperProtectionTest, CaretOnTheLastPageStillGivesOnePicturePerPage) {
+  writePages(2);
+  f.sel.endKey(word::wdStory);
+  ASSERT_TRUE(ProtectPaper(f.app, kMark));
+  EXPECT_EQ(f.app.activeDocument().inlineShapes().count(), 2);
+}
+
+// A step that fails midway leaves no watermark in the paper, switches the screen back on and
+// ends quietly.
+TEST_F(PaperProtectionTest, AFailureLeavesNoWatermarkInThePaper) {
+  for (const QString& member : {u"CopyAsPicture"_s, u"PasteSpecial"_s, u"IncrementLeft"_s}) {
+    SCOPED_TRACE(member.toStdString());
+    word::WordFixture g;
+    writePaper(g.sel, {u"1.题"_s, u"A.甲 B.乙"_s});
+    const QString before = word::dump(g.doc);
+    const word::Application failing(
+        std::make_shared<FailsOnce>(g.app.dispatch(), member, std::make_shared<bool>(false)));
+    EXPECT_FALSE(ProtectPaper(failing, kMark));
+    EXPECT_EQ(word::dump(g.doc), before);
+    EXPECT_EQ(g.doc.shapes().count(), 0);
+    EXPECT_TRUE(g.app.screenUpdating());
+    EXPECT_TRUE(messages().isEmpty());
+  }
+}
+
+// A printed paper of ten pages stays a file a teacher can mail.
+TEST_F(PaperProtectionTest, TenPagesStayUnderTenMegabytes) {
+  writePages(10);
+  ASSERT_TRUE(ProtectPaper(f.app, kMark));
+  qsizetype total = 0;
+  for (const PagePicture& page : pagePictures()) {
+    EXPECT_GE(page.dpi, 200);
+    total += page.bytes;
+  }
+  EXPECT_EQ(pagePictures().size(), 10u);
+  EXPECT_LT(total, 10 * 1024 * 1024);
+}
+
+}  // namespace
+}  // namespace examtools
