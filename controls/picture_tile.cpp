@@ -23,7 +23,10 @@ QRect px(const QRectF& twips) {
   return QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height()));
 }
 
-QSizeF twipsOf(QSize pixels) {
+// A picture's size on the screen: a picture finer than the screen (device pixel ratio above 1)
+// counts in screen pixels, so that it is drawn sharp when a tile enlarges it.
+QSizeF twipsOf(const QImage& picture) {
+  const QSizeF pixels = picture.deviceIndependentSize();
   return QSizeF(pixels.width() * kTwipsPerPixel, pixels.height() * kTwipsPerPixel);
 }
 
@@ -34,7 +37,7 @@ PictureTile::PictureTile(const TileLayout& layout, QWidget* parent)
       layout_(layout),
       backColor_(desktop::kSysButtonFace),
       picture_(defaultTileIcon()),
-      pictureBox_(layout.pictureStart, twipsOf(picture_.size())) {
+      pictureBox_(layout.pictureStart, twipsOf(picture_)) {
   setFocusPolicy(Qt::StrongFocus);
   resize(px(layout.size.width()), px(layout.size.height()));
 }
@@ -48,7 +51,7 @@ void PictureTile::setBackColor(ColorRef color) {
 void PictureTile::setPicture(const QImage& picture) {
   picture_ = picture;
   if (!stretched_ && !picture.isNull()) {
-    pictureBox_.setSize(twipsOf(picture.size()));
+    pictureBox_.setSize(twipsOf(picture));
   }
   update();
   Q_EMIT PropertyChanged(u"Picture"_s);
@@ -89,7 +92,14 @@ void PictureTile::paintEvent(QPaintEvent*) {
   p.fillRect(field, Qt::white);
   p.setClipRect(field);
   if (!picture_.isNull()) {
-    p.drawImage(px(pictureBox_).translated(field.topLeft()), picture_);
+    // A picture much finer than its box is scaled down averaging its pixels, which keeps thin
+    // lines; drawing alone would skip most of them.
+    const QRect box = px(pictureBox_).translated(field.topLeft());
+    const bool muchFiner = picture_.width() > 2 * box.width() && !box.isEmpty();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(box, muchFiner ? picture_.scaled(box.size(), Qt::IgnoreAspectRatio,
+                                                 Qt::SmoothTransformation)
+                               : picture_);
   }
   p.translate(field.topLeft());
   paintField(p);
@@ -158,10 +168,11 @@ void picUserSmall::showEvent(QShowEvent* event) {
 }
 
 // Both tests are 200 twips while the targets are 2000 and 1800, so the large tile enlarges.
+// Four abreast on the library's canvas of 10515 twips.
 picUserLarge::picUserLarge(QWidget* parent)
-    : PictureTile({{2835, 2805},
-                   {0, -90, 2835, 2895},
-                   {45, 135, 2745, 2715},
+    : PictureTile({{2565, 2805},
+                   {0, -90, 2565, 2895},
+                   {45, 135, 2475, 2715},
                    {135, 150},
                    {200, 2000, 200, 1800, 10},
                    true},

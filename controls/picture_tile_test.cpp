@@ -81,7 +81,7 @@ TEST_F(PictureTileTest, TilesFitWhenShownOrWhenTheBadgeNumberChanges) {
   expectBox(user.pictureBox(), {195, 90, 3000, 1500}, "before any fit");
   host.show();
   expectBox(small.pictureBox(), {57.5, 150, 800, 200}, "small");
-  expectBox(large.pictureBox(), {0, 910, 2745, 915}, "large");
+  expectBox(large.pictureBox(), {0, 955, 2475, 825}, "large");
   expectBox(user.pictureBox(), {195, 90, 3000, 1500}, "standard, not on showing");
   user.setCaption2(u"7"_s);
   expectBox(user.pictureBox(), {97.5, 232.5, 1500, 750}, "standard");
@@ -94,10 +94,10 @@ TEST_F(PictureTileTest, TilesFitWhenShownOrWhenTheBadgeNumberChanges) {
   // The default icon on the large tile is enlarged to 1800 twips.
   picUserLarge fresh(&host);
   fresh.show();
-  expectBox(fresh.pictureBox(), {472.5, 467.5, 1800, 1800}, "default icon");
+  expectBox(fresh.pictureBox(), {337.5, 467.5, 1800, 1800}, "default icon");
   fresh.hide();
   fresh.show();  // fitting again leaves a fitted picture as it is
-  expectBox(fresh.pictureBox(), {472.5, 467.5, 1800, 1800}, "fitted again");
+  expectBox(fresh.pictureBox(), {337.5, 467.5, 1800, 1800}, "fitted again");
 }
 
 TEST_F(PictureTileTest, BadgeShowsTheWrappingTypeAndTheStripTellsTheCaption) {

@@ -39,7 +39,7 @@ std::shared_ptr<word::model::Template> readTemplate(const QString& path) {
 
 }  // namespace entry_preview
 
-QImage EntryPreview(const QString& templatePath, const QString& entry) {
+QImage EntryPreview(const QString& templatePath, const QString& entry, int detail) {
   const auto t = entry_preview::readTemplate(templatePath);
   const word::model::AutoTextEntry* found = t ? t->find(entry) : nullptr;
   if (!found || !found->content) return {};
@@ -48,11 +48,12 @@ QImage EntryPreview(const QString& templatePath, const QString& entry) {
   for (const auto& s : content.shapes.all()) {
     if (!s->deleted) shapes.push_back(s.get());
   }
-  if (!shapes.empty()) return word::model::renderShapes(shapes, &content.inlineObjects);
+  if (!shapes.empty()) return word::model::renderShapes(shapes, &content.inlineObjects, detail);
   const word::model::Story& text = *content.mainStory();
   if (text.length() <= 1) return {};
   const word::model::QtMeasurer measurer;
-  return word::model::renderText(text, 0, text.length() - 1, measurer, &content.inlineObjects, {});
+  return word::model::renderText(text, 0, text.length() - 1, measurer, &content.inlineObjects, {},
+                                 detail);
 }
 
 }  // namespace engine

@@ -65,6 +65,8 @@ constexpr SettingDefault kDefaults[] = {
     {"YjJ_hid", "取消隐藏"},
     {"JTJGhid", "取消隐藏"},
     {"Ktthid", "取消隐藏"},
+    // The resource library's tile size: small.
+    {"BigorSmall", "0"},
     {"DownloadAddress", "https://corvane.example.net/download"},
 };
 

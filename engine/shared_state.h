@@ -101,8 +101,8 @@ struct SharedState {
   QStringList BoxSequenceItems;
   int BoxSequenceIndex = 0;
 
-  // Resource library: the kind of the tile last pressed.
-  int ResourceKind = 0;
+  // Resource library.
+  int ResourceWrapType = 0;  // the wrap type of the resource pressed last (7 in line)
 
   // Answer marking of the exam-paper commands, filled by the exam palette's load
   // and changed by the answer-marking dialog. Colours are colour numbers held as

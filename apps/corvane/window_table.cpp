@@ -9,6 +9,7 @@
 #include "palettes/palettes_windows.h"
 #include "platform/forms/form_registry.h"
 #include "refdata/refdata_windows.h"
+#include "resources/resources_windows.h"
 #include "rings/rings_windows.h"
 #include "shell/shell_windows.h"
 
@@ -16,8 +17,8 @@ namespace corvane {
 
 const QStringList& namesNotBuilt() {
   static const QStringList names = {
-      // resource library
-      QStringLiteral("frmYQWo"), QStringLiteral("fcs_edit"), QStringLiteral("Fho")};
+      // resource editor
+      QStringLiteral("Fho")};
   return names;
 }
 
@@ -30,6 +31,7 @@ void defineProgramWindows(forms::FormRegistry& registry, bool anotherCopyRuns) {
   coords::defineCoordsWindows(registry);
   drop::defineDropWindows(registry);
   palettes::definePaletteWindows(registry);
+  resources::defineResourceWindows(registry);
   examtools::defineExamWindows(registry);
   refdata::defineRefdataWindows(registry);
   for (const QString& name : namesNotBuilt()) registry.declare(name);

@@ -1,5 +1,7 @@
 // Builds a shipped database file from its readable source:
-//   make_vok SOURCE.txt OUTPUT.VOK
+//   make_vok SOURCE.txt OUTPUT.VOK [ATTACHED_FOLDER]
+// The files the rows attach are looked for in ATTACHED_FOLDER when it is given (pictures made
+// by the build), else beside the source.
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -9,8 +11,8 @@
 
 int main(int argc, char** argv) {
   QTextStream err(stderr);
-  if (argc != 3) {
-    err << "usage: make_vok SOURCE.txt OUTPUT.VOK\n";
+  if (argc != 3 && argc != 4) {
+    err << "usage: make_vok SOURCE.txt OUTPUT.VOK [ATTACHED_FOLDER]\n";
     return 2;
   }
   QFile source(QString::fromLocal8Bit(argv[1]));
@@ -19,9 +21,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   try {
-    // Files the rows attach are named relative to the source.
-    databases::writeVok(databases::parseVokSource(QString::fromUtf8(source.readAll()),
-                                                  QFileInfo(source).absolutePath()),
+    const QString attached =
+        argc == 4 ? QString::fromLocal8Bit(argv[3]) : QFileInfo(source).absolutePath();
+    databases::writeVok(databases::parseVokSource(QString::fromUtf8(source.readAll()), attached),
                         QString::fromLocal8Bit(argv[2]));
   } catch (const databases::SourceError& e) {
     err << source.fileName() << ": " << e.what() << "\n";

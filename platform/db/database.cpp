@@ -158,4 +158,8 @@ void Database::execute(const QString& sql) {
   throw DbError(err::kInvalidStatement, QStringLiteral("%1 (%2)").arg(text, connection_->path));
 }
 
+bool Database::inTransaction() const {
+  return isOpen() && sqlite3_get_autocommit(connection_->db) == 0;
+}
+
 }  // namespace db

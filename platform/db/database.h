@@ -30,6 +30,8 @@ class Database {
   // Runs statements that return no rows (a table's definition, a change);
   // one the engine refuses raises 3129.
   void execute(const QString& sql);
+  // Whether a transaction is open on the connection.
+  bool inTransaction() const;
 
  private:
   friend class RecordSet;
