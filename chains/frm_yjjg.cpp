@@ -4,6 +4,7 @@
 
 #include "chains/cell_change.h"
 #include "chains/help_picture.h"
+#include "chains/insert_options.h"
 #include "engine/shape_names.h"
 #include "engine/shared_state.h"
 #include "engine/word_step.h"
@@ -221,42 +222,10 @@ void frmYJjg::placeButtons() {
 }
 
 void frmYJjg::placeOptions() {
-  Frame2.Move(7575, 1530, 1170, 900);
-  Frame2.setBorderStyle(forms::Frame::kNoBorder);
-  Frame2.setCaption(QString());
-  Frame2.setBackColor(kWindowColor);
-
-  Check1.Move(-45, 45, 1125, 180);
-  Check1.setCaption(QStringLiteral("嵌入式图"));
-  Check1.setToolTipText(
-      QStringLiteral("以嵌入式图形插入，在Word图形中可进行缩放而不影响相互间的结构关系。"));
-  Check1.setBackColor(kWindowColor);
-  Check1.setValue(1);
-
-  Label1.Move(0, 345, 450, 180);
-  Label1.setCaption(QStringLiteral("字体:"));
-  Label1.setBackStyle(forms::Label::kTransparent);
-  Label2.Move(0, 660, 450, 180);
-  Label2.setCaption(QStringLiteral("字号:"));
-  Label2.setBackStyle(forms::Label::kTransparent);
-
-  Combo2.setStyle(forms::ComboBox::kDropDownList);
-  Combo2.Move(465, 300, 615, Combo2.Height());
-  for (const char* font : {"Times New Roman", "Arial", "Arial Narrow", "宋体", "黑体"})
-    Combo2.AddItem(QString::fromUtf8(font));
-  Combo1.setStyle(forms::ComboBox::kDropDownList);
-  Combo1.Move(465, 600, 615, Combo1.Height());
-  for (const char* size : {"13", "12", "11", "10.5", "10", "9", "8"})
-    Combo1.AddItem(QString::fromLatin1(size));
-  for (forms::ComboBox* list : {&Combo1, &Combo2}) {
-    // The lists are narrow: a small arrow leaves their text room.
-    list->setFontSize(8);
-    list->setStyleSheet(
-        QStringLiteral("QComboBox { padding-left: 2px; }"
-                       "QComboBox::drop-down { width: 12px; }"));
-    // A value is only ever chosen from the list.
+  PlaceInsertOptions({Frame2, Check1, Label1, Label2, Combo2, Combo1}, kWindowColor, false);
+  // A value is only ever chosen from the list.
+  for (forms::ComboBox* list : {&Combo1, &Combo2})
     connect(list, &forms::ComboBox::KeyPress, this, [](int& key) { key = 0; });
-  }
 }
 
 void frmYJjg::Form_Load() {

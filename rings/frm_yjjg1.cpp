@@ -1,5 +1,6 @@
 #include "rings/frm_yjjg1.h"
 
+#include "chains/insert_options.h"
 #include "engine/shape_names.h"
 #include "engine/shared_state.h"
 #include "engine/word_step.h"
@@ -199,41 +200,9 @@ void frmYJjg1::placeButtons() {
 }
 
 void frmYJjg1::placeOptions() {
-  using namespace frm_yjjg1;
-  Frame2.Move(7575, 1530, 1170, 900);
-  Frame2.setBorderStyle(forms::Frame::kNoBorder);
-  Frame2.setCaption(QString());
-  Frame2.setBackColor(kWindowColor);
-
-  Check2.Move(-45, 45, 1125, 180);
-  Check2.setCaption(QStringLiteral("嵌入式图"));
-  Check2.setToolTipText(
-      QStringLiteral("以嵌入式图形插入，在Word图形中可进行缩放而不影响相互间的结构关系。"));
-  Check2.setBackColor(kWindowColor);
-  Check2.setValue(1);
-
-  Label3.Move(0, 345, 450, 180);
-  Label3.setCaption(QStringLiteral("字体:"));
-  Label3.setBackStyle(forms::Label::kTransparent);
-  Label4.Move(0, 660, 450, 180);
-  Label4.setCaption(QStringLiteral("字号:"));
-  Label4.setBackStyle(forms::Label::kTransparent);
-
-  Combo2.setStyle(forms::ComboBox::kDropDownList);
-  Combo2.Move(465, 300, 615, Combo2.Height());
-  for (const char* font : {"Times New Roman", "Arial", "Arial Narrow", "宋体", "黑体"})
-    Combo2.AddItem(QString::fromUtf8(font));
   // A size may also be typed.
-  Combo1.setStyle(forms::ComboBox::kDropDownCombo);
-  Combo1.Move(465, 600, 615, Combo1.Height());
-  for (const char* size : {"13", "12", "11", "10.5", "10", "9", "8"})
-    Combo1.AddItem(QString::fromLatin1(size));
-  for (forms::ComboBox* list : {&Combo1, &Combo2}) {
-    list->setFontSize(8);
-    list->setStyleSheet(
-        QStringLiteral("QComboBox { padding-left: 2px; }"
-                       "QComboBox::drop-down { width: 12px; }"));
-  }
+  chains::PlaceInsertOptions({Frame2, Check2, Label3, Label4, Combo2, Combo1},
+                             frm_yjjg1::kWindowColor, true);
 }
 
 void frmYJjg1::Form_Load() {
