@@ -2,6 +2,7 @@
 
 #include "controls/bond_variants.h"
 #include "engine/shared_state.h"
+#include "rings/editor_controls.h"
 
 namespace rings {
 namespace uc_hx1 {
@@ -38,17 +39,11 @@ constexpr int kCells[14][2] = {
 // The cells' tab order, by stub number.
 constexpr int kTabOrder[14] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 14, 13, 5, 11};
 
-template <class Widget>
-void place(Widget& w, int left, int top, int width, int height) {
-  w.setGeometry(forms::twipsToPixelsX(left), forms::twipsToPixelsY(top),
-                forms::twipsToPixelsX(width), forms::twipsToPixelsY(height));
-}
-
 controls::BondToggle* toggle(const Place& p, QWidget* parent, const QString& name) {
   auto* t =
       new controls::BondToggle(*controls::findBondVariant(QString::fromLatin1(p.variant)), parent);
   t->setObjectName(name);
-  place(*t, p.left, p.top, p.width, p.height);
+  PlaceTwips(*t, p.left, p.top, p.width, p.height);
   return t;
 }
 
@@ -75,7 +70,7 @@ ucHx1::ucHx1(QWidget* parent) : forms::Control<QWidget>(parent) {
   for (int bar = 31; bar <= 32; ++bar)
     bars_[std::size_t(bar - 31)] =
         toggle(kBars[bar - 31], &Frame1, QStringLiteral("ucLabelHXJ%1").arg(bar));
-  place(ucYX1, 765, 780, 255, 255);
+  PlaceTwips(ucYX1, 765, 780, 255, 255);
   for (int k = 1; k <= 14; ++k)
     stubs_[std::size_t(k - 1)] =
         toggle(kStubs[k - 1], &Frame1, QStringLiteral("ucLabelHX%1").arg(k));

@@ -1,26 +1,16 @@
 // The upright carbon ring's common skeletons and its bond reset.
 #include "engine/shared_state.h"
 #include "rings/carbon_skeletons.h"
+#include "rings/editor_controls.h"
 #include "rings/uc_hx1.h"
 
 namespace rings {
-namespace uc_hx1_presets {
-
-void setOrder(controls::BondToggle& t, int order) {
-  if (order == 0) t.Fr();
-  if (order == 1) t.Fr1();
-  if (order == 2) t.Fr2();
-}
-
-}  // namespace uc_hx1_presets
-
 void ucHx1::ucYX_(int i) {
-  using uc_hx1_presets::setOrder;
   if (i < 0 || i >= int(kCarbonSkeletons.size())) return;
   const Skeleton& k = kCarbonSkeletons[std::size_t(i)];
-  for (int n = 1; n <= 6; ++n) setOrder(ucLabelH(n), k.orders[n - 1]);
-  setOrder(ucLabelHXJ3(31), k.orders[6]);
-  setOrder(ucLabelHXJ3(32), k.orders[7]);
+  for (int n = 1; n <= 6; ++n) SetBondOrder(ucLabelH(n), k.orders[n - 1]);
+  SetBondOrder(ucLabelHXJ3(31), k.orders[6]);
+  SetBondOrder(ucLabelHXJ3(32), k.orders[7]);
   engine::shared().CircleFlagHx1 = k.circle ? -1 : 0;
   ucYX1.setVisible(k.circle);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/bond_variants.h"
 #include "engine/shared_state.h"
+#include "rings/editor_controls.h"
 
 namespace rings {
 namespace uc_hx2 {
@@ -47,22 +48,10 @@ constexpr Preset kPresets[11] = {
     {{1, 2, 0, 0, 0, 2, 0, 0}, false},
 };
 
-void setOrder(controls::BondToggle& t, int order) {
-  if (order == 0) t.Fr();
-  if (order == 1) t.Fr1();
-  if (order == 2) t.Fr2();
-}
-
-template <class Widget>
-void place(Widget& w, int left, int top, int width, int height) {
-  w.setGeometry(forms::twipsToPixelsX(left), forms::twipsToPixelsY(top),
-                forms::twipsToPixelsX(width), forms::twipsToPixelsY(height));
-}
-
 controls::BondToggle* toggle(const Place& p, QWidget* parent) {
   auto* t =
       new controls::BondToggle(*controls::findBondVariant(QString::fromLatin1(p.variant)), parent);
-  place(*t, p.left, p.top, p.width, p.height);
+  PlaceTwips(*t, p.left, p.top, p.width, p.height);
   return t;
 }
 
@@ -88,7 +77,7 @@ ucHx2::ucHx2(QWidget* parent) : forms::Control<QWidget>(parent) {
     HC_[std::size_t(n - 1)] = cell;
   }
 
-  place(ucYX1, 795, 765, 255, 255);
+  PlaceTwips(ucYX1, 795, 765, 255, 255);
   for (int n = 1; n <= 6; ++n) {
     ucZH_[std::size_t(n - 1)] = toggle(kSides[n - 1], &Frame1);
     ucZH_[std::size_t(n - 1)]->setObjectName(QStringLiteral("ucZH%1").arg(n));
@@ -136,9 +125,9 @@ void ucHx2::Celx() {
 void ucHx2::ucYX_(int i) {
   if (i < 0 || i >= 11) return;
   const uc_hx2::Preset& p = uc_hx2::kPresets[i];
-  for (int n = 0; n < 6; ++n) uc_hx2::setOrder(*ucZH_[std::size_t(n)], p.orders[n]);
-  uc_hx2::setOrder(*ucZ_[14], p.orders[6]);
-  uc_hx2::setOrder(*ucZ_[15], p.orders[7]);
+  for (int n = 0; n < 6; ++n) SetBondOrder(*ucZH_[std::size_t(n)], p.orders[n]);
+  SetBondOrder(*ucZ_[14], p.orders[6]);
+  SetBondOrder(*ucZ_[15], p.orders[7]);
   engine::shared().CircleFlagHx2 = p.circle ? -1 : 0;
   ucYX1.setVisible(p.circle);
 }

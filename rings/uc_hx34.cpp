@@ -4,6 +4,7 @@
 #include "engine/messages.h"
 #include "platform/desktop/message_box.h"
 #include "platform/word/base/automation_error.h"
+#include "rings/editor_controls.h"
 
 namespace rings {
 namespace uc_hx34 {
@@ -66,22 +67,10 @@ constexpr Preset kPresets[11] = {
     {{1, 2, 0, 0, 0, 2, 0, 0}, false},
 };
 
-void setOrder(controls::BondToggle& t, int order) {
-  if (order == 0) t.Fr();
-  if (order == 1) t.Fr1();
-  if (order == 2) t.Fr2();
-}
-
-template <class Widget>
-void place(Widget& w, int left, int top, int width, int height) {
-  w.setGeometry(forms::twipsToPixelsX(left), forms::twipsToPixelsY(top),
-                forms::twipsToPixelsX(width), forms::twipsToPixelsY(height));
-}
-
 controls::BondToggle* toggle(const char* variant, const Rect& r, QWidget* parent) {
   auto* t =
       new controls::BondToggle(*controls::findBondVariant(QString::fromLatin1(variant)), parent);
-  place(*t, r.left, r.top, r.width, r.height);
+  PlaceTwips(*t, r.left, r.top, r.width, r.height);
   return t;
 }
 
@@ -104,9 +93,9 @@ HorizontalRing::HorizontalRing(Layout layout, int engine::SharedState::*circleFl
   Frame1.setBackColor(0xE0E0E0);
 
   if (carbon) {
-    place(ucYX1, 780, 750, 255, 255);
+    PlaceTwips(ucYX1, 780, 750, 255, 255);
   } else {
-    place(ucYX1, 795, 780, 255, 255);
+    PlaceTwips(ucYX1, 795, 780, 255, 255);
   }
   for (int n = 1; n <= 8; ++n) {
     const Place& p = (carbon ? kCarbonSides : kHeteroSides)[n - 1];
@@ -158,7 +147,7 @@ void HorizontalRing::hideCircle() {
 void HorizontalRing::ucYX_(int i) {
   if (i < 0 || i >= 11) return;
   const uc_hx34::Preset& p = uc_hx34::kPresets[i];
-  for (int n = 0; n < 8; ++n) uc_hx34::setOrder(*ucLH_[std::size_t(n)], p.orders[n]);
+  for (int n = 0; n < 8; ++n) SetBondOrder(*ucLH_[std::size_t(n)], p.orders[n]);
   engine::shared().*flag_ = p.circle ? -1 : 0;
   ucYX1.setVisible(p.circle);
 }
