@@ -1,20 +1,25 @@
 // A key typed into the input line runs, before the line takes it, the translation of the key
-// event, the command keys (which ask the word processor for its font at every key), the formula
-// completion over every group, hydrate and alias, and the key rules. It must be done far within
-// a frame (16 ms) so that typing never lags.
+// event, the command keys (which ask the word processor for its selection at every key), the
+// formula completion over every group, hydrate and alias, and the key rules. It must be done far
+// within a frame (16 ms) so that typing never lags. Across processes a key asks the word processor
+// once; beside it, the same keys into a bare line edit, the anchor a key must keep up with.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <memory>
 #include <vector>
 
+#include "bench/wordhost_process.h"
 #include "engine/fake_text_box.h"
 #include "engine/shared_state.h"
 #include "input/formula_completion.h"
 #include "input/tavo.h"
 #include "platform/desktop/fake_desktop.h"
 #include "platform/word/api/app_registry.h"
+#include "platform/word/remote/process_registry.h"
+#include "platform/word/remote/remote_client.h"
 
 namespace {
 
@@ -55,6 +60,55 @@ void BM_KeyPressIntoTheLine(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyPressIntoTheLine)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
 
+// The same keys into the window with a hidden wordhost process behind it, reached over its
+// automation socket; counts the round trips a key costs.
+void BM_KeyPressAcrossProcesses(benchmark::State& state) {
+  desktop::FakeDesktop desk;
+  bench::WordhostProcess wordhost(bench::WordhostProcess::Window::Hidden);
+  word::ProcessRegistry registry;
+  engine::shared().WordApp = registry.getRunning();
+  engine::shared().WordApp.documents().add();
+  {
+    input::TAVO window;
+    window.SuggestMode = false;
+    engine::shared().AutoUpperCase = true;
+    std::vector<std::unique_ptr<QKeyEvent>> events;
+    for (QChar c : kTyped) events.push_back(keyEventFor(c));
+    size_t next = 0;
+    quint64 trips = 0;
+    for (auto _ : state) {
+      const quint64 before = word::remote::roundTrips();
+      QCoreApplication::sendEvent(&window.Text1, events[next].get());
+      trips += word::remote::roundTrips() - before;
+      if (++next == events.size()) {
+        next = 0;
+        window.Text1.setText(QString());
+      }
+    }
+    state.counters["round_trips"] =
+        benchmark::Counter(double(trips), benchmark::Counter::kAvgIterations);
+  }
+  engine::shared().WordApp = word::Application();
+}
+BENCHMARK(BM_KeyPressAcrossProcesses)->Unit(benchmark::kMicrosecond);
+
+// The anchor: the same key events into a bare line edit.
+void BM_KeyPressIntoABareLineEdit(benchmark::State& state) {
+  QLineEdit line;
+  std::vector<std::unique_ptr<QKeyEvent>> events;
+  for (QChar c : kTyped) events.push_back(keyEventFor(c));
+  size_t next = 0;
+  for (auto _ : state) {
+    QCoreApplication::sendEvent(&line, events[next].get());
+    if (++next == events.size()) {
+      next = 0;
+      line.clear();
+    }
+  }
+  benchmark::DoNotOptimize(line.text());
+}
+BENCHMARK(BM_KeyPressIntoABareLineEdit)->Unit(benchmark::kMicrosecond);
+
 // The completion alone at the end of a long line where no rule applies: every row is compared.
 void BM_CompleteFormulaNoMatch(benchmark::State& state) {
   QStringList aliases;
@@ -72,10 +126,5 @@ BENCHMARK(BM_CompleteFormulaNoMatch)->Arg(0)->Arg(200)->Unit(benchmark::kMicrose
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);  // the window is made of widgets
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunWordhostBenchmarks(argc, argv, WORDHOST_PROGRAM);
 }

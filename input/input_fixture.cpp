@@ -11,7 +11,7 @@
 
 namespace input {
 
-InputTest::InputTest(State state) : ShellTest(state) {
+InputTest::InputTest(State state, Provider provider) : ShellTest(state, provider) {
   defineInputWindows(forms.registry());
   engine::Wiring& wiring = engine::wiring();
   wiring.TAVO = &hooks;

@@ -21,8 +21,9 @@ struct Resource {
 class InputTest : public shell::ShellTest {
  protected:
   using State = shell::ShellTest::State;
+  using Provider = engine::Provider;
 
-  explicit InputTest(State state = State::Running);
+  explicit InputTest(State state = State::Running, Provider provider = Provider::InProcess);
 
   // The input window, created and loaded first when it is not.
   TAVO& input();

@@ -152,7 +152,7 @@ class TAVO : public forms::Form {
   void endInstantScript();
   void choiceLetter();
   void paragraphInWord();
-  void editWordText(int keyCode, int shift);
+  void editWordText(int keyCode, int shift, std::optional<word::Selection> selection);
   void leaveForWord();
   void shortcutKey(int keyCode, int shift);
   void modifierHints(int shift);

@@ -22,6 +22,9 @@ namespace {
 // Virtual-key codes of the command keys.
 constexpr int kVkTab = 9;
 constexpr int kVkEnter = 13;
+constexpr int kVkShift = 16;
+constexpr int kVkControl = 17;
+constexpr int kVkAlt = 18;
 constexpr int kVkEsc = 27;
 constexpr int kVkSpace = 32;
 constexpr int kVkPageUp = 33;
@@ -74,10 +77,18 @@ const word::Font& fontOrFail(const std::optional<word::Font>& font) {
 
 }  // namespace
 
-// The line's command keys, before the key's characters reach the key-press rules.
+// The line's command keys, before the key's characters reach the key-press rules. Word's
+// selection is fetched once a key, its font reached through it, so that a key costs one round
+// trip to another process; a modifier pressed alone asks nothing, the key it modifies does.
 void TAVO::Text1_KeyDown(int& keyCode, int shift) {
+  std::optional<word::Selection> selection;
   std::optional<word::Font> font;
-  guarded([&] { font = wordApp().selection().font(); });
+  if (keyCode != kVkShift && keyCode != kVkControl && keyCode != kVkAlt) {
+    guarded([&] {
+      selection = wordApp().selection();
+      font = selection->font();
+    });
+  }
   instantScriptKeys(keyCode, shift, font);
   const bool modeOff = InstantScriptMode == 0;
   // A pending query is the line's text still being typed: Tab numbers the choice after it.
@@ -85,7 +96,7 @@ void TAVO::Text1_KeyDown(int& keyCode, int shift) {
     choiceLetter();
   }
   if (keyCode == kVkEnter && Text1.Text().isEmpty() && modeOff) paragraphInWord();
-  editWordText(keyCode, shift);
+  editWordText(keyCode, shift, selection);
   if (keyCode == 'S' && shift == kCtrlAlone) {
     if (holdsOrFails([] { return !wordApp().activeDocument().saved(); })) {
       guarded([] { wordApp().activeDocument().save(); });
@@ -210,16 +221,17 @@ void TAVO::paragraphInWord() {
   guarded([] { wordApp().activeDocument().setUpdateStylesOnOpen(false); });
 }
 
-// With the line empty (or while an instant script is typed) the editing keys edit Word's text;
-// Ctrl+Z brings back the line last written.
-void TAVO::editWordText(int keyCode, int shift) {
+// With the line empty (or while an instant script is typed) the editing keys edit Word's text
+// through the selection the key fetched, since no key that edits it calls Word before; one the key
+// could not fetch is fetched again, after the recovery its failure started. Ctrl+Z brings back
+// the line last written.
+void TAVO::editWordText(int keyCode, int shift, std::optional<word::Selection> selection) {
   const bool queryLabelEmpty = LabStr(0).Caption().isEmpty();
-  std::optional<word::Selection> selection;
-  guarded([&] { selection = wordApp().selection(); });
   const bool lineEmpty = Text1.Text().isEmpty();
   const bool modeOff = InstantScriptMode == 0;
   const bool toWord = (lineEmpty || !modeOff) && queryLabelEmpty;
   const auto inWord = [&](void (*call)(const word::Selection&)) {
+    if (!selection) guarded([&] { selection = wordApp().selection(); });
     guarded([&] {
       if (!selection) throw notSet();
       call(*selection);
