@@ -71,5 +71,29 @@ TEST(ApparatusDrawings, EveryDrawnEntryIsOneNamedShapeOfSensibleSize) {
   }
 }
 
+// The drop puts the shape's corner half a point up and left of the pointer, then moves it by
+// the picture's offset; a tube moved left and down hangs centred under the pointer, its mouth
+// just below it, so its drawing is as wide as twice the distance left.
+TEST(ApparatusDrawings, TubesDroppedWithAnOffsetHangCentredUnderThePointer) {
+  word::model::Template tavo = word::docx::readTemplate(kTemplate);
+  constexpr double kPointerInset = 0.5;  // 10 twips
+  int checked = 0;
+  for (Pictures pictures : {Pictures::Pieces, Pictures::SetUps}) {
+    for (int i = 0; i < countOf(pictures); ++i) {
+      const QPointF offset = dropOffset(pictures, i);
+      if (offset.x() >= 0) continue;
+      const QString name = entryName(pictures, i);
+      SCOPED_TRACE(name.toStdString());
+      const word::model::AutoTextEntry* entry = tavo.find(name);
+      ASSERT_NE(entry, nullptr);
+      const auto& shape = *entry->content->shapes.all().front();
+      EXPECT_NEAR(shape.width / 2, -offset.x() + kPointerInset, 0.3);
+      EXPECT_GT(offset.y() + kPointerInset, 0) << "the mouth below the pointer";
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 2);
+}
+
 }  // namespace
 }  // namespace palettes::apparatus
