@@ -1,14 +1,12 @@
 // The drawings behind the apparatus palette, read from the built shared template: every
 // entry that is drawn is one shape bearing the entry's name, with a picture of sensible
-// size; the set-ups are assembled from placed pieces. Entries not drawn yet are counted,
-// not failed.
+// size; the set-ups are assembled from placed pieces.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QSet>
-#include <iostream>
 
 #include "engine/entry_preview.h"
 #include "palettes/apparatus_items.h"
@@ -51,18 +49,12 @@ int inkedPixels(const QImage& image) {
 TEST(ApparatusDrawings, EveryDrawnEntryIsOneNamedShapeOfSensibleSize) {
   word::model::Template tavo = word::docx::readTemplate(kTemplate);
   const QSet<QString> placing = entriesPlacingPieces();
-  int drawn = 0;
-  QStringList missing;
   for (Pictures pictures : {Pictures::Pieces, Pictures::SetUps}) {
     for (int i = 0; i < countOf(pictures); ++i) {
       const QString name = entryName(pictures, i);
-      const word::model::AutoTextEntry* entry = tavo.find(name);
-      if (!entry) {
-        missing << name;
-        continue;
-      }
-      ++drawn;
       SCOPED_TRACE(name.toStdString());
+      const word::model::AutoTextEntry* entry = tavo.find(name);
+      ASSERT_NE(entry, nullptr) << "every entry of the palette is drawn";
       const auto& shapes = entry->content->shapes.all();
       ASSERT_EQ(shapes.size(), 1u);
       EXPECT_EQ(shapes.front()->name, name);
@@ -77,10 +69,30 @@ TEST(ApparatusDrawings, EveryDrawnEntryIsOneNamedShapeOfSensibleSize) {
       }
     }
   }
-  std::cout << "apparatus drawings: " << drawn << " of " << kPieceCount + kSetUpCount
-            << " drawn; not yet: " << missing.join(u' ').toStdString() << "\n";
-  RecordProperty("drawn", drawn);
-  EXPECT_GT(drawn, 0);
+}
+
+// The drop puts the shape's corner half a point up and left of the pointer, then moves it by
+// the picture's offset; a tube moved left and down hangs centred under the pointer, its mouth
+// just below it, so its drawing is as wide as twice the distance left.
+TEST(ApparatusDrawings, TubesDroppedWithAnOffsetHangCentredUnderThePointer) {
+  word::model::Template tavo = word::docx::readTemplate(kTemplate);
+  constexpr double kPointerInset = 0.5;  // 10 twips
+  int checked = 0;
+  for (Pictures pictures : {Pictures::Pieces, Pictures::SetUps}) {
+    for (int i = 0; i < countOf(pictures); ++i) {
+      const QPointF offset = dropOffset(pictures, i);
+      if (offset.x() >= 0) continue;
+      const QString name = entryName(pictures, i);
+      SCOPED_TRACE(name.toStdString());
+      const word::model::AutoTextEntry* entry = tavo.find(name);
+      ASSERT_NE(entry, nullptr);
+      const auto& shape = *entry->content->shapes.all().front();
+      EXPECT_NEAR(shape.width / 2, -offset.x() + kPointerInset, 0.3);
+      EXPECT_GT(offset.y() + kPointerInset, 0) << "the mouth below the pointer";
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 2);
 }
 
 }  // namespace
