@@ -64,6 +64,8 @@ void Fho::ListResources() {
                               QStringLiteral("创建人"), QStringLiteral("序号"),
                               QStringLiteral("   图标   ")};
   for (int c = 0; c < 5; ++c) DGRD.setTextMatrix(0, c, header[c]);
+  // The listing number needs little room: the icon column then stays in view.
+  DGRD.setColWidth(3, 540);
   int n = 0;
   if (userZY_) {
     const QString category = Combo2.Text();

@@ -1,6 +1,5 @@
 #include "resources/fho.h"
 
-#include <QBuffer>
 #include <QWheelEvent>
 
 #include "platform/pictures/picture.h"
