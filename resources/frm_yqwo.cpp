@@ -23,21 +23,6 @@ namespace {
 constexpr forms::ColorRef kHoverGrey = 0x808080;
 constexpr forms::ColorRef kHoverBlue = 0xFF0000;
 
-// The message for a database that would not open, by its error.
-QString openFailure(const db::DbError& error) {
-  switch (error.number()) {
-    case 429:
-    case 3706:
-      return QStringLiteral(
-          "没有找到数据库驱动程序，请到本软件网站下载数据库驱动程序的安装文件并安装！");
-    case db::err::kFileNotFound:
-      return QStringLiteral("题库文件不存,请与作者联系取得此文件!");
-    default:
-      return QStringLiteral("未知的错误！") + error.description() + QStringLiteral("(") +
-             QString::number(error.number()) + QStringLiteral(")");
-  }
-}
-
 // The picture as the screen shows it at its natural size: a picture finer than the screen keeps
 // its pixels, for the tiles that enlarge it, at the ratio that gives its natural size.
 QImage screenPicture(const pictures::Picture& picture) {

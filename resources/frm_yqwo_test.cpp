@@ -279,8 +279,8 @@ TEST_F(FrmYQWoTest, HelpAndTreePanels) {
   Q_EMIT w.ucButtons_H3.MouseDown(1, 0, 1, 1);
   EXPECT_FALSE(w.isVisible());
   EXPECT_NE(forms.registry().find(u"frmYQWo"_s), nullptr);
-  // The editor is not built: its button stays greyed.
-  EXPECT_FALSE(w.ucButtH1.isEnabled());
+  // The editor's button is open.
+  EXPECT_TRUE(w.ucButtH1.isEnabled());
 }
 
 // The edge timer, by the library's own hide mode, brings the window back 20 twips from the

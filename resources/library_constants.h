@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "platform/db/db_error.h"
 #include "platform/desktop/desktop.h"
 
 namespace resources {
@@ -37,5 +38,20 @@ inline const QString kHelpText = QStringLiteral(
     "     "
     "通过“资源列表”的“新增分类..."
     "”项可以进行增加自定义的分类；右键选中相应的资源分类后按下Del键可以删除该分类。");
+
+// The message for a database that would not open, by its error.
+inline QString openFailure(const db::DbError& error) {
+  switch (error.number()) {
+    case 429:
+    case 3706:
+      return QStringLiteral(
+          "没有找到数据库驱动程序，请到本软件网站下载数据库驱动程序的安装文件并安装！");
+    case db::err::kFileNotFound:
+      return QStringLiteral("题库文件不存,请与作者联系取得此文件!");
+    default:
+      return QStringLiteral("未知的错误！") + error.description() + QStringLiteral("(") +
+             QString::number(error.number()) + QStringLiteral(")");
+  }
+}
 
 }  // namespace resources

@@ -16,9 +16,7 @@
 namespace corvane {
 
 const QStringList& namesNotBuilt() {
-  static const QStringList names = {
-      // resource editor
-      QStringLiteral("Fho")};
+  static const QStringList names;
   return names;
 }
 
