@@ -19,15 +19,16 @@ struct Place {
 
 // Ring bonds 1-8 of each layout; places in twips within Frame1.
 constexpr Place kCarbonSides[8] = {
-    {"ucLabelHXJ3", 795, 645, 225, 135},  {"ucLabelHXJ2", 1005, 675, 210, 210},
-    {"ucLabelHXJ4", 1020, 885, 210, 210}, {"ucLabelHXJ3", 795, 1020, 225, 135},
-    {"ucLabelHXJ2", 585, 870, 210, 210},  {"ucLabelHXJ4", 600, 690, 210, 210},
-    {"ucLabelHXJ1", 750, 765, 120, 210},  {"ucLabelHXJ1", 945, 765, 120, 210},
+    {"ucLabelHXJ3", {795, 645, 225, 135}},  {"ucLabelHXJ2", {1005, 675, 210, 210}},
+    {"ucLabelHXJ4", {1020, 885, 210, 210}}, {"ucLabelHXJ3", {795, 1020, 225, 135}},
+    {"ucLabelHXJ2", {585, 870, 210, 210}},  {"ucLabelHXJ4", {600, 690, 210, 210}},
+    {"ucLabelHXJ1", {750, 765, 120, 210}},  {"ucLabelHXJ1", {945, 765, 120, 210}},
 };
 constexpr Place kHeteroSides[8] = {
-    {"ucZH5", 825, 600, 225, 120},  {"ucZH7", 1065, 660, 195, 225}, {"ucZH6", 1080, 945, 195, 240},
-    {"ucZH5", 825, 1125, 225, 120}, {"ucZH9", 570, 945, 195, 240},  {"ucZH8", 570, 690, 195, 225},
-    {"ucZH2", 825, 780, 105, 240},  {"ucZH1", 975, 780, 105, 240},
+    {"ucZH5", {825, 600, 225, 120}},  {"ucZH7", {1065, 660, 195, 225}},
+    {"ucZH6", {1080, 945, 195, 240}}, {"ucZH5", {825, 1125, 225, 120}},
+    {"ucZH9", {570, 945, 195, 240}},  {"ucZH8", {570, 690, 195, 225}},
+    {"ucZH2", {825, 780, 105, 240}},  {"ucZH1", {975, 780, 105, 240}},
 };
 
 // Substituent bonds 1-14 (one class in both layouts) with their cells (315 x 210).
