@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 #include "platform/pictures/header_readers.h"
@@ -68,15 +69,27 @@ void finish(Job& job, QDeadlineTimer deadline) {
   job.clean = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-// Runs the jobs, as many at a time as the machine has cores, each within the time limit.
+// Runs the jobs, each in its own converter process within the time limit, as many side by side
+// as the machine has cores. Starting a process is what costs here, so each worker starts its
+// next job as soon as its last one ends rather than waiting for the slowest of a round.
 void run(std::vector<Job>& jobs, const QDir& dir, const std::vector<Metafile>& metafiles) {
-  const std::size_t width = std::max(2, QThread::idealThreadCount());
-  for (std::size_t first = 0; first < jobs.size(); first += width) {
-    const std::size_t last = std::min(jobs.size(), first + width);
-    for (std::size_t j = first; j < last; ++j) start(jobs[j], dir, metafiles);
-    const QDeadlineTimer deadline(kConverterTimeLimitMs);
-    for (std::size_t j = first; j < last; ++j) finish(jobs[j], deadline);
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t j = next++; j < jobs.size(); j = next++) {
+      start(jobs[j], dir, metafiles);
+      finish(jobs[j], QDeadlineTimer(kConverterTimeLimitMs));
+      jobs[j].process.reset();  // in the thread that made it
+    }
+  };
+  const std::size_t width =
+      std::min<std::size_t>(jobs.size(), std::max(2, QThread::idealThreadCount()));
+  std::vector<std::unique_ptr<QThread>> workers;
+  for (std::size_t w = 1; w < width; ++w) {
+    workers.emplace_back(QThread::create(work));
+    workers.back()->start();
   }
+  work();
+  for (const auto& worker : workers) worker->wait();
 }
 
 std::optional<QByteArray> readSvg(const QDir& dir, std::size_t i) {
@@ -117,14 +130,14 @@ std::vector<std::optional<QByteArray>> convertToSvg(const std::vector<Metafile>&
       jobs.push_back(Job{{i}, nullptr, false});
     }
   }
-  // The WMF files in as many batches as there are cores, beside the EMF files' runs.
+  // The WMF files in as many batches as there are cores, started first as the longest jobs,
+  // beside the EMF files' runs.
   const std::size_t batches =
       std::min<std::size_t>(wmfs.size(), std::max(2, QThread::idealThreadCount()));
-  for (std::size_t b = 0; b < batches; ++b) {
-    Job job;
-    for (std::size_t k = b; k < wmfs.size(); k += batches) job.items.push_back(wmfs[k]);
-    jobs.push_back(std::move(job));
-  }
+  std::vector<Job> batchJobs(batches);
+  for (std::size_t k = 0; k < wmfs.size(); ++k) batchJobs[k % batches].items.push_back(wmfs[k]);
+  jobs.insert(jobs.begin(), std::make_move_iterator(batchJobs.begin()),
+              std::make_move_iterator(batchJobs.end()));
   run(jobs, dir, metafiles);
 
   // What a run that crashed or was killed left behind is not trusted: a single file gets no

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImageReader>
 #include <QMutex>
+#include <QSet>
 #include <cmath>
 
 #include "platform/pictures/metafile_converter.h"
@@ -127,11 +128,16 @@ QImage Picture::remember(const QByteArray& key, QImage image) const {
 }
 
 void decodeAll(const std::vector<Picture>& pictures) {
+  // A picture shown in several tiles is converted once.
   std::vector<Metafile> metafiles;
   std::vector<const Picture*> owners;
+  QSet<QByteArray> keys;
   QImage cached;
   for (const Picture& p : pictures) {
-    if (!p.isMetafile() || DecodeCache::instance().find(keyOf(p.bytes_), &cached)) continue;
+    if (!p.isMetafile()) continue;
+    const QByteArray key = keyOf(p.bytes_);
+    if (keys.contains(key) || DecodeCache::instance().find(key, &cached)) continue;
+    keys.insert(key);
     metafiles.push_back(Metafile{p.kind_, p.bytes_});
     owners.push_back(&p);
   }

@@ -788,6 +788,9 @@ const MemberTable<ShapesObject>& ShapesObject::members() {
                             argumentValue(args, 5, kExtentRange, image.width() * 0.75),
                             argumentValue(args, 6, kExtentRange, image.height() * 0.75));
       shape->picture = picture;
+      // A picture has no outline or background of its own: transparent parts show the page.
+      shape->line.visible = false;
+      shape->fill.visible = false;
       return added(s, shape, argAt(args, 7));
     });
     t.get(u"AddTextEffect", [added](S& s, const Args& args) {

@@ -315,6 +315,8 @@ void pastePicture(Document& doc, const ClipboardContent& content, bool floating)
     shape->width = size.width();
     shape->height = size.height();
     shape->picture = picture;
+    shape->line.visible = false;
+    shape->fill.visible = false;
     doc.addShape(shape, doc.anchorForNewShape());
     doc.selection().selectShapes({shape}, true);
     return;

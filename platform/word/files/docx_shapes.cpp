@@ -1196,6 +1196,11 @@ std::shared_ptr<Shape> DrawingReader::readShape(QXmlStreamReader& xml, const Fra
     return nullptr;
   }
   auto s = std::make_shared<Shape>();
+  if (pic) {
+    // A picture says so when it has an outline or a background.
+    s->line.visible = false;
+    s->fill.visible = false;
+  }
   const QXmlStreamAttributes attrs = xml.attributes();
   readMemberPlacement(attrs, *s);
   Geometry g;

@@ -682,6 +682,27 @@ TEST_F(DocxShapesTest, OtherProgramsDrawingsAreReadAndBadOnesNeverCrash) {
   }
 }
 
+// A picture without an outline or a background of its own stays without them, whoever wrote
+// it; one that states an outline keeps it.
+TEST_F(DocxShapesTest, APictureHasAnOutlineOrBackgroundOnlyWhenItSaysSo) {
+  const QByteArray bare =
+      R"(<pic:pic><pic:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="1270000" cy="635000"/></a:xfrm><a:prstGeom prst="rect"/></pic:spPr></pic:pic>)";
+  const QByteArray outlined =
+      R"(<pic:pic><pic:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="1270000" cy="635000"/></a:xfrm><a:prstGeom prst="rect"/><a:ln w="9525"><a:solidFill><a:srgbClr val="000000"/></a:solidFill></a:ln></pic:spPr></pic:pic>)";
+  ooxml::Package package;
+  package.add(u"word/document.xml"_s,
+              documentXml("<w:p>" + anchored(bare) + anchored(outlined) + "</w:p>"));
+  package.write(path(u"pictures.docx"_s));
+  const auto read = docx::openDocx(path(u"pictures.docx"_s), galleries_);
+  ASSERT_EQ(read->shapes.all().size(), 2u);
+  const model::Shape& plain = *read->shapes.all()[0];
+  const model::Shape& framed = *read->shapes.all()[1];
+  EXPECT_FALSE(plain.line.visible);
+  EXPECT_FALSE(plain.fill.visible);
+  EXPECT_TRUE(framed.line.visible);
+  EXPECT_FALSE(framed.fill.visible);
+}
+
 // A shaded ball is a radial gradient other readers draw: its spot's colour first, the rim's
 // last, on a circular path; it comes back as it went, in a group too. A linear gradient of
 // another program is read as the solid colour of its last stop.

@@ -651,6 +651,28 @@ TEST(ShapeTest, PictureOfTextWrapsItsLinesAsThePageDoes) {
               lines.back().top + lines.back().height - lines.front().top, 1);
 }
 
+// A picture shape has no outline or background of its own, so what the window draws (the
+// picture alone, its transparent parts showing the page) is what a saved document shows.
+TEST(ShapeTest, APictureShapeHasNoOutlineOrBackground) {
+  WordFixture f;
+  QTemporaryDir dir;
+  const QString file = dir.filePath(u"red.png"_s);
+  QImage red(30, 30, QImage::Format_ARGB32);
+  red.fill(Qt::transparent);
+  ASSERT_TRUE(red.save(file));
+  const Shape added = f.doc.shapes().addPicture(file);
+  f.sel.typeText(u"a"_s);
+  f.doc.content().select();
+  f.sel.copyAsPicture();
+  f.sel.collapse(wdCollapseEnd);
+  f.sel.pasteSpecial(wdPasteMetafilePicture, 1);  // floating over the text
+  ASSERT_EQ(f.doc.shapes().count(), 2);
+  for (const Shape& s : {added, f.doc.shapes().item(2)}) {
+    EXPECT_FALSE(s.line().visible());
+    EXPECT_FALSE(s.fill().visible());
+  }
+}
+
 TEST(ShapeTest, PictureOfTextShowsItsInlinePictures) {
   WordFixture f;
   QTemporaryDir dir;
