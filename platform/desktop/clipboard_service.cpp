@@ -1,6 +1,8 @@
 #include "platform/desktop/clipboard_service.h"
 
 #include <QClipboard>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -16,8 +18,16 @@ void QtClipboardService::setPicture(const pictures::Picture& picture) {
 }
 
 pictures::Picture QtClipboardService::picture() const {
-  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-  return data ? pictures::pictureFrom(*data) : pictures::Picture();
+  QClipboard* board = QGuiApplication::clipboard();
+  // What another program has just copied reaches this one through the display server, a moment
+  // later on a busy machine: an empty answer is asked again for a short while.
+  const QDeadlineTimer deadline(500);
+  for (;;) {
+    const QMimeData* data = board->mimeData();
+    const pictures::Picture picture = data ? pictures::pictureFrom(*data) : pictures::Picture();
+    if (!picture.isEmpty() || deadline.hasExpired()) return picture;
+    QGuiApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 25);
+  }
 }
 
 void QtClipboardService::setText(const QString& text) {
