@@ -40,8 +40,6 @@ QImage fontColorFace() {
   return face;
 }
 
-QString sizeText(const forms::ComboBox& box) { return box.Text(); }
-
 }  // namespace
 
 bhForm::bhForm() {
@@ -91,7 +89,7 @@ void bhForm::Form_Load() {
   if (Combo1.ListCount() > 0) Combo1.setListIndex(Combo1.ListCount() - 1);
   Combo2.setListIndex(kSizeItem);
   Text1.setFontName(Combo1.Text());
-  Text1.setFontSize(sizeText(Combo2).toDouble());
+  Text1.setFontSize(Combo2.Text().toDouble());
   paintColor(Label1.BackColor());
 }
 
@@ -103,7 +101,7 @@ void bhForm::paintColor(desktop::ColorRef color) {
 
 void bhForm::Combo1_Click() { Text1.setFontName(Combo1.Text()); }
 
-void bhForm::Combo2_Click() { Text1.setFontSize(sizeText(Combo2).toDouble()); }
+void bhForm::Combo2_Click() { Text1.setFontSize(Combo2.Text().toDouble()); }
 
 void bhForm::Image1_Click() {
   // Cancel keeps the colour the dialog opened with: black until a colour was chosen in it.
@@ -116,7 +114,7 @@ void bhForm::Command1_Click() {
   Hide();
   const Watermark mark{.text = Text1.Text(),
                        .font = Combo1.Text(),
-                       .size = int(std::lround(sizeText(Combo2).toDouble())),
+                       .size = int(std::lround(Combo2.Text().toDouble())),
                        .color = color_};
   if (ProtectPaper(word_, mark)) Unload();
 }

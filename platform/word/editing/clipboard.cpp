@@ -134,16 +134,15 @@ Picture pictureOfText(const Story& story, int start, int end, const TextMeasurer
   const int detail =
       printDetailFor(pointsOf(renderText(story, start, end, measurer, &objects, wraps)));
   QImage image = renderText(story, start, end, measurer, &objects, wraps, detail);
+  const double pixelsPerPoint = kPixelsPerPoint * detail;
   if (!anchored.empty()) {
     // What is anchored in the text shows whole, where it reaches past the text's lines.
     const QRectF ink = drawingFrame(anchored);
-    const double pixelsPerPoint = kPixelsPerPoint * detail;
     const QSize whole(std::max(image.width(), int(std::ceil(ink.right() * pixelsPerPoint))),
                       std::max(image.height(), int(std::ceil(ink.bottom() * pixelsPerPoint))));
     if (whole != image.size()) {
       QImage wider(whole, image.format());
-      wider.setDotsPerMeterX(image.dotsPerMeterX());
-      wider.setDotsPerMeterY(image.dotsPerMeterY());
+      setResolution(wider, pixelsPerPoint);
       wider.fill(Qt::white);
       QPainter(&wider).drawImage(0, 0, image);
       image = wider;
@@ -155,7 +154,7 @@ Picture pictureOfText(const Story& story, int start, int end, const TextMeasurer
                      [](const Shape* a, const Shape* b) { return a->behindText > b->behindText; });
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kPixelsPerPoint * detail, kPixelsPerPoint * detail);
+    p.scale(pixelsPerPoint, pixelsPerPoint);
     for (const Shape* s : order) {
       p.setCompositionMode(s->behindText ? QPainter::CompositionMode_Multiply
                                          : QPainter::CompositionMode_SourceOver);
