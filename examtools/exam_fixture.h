@@ -13,36 +13,31 @@
 #include "platform/forms/form_registry.h"
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/base/automation_error.h"
+#include "platform/word/base/forwarding_dispatch.h"
 
 namespace examtools {
 
 // Passes every call on, except that the first call of `member` fails as the word processor
 // refusing it would.
-class FailsOnce : public word::Dispatch {
+class FailsOnce : public word::ForwardingDispatch {
  public:
   FailsOnce(word::DispatchPtr inner, QString member, std::shared_ptr<bool> failed)
-      : inner_(std::move(inner)), member_(std::move(member)), failed_(std::move(failed)) {}
+      : ForwardingDispatch(std::move(inner)),
+        member_(std::move(member)),
+        failed_(std::move(failed)) {}
 
-  word::Variant invoke(const QString& member, word::CallKind kind,
-                       const word::Args& args) override {
+ protected:
+  void before(const QString& member) override {
     if (!*failed_ && member.compare(member_, Qt::CaseInsensitive) == 0) {
       *failed_ = true;
       throw word::AutomationError(word::err::kCommandFailed, QStringLiteral("Command failed"));
     }
-    // An object passed in goes to the word processor as itself.
-    word::Args passed = args;
-    for (word::Variant& arg : passed) {
-      if (arg.type() != word::Variant::Type::Object) continue;
-      if (auto wrapped = std::dynamic_pointer_cast<FailsOnce>(arg.toObject()))
-        arg = word::Variant(wrapped->inner_);
-    }
-    const word::Variant result = inner_->invoke(member, kind, passed);
-    if (result.type() != word::Variant::Type::Object) return result;
-    return word::DispatchPtr(std::make_shared<FailsOnce>(result.toObject(), member_, failed_));
+  }
+  std::shared_ptr<ForwardingDispatch> wrap(word::DispatchPtr inner) const override {
+    return std::make_shared<FailsOnce>(std::move(inner), member_, failed_);
   }
 
  private:
-  word::DispatchPtr inner_;
   QString member_;
   std::shared_ptr<bool> failed_;
 };

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <exception>
 
+#include "platform/word/base/forwarding_dispatch.h"
+
 namespace office {
 namespace {
 
@@ -23,28 +25,20 @@ QString failure(const std::function<void()>& body) {
 // The word processor's objects as an add-in reaches them: every call passes on, and the host
 // hears after each one, so that what an add-in changes outside a click of its bars (from a
 // dialog of its own) reaches the screen too.
-class WatchedDispatch : public word::Dispatch {
+class WatchedDispatch : public word::ForwardingDispatch {
  public:
   WatchedDispatch(word::DispatchPtr inner, std::shared_ptr<const std::function<void()>> after)
-      : inner_(std::move(inner)), after_(std::move(after)) {}
+      : ForwardingDispatch(std::move(inner)), after_(std::move(after)) {}
 
-  word::Variant invoke(const QString& member, word::CallKind kind,
-                       const word::Args& args) override {
-    // An object passed in goes to the word processor as itself.
-    word::Args passed = args;
-    for (word::Variant& arg : passed) {
-      if (arg.type() != word::Variant::Type::Object) continue;
-      if (auto watched = std::dynamic_pointer_cast<WatchedDispatch>(arg.toObject()))
-        arg = word::Variant(watched->inner_);
-    }
-    const word::Variant result = inner_->invoke(member, kind, passed);
+ protected:
+  void after() override {
     if (*after_) (*after_)();
-    if (result.type() != word::Variant::Type::Object) return result;
-    return word::DispatchPtr(std::make_shared<WatchedDispatch>(result.toObject(), after_));
+  }
+  std::shared_ptr<ForwardingDispatch> wrap(word::DispatchPtr inner) const override {
+    return std::make_shared<WatchedDispatch>(std::move(inner), after_);
   }
 
  private:
-  word::DispatchPtr inner_;
   std::shared_ptr<const std::function<void()>> after_;
 };
 
