@@ -27,6 +27,12 @@ int ticksOf(const QString& count) { return std::min(WholeTicks(CountValue(count)
 // The legend copies are whole twips, as the controls keep them.
 int pos(double v) { return int(std::lround(std::clamp(v, -1e9, 1e9))); }
 
+// Shows `text` in place of tick `index`'s value: the ellipsis where the legend runs out of room.
+void mark(AxisPreview& p, int index, const QString& text) {
+  for (PreviewTick& t : p.ticks)
+    if (t.index == index) t.caption = text;
+}
+
 AxisPreview startPreview(int ticks) {
   AxisPreview p;
   p.values.reserve(ticks + 1);
@@ -42,10 +48,6 @@ AxisPreview LayOutXTicks(const AxisInputs& in, int originLeft, const QString& fo
   const double b = NumericValue(in.step);
   const double step = stepTwips(in);
   AxisPreview p = startPreview(a + c);
-  auto mark = [&p](int index, const QString& text) {
-    for (PreviewTick& t : p.ticks)
-      if (t.index == index) t.caption = text;
-  };
   int m = 0;
   QString v = QStringLiteral("0");
   double at = originLeft + 30.0;
@@ -56,7 +58,7 @@ AxisPreview LayOutXTicks(const AxisInputs& in, int originLeft, const QString& fo
     PreviewTick t{k, pos(at), v, at > 360, at - 20 > 280};
     if (!t.textShown) m = k - 1;
     if (t.markShown || t.textShown) p.ticks << t;
-    if (m > 2) mark(m, QStringLiteral(".."));
+    if (m > 2) mark(p, m, QStringLiteral(".."));
   }
   const int n = a;
   int q = 0;
@@ -74,7 +76,7 @@ AxisPreview LayOutXTicks(const AxisInputs& in, int originLeft, const QString& fo
     } else {
       p.ticks << PreviewTick{j, pos(at), u, true, true};
     }
-    if (q > 2) mark(m, QStringLiteral(".."));
+    if (q > 2) mark(p, m, QStringLiteral(".."));
   }
   return p;
 }
@@ -85,10 +87,6 @@ AxisPreview LayOutYTicks(const AxisInputs& in, int originTop, const QString& for
   const double b = NumericValue(in.step);
   const double step = stepTwips(in);
   AxisPreview p = startPreview(a + c);
-  auto mark = [&p](int index, const QString& text) {
-    for (PreviewTick& t : p.ticks)
-      if (t.index == index) t.caption = text;
-  };
   int m = 0;
   QString v = QStringLiteral("0");
   double at = originTop + 25;
@@ -101,7 +99,7 @@ AxisPreview LayOutYTicks(const AxisInputs& in, int originTop, const QString& for
     } else {
       m = k - 1;
     }
-    if (m > 2) mark(m, QStringLiteral(":"));
+    if (m > 2) mark(p, m, QStringLiteral(":"));
   }
   const int n = a;
   int q = 0;
@@ -118,7 +116,7 @@ AxisPreview LayOutYTicks(const AxisInputs& in, int originTop, const QString& for
       q = k;
     }
     if (t.markShown || t.textShown) p.ticks << t;
-    if (q > 2) mark(m, QStringLiteral(":"));
+    if (q > 2) mark(p, m, QStringLiteral(":"));
   }
   return p;
 }
@@ -128,10 +126,6 @@ AxisPreview LayOutYTicksDown(const AxisInputs& in, int originTop, const QString&
   const double b = NumericValue(in.step);
   const double step = stepTwips(in);
   AxisPreview p = startPreview(c);
-  auto mark = [&p](int index, const QString& text) {
-    for (PreviewTick& t : p.ticks)
-      if (t.index == index) t.caption = text;
-  };
   int m = 0;
   QString u = QStringLiteral("0");
   double at = originTop + 25;
@@ -142,7 +136,7 @@ AxisPreview LayOutYTicksDown(const AxisInputs& in, int originTop, const QString&
     PreviewTick t{k, pos(at), u, at < 2475, at - 40 < 2475};
     if (!t.textShown) m = k - 1;
     if (t.markShown || t.textShown) p.ticks << t;
-    if (m > 2) mark(m, QStringLiteral(":"));
+    if (m > 2) mark(p, m, QStringLiteral(":"));
   }
   return p;
 }
