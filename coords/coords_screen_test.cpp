@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QWindow>
 
 #include "coords/coords_windows.h"
 #include "coords/graph_elements.h"
@@ -20,11 +21,12 @@ using drop::pumpUntil;
 using drop::xdotool;
 using engine::shared;
 
-// The line page on a real screen: the word processor in its own process with its window on an
-// X display, pictures pressed and keys typed through the X server, and Caps Lock the server's.
-class LinePageOnScreenTest : public drop::DropTest {
+// The coordinate window on a real screen: the word processor in its own process with its window on
+// an X display, buttons and pictures pressed and keys typed through the X server, and Caps Lock the
+// server's.
+class CoordsWindowOnScreenTest : public drop::DropTest {
  protected:
-  LinePageOnScreenTest() : drop::DropTest(engine::Provider::Wordhost) {
+  CoordsWindowOnScreenTest() : drop::DropTest(engine::Provider::Wordhost) {
     defineCoordsWindows(forms.registry());
   }
 
@@ -43,7 +45,12 @@ class LinePageOnScreenTest : public drop::DropTest {
   }
   static QString number(int v) { return QString::number(v); }
   void moveTo(QPoint pixel) { xdotool({u"mousemove"_s, number(pixel.x()), number(pixel.y())}); }
+  // A window manager places a window after it maps: the click waits until the window is on the
+  // screen where it stays.
   void clickOn(const QWidget& widget, int button = 1) {
+    const QWindow* window = widget.window()->windowHandle();
+    ASSERT_TRUE(pumpUntil([&] { return window && window->isExposed(); }));
+    pumpEvents(100);
     moveTo(widget.mapToGlobal(widget.rect().center()));
     pumpEvents(100);
     xdotool({u"click"_s, number(button)});
@@ -62,7 +69,7 @@ class LinePageOnScreenTest : public drop::DropTest {
   desktop::QtScreenMetrics screen_;
 };
 
-TEST_F(LinePageOnScreenTest, BaseLineDroppedMadeAWaveThenEditedByKeysAndTurnedWithCapsLock) {
+TEST_F(CoordsWindowOnScreenTest, BaseLineDroppedMadeAWaveThenEditedByKeysAndTurnedWithCapsLock) {
   const desktop::ScopedServices real(desktop::Services{
       .screen = &screen_, .cursor = &cursor_, .timers = &timers_, .windows = &windows_});
   const word::Application& app = shared().WordApp;
@@ -119,6 +126,39 @@ TEST_F(LinePageOnScreenTest, BaseLineDroppedMadeAWaveThenEditedByKeysAndTurnedWi
   typeKeys({u"Caps_Lock"_s});
   capsOn_ = false;
   EXPECT_TRUE(pumpUntil([&] { return !app.capsLock(); }, 3000));
+  EXPECT_TRUE(desktop.messageBoxes.shown.empty());
+}
+
+// The main page as a teacher uses it: a kind of system chosen, the counts typed into their boxes
+// (a letter refused on the way), the legend following, and the system pressed into the document.
+TEST_F(CoordsWindowOnScreenTest, CountsTypedIntoTheBoxesGiveTheSystemPressedIntoTheDocument) {
+  const desktop::ScopedServices real(desktop::Services{
+      .screen = &screen_, .cursor = &cursor_, .timers = &timers_, .windows = &windows_});
+  shared().WordApp.setWindowState(1);
+  pumpEvents(500);
+
+  shapeDrLLL& w = window();
+  w.Show();
+  pumpEvents(300);
+  clickOn(w.ucButtH1(1));
+  ASSERT_TRUE(pumpUntil([&] { return w.CoordType == 1; }));
+
+  clickOn(w.zuTx13);
+  typeKeys({u"End"_s, u"BackSpace"_s, u"BackSpace"_s, u"3"_s, u"x"_s});
+  ASSERT_TRUE(pumpUntil([&] { return w.zuTx13.Text() == u"3"_s; }))
+      << w.zuTx13.Text().toStdString();
+  clickOn(w.zuTx23);
+  typeKeys({u"End"_s, u"BackSpace"_s, u"BackSpace"_s, u"4"_s});
+  ASSERT_TRUE(pumpUntil([&] { return w.zuTx23.Text() == u"4"_s; }));
+  // The first quadrant has no negative ticks: the legend and its lists hold the counts typed.
+  EXPECT_EQ(w.Combo1.ListCount(), 3);
+  EXPECT_EQ(w.Combo2.ListCount(), 4);
+
+  clickOn(w.PutinWord);
+  ASSERT_TRUE(pumpUntil([&] { return document().shapes().count() == 1; }, 5000));
+  ASSERT_TRUE(pumpUntil([&] { return !w.Building(); }, 5000));
+  // Seven ticks with their labels, the axes, the origin and the two names.
+  EXPECT_EQ(document().shapes().item(1).groupItems().count(), 7 * 2 + 4);
   EXPECT_TRUE(desktop.messageBoxes.shown.empty());
 }
 
