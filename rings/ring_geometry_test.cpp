@@ -30,11 +30,13 @@ struct Position {
   const char* entry;
 };
 
-// A ring as its entries in rings.txt draw it.
+// A ring as its entries in rings.txt draw it; ring-position atom n stands on vertex n - 1, from
+// the first of its two sides drawn.
 struct Layout {
   const char* name;
   QPointF vertices[6];
   Position positions[14];
+  int atomSides[6][2];
 };
 
 // The upright ring: top vertex, then clockwise.
@@ -55,6 +57,7 @@ const Layout kUpright = {
      {5, kLeft, 1, 2, "yH004"},
      {5, kUpLeft, 1, 2, "xhc2"},
      {0, kUpLeft, 2, 3, "xhc2"}},
+    {{2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1}, {1, 2}},
 };
 
 // The horizontal rings: top-left vertex, then clockwise; substituents in the same places.
@@ -83,11 +86,13 @@ const Layout kHorizontalCarbon = {
     "horizontal carbon",
     {{20, 20}, {30.25, 20}, {40.29, 29.31}, {30.25, 38.63}, {20, 38.63}, {9.96, 29.31}},
     HORIZONTAL_POSITIONS("HyH006", "HyH005", "hyH006"),
+    {},
 };
 const Layout kHorizontalHetero = {
     "horizontal hetero",
     {{20, 20}, {32.89, 20}, {39.52, 31.45}, {32.89, 42.9}, {20, 42.9}, {13.38, 31.45}},
     HORIZONTAL_POSITIONS("hxhc3", "hxhc2", "hxhc3"),
+    {{6, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}},
 };
 #undef HORIZONTAL_POSITIONS
 
@@ -103,6 +108,9 @@ std::pair<QPointF, QPointF> strokeEnds(const QString& entry) {
   return ends.at(entry);
 }
 
+// The middle of a ring atom's white letter box within the atom's frame ("HuansN" and the rest).
+const QPointF kAtomBoxMiddle(5.04 + 4, 0.17 + 5);
+
 double distance(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
 double dot(QPointF a, QPointF b) { return a.x() * b.x() + a.y() * b.y(); }
 
@@ -112,6 +120,7 @@ struct Editor {
   RingEditor& editor;
   std::function<controls::BondToggle&(int)> side, substituent;
   std::function<chains::ucTx1&(int)> cell;
+  std::function<chains::ucTx1&(int)> atom;  // none on the carbon ring
 };
 
 class RingGeometryTest : public RingDrawingTest {
@@ -124,61 +133,58 @@ class RingGeometryTest : public RingDrawingTest {
   }
 
   std::vector<Editor> editors() {
-    return {{kUpright, upright, [this](int n) -> auto& {return upright.ucZH(n);
+    Editor a{kUpright, upright, {}, {}, {}, {}};
+    a.side = [this](int n) -> controls::BondToggle& { return upright.ucZH(n); };
+    a.substituent = [this](int k) -> controls::BondToggle& { return upright.ucZ(k); };
+    a.cell = [this](int k) -> chains::ucTx1& { return upright.ucTx(k); };
+    a.atom = [this](int n) -> chains::ucTx1& { return upright.HC(n); };
+    Editor b{kHorizontalCarbon, carbon, {}, {}, {}, {}};
+    b.side = [this](int n) -> controls::BondToggle& { return carbon.ucLH(n); };
+    b.substituent = [this](int k) -> controls::BondToggle& { return carbon.ucLHZ(k); };
+    b.cell = [this](int k) -> chains::ucTx1& { return carbon.ucLHZx(k); };
+    Editor c{kHorizontalHetero, hetero, {}, {}, {}, {}};
+    c.side = [this](int n) -> controls::BondToggle& { return hetero.ucLH(n); };
+    c.substituent = [this](int k) -> controls::BondToggle& { return hetero.ucLHZ(k); };
+    c.cell = [this](int k) -> chains::ucTx1& { return hetero.ucLHZx(k); };
+    c.atom = [this](int n) -> chains::ucTx1& { return hetero.HC(n); };
+    return {a, b, c};
   }
-  , [this](int k) -> auto& { return upright.ucZ(k); }
-  , [this](int k) -> auto& { return upright.ucTx(k); }
-}, {kHorizontalCarbon, carbon, [this](int n) -> auto& {return carbon.ucLH(n);
-}  // namespace
-, [this](int k) -> auto& { return carbon.ucLHZ(k); }
-, [this](int k) -> auto& { return carbon.ucLHZx(k); }
-}  // namespace ring_geometry
-, {kHorizontalHetero, hetero, [this](int n) -> auto& {return hetero.ucLH(n);
-}  // namespace rings
-, [this](int k) -> auto& { return hetero.ucLHZ(k); }
-, [this](int k) -> auto& { return hetero.ucLHZx(k); }
-}
-,
-}
-;
-}
 
-static void set(controls::BondToggle& bond, int order) {
-  bond.Fr();
-  for (int i = 0; i < order; ++i) QTest::mouseClick(&bond, Qt::LeftButton);
-}
-void clearDocument() {
-  while (shapes().count() > 0) shapes().item(1).remove();
-}
-// Writes substituent k alone, of `order`, with `text`, standing on `side` (the other side at
-// its vertex left out); returns the number of ring sides drawn.
-int writeAlone(const Editor& e, int k, int order, int side, const QString& text) {
-  clearDocument();
-  e.editor.clear();
-  const Position& p = e.layout.positions[k - 1];
-  if (side == p.sideB) set(e.side(p.sideA), 0);
-  set(e.substituent(k), order);
-  e.cell(k).Deltxt(text);
-  e.editor.write();
-  set(e.substituent(k), 0);
-  return side == p.sideB ? 5 : 6;
-}
-// Both ends of the stroke of shape `i`, the one nearer `vertex` first.
-std::pair<QPointF, QPointF> ends(int i, const QString& entry, QPointF vertex) const {
-  const word::Shape s = shapes().item(i);
-  const QPointF at(s.left(), s.top());
-  auto [a, b] = strokeEnds(entry);
-  a += at;
-  b += at;
-  if (distance(b, vertex) < distance(a, vertex)) std::swap(a, b);
-  return {a, b};
-}
+  static void set(controls::BondToggle& bond, int order) {
+    bond.Fr();
+    for (int i = 0; i < order; ++i) QTest::mouseClick(&bond, Qt::LeftButton);
+  }
+  void clearDocument() {
+    while (shapes().count() > 0) shapes().item(1).remove();
+  }
+  // Writes substituent k alone, of `order`, with `text`, standing on `side` (the other side at
+  // its vertex left out); returns the number of ring sides drawn.
+  int writeAlone(const Editor& e, int k, int order, int side, const QString& text) {
+    clearDocument();
+    e.editor.clear();
+    const Position& p = e.layout.positions[k - 1];
+    if (side == p.sideB) set(e.side(p.sideA), 0);
+    set(e.substituent(k), order);
+    e.cell(k).Deltxt(text);
+    e.editor.write();
+    set(e.substituent(k), 0);
+    return side == p.sideB ? 5 : 6;
+  }
+  // Both ends of the stroke of shape `i`, the one nearer `vertex` first.
+  std::pair<QPointF, QPointF> ends(int i, const QString& entry, QPointF vertex) const {
+    const word::Shape s = shapes().item(i);
+    const QPointF at(s.left(), s.top());
+    auto [a, b] = strokeEnds(entry);
+    a += at;
+    b += at;
+    if (distance(b, vertex) < distance(a, vertex)) std::swap(a, b);
+    return {a, b};
+  }
 
-ucHx2 upright;
-ucHx3 carbon;
-ucHx4 hetero;
-}
-;
+  ucHx2 upright;
+  ucHx3 carbon;
+  ucHx4 hetero;
+};
 
 // Every editor, position, order and side in use: the single line (and a triple's middle one)
 // leaves from the vertex; the lines of a double bond lie beside it; every line points the
@@ -251,6 +257,33 @@ TEST_F(RingGeometryTest, EveryLabelMeetsItsBondsEnd) {
             EXPECT_TRUE(outer.x() > box.left() + 1 && outer.x() < box.right() - 1) << box.left();
           }
         }
+      }
+    }
+  }
+}
+
+// Every ring-position atom, from either of its sides: its white box is centred on its vertex,
+// so that the box hides the corner evenly and the sides end at its edges.
+TEST_F(RingGeometryTest, EveryAtomCoversItsVertex) {
+  for (const Editor& e : editors()) {
+    if (!e.atom) continue;
+    for (int n = 1; n <= 6; ++n) {
+      for (int choice = 0; choice < 2; ++choice) {
+        SCOPED_TRACE(u"%1 ring, atom %2, from side %3"_s.arg(e.layout.name)
+                         .arg(n)
+                         .arg(e.layout.atomSides[n - 1][choice])
+                         .toStdString());
+        clearDocument();
+        e.editor.clear();
+        if (choice == 1) set(e.side(e.layout.atomSides[n - 1][0]), 0);
+        e.atom(n).Deltxt(u"N"_s);
+        e.editor.write();
+        e.atom(n).Deltxt({});
+        ASSERT_EQ(shapes().count(), choice == 1 ? 6 : 7);
+        const word::Shape atom = shapes().item(shapes().count());
+        const QPointF middle = QPointF(atom.left(), atom.top()) + kAtomBoxMiddle;
+        EXPECT_LT(distance(middle, e.layout.vertices[n - 1]), 0.75)
+            << middle.x() << "," << middle.y();
       }
     }
   }

@@ -310,15 +310,14 @@ const SubstituentRow kSubstituents[14] = {
       {3, 6.53}}},
 };
 
-// Ring-position atoms 1-6: the side tried first with its offset, then the other.
+// Ring-position atoms 1-6: the side tried first with its offset, then the other. Fitted to the
+// shipped ring and atom entries, so that the atom's white box is centred on its vertex.
 struct AtomRow {
   int side, dx, dy;
   int otherSide, otherDx, otherDy;
 };
-constexpr AtomRow kAtoms[6] = {
-    {2, 2, -4, 3, -7, -4}, {3, 2, 2, 4, -4, -6},   {4, -4, 6, 5, 3, -3},
-    {5, -9, 1, 6, 2, 0},   {6, -10, -4, 1, -2, 6}, {1, -4, -8, 2, -8, 2},
-};
+constexpr AtomRow kAtoms[6] = {{2, 3, -5, 3, -9, -5}, {3, 2, 1, 4, -4, -6},  {4, -4, 7, 5, 2, -6},
+                               {5, -9, 1, 6, 3, 1},   {6, -9, -6, 1, -3, 7}, {1, -3, -6, 2, -9, 1}};
 
 // The first substituent drawn with its label measured, so that the label ends at its bond.
 constexpr int kFirstLeftHalf = 9;

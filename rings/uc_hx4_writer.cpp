@@ -296,15 +296,15 @@ const HorizontalSubstituentRow kSubstituents[14] = {
       {-0.86, 7}}},
 };
 
-// Ring-position atoms 1-6: the side tried first with its offset, then the other.
+// Ring-position atoms 1-6: the side tried first with its offset, then the other. Fitted to the
+// shipped ring and atom entries, so that the atom's white box is centred on its vertex.
 struct AtomRow {
   int side, dx, dy;
   int otherSide, otherDx, otherDy;
 };
-constexpr AtomRow kAtoms[6] = {
-    {6, 0, -6, 1, -7, -4}, {1, 2, -1, 2, -4, -6},  {2, -2, 5, 3, 3, -3},
-    {3, -8, 4, 4, 2, 0},   {4, -10, -2, 5, -2, 6}, {5, -6, -7, 6, -8, 2},
-};
+constexpr AtomRow kAtoms[6] = {{6, -1, -5, 1, -9, -1}, {1, 4, -1, 2, -7, -5},
+                               {2, -1, 6, 3, -1, -5},  {3, -7, 7, 4, 4, 1},
+                               {4, -9, 1, 5, -1, 7},   {5, -8, -5, 6, -8, 6}};
 
 }  // namespace uc_hx4_writer
 
