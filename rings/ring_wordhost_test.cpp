@@ -177,6 +177,7 @@ class RingWindowThroughWordhostTest : public RingDrawingTest {
 
   frmYJjg1& window() { return *shell::touch<frmYJjg1>(); }
   ucHx1& carbon() { return *dynamic_cast<ucHx1*>(window().UCtr(1).control); }
+  ucHx2& hetero() { return *dynamic_cast<ucHx2*>(window().UCtr(2).control); }
   word::Document document() const { return engine::shared().WordApp.activeDocument(); }
   QString dumped() const { return wordProcessor->dump(document()); }
 
@@ -222,6 +223,35 @@ TEST_F(RingWindowThroughWordhostTest, PhenolAndBenzoicAcid) {
   const QString text = dumped();
   EXPECT_EQ(text.count(u"[line"_s), 2 * (9 + 1));
   EXPECT_TRUE(text.contains(u"\"COOH\""_s)) << text.toStdString();
+}
+
+// The hetero ring from the window's own insert button: the circle, the six sides, the stroke,
+// its label and the ring atom, all in one group, the label ending at its stroke.
+TEST_F(RingWindowThroughWordhostTest, PyridinolFromTheHeteroEditorIsOneGroup) {
+  frmYJjg1& w = window();
+  w.Show();
+  w.Option1.setValue(true);
+  w.Check2.setValue(0);
+  Q_EMIT w.ucButtH2(3).MouseDown(1, 0, 1, 1);
+  hetero().HC(4).Deltxt(u"N"_s);
+  QTest::mouseClick(&hetero().ucZ(12), Qt::LeftButton);
+  hetero().ucTx(12).Deltxt(u"HO"_s);
+  const int before = engine::shared().ShapeCounter;
+  Q_EMIT w.ucWord_YJjg.MouseDown(1, 0, 1, 1);
+  EXPECT_TRUE(desktop.messageBoxes.shown.empty());
+  EXPECT_EQ(engine::shared().ShapeCounter, before + 1 + 6 + 2 + 1);
+  ASSERT_EQ(document().shapes().count(), 1);
+  const word::Shape group = document().shapes().item(1);
+  ASSERT_EQ(group.groupItems().count(), 10);
+  const QString text = dumped();
+  EXPECT_TRUE(text.contains(u"[shape \"ucYX4\""_s)) << text.toStdString();
+  EXPECT_TRUE(text.contains(u"\"HO\""_s));
+  // After the circle and the six sides: the stroke, then its label, ending at the stroke and
+  // level with it.
+  const word::Shape stroke = group.groupItems().item(8);
+  const word::Shape label = group.groupItems().item(9);
+  EXPECT_NEAR(label.left() + label.width(), stroke.left(), 1.0);
+  EXPECT_NEAR(label.top() + label.height() / 2, stroke.top() + stroke.height() / 2, 1.0);
 }
 
 }  // namespace

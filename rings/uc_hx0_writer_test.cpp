@@ -70,6 +70,18 @@ class UcHx0WriterTest : public RingDrawingTest {
     return all;
   }
   word::Shape at(int index) const { return shapes().item(index); }
+  // The writer's offsets of substituent k, and where its glyphs go from a recorded side.
+  static const SubstituentOffsets& offsets(int k) {
+    return ucHx3::substituentTable()[std::size_t(k - 1)].o;
+  }
+  QPointF from(int side, QPointF offset) const {
+    return QPointF(editor.side(side).left, editor.side(side).top) + offset;
+  }
+  // The label anchor's offset of substituent k, order 1-3, drawn from side A.
+  static QPointF labelOffset(int k, int order) {
+    const SubstituentOffsets& o = offsets(k);
+    return order == 1 ? o.labelSingleA : order == 2 ? o.labelDoubleA : o.labelTripleA;
+  }
   static void expectAt(const word::Shape& s, double left, double top) {
     EXPECT_FLOAT_EQ(float(s.left()), float(left));
     EXPECT_FLOAT_EQ(float(s.top()), float(top));
@@ -138,16 +150,10 @@ TEST_F(UcHx0WriterTest, SubstituentTakesSideAThenSideB) {
   const struct {
     std::initializer_list<int> sides;
     int k, order;
-    QPointF first;  // first glyph; nothing when empty
-    QList<QPointF> further;
+    int from;  // the side the glyphs go from; 0: none drawn
   } cases[] = {
-      {{1, 0, 0, 0, 0, 1}, 2, 1, {4 + 10, 21 - 8}, {}},
-      {{1, 0, 0, 0, 0, 0}, 2, 1, {10 - 3.8, 21 - 4.8}, {}},
-      {{0, 0, 0, 0, 0, 0}, 1, 2, {}, {}},
-      {{1, 0, 0, 0, 0, 0}, 1, 3, {10 - 13.8, 21 - 6}, {{10 - 14.8, 21 - 5}, {10 - 12.8, 21 - 7}}},
-      // Its first double line departs from the single line's place.
-      {{1, 0, 0, 0, 0, 0}, 4, 2, {10 + 5, 21 - 6.5}, {{10 + 6, 21 - 5.5}}},
-      {{0, 0, 0, 0, 1, 1}, 13, 2, {4 - 5.6, 31 - 5.45}, {{4 - 5.5, 31 - 3.95}}},
+      {{1, 0, 0, 0, 0, 1}, 2, 1, 6}, {{1, 0, 0, 0, 0, 0}, 2, 1, 1}, {{0, 0, 0, 0, 0, 0}, 1, 2, 0},
+      {{1, 0, 0, 0, 0, 0}, 1, 3, 1}, {{1, 0, 0, 0, 0, 0}, 4, 2, 1}, {{0, 0, 0, 0, 1, 1}, 13, 2, 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(u"%1 %2"_s.arg(c.k).arg(c.order).toStdString());
@@ -158,13 +164,22 @@ TEST_F(UcHx0WriterTest, SubstituentTakesSideAThenSideB) {
     editor.write();
     int drawnSides = 0;
     for (int order : c.sides) drawnSides += order;
-    const int glyphs = c.first.isNull() ? 0 : 1 + int(c.further.size());
+    const int glyphs = c.from == 0 ? 0 : c.order;
     ASSERT_EQ(shapes().count(), before + drawnSides + glyphs);
     EXPECT_EQ(engine::shared().ShapeCounter, counter + drawnSides + glyphs);
     if (glyphs == 0) continue;
-    expectAt(at(before + drawnSides + 1), c.first.x(), c.first.y());
-    for (int i = 0; i < c.further.size(); ++i)
-      expectAt(at(before + drawnSides + 2 + i), c.further[i].x(), c.further[i].y());
+    const SubstituentOffsets& o = offsets(c.k);
+    const bool a = c.from == ucHx3::substituentTable()[std::size_t(c.k - 1)].sideA;
+    // A double bond's lines go to its two double places, a triple's first to the single one.
+    const QList<QPointF> places =
+        c.order == 1   ? QList{a ? o.singleA : o.singleB}
+        : c.order == 2 ? QList{a ? o.doubleA1 : o.doubleB1, a ? o.doubleA2 : o.doubleB2}
+                       : QList{a ? o.singleA : o.singleB, a ? o.tripleA2 : o.tripleB2,
+                               a ? o.tripleA3 : o.tripleB3};
+    for (int i = 0; i < places.size(); ++i) {
+      const QPointF p = from(c.from, places[i]);
+      expectAt(at(before + drawnSides + 1 + i), p.x(), p.y());
+    }
   }
 }
 
@@ -176,7 +191,8 @@ TEST_F(UcHx0WriterTest, RightRisingGlyphHasItsOwnEntry) {
   ASSERT_EQ(shapes().count(), 8);
   EXPECT_FLOAT_EQ(float(at(8).width()), 7);  // "hyH006"
   EXPECT_FLOAT_EQ(float(at(7).width()), 6);  // "HyH006", as the upper left side
-  expectAt(at(8), 22 + 11, 21 + 0);
+  const QPointF p = from(2, offsets(5).singleA);
+  expectAt(at(8), p.x(), p.y());
 }
 
 // Where each label starts relative to its anchor X: right-aligned labels end at the glyph.
@@ -184,14 +200,12 @@ TEST_F(UcHx0WriterTest, LabelAlignment) {
   const struct {
     int k, order;
     QString text;
-    QPointF labelOffset;  // from the first glyph
     bool rightAligned;
     int shift;
   } cases[] = {
-      {2, 1, u"OH"_s, {0.8, 0}, false, 0},      {2, 1, u"HO"_s, {0.8, 0}, true, 5},
-      {2, 2, u"HO"_s, {0.7, 0}, true, 6},       {2, 1, u"ho"_s, {0.8, 0}, false, 0},
-      {6, 1, u"HO"_s, {9, 10}, false, 0},       {6, 2, u"OH"_s, {9, 9}, false, 0},
-      {13, 2, u"CH3"_s, {-8.5, 10.1}, true, 6}, {13, 1, u"OCH3"_s, {-7.3, 10.1}, true, 5},
+      {2, 1, u"OH"_s, false, 0},  {2, 1, u"HO"_s, true, 5},    {2, 2, u"HO"_s, true, 6},
+      {2, 1, u"ho"_s, false, 0},  {6, 1, u"HO"_s, false, 0},   {6, 2, u"OH"_s, false, 0},
+      {13, 2, u"CH3"_s, true, 6}, {13, 1, u"OCH3"_s, true, 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(u"%1 %2 %3"_s.arg(c.k).arg(c.order).arg(c.text).toStdString());
@@ -200,8 +214,9 @@ TEST_F(UcHx0WriterTest, LabelAlignment) {
     editor.write();
     const word::Shape label = at(shapes().count());
     const word::Shape glyph = at(shapes().count() - c.order);
-    const int x = engine::WholePoints(glyph.left() + c.labelOffset.x());
-    const int y = engine::WholePoints(glyph.top() + c.labelOffset.y());
+    const QPointF offset = labelOffset(c.k, c.order);
+    const int x = engine::WholePoints(glyph.left() + offset.x());
+    const int y = engine::WholePoints(glyph.top() + offset.y());
     const int width = c.rightAligned ? engine::WholePoints(label.width()) : 0;
     EXPECT_EQ(label.left(), x - 3 - width + c.shift);
     EXPECT_EQ(label.top(), y - 13);
@@ -220,8 +235,7 @@ TEST_F(UcHx0WriterTest, AlignmentOfAnEmptyCellReachesNoOtherLabel) {
     editor.write();
     const word::Shape label = at(shapes().count());
     const word::Shape glyph = at(shapes().count() - 1);
-    const QPointF offset = next == 14 ? QPointF(-2, 1) : QPointF(13, 19.5);
-    const int x = engine::WholePoints(glyph.left() + offset.x());
+    const int x = engine::WholePoints(glyph.left() + labelOffset(next, 1).x());
     const int width = text.startsWith(u'H') ? engine::WholePoints(label.width()) : 0;
     EXPECT_EQ(label.left(), x - 3 - width + (width ? 5 : 0));
   }

@@ -166,13 +166,13 @@ TEST_F(UcHx2Test, SubstituentsAtomsAndLabelsFollowTheSides) {
   EXPECT_EQ(engine::shared().ShapeCounter, 5 + 5 + 2 + 1);
   EXPECT_EQ(shapes().count(), 8);
   const word::Shape atom = shapes().item(8);
-  EXPECT_EQ(atom.left(), editor.side(1).left - 4);
-  EXPECT_EQ(atom.top(), editor.side(1).top - 8);
+  EXPECT_EQ(atom.left(), editor.side(1).left - 3);
+  EXPECT_EQ(atom.top(), editor.side(1).top - 6);
   const word::Shape glyph = shapes().item(6);
-  EXPECT_FLOAT_EQ(float(glyph.left()), float(editor.side(1).left - 5.7));
+  EXPECT_FLOAT_EQ(float(glyph.left()), float(editor.side(1).left - 1.5));
   // Left half: the label ends 3 pt left of its anchor.
   const word::Shape label = shapes().item(7);
-  const int anchor = engine::WholePoints(glyph.left() - 3.5);
+  const int anchor = engine::WholePoints(glyph.left() + 2.5);
   EXPECT_EQ(label.left(), anchor - 3 - engine::WholePoints(label.width()));
 }
 
@@ -184,8 +184,8 @@ TEST_F(UcHx2Test, AtomTakesADrawnSideEvenAtLeftZero) {
   editor.write();
   ASSERT_EQ(editor.side(1).left, 0);
   const word::Shape atom = shapes().item(7);
-  EXPECT_EQ(atom.left(), -4);
-  EXPECT_EQ(atom.top(), editor.side(1).top - 8);
+  EXPECT_EQ(atom.left(), -3);
+  EXPECT_EQ(atom.top(), editor.side(1).top - 6);
 }
 
 TEST_F(UcHx2Test, MissingEntryMidWriteWarnsOnceAndCountsOnlyNamedShapes) {

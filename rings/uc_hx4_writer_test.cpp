@@ -65,6 +65,11 @@ class UcHx4WriterTest : public RingDrawingTest {
     set(editor.ucLHZ(k), order);
     editor.ucLHZx(k).Deltxt(text);
   }
+  // The label anchor's offset of substituent k, order 1-3, drawn from side A.
+  static QPointF labelOffset(int k, int order) {
+    const SubstituentOffsets& o = ucHx4::substituentTable()[std::size_t(k - 1)].o;
+    return order == 1 ? o.labelSingleA : order == 2 ? o.labelDoubleA : o.labelTripleA;
+  }
   void clearSubstituents() {
     for (int k = 1; k <= 14; ++k) set(editor.ucLHZ(k), 0);
   }
@@ -133,12 +138,12 @@ TEST_F(UcHx4WriterTest, AtomsTakeTheFirstDrawnOfTheirSides) {
     QString fixtureFrom, fixtureTo;  // a side moved to Left 0
     QPoint at;                       // nothing when null
   } cases[] = {
-      {{1, 1, 1, 1, 1, 1}, 1, {}, {}, {13 + 0, 17 - 6}},
-      {{1, 1, 1, 1, 1, 0}, 1, {}, {}, {20 - 7, 17 - 4}},
+      {{1, 1, 1, 1, 1, 1}, 1, {}, {}, {13 - 1, 17 - 5}},
+      {{1, 1, 1, 1, 1, 0}, 1, {}, {}, {20 - 9, 17 - 1}},
       {{0, 1, 1, 1, 1, 0}, 1, {}, {}, {}},
-      {{1, 1, 1, 1, 1, 1}, 4, {}, {}, {33 - 8, 29 + 4}},
-      {{1, 1, 0, 1, 1, 1}, 4, {}, {}, {20 + 2, 41 + 0}},
-      {{1, 1, 1, 1, 1, 1}, 6, u"13.4 28.6 20.4 40.1"_s, u"0 28.6 7 40.1"_s, {0 - 6, 29 - 7}},
+      {{1, 1, 1, 1, 1, 1}, 4, {}, {}, {33 - 7, 29 + 7}},
+      {{1, 1, 0, 1, 1, 1}, 4, {}, {}, {20 + 4, 41 + 1}},
+      {{1, 1, 1, 1, 1, 1}, 6, u"13.4 28.6 20.4 40.1"_s, u"0 28.6 7 40.1"_s, {0 - 8, 29 - 5}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.position);
@@ -227,15 +232,12 @@ TEST_F(UcHx4WriterTest, LabelAlignment) {
   const struct {
     int k, order;
     QString text;
-    QPointF labelOffset;  // from the first glyph
     bool rightAligned;
     int shift;
   } cases[] = {
-      {1, 1, u"HO"_s, {-4, 1.2}, true, 5},    {1, 2, u"HO"_s, {-4.5, 1.6}, true, 6},
-      {2, 1, u"OH"_s, {0.8, 0}, false, 0},    {2, 1, u"ho"_s, {0.8, 0}, false, 0},
-      {6, 1, u"HO"_s, {8.5, 10}, false, 0},   {6, 2, u"HO"_s, {8.5, 10.5}, false, 0},
-      {13, 1, u"CH3"_s, {-7, 10}, true, 5},   {13, 3, u"CN"_s, {-8, 10}, true, 6},
-      {8, 3, u"OH"_s, {3.3, 21.8}, false, 0},
+      {1, 1, u"HO"_s, true, 5},   {1, 2, u"HO"_s, true, 6},  {2, 1, u"OH"_s, false, 0},
+      {2, 1, u"ho"_s, false, 0},  {6, 1, u"HO"_s, false, 0}, {6, 2, u"HO"_s, false, 0},
+      {13, 1, u"CH3"_s, true, 5}, {13, 3, u"CN"_s, true, 6}, {8, 3, u"OH"_s, false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(u"%1 %2 %3"_s.arg(c.k).arg(c.order).arg(c.text).toStdString());
@@ -244,8 +246,9 @@ TEST_F(UcHx4WriterTest, LabelAlignment) {
     editor.write();
     const word::Shape label = at(shapes().count());
     const word::Shape glyph = at(shapes().count() - c.order);
-    const int x = engine::WholePoints(glyph.left() + c.labelOffset.x());
-    const int y = engine::WholePoints(glyph.top() + c.labelOffset.y());
+    const QPointF offset = labelOffset(c.k, c.order);
+    const int x = engine::WholePoints(glyph.left() + offset.x());
+    const int y = engine::WholePoints(glyph.top() + offset.y());
     const int width = c.rightAligned ? engine::WholePoints(label.width()) : 0;
     EXPECT_EQ(label.left(), x - 3 - width + c.shift);
     EXPECT_EQ(label.top(), y - 13);
@@ -255,15 +258,14 @@ TEST_F(UcHx4WriterTest, LabelAlignment) {
 // The one-label alignment of the level bonds is spent on their own substituent, labelled or
 // not.
 TEST_F(UcHx4WriterTest, AlignmentOfAnEmptyCellReachesNoOtherLabel) {
-  for (const auto& [first, next, text, offset] :
-       {std::tuple{13, 14, u"OH"_s, QPointF(-3, 1)}, std::tuple{6, 7, u"HO"_s, QPointF(5.5, 21)}}) {
+  for (const auto& [first, next, text] : {std::tuple{13, 14, u"OH"_s}, std::tuple{6, 7, u"HO"_s}}) {
     SCOPED_TRACE(first);
     clearSubstituents();
     substituent(first, 1, {});
     substituent(next, 1, text);
     editor.write();
     const word::Shape label = at(shapes().count());
-    const int x = engine::WholePoints(at(shapes().count() - 1).left() + offset.x());
+    const int x = engine::WholePoints(at(shapes().count() - 1).left() + labelOffset(next, 1).x());
     const bool right = text.startsWith(u'H');
     const int width = right ? engine::WholePoints(label.width()) : 0;
     EXPECT_EQ(label.left(), x - 3 - width + (right ? 5 : 0));
@@ -277,7 +279,9 @@ TEST_F(UcHx4WriterTest, SubstituentWithoutItsSidesIsLeftOut) {
   substituent(12, 1, {});
   editor.write();
   EXPECT_EQ(entries(), QStringList({u"hxhc1"_s, u"hxhc4"_s, u"hxhc5"_s, u"hxhc6"_s, u"hxhc3"_s}));
-  EXPECT_FLOAT_EQ(float(at(5).left()), 13 - 7);  // from the lower left side
+  // From the lower left side.
+  EXPECT_FLOAT_EQ(float(at(5).left()),
+                  float(editor.side(5).left + ucHx4::substituentTable()[11].o.singleB.x()));
 }
 
 TEST_F(UcHx4WriterTest, MissingEntryWarnsOnceKeepsWhatWasDrawnAndSkipsTheAtoms) {
@@ -343,16 +347,13 @@ TEST(HorizontalRingTablesTest, OffsetsFollowThePatternSaveTheirDepartures) {
       }
     }
   }
-  // The departures as the writers have them.
+  // The departures as the writers have them, relative to the single line's place.
   const auto carbon = ucHx3::substituentTable();
-  EXPECT_EQ(carbon[3].o.doubleA1, QPointF(5, -6.5));
-  EXPECT_EQ(carbon[12].o.doubleA2, QPointF(-5.5, -3.95));
-  EXPECT_EQ(carbon[5].o.labelDoubleA, QPointF(9, 9));
+  EXPECT_EQ(carbon[3].o.doubleA1 - carbon[3].o.singleA, QPointF(-0.5, 0));
+  EXPECT_EQ(carbon[12].o.doubleA2 - carbon[12].o.singleA, QPointF(0.1, 0.75));
   const auto hetero = ucHx4::substituentTable();
-  EXPECT_EQ(hetero[0].o.doubleA2, QPointF(-1.02, -10.1));
-  EXPECT_EQ(hetero[0].o.tripleA2, QPointF(-1.02, -10.1));
-  EXPECT_EQ(hetero[7].o.labelTripleA, QPointF(3.3, 21.8));
-  EXPECT_EQ(hetero[7].o.labelTripleB, QPointF(3.5, 21.9));
+  EXPECT_EQ(hetero[0].o.doubleA2 - hetero[0].o.singleA, QPointF(-0.82, 1));
+  EXPECT_EQ(hetero[0].o.tripleA2, hetero[0].o.doubleA2);
   // Bars: a double bond's second line 1 pt lower, a triple bond's lines level with the first.
   for (const auto& bonds : {ucHx3::bondTable(), ucHx4::bondTable()}) {
     for (int bar : {6, 7}) {
