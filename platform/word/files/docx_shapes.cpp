@@ -742,7 +742,8 @@ void DrawingWriter::writeFloating(QXmlStreamWriter& xml, const AnchoredShape& an
     xml.writeTextElement(kWp, QStringLiteral("posOffset"), QString::number(emu(shown)));
     xml.writeEndElement();
   };
-  // A group whose labels want room beyond its frame is placed where its wider frame starts.
+  // A group whose labels want room beyond its frame is placed where its wider frame starts; its
+  // effect extent takes that room back out, so that text wraps round the group as before.
   const Widening wider = s.type == model::kGroup ? ShownFrame(s).of(s) : Widening{};
   position(QStringLiteral("positionH"), s.relativeHorizontalPosition, kHorizontalFrames, s.left,
            s.left - wider.left);
@@ -751,8 +752,10 @@ void DrawingWriter::writeFloating(QXmlStreamWriter& xml, const AnchoredShape& an
   writeLength(xml, QStringLiteral("cx"), s.width, std::max(0.0, s.width + wider.width));
   writeLength(xml, QStringLiteral("cy"), s.height, std::max(0.0, s.height));
   xml.writeEmptyElement(kWp, QStringLiteral("effectExtent"));
-  for (const auto* side : {u"l", u"t", u"r", u"b"})
-    xml.writeAttribute(QString::fromUtf16(side), QStringLiteral("0"));
+  xml.writeAttribute(QStringLiteral("l"), QString::number(emu(-wider.left)));
+  xml.writeAttribute(QStringLiteral("t"), QStringLiteral("0"));
+  xml.writeAttribute(QStringLiteral("r"), QString::number(emu(wider.left - wider.width)));
+  xml.writeAttribute(QStringLiteral("b"), QStringLiteral("0"));
   const auto wrap = std::find_if(std::begin(kWraps), std::end(kWraps),
                                  [&](const EnumName& n) { return n.value == s.wrapType; });
   if (wrap == std::end(kWraps)) {

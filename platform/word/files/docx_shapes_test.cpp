@@ -859,7 +859,8 @@ void seeMembers(const XmlNode& group, const SeenFrame& frame, std::map<QString, 
 }
 
 // The one drawing of a saved document as another reader places it, in EMU: its extent, the
-// room it takes in its line (extent and effect extent), and its named shapes.
+// room it takes in its line or that text wraps round (extent and effect extent), and its named
+// shapes.
 struct SeenDrawing {
   double extent = 0, room = 0;
   std::map<QString, SeenBox> shapes;
@@ -893,7 +894,8 @@ SeenDrawing seenDrawing(const QByteArray& documentXml) {
 // the text wider. A left-aligned label at the right edge of its group and a right-aligned one at
 // its left edge get that room from the group's frame, which is shown wider for them, up the
 // chain of groups to the drawing's anchor or its extent in the line: every shape keeps its place
-// and size for others, nothing is stretched, and an inline drawing keeps its room in the line.
+// and size for others, nothing is stretched, and the drawing keeps the room it takes in the line
+// or that text wraps round.
 // Labels with room inside leave the frame as it is. Our reader reads the exact geometry back.
 TEST_F(DocxShapesTest, LabelsAtTheEdgeOfADrawingGetRoomInTheFrameOthersAreShown) {
   struct Case {
@@ -936,6 +938,7 @@ TEST_F(DocxShapesTest, LabelsAtTheEdgeOfADrawingGetRoomInTheFrameOthersAreShown)
     };
     model::InlineObject object;
     double origin = 0;  // of the drawing's place along the line
+    double width = 0;   // the room it takes there, in points
     if (c.inlined) {
       place();
       object.type = model::kInlineEmbeddedObject;
@@ -946,6 +949,7 @@ TEST_F(DocxShapesTest, LabelsAtTheEdgeOfADrawingGetRoomInTheFrameOthersAreShown)
       origin = frame.left();
       object.width = frame.width();
       object.height = frame.height();
+      width = object.width;
       doc->insertInlineObject(*doc->mainStory(), 2, object, model::FormatTable::kDefault);
     } else {
       for (const auto& s : shapes) hang(*doc, s, 2);
@@ -953,9 +957,9 @@ TEST_F(DocxShapesTest, LabelsAtTheEdgeOfADrawingGetRoomInTheFrameOthersAreShown)
       if (c.nested) {
         auto labels = doc->shapes.group({right, left});
         labels->name = u"labels"_s;
-        doc->shapes.group({labels, bond});
+        width = doc->shapes.group({labels, bond})->width;
       } else {
-        doc->shapes.group(shapes);
+        width = doc->shapes.group(shapes)->width;
       }
     }
     ASSERT_EQ(right->left, 130);  // as placed
@@ -979,9 +983,8 @@ TEST_F(DocxShapesTest, LabelsAtTheEdgeOfADrawingGetRoomInTheFrameOthersAreShown)
     const SeenBox& before = seen.at(u"before"_s);
     EXPECT_NEAR(before.right, emuAt(20.25 + 19.75), 1);  // where its text ends
     EXPECT_LE(before.left, emuAt(20.25 - 19.75) + 1);
-    if (c.inlined) {
-      EXPECT_NEAR(drawing.room, object.width * 12700, 2);  // its room in the line
-    }
+    // Text flows round it, or it takes its place in the line, as before.
+    EXPECT_NEAR(drawing.room, width * 12700, 2);
     if (c.roomInside) {
       EXPECT_EQ(drawing.extent, std::round(170 * 12700));
     }
