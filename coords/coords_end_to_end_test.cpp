@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Providers, CoordsEndToEndTest, engine::kBothProviders,
                          engine::ProviderName());
 
 // The saved document of a word processor in its own process, read by another word processor:
-// every system keeps its labels, the x axes' two-figure ticks whole, and the axes their
+// every system keeps its labels, the axes' two-figure ticks whole, and the axes their
 // arrowheads.
 class CoordsPeerTest : public CoordsTest {
  protected:
@@ -78,8 +78,8 @@ TEST_F(CoordsPeerTest, AnotherWordProcessorShowsTheLabelsAndArrowheads) {
     negatives += word.text == u"-5"_s;
     tens += word.text == u"10"_s;
   }
-  // The x axes of types 0 and 6; the y axes' stand at the group's edge, with no room to grow.
-  EXPECT_EQ(tens, 2);
+  // Both axes of types 0 and 6: the y axes' stand at the group's left edge, and grow beyond it.
+  EXPECT_EQ(tens, 4);
   EXPECT_EQ(names, 6);      // types 0, 2 and 6 name their axes; 7 has no names
   EXPECT_EQ(fives, 7);      // on both axes of three systems, and on the lone axis
   EXPECT_EQ(negatives, 3);  // type 2 on both axes, type 7 once

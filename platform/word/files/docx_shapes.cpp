@@ -394,44 +394,97 @@ bool lineRises(const Shape& s) {
   return (s.nodes[1].x - s.nodes[0].x) * (s.nodes[1].y - s.nodes[0].y) < 0;
 }
 
-// a:xfrm: placed at `left`, `top` of the parent's frame (a top-level shape
-// is placed by its anchor and sits at 0, 0 of its own); other readers are
-// shown `extraWidth` more than its width.
 // Other readers measure text a little wider than we do at times, and break a
-// line that our metrics say fits: a condition's "浓H2SO4" or an axis's "10"
-// would lose its end. A group member that shows nothing but its unwrapped text
-// (no fill, no outline) is shown to them wider, on the side its text grows to:
-// to the right of left-aligned text, to the left of right-aligned text, on
-// both sides alike of centred text, so that its text keeps its one line where
-// we draw it. It stays inside its group's frame, which others would otherwise
-// move to take it in; our own reader takes the exact box.
+// line that our metrics say fits: a condition's "浓H2SO4", an axis's "10" or
+// a ring's "NO₂" would lose its end. A group member that shows nothing but its
+// unwrapped text (no fill, no outline) is shown to them wider, on the side its
+// text grows to: to the right of left-aligned text, to the left of
+// right-aligned text, on both sides alike of centred text, so that its text
+// keeps its one line where we draw it. Others would move a group to take in a
+// member beyond its frame, so the room comes from the group's frame first; a
+// label at its edge, with less room there than it wants, gets the frame shown
+// to others wider by what it lacks, up the chain of groups to the drawing's
+// anchor or inline extent. The frame maps onto its members one to one, so
+// they keep their places; our own reader takes the exact boxes.
 struct Widening {
   double left = 0;   // how far the box starts further left
   double width = 0;  // how much wider it is
 };
 
-Widening widerForOthers(const Shape& s) {
-  if (s.type != model::kTextBox || !s.text || !s.parent || !s.textFrame.autoSize ||
-      s.textFrame.orientation != 1 || s.fill.visible || s.line.visible || s.rotation != 0 ||
-      s.flipH)
-    return {};
-  const Shape& group = *s.parent;
-  if (group.flipH || group.rotation != 0) return {};
-  const double roomLeft = std::clamp(s.left - group.left, 0.0, s.width);
-  const double roomRight = std::clamp(group.left + group.width - (s.left + s.width), 0.0, s.width);
+// Whether `s` is such a label.
+bool widensForOthers(const Shape& s) {
+  return s.type == model::kTextBox && s.text && s.textFrame.autoSize &&
+         s.textFrame.orientation == 1 && !s.fill.visible && !s.line.visible && s.rotation == 0 &&
+         !s.flipH;
+}
+
+// Whether a group's members may widen: turned or mirrored, its frame's
+// centre and sides place them, and must stay as they are.
+bool groupLetsMembersWiden(const Shape& group) { return !group.flipH && group.rotation == 0; }
+
+// The room a label wants beyond its box: as wide again, half on each side of centred text.
+Widening wantedRoom(const Shape& s) {
   switch (s.text->paragraphFormatAt(0).alignment) {
     case 0:
-      return {0, roomRight};
-    case 1: {
-      const double side = std::min(roomLeft, roomRight);
-      return {side, 2 * side};
-    }
+      return {0, s.width};
+    case 1:
+      return {s.width / 2, s.width};
     case 2:
-      return {roomLeft, roomLeft};
+      return {s.width, s.width};
   }
   return {};
 }
 
+}  // namespace
+
+// A group's frame as others are shown it: its own, widened where a label
+// at its edge or a member group's shown frame wants more.
+struct DrawingWriter::ShownFrame {
+  double left = 0, right = 0;
+  bool widens = false;  // whether members may widen at all
+
+  explicit ShownFrame(const Shape& group)
+      : left(group.left), right(group.left + group.width), widens(groupLetsMembersWiden(group)) {
+    if (!widens) return;
+    for (const auto& member : group.items) {
+      if (member->type == model::kGroup) {
+        const ShownFrame inner(*member);
+        left = std::min(left, inner.left);
+        right = std::max(right, inner.right);
+      } else if (widensForOthers(*member)) {
+        const Widening want = wantedRoom(*member);
+        left = std::min(left, member->left - want.left);
+        right = std::max(right, member->left + member->width - want.left + want.width);
+      }
+    }
+  }
+  // How a group with this frame is shown wider than `group`.
+  Widening of(const Shape& group) const { return {group.left - left, right - left - group.width}; }
+
+  // How the label `s` in this frame is shown wider.
+  Widening member(const Shape& s) const {
+    if (!widens || !widensForOthers(s)) return {};
+    const double roomLeft = std::clamp(s.left - left, 0.0, s.width);
+    const double roomRight = std::clamp(right - (s.left + s.width), 0.0, s.width);
+    switch (s.text->paragraphFormatAt(0).alignment) {
+      case 0:
+        return {0, roomRight};
+      case 1: {
+        const double side = std::min(roomLeft, roomRight);
+        return {side, 2 * side};
+      }
+      case 2:
+        return {roomLeft, roomLeft};
+    }
+    return {};
+  }
+};
+
+namespace {
+
+// a:xfrm: placed at `left`, `top` of the parent's frame (a top-level shape
+// is placed by its anchor and sits at 0, 0 of its own); other readers are
+// shown it `wider`, a group's child frame alike.
 void writeTransform(QXmlStreamWriter& xml, const Shape& s, bool top, bool group,
                     Widening wider = {}) {
   xml.writeStartElement(kA, QStringLiteral("xfrm"));
@@ -459,7 +512,7 @@ void writeTransform(QXmlStreamWriter& xml, const Shape& s, bool top, bool group,
   size(QStringLiteral("ext"));
   if (group) {
     // Members are placed in the model's own frame.
-    point(QStringLiteral("chOff"), s.left, s.top, s.left);
+    point(QStringLiteral("chOff"), s.left, s.top, s.left - wider.left);
     size(QStringLiteral("chExt"));
   }
   xml.writeEndElement();
@@ -539,9 +592,11 @@ QString DrawingWriter::pictureRelation(const model::Picture& picture) {
   return id;
 }
 
-void DrawingWriter::writeShape(QXmlStreamWriter& xml, const Shape& s, bool top) {
+void DrawingWriter::writeShape(QXmlStreamWriter& xml, const Shape& s, const ShownFrame* in) {
+  const bool top = !in;
   const int drawingId = media_.nextDrawingId();
   if (s.type == model::kGroup) {
+    const ShownFrame shown(s);
     xml.writeStartElement(kWpg, top ? QStringLiteral("wgp") : QStringLiteral("grpSp"));
     if (!top) {
       writeMemberPlacement(xml, s);
@@ -554,10 +609,10 @@ void DrawingWriter::writeShape(QXmlStreamWriter& xml, const Shape& s, bool top) 
     }
     xml.writeEndElement();
     xml.writeStartElement(kWpg, QStringLiteral("grpSpPr"));
-    writeTransform(xml, s, top, true);
+    writeTransform(xml, s, top, true, shown.of(s));
     writeFill(xml, s.fill);
     xml.writeEndElement();
-    for (const auto& member : s.items) writeShape(xml, *member, false);
+    for (const auto& member : s.items) writeShape(xml, *member, &shown);
     // A group's own line and text frame have no place in a group's markup.
     xml.writeStartElement(kCv, QStringLiteral("groupFormat"));
     writeLine(xml, s.line);
@@ -613,7 +668,7 @@ void DrawingWriter::writeShape(QXmlStreamWriter& xml, const Shape& s, bool top) 
   }
   xml.writeEndElement();
   xml.writeStartElement(kWps, QStringLiteral("spPr"));
-  writeTransform(xml, s, top, false, top ? Widening{} : widerForOthers(s));
+  writeTransform(xml, s, top, false, top ? Widening{} : in->member(s));
   writeGeometry(xml, s);
   // A text effect's fill colours its letters, and it has no outline: others
   // would fill and outline its box, so they get neither, and the letters
@@ -679,22 +734,28 @@ void DrawingWriter::writeFloating(QXmlStreamWriter& xml, const AnchoredShape& an
   xml.writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
   xml.writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
   const auto position = [&](const QString& element, int frame, std::span<const EnumName> frames,
-                            double points) {
+                            double points, double shown) {
     xml.writeStartElement(kWp, element);
     writeEnumAttribute(xml, QStringLiteral("relativeFrom"), frame, frames);
-    if (emu(points) / kEmuPerPoint != points)
+    if (emu(shown) / kEmuPerPoint != points)
       xml.writeAttribute(kCv, QStringLiteral("posOffset"), number(points));
-    xml.writeTextElement(kWp, QStringLiteral("posOffset"), QString::number(emu(points)));
+    xml.writeTextElement(kWp, QStringLiteral("posOffset"), QString::number(emu(shown)));
     xml.writeEndElement();
   };
-  position(QStringLiteral("positionH"), s.relativeHorizontalPosition, kHorizontalFrames, s.left);
-  position(QStringLiteral("positionV"), s.relativeVerticalPosition, kVerticalFrames, s.top);
+  // A group whose labels want room beyond its frame is placed where its wider frame starts; its
+  // effect extent takes that room back out, so that text wraps round the group as before.
+  const Widening wider = s.type == model::kGroup ? ShownFrame(s).of(s) : Widening{};
+  position(QStringLiteral("positionH"), s.relativeHorizontalPosition, kHorizontalFrames, s.left,
+           s.left - wider.left);
+  position(QStringLiteral("positionV"), s.relativeVerticalPosition, kVerticalFrames, s.top, s.top);
   xml.writeEmptyElement(kWp, QStringLiteral("extent"));
-  writeLength(xml, QStringLiteral("cx"), s.width, std::max(0.0, s.width));
+  writeLength(xml, QStringLiteral("cx"), s.width, std::max(0.0, s.width + wider.width));
   writeLength(xml, QStringLiteral("cy"), s.height, std::max(0.0, s.height));
   xml.writeEmptyElement(kWp, QStringLiteral("effectExtent"));
-  for (const auto* side : {u"l", u"t", u"r", u"b"})
-    xml.writeAttribute(QString::fromUtf16(side), QStringLiteral("0"));
+  xml.writeAttribute(QStringLiteral("l"), QString::number(emu(-wider.left)));
+  xml.writeAttribute(QStringLiteral("t"), QStringLiteral("0"));
+  xml.writeAttribute(QStringLiteral("r"), QString::number(emu(wider.left - wider.width)));
+  xml.writeAttribute(QStringLiteral("b"), QStringLiteral("0"));
   const auto wrap = std::find_if(std::begin(kWraps), std::end(kWraps),
                                  [&](const EnumName& n) { return n.value == s.wrapType; });
   if (wrap == std::end(kWraps)) {
@@ -726,7 +787,7 @@ void DrawingWriter::writeFloating(QXmlStreamWriter& xml, const AnchoredShape& an
   xml.writeAttribute(QStringLiteral("uri"), s.type == model::kGroup     ? kUriGroup
                                             : s.type == model::kPicture ? kUriPicture
                                                                         : kUriShape);
-  writeShape(xml, s, true);
+  writeShape(xml, s, nullptr);
   xml.writeEndElement();  // graphicData
   xml.writeEndElement();  // graphic
   xml.writeEndElement();  // anchor
@@ -742,8 +803,11 @@ struct Margins {
 // A drawing's box holds its shapes' frame, room for line ends included,
 // scaled to the box. Others stretch the group to the extent, so the room
 // round the members goes out as the drawing's effect extent and the extent
-// is the members' bounds: the shapes keep their size and place.
-Margins inkMargins(const model::InlineObject& o, const Shape& members) {
+// is the members' bounds: the shapes keep their size and place. A group
+// frame shown `wider` takes its room out of the effect extent, which turns
+// negative where the room is not enough, so the object keeps its size in
+// the line.
+Margins inkMargins(const model::InlineObject& o, const Shape& members, Widening wider) {
   if (o.drawing.empty()) return {};
   std::vector<const Shape*> shapes;
   for (const auto& s : o.drawing) shapes.push_back(s.get());
@@ -751,9 +815,10 @@ Margins inkMargins(const model::InlineObject& o, const Shape& members) {
   if (frame.width() <= 0 || frame.height() <= 0) return {};
   const double fx = o.width / frame.width();
   const double fy = o.height / frame.height();
-  return {std::max(0.0, (members.left - frame.left()) * fx),
+  return {std::max(0.0, (members.left - frame.left()) * fx) - wider.left * fx,
           std::max(0.0, (members.top - frame.top()) * fy),
-          std::max(0.0, (frame.right() - members.left - members.width) * fx),
+          std::max(0.0, (frame.right() - members.left - members.width) * fx) -
+              (wider.width - wider.left) * fx,
           std::max(0.0, (frame.bottom() - members.top - members.height) * fy)};
 }
 
@@ -783,7 +848,7 @@ void DrawingWriter::writeInline(QXmlStreamWriter& xml, std::uint32_t id) {
     frame.items = o.drawing;
     frame.fitToContent();  // the members' frame: their bounds
   }
-  const Margins around = picture ? Margins{} : inkMargins(o, frame);
+  const Margins around = picture ? Margins{} : inkMargins(o, frame, ShownFrame(frame).of(frame));
   xml.writeEmptyElement(kWp, QStringLiteral("extent"));
   writeLength(xml, QStringLiteral("cx"), o.width,
               std::max(0.0, o.width - around.left - around.right));
@@ -802,7 +867,7 @@ void DrawingWriter::writeInline(QXmlStreamWriter& xml, std::uint32_t id) {
   xml.writeStartElement(kA, QStringLiteral("graphic"));
   xml.writeStartElement(kA, QStringLiteral("graphicData"));
   xml.writeAttribute(QStringLiteral("uri"), picture ? kUriPicture : kUriGroup);
-  writeShape(xml, frame, true);
+  writeShape(xml, frame, nullptr);
   xml.writeEndElement();  // graphicData
   xml.writeEndElement();  // graphic
   xml.writeEndElement();  // inline

@@ -50,9 +50,10 @@ class DrawingWriter {
   void writeInline(QXmlStreamWriter& xml, std::uint32_t id);
 
  private:
+  struct ShownFrame;
   // The shape as wps:wsp, pic:pic, or a group (wpg:wgp at the top,
-  // wpg:grpSp as a member).
-  void writeShape(QXmlStreamWriter& xml, const model::Shape& s, bool top);
+  // wpg:grpSp as a member of the group shown to others in `in`).
+  void writeShape(QXmlStreamWriter& xml, const model::Shape& s, const ShownFrame* in);
   QString pictureRelation(const model::Picture& picture);
 
   PackageMedia& media_;

@@ -790,5 +790,206 @@ TEST_F(DocxShapesTest, DamagedDrawingsGiveAnErrorOrADocumentNeverACrash) {
   }
 }
 
+// An element of saved markup and what it holds, to follow the frames others place shapes by.
+struct XmlNode {
+  QString name;
+  QXmlStreamAttributes attributes;
+  QString text;
+  std::vector<XmlNode> children;
+
+  const XmlNode* child(QStringView n) const {
+    for (const XmlNode& c : children)
+      if (c.name == n) return &c;
+    return nullptr;
+  }
+  double at(const char* attribute) const {
+    return attributes.value(QLatin1StringView(attribute)).toDouble();
+  }
+};
+
+// The element the reader stands on, through its end.
+XmlNode readXmlTree(QXmlStreamReader& xml) {
+  XmlNode node{xml.name().toString(), xml.attributes(), {}, {}};
+  while (xml.readNext() != QXmlStreamReader::Invalid && !xml.isEndElement()) {
+    if (xml.isStartElement()) node.children.push_back(readXmlTree(xml));  // through its end
+    if (xml.isCharacters()) node.text += xml.text();
+  }
+  return node;
+}
+
+// Where another reader puts a shape of a drawing, in EMU along the line: from the anchor's
+// position (floating), or from the start of the object's room in the line (inline).
+struct SeenBox {
+  double left = 0, right = 0;
+};
+
+// A group's frame for its members, as another reader maps it: child x to x along the line.
+struct SeenFrame {
+  double chOff = 0, chExt = 0, start = 0, scale = 1;
+  double map(double x) const { return start + (x - chOff) * scale; }
+};
+
+SeenFrame frameOf(const XmlNode& xfrm, double start, double extent) {
+  const XmlNode* chOff = xfrm.child(u"chOff");
+  const XmlNode* chExt = xfrm.child(u"chExt");
+  if (!chOff || !chExt || chExt->at("cx") <= 0) return {};
+  return {chOff->at("x"), chExt->at("cx"), start, extent / chExt->at("cx")};
+}
+
+// The members of a group, named, where another reader shows them; every member's box must lie
+// in its group's frame, or the reader would move the group to take it in.
+void seeMembers(const XmlNode& group, const SeenFrame& frame, std::map<QString, SeenBox>& seen) {
+  EXPECT_EQ(frame.scale, 1) << "a group's frame stretches its members";
+  for (const XmlNode& member : group.children) {
+    const XmlNode* properties = member.child(member.name == u"grpSp" ? u"grpSpPr" : u"spPr");
+    const XmlNode* name = member.child(u"cNvPr");
+    if (!properties || !name) continue;
+    const XmlNode* xfrm = properties->child(u"xfrm");
+    ASSERT_TRUE(xfrm && xfrm->child(u"off") && xfrm->child(u"ext"));
+    const double off = xfrm->child(u"off")->at("x");
+    const double ext = xfrm->child(u"ext")->at("cx");
+    const QString key = name->attributes.value(u"name"_s).toString();
+    seen[key] = {frame.map(off), frame.map(off + ext)};
+    EXPECT_GE(off, frame.chOff) << key.toStdString() << " sticks out of its group on the left";
+    EXPECT_LE(off + ext, frame.chOff + frame.chExt)
+        << key.toStdString() << " sticks out of its group on the right";
+    if (member.name == u"grpSp")
+      seeMembers(member, frameOf(*xfrm, frame.map(off), ext * frame.scale), seen);
+  }
+}
+
+// The one drawing of a saved document as another reader places it, in EMU: its extent, the
+// room it takes in its line or that text wraps round (extent and effect extent), and its named
+// shapes.
+struct SeenDrawing {
+  double extent = 0, room = 0;
+  std::map<QString, SeenBox> shapes;
+};
+
+SeenDrawing seenDrawing(const QByteArray& documentXml) {
+  QXmlStreamReader xml(documentXml);
+  while (!xml.atEnd() && !(xml.isStartElement() && xml.name() == u"drawing")) xml.readNext();
+  const XmlNode drawing = readXmlTree(xml);
+  SeenDrawing seen;
+  if (drawing.children.empty()) return seen;
+  const XmlNode& placed = drawing.children.front();  // wp:anchor or wp:inline
+  const XmlNode* extent = placed.child(u"extent");
+  const XmlNode* effect = placed.child(u"effectExtent");
+  const XmlNode* graphic = placed.child(u"graphic");
+  if (!extent || !effect || !graphic || graphic->children.empty()) return seen;
+  double start = effect->at("l");
+  if (const XmlNode* position = placed.child(u"positionH"))
+    start = position->child(u"posOffset")->text.toDouble();
+  seen.extent = extent->at("cx");
+  seen.room = extent->at("cx") + effect->at("l") + effect->at("r");
+  const XmlNode& top = graphic->children.front().children.front();  // wpg:wgp
+  const XmlNode* xfrm = top.child(u"grpSpPr")->child(u"xfrm");
+  EXPECT_EQ(xfrm->child(u"ext")->at("cx"), extent->at("cx"));
+  seeMembers(top, frameOf(*xfrm, start, extent->at("cx")), seen.shapes);
+  return seen;
+}
+
+// A group's labels (unwrapped text boxes that show only their text) are shown to other readers
+// wider on the side their text grows to, so that they keep their one line where those measure
+// the text wider. A left-aligned label at the right edge of its group and a right-aligned one at
+// its left edge get that room from the group's frame, which is shown wider for them, up the
+// chain of groups to the drawing's anchor or its extent in the line: every shape keeps its place
+// and size for others, nothing is stretched, and the drawing keeps the room it takes in the line
+// or that text wraps round.
+// Labels with room inside leave the frame as it is. Our reader reads the exact geometry back.
+TEST_F(DocxShapesTest, LabelsAtTheEdgeOfADrawingGetRoomInTheFrameOthersAreShown) {
+  struct Case {
+    const char* name;
+    bool nested, inlined, roomInside;
+  };
+  const Case cases[] = {
+      {"floating group", false, false, false},
+      {"group in a group", true, false, false},
+      {"inline drawing", false, true, false},
+      {"labels with room inside", false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto doc = withText();
+    const auto label = [&](const QString& name, int alignment) {
+      auto box = textBox(*doc, name, u"NO2"_s);
+      box->text->editParagraphs(0, 1, [&](model::ParagraphFormat& f) { f.alignment = alignment; });
+      box->textFrame = {0, 1, 0, 0, true, 1};
+      box->fill.visible = false;
+      box->line.visible = false;
+      return box;
+    };
+    // A ring's bond from 40 to 130 pt, "NO2" after it and "O2N" before it.
+    auto bond = newShape(model::kLine, 0, 0, 0, 0);
+    bond->name = u"bond"_s;
+    bond->nodes = {{c.roomInside ? 0.0 : 40.0, 60, 0, 0}, {c.roomInside ? 170.0 : 130.0, 60, 0, 0}};
+    bond->fitToContent();
+    auto right = label(u"after"_s, 0);
+    auto left = label(u"before"_s, 2);
+    const std::vector<std::shared_ptr<Shape>> shapes = {bond, right, left};
+    const auto place = [&] {
+      right->left = 130;
+      left->left = 20.25;
+      for (const auto& box : {right, left}) {
+        box->top = 54.5;
+        box->width = 19.75;
+        box->height = 12.2;
+      }
+    };
+    model::InlineObject object;
+    double origin = 0;  // of the drawing's place along the line
+    double width = 0;   // the room it takes there, in points
+    if (c.inlined) {
+      place();
+      object.type = model::kInlineEmbeddedObject;
+      object.drawing = shapes;
+      std::vector<const Shape*> members;
+      for (const auto& s : shapes) members.push_back(s.get());
+      const QRectF frame = model::drawingFrame(members);
+      origin = frame.left();
+      object.width = frame.width();
+      object.height = frame.height();
+      width = object.width;
+      doc->insertInlineObject(*doc->mainStory(), 2, object, model::FormatTable::kDefault);
+    } else {
+      for (const auto& s : shapes) hang(*doc, s, 2);
+      place();
+      if (c.nested) {
+        auto labels = doc->shapes.group({right, left});
+        labels->name = u"labels"_s;
+        width = doc->shapes.group({labels, bond})->width;
+      } else {
+        width = doc->shapes.group(shapes)->width;
+      }
+    }
+    ASSERT_EQ(right->left, 130);  // as placed
+    ASSERT_EQ(left->width, 19.75);
+
+    const auto read = roundTrip(*doc);
+    EXPECT_EQ(test::documentRecord(*read).toStdString(), test::documentRecord(*doc).toStdString());
+    EXPECT_EQ(dump(*read).toStdString(), dump(*doc).toStdString());
+
+    const SeenDrawing drawing =
+        seenDrawing(*ooxml::Package::read(path(u"shapes.docx"_s)).part(u"word/document.xml"_s));
+    const std::map<QString, SeenBox>& seen = drawing.shapes;
+    ASSERT_EQ(seen.count(u"bond"_s), 1u);
+    const auto emuAt = [&](double points) { return std::round((points - origin) * 12700); };
+    const SeenBox& b = seen.at(u"bond"_s);
+    EXPECT_NEAR(b.left, emuAt(bond->left), 1);
+    EXPECT_NEAR(b.right, emuAt(bond->left + bond->width), 1);
+    const SeenBox& after = seen.at(u"after"_s);
+    EXPECT_NEAR(after.left, emuAt(130), 1);  // where its text starts
+    EXPECT_GE(after.right, emuAt(130 + 2 * 19.75) - 1);
+    const SeenBox& before = seen.at(u"before"_s);
+    EXPECT_NEAR(before.right, emuAt(20.25 + 19.75), 1);  // where its text ends
+    EXPECT_LE(before.left, emuAt(20.25 - 19.75) + 1);
+    // Text flows round it, or it takes its place in the line, as before.
+    EXPECT_NEAR(drawing.room, width * 12700, 2);
+    if (c.roomInside) {
+      EXPECT_EQ(drawing.extent, std::round(170 * 12700));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace word
