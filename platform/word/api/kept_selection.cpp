@@ -1,5 +1,7 @@
 #include "platform/word/api/kept_selection.h"
 
+#include "platform/word/base/calls_ahead.h"
+
 namespace word {
 
 Selection KeptSelection::of(const Application& app) {
@@ -10,8 +12,9 @@ Selection KeptSelection::of(const Application& app) {
   kept_.reset();
   Selection selection = app.selection();
   // The count read before the fetch, which changes nothing itself: a change made meanwhile by
-  // someone else shows as another count at the next ask.
-  if (count) kept_ = Kept{app.dispatch(), selection, *count};
+  // someone else shows as another count at the next ask. A selection fetched ahead of its answer
+  // may still fail: it is not kept.
+  if (count && !ahead::Scope::objectsAhead()) kept_ = Kept{app.dispatch(), selection, *count};
   return selection;
 }
 
