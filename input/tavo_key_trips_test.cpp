@@ -54,6 +54,12 @@ TEST_F(TavoKeyTripsTest, AKeyCostsOneRoundTripAndNoneWhenNothingChanged) {
   EXPECT_TRUE(w.Text1.Text().isEmpty());
   EXPECT_EQ(tripsOf(w, Qt::Key_C), 1u);
   EXPECT_EQ(tripsOf(w, Qt::Key_C), 0u);
+  // In the instant superscript mode each character is typed into Word: the key asks for the
+  // selection once, since the character before changed the document, and types through it.
+  QTest::keyClick(&w.Text1, Qt::Key_F5);
+  ASSERT_EQ(w.InstantScriptMode, 1);
+  EXPECT_EQ(tripsOf(w, Qt::Key_2), 2u);
+  EXPECT_EQ(tripsOf(w, Qt::Key_3), 2u);
 }
 
 // Whatever another program does in the word processor that may change what a key works on makes
