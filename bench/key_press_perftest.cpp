@@ -1,8 +1,9 @@
 // A key typed into the input line runs, before the line takes it, the translation of the key
-// event, the command keys (which ask the word processor for its selection at every key), the
-// formula completion over every group, hydrate and alias, and the key rules. It must be done far
-// within a frame (16 ms) so that typing never lags. Across processes a key asks the word processor
-// once; beside it, the same keys into a bare line edit, the anchor a key must keep up with.
+// event, the command keys (which ask the word processor for its selection when something changed
+// there since the last key), the formula completion over every group, hydrate and alias, and the
+// key rules. It must be done far within a frame (16 ms) so that typing never lags. Across
+// processes a key asks the word processor at most once, and not at all while nothing changed
+// there; beside it, the same keys into a bare line edit, the anchor a key must keep up with.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -61,7 +62,8 @@ void BM_KeyPressIntoTheLine(benchmark::State& state) {
 BENCHMARK(BM_KeyPressIntoTheLine)->Arg(0)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // The same keys into the window with a hidden wordhost process behind it, reached over its
-// automation socket; counts the round trips a key costs.
+// automation socket; counts the round trips a key costs: nearly none, since these keys change
+// nothing in the word processor and only the first asks it for its selection.
 void BM_KeyPressAcrossProcesses(benchmark::State& state) {
   desktop::FakeDesktop desk;
   bench::WordhostProcess wordhost(bench::WordhostProcess::Window::Hidden);

@@ -15,6 +15,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/text_box.h"
+#include "platform/word/api/kept_selection.h"
 #include "platform/word/api/text_api.h"
 
 namespace input {
@@ -166,6 +167,8 @@ class TAVO : public forms::Form {
   void hideMatchLabels();
 
   LineBox line_{Text1};
+  // Word's selection as the last key fetched it, kept while Word changes nothing.
+  word::KeptSelection wordSelection_;
   int storedWidth_ = 0;    // "WZwidth" as this window last stored it
   int matchesOnPage_ = 0;  // the match labels that show a match of the query
 };

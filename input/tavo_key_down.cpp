@@ -78,14 +78,16 @@ const word::Font& fontOrFail(const std::optional<word::Font>& font) {
 }  // namespace
 
 // The line's command keys, before the key's characters reach the key-press rules. Word's
-// selection is fetched once a key, its font reached through it, so that a key costs one round
-// trip to another process; a modifier pressed alone asks nothing, the key it modifies does.
+// selection is asked for once a key, its font reached through it: it costs one round trip to
+// another process, none while Word has changed nothing since the last key fetched it, and a
+// Word that has gone still fails here. A modifier pressed alone asks nothing, the key it
+// modifies does.
 void TAVO::Text1_KeyDown(int& keyCode, int shift) {
   std::optional<word::Selection> selection;
   std::optional<word::Font> font;
   if (keyCode != kVkShift && keyCode != kVkControl && keyCode != kVkAlt) {
     guarded([&] {
-      selection = wordApp().selection();
+      selection = wordSelection_.of(wordApp());
       font = selection->font();
     });
   }
@@ -211,7 +213,7 @@ void TAVO::choiceLetter() {
 // Enter on an empty line makes a paragraph in Word, and brings a hidden Word into view with a
 // document to type in.
 void TAVO::paragraphInWord() {
-  guarded([] { wordApp().selection().typeParagraph(); });
+  guarded([this] { wordSelection_.of(wordApp()).typeParagraph(); });
   if (!holdsOrFails([] { return !wordApp().visible(); })) return;
   guarded([] { wordApp().setVisible(true); });
   guarded([] { wordApp().setCaption(QStringLiteral("Corvane2012-A")); });
@@ -231,7 +233,7 @@ void TAVO::editWordText(int keyCode, int shift, std::optional<word::Selection> s
   const bool modeOff = InstantScriptMode == 0;
   const bool toWord = (lineEmpty || !modeOff) && queryLabelEmpty;
   const auto inWord = [&](void (*call)(const word::Selection&)) {
-    if (!selection) guarded([&] { selection = wordApp().selection(); });
+    if (!selection) guarded([&] { selection = wordSelection_.of(wordApp()); });
     guarded([&] {
       if (!selection) throw notSet();
       call(*selection);

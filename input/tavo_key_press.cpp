@@ -107,8 +107,8 @@ void TAVO::typeInstantly(int keyAscii) {
     InstantScriptMode = 0;
     return;
   }
-  engine::step(reportWordError, [keyAscii] {
-    const word::Selection selection = engine::shared().WordApp.selection();
+  engine::step(reportWordError, [this, keyAscii] {
+    const word::Selection selection = wordSelection_.of(engine::shared().WordApp);
     if (keyAscii == kBackspace) {
       selection.typeBackspace();
     } else {

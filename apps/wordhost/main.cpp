@@ -19,6 +19,7 @@
 
 #include "apps/wordhost/document_view.h"
 #include "apps/wordhost/main_window.h"
+#include "apps/wordhost/user_actions.h"
 #include "platform/desktop/caps_lock.h"
 #include "platform/desktop/qt_translations.h"
 #include "platform/office/addin_host.h"
@@ -28,6 +29,7 @@
 #include "platform/word/base/automation_error.h"
 #include "platform/word/document/recent_files.h"
 #include "platform/word/files/document_files.h"
+#include "platform/word/remote/change_page.h"
 #include "platform/word/remote/remote_client.h"
 #include "platform/word/remote/remote_protocol.h"
 #include "platform/word/remote/remote_server.h"
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
   const bool automation = qapp.arguments().contains(QStringLiteral("--automation"));
 
   word::installFontSubstitutes();
+  word::remote::PublishedChanges published;  // the change count beside the socket
   auto model = std::make_shared<word::model::Application>();
   model->measurer = std::make_shared<word::model::QtMeasurer>();
   model->visible = !automation;
@@ -84,7 +87,8 @@ int main(int argc, char** argv) {
   };
 
   word::remote::AutomationServer server(std::make_shared<word::ApplicationObject>(model));
-  if (!server.listen(socket)) {
+  const bool listening = server.listen(socket);
+  if (!listening) {
     // Another start got there first: that one is the word processor.
     if (const auto running = word::remote::Connection::open(socket, 300)) {
       running->askToActivate();
@@ -133,10 +137,12 @@ int main(int argc, char** argv) {
   // it on again must not leave the window frozen.
   QObject::connect(&server, &word::remote::AutomationServer::lastCallerLeft, &window, [&] {
     if (!model->alive() || model->screenUpdating) return;
+    model->changes.bump();
     model->screenUpdating = true;
     window.syncFromModel();
   });
   QObject::connect(&server, &word::remote::AutomationServer::activateRequested, &window, [&] {
+    model->changes.bump();
     model->visible = true;
     window.syncFromModel();
     window.raise();
@@ -170,6 +176,13 @@ int main(int argc, char** argv) {
     if (model->alive()) window.modelMayHaveChanged();
   });
   addIns.connectAtStartup();
+  // From here on the model changes through automation calls, which count themselves, and
+  // through the user's actions in the windows; callers read the count beside the socket.
+  wordhost::UserActions userActions(model->changes);
+  qapp.installEventFilter(&userActions);
+  if (listening) {
+    if (auto* count = published.publish(server.socketPath())) model->changes.keepIn(*count);
+  }
   window.syncFromModel();
   QTimer::singleShot(0, &window, [&] {
     addIns.startupComplete();

@@ -272,9 +272,11 @@ void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange || syncing_) return;
   // The user maximised or minimised the window: the model follows.
-  app_->windowState = isMinimized()   ? word::wdWindowStateMinimize
-                      : isMaximized() ? word::wdWindowStateMaximize
-                                      : word::wdWindowStateNormal;
+  const int state = isMinimized()   ? word::wdWindowStateMinimize
+                    : isMaximized() ? word::wdWindowStateMaximize
+                                    : word::wdWindowStateNormal;
+  if (state != app_->windowState) app_->changes.bump();
+  app_->windowState = state;
   // The window already shows this state; a caller setting the state it had before must still
   // bring the window back.
   shown_.windowState = app_->windowState;

@@ -249,6 +249,12 @@ class Application : public Object {
   // The automation object of an in-process model.
   static Application inProcess(std::shared_ptr<model::Application> app);
 
+  // The word processor's change count, read without a call (change_count.h); unset when it
+  // cannot tell, and then anything may have changed.
+  std::optional<quint64> changeCount() const {
+    return dispatch() ? dispatch()->changeCount() : std::nullopt;
+  }
+
   QString name() const { return get(QStringLiteral("Name")).toString(); }
   bool visible() const { return get(QStringLiteral("Visible")).toBool(); }
   void setVisible(bool v) const { put(QStringLiteral("Visible"), v); }

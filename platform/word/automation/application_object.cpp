@@ -118,12 +118,14 @@ const MemberTable<ApplicationObject>& ApplicationObject::members() {
       return args.empty() ? dialogs : dialogs.toObject()->invoke(QString(), CallKind::Get, args);
     });
     t.get(u"Windows", [](A& a, const Args&) { return windowsObject(a.app()); });
-    t.get(u"ActiveWindow",
-          [](A& a, const Args&) { return a.wrap<WindowObject>(a.activeDocument()); });
-    t.get(u"ActiveDocument",
-          [](A& a, const Args&) { return a.wrap<DocumentObject>(a.activeDocument()); });
-    t.get(u"Selection",
-          [](A& a, const Args&) { return a.wrap<SelectionObject>(a.activeDocument()); });
+    // Fetching these objects changes nothing: a caller keeping one it fetched (the input
+    // window's selection) reads from the change count whether it is still the one to use.
+    t.read(u"ActiveWindow",
+           [](A& a, const Args&) { return a.wrap<WindowObject>(a.activeDocument()); });
+    t.read(u"ActiveDocument",
+           [](A& a, const Args&) { return a.wrap<DocumentObject>(a.activeDocument()); });
+    t.read(u"Selection",
+           [](A& a, const Args&) { return a.wrap<SelectionObject>(a.activeDocument()); });
     t.get(u"CommandBars", [](A& a, const Args&) { return commandBarsObject(a.app()); });
     t.get(u"COMAddIns", [](A& a, const Args&) { return comAddInsObject(a.app()); });
     // The application's events reach the sink as calls of its members DocumentOpen(Doc),

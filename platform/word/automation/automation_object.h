@@ -13,10 +13,14 @@ namespace word {
 Variant applicationObjectOf(const std::shared_ptr<model::Application>& app);
 
 // What every object does before its own members: raises 462 once the
-// application behind it is gone, and answers its "Application".
+// application behind it is gone, counts a call that may change something
+// (before it runs, so that one failing half-way counts too), and answers its
+// "Application".
 inline std::optional<Variant> commonMember(const std::shared_ptr<model::Application>& app,
-                                           const QString& member, CallKind kind) {
+                                           const QString& member, CallKind kind,
+                                           bool mayChange = true) {
   if (!app->alive()) raise(err::kServerGone);
+  if (mayChange) app->changes.bump();
   if (kind == CallKind::Get &&
       member.compare(QStringLiteral("Application"), Qt::CaseInsensitive) == 0) {
     return applicationObjectOf(app);
@@ -32,7 +36,8 @@ class AutomationObject : public Dispatch {
   explicit AutomationObject(std::shared_ptr<model::Application> app) : app_(std::move(app)) {}
 
   Variant invoke(const QString& member, CallKind kind, const Args& args) final {
-    if (auto common = commonMember(app_, member, kind)) return *common;
+    if (auto common = commonMember(app_, member, kind, T::members().mayChange(member, kind)))
+      return *common;
     T& self = static_cast<T&>(*this);
     // Objects that also answer another object's members (a paragraph answers
     // its format's) pass on what their own table lacks.
@@ -46,6 +51,11 @@ class AutomationObject : public Dispatch {
     // Objects whose members can change the document hear of each call that succeeded.
     if constexpr (requires { self.changedBy(member, kind); }) self.changedBy(member, kind);
     return result;
+  }
+
+  std::optional<quint64> changeCount() const final {
+    if (!app_->alive()) return std::nullopt;
+    return app_->changes.value();
   }
 
   const std::shared_ptr<model::Application>& app() const { return app_; }

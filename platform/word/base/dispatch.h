@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/word/base/automation_error.h"
@@ -36,6 +37,9 @@ class Dispatch {
   // The values of several members without arguments, read in order; the
   // first that fails raises. One call where the object lives elsewhere.
   virtual std::vector<Variant> getAll(const QStringList& members);
+  // The change count of the word processor behind this object (change_count.h), read without a
+  // call; unset when it cannot tell, and then anything may have changed.
+  virtual std::optional<quint64> changeCount() const { return std::nullopt; }
 };
 
 inline DispatchPtr Dispatch::part(const QString& member) {
@@ -61,12 +65,25 @@ class MemberTable {
     members_[name.toString().toLower()].get = std::move(g);
     return *this;
   }
+  // A member whose get only reads: calling it changes nothing.
+  MemberTable& read(QStringView name, Getter g) {
+    Member& m = members_[name.toString().toLower()];
+    m.get = std::move(g);
+    m.readOnly = true;
+    return *this;
+  }
   MemberTable& put(QStringView name, Putter p) {
     members_[name.toString().toLower()].put = std::move(p);
     return *this;
   }
 
   bool has(const QString& member) const { return members_.contains(member.toLower()); }
+  // Whether `kind` of `member` may change something: all but the gets of read() members.
+  bool mayChange(const QString& member, CallKind kind) const {
+    if (kind == CallKind::Put) return true;
+    const auto it = members_.constFind(member.toLower());
+    return it == members_.constEnd() || !it->readOnly;
+  }
 
   Variant invoke(T& self, const QString& member, CallKind kind, const Args& args) const {
     const auto it = members_.constFind(member.toLower());
@@ -85,6 +102,7 @@ class MemberTable {
   struct Member {
     Getter get;
     Putter put;
+    bool readOnly = false;
   };
   QHash<QString, Member> members_;
 };

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/word/base/change_count.h"
 #include "platform/word/document/clipboard_content.h"
 #include "platform/word/document/com_add_in.h"
 #include "platform/word/document/command_bars.h"
@@ -81,6 +82,10 @@ class Application {
 
   bool alive() const { return alive_; }
   void kill() { alive_ = false; }  // the process died or quit
+
+  // Bumped by every automation call that may change something and by the user's actions in the
+  // host's windows.
+  ChangeCount changes;
 
   bool visible = false;
   int windowState = 0;

@@ -1,5 +1,6 @@
 #include "platform/word/remote/remote_client.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -38,6 +39,7 @@ class RemoteDispatch : public Dispatch, public std::enable_shared_from_this<Remo
   std::vector<Variant> getAll(const QStringList& members) override {
     return connection_->getAll(handle_, {}, members);
   }
+  std::optional<quint64> changeCount() const override { return connection_->changeCount(); }
   quint64 handle() const { return handle_; }
 
  private:
@@ -107,7 +109,11 @@ std::shared_ptr<Connection> Connection::open(const QString& name, int timeoutMs)
   }
   timeval forever{0, 0};
   ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &forever, sizeof forever);
-  return std::shared_ptr<Connection>(new Connection(fd));
+  // The server's process, whose change page is the one to read.
+  ucred server{};
+  socklen_t size = sizeof server;
+  if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &server, &size) != 0) server.pid = 0;
+  return std::shared_ptr<Connection>(new Connection(fd, path, server.pid));
 }
 
 Connection::~Connection() { ::close(fd_); }
@@ -327,6 +333,14 @@ void Connection::lose() {
 }
 
 void Connection::settle() { collectAhead(false); }
+
+std::optional<quint64> Connection::changeCount() {
+  if (!ahead_.empty()) return std::nullopt;
+  // A hung-up server, or bytes no call waits for, make the next call find out what happened.
+  pollfd socket{fd_, POLLIN | POLLRDHUP, 0};
+  if (::poll(&socket, 1, 0) != 0) return std::nullopt;
+  return changes_.count();
+}
 
 void Connection::release(quint64 handle) { released_.push_back(handle); }
 

@@ -7,6 +7,7 @@
 
 #include "platform/word/api/application.h"
 #include "platform/word/base/calls_ahead.h"
+#include "platform/word/remote/change_page.h"
 #include "platform/word/remote/remote_protocol.h"
 
 namespace word::remote {
@@ -43,6 +44,10 @@ class Connection : public std::enable_shared_from_this<Connection>, public ahead
   void release(quint64 handle);
   void askToActivate();
   void settle() override;
+  // The server's change count, read without a call; unset while calls sent ahead are still to
+  // be answered (they may change something yet), once the server has hung up (the next call
+  // finds out), or when it publishes none.
+  std::optional<quint64> changeCount();
 
  private:
   // A call sent ahead and not answered yet, with what it needs to be sent
@@ -54,7 +59,7 @@ class Connection : public std::enable_shared_from_this<Connection>, public ahead
     Args args;
   };
 
-  explicit Connection(int fd) : fd_(fd) {}
+  Connection(int fd, const QByteArray& path, pid_t server) : fd_(fd), changes_(path, server) {}
   // Writes `bytes` whole, after the releases not sent yet; false once the
   // server is gone.
   bool send(const QByteArray& bytes);
@@ -81,6 +86,7 @@ class Connection : public std::enable_shared_from_this<Connection>, public ahead
   // A plain local socket, read and written as the calls need: a caller
   // waiting on its answer has nothing else to do meanwhile.
   int fd_;
+  WatchedChanges changes_;
   QByteArray in_;  // read and not taken yet, from `taken_` on
   qsizetype taken_ = 0;
   std::vector<quint64> released_;

@@ -41,6 +41,8 @@ class AutomationServer : public QObject {
   // Listens on `name`; a socket file left by a dead server is removed first.
   bool listen(const QString& name);
   QString errorString() const { return listener_.errorString(); }
+  // The socket file it listens on.
+  QString socketPath() const { return listener_.fullServerName(); }
   // The bytes held for callers: calls received in part and answers they
   // have not taken yet.
   qint64 bufferedBytes() const;

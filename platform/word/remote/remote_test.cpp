@@ -2,16 +2,19 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
 
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/automation/application_object.h"
 #include "platform/word/base/constants.h"
+#include "platform/word/remote/change_page.h"
 #include "platform/word/remote/remote_client.h"
 #include "platform/word/remote/remote_protocol.h"
 #include "platform/word/remote/remote_server.h"
@@ -48,6 +51,21 @@ class ServedModel {
   }
 
   const QString& name() const { return name_; }
+  // Publishes the model's change count beside the socket, as wordhost does.
+  void publishChanges() {
+    QMetaObject::invokeMethod(
+        &anchor_,
+        [this] {
+          if (auto* count = changes_.publish(server_->socketPath())) model_->changes.keepIn(*count);
+        },
+        Qt::BlockingQueuedConnection);
+  }
+  QString socketPath() {
+    QString path;
+    QMetaObject::invokeMethod(
+        &anchor_, [&] { path = server_->socketPath(); }, Qt::BlockingQueuedConnection);
+    return path;
+  }
   // A caller's application over a new connection.
   Application connect() const {
     return remote::remoteApplication(remote::Connection::open(name_, 2000));
@@ -70,6 +88,7 @@ class ServedModel {
 
  private:
   int answered_ = 0;  // in the server's thread
+  remote::PublishedChanges changes_;
   std::shared_ptr<model::Application> model_ = std::make_shared<model::Application>();
   QString name_;
   QThread thread_;
@@ -629,6 +648,79 @@ TEST(RemoteTest, TheSocketIsTheUsersAlone) {
   constexpr auto kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                            QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
   EXPECT_EQ(folder.permissions() & kOthers, QFile::Permissions());
+}
+
+// A caller reads the count of changes its server publishes without a call: fetching the
+// selection leaves it, a change by any caller moves it.
+TEST(RemoteTest, TheChangeCountIsReadWithoutACall) {
+  ServedModel served;
+  served.publishChanges();
+  const Application remote = served.connect();
+  remote.documents().add();
+  const std::optional<quint64> before = remote.changeCount();
+  ASSERT_TRUE(before);
+  const quint64 trips = remote::roundTrips();
+  EXPECT_EQ(remote.changeCount(), before);
+  EXPECT_EQ(remote::roundTrips(), trips);
+  remote.selection();
+  EXPECT_EQ(remote.changeCount(), before);
+  served.connect().selection().typeText(u"x"_s);
+  EXPECT_NE(remote.changeCount(), before);
+  // Calls sent ahead and not answered yet may change something still.
+  const ahead::Handler none = [](const AutomationError& e) { ADD_FAILURE() << e.number(); };
+  const ahead::Scope scope(&none);
+  remote.selection().typeText(u"y"_s);
+  EXPECT_FALSE(remote.changeCount());
+  ahead::settle();
+  EXPECT_TRUE(remote.changeCount());
+}
+
+// Without its server's own page, or once the server has gone, a caller cannot tell whether
+// anything changed.
+TEST(RemoteTest, NoChangeCountWithoutTheServersPageOrTheServer) {
+  ServedModel served;
+  const Application remote = served.connect();
+  EXPECT_FALSE(remote.changeCount());
+  // A page left by a server in another process.
+  QFile left(
+      QString::fromLocal8Bit(remote::changePagePath(QFile::encodeName(served.socketPath()))));
+  ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+  remote::ChangePage page;
+  page.pid = ::getpid() + 1;
+  left.write(reinterpret_cast<const char*>(&page), sizeof page);
+  left.close();
+  EXPECT_FALSE(remote.changeCount());
+  // Its own page, published late, is found.
+  served.publishChanges();
+  EXPECT_TRUE(remote.changeCount());
+  served.stop();
+  EXPECT_FALSE(remote.changeCount());
+  EXPECT_EQ(errorOf([&] { remote.selection(); }), err::kServerGone);
+}
+
+// A server's page replaces the one left beside the socket, made whole before anyone can open
+// it, and goes with its server unless a later server's has replaced it.
+TEST(RemoteTest, APageGoesWithItsServer) {
+  QTemporaryDir folder;
+  const QString socket = folder.filePath(u"socket"_s);
+  const QString path = QString::fromLocal8Bit(remote::changePagePath(QFile::encodeName(socket)));
+  {
+    auto first = std::make_unique<remote::PublishedChanges>();
+    ASSERT_TRUE(first->publish(socket));
+    remote::PublishedChanges second;
+    std::atomic<quint64>* count = second.publish(socket);
+    ASSERT_TRUE(count);
+    count->store(7);
+    first.reset();  // the first server ends after the second has taken its place
+    QFile page(path);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    remote::ChangePage read;
+    ASSERT_EQ(page.read(reinterpret_cast<char*>(&read), sizeof read), qint64(sizeof read));
+    EXPECT_EQ(read.count.load(), 7u);
+    EXPECT_EQ(read.pid, ::getpid());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+  }
+  EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 }  // namespace
