@@ -8,9 +8,8 @@ namespace desktop {
 // frames its windows. The manager takes the window into a frame that still stands at (0, 0) and
 // places the frame a moment later; Qt, asking the server where the window stands in that
 // moment, keeps (0, 0), and a manager that puts the frame where the program asked tells it
-// nothing more, since from its side nothing moved. Some managers also report a framed window's
-// place without the frame's edges. Either way Qt maps the window's points to the wrong screen
-// pixels: its drop-down lists open away from their boxes and a click sent to one of its
+// nothing more, since from its side nothing moved. Qt then maps the window's points to the wrong
+// screen pixels: its drop-down lists open away from their boxes and a click sent to one of its
 // controls lands beside the window.
 //
 // Each time the top-level window is shown, once it is first on the screen (the manager has
