@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 
+#include "platform/desktop/x11_window_place.h"
 #include "platform/forms/form_registry.h"
 
 namespace forms {
@@ -48,6 +49,8 @@ void Form::Unload() {
 
 bool Form::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && !unloading_) Form_Activate();
+  // Where the window stands decides where its lists open and what a click's point hits.
+  if (event->type() == QEvent::Show) desktop::confirmPlaceWhenShown(*this);
   return Control<QWidget>::event(event);
 }
 
