@@ -1,4 +1,6 @@
 #include <QTemporaryDir>
+#include <algorithm>
+#include <map>
 
 #include "coords/coords_fixture.h"
 #include "coords/coords_windows.h"
@@ -90,6 +92,44 @@ TEST_F(CoordsPeerTest, AnotherWordProcessorShowsTheLabelsAndArrowheads) {
   EXPECT_GE(
       xml.count(u"<a:tailEnd type=\"triangle\""_s) + xml.count(u"<a:headEnd type=\"triangle\""_s),
       7);
+}
+
+// The grid of a first-quadrant system is made of lines stood on end and turned; another word
+// processor takes in what a group's members cover, and would stretch the system to its frame,
+// the tick labels of the y axis sliding off their lines. Its cells stay square: the y axis's
+// labels are as far apart as the x axis's.
+TEST_F(CoordsPeerTest, AGridSystemKeepsItsSquareCells) {
+  defineCoordsWindows(forms.registry());
+  shapeDrLLL* w = shell::touch<shapeDrLLL>();
+  ASSERT_NE(w, nullptr);
+  Q_EMIT w->ucButtH1(1).MouseDown(1, 0, 0, 0);
+  Q_EMIT w->PutinWord.MouseDown(1, 0, 0, 0);
+  QTemporaryDir folder;
+  const QString docx = folder.filePath(u"grid.docx"_s);
+  document().saveAs(docx);
+  const std::vector<engine::PdfWord> words =
+      engine::wordsOfFirstPage(engine::convertToPdf(docx, folder.path()));
+  // Each of 1-10 labels both axes; the x axis's stand in one row, below the y axis's.
+  std::map<int, std::vector<QRectF>> labels;
+  for (const engine::PdfWord& word : words) {
+    bool ok = false;
+    const int value = word.text.toInt(&ok);
+    if (ok && value >= 1 && value <= 10) labels[value].push_back(word.box);
+  }
+  ASSERT_EQ(labels.size(), 10u);
+  std::vector<QRectF> onX, onY;
+  for (auto& [value, boxes] : labels) {
+    ASSERT_EQ(boxes.size(), 2u) << value;
+    std::sort(boxes.begin(), boxes.end(),
+              [](const QRectF& a, const QRectF& b) { return a.top() < b.top(); });
+    onY.push_back(boxes[0]);
+    onX.push_back(boxes[1]);
+  }
+  for (int i = 1; i + 1 < 10; ++i) {  // the one-figure labels
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(onY[i - 1].center().y() - onY[i].center().y(),
+                onX[i].center().x() - onX[i - 1].center().x(), 0.5);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/word/files/docx_shapes.h"
 
 #include <QRegularExpression>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -69,9 +70,6 @@ void writeLength(QXmlStreamWriter& xml, const QString& name, double points, doub
   const qint64 units = emu(shown);
   xml.writeAttribute(name, QString::number(units));
   if (units / kEmuPerPoint != points) xml.writeAttribute(kCv, name, number(points));
-}
-void writeLength(QXmlStreamWriter& xml, const QString& name, double points) {
-  writeLength(xml, name, points, points);
 }
 
 // The exact points of attribute `name` when our namespace has them.
@@ -407,8 +405,10 @@ bool lineRises(const Shape& s) {
 // anchor or inline extent. The frame maps onto its members one to one, so
 // they keep their places; our own reader takes the exact boxes.
 struct Widening {
-  double left = 0;   // how far the box starts further left
-  double width = 0;  // how much wider it is
+  double left = 0;    // how far the box starts further left
+  double width = 0;   // how much wider it is
+  double top = 0;     // how far it starts higher
+  double height = 0;  // how much taller it is
 };
 
 // Whether `s` is such a label.
@@ -435,31 +435,78 @@ Widening wantedRoom(const Shape& s) {
   return {};
 }
 
+// The box other readers bound a member by when they take in a group: its
+// box turned about its centre.
+QRectF boundsForOthers(const Shape& s, Widening wider) {
+  const double w = s.width + wider.width;
+  const double h = s.height + wider.height;
+  const double turn = qDegreesToRadians(s.rotation);
+  const double c = std::abs(std::cos(turn));
+  const double n = std::abs(std::sin(turn));
+  const QPointF centre(s.left - wider.left + w / 2, s.top - wider.top + h / 2);
+  const QSizeF bound(w * c + h * n, w * n + h * c);
+  return {centre - QPointF(bound.width() / 2, bound.height() / 2), bound};
+}
+
 }  // namespace
 
 // A group's frame as others are shown it: its own, widened where a label
-// at its edge or a member group's shown frame wants more.
+// at its edge or a member group's shown frame wants more, and `raised` (for
+// an inline drawing that must stand as tall as its line).
+//
+// Others do not trust a group's frame: they take in what its members cover
+// and stretch that to the frame. A turned member (a coordinate system's grid
+// lines stand on end, turned a quarter) covers other ground than its box, and
+// a raised frame is not covered at all, so their drawing would come out
+// stretched, its labels off their lines; a group
+// whose members fall short of its frame gets an invisible member that covers
+// the frame exactly, which our reader leaves out.
 struct DrawingWriter::ShownFrame {
-  double left = 0, right = 0;
+  double left = 0, right = 0, top = 0, bottom = 0;
+  double raised = 0;
   bool widens = false;  // whether members may widen at all
+  bool needsKeeper = false;
 
-  explicit ShownFrame(const Shape& group)
-      : left(group.left), right(group.left + group.width), widens(groupLetsMembersWiden(group)) {
-    if (!widens) return;
-    for (const auto& member : group.items) {
-      if (member->type == model::kGroup) {
-        const ShownFrame inner(*member);
-        left = std::min(left, inner.left);
-        right = std::max(right, inner.right);
-      } else if (widensForOthers(*member)) {
-        const Widening want = wantedRoom(*member);
-        left = std::min(left, member->left - want.left);
-        right = std::max(right, member->left + member->width - want.left + want.width);
+  explicit ShownFrame(const Shape& group, double raise = 0)
+      : left(group.left),
+        right(group.left + group.width),
+        top(group.top - raise),
+        bottom(group.top + group.height),
+        raised(raise),
+        widens(groupLetsMembersWiden(group)) {
+    if (widens) {
+      for (const auto& member : group.items) {
+        if (member->type == model::kGroup) {
+          const ShownFrame inner(*member);
+          left = std::min(left, inner.left);
+          right = std::max(right, inner.right);
+        } else if (widensForOthers(*member)) {
+          const Widening want = wantedRoom(*member);
+          left = std::min(left, member->left - want.left);
+          right = std::max(right, member->left + member->width - want.left + want.width);
+        }
       }
     }
+    const QRectF frame = rect();
+    if (frame.width() <= 0 || frame.height() <= 0) return;
+    QRectF covered;
+    for (const auto& member : group.items) {
+      const QRectF b = member->type == model::kGroup
+                           ? ShownFrame(*member).rect()
+                           : boundsForOthers(*member, this->member(*member));
+      if (b.width() > 0 && b.height() > 0) covered = covered.isNull() ? b : covered.united(b);
+    }
+    constexpr double kSlack = 0.01;  // points; less than others can tell
+    needsKeeper = covered.isNull() || covered.left() > left + kSlack ||
+                  covered.right() < right - kSlack || covered.top() > top + kSlack ||
+                  covered.bottom() < bottom - kSlack;
   }
+  QRectF rect() const { return {left, top, right - left, bottom - top}; }
+
   // How a group with this frame is shown wider than `group`.
-  Widening of(const Shape& group) const { return {group.left - left, right - left - group.width}; }
+  Widening of(const Shape& group) const {
+    return {group.left - left, right - left - group.width, raised, raised};
+  }
 
   // How the label `s` in this frame is shown wider.
   Widening member(const Shape& s) const {
@@ -494,25 +541,25 @@ void writeTransform(QXmlStreamWriter& xml, const Shape& s, bool top, bool group,
     xml.writeAttribute(kCv, QStringLiteral("rot"), number(s.rotation));
   if (s.flipH) xml.writeAttribute(QStringLiteral("flipH"), QStringLiteral("1"));
   if (s.flipV != lineRises(s)) xml.writeAttribute(QStringLiteral("flipV"), QStringLiteral("1"));
-  const auto point = [&](const QString& name, double x, double y, double shownX) {
+  const auto point = [&](const QString& name, double x, double y, double shownX, double shownY) {
     xml.writeEmptyElement(kA, name);
     writeLength(xml, QStringLiteral("x"), x, shownX);
-    writeLength(xml, QStringLiteral("y"), y);
+    writeLength(xml, QStringLiteral("y"), y, shownY);
   };
   const auto size = [&](const QString& name) {
     xml.writeEmptyElement(kA, name);
     writeLength(xml, QStringLiteral("cx"), s.width, std::max(0.0, s.width + wider.width));
-    writeLength(xml, QStringLiteral("cy"), s.height, std::max(0.0, s.height));
+    writeLength(xml, QStringLiteral("cy"), s.height, std::max(0.0, s.height + wider.height));
   };
   if (top) {
-    point(QStringLiteral("off"), 0, 0, 0);
+    point(QStringLiteral("off"), 0, 0, 0, 0);
   } else {
-    point(QStringLiteral("off"), s.left, s.top, s.left - wider.left);
+    point(QStringLiteral("off"), s.left, s.top, s.left - wider.left, s.top - wider.top);
   }
   size(QStringLiteral("ext"));
   if (group) {
     // Members are placed in the model's own frame.
-    point(QStringLiteral("chOff"), s.left, s.top, s.left - wider.left);
+    point(QStringLiteral("chOff"), s.left, s.top, s.left - wider.left, s.top - wider.top);
     size(QStringLiteral("chExt"));
   }
   xml.writeEndElement();
@@ -592,11 +639,43 @@ QString DrawingWriter::pictureRelation(const model::Picture& picture) {
   return id;
 }
 
-void DrawingWriter::writeShape(QXmlStreamWriter& xml, const Shape& s, const ShownFrame* in) {
+// An invisible member covering `frame`, so that others see the whole frame
+// of its group; our reader leaves it out.
+void DrawingWriter::writeFrameKeeper(QXmlStreamWriter& xml, QRectF frame) {
+  xml.writeStartElement(kWps, QStringLiteral("wsp"));
+  xml.writeAttribute(kCv, QStringLiteral("keeper"), QStringLiteral("1"));
+  xml.writeEmptyElement(kWps, QStringLiteral("cNvPr"));
+  xml.writeAttribute(QStringLiteral("id"), QString::number(media_.nextDrawingId()));
+  xml.writeAttribute(QStringLiteral("name"), QString());
+  xml.writeEmptyElement(kWps, QStringLiteral("cNvSpPr"));
+  xml.writeStartElement(kWps, QStringLiteral("spPr"));
+  xml.writeStartElement(kA, QStringLiteral("xfrm"));
+  xml.writeEmptyElement(kA, QStringLiteral("off"));
+  xml.writeAttribute(QStringLiteral("x"), QString::number(emu(frame.left())));
+  xml.writeAttribute(QStringLiteral("y"), QString::number(emu(frame.top())));
+  xml.writeEmptyElement(kA, QStringLiteral("ext"));
+  xml.writeAttribute(QStringLiteral("cx"), QString::number(emu(frame.width())));
+  xml.writeAttribute(QStringLiteral("cy"), QString::number(emu(frame.height())));
+  xml.writeEndElement();  // xfrm
+  xml.writeStartElement(kA, QStringLiteral("prstGeom"));
+  xml.writeAttribute(QStringLiteral("prst"), QStringLiteral("rect"));
+  xml.writeEmptyElement(kA, QStringLiteral("avLst"));
+  xml.writeEndElement();
+  xml.writeEmptyElement(kA, QStringLiteral("noFill"));
+  xml.writeStartElement(kA, QStringLiteral("ln"));
+  xml.writeEmptyElement(kA, QStringLiteral("noFill"));
+  xml.writeEndElement();
+  xml.writeEndElement();  // spPr
+  xml.writeEmptyElement(kWps, QStringLiteral("bodyPr"));
+  xml.writeEndElement();  // wsp
+}
+
+void DrawingWriter::writeShape(QXmlStreamWriter& xml, const Shape& s, const ShownFrame* in,
+                               double raise) {
   const bool top = !in;
   const int drawingId = media_.nextDrawingId();
   if (s.type == model::kGroup) {
-    const ShownFrame shown(s);
+    const ShownFrame shown(s, raise);
     xml.writeStartElement(kWpg, top ? QStringLiteral("wgp") : QStringLiteral("grpSp"));
     if (!top) {
       writeMemberPlacement(xml, s);
@@ -612,6 +691,7 @@ void DrawingWriter::writeShape(QXmlStreamWriter& xml, const Shape& s, const Show
     writeTransform(xml, s, top, true, shown.of(s));
     writeFill(xml, s.fill);
     xml.writeEndElement();
+    if (shown.needsKeeper) writeFrameKeeper(xml, shown.rect());
     for (const auto& member : s.items) writeShape(xml, *member, &shown);
     // A group's own line and text frame have no place in a group's markup.
     xml.writeStartElement(kCv, QStringLiteral("groupFormat"));
@@ -822,9 +902,21 @@ Margins inkMargins(const model::InlineObject& o, const Shape& members, Widening 
           std::max(0.0, (frame.bottom() - members.top - members.height) * fy)};
 }
 
+// Whether others make a text frame of some shape among `shapes`.
+bool holdsText(const std::vector<std::shared_ptr<Shape>>& shapes) {
+  return std::any_of(shapes.begin(), shapes.end(), [](const std::shared_ptr<Shape>& s) {
+    return s->text || s->type == model::kTextEffect || holdsText(s->items);
+  });
+}
+
 }  // namespace
 
-void DrawingWriter::writeInline(QXmlStreamWriter& xml, std::uint32_t id) {
+double DrawingWriter::inlineHeight(std::uint32_t id) const {
+  const auto it = objects_.find(int(id));
+  return it != objects_.end() ? it->second.height : 0;
+}
+
+void DrawingWriter::writeInline(QXmlStreamWriter& xml, std::uint32_t id, double lineHeight) {
   const model::InlineObject& o = objects_.at(int(id));
   const bool picture = o.drawing.empty() && o.picture;
   xml.writeStartElement(kW, QStringLiteral("drawing"));
@@ -849,14 +941,28 @@ void DrawingWriter::writeInline(QXmlStreamWriter& xml, std::uint32_t id) {
     frame.fitToContent();  // the members' frame: their bounds
   }
   const Margins around = picture ? Margins{} : inkMargins(o, frame, ShownFrame(frame).of(frame));
+  // Others set the text boxes of an inline drawing's shapes at the top of
+  // its paragraph, as if the drawing's frame began at the top of its line:
+  // next to a taller object, or below ink of its own, a ring's "HO" would
+  // rise off its bond. A drawing with text is shown to them as tall as the
+  // tallest object of its paragraph, its frame raised to the line's top; the
+  // effect extent takes the height back out for readers that honour it, and
+  // our reader takes the exact size. Lines after a paragraph's first stay
+  // beyond reach: others still set such text at the paragraph's top.
+  const double height = std::max(0.0, o.height - around.top - around.bottom);
+  double raise = 0;  // in the extent's points
+  double raiseInFrame = 0;
+  if (!picture && holdsText(o.drawing) && height > 0 && frame.height > 0) {
+    raise = std::max(0.0, lineHeight - o.height + around.top);
+    raiseInFrame = raise * frame.height / height;
+  }
   xml.writeEmptyElement(kWp, QStringLiteral("extent"));
   writeLength(xml, QStringLiteral("cx"), o.width,
               std::max(0.0, o.width - around.left - around.right));
-  writeLength(xml, QStringLiteral("cy"), o.height,
-              std::max(0.0, o.height - around.top - around.bottom));
+  writeLength(xml, QStringLiteral("cy"), o.height, height + raise);
   xml.writeEmptyElement(kWp, QStringLiteral("effectExtent"));
   xml.writeAttribute(QStringLiteral("l"), QString::number(emu(around.left)));
-  xml.writeAttribute(QStringLiteral("t"), QString::number(emu(around.top)));
+  xml.writeAttribute(QStringLiteral("t"), QString::number(emu(around.top - raise)));
   xml.writeAttribute(QStringLiteral("r"), QString::number(emu(around.right)));
   xml.writeAttribute(QStringLiteral("b"), QString::number(emu(around.bottom)));
   const int drawingId = media_.nextDrawingId();
@@ -867,7 +973,7 @@ void DrawingWriter::writeInline(QXmlStreamWriter& xml, std::uint32_t id) {
   xml.writeStartElement(kA, QStringLiteral("graphic"));
   xml.writeStartElement(kA, QStringLiteral("graphicData"));
   xml.writeAttribute(QStringLiteral("uri"), picture ? kUriPicture : kUriGroup);
-  writeShape(xml, frame, nullptr);
+  writeShape(xml, frame, nullptr, raiseInFrame);
   xml.writeEndElement();  // graphicData
   xml.writeEndElement();  // graphic
   xml.writeEndElement();  // inline
@@ -1258,6 +1364,10 @@ std::shared_ptr<Shape> DrawingReader::readShape(QXmlStreamReader& xml, const Fra
   const bool pic = isIn(xml, kPic, u"pic");
   if (!(group || pic || isIn(xml, kWps, u"wsp")) || depth > kMaxGroupDepth) {
     xml.skipCurrentElement();
+    return nullptr;
+  }
+  if (xml.attributes().value(kCv, QStringLiteral("keeper")) == u"1") {
+    xml.skipCurrentElement();  // shown to others only
     return nullptr;
   }
   auto s = std::make_shared<Shape>();

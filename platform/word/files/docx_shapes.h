@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QRectF>
 #include <QString>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -45,15 +46,21 @@ class DrawingWriter {
   // A w:drawing with the shape floating (wp:anchor).
   void writeFloating(QXmlStreamWriter& xml, const AnchoredShape& anchored);
   bool hasInline(std::uint32_t id) const { return objects_.count(int(id)) != 0; }
+  // The height the inline object `id` takes in its line; 0 if unknown.
+  double inlineHeight(std::uint32_t id) const;
   // A w:drawing with the inline object `id` (wp:inline): a picture, or an
-  // embedded drawing as a group of its shapes.
-  void writeInline(QXmlStreamWriter& xml, std::uint32_t id);
+  // embedded drawing as a group of its shapes. `lineHeight`: the height of
+  // the tallest inline object of its paragraph.
+  void writeInline(QXmlStreamWriter& xml, std::uint32_t id, double lineHeight);
 
  private:
   struct ShownFrame;
   // The shape as wps:wsp, pic:pic, or a group (wpg:wgp at the top,
   // wpg:grpSp as a member of the group shown to others in `in`).
-  void writeShape(QXmlStreamWriter& xml, const model::Shape& s, const ShownFrame* in);
+  // `raise`: how much higher a top-level group's frame starts for others.
+  void writeShape(QXmlStreamWriter& xml, const model::Shape& s, const ShownFrame* in,
+                  double raise = 0);
+  void writeFrameKeeper(QXmlStreamWriter& xml, QRectF frame);
   QString pictureRelation(const model::Picture& picture);
 
   PackageMedia& media_;

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <QtMath>
+#include <cmath>
 
 #include "platform/word/api/dump.h"
 #include "platform/word/files/docx_reader.h"
@@ -988,6 +990,202 @@ TEST_F(DocxShapesTest, LabelsAtTheEdgeOfADrawingGetRoomInTheFrameOthersAreShown)
     if (c.roomInside) {
       EXPECT_EQ(drawing.extent, std::round(170 * 12700));
     }
+  }
+}
+
+XmlNode documentTree(const QByteArray& documentXml) {
+  QXmlStreamReader xml(documentXml);
+  while (!xml.atEnd() && !xml.isStartElement()) xml.readNext();
+  return readXmlTree(xml);
+}
+
+// The elements named `name` in and below `node`, in document order.
+void collect(const XmlNode& node, QStringView name, std::vector<const XmlNode*>& out) {
+  if (node.name == name) out.push_back(&node);
+  for (const XmlNode& c : node.children) collect(c, name, out);
+}
+
+// A group's frame for its members: chOff and chExt, in EMU.
+QRectF childFrame(const XmlNode& group) {
+  const XmlNode* xfrm = group.child(u"grpSpPr")->child(u"xfrm");
+  const XmlNode* off = xfrm->child(u"chOff");
+  const XmlNode* ext = xfrm->child(u"chExt");
+  return {off->at("x"), off->at("y"), ext->at("cx"), ext->at("cy")};
+}
+
+// What the members of a group cover as another reader takes them in, in its child frame: each
+// member's box turned about its centre; a box without area adds nothing.
+QRectF coveredByMembers(const XmlNode& group) {
+  QRectF covered;
+  for (const XmlNode& member : group.children) {
+    const XmlNode* properties = member.child(member.name == u"grpSp" ? u"grpSpPr" : u"spPr");
+    const XmlNode* xfrm = properties ? properties->child(u"xfrm") : nullptr;
+    if (!xfrm) continue;
+    const double w = xfrm->child(u"ext")->at("cx");
+    const double h = xfrm->child(u"ext")->at("cy");
+    const double turn = qDegreesToRadians(xfrm->at("rot") / 60000);
+    const double c = std::abs(std::cos(turn)), n = std::abs(std::sin(turn));
+    const QSizeF bound(w * c + h * n, w * n + h * c);
+    const QPointF centre(xfrm->child(u"off")->at("x") + w / 2,
+                         xfrm->child(u"off")->at("y") + h / 2);
+    const QRectF box(centre - QPointF(bound.width() / 2, bound.height() / 2), bound);
+    if (box.width() > 0.5 && box.height() > 0.5) covered = covered.isNull() ? box : covered | box;
+  }
+  return covered;
+}
+
+// An unwrapped label that shows only its text, as a ring's or an axis's.
+std::shared_ptr<Shape> labelBox(model::Document& doc, const QString& name, const QString& text,
+                                QRectF box, int alignment) {
+  auto s = textBox(doc, name, text);
+  s->text->editParagraphs(0, 1, [&](model::ParagraphFormat& f) { f.alignment = alignment; });
+  s->textFrame = {0, 0, 0, 0, true, 1};
+  s->fill.visible = false;
+  s->line.visible = false;
+  s->left = box.left();
+  s->top = box.top();
+  s->width = box.width();
+  s->height = box.height();
+  return s;
+}
+
+std::shared_ptr<Shape> lineShape(const QString& name, QPointF from, QPointF to) {
+  auto s = newShape(model::kLine, 0, 0, 0, 0);
+  s->name = name;
+  s->nodes = {{from.x(), from.y(), 0, 0}, {to.x(), to.y(), 0, 0}};
+  s->fitToContent();
+  return s;
+}
+
+// `shapes` as one drawing in line at `pos` of the main text.
+void putInLine(model::Document& doc, std::vector<std::shared_ptr<Shape>> shapes, int pos) {
+  model::InlineObject object;
+  object.type = model::kInlineEmbeddedObject;
+  std::vector<const Shape*> members;
+  for (const auto& s : shapes) members.push_back(s.get());
+  const QRectF frame = model::drawingFrame(members);
+  object.width = frame.width();
+  object.height = frame.height();
+  object.drawing = std::move(shapes);
+  doc.insertInlineObject(*doc.mainStory(), pos, object, model::FormatTable::kDefault);
+}
+
+// Another reader does not trust a group's frame: it takes in what the members cover and
+// stretches that to the frame. A coordinate system's grid lines stand on their ends, turned a
+// quarter, and cover less than their boxes: the reader would stretch the system, its tick labels
+// sliding off their lines. Every group, floating, within another or in line, shows others its
+// whole frame covered, and our reader reads the drawing back as it was.
+TEST_F(DocxShapesTest, OthersSeeTheWholeFrameOfEveryGroupCovered) {
+  for (const char* where : {"floating", "in a group", "in line"}) {
+    SCOPED_TRACE(where);
+    auto doc = withText();
+    // A line from y -35 to 85 turned to run level from x 0 to 120 at y 25, and its tick label.
+    auto grid = lineShape(u"grid"_s, {60, -35}, {60, 85});
+    grid->rotation = 90;
+    auto tick = labelBox(*doc, u"tick"_s, u"1"_s, {-8.5, 19.15, 5.5, 11.7}, 2);
+    if (where == std::string_view("in line")) {
+      putInLine(*doc, {grid, tick}, 2);
+    } else {
+      auto axis = lineShape(u"axis"_s, {0, 130}, {0, 25});
+      for (const auto& s : {grid, tick, axis}) hang(*doc, s, 2);
+      if (where == std::string_view("in a group")) {
+        doc->shapes.group({doc->shapes.group({grid, tick}), axis});
+      } else {
+        doc->shapes.group({grid, tick, axis});
+      }
+    }
+    const auto read = roundTrip(*doc);
+    EXPECT_EQ(test::documentRecord(*read).toStdString(), test::documentRecord(*doc).toStdString());
+    EXPECT_EQ(dump(*read).toStdString(), dump(*doc).toStdString());
+
+    const XmlNode tree =
+        documentTree(*ooxml::Package::read(path(u"shapes.docx"_s)).part(u"word/document.xml"_s));
+    std::vector<const XmlNode*> groups;
+    collect(tree, u"wgp", groups);
+    collect(tree, u"grpSp", groups);
+    ASSERT_EQ(groups.size(), where == std::string_view("in a group") ? 2u : 1u);
+    for (const XmlNode* group : groups) {
+      const QRectF frame = childFrame(*group);
+      const QRectF covered = coveredByMembers(*group);
+      EXPECT_NEAR(covered.left(), frame.left(), 2);
+      EXPECT_NEAR(covered.top(), frame.top(), 2);
+      EXPECT_NEAR(covered.right(), frame.right(), 2);
+      EXPECT_NEAR(covered.bottom(), frame.bottom(), 2);
+    }
+  }
+}
+
+// Another reader sets the text boxes of an inline drawing at the top of the paragraph, as far
+// below it as they are below the top of what the drawing's members cover, while the drawing
+// itself stands on the baseline of a line as tall as its tallest object. Next to a taller ring,
+// or below a dash of its own ink, a phenol's "HO" would rise off its bond; the drawing is shown
+// as tall as its line, so the label keeps its place by the bond on the paragraph's first line.
+// A drawing without text, or the tallest, is left as it was.
+TEST_F(DocxShapesTest, LabelsOfAnInlineDrawingStayByItsShapesNextToATallerObject) {
+  struct Case {
+    const char* name;
+    double tallHeight;  // 0: none
+    bool tallFirst;
+  };
+  const Case cases[] = {
+      {"alone", 0, false},
+      {"before a taller drawing", 120, false},
+      {"after a taller drawing", 120, true},
+      {"next to a lower drawing", 20, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto doc = withText();
+    // A bond from 10 down to 50 pt, "HO" above its top, and a thick side level with the
+    // label's top, whose ink reaches above it.
+    auto bond = lineShape(u"bond"_s, {20, 10}, {20, 50});
+    auto side = lineShape(u"side"_s, {30, -2}, {60, -2});
+    side->line.weight = 6;
+    auto ho = labelBox(*doc, u"HO"_s, u"HO"_s, {8, -2, 24, 12}, 1);
+    putInLine(*doc, {bond, side, ho}, 2);
+    if (c.tallHeight > 0) {
+      auto box = newShape(model::kAutoShape, 0, 0, 40, c.tallHeight);
+      box->autoShapeType = 1;
+      putInLine(*doc, {box}, c.tallFirst ? 2 : 3);
+    }
+    const auto read = roundTrip(*doc);
+    EXPECT_EQ(test::documentRecord(*read).toStdString(), test::documentRecord(*doc).toStdString());
+    EXPECT_EQ(dump(*read).toStdString(), dump(*doc).toStdString());
+
+    const XmlNode tree =
+        documentTree(*ooxml::Package::read(path(u"shapes.docx"_s)).part(u"word/document.xml"_s));
+    std::vector<const XmlNode*> objects;
+    collect(tree, u"inline", objects);
+    ASSERT_EQ(objects.size(), c.tallHeight > 0 ? 2u : 1u);
+    // Each object is as tall as its extent and the effect extent beyond it, on the baseline.
+    const auto tallness = [](const XmlNode& o) {
+      const XmlNode* effect = o.child(u"effectExtent");
+      return o.child(u"extent")->at("cy") + std::max(0.0, effect->at("t")) +
+             std::max(0.0, effect->at("b"));
+    };
+    double baseline = 0;  // below the top of the line
+    for (const XmlNode* o : objects) baseline = std::max(baseline, tallness(*o));
+    const XmlNode& ring = *objects[c.tallFirst ? 1 : 0];
+    const double extentTop =
+        baseline - tallness(ring) + std::max(0.0, ring.child(u"effectExtent")->at("t"));
+    std::vector<const XmlNode*> groups;
+    collect(ring, u"wgp", groups);
+    ASSERT_EQ(groups.size(), 1u);
+    const QRectF covered = coveredByMembers(*groups[0]);
+    const double scale = ring.child(u"extent")->at("cy") / covered.height();
+    const auto topOf = [&](const QString& name) {
+      for (const XmlNode& member : groups[0]->children) {
+        const XmlNode* id = member.child(u"cNvPr");
+        if (id && id->attributes.value(u"name"_s) == name)
+          return (member.child(u"spPr")->child(u"xfrm")->child(u"off")->at("y") - covered.top()) *
+                 scale;
+      }
+      ADD_FAILURE() << name.toStdString() << " is missing";
+      return 0.0;
+    };
+    const double shownBond = extentTop + topOf(u"bond"_s);
+    const double shownLabel = topOf(u"HO"_s);  // from the top of the paragraph
+    EXPECT_NEAR(shownLabel - shownBond, (ho->top - bond->top) * 12700, 2);
   }
 }
 

@@ -73,6 +73,12 @@ class StoryWriter {
       if (markFormatted) writeCharFormat(xml_, story_.formatAt(mark));
       xml_.writeEndElement();
     }
+    // Others need an inline drawing's height in its line (see writeInline).
+    tallestObject_ = 0;
+    for (int i = start; i < mark; ++i) {
+      if (story_.charAt(i) == model::kInlineObject && drawings_.hasInline(story_.auxAt(i)))
+        tallestObject_ = std::max(tallestObject_, drawings_.inlineHeight(story_.auxAt(i)));
+    }
     for (int i = start; i < mark; ++i) {
       writeAnchoredAt(i);
       writeCharacter(i);
@@ -104,7 +110,7 @@ class StoryWriter {
     }
     if (ch == model::kInlineObject && drawings_.hasInline(story_.auxAt(i))) {
       flushText();
-      drawings_.writeInline(xml_, story_.auxAt(i));
+      drawings_.writeInline(xml_, story_.auxAt(i), tallestObject_);
       return;
     }
     switch (ch) {
@@ -240,7 +246,8 @@ class StoryWriter {
   const std::vector<bool> whole_;
   DrawingWriter& drawings_;
   std::span<const AnchoredShape> anchored_;
-  const double lineHeight_;  // every line's exact height, when above 0
+  const double lineHeight_;      // every line's exact height, when above 0
+  double tallestObject_ = 0;     // the height of the paragraph's tallest inline object
   std::size_t next_ = 0;         // the first anchored shape not yet written
   std::vector<bool> codeStack_;  // per open field: still in its code
   std::vector<int> begins_;      // per open field: where it begins
