@@ -1,4 +1,3 @@
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
@@ -7,11 +6,14 @@
 #include "chains/chains_fixture.h"
 #include "engine/qstring_printer.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/event_pump.h"
 
 using namespace Qt::StringLiterals;
 
 namespace chains {
 namespace {
+
+using desktop::pumpUntil;
 
 // The chain window on a real X display: keys typed and buttons clicked by the X server.
 class ChainsOnScreenTest : public ChainsTest {
@@ -28,16 +30,6 @@ class ChainsOnScreenTest : public ChainsTest {
     p.start(u"xdotool"_s, args);
     ASSERT_TRUE(p.waitForFinished(5000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-  }
-  static bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-      if (t.elapsed() > timeoutMs) return false;
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-      QThread::msleep(2);
-    }
-    return true;
   }
   // Moves the pointer to the middle of the widget and clicks there with `button` (1 left, 3
   // right).

@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
 #include <cmath>
 
 #include "engine/shared_state.h"
@@ -88,26 +86,6 @@ void xdotool(const QStringList& args) {
   p.start(QStringLiteral("xdotool"), args);
   ASSERT_TRUE(p.waitForFinished(5000));
   ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-}
-
-void pumpEvents(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(2);
-  }
-}
-
-bool pumpUntil(const std::function<bool()>& done, int timeoutMs) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(2);
-  }
-  return true;
 }
 
 }  // namespace drop

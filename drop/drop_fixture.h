@@ -8,6 +8,7 @@
 #include "drop/drop_windows.h"
 #include "drop/shape_dr.h"
 #include "drop/shape_dr_l.h"
+#include "platform/desktop/event_pump.h"
 #include "platform/word/api/dump.h"
 #include "shell/shell_fixture.h"
 
@@ -77,10 +78,7 @@ class DropTest : public shell::ShellTest {
 QString onScreenUnavailable();
 // Runs xdotool with the arguments; a failure fails the test.
 void xdotool(const QStringList& args);
-// Lets events come in for `ms` milliseconds.
-void pumpEvents(int ms);
-// Lets events come in until `done` holds, for `timeoutMs` at the most: a loaded machine (two
-// cores, the sanitizers) may take far longer than a quick one. Says whether it holds.
-bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 10000);
+using desktop::pumpEvents;
+using desktop::pumpUntil;
 
 }  // namespace drop

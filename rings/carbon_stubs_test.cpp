@@ -55,12 +55,7 @@ std::pair<QPointF, QPointF> strokeEnds(const QString& entry) {
 
 class CarbonStubsTest : public RingDrawingTest {
  protected:
-  CarbonStubsTest() {
-    installTemplate(u"tavo.dot"_s);
-    engine::SharedState& s = engine::shared();
-    s.TemplatePath = inFolder(u"tavo.dot"_s);
-    s.WordApp.addIns().add(s.TemplatePath);
-  }
+  CarbonStubsTest() { useShippedTemplate(); }
   void clearDocument() {
     while (shapes().count() > 0) shapes().item(1).remove();
   }

@@ -22,11 +22,8 @@ namespace {
 class FrmYJjg1Test : public RingDrawingTest {
  protected:
   FrmYJjg1Test() {
-    installTemplate(u"tavo.dot"_s);
-    engine::SharedState& s = engine::shared();
-    s.TemplatePath = inFolder(u"tavo.dot"_s);
-    s.WordApp.addIns().add(s.TemplatePath);
-    s.CircleFlagHx1 = 0;
+    useShippedTemplate();
+    engine::shared().CircleFlagHx1 = 0;
     defineRingsWindows(forms.registry());
   }
 

@@ -49,6 +49,14 @@ class RingDrawingTest : public shell::ShellTest {
     s.WordApp.addIns().add(s.TemplatePath);
   }
 
+  // The program's own template, as the ring window finds it.
+  void useShippedTemplate() {
+    installTemplate(QStringLiteral("tavo.dot"));
+    engine::SharedState& s = engine::shared();
+    s.TemplatePath = inFolder(QStringLiteral("tavo.dot"));
+    s.WordApp.addIns().add(s.TemplatePath);
+  }
+
   word::Shapes shapes() const { return engine::shared().WordApp.activeDocument().shapes(); }
   word::Shape shape(const QString& name) const { return shapes().item(name); }
   // Whether a shape of that name exists.

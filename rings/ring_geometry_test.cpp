@@ -125,12 +125,7 @@ struct Editor {
 
 class RingGeometryTest : public RingDrawingTest {
  protected:
-  RingGeometryTest() {
-    installTemplate(u"tavo.dot"_s);
-    engine::SharedState& s = engine::shared();
-    s.TemplatePath = inFolder(u"tavo.dot"_s);
-    s.WordApp.addIns().add(s.TemplatePath);
-  }
+  RingGeometryTest() { useShippedTemplate(); }
 
   std::vector<Editor> editors() {
     Editor a{kUpright, upright, {}, {}, {}, {}};

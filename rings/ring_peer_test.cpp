@@ -21,11 +21,8 @@ namespace {
 class RingPeerTest : public RingDrawingTest {
  protected:
   RingPeerTest() : RingDrawingTest(engine::Provider::Wordhost) {
-    installTemplate(u"tavo.dot"_s);
-    engine::SharedState& s = engine::shared();
-    s.TemplatePath = inFolder(u"tavo.dot"_s);
-    s.WordApp.addIns().add(s.TemplatePath);
-    s.CircleFlagHx1 = 0;
+    useShippedTemplate();
+    engine::shared().CircleFlagHx1 = 0;
     defineRingsWindows(forms.registry());
   }
 

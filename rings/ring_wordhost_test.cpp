@@ -25,12 +25,7 @@ namespace {
 // counter's growth and set in line at the caret.
 class RingThroughWordhostTest : public RingDrawingTest {
  protected:
-  RingThroughWordhostTest() : RingDrawingTest(engine::Provider::Wordhost) {
-    installTemplate(u"tavo.dot"_s);
-    engine::SharedState& s = engine::shared();
-    s.TemplatePath = inFolder(u"tavo.dot"_s);
-    s.WordApp.addIns().add(s.TemplatePath);
-  }
+  RingThroughWordhostTest() : RingDrawingTest(engine::Provider::Wordhost) { useShippedTemplate(); }
 
   void insertRing(RingEditor& editor) {
     engine::SharedState& s = engine::shared();
@@ -167,11 +162,8 @@ namespace {
 class RingWindowThroughWordhostTest : public RingDrawingTest {
  protected:
   RingWindowThroughWordhostTest() : RingDrawingTest(engine::Provider::Wordhost) {
-    installTemplate(u"tavo.dot"_s);
-    engine::SharedState& s = engine::shared();
-    s.TemplatePath = inFolder(u"tavo.dot"_s);
-    s.WordApp.addIns().add(s.TemplatePath);
-    s.CircleFlagHx1 = 0;
+    useShippedTemplate();
+    engine::shared().CircleFlagHx1 = 0;
     defineRingsWindows(forms.registry());
   }
 

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -13,7 +12,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QXmlStreamReader>
 #include <functional>
 
@@ -21,6 +19,7 @@
 #include "engine/shared_state.h"
 #include "engine/word_under_test.h"
 #include "input/tavo.h"
+#include "platform/desktop/event_pump.h"
 #include "platform/forms/form_registry.h"
 #include "platform/settings/settings_store.h"
 #include "platform/word/files/ooxml_package.h"
@@ -35,24 +34,10 @@ namespace {
 // Milliseconds between two key events: faster than a fast typist.
 constexpr int kKeyDelayMs = 20;
 
-void pumpFor(int ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < ms) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(2);
-  }
-}
-
+using desktop::pumpEvents;
+// Typing a whole worksheet under the sanitizers takes long.
 bool pumpUntil(const std::function<bool()>& done, int ms = 20000) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(2);
-  }
-  return true;
+  return desktop::pumpUntil(done, ms);
 }
 
 // The texts of the body's paragraphs, without what drawings and text boxes hold.
@@ -144,7 +129,7 @@ class TypingOnScreenTest : public ::testing::Test {
       GTEST_SKIP() << why.toStdString();
     windowManager_.start(u"openbox"_s, {u"--sm-disable"_s});
     ASSERT_TRUE(windowManager_.waitForStarted());
-    pumpFor(1000);  // until it manages the screen
+    pumpEvents(1000);  // until it manages the screen
     engine::shared() = engine::SharedState{};
     settings::userStore().remove(u"Corvane"_s, u"VOK"_s);
     for (const char* name : {"tavo.dot", "user.dot", "user.VOK"}) {
@@ -203,7 +188,7 @@ TEST_F(TypingOnScreenTest, EveryKeyTypedFastReachesTheSavedDocument) {
     input->Text1.setFocus();
     ASSERT_TRUE(pumpUntil([&] { return QApplication::focusWidget() == &input->Text1; }))
         << "the input line never got the keyboard";
-    pumpFor(300);
+    pumpEvents(300);
 
     QStringList expected;
     for (int round = 1; round <= 3; ++round) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/desktop/event_pump.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/form.h"
 
@@ -22,25 +23,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-void pumpEvents(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(2);
-  }
-}
-
-bool pumpUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThread::msleep(2);
-  }
-  return true;
-}
+using desktop::pumpEvents;
+using desktop::pumpUntil;
 
 struct FreeReply {
   void operator()(void* reply) const { std::free(reply); }
