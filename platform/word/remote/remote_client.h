@@ -43,6 +43,7 @@ class Connection : public std::enable_shared_from_this<Connection>, public ahead
   void release(quint64 handle);
   void askToActivate();
   void settle() override;
+  void flush() override;
 
  private:
   // A call sent ahead and not answered yet, with what it needs to be sent
@@ -55,9 +56,12 @@ class Connection : public std::enable_shared_from_this<Connection>, public ahead
   };
 
   explicit Connection(int fd) : fd_(fd) {}
-  // Writes `bytes` whole, after the releases not sent yet; false once the
-  // server is gone.
+  // Writes `bytes` whole, after the releases and the calls ahead not sent
+  // yet; false once the server is gone.
   bool send(const QByteArray& bytes);
+  // Keeps `bytes` back to be sent with what is sent next, after the releases
+  // not sent yet.
+  void keepBack(const QByteArray& bytes);
   // Reads the next frame the server answers with; nothing once it is gone.
   std::optional<QByteArray> receive();
   // How objects travel in one call; parts passed to it are fetched into `fetched`.
@@ -84,6 +88,9 @@ class Connection : public std::enable_shared_from_this<Connection>, public ahead
   QByteArray in_;  // read and not taken yet, from `taken_` on
   qsizetype taken_ = 0;
   std::vector<quint64> released_;
+  // Frames of calls sent ahead, not written yet: one write for a run of them
+  // costs the server one wake-up instead of one each.
+  QByteArray keptBack_;
   std::deque<Ahead> ahead_;
   quint64 nextPromise_ = kPromisedHandles;
 };
