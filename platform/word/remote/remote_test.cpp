@@ -379,6 +379,9 @@ TEST(RemoteTest, CallsSentAheadGoOutTogetherWhenTheirScopeEnds) {
   }
   EXPECT_EQ(frames(2).size(), 2);
   EXPECT_FALSE(accepted->waitForReadyRead(100));
+  // Never answered: they hear of the word processor gone, and let go of what they hold.
+  accepted->abort();
+  ahead::settle();
 }
 
 TEST(RemoteTest, ALostConnectionRaises462) {
