@@ -8,13 +8,16 @@ shown, the anchor's time per line, their ratios, and typing at the end of
 a long paragraph against a short one. Without the office suite or its
 Python bridge the anchor is skipped with a message.
 
-    bench/compare_lines.py [--rounds N] [--build DIR] [--pin CPUS]
+    bench/compare_lines.py [--rounds N] [--build DIR] [--pin CPUS] [--busy N]
 
 With idle processors every round trip also pays for waking the other
 process on another processor (tens of microseconds); --pin runs both sides
-on the given processors (taskset), which leaves the work itself.
+on the given processors (taskset), which leaves the work itself. --busy N keeps N more processors busy for the
+whole run (each a shell spinning in an endless loop), a machine where other
+programs take their share.
 """
 import argparse
+import contextlib
 import json
 import pathlib
 import shutil
@@ -55,6 +58,18 @@ def anchor_round(pin):
     return dict(line.split() for line in out.splitlines())
 
 
+@contextlib.contextmanager
+def busy_processors(count):
+    """Shells spinning in an endless loop, ended when the run is over."""
+    spinners = [subprocess.Popen(["sh", "-c", "while :; do :; done"]) for _ in range(count)]
+    try:
+        yield
+    finally:
+        for spinner in spinners:
+            spinner.kill()
+            spinner.wait()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
@@ -62,6 +77,8 @@ def main():
     parser.add_argument("--build", default=str(HERE.parent / "build"))
     parser.add_argument("--pin", metavar="CPUS",
                         help="processors for both sides, as taskset -c takes them")
+    parser.add_argument("--busy", type=int, default=0, metavar="N",
+                        help="processors kept busy besides for the whole run")
     args = parser.parse_args()
     pin = ["taskset", "-c", args.pin] if args.pin else []
     binary = pathlib.Path(args.build) / "bench" / "engine_remote_perftest"
@@ -70,7 +87,7 @@ def main():
     if missing:
         print(f"compare_lines: anchor skipped: {missing}")
     rounds, anchors = [], []
-    with tempfile.TemporaryDirectory() as tmp:
+    with tempfile.TemporaryDirectory() as tmp, busy_processors(args.busy):
         for r in range(args.rounds):
             rounds.append(engine_round(pin, binary, f"{tmp}/round{r}.json"))
             if not missing:
@@ -88,6 +105,7 @@ def main():
     lines = [n.removesuffix("/hidden") for n in rounds[0]
              if n.endswith("/hidden") and not n.startswith("TypeText")]
     print(f"pinned to processors {args.pin}" if args.pin else "not pinned")
+    print(f"{args.busy} processors busy besides" if args.busy else "no processors kept busy")
     print(f"medians of {args.rounds} rounds, ms per line (hidden: min-max over the rounds)")
     print(f"{'line':22} {'hidden':>22} {'shown':>8} {'trips':>6}"
           + (f" {'hidden/anchor':>14} {'shown/anchor':>13}" if anchors else ""))
@@ -108,6 +126,13 @@ def main():
         print(f"TypeText at a paragraph's end, {window}: 75 chars "
               f"{statistics.median(short):.3f} ms, 1200 chars {statistics.median(long):.3f} ms, "
               f"ratio {ratios(long, short):.2f}")
+    for window in ("hidden", "shown"):
+        short = ms(f"LineAtEnd/condition/{window}/7")
+        long = ms(f"LineAtEnd/condition/{window}/106")
+        print(f"condition line at a document's end, {window}: 7 pages "
+              f"{statistics.median(short):.3f} ms, 106 pages {statistics.median(long):.3f} ms, "
+              f"ratio {ratios(long, short):.2f}")
+
 
 if __name__ == "__main__":
     main()

@@ -21,7 +21,8 @@ WordhostProcess::WordhostProcess(Window window) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("CORVANE_WORDHOST_SOCKET"), socket);
   env.insert(QStringLiteral("CORVANE_CONFIG_DIR"), settings_.path());
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  if (window != Window::OnDisplay)
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   process_.setProcessEnvironment(env);
   process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   // A benchmark that dies takes its wordhost with it.

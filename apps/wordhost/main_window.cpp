@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QToolBar>
+#include <algorithm>
 #include <map>
 
 #include "platform/word/base/automation_error.h"
@@ -24,7 +25,9 @@ constexpr int kRight = 2;
 constexpr int kBottom = 3;
 constexpr int kNoMove = 4;
 constexpr int kNoChangeVisible = 8;
-constexpr int kFrameMs = 16;  // the shortest time between two showings of changes
+constexpr int kFrameMs = 16;  // the longest a change waits to be shown
+// A pause this long in a caller's calls ends what it was writing: a line comes in several calls.
+constexpr int kCallerPauseMs = 2;
 
 }  // namespace
 
@@ -87,11 +90,15 @@ void MainWindow::modelMayHaveChanged() {
   if (now.screenUpdating != shown_.screenUpdating || now.windowState != shown_.windowState ||
       now.visible != shown_.visible) {
     syncFromModel();
-  } else if (!frame_.isActive()) {
-    // Shown as soon as the calls already waiting are answered, so that a line is on screen
-    // within the frame it was written in; changes closer together than a frame are shown
-    // together at the frame's end.
-    frame_.start(std::max(0, kFrameMs - int(sinceShown_.elapsed())));
+  } else if (const int shown = int(sinceShown_.elapsed()); shown >= kFrameMs) {
+    // After a quiet spell: shown as soon as the calls already waiting are answered, so that a
+    // line is on screen within the frame it was written in.
+    if (!frame_.isActive()) frame_.start(0);
+  } else {
+    // Soon after a showing, the rest of what the caller writes (a busy machine may let the
+    // window show a line's first call alone) is shown once the caller pauses, no sooner than
+    // half a frame after that showing and within the frame.
+    frame_.start(std::clamp(kCallerPauseMs, kFrameMs / 2 - shown, kFrameMs - shown));
   }
 }
 

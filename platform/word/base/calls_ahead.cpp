@@ -12,7 +12,15 @@ thread_local std::vector<std::weak_ptr<Holder>> holders;
 
 Scope::Scope(const Handler* handler) : outer_(current) { current = handler; }
 
-Scope::~Scope() { current = outer_; }
+Scope::~Scope() {
+  current = outer_;
+  // What was sent ahead goes out when the outermost scope ends, not at some later call; within
+  // it, the next call that waits takes it along.
+  if (current) return;
+  for (const auto& held : holders) {
+    if (const std::shared_ptr<Holder> holder = held.lock()) holder->flush();
+  }
+}
 
 const Handler* Scope::handler() { return current; }
 

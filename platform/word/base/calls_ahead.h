@@ -44,13 +44,18 @@ class Scope {
 // run before any call on the object has run.
 const Handler& stopAtFailure();
 
-// What holds calls sent ahead: a connection to another process.
+// What holds calls sent ahead: a connection to another process. It may keep
+// them back to send several at once, but never past the end of the scope they
+// were made in.
 class Holder {
  public:
   virtual ~Holder() = default;
   // Waits for the answers of its calls sent ahead and hands each failure
   // to its handler.
   virtual void settle() = 0;
+  // Sends the calls it keeps back; never raises: a failure to send is heard
+  // at the next call that waits.
+  virtual void flush() = 0;
 };
 
 // `holder` has calls outstanding on this thread.

@@ -633,7 +633,17 @@ int Layout::pageCount() {
 
 int Layout::pageStart(int page) {
   State& s = *state_;
-  for (int p = 0; p < int(s.paras.size()); ++p) {
+  s.paginateThrough(0);
+  // Among the paragraphs that have pages, whose pages only grow, the first reaching the page is
+  // found by halves; past them, pagination goes on until it reaches the page.
+  int from = s.paginated;
+  if (s.paras[s.paginated - 1].after.page >= page) {
+    const auto first = std::partition_point(
+        s.paras.begin(), s.paras.begin() + s.paginated,
+        [page](const ParagraphLayout& para) { return para.after.page < page; });
+    from = int(first - s.paras.begin());
+  }
+  for (int p = from; p < int(s.paras.size()); ++p) {
     s.paginateThrough(p);
     for (const Line& l : s.paras[p].lines) {
       if (l.page >= page) return s.base(p) + l.start;

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/word/remote/remote_protocol.h"
 
@@ -116,18 +117,25 @@ std::shared_ptr<Connection> Connection::open(const QString& name, int timeoutMs)
   return std::shared_ptr<Connection>(new Connection(fd, path, server.pid));
 }
 
-Connection::~Connection() { ::close(fd_); }
+Connection::~Connection() {
+  if (!keptBack_.isEmpty()) send({});
+  ::close(fd_);
+}
 
-bool Connection::send(const QByteArray& bytes) {
+void Connection::keepBack(const QByteArray& bytes) {
   // Objects let go of since the last call are released with this one.
-  QByteArray frames;
   for (const quint64 handle : released_) {
     QByteArray release;
     QDataStream(&release, QIODevice::WriteOnly) << quint8(Op::Release) << handle;
-    frames += frame(release);
+    keptBack_ += frame(release);
   }
   released_.clear();
-  frames += bytes;
+  keptBack_ += bytes;
+}
+
+bool Connection::send(const QByteArray& bytes) {
+  keepBack(bytes);
+  const QByteArray frames = std::exchange(keptBack_, {});
   for (qsizetype sent = 0; sent < frames.size();) {
     const ssize_t n = ::send(fd_, frames.constData() + sent, std::size_t(frames.size() - sent),
                              MSG_NOSIGNAL);
@@ -160,6 +168,8 @@ std::optional<QByteArray> Connection::receive() {
     }
     // One read mostly takes a whole answer, or several.
     constexpr qsizetype kChunk = 64 << 10;
+    // An answer waited for may be to a call still kept back.
+    if (!keptBack_.isEmpty()) send({});
     if (in_.isEmpty()) readableSoon(fd_);  // the answer mostly comes at once: wait for it awake
     const qsizetype had = in_.size();
     in_.resize(had + kChunk);
@@ -242,13 +252,22 @@ DispatchPtr Connection::fetch(const DispatchPtr& target, quint64 handle, const Q
 }
 
 void Connection::sendAhead(Ahead call) {
-  if (!send(frame(call.request))) {
+  // Kept back until a call waits or the calls ahead's outermost scope ends, and sent with one
+  // write; a long run goes out in parts, so that the server starts on it meanwhile.
+  constexpr qsizetype kKeptBackAtMost = 16 << 10;
+  keepBack(frame(call.request));
+  if (keptBack_.size() >= kKeptBackAtMost && !send({})) {
     // Like a call that waits, it fails at once: after the ones before it.
     lose();
     raise(err::kServerGone);
   }
   ahead_.push_back(std::move(call));
   ahead::outstanding(shared_from_this());
+}
+
+void Connection::flush() {
+  // A server gone is heard at the next call that waits, which finds it so too.
+  if (!keptBack_.isEmpty()) send({});
 }
 
 std::vector<Variant> Connection::getAll(quint64 handle, const QStringList& path,

@@ -48,6 +48,7 @@ class Connection : public std::enable_shared_from_this<Connection>, public ahead
   // be answered (they may change something yet), once the server has hung up (the next call
   // finds out), or when it publishes none.
   std::optional<quint64> changeCount();
+  void flush() override;
 
  private:
   // A call sent ahead and not answered yet, with what it needs to be sent
@@ -60,9 +61,12 @@ class Connection : public std::enable_shared_from_this<Connection>, public ahead
   };
 
   Connection(int fd, const QByteArray& path, pid_t server) : fd_(fd), changes_(path, server) {}
-  // Writes `bytes` whole, after the releases not sent yet; false once the
-  // server is gone.
+  // Writes `bytes` whole, after the releases and the calls ahead not sent
+  // yet; false once the server is gone.
   bool send(const QByteArray& bytes);
+  // Keeps `bytes` back to be sent with what is sent next, after the releases
+  // not sent yet.
+  void keepBack(const QByteArray& bytes);
   // Reads the next frame the server answers with; nothing once it is gone.
   std::optional<QByteArray> receive();
   // How objects travel in one call; parts passed to it are fetched into `fetched`.
@@ -90,6 +94,9 @@ class Connection : public std::enable_shared_from_this<Connection>, public ahead
   QByteArray in_;  // read and not taken yet, from `taken_` on
   qsizetype taken_ = 0;
   std::vector<quint64> released_;
+  // Frames of calls sent ahead, not written yet: one write for a run of them
+  // costs the server one wake-up instead of one each.
+  QByteArray keptBack_;
   std::deque<Ahead> ahead_;
   quint64 nextPromise_ = kPromisedHandles;
 };

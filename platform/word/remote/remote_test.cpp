@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
+#include <QtEndian>
 
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/automation/application_object.h"
@@ -356,6 +357,50 @@ TEST(RemoteTest, CallsSentAheadHearOfALostWordProcessorInOrder) {
   ahead::settle();
   EXPECT_EQ(heard, (QStringList{u"first 462"_s, u"second 462"_s}));
   EXPECT_EQ(errorOf([&] { app.caption(); }), err::kServerGone);
+}
+
+// Calls sent ahead go out together, as one write when the outermost scope
+// sending them ahead ends or a call waits: the word processor is woken once
+// for a run of them, not once a call.
+TEST(RemoteTest, CallsSentAheadGoOutTogetherWhenTheirScopeEnds) {
+  const QString name = u"wordhost-test-"_s + QUuid::createUuid().toString(QUuid::Id128);
+  QLocalServer silent;
+  ASSERT_TRUE(silent.listen(name));
+  const auto connection = remote::Connection::open(name, 2000);
+  ASSERT_TRUE(connection);
+  ASSERT_TRUE(silent.waitForNewConnection(2000));
+  const std::unique_ptr<QLocalSocket> accepted(silent.nextPendingConnection());
+  const Application app = remote::remoteApplication(connection);
+  // The frames that have come, once `count` of them have or no more come.
+  const auto frames = [&](int count) {
+    QByteArray got;
+    QList<QByteArray> taken;
+    while (taken.size() < count) {
+      if (accepted->bytesAvailable() == 0 && !accepted->waitForReadyRead(1000)) break;
+      got += accepted->readAll();
+      while (got.size() >= 4 && got.size() >= 4 + qFromBigEndian<quint32>(got.constData())) {
+        const quint32 size = qFromBigEndian<quint32>(got.constData());
+        taken << got.mid(4, size);
+        got.remove(0, 4 + size);
+      }
+    }
+    return taken;
+  };
+  const ahead::Handler ignore = [](const AutomationError&) {};
+  {
+    const ahead::Scope outer(&ignore);
+    app.setCaption(u"a"_s);
+    {
+      const ahead::Scope inner(&ignore);
+      app.setCaption(u"b"_s);
+    }
+    EXPECT_FALSE(accepted->waitForReadyRead(100)) << "sent before the outer scope ended";
+  }
+  EXPECT_EQ(frames(2).size(), 2);
+  EXPECT_FALSE(accepted->waitForReadyRead(100));
+  // Never answered: they hear of the word processor gone, and let go of what they hold.
+  accepted->abort();
+  ahead::settle();
 }
 
 TEST(RemoteTest, ALostConnectionRaises462) {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Xlib's types, without its macros (None, Status, Bool ...) in every file that includes this.
+struct _XDisplay;
+using XWindowId = unsigned long;
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+// A connection of its own to the X server, as another program has one: it sends key events as
+// the keyboard does (XTest) and sees when a window's pixels change (XDamage). Used from one
+// thread only.
+class XWatcher {
+ public:
+  // Empty with the reason when there is no display or it lacks one of the two extensions.
+  static std::optional<XWatcher> open(std::string& why);
+  ~XWatcher();
+  XWatcher(XWatcher&& other) noexcept;
+  XWatcher(const XWatcher&) = delete;
+  XWatcher& operator=(const XWatcher&) = delete;
+  XWatcher& operator=(XWatcher&&) = delete;
+
+  // Reports every drawing into `window` from now on.
+  void watch(XWindowId window);
+  // The largest shown top-level window of process `pid`, 0 when it has none.
+  XWindowId windowOfProcess(long pid);
+  void moveResize(XWindowId window, int x, int y, int width, int height);
+
+  // Presses or releases the key of `keysym` ("k", "4", "Return"); returns when the server has the
+  // event, the moment the keyboard would have sent it.
+  void key(const char* keysym, bool press);
+  // The first drawing into `window` within `timeoutMs`; empty when none came.
+  std::optional<Clock::time_point> nextDrawing(XWindowId window, int timeoutMs);
+  // When each drawing into `window` came, until no watched window was drawn into for `quietMs`
+  // (at most `maxMs`).
+  std::vector<Clock::time_point> drawingsUntilQuiet(XWindowId window, int quietMs, int maxMs);
+  // Waits until no watched window was drawn into for `quietMs` (at most `maxMs`).
+  void waitQuiet(int quietMs, int maxMs);
+
+ private:
+  explicit XWatcher(_XDisplay* display, int damageEvent);
+  // The next drawing into a watched window before `deadline`: its window and when it came.
+  std::optional<std::pair<XWindowId, Clock::time_point>> nextEvent(Clock::time_point deadline);
+
+  _XDisplay* display_;
+  int damageEvent_;
+  std::vector<unsigned long> damages_;
+};
+
+}  // namespace bench
