@@ -193,29 +193,27 @@ QImage NeutralArrowPicture() {
   return image;
 }
 
-QImage UnlockedPicture() {
+namespace {
+
+// A padlock: its body in `body`, its shackle the upper half of the ellipse in `shackle`.
+QImage padlock(const QColor& body, const QRectF& shackle) {
   QImage image = blank(16, 16, Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(Qt::black, 1.2));
-  p.setBrush(QColor(230, 190, 60));
+  p.setBrush(body);
   p.drawRect(QRectF(3, 7.5, 10, 7));
   p.setBrush(Qt::NoBrush);
-  p.drawArc(QRectF(8, 1.5, 7, 9), 0, 180 * 16);
+  p.drawArc(shackle, 0, 180 * 16);
   return image;
 }
 
-QImage LockedPicture() {
-  QImage image = blank(16, 16, Qt::transparent);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Qt::black, 1.2));
-  p.setBrush(QColor(200, 60, 40));
-  p.drawRect(QRectF(3, 7.5, 10, 7));
-  p.setBrush(Qt::NoBrush);
-  p.drawArc(QRectF(4.5, 2, 7, 10), 0, 180 * 16);
-  return image;
-}
+}  // namespace
+
+// Open: the shackle lifted to the right.
+QImage UnlockedPicture() { return padlock(QColor(230, 190, 60), QRectF(8, 1.5, 7, 9)); }
+
+QImage LockedPicture() { return padlock(QColor(200, 60, 40), QRectF(4.5, 2, 7, 10)); }
 
 namespace {
 
