@@ -9,7 +9,8 @@
 
 // After every Qt header: the X11 headers define macros that clash with Qt's names.
 #include <X11/keysym.h>
-#include <xcb/xcb.h>
+
+#include "platform/desktop/xcb_support.h"
 
 namespace desktop {
 
@@ -184,11 +185,11 @@ class XcbHotKeys : public X11HotKeys, public QAbstractNativeEventFilter {
 }  // namespace
 
 std::unique_ptr<X11HotKeys> X11HotKeys::create() {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (!x11 || !x11->connection()) {
+  xcb_connection_t* connection = x11Connection();
+  if (!connection) {
     return nullptr;
   }
-  return std::make_unique<XcbHotKeys>(x11->connection());
+  return std::make_unique<XcbHotKeys>(connection);
 }
 
 }  // namespace desktop

@@ -4,27 +4,14 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 
 // After every Qt header: the X11 headers define macros that clash with Qt's names.
-#include <xcb/xcb.h>
+#include "platform/desktop/xcb_support.h"
 
 namespace desktop {
 
 namespace {
-
-struct FreeReply {
-  void operator()(void* reply) const { std::free(reply); }
-};
-template <class Reply>
-using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
-
-xcb_connection_t* x11Connection() {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 ? x11->connection() : nullptr;
-}
 
 // Sends the window the synthetic ConfigureNotify a window manager sends after moving it: its
 // place on the root window as the server has it now. Qt takes the place of such a message as

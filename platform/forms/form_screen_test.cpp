@@ -16,7 +16,7 @@
 #include "platform/forms/form.h"
 
 // After every Qt header: the X11 headers define macros that clash with Qt's names.
-#include <xcb/xcb.h>
+#include "platform/desktop/xcb_support.h"
 
 namespace forms {
 namespace {
@@ -26,11 +26,7 @@ using namespace Qt::StringLiterals;
 using desktop::pumpEvents;
 using desktop::pumpUntil;
 
-struct FreeReply {
-  void operator()(void* reply) const { std::free(reply); }
-};
-template <class Reply>
-using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
+using desktop::ReplyPtr;
 
 // A window manager of the test's own on its own connection to the X server, framing a window the
 // way that loses Qt the window's place: the window goes into a frame standing at (0, 0) and is
