@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <vector>
 
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_schema.h"
@@ -474,12 +475,17 @@ struct DrawingWriter::ShownFrame {
         bottom(group.top + group.height),
         raised(raise),
         widens(groupLetsMembersWiden(group)) {
+    // The member groups' shown frames, in their order, each worked out once.
+    std::vector<QRectF> innerFrames;
+    for (const auto& member : group.items)
+      if (member->type == model::kGroup) innerFrames.push_back(ShownFrame(*member).rect());
     if (widens) {
+      auto inner = innerFrames.cbegin();
       for (const auto& member : group.items) {
         if (member->type == model::kGroup) {
-          const ShownFrame inner(*member);
-          left = std::min(left, inner.left);
-          right = std::max(right, inner.right);
+          left = std::min(left, inner->left());
+          right = std::max(right, inner->right());
+          ++inner;
         } else if (widensForOthers(*member)) {
           const Widening want = wantedRoom(*member);
           left = std::min(left, member->left - want.left);
@@ -490,9 +496,10 @@ struct DrawingWriter::ShownFrame {
     const QRectF frame = rect();
     if (frame.width() <= 0 || frame.height() <= 0) return;
     QRectF covered;
+    auto inner = innerFrames.cbegin();
     for (const auto& member : group.items) {
       const QRectF b = member->type == model::kGroup
-                           ? ShownFrame(*member).rect()
+                           ? *inner++
                            : boundsForOthers(*member, this->member(*member));
       if (b.width() > 0 && b.height() > 0) covered = covered.isNull() ? b : covered.united(b);
     }
