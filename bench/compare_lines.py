@@ -120,18 +120,16 @@ def main():
     if anchors:
         spread = f"{statistics.median(anchors):.3f} ({min(anchors):.2f}-{max(anchors):.2f})"
         print(f"{'anchor, 66 calls':22} {spread:>22}")
-    for window in ("hidden", "shown"):
-        short = ms(f"TypeTextAtParagraphEnd/{window}/75")
-        long = ms(f"TypeTextAtParagraphEnd/{window}/1200")
-        print(f"TypeText at a paragraph's end, {window}: 75 chars "
-              f"{statistics.median(short):.3f} ms, 1200 chars {statistics.median(long):.3f} ms, "
-              f"ratio {ratios(long, short):.2f}")
-    for window in ("hidden", "shown"):
-        short = ms(f"LineAtEnd/condition/{window}/7")
-        long = ms(f"LineAtEnd/condition/{window}/106")
-        print(f"condition line at a document's end, {window}: 7 pages "
-              f"{statistics.median(short):.3f} ms, 106 pages {statistics.median(long):.3f} ms, "
-              f"ratio {ratios(long, short):.2f}")
+    # How a cost grows: the same step at a short and a long end.
+    growth = (("TypeText at a paragraph's end", "TypeTextAtParagraphEnd", (75, 1200), "chars"),
+              ("condition line at a document's end", "LineAtEnd/condition", (7, 106), "pages"))
+    for what, name, (small, large), unit in growth:
+        for window in ("hidden", "shown"):
+            short = ms(f"{name}/{window}/{small}")
+            long = ms(f"{name}/{window}/{large}")
+            print(f"{what}, {window}: {small} {unit} "
+                  f"{statistics.median(short):.3f} ms, {large} {unit} "
+                  f"{statistics.median(long):.3f} ms, ratio {ratios(long, short):.2f}")
 
 
 if __name__ == "__main__":
