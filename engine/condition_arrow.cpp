@@ -5,6 +5,7 @@
 #include "engine/autotext_insertion.h"
 #include "engine/centre_flag.h"
 #include "engine/condition_composer.h"
+#include "engine/inline_placement.h"
 #include "engine/shared_state.h"
 #include "engine/wiring.h"
 #include "engine/word_error.h"
@@ -85,10 +86,8 @@ bool insertResource(const Condition& c) {
 // them out again.
 class InsertedShapes {
  public:
-  InsertedShapes() {
-    const word::ahead::Scope fetchAhead(&word::ahead::stopAtFailure());
-    before_ = documentShapes().count();
-  }
+  // `before`: the document's shapes before the call inserted any.
+  explicit InsertedShapes(int before) : before_(before) {}
 
   void remove() const {
     int count = 0;
@@ -128,8 +127,15 @@ void WriteConditionArrow(const QString& condition) {
   if (!c.sign) return;
   if (insertResource(c)) return;
 
-  const SavedCaret caret = SaveCaret();
-  const InsertedShapes inserted;
+  // The caret and the shapes the document has, read in one call.
+  std::vector<word::Read> reads = CaretReads();
+  {
+    const word::ahead::Scope fetchAhead(&word::ahead::stopAtFailure());
+    reads.push_back({documentShapes().dispatch(), u"Count"_s});
+  }
+  const std::vector<word::Variant> values = word::readTogether(reads);
+  const SavedCaret caret = CaretFrom(values);
+  const InsertedShapes inserted(values.back().toInt());
   // What the composition sets, and the objects it sets them on, go ahead:
   // a failure stops it at its next call that waits, before anything sent
   // after the failed call has run, as if it had stopped where that call was

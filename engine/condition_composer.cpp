@@ -54,14 +54,16 @@ void ComposeConditionSign(const ConditionSignParts& parts, const SavedCaret& car
   const QString signName = UniqueShapeName();
   shapes.item(u"kt003"_s).setName(signName);
 
-  // Nothing after the boxes' heights changes their widths: each is read once.
-  std::vector<double> widths;
+  // Nothing after the boxes' heights changes their widths: they are read once, together.
+  std::vector<word::Read> widthReads;
   for (const QString& name : boxes) {
     const word::Shape box = shapes.item(name);
     box.setHeight(condition_composer::kTextBoxHeight);
     box.setVisible(true);
-    widths.push_back(box.width());
+    widthReads.push_back({box.dispatch(), u"Width"_s});
   }
+  std::vector<double> widths;
+  for (const word::Variant& width : word::readTogether(widthReads)) widths.push_back(width.toDouble());
   const word::Shape sign = shapes.item(signName);
   sign.setWidth(*std::max_element(widths.begin(), widths.end()) + parts.overhang);
   const QStringList all = boxes + QStringList{signName};

@@ -38,17 +38,22 @@ void moveInLine(const SavedCaret& caret) {
 
 }  // namespace inline_placement
 
-// The objects fetched only to be read from go ahead of the first read (a
-// failed fetch is raised there).
-SavedCaret SaveCaret() {
+// The selection, fetched only to be read from, goes ahead of the reads (a failed fetch is raised
+// there).
+std::vector<word::Read> CaretReads() {
   const word::ahead::Scope fetchAhead(&word::ahead::stopAtFailure());
-  const word::Selection sel = inline_placement::selection();
-  SavedCaret c;
-  c.column = sel.information(word::wdFirstCharacterColumnNumber).toInt();
-  c.line = sel.information(word::wdFirstCharacterLineNumber).toInt();
-  c.page = sel.information(word::wdActiveEndPageNumber).toInt();
-  return c;
+  const word::DispatchPtr sel = inline_placement::selection().dispatch();
+  const QString information = QStringLiteral("Information");
+  return {{sel, information, {word::wdFirstCharacterColumnNumber}},
+          {sel, information, {word::wdFirstCharacterLineNumber}},
+          {sel, information, {word::wdActiveEndPageNumber}}};
 }
+
+SavedCaret CaretFrom(const std::vector<word::Variant>& values) {
+  return {values[0].toInt(), values[1].toInt(), values[2].toInt()};
+}
+
+SavedCaret SaveCaret() { return CaretFrom(word::readTogether(CaretReads())); }
 
 void RestoreCaret(const SavedCaret& c) {
   const word::Selection sel = inline_placement::selection();

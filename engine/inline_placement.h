@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "platform/word/base/dispatch.h"
+
 namespace engine {
 
 // Where the caret stood before a composite drawing was inserted: the column and the line of its
@@ -11,6 +15,10 @@ struct SavedCaret {
 };
 
 SavedCaret SaveCaret();
+// The reads SaveCaret makes, to read with others in one call, and the caret the first three
+// values read give.
+std::vector<word::Read> CaretReads();
+SavedCaret CaretFrom(const std::vector<word::Variant>& values);
 // Goes to the saved page, down to the saved line and right to the saved column.
 void RestoreCaret(const SavedCaret& caret);
 

@@ -40,6 +40,13 @@ std::vector<Variant> Object::getAll(const QStringList& members) const {
   return target().getAll(members);
 }
 
+std::vector<Variant> readTogether(const std::vector<Read>& reads) {
+  if (reads.empty()) return {};
+  if (!reads.front().object) raise(err::kObjectNotSet);
+  const EditStep step;
+  return reads.front().object->readTogether(reads);
+}
+
 DispatchPtr Object::part(const QString& member) const {
   const EditStep step;
   return target().part(member);

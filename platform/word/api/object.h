@@ -33,4 +33,8 @@ class Object {
   DispatchPtr d_;
 };
 
+// The values of reads of several objects, in order, as one call where the objects live in
+// another process; the first that fails raises.
+std::vector<Variant> readTogether(const std::vector<Read>& reads);
+
 }  // namespace word

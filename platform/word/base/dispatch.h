@@ -14,6 +14,13 @@ namespace word {
 
 enum class CallKind { Get, Put, Call };
 
+// One value to read with others: a member of an object, with its arguments.
+struct Read {
+  DispatchPtr object;
+  QString member;
+  Args args = {};
+};
+
 // Every automation object answers this one late-bound entry point. For a put
 // the new value is the last argument. Member names are case-insensitive.
 class Dispatch {
@@ -37,6 +44,9 @@ class Dispatch {
   // The values of several members without arguments, read in order; the
   // first that fails raises. One call where the object lives elsewhere.
   virtual std::vector<Variant> getAll(const QStringList& members);
+  // The values of `reads`, of this object first and maybe of others, read in order; the first
+  // that fails raises. One call where every object lives in the same other process as this one.
+  virtual std::vector<Variant> readTogether(const std::vector<Read>& reads);
   // The change count of the word processor behind this object (change_count.h), read without a
   // call; unset when it cannot tell, and then anything may have changed.
   virtual std::optional<quint64> changeCount() const { return std::nullopt; }
@@ -50,6 +60,20 @@ inline std::vector<Variant> Dispatch::getAll(const QStringList& members) {
   std::vector<Variant> values;
   for (const QString& m : members) values.push_back(invoke(m, CallKind::Get, {}));
   return values;
+}
+
+// Reads each of `reads` by itself, in order; the first that fails raises.
+inline std::vector<Variant> readEach(const std::vector<Read>& reads) {
+  std::vector<Variant> values;
+  for (const Read& r : reads) {
+    if (!r.object) raise(err::kObjectNotSet);
+    values.push_back(r.object->invoke(r.member, CallKind::Get, r.args));
+  }
+  return values;
+}
+
+inline std::vector<Variant> Dispatch::readTogether(const std::vector<Read>& reads) {
+  return readEach(reads);
 }
 
 // The members of one automation class: a get serves both property reads and

@@ -40,8 +40,12 @@ class RemoteDispatch : public Dispatch, public std::enable_shared_from_this<Remo
   std::vector<Variant> getAll(const QStringList& members) override {
     return connection_->getAll(handle_, {}, members);
   }
+  std::vector<Variant> readTogether(const std::vector<Read>& reads) override {
+    return connection_->readTogether(reads);
+  }
   std::optional<quint64> changeCount() const override { return connection_->changeCount(); }
   quint64 handle() const { return handle_; }
+  const Connection* connection() const { return connection_.get(); }
 
  private:
   std::shared_ptr<Connection> connection_;
@@ -70,6 +74,12 @@ class RemotePart : public Dispatch {
   std::vector<Variant> getAll(const QStringList& members) override {
     return connection_->getAll(root(), path_, members);
   }
+  std::vector<Variant> readTogether(const std::vector<Read>& reads) override {
+    return connection_->readTogether(reads);
+  }
+  const Connection* connection() const { return connection_.get(); }
+  quint64 root() const { return static_cast<const RemoteDispatch&>(*owner_).handle(); }
+  const QStringList& path() const { return path_; }
   // The part as an object of its own, for passing it to a call.
   DispatchPtr resolve() const {
     return connection_->invoke(root(), path_.mid(0, path_.size() - 1), path_.back(),
@@ -78,8 +88,6 @@ class RemotePart : public Dispatch {
   }
 
  private:
-  quint64 root() const { return static_cast<const RemoteDispatch&>(*owner_).handle(); }
-
   std::shared_ptr<Connection> connection_;
   DispatchPtr owner_;  // the RemoteDispatch it is reached from, kept alive
   QStringList path_;
@@ -283,31 +291,67 @@ std::vector<Variant> Connection::getAll(quint64 handle, const QStringList& path,
 }
 
 Variant Connection::roundTrip(const QByteArray& request, const ObjectCodec& objects) {
-  if (request.size() > qsizetype(kMaxRequestSize))
-    raise(err::kBadParameter, QStringLiteral("The call is too large to pass on."));
-  std::optional<QByteArray> reply;
+  return roundTrip(std::vector<QByteArray>{request}, objects).front();
+}
+
+std::vector<Variant> Connection::roundTrip(const std::vector<QByteArray>& requests,
+                                           const ObjectCodec& objects) {
+  QByteArray frames;
+  for (const QByteArray& request : requests) {
+    if (request.size() > qsizetype(kMaxRequestSize))
+      raise(err::kBadParameter, QStringLiteral("The call is too large to pass on."));
+    frames += frame(request);
+  }
   do {
-    if (!send(frame(request))) {
+    if (!send(frames)) {
       lose();
       raise(err::kServerGone);
     }
     sentCalls.fetch_add(1, std::memory_order_relaxed);
-  } while (!collectAhead(true));
-  reply = receive();
-  if (!reply) raise(err::kServerGone);
-  QDataStream in(*reply);
-  quint8 status = 0;
-  in >> status;
-  if (Status(status) != Status::Done) {
-    qint32 number = 0;
-    QString description;
-    in >> number >> description;
-    raise(number, description);
+  } while (!collectAhead(requests.size()));
+  // Every answer is taken before one raises, so that the next call reads its own.
+  std::vector<Variant> values;
+  std::optional<AutomationError> failure;
+  for (std::size_t i = 0; i < requests.size(); ++i) {
+    const std::optional<QByteArray> reply = receive();
+    if (!reply) raise(err::kServerGone);
+    QDataStream in(*reply);
+    quint8 status = 0;
+    in >> status;
+    if (Status(status) != Status::Done) {
+      qint32 number = 0;
+      QString description;
+      in >> number >> description;
+      if (!failure) failure.emplace(number, description);
+      continue;
+    }
+    values.push_back(readVariant(in, objects));
   }
-  return readVariant(in, objects);
+  if (failure) throw *failure;
+  return values;
 }
 
-bool Connection::collectAhead(bool waiting) {
+std::vector<Variant> Connection::readTogether(const std::vector<Read>& reads) {
+  std::vector<DispatchPtr> fetched;
+  const ObjectCodec objects = codec(fetched);
+  std::vector<QByteArray> requests;
+  for (const Read& r : reads) {
+    if (const auto* remote = dynamic_cast<const RemoteDispatch*>(r.object.get());
+        remote && remote->connection() == this) {
+      requests.push_back(request(0, remote->handle(), {}, r.member, CallKind::Get, r.args, objects));
+    } else if (const auto* part = dynamic_cast<const RemotePart*>(r.object.get());
+               part && part->connection() == this) {
+      requests.push_back(
+          request(0, part->root(), part->path(), r.member, CallKind::Get, r.args, objects));
+    } else {
+      // An object from elsewhere: each is read on its own.
+      return readEach(reads);
+    }
+  }
+  return roundTrip(requests, objects);
+}
+
+bool Connection::collectAhead(std::size_t waiting) {
   while (!ahead_.empty()) {
     const std::optional<QByteArray> reply = receive();
     if (!reply) {
@@ -328,7 +372,7 @@ bool Connection::collectAhead(bool waiting) {
     QString description;
     in >> number >> description;
     std::deque<Ahead> skipped = std::exchange(ahead_, {});
-    for (std::size_t i = 0; i < skipped.size() + (waiting ? 1 : 0); ++i) {
+    for (std::size_t i = 0; i < skipped.size() + waiting; ++i) {
       if (!receive()) break;  // gone: what is sent next finds out
     }
     QByteArray resume;
@@ -339,7 +383,7 @@ bool Connection::collectAhead(bool waiting) {
       call.handler(AutomationError(number, description));
     }
     for (Ahead& later : skipped) sendAhead(std::move(later));
-    if (waiting) return false;
+    if (waiting > 0) return false;
   }
   return true;
 }
@@ -351,7 +395,7 @@ void Connection::lose() {
   }
 }
 
-void Connection::settle() { collectAhead(false); }
+void Connection::settle() { collectAhead(0); }
 
 std::optional<quint64> Connection::changeCount() {
   if (!ahead_.empty()) return std::nullopt;

@@ -39,6 +39,9 @@ class Connection : public std::enable_shared_from_this<Connection>, public ahead
   // The values of several members of that object, as one call.
   std::vector<Variant> getAll(quint64 handle, const QStringList& path,
                               const QStringList& members);
+  // The values of reads of objects of this connection, as one call; of objects from elsewhere
+  // among them, each read on its own.
+  std::vector<Variant> readTogether(const std::vector<Read>& reads);
   // Lets go of an object; the server hears of it with the next call, or
   // when the connection ends and it lets go of everything.
   void release(quint64 handle);
@@ -77,13 +80,16 @@ class Connection : public std::enable_shared_from_this<Connection>, public ahead
                      quint64 promise = 0);
   // Sends a call and waits for its answer; raises the error it answers.
   Variant roundTrip(const QByteArray& request, const ObjectCodec& objects);
+  // Sends several calls with one write and waits for all their answers; raises the first error
+  // among them once every answer is in.
+  std::vector<Variant> roundTrip(const std::vector<QByteArray>& requests, const ObjectCodec& objects);
   void sendAhead(Ahead call);
   // Takes the answers of the calls sent ahead, oldest first. When one has
-  // failed, the calls after it, and the one `waiting` behind them if any,
-  // were skipped: the failure goes to its handler, the calls after it are
-  // sent ahead again, and the answer is false: the waiting call is to be sent
-  // again too.
-  bool collectAhead(bool waiting);
+  // failed, the calls after it, and the `waiting` calls behind them, were
+  // skipped: the failure goes to its handler, the calls after it are sent
+  // ahead again, and the answer is false when calls wait: they are to be
+  // sent again too.
+  bool collectAhead(std::size_t waiting);
   // The server is gone: each call sent ahead hears so, in order.
   void lose();
 

@@ -325,6 +325,63 @@ TEST(RemoteTest, ObjectsFetchedAheadStopTheRunAtAFailure) {
   EXPECT_EQ(shapes.item(u"c"_s).left(), 5);
 }
 
+// Reads of several objects (shapes, the selection, a part of it) made together cost one round
+// trip and give what each read alone gives; a read that fails raises its error once every
+// answer is in, so the next call reads its own; an object from elsewhere among them is read on
+// its own; and a read together behind calls sent ahead that failed is sent again after the
+// failure's handler, as a single read is.
+TEST(RemoteTest, ReadsOfSeveralObjectsTogetherActAsEachReadAlone) {
+  const auto readsOf = [](const Application& app) {
+    const Document doc = app.activeDocument();
+    const Shapes shapes = doc.shapes();
+    shapes.addShape(1, 0, 0, 10, 12).setName(u"a"_s);
+    shapes.addShape(1, 20, 0, 30, 12).setName(u"b"_s);
+    const Selection sel = app.selection();
+    sel.typeText(u"one two"_s);
+    return std::vector<Read>{{shapes.item(u"a"_s).dispatch(), u"Width"_s},
+                             {shapes.item(u"b"_s).dispatch(), u"Left"_s},
+                             {sel.dispatch(), u"Information"_s, {wdFirstCharacterColumnNumber}},
+                             {sel.font().dispatch(), u"Size"_s},
+                             {doc.shapes().dispatch(), u"Count"_s}};
+  };
+  const auto numbers = [](const std::vector<Variant>& values) {
+    std::vector<double> n;
+    for (const Variant& v : values) n.push_back(v.toDouble());
+    return n;
+  };
+  ServedModel served;
+  const Application remote = served.connect();
+  remote.documents().add();
+  const std::vector<Read> reads = readsOf(remote);
+  WordFixture local;
+  const std::vector<Read> localReads = readsOf(local.app);
+  const std::vector<double> expected{10, 20, 8, 10.5, 2};
+  EXPECT_EQ(numbers(readEach(localReads)), expected);
+
+  quint64 before = remote::roundTrips();
+  EXPECT_EQ(numbers(readTogether(reads)), expected);
+  EXPECT_EQ(remote::roundTrips() - before, 1u);
+
+  const Read failing{reads[0].object, u"NoSuchMember"_s};
+  EXPECT_EQ(errorOf([&] { readTogether({reads[0], failing, reads[1]}); }), err::kNotSupported);
+  EXPECT_EQ(Shape(reads[1].object).left(), 20) << "the next call reads its own answer";
+
+  EXPECT_EQ(numbers(readTogether({reads[0], localReads[1], reads[2]})),
+            (std::vector<double>{10, 20, 8}));
+
+  std::vector<int> failures;
+  const ahead::Handler handler = [&](const AutomationError& e) { failures.push_back(e.number()); };
+  {
+    const ahead::Scope scope(&handler);
+    reads[0].object->post(u"NoSuchMember"_s, CallKind::Put, {1});
+    Shape(reads[0].object).setWidth(15);
+    before = remote::roundTrips();
+    EXPECT_EQ(numbers(readTogether({reads[0], reads[1]})), (std::vector<double>{15, 20}));
+  }
+  EXPECT_EQ(failures, std::vector<int>{err::kNotSupported});
+  EXPECT_EQ(remote::roundTrips() - before, 2u) << "sent once more after the handler";
+}
+
 // Calls sent ahead to a word processor that goes away before answering
 // them: each hears so, in the order they were sent, and so do the calls
 // after them.
