@@ -83,6 +83,8 @@ class ChemWalk {
   }
   void handle(const word::AutomationError& error);
 
+  // The walk's steps each go ahead in a scope of their own; they go out together at its waits.
+  word::ahead::KeepBack keepBack_;
   WriteMode mode_;
   QString text_;
   int position_ = 1;

@@ -12,17 +12,20 @@ namespace inline_placement {
 word::Selection selection() { return shared().WordApp.selection(); }
 
 // Runs `move` with the clipboard borrowed: what the user had on it is put back afterwards, also
-// when the move fails.
+// when the move fails. A call of the move sent ahead fails at the latest when they are settled
+// here, while the clipboard can still be put back: the word processor runs nothing sent after
+// the failed call, the first putting back either.
 void withUsersClipboard(const std::function<void()>& move) {
   const word::SavedClipboard users = shared().WordApp.saveClipboard();
   try {
     move();
+    users.restore();
+    word::ahead::settle();
   } catch (const word::AutomationError&) {
     const word::ahead::Scope waits(nullptr);
     users.restore();
     throw;
   }
-  users.restore();
 }
 
 // Moves the selected drawing in line with the text where `caret` stood, the paragraph's
@@ -59,7 +62,7 @@ void RestoreCaret(const SavedCaret& c) {
   const word::Selection sel = inline_placement::selection();
   sel.goTo(word::wdGoToPage, word::wdGoToAbsolute, c.page);
   sel.goTo(word::wdGoToLine, word::wdGoToNext, c.line - 1);
-  sel.moveRight(word::wdCharacter, c.column - 1);
+  sel.moveRightAhead(word::wdCharacter, c.column - 1);
 }
 
 void PasteAsInlinePicture(const SavedCaret& caret) {

@@ -251,6 +251,10 @@ class Selection : public TextSpan {
   int moveRight(int unit = wdCharacter, int count = 1, int extend = wdMove) const {
     return call(QStringLiteral("MoveRight"), {unit, count, extend}).toInt();
   }
+  // The same move when nobody reads how far it went: it may go ahead (calls_ahead.h).
+  void moveRightAhead(int unit, int count) const {
+    run(QStringLiteral("MoveRight"), {unit, count, wdMove});
+  }
   Range range() const { return Range(object(QStringLiteral("Range"))); }
   void selectCurrentColor() const { run(QStringLiteral("SelectCurrentColor")); }
   void cut() const { run(QStringLiteral("Cut")); }

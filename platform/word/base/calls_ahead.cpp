@@ -7,6 +7,13 @@ namespace {
 
 thread_local const Handler* current = nullptr;
 thread_local std::vector<std::weak_ptr<Holder>> holders;
+thread_local int keepingBack = 0;  // KeepBacks alive
+
+void flushHolders() {
+  for (const auto& held : holders) {
+    if (const std::shared_ptr<Holder> holder = held.lock()) holder->flush();
+  }
+}
 
 }  // namespace
 
@@ -16,10 +23,15 @@ Scope::~Scope() {
   current = outer_;
   // What was sent ahead goes out when the outermost scope ends, not at some later call; within
   // it, the next call that waits takes it along.
-  if (current) return;
-  for (const auto& held : holders) {
-    if (const std::shared_ptr<Holder> holder = held.lock()) holder->flush();
-  }
+  if (current || keepingBack > 0) return;
+  flushHolders();
+}
+
+KeepBack::KeepBack() { ++keepingBack; }
+
+KeepBack::~KeepBack() {
+  if (--keepingBack > 0 || current) return;
+  flushHolders();
 }
 
 const Handler* Scope::handler() { return current; }

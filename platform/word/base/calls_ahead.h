@@ -36,6 +36,18 @@ class Scope {
   const Handler* outer_;
 };
 
+// While one lives on this thread, calls sent ahead are kept back past the end of their scopes:
+// they go out with the next call that waits, at settle(), or when the outermost of these ends,
+// so that a run of short scopes (a step each) costs the word processor one wake-up, not one a
+// step. For a run that ends by settling or waiting, and shows the user nothing meanwhile.
+class KeepBack {
+ public:
+  KeepBack();
+  ~KeepBack();
+  KeepBack(const KeepBack&) = delete;
+  KeepBack& operator=(const KeepBack&) = delete;
+};
+
 // The handler of a run of calls that ends at its first failure: the error
 // is raised at the run's next call that waits, before anything sent after
 // the failed call has run, as if it had been raised where that call was

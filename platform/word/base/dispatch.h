@@ -86,31 +86,31 @@ class MemberTable {
   using Putter = std::function<void(T&, const Args&, const Variant&)>;
 
   MemberTable& get(QStringView name, Getter g) {
-    members_[name.toString().toLower()].get = std::move(g);
+    entry(name).get = std::move(g);
     return *this;
   }
   // A member whose get only reads: calling it changes nothing.
   MemberTable& read(QStringView name, Getter g) {
-    Member& m = members_[name.toString().toLower()];
+    Member& m = entry(name);
     m.get = std::move(g);
     m.readOnly = true;
     return *this;
   }
   MemberTable& put(QStringView name, Putter p) {
-    members_[name.toString().toLower()].put = std::move(p);
+    entry(name).put = std::move(p);
     return *this;
   }
 
-  bool has(const QString& member) const { return members_.contains(member.toLower()); }
+  bool has(const QString& member) const { return find(member) != members_.constEnd(); }
   // Whether `kind` of `member` may change something: all but the gets of read() members.
   bool mayChange(const QString& member, CallKind kind) const {
     if (kind == CallKind::Put) return true;
-    const auto it = members_.constFind(member.toLower());
+    const auto it = find(member);
     return it == members_.constEnd() || !it->readOnly;
   }
 
   Variant invoke(T& self, const QString& member, CallKind kind, const Args& args) const {
-    const auto it = members_.constFind(member.toLower());
+    const auto it = find(member);
     if (it == members_.constEnd()) raise(err::kNotSupported);
     if (kind == CallKind::Put) {
       if (!it->put || args.empty()) raise(err::kNotSupported);
@@ -128,7 +128,19 @@ class MemberTable {
     Putter put;
     bool readOnly = false;
   };
-  QHash<QString, Member> members_;
+  Member& entry(QStringView name) {
+    const QString key = name.toString().toLower();
+    spelled_.insert(name.toString(), key);
+    return members_[key];
+  }
+  // Callers mostly spell a member as it was declared: found without lowering the name.
+  typename QHash<QString, Member>::const_iterator find(const QString& member) const {
+    const auto spelled = spelled_.constFind(member);
+    return members_.constFind(spelled != spelled_.constEnd() ? *spelled : member.toLower());
+  }
+
+  QHash<QString, Member> members_;  // by the name in lower case
+  QHash<QString, QString> spelled_;  // the names as declared, to their keys
 };
 
 }  // namespace word

@@ -417,8 +417,8 @@ TEST(RemoteTest, CallsSentAheadHearOfALostWordProcessorInOrder) {
 }
 
 // Calls sent ahead go out together, as one write when the outermost scope
-// sending them ahead ends or a call waits: the word processor is woken once
-// for a run of them, not once a call.
+// sending them ahead ends (or the outermost KeepBack) or a call waits: the
+// word processor is woken once for a run of them, not once a call.
 TEST(RemoteTest, CallsSentAheadGoOutTogetherWhenTheirScopeEnds) {
   const QString name = u"wordhost-test-"_s + QUuid::createUuid().toString(QUuid::Id128);
   QLocalServer silent;
@@ -452,6 +452,17 @@ TEST(RemoteTest, CallsSentAheadGoOutTogetherWhenTheirScopeEnds) {
       app.setCaption(u"b"_s);
     }
     EXPECT_FALSE(accepted->waitForReadyRead(100)) << "sent before the outer scope ended";
+  }
+  EXPECT_EQ(frames(2).size(), 2);
+  EXPECT_FALSE(accepted->waitForReadyRead(100));
+  // While a KeepBack lives, the scopes of a run of steps end without sending; it sends them.
+  {
+    const ahead::KeepBack keepBack;
+    for (const QString& caption : {u"c"_s, u"d"_s}) {
+      const ahead::Scope step(&ignore);
+      app.setCaption(caption);
+    }
+    EXPECT_FALSE(accepted->waitForReadyRead(100)) << "sent when a step's scope ended";
   }
   EXPECT_EQ(frames(2).size(), 2);
   EXPECT_FALSE(accepted->waitForReadyRead(100));
