@@ -52,6 +52,8 @@ class ChemWalk {
   // Takes Word's selection from `WordApp`; on failure there is none, and
   // every call through it fails.
   void takeSelection();
+  // Takes `selection`, Word's selection just fetched by the caller.
+  void useSelection(const word::Selection& selection) { selection_ = selection; }
 
   // Runs one Word call under this call's error handling.
   template <class Call>

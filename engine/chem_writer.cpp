@@ -1,5 +1,7 @@
 #include "engine/chem_writer.h"
 
+#include <functional>
+
 #include "engine/ascii_digit.h"
 #include "engine/paper_layout.h"
 #include "engine/shared_state.h"
@@ -11,11 +13,16 @@ namespace {
 // Past this length Word stops redrawing while the text is written.
 constexpr int kLongText = 150;
 
-void setUp(ChemWalk& walk) {
+// Writes at `into` when the caller has fetched the selection, else at the selection taken now.
+void setUp(ChemWalk& walk, const word::Selection* into = nullptr) {
   if (walk.length() > kLongText) {
     walk.stepAhead([] { shared().WordApp.setScreenUpdating(false); });
   }
-  walk.takeSelection();
+  if (into) {
+    walk.useSelection(*into);
+  } else {
+    walk.takeSelection();
+  }
   // Only the font name: text typed before a rule fires keeps the format the
   // selection had.
   walk.stepAhead([&] { walk.selection().font().setName(QStringLiteral("Times New Roman")); });
@@ -47,10 +54,11 @@ void walkChain(ChemWalk& walk, std::span<const ChemRule> chain) {
 }
 
 // Screen updating is switched on at the end of every call, whether or not
-// this call switched it off.
-void finish(ChemWalk& walk) {
+// this call switched it off; `last` runs after the text is typed, before the call is settled.
+void finish(ChemWalk& walk, const std::function<void()>& last = {}) {
   walk.stepAhead([] { shared().WordApp.setScreenUpdating(true); });
   walk.FlushPendingRun();
+  if (last) last();
   walk.settle();
 }
 
@@ -72,13 +80,16 @@ void WriteLineToWord(std::span<const ChemRule> chain) {
   }
   typeLeadingDigits(walk);
   walkChain(walk, chain);
-  finish(walk);
+  // Word is maximized once the line is written; sent with the line's last calls, it is settled
+  // with them.
+  finish(walk, [&] {
+    walk.stepAhead([] { shared().WordApp.setWindowState(word::wdWindowStateMaximize); });
+  });
 
   box.setSelStart(0);
   box.setSelLength(int(line.size()));
   tavo.setLastWrittenLine(box.selText());
   box.setSelText(QString());
-  walk.stepAhead([] { shared().WordApp.setWindowState(word::wdWindowStateMaximize); });
 }
 
 void WriteChemText(const QString& text, std::span<const ChemRule> chain) {
@@ -86,6 +97,14 @@ void WriteChemText(const QString& text, std::span<const ChemRule> chain) {
   setUp(walk);
   typeLeadingDigits(walk);
   walkChain(walk, chain);
+  finish(walk);
+}
+
+void WriteChemText(const QString& text, const word::Selection& into) {
+  ChemWalk walk(WriteMode::Text, text);
+  setUp(walk, &into);
+  typeLeadingDigits(walk);
+  walkChain(walk, ChemRules());
   finish(walk);
 }
 

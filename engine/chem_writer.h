@@ -20,6 +20,9 @@ void WriteLineToWord();
 // the calls that fail because the old Word is gone are skipped. The caller's
 // windows are left alone.
 void WriteChemText(const QString& text);
+// The same at `into`, Word's selection as the caller has just fetched it: the walk does not fetch
+// it again.
+void WriteChemText(const QString& text, const word::Selection& into);
 
 // The same two entries over another chain of rules.
 void WriteLineToWord(std::span<const ChemRule> chain);

@@ -32,10 +32,9 @@ QString takeTextBox(const word::Shapes& shapes, const QString& boxName, double t
   shapes.item(name).select();
   selection().font().setSize(kConditionFontSize);
   if (!text.isEmpty()) {
-    // A failure of the composition so far stops it here, not in the text.
-    word::ahead::settle();
     const word::ahead::Scope waits(nullptr);
-    WriteChemText(text);
+    // Fetched waiting for it: a failure of the composition so far stops it here, not in the text.
+    WriteChemText(text, selection());
   }
   return name;
 }
