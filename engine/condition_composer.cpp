@@ -53,24 +53,26 @@ void ComposeConditionSign(const ConditionSignParts& parts, const SavedCaret& car
   const QString signName = UniqueShapeName();
   shapes.item(u"kt003"_s).setName(signName);
 
-  // Nothing after the boxes' heights changes their widths: they are read once, together.
-  std::vector<word::Read> widthReads;
+  // Nothing after the boxes' heights changes their widths, nor does the sign's width move its
+  // left edge: the widths and the sign's left are read once, together, and the sign's width is
+  // the one it is given.
+  const word::Shape sign = shapes.item(signName);
+  std::vector<word::Read> reads;
   for (const QString& name : boxes) {
     const word::Shape box = shapes.item(name);
     box.setHeight(condition_composer::kTextBoxHeight);
     box.setVisible(true);
-    widthReads.push_back({box.dispatch(), u"Width"_s});
+    reads.push_back({box.dispatch(), u"Width"_s});
   }
+  reads.push_back({sign.dispatch(), u"Left"_s});
+  const std::vector<word::Variant> values = word::readTogether(reads);
   std::vector<double> widths;
-  for (const word::Variant& width : word::readTogether(widthReads)) widths.push_back(width.toDouble());
-  const word::Shape sign = shapes.item(signName);
-  sign.setWidth(*std::max_element(widths.begin(), widths.end()) + parts.overhang);
+  for (qsizetype i = 0; i < boxes.size(); ++i) widths.push_back(values[size_t(i)].toDouble());
+  const double signLeft = values.back().toDouble();
+  const double signWidth = *std::max_element(widths.begin(), widths.end()) + parts.overhang;
+  sign.setWidth(signWidth);
   const QStringList all = boxes + QStringList{signName};
   shapes.range(all).setVisible(true);
-
-  const std::vector<word::Variant> signBox = sign.getAll({u"Width"_s, u"Left"_s});
-  const double signWidth = signBox[0].toDouble();
-  const double signLeft = signBox[1].toDouble();
   for (qsizetype i = 0; i < boxes.size(); ++i) {
     shapes.item(boxes[i]).setLeft(float(signLeft + (signWidth - widths[size_t(i)]) / 2));
   }
