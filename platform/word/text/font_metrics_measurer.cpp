@@ -27,6 +27,14 @@ const QFont& FontMetricsMeasurer::font(const CharFormat& format) const {
 }
 
 double FontMetricsMeasurer::width(QStringView text, const CharFormat& format) const {
+  if (text.size() != 1) return measured(text, format);
+  const Glyph glyph{format, text.front().unicode()};
+  auto it = glyphWidths_.constFind(glyph);
+  if (it == glyphWidths_.constEnd()) it = glyphWidths_.insert(glyph, measured(text, format));
+  return *it;
+}
+
+double FontMetricsMeasurer::measured(QStringView text, const CharFormat& format) const {
   const QFontMetricsF metrics(font(format));
   return metrics.horizontalAdvance(drawnText(text)) * drawnSize(format) / kReferenceSize;
 }

@@ -23,7 +23,18 @@ class FontMetricsMeasurer : public TextMeasurer {
   // Metrics are taken at a large size and scaled, so that they do not
   // depend on hinting at small sizes.
   const QFont& font(const CharFormat& format) const;
+  double measured(QStringView text, const CharFormat& format) const;
+
+  // One character in one format: how text is laid out and fitted, character by character.
+  struct Glyph {
+    CharFormat format;
+    char16_t ch;
+    bool operator==(const Glyph&) const = default;
+  };
+  friend size_t qHash(const Glyph& g, size_t seed) { return qHashMulti(seed, g.format, g.ch); }
+
   mutable QHash<CharFormat, QFont> fonts_;
+  mutable QHash<Glyph, double> glyphWidths_;  // shaping a character costs more than the rest
 };
 
 }  // namespace word::model
