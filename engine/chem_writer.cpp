@@ -14,7 +14,7 @@ namespace {
 constexpr int kLongText = 150;
 
 // Writes at `into` when the caller has fetched the selection, else at the selection taken now.
-void setUp(ChemWalk& walk, const word::Selection* into = nullptr) {
+void setUp(ChemWalk& walk, const word::Selection* into) {
   if (walk.length() > kLongText) {
     walk.stepAhead([] { shared().WordApp.setScreenUpdating(false); });
   }
@@ -62,6 +62,14 @@ void finish(ChemWalk& walk, const std::function<void()>& last = {}) {
   walk.settle();
 }
 
+void writeText(const QString& text, std::span<const ChemRule> chain, const word::Selection* into) {
+  ChemWalk walk(WriteMode::Text, text);
+  setUp(walk, into);
+  typeLeadingDigits(walk);
+  walkChain(walk, chain);
+  finish(walk);
+}
+
 }  // namespace
 
 void WriteLineToWord() { WriteLineToWord(ChemRules()); }
@@ -73,7 +81,7 @@ void WriteLineToWord(std::span<const ChemRule> chain) {
   TextBox& box = tavo.Text1();
   const QString line = box.text();
   ChemWalk walk(WriteMode::Line, line);
-  setUp(walk);
+  setUp(walk, nullptr);
   if (line.startsWith(u'┫')) {
     NumberedItemStep(walk);
     walk.setPosition(2);
@@ -93,19 +101,11 @@ void WriteLineToWord(std::span<const ChemRule> chain) {
 }
 
 void WriteChemText(const QString& text, std::span<const ChemRule> chain) {
-  ChemWalk walk(WriteMode::Text, text);
-  setUp(walk);
-  typeLeadingDigits(walk);
-  walkChain(walk, chain);
-  finish(walk);
+  writeText(text, chain, nullptr);
 }
 
 void WriteChemText(const QString& text, const word::Selection& into) {
-  ChemWalk walk(WriteMode::Text, text);
-  setUp(walk, &into);
-  typeLeadingDigits(walk);
-  walkChain(walk, ChemRules());
-  finish(walk);
+  writeText(text, ChemRules(), &into);
 }
 
 void RecallLastWrittenLine(InputLine& tavo) {
