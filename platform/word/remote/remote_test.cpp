@@ -382,18 +382,34 @@ TEST(RemoteTest, ReadsOfSeveralObjectsTogetherActAsEachReadAlone) {
   EXPECT_EQ(remote::roundTrips() - before, 2u) << "sent once more after the handler";
 }
 
+// A listener that takes one caller's connection and answers nothing: what the caller sends, and
+// when, is read off the accepted socket.
+struct SilentServer {
+  SilentServer() {
+    const QString name = u"wordhost-test-"_s + QUuid::createUuid().toString(QUuid::Id128);
+    listening = server.listen(name);
+    connection = remote::Connection::open(name, 2000);
+    if (connection && server.waitForNewConnection(2000)) {
+      accepted.reset(server.nextPendingConnection());
+    }
+  }
+
+  QLocalServer server;
+  bool listening = false;
+  std::shared_ptr<remote::Connection> connection;
+  std::unique_ptr<QLocalSocket> accepted;
+};
+
 // Calls sent ahead to a word processor that goes away before answering
 // them: each hears so, in the order they were sent, and so do the calls
 // after them.
 TEST(RemoteTest, CallsSentAheadHearOfALostWordProcessorInOrder) {
-  const QString name = u"wordhost-test-"_s + QUuid::createUuid().toString(QUuid::Id128);
-  QLocalServer silent;
-  ASSERT_TRUE(silent.listen(name));
-  const auto connection = remote::Connection::open(name, 2000);
-  ASSERT_TRUE(connection);
-  ASSERT_TRUE(silent.waitForNewConnection(2000));
-  const std::unique_ptr<QLocalSocket> accepted(silent.nextPendingConnection());
-  const Application app = remote::remoteApplication(connection);
+  SilentServer silent;
+  ASSERT_TRUE(silent.listening);
+  ASSERT_TRUE(silent.connection);
+  ASSERT_TRUE(silent.accepted);
+  const std::unique_ptr<QLocalSocket>& accepted = silent.accepted;
+  const Application app = remote::remoteApplication(silent.connection);
   QStringList heard;
   const ahead::Handler first = [&](const AutomationError& e) {
     heard << u"first %1"_s.arg(e.number());
@@ -420,14 +436,12 @@ TEST(RemoteTest, CallsSentAheadHearOfALostWordProcessorInOrder) {
 // sending them ahead ends (or the outermost KeepBack) or a call waits: the
 // word processor is woken once for a run of them, not once a call.
 TEST(RemoteTest, CallsSentAheadGoOutTogetherWhenTheirScopeEnds) {
-  const QString name = u"wordhost-test-"_s + QUuid::createUuid().toString(QUuid::Id128);
-  QLocalServer silent;
-  ASSERT_TRUE(silent.listen(name));
-  const auto connection = remote::Connection::open(name, 2000);
-  ASSERT_TRUE(connection);
-  ASSERT_TRUE(silent.waitForNewConnection(2000));
-  const std::unique_ptr<QLocalSocket> accepted(silent.nextPendingConnection());
-  const Application app = remote::remoteApplication(connection);
+  SilentServer silent;
+  ASSERT_TRUE(silent.listening);
+  ASSERT_TRUE(silent.connection);
+  ASSERT_TRUE(silent.accepted);
+  const std::unique_ptr<QLocalSocket>& accepted = silent.accepted;
+  const Application app = remote::remoteApplication(silent.connection);
   // The frames that have come, once `count` of them have or no more come.
   const auto frames = [&](int count) {
     QByteArray got;
