@@ -2,6 +2,7 @@
 // file as the reference window reads them.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QMap>
 #include <QSet>
@@ -11,6 +12,7 @@
 #include "platform/db/error_of.h"
 #include "platform/db/record_set.h"
 #include "refdata/book_password.h"
+#include "refdata/catalogue.h"
 
 using namespace Qt::StringLiterals;
 
@@ -156,7 +158,8 @@ TEST(BookDatabaseTest, RowsAreNamedOnceAndFiledUnderAGroup) {
   EXPECT_GE(rows.size(), 300u);
   for (const QString& letter : {u"I"_s, u"U"_s, u"V"_s}) EXPECT_EQ(perGroup[letter], 0);
   // The well-known substances are there.
-  for (const QString& name : {u"硫酸铜"_s, u"氢氧化钠；烧碱；火碱；苛性钠"_s, u"乙醇；酒精"_s})
+  for (const QString& name :
+       {u"硫酸铜；无水硫酸铜"_s, u"氢氧化钠；烧碱；火碱；苛性钠"_s, u"乙醇；酒精"_s})
     EXPECT_TRUE(names.contains(name)) << name.toStdString();
 }
 
@@ -169,7 +172,15 @@ TEST(BookDatabaseTest, NumbersAgreeWithFormulasAndEachOther) {
     const std::string name = row.name().toStdString();
     const QStringList formulas = row.text(u"化学式"_s).split(u'；');
     ASSERT_FALSE(formulas.first().isEmpty()) << name;
-    for (const QString& f : formulas) EXPECT_TRUE(formulaMass(f)) << name << " " << f.toStdString();
+    for (const QString& f : formulas) {
+      const auto mass = formulaMass(f), first = formulaMass(formulas.first());
+      EXPECT_TRUE(mass) << name << " " << f.toStdString();
+      // Formulas of one record write one substance: a hydrate's name never
+      // shares a record with its anhydrous salt.
+      if (mass && first) {
+        EXPECT_NEAR(*mass, *first, 0.1) << name << " " << f.toStdString();
+      }
+    }
     bool isNumber = false;
     const double mass = row.text(u"相对质量"_s).toDouble(&isNumber);
     ASSERT_TRUE(isNumber) << name;
@@ -189,6 +200,191 @@ TEST(BookDatabaseTest, NumbersAgreeWithFormulasAndEachOther) {
     }
   }
   EXPECT_GE(weighed, 300);
+}
+
+// A row's first name, the key the reviewed numbers are known by.
+QString firstName(const Row& row) { return row.name().section(u'；', 0, 0); }
+
+const Row* rowNamed(const std::vector<Row>& rows, const QString& first) {
+  for (const Row& row : rows)
+    if (firstName(row) == first) return &row;
+  return nullptr;
+}
+
+// Numbers a teacher checks first, as the handbook gives them at normal pressure, and the
+// points it says do not exist there (an empty text: Null).
+TEST(BookDatabaseTest, ReviewedNumbersAreTheHandbooks) {
+  struct Case {
+    QString name, melts, boils, density;
+  };
+  const Case cases[] = {
+      {u"氯化钠"_s, u"801"_s, u"1465"_s, u"2.17"_s},
+      {u"铁"_s, u"1538"_s, u"2862"_s, u"7.87"_s},
+      {u"铝"_s, u"660.3"_s, u"2519"_s, u"2.70"_s},
+      {u"镁"_s, u"650"_s, u"1090"_s, u"1.74"_s},
+      {u"硅"_s, u"1414"_s, u"3265"_s, u"2.33"_s},
+      {u"乙烷"_s, u"-182.8"_s, u"-88.6"_s, {}},
+      {u"乙酸"_s, u"16.6"_s, u"117.9"_s, u"1.05"_s},
+      {u"软脂酸"_s, u"62.5"_s, u"351.5"_s, {}},
+      {u"氢氧化钠"_s, u"323"_s, u"1388"_s, u"2.13"_s},
+      {u"乙炔"_s, {}, {}, {}},           // sublimes
+      {u"二氧化碳"_s, {}, {}, {}},       // sublimes
+      {u"碳酸钙"_s, {}, {}, u"2.71"_s},  // decomposes
+      {u"砷"_s, {}, {}, {}},             // sublimes; 817 is under pressure
+  };
+  const std::vector<Row> rows = allRows();
+  for (const Case& c : cases) {
+    const Row* row = rowNamed(rows, c.name);
+    ASSERT_TRUE(row) << c.name.toStdString();
+    EXPECT_EQ(row->text(u"熔点"_s), c.melts) << c.name.toStdString();
+    EXPECT_EQ(row->text(u"沸点"_s), c.boils) << c.name.toStdString();
+    EXPECT_EQ(row->text(u"密度"_s), c.density) << c.name.toStdString();
+  }
+}
+
+// A hydrate is a record of its own, named, written and weighed as the hydrate.
+TEST(BookDatabaseTest, HydratesAreRecordsOfTheirOwn) {
+  struct Case {
+    QString name, formula;
+    double mass;
+  };
+  const Case cases[] = {
+      {u"七水合硫酸亚铁；绿矾；硫酸亚铁晶体；青矾"_s, u"FeSO4·7H2O"_s, 278.0},
+      {u"二水合硫酸钙；石膏；生石膏"_s, u"CaSO4·2H2O"_s, 172.2},
+      {u"五水合硫酸铜；胆矾；蓝矾；硫酸铜晶体"_s, u"CuSO4·5H2O"_s, 249.7},
+      {u"硫酸亚铁；无水硫酸亚铁"_s, u"FeSO4"_s, 151.9},
+      {u"硫酸钙；无水硫酸钙"_s, u"CaSO4"_s, 136.1},
+  };
+  QMap<QString, Row> byName;
+  for (const Row& row : allRows()) byName[row.name()] = row;
+  for (const Case& c : cases) {
+    ASSERT_TRUE(byName.contains(c.name)) << c.name.toStdString();
+    EXPECT_EQ(byName[c.name].text(u"化学式"_s), c.formula) << c.name.toStdString();
+    EXPECT_NEAR(byName[c.name].text(u"相对质量"_s).toDouble(), c.mass, 0.05)
+        << c.name.toStdString();
+  }
+}
+
+// A school row lacks a melting or boiling point only where its 其他性质 says why (it
+// decomposes, sublimes, exists only in solution), naming the point it lacks.
+TEST(BookDatabaseTest, SchoolRowsHaveBothPointsOrSayWhy) {
+  int both = 0, school = 0;
+  for (const Row& row : allRows()) {
+    if (row.text(u"目录"_s) != kSchool) continue;
+    ++school;
+    const QString note = row.text(u"其他性质"_s);
+    bool complete = true;
+    for (const QString& point : {u"熔点"_s, u"沸点"_s}) {
+      if (row.values.value(point).isValid()) continue;
+      complete = false;
+      EXPECT_TRUE(note.contains(point)) << row.name().toStdString() << " " << point.toStdString();
+    }
+    both += complete;
+  }
+  EXPECT_GE(school, 184);
+  EXPECT_GE(both, 90);
+}
+
+// The records of the readable source, as make_vok reads them: each value with the
+// comment lines above it.
+struct SourceRecord {
+  QMap<QString, QString> values;
+  QStringList comments;
+};
+
+std::vector<SourceRecord> sourceRecords() {
+  QFile file(QStringLiteral(BOOK_SOURCE));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  std::vector<SourceRecord> records;
+  std::optional<SourceRecord> open;
+  for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+    if (line == u"record"_s) {
+      open.emplace();
+    } else if (line == u"end"_s && open) {
+      records.push_back(*open);
+      open.reset();
+    } else if (open && line.startsWith(u"# "_s)) {
+      open->comments << line.mid(2);
+    } else if (open && line.contains(u": "_s)) {
+      open->values[line.section(u": "_s, 0, 0)] = line.section(u": "_s, 1);
+    }
+  }
+  return records;
+}
+
+// Every school row's points and density were reviewed against the handbook, and every
+// number of any row names its source; a changed or dropped number says what it was.
+TEST(BookDatabaseTest, EveryNumberNamesItsSourceAndTheReview) {
+  const QString handbook = u"CRC Handbook of Chemistry and Physics"_s;
+  int school = 0, corrected = 0, dropped = 0;
+  for (const SourceRecord& record : sourceRecords()) {
+    const std::string name = record.values.value(u"中文名称"_s).toStdString();
+    const bool isSchool = record.values.value(u"目录"_s) == kSchool;
+    school += isSchool;
+    for (const QString& column : {u"熔点"_s, u"沸点"_s, u"密度"_s, u"相对质量"_s}) {
+      QStringList lines;
+      for (const QString& comment : record.comments)
+        if (comment.startsWith(column + u": "_s)) lines << comment;
+      if (!record.values.contains(column)) continue;
+      ASSERT_EQ(lines.size(), 1) << name << " " << column.toStdString();
+      if (isSchool && column != u"相对质量"_s) {
+        EXPECT_TRUE(lines.first().contains(handbook)) << name << " " << column.toStdString();
+        EXPECT_TRUE(lines.first().contains(u"reviewed"_s)) << name << " " << column.toStdString();
+      }
+      corrected += lines.first().contains(u"reviewed, corrected from"_s);
+    }
+    for (const QString& comment : record.comments) {
+      if (comment.contains(u"left Null, reviewed against the "_s + handbook)) ++dropped;
+    }
+  }
+  EXPECT_GE(school, 184);
+  EXPECT_GE(corrected, 100);
+  EXPECT_GE(dropped, 5);
+}
+
+// A teacher searches by the names a textbook uses; the window's "contains" search on
+// 中文名称 finds the record each one means.
+TEST(BookDatabaseTest, TextbookNamesFindTheirRecords) {
+  const std::pair<QString, QString> cases[] = {
+      {u"胆矾"_s, u"五水合硫酸铜"_s},
+      {u"硫酸铜晶体"_s, u"五水合硫酸铜"_s},
+      {u"熟石灰"_s, u"氢氧化钙"_s},
+      {u"消石灰"_s, u"氢氧化钙"_s},
+      {u"烧碱"_s, u"氢氧化钠"_s},
+      {u"火碱"_s, u"氢氧化钠"_s},
+      {u"纯碱"_s, u"碳酸钠"_s},
+      {u"苏打"_s, u"碳酸钠"_s},
+      {u"小苏打"_s, u"碳酸氢钠"_s},
+      {u"酒精"_s, u"乙醇"_s},
+      {u"醋酸"_s, u"乙酸"_s},
+      {u"石炭酸"_s, u"苯酚"_s},
+      {u"生石灰"_s, u"氧化钙"_s},
+      {u"食盐"_s, u"氯化钠"_s},
+      {u"绿矾"_s, u"七水合硫酸亚铁"_s},
+      {u"石膏"_s, u"二水合硫酸钙"_s},
+      {u"明矾"_s, u"十二水合硫酸铝钾"_s},
+      {u"干冰"_s, u"二氧化碳"_s},
+      {u"双氧水"_s, u"过氧化氢"_s},
+      {u"水银"_s, u"汞"_s},
+      {u"铁红"_s, u"氧化铁"_s},
+      {u"灰锰氧"_s, u"高锰酸钾"_s},
+      {u"甘油"_s, u"丙三醇"_s},
+      {u"氯仿"_s, u"三氯甲烷"_s},
+      {u"电石"_s, u"碳化钙"_s},
+      {u"草酸"_s, u"乙二酸"_s},
+  };
+  db::Database db = openBook();
+  db::RecordSet set = db::RecordSet::open(db, u"SELECT * FROM books"_s);
+  const QString field = u"中文名称"_s;
+  for (const auto& [text, first] : cases) {
+    const QString criterion = refdata::containsCriterion(field, text);
+    QStringList found;
+    set.moveFirst();
+    for (set.findFirst(criterion); !set.noMatch(); set.findNext(criterion))
+      found << set.text(field).section(u'；', 0, 0);
+    EXPECT_TRUE(found.contains(first))
+        << text.toStdString() << " found " << found.join(u' ').toStdString();
+  }
 }
 
 // Each structure picture decodes as a picture of a sensible size; the
