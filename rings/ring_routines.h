@@ -59,10 +59,11 @@ word::Shape InsertNamedShape(const QString& entryName);
 // The template entry of a ring-position atom: "Huans" and the atom text.
 QString ringAtomEntry(const QString& atom);
 
-// Draws the ring-position atom `atom` from its entry at (baseLeft + dx, baseTop + dy). Any
-// failure (no entry for that text among them) ends it silently and leaves no shape behind
-// under the entry's name; returns whether the atom was drawn.
-bool WriteRingAtom(const QString& atom, int baseLeft, int baseTop, int dx, int dy);
+// Draws the ring-position atom `atom` from its entry at (baseLeft + dx, baseTop + dy), its letters
+// in the labels' font and size (`ChemFontName`, `ChemFontSize`) and centred where the entry's
+// size centres them. Any failure (no entry for that text among them) ends it silently and leaves no
+// shape behind under the entry's name; returns whether the atom was drawn.
+bool WriteRingAtom(const QString& atom, int baseLeft, int baseTop, double dx, double dy);
 
 // The offsets of one substituent, in points: glyph copies from the base of the side in use,
 // label anchors from the first copy.

@@ -103,8 +103,13 @@ TEST_F(RingRoutinesTest, RingAtomGoesFromItsEntryToTheBasePlusOffset) {
   EXPECT_TRUE(WriteRingAtom(u"N"_s, 100, 50, 2, -4));
   const word::Shape atom = shape(newest());
   EXPECT_TRUE(atom.name().endsWith(u"5"_s));
-  EXPECT_EQ(atom.left(), 102);
-  EXPECT_EQ(atom.top(), 46);
+  // The entry's 10.5 pt letter comes out in the labels' 10 pt, its box shrunk about the middle
+  // the entry gives it (8 by 12 pt at 102, 46).
+  EXPECT_NEAR(atom.left() + atom.width() / 2, 106, 0.01);
+  EXPECT_NEAR(atom.top() + atom.height() / 2, 52, 0.01);
+  EXPECT_NEAR(atom.height(), 12 * 10 / 10.5, 0.01);
+  EXPECT_EQ(atom.textFrame().textRange().font().size(), 10);
+  EXPECT_EQ(atom.textFrame().textRange().font().name(), u"Times New Roman"_s);
   EXPECT_EQ(ringAtomEntry(u"N"_s), u"HuansN"_s);
 
   EXPECT_TRUE(WriteRingAtom(QString(), 0, 0, 0, 0)) << "an empty text asks for \"Huans\" alone";

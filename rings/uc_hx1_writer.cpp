@@ -25,18 +25,18 @@ struct SideRow {
   Offset dbl, second, third;
 };
 constexpr SideRow kSides[6] = {
-    {"yH001", {1.8, 0, false}, {-1.2, 0, false}, {1.8, 0, false}},
-    {"yH002", {1.3, 1.4, true}, {-0.4, -1.8, true}, {1.3, 1.4, true}},
-    {"yH003", {-0.6, 1.5, true}, {1, -1.5, true}, {-0.6, 1.5, true}},
-    {"yH010", {-1.2, 0, false}, {1.8, 0, false}, {-1.2, 0, false}},
-    {"yH020", {-0.9, -1.9, true}, {0.7, 1.2, true}, {-0.9, -1.9, true}},
-    {"yH030", {1, -2, true}, {-0.5, 1, true}, {1, -2, true}},
+    {"yH001", {1.99, 0, false}, {1.59, 0, false}, {-1.61, 0, false}},
+    {"yH002", {0.74, 1.93, true}, {0.54, 1.59, true}, {-1.06, -1.19, true}},
+    {"yH003", {-1, 1.93, true}, {-0.8, 1.59, true}, {0.8, -1.19, true}},
+    {"yH010", {-1.74, 0, false}, {-1.34, 0, false}, {1.86, 0, false}},
+    {"yH020", {-1, -2.03, true}, {-0.8, -1.69, true}, {0.8, 1.09, true}},
+    {"yH030", {0.74, -2.03, true}, {0.54, -1.69, true}, {-1.06, 1.09, true}},
 };
 
 // The bars' Top moves by order, copy by copy (0 leaves a copy where the entry puts it).
 constexpr double kBarMoves[2][3][3] = {
-    {{-0.5}, {-0.75, 0.75}, {0, -1.5, 1.5}},
-    {{8.0}, {6.75, 8.25}, {7.75, 6.25, 9.25}},
+    {{-0.5}, {-1.5, 0.5}, {-0.5, -2.1, 1.1}},
+    {{12.5}, {11.5, 13.5}, {12.5, 10.9, 14.1}},
 };
 
 const QString kBarEntry = QStringLiteral("yH005");
