@@ -78,7 +78,7 @@ void fitAtomToLabelFont(const word::Shape& atom, const QString& entry) {
 
 template <class Number>
 void writeRingBond(int order, const QString& entry, Number& firstLeft, Number& firstTop,
-                   QPointF doubleOffset, QPointF third, QPointF second, RingForm form) {
+                   QPointF doubleOffset, QPointF third, QPointF second) {
   if (order < 1 || order > 3) return;
   const word::Shape first = insertNamed(entry);
   if constexpr (std::is_integral_v<Number>) {
@@ -94,7 +94,7 @@ void writeRingBond(int order, const QString& entry, Number& firstLeft, Number& f
   };
   if (order == 2) {
     const auto [copy, at] = copyAt(doubleOffset);
-    if (shortensSecondLine(form)) shorten(copy);
+    shorten(copy);
     place(copy, at.x(), at.y());
   } else if (order == 3) {
     for (const QPointF offset : {second, third}) {
@@ -144,20 +144,20 @@ word::Shape labelBox(const QString& text, LabelState& state, RingForm form) {
 
 }  // namespace ring_routines
 
-bool shortensSecondLine(RingForm form) { return form != RingForm::HorizontalCarbon; }
+void ShortenSecondLine(const word::Shape& line) { ring_routines::shorten(line); }
 
 void WriteRingBond(int order, const QString& entryName, int& firstLeft, int& firstTop,
                    double doubleDx, double doubleDy, double thirdDx, double thirdDy,
-                   double secondDx, double secondDy, RingForm form) {
+                   double secondDx, double secondDy) {
   ring_routines::writeRingBond(order, entryName, firstLeft, firstTop, {doubleDx, doubleDy},
-                               {thirdDx, thirdDy}, {secondDx, secondDy}, form);
+                               {thirdDx, thirdDy}, {secondDx, secondDy});
 }
 
 void WriteRingBond(int order, const QString& entryName, double& firstLeft, double& firstTop,
                    double doubleDx, double doubleDy, double thirdDx, double thirdDy,
-                   double secondDx, double secondDy, RingForm form) {
+                   double secondDx, double secondDy) {
   ring_routines::writeRingBond(order, entryName, firstLeft, firstTop, {doubleDx, doubleDy},
-                               {thirdDx, thirdDy}, {secondDx, secondDy}, form);
+                               {thirdDx, thirdDy}, {secondDx, secondDy});
 }
 
 word::Shape InsertNamedShape(const QString& entryName) {

@@ -14,9 +14,10 @@ enum class RingForm {
   HorizontalHetero,  // the horizontal hetero ring
 };
 
-// The second line of a double ring bond is 2 pt shorter than the first, except on the
-// horizontal carbon ring, whose two lines are of one size.
-bool shortensSecondLine(RingForm form);
+// Makes the second line of a double ring bond 2 pt shorter than the first, so that it clears the
+// neighbouring sides inside the ring. A sloping or upright line keeps its slope; a level one
+// gives up width.
+void ShortenSecondLine(const word::Shape& line);
 
 // What the label writer carries from one substituent to the next, as each editor keeps it.
 struct LabelState {
@@ -46,10 +47,10 @@ struct RingSide {
 // tables list them.
 void WriteRingBond(int order, const QString& entryName, int& firstLeft, int& firstTop,
                    double doubleDx, double doubleDy, double thirdDx, double thirdDy,
-                   double secondDx, double secondDy, RingForm form);
+                   double secondDx, double secondDy);
 void WriteRingBond(int order, const QString& entryName, double& firstLeft, double& firstTop,
                    double doubleDx, double doubleDy, double thirdDx, double thirdDy,
-                   double secondDx, double secondDy, RingForm form);
+                   double secondDx, double secondDy);
 
 // Inserts `entryName` at the selection and gives the new shape its own name at once (raising
 // `ShapeCounter`). When naming fails the shape is deleted again, so that no shape is left under

@@ -73,7 +73,7 @@ TEST_F(UcHx1WriterTest, FurtherLinesGoFromTheRoundedBox) {
     const char* left;
     int box;
     double second;
-  } cases[] = {{"100.5", 100, 101.99}, {"101.5", 102, 103.99}};
+  } cases[] = {{"100.5", 100, 102.88}, {"101.5", 102, 104.88}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.left);
     useTemplate(carbonFixture(QString::fromLatin1(c.left)));

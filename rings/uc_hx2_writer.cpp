@@ -341,7 +341,7 @@ void ucHx2::inputHx1() {
       const BondRow& r = kSides[n - 1];
       RingSide& side = sides_[std::size_t(n - 1)];
       WriteRingBond(order, QString::fromLatin1(r.entry), side.left, side.top, r.dbl.x(), r.dbl.y(),
-                    r.third.x(), r.third.y(), r.second.x(), r.second.y(), RingForm::Upright);
+                    r.third.x(), r.third.y(), r.second.x(), r.second.y());
       side.drawn = true;
     }
     for (int bar = 0; bar < 2; ++bar) {
@@ -352,7 +352,7 @@ void ucHx2::inputHx1() {
       double left = 0;
       double top = 0;
       WriteRingBond(order, QString::fromLatin1(r.entry), left, top, r.dbl.x(), r.dbl.y(),
-                    r.third.x(), r.third.y(), r.second.x(), r.second.y(), RingForm::Upright);
+                    r.third.x(), r.third.y(), r.second.x(), r.second.y());
     }
     for (int k = 1; k <= 14; ++k) {
       const int order = ucZ(k).s();
