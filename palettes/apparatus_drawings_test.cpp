@@ -39,6 +39,27 @@ QSet<QString> entriesPlacingPieces() {
   return placing;
 }
 
+// The names of an entry's members in the order the source stacks them, bottom first.
+QStringList membersOf(const QString& wanted) {
+  QStringList members;
+  QDir dir(QStringLiteral(TAVO_SOURCE_DIR));
+  for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    QString entry;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+      const QString t = line.trimmed();
+      if (t.startsWith(u"entry ")) entry = t.mid(6);
+      const QStringList words = t.split(u' ');
+      if (entry == wanted && words.size() > 1 &&
+          (words[0] == u"place" || words[0] == u"freeform" || words[0] == u"shape" ||
+           words[0] == u"line"))
+        members << words[1];
+    }
+  }
+  return members;
+}
+
 int inkedPixels(const QImage& image) {
   int n = 0;
   for (int y = 0; y < image.height(); ++y)
@@ -68,6 +89,32 @@ TEST(ApparatusDrawings, EveryDrawnEntryIsOneNamedShapeOfSensibleSize) {
         EXPECT_TRUE(placing.contains(name)) << "a set-up is built from placed pieces";
       }
     }
+  }
+}
+
+// A tube that reaches down into a vessel is stacked above it: the vessels are filled white and
+// would hide the tube's end, so that it seemed to stop at the mouth.
+TEST(ApparatusDrawings, TubesIntoVesselsLieInFrontOfThem) {
+  const struct {
+    const char16_t* setUp;
+    const char16_t* tube;
+    const char16_t* vessel;
+  } cases[] = {
+      {u"制二氧化碳(锥)", u"导管", u"集气瓶"}, {u"石油蒸馏", u"尾接管", u"锥形瓶"},
+      {u"蒸馏1", u"尾接管", u"烧杯"},          {u"铁与水蒸气反应", u"导管", u"皿"},
+      {u"铁与水蒸气反应", u"导管", u"肥皂液"}, {u"固固加热制气1", u"导管", u"集气瓶"},
+      {u"实验室制氧气", u"导管", u"集气瓶"},   {u"乙烯实验室制法", u"导管2", u"集气瓶"},
+      {u"实验室制氯气", u"尾气管", u"烧杯"},   {u"合成无水三氯化铁", u"尾气管", u"烧杯"},
+  };
+  for (const auto& c : cases) {
+    const QString setUp = QString::fromUtf16(c.setUp);
+    SCOPED_TRACE(setUp.toStdString());
+    const QStringList members = membersOf(setUp);
+    const qsizetype tube = members.indexOf(QString::fromUtf16(c.tube));
+    const qsizetype vessel = members.indexOf(QString::fromUtf16(c.vessel));
+    ASSERT_GE(tube, 0);
+    ASSERT_GE(vessel, 0);
+    EXPECT_GT(tube, vessel) << members.join(u' ').toStdString();
   }
 }
 
