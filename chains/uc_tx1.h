@@ -31,6 +31,9 @@ class ucTx1 : public forms::Control<QWidget> {
 
  private:
   void Text1_Change();
+  // A text wider than the box is drawn smaller, so that it shows whole from its start ("CH3"
+  // must not read "H3"); a short one goes back to the cell's own size.
+  void fitText();
 
   QString txtS_;
   input::LineBox keys_{Text1};

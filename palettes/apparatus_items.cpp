@@ -467,6 +467,8 @@ const char* const kSetUpTips[64] = {
     "",                    // 63
 };
 
+// The pieces' tips: entry i for piece i. The burettes (7, 8) and the separating and long-necked
+// funnels (34, 36) are named for their own pictures, as the search list names them.
 const char* const kPieceTips[157] = {
     "空烧杯",              // 0
     "带液烧杯",            // 1
@@ -475,8 +477,8 @@ const char* const kPieceTips[157] = {
     "胶头滴管",            // 4
     "U形管",               // 5
     "U形管",               // 6
-    "碱式滴定管",          // 7
-    "酸式滴定管",          // 8
+    "酸式滴定管",          // 7
+    "碱式滴定管",          // 8
     "干燥管",              // 9
     "空干燥管",            // 10
     "尾接管",              // 11
@@ -502,9 +504,9 @@ const char* const kPieceTips[157] = {
     "",                    // 31
     "",                    // 32
     "普通漏斗",            // 33
-    "长颈漏斗",            // 34
+    "分液漏斗",            // 34
     "梨形分液漏斗",        // 35
-    "分液漏斗",            // 36
+    "长颈漏斗",            // 36
     "玻璃棒",              // 37
     "木块",                // 38
     "表面皿",              // 39

@@ -37,6 +37,23 @@ TEST(ApparatusItems, SearchEntriesFrameThePieceTheyName) {
   EXPECT_EQ(searchEntry(kPieceCount), QString());
 }
 
+// The burettes' and funnels' tips name the piece their own picture shows, as the search list
+// does: the acid burette (a glass tap), the base one (rubber tube and bead), the separating
+// funnel (a tap) and the long-necked one.
+TEST(ApparatusItems, TipsNameTheirOwnPiece) {
+  const struct {
+    int index;
+    QString tip, search;
+  } pieces[] = {{7, u"酸式滴定管"_s, u"S酸式管(10mL)"_s},
+                {8, u"碱式滴定管"_s, u"J碱式管"_s},
+                {34, u"分液漏斗"_s, u"F分液漏斗2"_s},
+                {36, u"长颈漏斗"_s, u"C长颈漏斗"_s}};
+  for (const auto& p : pieces) {
+    EXPECT_EQ(toolTip(Pictures::Pieces, p.index), p.tip) << p.index;
+    EXPECT_EQ(searchEntry(p.index), p.search) << p.index;
+  }
+}
+
 TEST(ApparatusItems, EveryPictureHasOneEntryAndOnePage) {
   QSet<QString> names;
   for (const Pictures pictures : {Pictures::SetUps, Pictures::Pieces}) {

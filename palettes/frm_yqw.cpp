@@ -167,7 +167,8 @@ void frmYQW::handOff(Pictures pictures, int index) {
   item.offsetX = offset.x();
   item.offsetY = offset.y();
   const forms::Image& picture = pictures == Pictures::SetUps ? Image1(index) : Image2(index);
-  item.preview = picture.Picture();
+  const auto natural = naturalPictures_.find({pictures, index});
+  item.preview = natural != naturalPictures_.end() ? natural->second : picture.Picture();
   // A drawing the template lacks still gets a preview the size of its tile, so that the drop
   // window can be seen and clicked, and ended.
   if (item.preview.isNull()) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <array>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "controls/frame_marker.h"
@@ -108,6 +111,9 @@ class frmYQW : public PaletteWindow {
   std::vector<forms::Image*> pieceList_;
   std::vector<std::unique_ptr<forms::Label>> separators_;
   std::array<bool, apparatus::kPageCount> drawn_{};
+  // The drawings at their natural size, by kind and index, where the tile shows them shrunk:
+  // the drop shows the drawing as the document will.
+  std::map<std::pair<apparatus::Pictures, int>, QImage> naturalPictures_;
 };
 
 }  // namespace palettes

@@ -70,6 +70,32 @@ controls::ButtonPicture arrowPicture(bool right) {
   return {image, controls::ButtonPicture::Bitmap};
 }
 
+// A picture shrunk to its tile. Averaging would fade lines thinner than a pixel at the tile's
+// scale to a faint grey, and the thin pieces (burettes, condenser, thermometer) with them: each
+// tile pixel takes the darkest of the pixels it covers instead, so that every line keeps at least
+// a one-pixel stroke while filled parts keep their colour.
+QImage apparatusTilePicture(const QImage& picture, QSize size) {
+  const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+  QImage tile(size, QImage::Format_ARGB32);
+  const auto darkness = [](QRgb p) { return qAlpha(p) * (255 - qGray(p)); };
+  for (int ty = 0; ty < size.height(); ++ty) {
+    const int y0 = ty * source.height() / size.height();
+    const int y1 = std::max(y0 + 1, (ty + 1) * source.height() / size.height());
+    for (int tx = 0; tx < size.width(); ++tx) {
+      const int x0 = tx * source.width() / size.width();
+      const int x1 = std::max(x0 + 1, (tx + 1) * source.width() / size.width());
+      QRgb darkest = source.pixel(x0, y0);
+      for (int y = y0; y < y1; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        for (int x = x0; x < x1; ++x)
+          if (darkness(row[x]) > darkness(darkest)) darkest = row[x];
+      }
+      tile.setPixel(tx, ty, darkest);
+    }
+  }
+  return tile;
+}
+
 }  // namespace
 
 frmYQW::frmYQW()
@@ -242,8 +268,13 @@ void frmYQW::drawPictures(Page page) {
     const QRect cell = image.geometry();
     QSize fitted = picture.size();
     if (fitted.width() > cell.width() || fitted.height() > cell.height())
-      fitted.scale(cell.size(), Qt::KeepAspectRatio);
-    image.setPicture(picture);
+      fitted = fitted.scaled(cell.size(), Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    if (fitted == picture.size()) {
+      image.setPicture(picture);
+    } else {
+      image.setPicture(apparatusTilePicture(picture, fitted));
+      naturalPictures_[{p.pictures, p.index}] = picture;
+    }
     image.setGeometry(QRect(QPoint(cell.left() + (cell.width() - fitted.width()) / 2,
                                    cell.top() + (cell.height() - fitted.height()) / 2),
                             fitted));

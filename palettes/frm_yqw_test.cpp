@@ -2,8 +2,10 @@
 
 #include <QTest>
 
+#include "assets/templates/template_source.h"
 #include "engine/shared_state.h"
 #include "palettes/palettes_fixture.h"
+#include "platform/word/files/docx_template.h"
 #include "shell/windows.h"
 
 using namespace Qt::StringLiterals;
@@ -295,6 +297,34 @@ TEST_F(FrmYQWTest, PicturesShowTheirEntriesAndTips) {
   EXPECT_EQ(w.Image2(14).ToolTipText(), QString());
   // A picture stays within its tile.
   EXPECT_LE(w.Image2(0).width(), w.Image2(0).Picture().width());
+}
+
+// A thin piece shrunk to its tile keeps lines of at least a pixel, where smoothing alone would
+// leave a faint grey; the drop still gets the drawing at its natural size.
+TEST_F(FrmYQWTest, AThinPieceKeepsItsLinesOnItsTile) {
+  const QString path = inFolder(u"thin.dot"_s);
+  word::model::Template t = templates::parseTemplateSource(
+      u"entry 烧杯\ngroup 烧杯\n  shape 框 0 0 40 320 noline nofill\n"
+      u"  line 线 20 0 20 320 weight=0.75\nend\n"_s);
+  t.fullName = path;
+  word::docx::writeTemplate(t, word::model::ListGalleries(), path);
+  engine::shared().TemplatePath = path;
+  engine::shared().WordApp.addIns().add(path);
+  frmYQW& w = shown();
+  const QImage tile = w.Image2(0).Picture();  // a stand-in for a burette
+  ASSERT_FALSE(tile.isNull());
+  EXPECT_EQ(tile.size(), w.Image2(0).size());
+  EXPECT_LT(tile.height(), 320 / 2) << "not shrunk: the test shows nothing";
+  int inked = 0;
+  for (int y = 0; y < tile.height(); ++y) {
+    for (int x = 0; x < tile.width(); ++x) {
+      if (qAlpha(tile.pixel(x, y)) >= 200 && qGray(tile.pixel(x, y)) < 128) {
+        ++inked;
+        break;
+      }
+    }
+  }
+  EXPECT_GT(inked, tile.height() * 9 / 10) << "rows where the line shows dark";
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <QTest>
 
 #include "drop/fcs.h"
+#include "engine/entry_preview.h"
 #include "engine/program_settings.h"
 #include "engine/shared_state.h"
+#include "palettes/apparatus_items.h"
 #include "palettes/palettes_fixture.h"
 #include "shell/windows.h"
 
@@ -199,7 +201,12 @@ TEST_F(PaletteWindowTest, ThePreviewIsThePictureAtWordsZoom) {
     shared().WordApp.activeWindow().view().setZoom(zoom);
     for (const int piece : {0, 1}) {
       pressPiece(piece);
-      const QSize expected = w.Image2(piece).Picture().size() * (zoom / 100.0);
+      // The drawing at its natural size, which its tile may show shrunk.
+      const QSize expected =
+          engine::EntryPreview(shared().TemplatePath,
+                               apparatus::entryName(apparatus::Pictures::Pieces, piece))
+              .size() *
+          (zoom / 100.0);
       EXPECT_NEAR(dropWindow().Image1.width(), expected.width(), 1);
       EXPECT_NEAR(dropWindow().Image1.height(), expected.height(), 1);
       EXPECT_EQ(dropWindow().size(), dropWindow().Image1.size());

@@ -40,7 +40,10 @@ int main(int argc, char** argv) {
           err << "render_entry_pictures: nothing to draw in " << entry.name << "\n";
           return 1;
         }
-        const QString path = out.filePath(entry.name + QString::fromLatin1(file.suffix));
+        // Joined by hand: QDir::filePath takes a name that starts with ":" (":::", an
+        // electron-dot entry) for a resource path of its own and drops the folder.
+        const QString path =
+            out.absolutePath() + u'/' + entry.name + QString::fromLatin1(file.suffix);
         const QString temporary = path + QStringLiteral(".part");
         if (!picture.save(temporary, "PNG") || (QFile::exists(path) && !QFile::remove(path)) ||
             !QFile::rename(temporary, path)) {

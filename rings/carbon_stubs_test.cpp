@@ -15,22 +15,22 @@ using namespace Qt::StringLiterals;
 namespace rings {
 namespace {
 
-// The shipped ring: top vertex at (25, 14.125), sides 8.5 pt; the side boxes its entries give.
-const double kW = 8.5 * std::sqrt(3.0) / 2;
-const QPointF kTop(25, 14.125);
+// The shipped ring: top vertex at (25, 14.2), sides 13 pt; the side boxes its entries give.
+const double kW = 13 * std::sqrt(3.0) / 2;
+const QPointF kTop(25, 14.2);
 const QPointF kVertices[6] = {kTop,
-                              kTop + QPointF(kW, 4.25),
-                              kTop + QPointF(kW, 12.75),
-                              kTop + QPointF(0, 17),
-                              kTop + QPointF(-kW, 12.75),
-                              kTop + QPointF(-kW, 4.25)};
+                              kTop + QPointF(kW, 6.5),
+                              kTop + QPointF(kW, 19.5),
+                              kTop + QPointF(0, 26),
+                              kTop + QPointF(-kW, 19.5),
+                              kTop + QPointF(-kW, 6.5)};
 const std::array<SideBox, 6> kShippedBoxes = {{
-    {12, 12, 18, 8},
-    {18, 7, 14, 4},
-    {25, 7, 14, 4},
-    {32, 0, 18, 8},
-    {25, 7, 27, 4},
-    {18, 7, 27, 4},
+    {8, 12, 21, 13},
+    {14, 11, 14, 6},
+    {25, 11, 14, 6},
+    {36, 0, 21, 13},
+    {25, 11, 34, 6},
+    {14, 11, 34, 6},
 }};
 // Each stub's vertex (0 top, then clockwise) and its direction away from it.
 struct StubShape {
@@ -47,10 +47,10 @@ const StubShape kStubShapes[14] = {
 
 // The shipped strokes' two ends within their boxes.
 std::pair<QPointF, QPointF> strokeEnds(const QString& entry) {
-  if (entry == u"yH001"_s) return {{5.75, 0}, {5.75, 8.5}};
-  if (entry == u"yH004"_s) return {{0, 3.62}, {7.5, 3.62}};
-  if (entry == u"yH007"_s) return {{0, 4.25}, {kW, 0}};
-  return {{0, 0}, {kW, 4.25}};
+  if (entry == u"yH001"_s) return {{5.75, 0}, {5.75, 13}};
+  if (entry == u"yH004"_s) return {{0, 3.62}, {13, 3.62}};
+  if (entry == u"yH007"_s) return {{0, 6.5}, {kW, 0}};
+  return {{0, 0}, {kW, 6.5}};
 }
 
 class CarbonStubsTest : public RingDrawingTest {
@@ -171,9 +171,10 @@ TEST_F(CarbonStubsTest, TheReferencePointIsAWholePointReadFromTheStroke) {
   in.text = u"CH3"_s;
   StubNames names;
   WriteCarbonStub(1, in, names);
-  EXPECT_FLOAT_EQ(float(shapes().item(names.bondName).left()), 95.2f);
+  // The stroke at 95.25, 1.2; the reference point read as 99.6, 1.2 and rounded to 100, 1.
+  EXPECT_FLOAT_EQ(float(shapes().item(names.bondName).left()), 95.25f);
   EXPECT_FLOAT_EQ(float(shapes().item(names.labelName).left()), 97.f);
-  EXPECT_FLOAT_EQ(float(shapes().item(names.labelName).top()), -7.f);
+  EXPECT_FLOAT_EQ(float(shapes().item(names.labelName).top()), -12.f);
 }
 
 // With both sides set the first is used: the second's box may hold anything.

@@ -1,14 +1,20 @@
-// The three ring editors as drawn from the shipped template: every substituent's stroke leaves
-// from its vertex and its label meets the bond's far end.
+// The ring editors as drawn from the shipped template: every substituent's stroke leaves from its
+// vertex and its label meets the bond's far end; all four rings are regular hexagons of one side
+// length, their double bonds' second lines lie inside at one distance, their atoms in the labels'
+// font.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QRectF>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <numbers>
 
 #include "rings/ring_drawing_fixture.h"
+#include "rings/uc_hx1.h"
 #include "rings/uc_hx2.h"
 #include "rings/uc_hx34.h"
 
@@ -42,7 +48,7 @@ struct Layout {
 // The upright ring: top vertex, then clockwise.
 const Layout kUpright = {
     "upright hetero",
-    {{27.65, 14}, {39.3, 20.53}, {39.3, 33.59}, {27.65, 40.12}, {16, 33.59}, {16, 20.53}},
+    {{27.65, 14.2}, {38.908, 20.7}, {38.908, 33.7}, {27.65, 40.2}, {16.392, 33.7}, {16.392, 20.7}},
     {{0, kUp, 2, 3, "yH001"},
      {0, kUpRight, 2, 3, "xhc1"},
      {1, kUpRight, 3, 4, "xhc1"},
@@ -84,13 +90,13 @@ constexpr Position horizontal(int k, const char* rising, const char* falling,
   }
 const Layout kHorizontalCarbon = {
     "horizontal carbon",
-    {{20, 20}, {30.25, 20}, {40.29, 29.31}, {30.25, 38.63}, {20, 38.63}, {9.96, 29.31}},
+    {{20, 20}, {33, 20}, {39.5, 31.258}, {33, 42.517}, {20, 42.517}, {13.5, 31.258}},
     HORIZONTAL_POSITIONS("HyH006", "HyH005", "hyH006"),
     {},
 };
 const Layout kHorizontalHetero = {
     "horizontal hetero",
-    {{20, 20}, {32.89, 20}, {39.52, 31.45}, {32.89, 42.9}, {20, 42.9}, {13.38, 31.45}},
+    {{20, 20}, {33, 20}, {39.5, 31.258}, {33, 42.517}, {20, 42.517}, {13.5, 31.258}},
     HORIZONTAL_POSITIONS("hxhc3", "hxhc2", "hxhc3"),
     {{6, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}},
 };
@@ -99,14 +105,65 @@ const Layout kHorizontalHetero = {
 // The two ends of an entry's stroke within its box.
 std::pair<QPointF, QPointF> strokeEnds(const QString& entry) {
   static const std::map<QString, std::pair<QPointF, QPointF>> ends = {
-      {u"yH001"_s, {{5.75, 0}, {5.75, 8.5}}},       {u"yH004"_s, {{0, 3.62}, {7.5, 3.62}}},
-      {u"xhc1"_s, {{0, 6.53}, {11.65, 0}}},         {u"xhc2"_s, {{0, 0}, {11.65, 6.53}}},
-      {u"HyH005"_s, {{4.96, 0.31}, {15, 9.63}}},    {u"HyH006"_s, {{3.96, 9.31}, {14, 0}}},
-      {u"hyH006"_s, {{4.19, 9.91}, {12.22, 2.46}}}, {u"hxhc2"_s, {{1.89, 0}, {8.52, 11.45}}},
-      {u"hxhc3"_s, {{1.89, 11.9}, {8.52, 0.45}}},
+      {u"yH001"_s, {{5.75, 0}, {5.75, 13}}},      {u"yH004"_s, {{0, 3.62}, {13, 3.62}}},
+      {u"xhc1"_s, {{0, 6.5}, {11.258, 0}}},       {u"xhc2"_s, {{0, 0}, {11.258, 6.5}}},
+      {u"HyH005"_s, {{0.5, 0.258}, {7, 11.517}}}, {u"HyH006"_s, {{0.5, 11.258}, {7, 0}}},
+      {u"hyH006"_s, {{0.5, 11.758}, {7, 0.5}}},   {u"hxhc2"_s, {{0, 0}, {6.5, 11.258}}},
+      {u"hxhc3"_s, {{0, 11.517}, {6.5, 0.258}}},
   };
   return ends.at(entry);
 }
+
+// A ring side's entry: its line's two ends within the entry's box, and the box's size. A copy
+// made shorter keeps its line's place within its box in proportion.
+struct SideEntry {
+  QPointF a, b;
+  double width, height;
+};
+const std::map<QString, SideEntry>& sideEntries() {
+  static const std::map<QString, SideEntry> entries = {
+      {u"yH001"_s, {{5.75, 0}, {5.75, 13}, 11.5, 13}},
+      {u"yH002"_s, {{0, 6.5}, {11.258, 0}, 11.258, 6.5}},
+      {u"yH003"_s, {{0, 0}, {11.258, 6.5}, 11.258, 6.5}},
+      {u"yH010"_s, {{0, 0}, {0, 13}, 0, 13}},
+      {u"yH020"_s, {{0, 6.5}, {11.258, 0}, 11.258, 6.5}},
+      {u"yH030"_s, {{0, 0}, {11.258, 6.5}, 11.258, 6.5}},
+      {u"xhc6"_s, {{5.7, 13}, {5.7, 0}, 5.7, 13}},
+      {u"xhc1"_s, {{0, 6.5}, {11.258, 0}, 11.258, 6.5}},
+      {u"xhc2"_s, {{0, 0}, {11.258, 6.5}, 11.258, 6.5}},
+      {u"xhc3"_s, {{5.7, 0}, {5.7, 13}, 5.7, 13}},
+      {u"xhc4"_s, {{11.258, 0}, {0, 6.5}, 11.258, 6.5}},
+      {u"xhc5"_s, {{11.258, 6.5}, {0, 0}, 11.258, 6.5}},
+      {u"HyH001"_s, {{0, 0}, {13, 0}, 13, 0.5}},
+      {u"HyH002"_s, {{0, 0}, {6.5, 11.258}, 6.5, 11.258}},
+      {u"HyH003"_s, {{0, 11.517}, {6.5, 0.258}, 6.5, 11.517}},
+      {u"HyH004"_s, {{0, 0.517}, {13, 0.517}, 13, 0.517}},
+      {u"HyH005"_s, {{0.5, 0.258}, {7, 11.517}, 7, 11.517}},
+      {u"HyH006"_s, {{0.5, 11.258}, {7, 0}, 7, 11.258}},
+      {u"hxhc1"_s, {{0, 4}, {13, 4}, 13, 13}},
+      {u"hxhc2"_s, {{0, 0}, {6.5, 11.258}, 6.5, 11.258}},
+      {u"hxhc3"_s, {{0, 11.517}, {6.5, 0.258}, 6.5, 11.517}},
+      {u"hxhc4"_s, {{0, 4.517}, {13, 4.517}, 13, 13}},
+      {u"hxhc5"_s, {{0.5, 0.258}, {7, 11.517}, 7, 11.517}},
+      {u"hxhc6"_s, {{0.5, 11.258}, {7, 0}, 7, 11.258}},
+  };
+  return entries;
+}
+
+// Each editor's sides 1-6 as their entries, and the ring's middle in the template.
+struct Ring {
+  const char* name;
+  const char* sides[6];
+  QPointF middle;
+};
+const Ring kRings[4] = {
+    {"upright carbon", {"yH001", "yH002", "yH003", "yH010", "yH020", "yH030"}, {25, 27.2}},
+    {"upright hetero", {"xhc6", "xhc1", "xhc2", "xhc3", "xhc4", "xhc5"}, {27.65, 27.2}},
+    {"horizontal carbon",
+     {"HyH001", "HyH002", "HyH003", "HyH004", "HyH005", "HyH006"},
+     {26.5, 31.258}},
+    {"horizontal hetero", {"hxhc1", "hxhc2", "hxhc3", "hxhc4", "hxhc5", "hxhc6"}, {26.5, 31.258}},
+};
 
 // The middle of a ring atom's white letter box within the atom's frame ("HuansN" and the rest).
 const QPointF kAtomBoxMiddle(5.04 + 4, 0.17 + 5);
@@ -243,7 +300,9 @@ TEST_F(RingGeometryTest, EveryLabelMeetsItsBondsEnd) {
           const double dy = std::max({box.top() - outer.y(), 0.0, outer.y() - box.bottom()});
           EXPECT_LT(std::hypot(dx, dy), 1.0) << box.left() << "," << box.top() << " " << box.width()
                                              << " end " << outer.x() << "," << outer.y();
-          EXPECT_FALSE(box.adjusted(1, 1, -1, -1).contains(outer));
+          EXPECT_FALSE(box.adjusted(1, 1, -1, -1).contains(outer))
+              << box.left() << "," << box.top() << " " << box.width() << " end " << outer.x() << ","
+              << outer.y();
           EXPECT_FALSE(box.contains(vertex));
           if (p.direction.y() == 0) {
             EXPECT_TRUE(outer.y() > box.top() + 3 && outer.y() < box.bottom() - 3) << box.top();
@@ -280,6 +339,170 @@ TEST_F(RingGeometryTest, EveryAtomCoversItsVertex) {
         EXPECT_LT(distance(middle, e.layout.vertices[n - 1]), 0.75)
             << middle.x() << "," << middle.y();
       }
+    }
+  }
+}
+
+// A line drawn from a side's entry: its two ends in the document.
+struct Segment {
+  QPointF a, b;
+  QPointF middle() const { return (a + b) / 2; }
+  double length() const { return std::hypot(b.x() - a.x(), b.y() - a.y()); }
+  // The distance of p from the line through the segment, signed toward `inside`.
+  double distanceOf(QPointF p, QPointF inside) const {
+    const QPointF d = (b - a) / length();
+    const QPointF n(-d.y(), d.x());
+    const double side = dot(inside - a, n) < 0 ? -1 : 1;
+    return side * dot(p - a, n);
+  }
+};
+
+class RingShapeTest : public RingGeometryTest {
+ protected:
+  // The four editors' side toggles, in kRings' order.
+  controls::BondToggle& side(int ring, int n) {
+    switch (ring) {
+      case 0:
+        return uprightCarbon.ucLabelH(n);
+      case 1:
+        return upright.ucZH(n);
+      case 2:
+        return carbon.ucLH(n);
+      default:
+        return hetero.ucLH(n);
+    }
+  }
+  RingEditor& editor(int ring) {
+    RingEditor* all[4] = {&uprightCarbon, &upright, &carbon, &hetero};
+    return *all[ring];
+  }
+  // Only side n, of `order`.
+  void writeSide(int ring, int n, int order) {
+    clearDocument();
+    editor(ring).clear();
+    for (int m = 1; m <= 6; ++m) set(side(ring, m), m == n ? order : 0);
+    editor(ring).write();
+  }
+  Segment segment(int i, const QString& entry) const {
+    const word::Shape s = shapes().item(i);
+    const SideEntry& e = sideEntries().at(entry);
+    const double sx = e.width > 0 ? s.width() / e.width : 1;
+    const double sy = e.height > 0 ? s.height() / e.height : 1;
+    const QPointF at(s.left(), s.top());
+    return {at + QPointF(e.a.x() * sx, e.a.y() * sy), at + QPointF(e.b.x() * sx, e.b.y() * sy)};
+  }
+
+  ucHx1 uprightCarbon;
+};
+
+// Every editor draws a closed regular hexagon, all four with one side length.
+TEST_F(RingShapeTest, EveryRingIsARegularHexagonOfOneSideLength) {
+  double shortest = 1e9, longest = 0;
+  for (int ring = 0; ring < 4; ++ring) {
+    SCOPED_TRACE(kRings[ring].name);
+    clearDocument();
+    editor(ring).clear();
+    for (int n = 1; n <= 6; ++n) set(side(ring, n), 1);
+    editor(ring).write();
+    ASSERT_EQ(shapes().count(), 6);
+    Segment sides[6];
+    for (int n = 1; n <= 6; ++n) {
+      sides[n - 1] = segment(n, QString::fromLatin1(kRings[ring].sides[n - 1]));
+      shortest = std::min(shortest, sides[n - 1].length());
+      longest = std::max(longest, sides[n - 1].length());
+    }
+    for (int n = 0; n < 6; ++n) {
+      // The two ends that meet at the corner between this side and the next.
+      const Segment& p = sides[n];
+      const Segment& q = sides[(n + 1) % 6];
+      double best = 1e9;
+      QPointF corner, pFar, qFar;
+      for (const auto& [pa, pb] : {std::pair{p.a, p.b}, std::pair{p.b, p.a}}) {
+        for (const auto& [qa, qb] : {std::pair{q.a, q.b}, std::pair{q.b, q.a}}) {
+          if (distance(pa, qa) < best) {
+            best = distance(pa, qa);
+            corner = pa;
+            pFar = pb;
+            qFar = qb;
+          }
+        }
+      }
+      EXPECT_LT(best, 0.3) << "sides " << n + 1 << " and " << (n + 1) % 6 + 1 << " do not meet";
+      const QPointF u = pFar - corner, v = qFar - corner;
+      const double angle =
+          std::acos(dot(u, v) / std::hypot(u.x(), u.y()) / std::hypot(v.x(), v.y())) * 180 /
+          std::numbers::pi;
+      EXPECT_NEAR(angle, 120, 1) << "corner after side " << n + 1;
+    }
+  }
+  EXPECT_LT(longest - shortest, 0.1) << shortest << " to " << longest;
+}
+
+// A double bond's second line lies inside the ring, parallel and centred on its side, at one
+// distance on every side of every editor; a triple bond's lines are evenly spaced.
+TEST_F(RingShapeTest, EveryDoubleLineLiesInsideAtOneDistance) {
+  std::vector<double> gaps, tripleGaps;
+  for (int ring = 0; ring < 4; ++ring) {
+    for (int n = 1; n <= 6; ++n) {
+      SCOPED_TRACE(
+          u"%1 ring, side %2"_s.arg(QString::fromLatin1(kRings[ring].name)).arg(n).toStdString());
+      const QString entry = QString::fromLatin1(kRings[ring].sides[n - 1]);
+      const QPointF inside = kRings[ring].middle;
+      writeSide(ring, n, 2);
+      ASSERT_EQ(shapes().count(), 2);
+      const Segment first = segment(1, entry), second = segment(2, entry);
+      const double gap = first.distanceOf(second.middle(), inside);
+      EXPECT_NEAR(first.distanceOf(second.a, inside), gap, 0.05) << "not parallel";
+      EXPECT_GT(gap, 0) << "outside the ring";
+      // Centred: the second line's middle is beside the first's.
+      EXPECT_LT(std::abs(distance(first.middle(), second.middle()) - std::abs(gap)), 0.1);
+      EXPECT_LE(second.length(), first.length() + 0.01);
+      gaps.push_back(gap);
+
+      writeSide(ring, n, 3);
+      ASSERT_EQ(shapes().count(), 3);
+      const Segment middle = segment(1, entry);
+      const double g2 = middle.distanceOf(segment(2, entry).middle(), inside);
+      const double g3 = middle.distanceOf(segment(3, entry).middle(), inside);
+      EXPECT_LT(g2 * g3, 0) << "both further lines on one side";
+      tripleGaps.push_back(std::abs(g2));
+      tripleGaps.push_back(std::abs(g3));
+    }
+  }
+  const auto [lo, hi] = std::minmax_element(gaps.begin(), gaps.end());
+  EXPECT_LT(*hi - *lo, 0.4) << *lo << " to " << *hi;
+  EXPECT_GT(*lo, 1.5) << "too close to read as two lines";
+  const auto [tlo, thi] = std::minmax_element(tripleGaps.begin(), tripleGaps.end());
+  EXPECT_LT(*thi - *tlo, 0.4) << *tlo << " to " << *thi;
+}
+
+// Ring atoms take the labels' font and size, and stay centred on their vertex.
+TEST_F(RingShapeTest, RingAtomsTakeTheLabelFont) {
+  struct Case {
+    const char* font;
+    double size;
+  };
+  for (const Case c : {Case{"Arial", 14}, Case{"Times New Roman", 9}}) {
+    engine::shared().ChemFontName = QString::fromLatin1(c.font);
+    engine::shared().ChemFontSize = float(c.size);
+    for (const Editor& e : editors()) {
+      if (!e.atom) continue;
+      SCOPED_TRACE(
+          u"%1 ring, %2"_s.arg(QString::fromLatin1(e.layout.name), QString::fromLatin1(c.font))
+              .toStdString());
+      clearDocument();
+      e.editor.clear();
+      e.atom(1).Deltxt(u"N"_s);
+      e.editor.write();
+      e.atom(1).Deltxt({});
+      ASSERT_EQ(shapes().count(), 7);
+      const word::Shape box = shapes().item(7).groupItems().item(u"HuansNbox"_s);
+      const word::Font font = box.textFrame().textRange().font();
+      EXPECT_EQ(font.name(), QString::fromLatin1(c.font));
+      EXPECT_FLOAT_EQ(float(font.size()), float(c.size));
+      const QPointF middle(box.left() + box.width() / 2, box.top() + box.height() / 2);
+      EXPECT_LT(distance(middle, e.layout.vertices[0]), 0.75) << middle.x() << "," << middle.y();
+      EXPECT_GT(box.height(), c.size * 0.9) << "the letter does not fit its box";
     }
   }
 }

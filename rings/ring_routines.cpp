@@ -48,9 +48,37 @@ void place(const word::Shape& shape, double left, double top) {
   shape.setTop(float(top));
 }
 
+// The number the automation interface reports for a group.
+constexpr int kGroupShape = 6;
+
+// Sets a ring atom's letters in the labels' font and size. The atom is its letter box, or a group
+// holding it as the member "<entry>box"; the box grows or shrinks with the letters about its own
+// middle, so that it stays centred on the vertex.
+void fitAtomToLabelFont(const word::Shape& atom, const QString& entry) {
+  const engine::SharedState& s = engine::shared();
+  const bool group = atom.type() == kGroupShape;
+  const auto boxOf = [&] {
+    return group ? atom.groupItems().item(entry + QStringLiteral("box")) : atom;
+  };
+  const double drawnSize = boxOf().textFrame().textRange().font().size();
+  if (s.ChemFontSize > 0 && drawnSize > 0 && s.ChemFontSize != drawnSize) {
+    const auto middle = [&] {
+      const word::Shape box = boxOf();
+      return QPointF(box.left() + box.width() / 2, box.top() + box.height() / 2);
+    };
+    const QPointF before = middle();
+    atom.setLockAspectRatio(true);
+    atom.setHeight(atom.height() * s.ChemFontSize / drawnSize);
+    const QPointF after = middle();
+    place(atom, atom.left() + before.x() - after.x(), atom.top() + before.y() - after.y());
+    boxOf().textFrame().textRange().font().setSize(s.ChemFontSize);
+  }
+  if (!s.ChemFontName.isEmpty()) boxOf().textFrame().textRange().font().setName(s.ChemFontName);
+}
+
 template <class Number>
 void writeRingBond(int order, const QString& entry, Number& firstLeft, Number& firstTop,
-                   QPointF doubleOffset, QPointF third, QPointF second, RingForm form) {
+                   QPointF doubleOffset, QPointF third, QPointF second) {
   if (order < 1 || order > 3) return;
   const word::Shape first = insertNamed(entry);
   if constexpr (std::is_integral_v<Number>) {
@@ -66,7 +94,7 @@ void writeRingBond(int order, const QString& entry, Number& firstLeft, Number& f
   };
   if (order == 2) {
     const auto [copy, at] = copyAt(doubleOffset);
-    if (shortensSecondLine(form)) shorten(copy);
+    shorten(copy);
     place(copy, at.x(), at.y());
   } else if (order == 3) {
     for (const QPointF offset : {second, third}) {
@@ -116,20 +144,20 @@ word::Shape labelBox(const QString& text, LabelState& state, RingForm form) {
 
 }  // namespace ring_routines
 
-bool shortensSecondLine(RingForm form) { return form != RingForm::HorizontalCarbon; }
+void ShortenSecondLine(const word::Shape& line) { ring_routines::shorten(line); }
 
 void WriteRingBond(int order, const QString& entryName, int& firstLeft, int& firstTop,
                    double doubleDx, double doubleDy, double thirdDx, double thirdDy,
-                   double secondDx, double secondDy, RingForm form) {
+                   double secondDx, double secondDy) {
   ring_routines::writeRingBond(order, entryName, firstLeft, firstTop, {doubleDx, doubleDy},
-                               {thirdDx, thirdDy}, {secondDx, secondDy}, form);
+                               {thirdDx, thirdDy}, {secondDx, secondDy});
 }
 
 void WriteRingBond(int order, const QString& entryName, double& firstLeft, double& firstTop,
                    double doubleDx, double doubleDy, double thirdDx, double thirdDy,
-                   double secondDx, double secondDy, RingForm form) {
+                   double secondDx, double secondDy) {
   ring_routines::writeRingBond(order, entryName, firstLeft, firstTop, {doubleDx, doubleDy},
-                               {thirdDx, thirdDy}, {secondDx, secondDy}, form);
+                               {thirdDx, thirdDy}, {secondDx, secondDy});
 }
 
 word::Shape InsertNamedShape(const QString& entryName) {
@@ -138,10 +166,12 @@ word::Shape InsertNamedShape(const QString& entryName) {
 
 QString ringAtomEntry(const QString& atom) { return QStringLiteral("Huans") + atom; }
 
-bool WriteRingAtom(const QString& atom, int baseLeft, int baseTop, int dx, int dy) {
+bool WriteRingAtom(const QString& atom, int baseLeft, int baseTop, double dx, double dy) {
   try {
-    const word::Shape shape = ring_routines::insertNamed(ringAtomEntry(atom));
+    const QString entry = ringAtomEntry(atom);
+    const word::Shape shape = ring_routines::insertNamed(entry);
     ring_routines::place(shape, baseLeft + dx, baseTop + dy);
+    ring_routines::fitAtomToLabelFont(shape, entry);
     return true;
   } catch (const word::AutomationError&) {
     return false;

@@ -14,9 +14,10 @@ enum class RingForm {
   HorizontalHetero,  // the horizontal hetero ring
 };
 
-// The second line of a double ring bond is 2 pt shorter than the first, except on the
-// horizontal carbon ring, whose two lines are of one size.
-bool shortensSecondLine(RingForm form);
+// Makes the second line of a double ring bond 2 pt shorter than the first, so that it clears the
+// neighbouring sides inside the ring. A sloping or upright line keeps its slope; a level one
+// gives up width.
+void ShortenSecondLine(const word::Shape& line);
 
 // What the label writer carries from one substituent to the next, as each editor keeps it.
 struct LabelState {
@@ -46,10 +47,10 @@ struct RingSide {
 // tables list them.
 void WriteRingBond(int order, const QString& entryName, int& firstLeft, int& firstTop,
                    double doubleDx, double doubleDy, double thirdDx, double thirdDy,
-                   double secondDx, double secondDy, RingForm form);
+                   double secondDx, double secondDy);
 void WriteRingBond(int order, const QString& entryName, double& firstLeft, double& firstTop,
                    double doubleDx, double doubleDy, double thirdDx, double thirdDy,
-                   double secondDx, double secondDy, RingForm form);
+                   double secondDx, double secondDy);
 
 // Inserts `entryName` at the selection and gives the new shape its own name at once (raising
 // `ShapeCounter`). When naming fails the shape is deleted again, so that no shape is left under
@@ -59,10 +60,11 @@ word::Shape InsertNamedShape(const QString& entryName);
 // The template entry of a ring-position atom: "Huans" and the atom text.
 QString ringAtomEntry(const QString& atom);
 
-// Draws the ring-position atom `atom` from its entry at (baseLeft + dx, baseTop + dy). Any
-// failure (no entry for that text among them) ends it silently and leaves no shape behind
-// under the entry's name; returns whether the atom was drawn.
-bool WriteRingAtom(const QString& atom, int baseLeft, int baseTop, int dx, int dy);
+// Draws the ring-position atom `atom` from its entry at (baseLeft + dx, baseTop + dy), its letters
+// in the labels' font and size (`ChemFontName`, `ChemFontSize`) and centred where the entry's
+// size centres them. Any failure (no entry for that text among them) ends it silently and leaves no
+// shape behind under the entry's name; returns whether the atom was drawn.
+bool WriteRingAtom(const QString& atom, int baseLeft, int baseTop, double dx, double dy);
 
 // The offsets of one substituent, in points: glyph copies from the base of the side in use,
 // label anchors from the first copy.

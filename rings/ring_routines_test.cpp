@@ -21,7 +21,7 @@ TEST_F(RingRoutinesTest, EachOrderDrawsThatManyNamedCopies) {
     const int shapesBefore = shapes().count();
     int left = -7;
     int top = -7;
-    WriteRingBond(order, u"glyph"_s, left, top, 1, 1, 2, 2, 3, 3, kUpright);
+    WriteRingBond(order, u"glyph"_s, left, top, 1, 1, 2, 2, 3, 3);
     EXPECT_EQ(engine::shared().ShapeCounter, before + order);
     EXPECT_EQ(shapes().count(), shapesBefore + order);
     EXPECT_FALSE(has(u"glyph"_s));
@@ -37,7 +37,7 @@ TEST_F(RingRoutinesTest, EachOrderDrawsThatManyNamedCopies) {
 TEST_F(RingRoutinesTest, WholeOutValuesPlaceTheCopiesFromTheRoundedFirst) {
   int left = 0;
   int top = 0;
-  WriteRingBond(2, u"glyph"_s, left, top, 2, 0.7, 0, 0, 0, 0, RingForm::HorizontalCarbon);
+  WriteRingBond(2, u"glyph"_s, left, top, 2, 0.7, 0, 0, 0, 0);
   const word::Shape first = shape(newest(1));
   const word::Shape copy = shape(newest());
   ASSERT_NE(first.left(), std::floor(first.left())) << "the fixture lands on a half point";
@@ -48,27 +48,24 @@ TEST_F(RingRoutinesTest, WholeOutValuesPlaceTheCopiesFromTheRoundedFirst) {
 
   double exactLeft = 0;
   double exactTop = 0;
-  WriteRingBond(2, u"glyph"_s, exactLeft, exactTop, 2, 0.7, 0, 0, 0, 0, RingForm::HorizontalCarbon);
+  WriteRingBond(2, u"glyph"_s, exactLeft, exactTop, 2, 0.7, 0, 0, 0, 0);
   EXPECT_FLOAT_EQ(float(exactLeft), float(shape(newest(1)).left()));
   EXPECT_FLOAT_EQ(float(shape(newest()).left()), float(exactLeft + 2));
 }
 
-TEST_F(RingRoutinesTest, SecondLineIsShorterOnlyWhereTheFormSaysSo) {
+TEST_F(RingRoutinesTest, SecondLineIsShorter) {
   struct Case {
-    RingForm form;
     QString entry;
     double widthLoss, heightLoss;
   } cases[] = {
-      {kUpright, u"glyph"_s, 2.4, 2},  // 12 x 10 keeps its slope
-      {RingForm::HorizontalHetero, u"glyph"_s, 2.4, 2},
-      {RingForm::HorizontalCarbon, u"glyph"_s, 0, 0},
-      {kUpright, u"bar"_s, 2, 0},  // a level line shortens along its length
+      {u"glyph"_s, 2.4, 2},  // 12 x 10 keeps its slope
+      {u"bar"_s, 2, 0},      // a level line shortens along its length
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.entry.toStdString() + " " + std::to_string(int(c.form)));
+    SCOPED_TRACE(c.entry.toStdString());
     double left = 0;
     double top = 0;
-    WriteRingBond(2, c.entry, left, top, 0, 3, 0, 0, 0, 0, c.form);
+    WriteRingBond(2, c.entry, left, top, 0, 3, 0, 0, 0, 0);
     const word::Shape first = shape(newest(1));
     const word::Shape copy = shape(newest());
     EXPECT_NEAR(first.width() - copy.width(), c.widthLoss, 1e-3);
@@ -80,7 +77,7 @@ TEST_F(RingRoutinesTest, TripleTakesTheThirdOffsetsBeforeTheSecond) {
   int left = 0;
   int top = 0;
   // Arguments: double (9, 9), third (-4, 1), second (4, -1).
-  WriteRingBond(3, u"glyph"_s, left, top, 9, 9, -4, 1, 4, -1, kUpright);
+  WriteRingBond(3, u"glyph"_s, left, top, 9, 9, -4, 1, 4, -1);
   const word::Shape second = shape(newest(1));
   const word::Shape third = shape(newest());
   EXPECT_FLOAT_EQ(float(second.left()), float(left + 4));
@@ -93,8 +90,7 @@ TEST_F(RingRoutinesTest, TripleTakesTheThirdOffsetsBeforeTheSecond) {
 TEST_F(RingRoutinesTest, MissingGlyphFailsWithoutSpendingANumber) {
   int left = 0;
   int top = 0;
-  EXPECT_THROW(WriteRingBond(1, u"nothing"_s, left, top, 0, 0, 0, 0, 0, 0, kUpright),
-               word::AutomationError);
+  EXPECT_THROW(WriteRingBond(1, u"nothing"_s, left, top, 0, 0, 0, 0, 0, 0), word::AutomationError);
   EXPECT_EQ(engine::shared().ShapeCounter, 5);
   EXPECT_EQ(shapes().count(), 0);
 }
@@ -103,8 +99,13 @@ TEST_F(RingRoutinesTest, RingAtomGoesFromItsEntryToTheBasePlusOffset) {
   EXPECT_TRUE(WriteRingAtom(u"N"_s, 100, 50, 2, -4));
   const word::Shape atom = shape(newest());
   EXPECT_TRUE(atom.name().endsWith(u"5"_s));
-  EXPECT_EQ(atom.left(), 102);
-  EXPECT_EQ(atom.top(), 46);
+  // The entry's 10.5 pt letter comes out in the labels' 10 pt, its box shrunk about the middle
+  // the entry gives it (8 by 12 pt at 102, 46).
+  EXPECT_NEAR(atom.left() + atom.width() / 2, 106, 0.01);
+  EXPECT_NEAR(atom.top() + atom.height() / 2, 52, 0.01);
+  EXPECT_NEAR(atom.height(), 12 * 10 / 10.5, 0.01);
+  EXPECT_EQ(atom.textFrame().textRange().font().size(), 10);
+  EXPECT_EQ(atom.textFrame().textRange().font().name(), u"Times New Roman"_s);
   EXPECT_EQ(ringAtomEntry(u"N"_s), u"HuansN"_s);
 
   EXPECT_TRUE(WriteRingAtom(QString(), 0, 0, 0, 0)) << "an empty text asks for \"Huans\" alone";

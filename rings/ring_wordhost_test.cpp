@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QTest>
 
+#include "chains/chain_insertion.h"
+#include "chains/chain_writer.h"
+#include "chains/chains_windows.h"
+#include "chains/frm_yjjg.h"
 #include "engine/drawing_helpers.h"
 #include "engine/inline_placement.h"
 #include "engine/qstring_printer.h"
@@ -150,6 +154,97 @@ TEST_F(RingThroughWordhostTest, HorizontalHeteroRingsWithAtomsAndLabels) {
   }
   EXPECT_EQ(document().shapes().count(), 0);
   keep(u"horizontal_hetero_rings.docx"_s);
+}
+
+// Rings and a chain on one worksheet line, as a teacher sets them side by side.
+class WorksheetThroughWordhostTest : public RingThroughWordhostTest {
+ protected:
+  WorksheetThroughWordhostTest() {
+    chains::defineChainsWindows(forms.registry());
+    chains::chainInsertion() = chains::InsertChain;
+  }
+  ~WorksheetThroughWordhostTest() override {
+    chains::chainInsertion() = nullptr;
+    chains::chainWindowState() = chains::ChainWindowState{};
+  }
+  // On along the line, after what was written last.
+  static void gap() {
+    const word::Selection sel = engine::shared().WordApp.selection();
+    sel.endKey(6);
+    sel.typeText(u"    "_s);
+  }
+  void written(int inlineShapes) {
+    EXPECT_TRUE(desktop.messageBoxes.shown.empty());
+    EXPECT_EQ(document().shapes().count(), 0);
+    ASSERT_EQ(document().inlineShapes().count(), inlineShapes);
+  }
+};
+
+// Benzene, pyridine, toluene, furan and ethanol's chain, each one group in line on one line.
+TEST_F(WorksheetThroughWordhostTest, RingsAndAChainOnOneLine) {
+  ucHx1 carbon;
+  carbon.clear();
+  carbon.preset(2);
+  insertRing(carbon);
+  written(1);
+  gap();
+  editor.clear();
+  editor.preset(3);
+  editor.HC(4).Deltxt(u"N"_s);
+  insertRing(editor);
+  written(2);
+  gap();
+  carbon.clear();
+  carbon.preset(2);
+  press(carbon.ucLabelHX(1));
+  carbon.UserControl(1).Deltxt(u"CH3"_s);
+  insertRing(carbon);
+  written(3);
+  gap();
+  editor.clear();
+  editor.preset(7);  // five-membered, point down: the oxygen there, double bonds on both sides
+  for (int n : {1, 4}) {
+    editor.ucZH(n).Fr();
+    press(editor.ucZH(n), 2);
+  }
+  editor.HC(4).Deltxt(u"O"_s);
+  insertRing(editor);
+  written(4);
+  gap();
+  chains::frmYJjg& w = *shell::touch<chains::frmYJjg>();
+  w.Show();
+  w.Cell(1).Cletxt(u"CH3"_s);
+  w.Cell(2).Cletxt(u"CH2"_s);
+  w.Cell(3).Cletxt(u"OH"_s);
+  QTest::mouseClick(&w.Cell(1).ucLabelHXJ0(chains::E - 1), Qt::LeftButton);
+  QTest::mouseClick(&w.Cell(2).ucLabelHXJ0(chains::E - 1), Qt::LeftButton);
+  w.Check1.setValue(0);
+  Q_EMIT w.ucWord_YJjg.MouseDown(1, 0, 1, 1);
+  written(5);
+  EXPECT_EQ(document().paragraphs().count(), 1);
+  keep(u"ring_worksheet.docx"_s);
+}
+
+// Every common skeleton of every ring editor is written as one group in line: a line an
+// editor.
+TEST_F(WorksheetThroughWordhostTest, EveryPresetOfEveryEditor) {
+  ucHx1 uprightCarbon;
+  ucHx3 horizontalCarbon;
+  ucHx4 horizontalHetero;
+  RingEditor* editors[] = {&uprightCarbon, &editor, &horizontalCarbon, &horizontalHetero};
+  int count = 0;
+  for (RingEditor* e : editors) {
+    for (int i = 0; i < e->presetCount(); ++i) {
+      SCOPED_TRACE(count);
+      e->clear();
+      e->preset(i);
+      insertRing(*e);
+      written(++count);
+      gap();
+    }
+    engine::shared().WordApp.selection().typeParagraph();
+  }
+  keep(u"ring_presets.docx"_s);
 }
 
 }  // namespace

@@ -116,16 +116,17 @@ TEST_F(UcHx0WriterTest, InitialRingIsTheSixSidesWhereTheirEntriesPutThem) {
   EXPECT_TRUE(prompts().isEmpty());
 }
 
-// Sides place their further lines from the whole-point record, bars from the exact place; the
-// lines of a carbon ring keep their size.
+// Sides place their further lines from the whole-point record, bars from the exact place; a
+// double bond's second line is 2 pt shorter (along a level line, or keeping a slanted one's
+// slope), a triple bond's lines keep their size.
 TEST_F(UcHx0WriterTest, FurtherLinesOfSidesAndBars) {
   const struct {
     int bond, order;
     QPointF first;  // where the record puts it
     QList<QPointF> further;
   } cases[] = {
-      {1, 2, {10, 21}, {{10.2, 22.4}}},     {1, 3, {10, 21}, {{10.2, 19.35}, {10.2, 22.4}}},
-      {2, 2, {22, 21}, {{20.6, 22.4}}},     {6, 3, {4, 21}, {{3.1, 20.1}, {5.55, 22.55}}},
+      {1, 2, {10, 21}, {{11, 23}}},         {1, 3, {10, 21}, {{10, 22.6}, {10, 19.4}}},
+      {2, 2, {22, 21}, {{20.85, 23}}},      {6, 3, {4, 21}, {{5.39, 21.8}, {2.61, 20.2}}},
       {7, 2, {10.3, 20.7}, {{11.8, 21.7}}}, {7, 3, {10.3, 20.7}, {{8.8, 20.7}, {11.8, 20.7}}},
       {8, 2, {22.3, 20.7}, {{20.8, 21.7}}},
   };
@@ -139,8 +140,15 @@ TEST_F(UcHx0WriterTest, FurtherLinesOfSidesAndBars) {
     for (int i = 0; i < c.further.size(); ++i) {
       const word::Shape line = at(before + 2 + i);
       expectAt(line, c.further[i].x(), c.further[i].y());
-      EXPECT_FLOAT_EQ(float(line.width()), float(first.width()));
-      EXPECT_FLOAT_EQ(float(line.height()), float(first.height()));
+      if (c.order == 3) {
+        EXPECT_FLOAT_EQ(float(line.width()), float(first.width()));
+        EXPECT_FLOAT_EQ(float(line.height()), float(first.height()));
+      } else if (first.height() > 2) {
+        EXPECT_FLOAT_EQ(float(line.height()), float(first.height() - 2));
+        EXPECT_FLOAT_EQ(float(line.width() / line.height()), float(first.width() / first.height()));
+      } else {
+        EXPECT_FLOAT_EQ(float(line.width()), float(first.width() - 2));
+      }
     }
   }
 }

@@ -25,29 +25,31 @@ struct SideRow {
   Offset dbl, second, third;
 };
 constexpr SideRow kSides[6] = {
-    {"yH001", {1.8, 0, false}, {-1.2, 0, false}, {1.8, 0, false}},
-    {"yH002", {1.3, 1.4, true}, {-0.4, -1.8, true}, {1.3, 1.4, true}},
-    {"yH003", {-0.6, 1.5, true}, {1, -1.5, true}, {-0.6, 1.5, true}},
-    {"yH010", {-1.2, 0, false}, {1.8, 0, false}, {-1.2, 0, false}},
-    {"yH020", {-0.9, -1.9, true}, {0.7, 1.2, true}, {-0.9, -1.9, true}},
-    {"yH030", {1, -2, true}, {-0.5, 1, true}, {1, -2, true}},
+    {"yH001", {2.88, 0.7, true}, {1.59, 0, false}, {-1.61, 0, false}},
+    {"yH002", {2.47, 2.93, true}, {0.54, 1.59, true}, {-1.06, -1.19, true}},
+    {"yH003", {0.73, 2.93, true}, {-0.8, 1.59, true}, {0.8, -1.19, true}},
+    {"yH010", {-1.74, 0.7, true}, {-1.34, 0, false}, {1.86, 0, false}},
+    {"yH020", {0.73, -1.03, true}, {-0.8, -1.69, true}, {0.8, 1.09, true}},
+    {"yH030", {2.47, -1.03, true}, {0.54, -1.69, true}, {-1.06, 1.09, true}},
 };
 
 // The bars' Top moves by order, copy by copy (0 leaves a copy where the entry puts it).
 constexpr double kBarMoves[2][3][3] = {
-    {{-0.5}, {-0.75, 0.75}, {0, -1.5, 1.5}},
-    {{8.0}, {6.75, 8.25}, {7.75, 6.25, 9.25}},
+    {{-0.5}, {-1.5, 0.5}, {-0.5, -2.1, 1.1}},
+    {{12.5}, {11.5, 13.5}, {12.5, 10.9, 14.1}},
 };
 
 const QString kBarEntry = QStringLiteral("yH005");
 
-// A further line of a side: moved while it still bears the entry's name, then named. A line
-// that cannot be moved or named is deleted again, so that none is left under the entry's name.
-void furtherLine(const QString& entry, const SideBox& box, const Offset& o) {
+// A further line of a side (a double bond's made 2 pt shorter first): moved while it still bears
+// the entry's name, then named. A line that cannot be moved or named is deleted again, so that none
+// is left under the entry's name.
+void furtherLine(const QString& entry, const SideBox& box, const Offset& o, bool shorter = false) {
   const word::Shape line = engine::InsertAutoTextShape(engine::shared().TemplatePath, entry);
   int& counter = engine::shared().ShapeCounter;
   const int before = counter;
   try {
+    if (shorter) ShortenSecondLine(line);
     line.setLeft(float(double(box.Left) + o.left));
     if (o.moveTop) line.setTop(float(double(box.Top) + o.top));
     line.setName(engine::UniqueShapeName());
@@ -76,7 +78,7 @@ void ucHx1::WriteRingSide(int n) {
   box.Top = engine::WholePoints(first.top());
   box.Width = engine::WholePoints(first.width());
   box.Height = engine::WholePoints(first.height());
-  if (order == 2) furtherLine(entry, box, row.dbl);
+  if (order == 2) furtherLine(entry, box, row.dbl, true);
   if (order == 3) {
     furtherLine(entry, box, row.second);
     furtherLine(entry, box, row.third);

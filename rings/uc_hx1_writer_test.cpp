@@ -73,7 +73,7 @@ TEST_F(UcHx1WriterTest, FurtherLinesGoFromTheRoundedBox) {
     const char* left;
     int box;
     double second;
-  } cases[] = {{"100.5", 100, 101.8}, {"101.5", 102, 103.8}};
+  } cases[] = {{"100.5", 100, 102.88}, {"101.5", 102, 104.88}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.left);
     useTemplate(carbonFixture(QString::fromLatin1(c.left)));
@@ -97,24 +97,24 @@ TEST_F(UcHx1WriterTest, ATripleSideIsThreeNamedLinesAroundTheFirst) {
   for (int i = 1; i <= 3; ++i) names << shapes().item(i).name();
   EXPECT_EQ(names.size(), 3);
   EXPECT_FALSE(names.contains(u"yH002"_s));
-  // Second line outside, third inside, as the side's offsets give them.
-  EXPECT_FLOAT_EQ(float(shapes().item(2).left()), 99.6f);
-  EXPECT_FLOAT_EQ(float(shapes().item(2).top()), 14.2f);
-  EXPECT_FLOAT_EQ(float(shapes().item(3).left()), 101.3f);
-  EXPECT_FLOAT_EQ(float(shapes().item(3).top()), 17.4f);
+  // Second line inside, third outside, 1.6 pt either side, as the side's offsets give them.
+  EXPECT_FLOAT_EQ(float(shapes().item(2).left()), 100.54f);
+  EXPECT_FLOAT_EQ(float(shapes().item(2).top()), 17.59f);
+  EXPECT_FLOAT_EQ(float(shapes().item(3).left()), 98.94f);
+  EXPECT_FLOAT_EQ(float(shapes().item(3).top()), 14.81f);
 }
 
-// Bars are written whatever the sides hold: two single bars lie 8.5 pt apart.
-TEST_F(UcHx1WriterTest, BarsAloneLie8Point5Apart) {
+// Bars are written whatever the sides hold: two single bars lie a side's 13 pt apart.
+TEST_F(UcHx1WriterTest, BarsAloneLieASideApart) {
   setRing({0, 0, 0, 0, 0, 0}, 1, 1);
   editor.inputHx();
   ASSERT_EQ(shapes().count(), 2);
-  EXPECT_FLOAT_EQ(float(shapes().item(2).top() - shapes().item(1).top()), 8.5f);
+  EXPECT_FLOAT_EQ(float(shapes().item(2).top() - shapes().item(1).top()), 13.f);
   clearDocument();
   setRing({0, 0, 0, 0, 0, 0}, 2, 3);
   editor.inputHx();
   ASSERT_EQ(shapes().count(), 5);
-  const float tops[] = {19.25f, 20.75f, 27.75f, 26.25f, 29.25f};
+  const float tops[] = {18.5f, 20.5f, 32.5f, 30.9f, 34.1f};
   for (int i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(float(shapes().item(i + 1).top()), tops[i]) << i;
 }
 

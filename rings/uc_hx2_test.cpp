@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QTest>
 
 #include "rings/ring_drawing_fixture.h"
@@ -123,6 +124,27 @@ TEST_F(UcHx2Test, SubstituentPressFocusesItsCell) {
   }
 }
 
+// A substituent typed into its narrow cell shows whole from its first letter: a long text is
+// drawn smaller, a short one at the cell's own size.
+TEST_F(UcHx2Test, SubstituentCellShowsItsTextWhole) {
+  chains::ucTx1& cell = editor.ucTx(1);
+  cell.show();
+  const auto fits = [&cell] {
+    const QFontMetricsF metrics(cell.Text1.font());
+    return metrics.horizontalAdvance(cell.Text1.text()) <= cell.Text1.contentsRect().width() - 4;
+  };
+  for (const QString& text : {u"CH3"_s, u"NO2"_s, u"NH2"_s}) {
+    cell.Deltxt({});
+    QTest::keyClicks(&cell.Text1, text);
+    EXPECT_EQ(cell.txtS(), text);
+    EXPECT_TRUE(fits()) << text.toStdString() << " at " << cell.Text1.font().pointSizeF();
+    EXPECT_LT(cell.Text1.font().pointSizeF(), 10.5);
+  }
+  cell.Deltxt(u"C"_s);
+  EXPECT_DOUBLE_EQ(cell.Text1.font().pointSizeF(), 10.5);
+  EXPECT_TRUE(fits());
+}
+
 TEST_F(UcHx2Test, ClearEmptiesEverythingAndKeepsTheOneCharacterLimit) {
   editor.preset(2);
   editor.preset(3);
@@ -165,14 +187,15 @@ TEST_F(UcHx2Test, SubstituentsAtomsAndLabelsFollowTheSides) {
   // Sides 1, 4, 5, 6 and the upper bar, the substituent's glyph and label, one atom.
   EXPECT_EQ(engine::shared().ShapeCounter, 5 + 5 + 2 + 1);
   EXPECT_EQ(shapes().count(), 8);
+  // The atom's 8 by 12 pt box, in the labels' 10 pt, centred where the table puts the entry's.
   const word::Shape atom = shapes().item(8);
-  EXPECT_EQ(atom.left(), editor.side(1).left - 3);
-  EXPECT_EQ(atom.top(), editor.side(1).top - 6);
+  EXPECT_NEAR(atom.left() + atom.width() / 2, editor.side(1).left - 3.65 + 4, 0.01);
+  EXPECT_NEAR(atom.top() + atom.height() / 2, editor.side(1).top - 5.47 + 6, 0.01);
   const word::Shape glyph = shapes().item(6);
-  EXPECT_FLOAT_EQ(float(glyph.left()), float(editor.side(1).left - 1.5));
+  EXPECT_FLOAT_EQ(float(glyph.left()), float(editor.side(1).left - 7.61));
   // Left half: the label ends 3 pt left of its anchor.
   const word::Shape label = shapes().item(7);
-  const int anchor = engine::WholePoints(glyph.left() + 2.5);
+  const int anchor = engine::WholePoints(glyph.left() + 2.8);
   EXPECT_EQ(label.left(), anchor - 3 - engine::WholePoints(label.width()));
 }
 
@@ -184,8 +207,8 @@ TEST_F(UcHx2Test, AtomTakesADrawnSideEvenAtLeftZero) {
   editor.write();
   ASSERT_EQ(editor.side(1).left, 0);
   const word::Shape atom = shapes().item(7);
-  EXPECT_EQ(atom.left(), -3);
-  EXPECT_EQ(atom.top(), editor.side(1).top - 6);
+  EXPECT_NEAR(atom.left() + atom.width() / 2, -3.65 + 4, 0.01);
+  EXPECT_NEAR(atom.top() + atom.height() / 2, editor.side(1).top - 5.47 + 6, 0.01);
 }
 
 TEST_F(UcHx2Test, MissingEntryMidWriteWarnsOnceAndCountsOnlyNamedShapes) {

@@ -185,14 +185,14 @@ bool HorizontalRing::writeRing(std::span<const HorizontalBondRow, 8> bonds,
       if (n <= 6) {
         RingSide& side = sides_[std::size_t(n - 1)];
         WriteRingBond(order, entry, side.left, side.top, r.dbl.x(), r.dbl.y(), r.third.x(),
-                      r.third.y(), r.second.x(), r.second.y(), form);
+                      r.third.y(), r.second.x(), r.second.y());
         side.drawn = true;
       } else {
         // No substituent hangs on a bar: its exact place serves only its own added lines.
         double left = 0;
         double top = 0;
         WriteRingBond(order, entry, left, top, r.dbl.x(), r.dbl.y(), r.third.x(), r.third.y(),
-                      r.second.x(), r.second.y(), form);
+                      r.second.x(), r.second.y());
       }
     }
     for (int k = 1; k <= 14; ++k) {

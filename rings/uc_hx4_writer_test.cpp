@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <cmath>
 
 #include "engine/label_box.h"
 #include "rings/ring_drawing_fixture.h"
@@ -48,6 +49,7 @@ class UcHx4WriterTest : public RingDrawingTest {
  protected:
   UcHx4WriterTest() {
     engine::shared().CircleFlagHx4 = 0;
+    engine::shared().ChemFontSize = 10.5;  // the atoms' own size: their boxes as drawn
     useTemplate(QString::fromUtf16(kHeteroFixture));
     editor.show();
     QApplication::setActiveWindow(&editor);
@@ -136,14 +138,14 @@ TEST_F(UcHx4WriterTest, AtomsTakeTheFirstDrawnOfTheirSides) {
     std::initializer_list<int> sides;
     int position;
     QString fixtureFrom, fixtureTo;  // a side moved to Left 0
-    QPoint at;                       // nothing when null
+    QPointF at;                      // nothing when null
   } cases[] = {
-      {{1, 1, 1, 1, 1, 1}, 1, {}, {}, {13 - 1, 17 - 5}},
-      {{1, 1, 1, 1, 1, 0}, 1, {}, {}, {20 - 9, 17 - 1}},
+      {{1, 1, 1, 1, 1, 1}, 1, {}, {}, {13 - 2.04, 17 - 5.17}},
+      {{1, 1, 1, 1, 1, 0}, 1, {}, {}, {20 - 9.04, 17 - 1.17}},
       {{0, 1, 1, 1, 1, 0}, 1, {}, {}, {}},
-      {{1, 1, 1, 1, 1, 1}, 4, {}, {}, {33 - 7, 29 + 7}},
-      {{1, 1, 0, 1, 1, 1}, 4, {}, {}, {20 + 4, 41 + 1}},
-      {{1, 1, 1, 1, 1, 1}, 6, u"13.4 28.6 20.4 40.1"_s, u"0 28.6 7 40.1"_s, {0 - 8, 29 - 5}},
+      {{1, 1, 1, 1, 1, 1}, 4, {}, {}, {33 - 9.04, 29 + 6.35}},
+      {{1, 1, 0, 1, 1, 1}, 4, {}, {}, {20 + 3.96, 41 - 0.65}},
+      {{1, 1, 1, 1, 1, 1}, 6, u"13.4 28.6 20.4 40.1"_s, u"0 28.6 7 40.1"_s, {0 - 8.54, 29 - 4.91}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.position);
@@ -158,8 +160,8 @@ TEST_F(UcHx4WriterTest, AtomsTakeTheFirstDrawnOfTheirSides) {
     const bool atom = !c.at.isNull();
     ASSERT_EQ(shapes().count(), before + drawn + (atom ? 1 : 0));
     if (!atom) continue;
-    EXPECT_EQ(at(shapes().count()).left(), c.at.x());
-    EXPECT_EQ(at(shapes().count()).top(), c.at.y());
+    EXPECT_FLOAT_EQ(float(at(shapes().count()).left()), float(c.at.x()));
+    EXPECT_FLOAT_EQ(float(at(shapes().count()).top()), float(c.at.y()));
   }
 }
 
@@ -221,10 +223,10 @@ TEST_F(UcHx4WriterTest, FurtherSideLinesGoFromTheRoundedRecord) {
   sides({3, 0, 0, 0, 0, 2});
   editor.write();
   ASSERT_EQ(shapes().count(), 5);
-  EXPECT_FLOAT_EQ(float(at(2).left()), 20 + 0);  // triple: second, then third
-  EXPECT_FLOAT_EQ(float(at(2).top()), 17 - 1.8f);
-  EXPECT_FLOAT_EQ(float(at(3).top()), 17 + 1.1f);
-  EXPECT_FLOAT_EQ(float(at(5).left()), 13 + 2.1f);
+  EXPECT_FLOAT_EQ(float(at(2).left()), 20 + 0);  // triple: second (inside), then third
+  EXPECT_FLOAT_EQ(float(at(2).top()), 17 + 1.6f);
+  EXPECT_FLOAT_EQ(float(at(3).top()), 17 - 1.6f);
+  EXPECT_FLOAT_EQ(float(at(5).left()), 13 + 2.4f);
   EXPECT_FLOAT_EQ(float(at(5).top()), 17 + 2);
 }
 
@@ -298,62 +300,34 @@ TEST_F(UcHx4WriterTest, MissingEntryWarnsOnceKeepsWhatWasDrawnAndSkipsTheAtoms) 
   EXPECT_FALSE(has(u"yH001"_s));
 }
 
-// The offsets of both horizontal writers follow one pattern: a vertical or level glyph's double
-// lines 0.75 pt either side of the single line's place and its triple side lines 1.5 pt; a
-// slanted glyph's double keeps the single line and adds one 1 pt off in x and in y, its triple
-// adds that line and its mirror. The departures are the writers' own, kept as they are.
-TEST(HorizontalRingTablesTest, OffsetsFollowThePatternSaveTheirDepartures) {
-  struct Departure {
-    bool hetero;
-    int k;
-    char side;
-  };
-  const Departure departures[] = {{false, 4, 'A'}, {false, 13, 'A'}, {true, 1, 'A'}};
+// The offsets of both horizontal writers follow one pattern: a double bond's two lines lie
+// 1 pt either side of the single line's place and a triple's side lines 1.6 pt, square to the
+// stroke, whatever its slant.
+TEST(HorizontalRingTablesTest, OffsetsFollowOnePattern) {
   for (const bool hetero : {false, true}) {
     const auto table = hetero ? ucHx4::substituentTable() : ucHx3::substituentTable();
     for (int k = 1; k <= 14; ++k) {
       const HorizontalSubstituentRow& r = table[std::size_t(k - 1)];
-      const QString entry = QString::fromLatin1(r.entry);
       for (const char side : {'A', 'B'}) {
         SCOPED_TRACE(
             u"%1 %2 %3"_s.arg(hetero ? u"ucHx4"_s : u"ucHx3"_s).arg(k).arg(side).toStdString());
-        bool departs = false;
-        for (const Departure& d : departures)
-          departs |= d.hetero == hetero && d.k == k && d.side == side;
-        if (departs) continue;
         const bool a = side == 'A';
         const QPointF single = a ? r.o.singleA : r.o.singleB;
         const QPointF d1 = a ? r.o.doubleA1 : r.o.doubleB1;
         const QPointF d2 = a ? r.o.doubleA2 : r.o.doubleB2;
         const QPointF t2 = a ? r.o.tripleA2 : r.o.tripleB2;
         const QPointF t3 = a ? r.o.tripleA3 : r.o.tripleB3;
-        const auto same = [](QPointF p, QPointF q) {
-          return qAbs(p.x() - q.x()) < 1e-9 && qAbs(p.y() - q.y()) < 1e-9;
-        };
-        if (entry == u"yH001"_s || entry == u"yH004"_s) {
-          const QPointF across = entry == u"yH001"_s ? QPointF(1, 0) : QPointF(0, 1);
-          EXPECT_TRUE((same(d1, single - 0.75 * across) && same(d2, single + 0.75 * across)) ||
-                      (same(d1, single + 0.75 * across) && same(d2, single - 0.75 * across)));
-          EXPECT_TRUE((same(t2, single - 1.5 * across) && same(t3, single + 1.5 * across)) ||
-                      (same(t2, single + 1.5 * across) && same(t3, single - 1.5 * across)));
-        } else {
-          const QPointF off = d2 - single;
-          EXPECT_TRUE(same(d1, single));
-          EXPECT_DOUBLE_EQ(qAbs(off.x()), 1);
-          EXPECT_DOUBLE_EQ(qAbs(off.y()), 1);
-          EXPECT_TRUE((same(t2, d2) && same(t3, single - off)) ||
-                      (same(t3, d2) && same(t2, single - off)));
-        }
+        const auto length = [](QPointF p) { return std::hypot(p.x(), p.y()); };
+        // Rounded to hundredths in the tables.
+        EXPECT_NEAR(length(d1 - single), 1, 0.015);
+        EXPECT_NEAR(length(d2 - single), 1, 0.015);
+        EXPECT_LT(length(d1 + d2 - 2 * single), 0.03) << "not either side";
+        EXPECT_NEAR(length(t2 - single), 1.6, 0.015);
+        EXPECT_LT(length(t2 + t3 - 2 * single), 0.03) << "not either side";
+        EXPECT_NEAR(length(d1 - d2) * 1.6, length(t2 - t3), 0.03) << "not in one line";
       }
     }
   }
-  // The departures as the writers have them, relative to the single line's place.
-  const auto carbon = ucHx3::substituentTable();
-  EXPECT_EQ(carbon[3].o.doubleA1 - carbon[3].o.singleA, QPointF(-0.5, 0));
-  EXPECT_EQ(carbon[12].o.doubleA2 - carbon[12].o.singleA, QPointF(0.1, 0.75));
-  const auto hetero = ucHx4::substituentTable();
-  EXPECT_EQ(hetero[0].o.doubleA2 - hetero[0].o.singleA, QPointF(-0.82, 1));
-  EXPECT_EQ(hetero[0].o.tripleA2, hetero[0].o.doubleA2);
   // Bars: a double bond's second line 1 pt lower, a triple bond's lines level with the first.
   for (const auto& bonds : {ucHx3::bondTable(), ucHx4::bondTable()}) {
     for (int bar : {6, 7}) {

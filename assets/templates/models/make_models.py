@@ -329,7 +329,8 @@ def box_cell():
 
 def crystal_nacl():
     d = Drawing("氯化钠")
-    k = 40
+    # Big enough, and the balls small enough, that each of the 27 ions can be counted.
+    k = 56
     verts, see = box_cell()
     polyhedron(d, verts, cube_faces(), k)
     for i in range(3):
@@ -337,7 +338,7 @@ def crystal_nacl():
             for m in range(3):
                 p = see((i / 2, j / 2, m / 2))
                 chloride = (i + j + m) % 2 == 0
-                r = 0.16 if chloride else 0.1
+                r = 0.12 if chloride else 0.075
                 d.ball(p[0] * k, -p[1] * k, r * k, p[2], COLOURS["Cl" if chloride else "Na"])
                 for di, dj, dm in ((1, 0, 0), (0, 1, 0), (0, 0, 1)):
                     if i + di <= 2 and j + dj <= 2 and m + dm <= 2:
@@ -669,6 +670,37 @@ def hybrid(name, angles, length=24, width=13):
     return d
 
 
+def hybrid_sp3(name, length=18, width=10):
+    """sp3 orbitals as a tetrahedron seen a little from above and in front: one lobe up, one
+    to the left, one to the lower right coming toward the viewer and a short one behind to the
+    right, foreshortened as far as each leans into the page and drawn back to front."""
+    d = Drawing(name)
+    tilt = math.radians(25)
+    s = math.sqrt(8) / 3  # the three lower bonds' reach across, 109.5 degrees from the top one
+    bonds = [(0.0, 0.0, 1.0)]
+    for azimuth in (180, 300, 60):
+        a = math.radians(azimuth)
+        bonds.append((s * math.cos(a), s * math.sin(a), -1 / 3))
+    for x, y, z in bonds:
+        # y runs into the page; seen from above, what lies further back shows higher up.
+        up = z * math.cos(tilt) + y * math.sin(tilt)
+        depth = -y * math.cos(tilt) + z * math.sin(tilt)
+        reach = math.hypot(x, up)
+        angle = math.degrees(math.atan2(up, x))
+        u = (x / reach, -up / reach)
+        big = max(length * 0.6, length * reach)
+        lobe_width = width if reach > 0.6 else width * 0.85
+        cx, cy = u[0] * big / 2, u[1] * big / 2
+        d.oval(cx - big / 2, cy - lobe_width / 2, big, lobe_width, depth, CLOUD[0], CLOUD[1],
+               CLOUD[2], rotate=-angle)
+        small = length * 0.3
+        cx, cy = -u[0] * small / 2, -u[1] * small / 2
+        d.oval(cx - small / 2, cy - width * 0.3, small, width * 0.6, depth - 10, CLOUD_B[0],
+               CLOUD_B[1], CLOUD_B[2], rotate=-angle)
+    d.ball(0, 0, 1.2, 100, ("000000", "606060", "000000"), weight=0.25)
+    return d
+
+
 def base_shapes():
     small = [
         ("Jmmk_1", "H", 3.5), ("Jmmk_2", "C", 5), ("Jmmk_3", "O", 4.8), ("Jmmk_4", "N", 4.9),
@@ -694,7 +726,7 @@ def base_shapes():
     out.append(hybrid("Jmmk_28", [0], 20, 11).source())
     out.append(hybrid("Jmmk_29", [0, 180], 20, 11).source())
     out.append(hybrid("Jmmk_80", [90, 210, 330], 18, 10).source())
-    out.append(hybrid("Jmmk_81", [90, 200, 340, 270], 18, 10).source())
+    out.append(hybrid_sp3("Jmmk_81", 18, 10).source())
     return out
 
 
