@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -12,6 +13,7 @@
 
 #include "apps/wordhost/hidden_wordhost_start.h"
 #include "platform/office/command_bars.h"
+#include "platform/settings/settings_store.h"
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/remote/process_registry.h"
@@ -129,7 +131,9 @@ TEST_F(WordhostAddInTest, RegisteredAddInsAreConnectedDrivenAndDisconnected) {
 }
 
 TEST_F(WordhostAddInTest, ABrokenLibraryIsReportedAndWordhostWorks) {
-  const QString copy = dir.filePath(u"libcopy.so"_s);
+  // Below the build folder: a library in the system's shared temporary folder is refused.
+  QTemporaryDir trusted(QStringLiteral(TRUSTED_FOLDER "/addin-XXXXXX"));
+  const QString copy = trusted.filePath(u"libcopy.so"_s);
   ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_ADDIN), copy));
   registerAddIn(copy, u"Test.Gone"_s, u"已删除的加载项"_s);
   QFile::remove(copy);
@@ -153,6 +157,50 @@ TEST_F(WordhostAddInTest, ABrokenLibraryIsReportedAndWordhostWorks) {
   EXPECT_TRUE(
       errors.contains(u"加载项“坏加载项”（"_s + QStringLiteral(NOT_AN_ADDIN) + u"）没有加载"_s))
       << errors.toStdString();
+}
+
+// A library that someone other than the user could have changed, or one named by a path
+// relative to whatever folder is current, is neither registered nor loaded: the registration
+// tool refuses it, and the word processor reports it, naming why, and runs on.
+TEST_F(WordhostAddInTest, LibrariesOthersCouldChangeAreRefused) {
+  QTemporaryDir shared;  // a folder anyone may write to
+  ASSERT_TRUE(QFile::setPermissions(shared.path(), QFileDevice::Permissions(0x7777)));
+  const QString open = shared.filePath(u"libopen.so"_s);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_ADDIN), open));
+
+  QProcess tool;
+  tool.start(QStringLiteral(ADDIN_REGISTER),
+             {u"register"_s, open, u"Open.One"_s, u"开放的加载项"_s, u"测试"_s, u"3"_s});
+  ASSERT_TRUE(tool.waitForFinished(10000));
+  EXPECT_EQ(tool.exitCode(), 1);
+  EXPECT_TRUE(QString::fromUtf8(tool.readAllStandardError())
+                  .contains(u"它的库所在的文件夹 "_s + shared.path() + u" 允许其他用户写入"_s));
+
+  // Written into the registry by other means.
+  const auto registration = [](const QString& progId, const QString& path) {
+    ASSERT_TRUE(settings::userStore().replaceSection(
+        u"wordhost"_s, u"Addins\\"_s + progId,
+        {{u"Path"_s, path}, {u"FriendlyName"_s, progId}, {u"LoadBehavior"_s, u"3"_s}}));
+  };
+  registration(u"Open.One"_s, open);
+  registration(u"Relative.One"_s, QFileInfo(QStringLiteral(TEST_ADDIN)).fileName());
+  registerAddIn(QStringLiteral(TEST_ADDIN), u"Test.One"_s, u"测试加载项一"_s);
+
+  wordhost.setWorkingDirectory(QFileInfo(QStringLiteral(TEST_ADDIN)).path());
+  const word::Application app = start();
+  loggedAtLeast(3);
+  EXPECT_EQ(logged().filter(u"OnConnection"_s).size(), 1);
+  const word::Object addIns(app.object(u"COMAddIns"_s));
+  for (const QString& refused : {u"Open.One"_s, u"Relative.One"_s}) {
+    EXPECT_FALSE(word::Object(addIns.object(u"Item"_s, {refused})).get(u"Connect"_s).toBool());
+  }
+  quit(app);
+
+  const QString errors = QString::fromUtf8(wordhost.readAllStandardError());
+  EXPECT_TRUE(errors.contains(u"（"_s + open + u"）没有加载：它的库所在的文件夹 "_s +
+                              shared.path() + u" 允许其他用户写入"_s))
+      << errors.toStdString();
+  EXPECT_TRUE(errors.contains(u"没有加载：它的库没有以绝对路径给出"_s)) << errors.toStdString();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <exception>
 
+#include "platform/office/library_trust.h"
 #include "platform/word/base/forwarding_dispatch.h"
 
 namespace office {
@@ -61,6 +62,8 @@ std::unique_ptr<AddIn> AddInHost::loadLibrary(const word::model::ComAddIn& addIn
     why = QStringLiteral("找不到它的库文件");
     return nullptr;
   }
+  why = whyUntrusted(addIn.path);
+  if (!why.isEmpty()) return nullptr;
   // Letting go of the QLibrary keeps the library loaded, as it must stay: the add-in's objects
   // and handlers may be reached until the process ends.
   QLibrary library(addIn.path);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/office/library_trust.h"
 #include "platform/settings/settings_store.h"
 
 namespace office {
@@ -28,6 +29,9 @@ QString registerAddIn(settings::Store& store, const word::model::ComAddIn& addIn
   const QString path = fullPath(addIn.path);
   if (addIn.path.isEmpty() || !QFileInfo(path).isFile()) {
     return QStringLiteral("找不到加载项库：") + path;
+  }
+  if (const QString why = whyUntrusted(path); !why.isEmpty()) {
+    return QStringLiteral("加载项库不能使用：%1。").arg(why);
   }
   const bool written = store.replaceSection(kApp, kPrefix + addIn.progId,
                                             {{kPath, path},

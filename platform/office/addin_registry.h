@@ -15,7 +15,8 @@ class Store;
 namespace office {
 
 // Registers the add-in, replacing an earlier registration of its ProgID. The library must
-// exist; a relative path is taken from the current folder. Returns why it failed, for the
+// exist, and nobody but the user or root may be able to change it (library_trust.h); a
+// relative path is taken from the current folder. Returns why it failed, for the
 // user; empty when it succeeded.
 [[nodiscard]] QString registerAddIn(settings::Store& store, const word::model::ComAddIn& addIn);
 

@@ -25,7 +25,8 @@ class AddInRegistryTest : public testing::Test {
   }
 
   QTemporaryDir folder;
-  QTemporaryDir libraries;
+  // Below the build folder: a library in the system's shared temporary folder is refused.
+  QTemporaryDir libraries{QStringLiteral(TRUSTED_FOLDER "/libraries-XXXXXX")};
   settings::Store store{folder.path()};
 };
 
@@ -74,6 +75,12 @@ TEST_F(AddInRegistryTest, RefusalsSayWhyAndChangeNothing) {
   ASSERT_EQ(registerAddIn(store, {u"Lumo公式.Connect"_s, quillet, u"F"_s, u"D"_s, 3}), u""_s);
   const auto before = registeredAddIns(store);
 
+  // A library in a folder anyone may write to.
+  QTemporaryDir shared;
+  const QString open = shared.filePath(u"libOpen.so"_s);
+  ASSERT_TRUE(QFile::copy(quillet, open));
+  ASSERT_TRUE(QFile::setPermissions(shared.path(), QFileDevice::Permissions(0x7777)));
+
   QFile blocker(folder.filePath(u"file"_s));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   settings::Store unwritable(blocker.fileName() + u"/settings"_s);
@@ -86,6 +93,8 @@ TEST_F(AddInRegistryTest, RefusalsSayWhyAndChangeNothing) {
   const Case cases[] = {
       {"missing library", registerAddIn(store, {u"X.Connect"_s, missing, u""_s, u""_s, 3}),
        u"找不到加载项库："_s + missing},
+      {"library others may change", registerAddIn(store, {u"X.Connect"_s, open, u""_s, u""_s, 3}),
+       u"加载项库不能使用：它的库所在的文件夹 "_s + shared.path() + u" 允许其他用户写入。"_s},
       {"no ProgID", registerAddIn(store, {u""_s, quillet, u""_s, u""_s, 3}),
        u"没有给出加载项的 ProgID。"_s},
       {"not registered", unregisterAddIn(store, quillet, u"X.Connect"_s),

@@ -1,11 +1,13 @@
 #include "platform/word/files/docx_reader.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <functional>
 #include <set>
 
+#include "platform/word/files/document_limits.h"
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_story_reader.h"
@@ -30,7 +32,12 @@ void readPart(const ooxml::Package& package, const QString& name,
               const std::function<void(QXmlStreamReader&)>& read) {
   const QByteArray* data = package.part(name);
   if (!data) corrupt(QStringLiteral("the part %1 is missing").arg(name));
-  QXmlStreamReader xml(*data);
+  // Read through a device, a piece at a time: given the bytes whole, the reader decodes them all
+  // before the first element, twice their size in memory for a part whose reading may stop early.
+  QBuffer device;
+  device.setData(*data);
+  device.open(QIODevice::ReadOnly);
+  QXmlStreamReader xml(&device);
   if (xml.readNextStartElement()) read(xml);
   while (!xml.atEnd() && !xml.hasError()) xml.readNext();  // the rest must be well-formed too
   if (xml.hasError()) {
@@ -289,6 +296,9 @@ std::shared_ptr<model::Document> openDocx(const QString& path,
   try {
     return readDocx(package, QFileInfo(path).fileName(), galleries);
   } catch (const PackageError& e) {
+    if (e.kind() == PackageError::Kind::TooLarge) {
+      throw PackageError(e.kind(), limits::refused(path, e.message()));
+    }
     corrupt(QStringLiteral("%1 is not a readable document: %2").arg(path, e.message()));
   }
 }

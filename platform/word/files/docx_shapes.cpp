@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <utility>
 #include <vector>
 
+#include "platform/word/files/document_limits.h"
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_xml.h"
@@ -1377,6 +1379,14 @@ std::shared_ptr<Shape> DrawingReader::readShape(QXmlStreamReader& xml, const Fra
     xml.skipCurrentElement();  // shown to others only
     return nullptr;
   }
+  // Counted as they are read: a drawing of a million members is refused at once, not after
+  // minutes and gigabytes.
+  if (++drawingMembers_ > limits::kMaxDrawingMembers) {
+    throw ooxml::PackageError(ooxml::PackageError::Kind::TooLarge, limits::drawingTooLarge());
+  }
+  if (++partShapes_ > limits::kMaxPartShapes) {
+    throw ooxml::PackageError(ooxml::PackageError::Kind::TooLarge, limits::tooManyShapes());
+  }
   auto s = std::make_shared<Shape>();
   if (pic) {
     // A picture says so when it has an outline or a background.
@@ -1630,6 +1640,9 @@ std::optional<Drawing> DrawingReader::readInline(QXmlStreamReader& xml) {
 }
 
 std::optional<Drawing> DrawingReader::read(QXmlStreamReader& xml) {
+  // A drawing in a text box of another drawing is counted apart from it, and the outer one's
+  // count goes on after it.
+  const int outerMembers = std::exchange(drawingMembers_, 0);
   std::optional<Drawing> out;
   while (xml.readNextStartElement()) {
     if (!out && isIn(xml, kWp, u"anchor")) {
@@ -1640,6 +1653,7 @@ std::optional<Drawing> DrawingReader::read(QXmlStreamReader& xml) {
       xml.skipCurrentElement();
     }
   }
+  drawingMembers_ = outerMembers;
   return out;
 }
 

@@ -107,6 +107,9 @@ class DrawingReader {
   std::map<QString, ooxml::Relationship> rels_;
   StoryReaderFn readStory_;
   int storyDepth_ = 0;  // text boxes being read inside one another
+  // Shapes read in the drawing being read and in the whole part, against document_limits.h.
+  int drawingMembers_ = 0;
+  int partShapes_ = 0;
 };
 
 }  // namespace word::docx

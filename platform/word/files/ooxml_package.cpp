@@ -8,16 +8,18 @@
 #include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <algorithm>
 #include <functional>
 #include <memory>
+
+#include "platform/word/files/document_limits.h"
 
 namespace word::ooxml {
 namespace {
 
-// Limits that keep a hostile or damaged file from exhausting memory: a
-// document's parts are far smaller than this.
+// A limit that keeps a hostile or damaged file from exhausting memory: a
+// document is far smaller than this.
 constexpr qint64 kMaxFileSize = 512ll << 20;
-constexpr qint64 kMaxUnpackedSize = 1024ll << 20;
 
 const QString kRelsNs =
     QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
@@ -38,6 +40,10 @@ QString zipMessage(zip_error_t* error) { return QString::fromUtf8(zip_error_stre
 [[noreturn]] void corrupt(const QString& path, const QString& why) {
   throw PackageError(PackageError::Kind::Corrupt,
                      QStringLiteral("%1 is not a readable document: %2").arg(path, why));
+}
+
+[[noreturn]] void tooLarge(const QString& path, const QString& why) {
+  throw PackageError(PackageError::Kind::TooLarge, limits::refused(path, why));
 }
 
 struct ZipCloser {
@@ -84,6 +90,19 @@ Package Package::read(const QString& path) {
   Package package;
   qint64 unpacked = 0;
   const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+  // What the zip's directory claims: a package that admits to unpacking beyond the limits is
+  // refused before anything is unpacked.
+  qint64 claimed = 0;
+  for (zip_int64_t i = 0; i < count; ++i) {
+    zip_stat_t stat;
+    if (zip_stat_index(zip.get(), i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) continue;
+    const qint64 size = qint64(std::min<zip_uint64_t>(stat.size, limits::kMaxUnpackedBytes + 1));
+    if (size > limits::kMaxPartBytes) {
+      tooLarge(path, limits::partTooLarge(QString::fromUtf8(zip_get_name(zip.get(), i, 0))));
+    }
+    claimed += size;
+    if (claimed > limits::kMaxUnpackedBytes) tooLarge(path, limits::unpacksTooLarge());
+  }
   for (zip_int64_t i = 0; i < count; ++i) {
     zip_stat_t stat;
     if (zip_stat_index(zip.get(), i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)) {
@@ -99,12 +118,14 @@ Package Package::read(const QString& path) {
     // The sizes in the zip's directory may lie: count what actually unpacks.
     while ((n = zip_fread(entry, buffer, sizeof buffer)) > 0) {
       unpacked += n;
-      if (unpacked > kMaxUnpackedSize) {
+      if (data.size() + n > limits::kMaxPartBytes || unpacked > limits::kMaxUnpackedBytes) {
         zip_fclose(entry);
-        corrupt(
-            path,
-            QStringLiteral("its contents unpack to more than %1 MB").arg(kMaxUnpackedSize >> 20));
+        tooLarge(path, unpacked > limits::kMaxUnpackedBytes ? limits::unpacksTooLarge()
+                                                            : limits::partTooLarge(name));
       }
+      // Grown by doubling: appending in steps of the buffer copies the whole part each time.
+      if (data.size() + n > data.capacity())
+        data.reserve(std::max(2 * data.capacity(), data.size() + n));
       data.append(buffer, n);
     }
     const QString why = n < 0 ? QString::fromUtf8(zip_file_strerror(entry)) : QString();

@@ -11,7 +11,9 @@ namespace word::ooxml {
 // Why a package could not be read or written, with a message for the user.
 class PackageError : public std::runtime_error {
  public:
-  enum class Kind { NotFound, Unreadable, Corrupt, WriteFailed };
+  // TooLarge: the package holds more than a document may (document_limits.h); its message is
+  // the whole one for the user.
+  enum class Kind { NotFound, Unreadable, Corrupt, WriteFailed, TooLarge };
   PackageError(Kind kind, QString message);
   Kind kind() const { return kind_; }
   const QString& message() const { return message_; }

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace word::remote {
@@ -29,7 +31,9 @@ std::atomic<quint64>* PublishedChanges::publish(const QString& socketPath) {
   if (fd < 0) return nullptr;
   void* mapped = MAP_FAILED;
   struct stat made {};
-  if (::ftruncate(fd, sizeof(ChangePage)) == 0 && ::fstat(fd, &made) == 0) {
+  // The page's blocks are taken now: a page written through the mapping into space the file
+  // system does not have would end the process with a bus error (a full disk).
+  if (::posix_fallocate(fd, 0, sizeof(ChangePage)) == 0 && ::fstat(fd, &made) == 0) {
     mapped = ::mmap(nullptr, sizeof(ChangePage), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
   }
   ::close(fd);
@@ -51,28 +55,35 @@ std::atomic<quint64>* PublishedChanges::publish(const QString& socketPath) {
 }
 
 WatchedChanges::~WatchedChanges() {
-  if (page_) ::munmap(const_cast<ChangePage*>(page_), sizeof(ChangePage));
+  if (fd_ >= 0) ::close(fd_);
+}
+
+// Read, not mapped: the file may be cut by anyone who can write it, and a mapping read past the
+// file's end ends the reader with a bus error; a read of a cut file is merely short.
+std::optional<ChangePage::Read> WatchedChanges::read() const {
+  unsigned char bytes[sizeof(ChangePage)];
+  if (::pread(fd_, bytes, sizeof bytes, 0) != qint64(sizeof bytes)) return std::nullopt;
+  ChangePage::Read page;
+  std::memcpy(&page.count, bytes + offsetof(ChangePage, count), sizeof page.count);
+  std::memcpy(&page.pid, bytes + offsetof(ChangePage, pid), sizeof page.pid);
+  return page;
 }
 
 std::optional<quint64> WatchedChanges::count() {
-  if (!page_) {
-    const int fd = ::open(path_.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat file {};
-    void* mapped = MAP_FAILED;
-    if (::fstat(fd, &file) == 0 && file.st_size >= qint64(sizeof(ChangePage))) {
-      mapped = ::mmap(nullptr, sizeof(ChangePage), PROT_READ, MAP_SHARED, fd, 0);
-    }
-    ::close(fd);
-    if (mapped == MAP_FAILED) return std::nullopt;
-    const auto* page = static_cast<const ChangePage*>(mapped);
-    if (page->pid != pid_) {  // left by a server before ours: ours has not made its own yet
-      ::munmap(mapped, sizeof(ChangePage));
+  if (fd_ < 0) {
+    fd_ = ::open(path_.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) return std::nullopt;
+    const auto page = read();
+    if (!page || page->pid != pid_) {  // none yet, or left by a server before ours
+      ::close(fd_);
+      fd_ = -1;
       return std::nullopt;
     }
-    page_ = page;
+    return page->count;
   }
-  return page_->count.load(std::memory_order_acquire);
+  const auto page = read();
+  if (!page) return std::nullopt;  // a short page is no page
+  return page->count;
 }
 
 }  // namespace word::remote

@@ -10,13 +10,18 @@
 namespace word::remote {
 
 // The page a serving word processor keeps its change count in (change_count.h): a small file
-// beside its socket, which its callers map to read the count without a call. The file is made
-// whole under another name and then renamed into place, and never shrinks, so that mapping it
-// is safe; it names the process that keeps it, so that a caller tells its server's page from
-// one a server before it left behind.
+// beside its socket, which its callers read to learn the count without a call. The file is made
+// whole under another name, its space reserved, and then renamed into place; it names the
+// process that keeps it, so that a caller tells its server's page from one a server before it
+// left behind. Callers read it rather than map it: one cut short is then no page, not a crash.
 struct ChangePage {
   std::atomic<quint64> count{0};
   qint64 pid = 0;
+  // What a caller reads of a page.
+  struct Read {
+    quint64 count = 0;
+    qint64 pid = 0;
+  };
 };
 static_assert(std::atomic<quint64>::is_always_lock_free, "the count is read from other processes");
 
@@ -49,14 +54,16 @@ class WatchedChanges {
   WatchedChanges(const WatchedChanges&) = delete;
   WatchedChanges& operator=(const WatchedChanges&) = delete;
 
-  // The count, the page mapped at the first call that finds that server's; unset while there
-  // is none.
+  // The count, read from the page of that server, which is opened at the first call that finds
+  // it; unset while there is none or while the page is cut short.
   std::optional<quint64> count();
 
  private:
+  std::optional<ChangePage::Read> read() const;
+
   QByteArray path_;
   pid_t pid_;
-  const ChangePage* page_ = nullptr;
+  int fd_ = -1;
 };
 
 }  // namespace word::remote

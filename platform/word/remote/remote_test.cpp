@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -848,6 +852,54 @@ TEST(RemoteTest, APageGoesWithItsServer) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
   }
   EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// A page cut short under a caller, by anyone who can write its file, is no page: the caller
+// asks by calls instead of reading past the file's end.
+TEST(RemoteTest, APageCutShortIsNoPage) {
+  ServedModel served;
+  served.publishChanges();
+  const Application remote = served.connect();
+  ASSERT_TRUE(remote.changeCount());
+  const QByteArray path = remote::changePagePath(QFile::encodeName(served.socketPath()));
+  ASSERT_EQ(::truncate(path.constData(), 0), 0);
+  EXPECT_FALSE(remote.changeCount());
+  ASSERT_EQ(::truncate(path.constData(), 4), 0);
+  EXPECT_FALSE(remote.changeCount());
+  EXPECT_NO_THROW(remote.documents().add());  // and the caller carries on by calls
+}
+
+// On a full file system the page cannot be made, and the server carries on without one
+// instead of dying at its first write to it. Tried in a child with a file system of its own
+// (a full one-page tmpfs), mounted where only it sees it.
+TEST(RemoteTest, NoPageOnAFullFileSystem) {
+  QTemporaryDir mountPoint;
+  ASSERT_TRUE(mountPoint.isValid());
+  const QByteArray folder = QFile::encodeName(mountPoint.path());
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const int alone = ::geteuid() == 0 ? CLONE_NEWNS : CLONE_NEWUSER | CLONE_NEWNS;
+    if (::unshare(alone) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=4k") != 0) {
+      ::_exit(77);  // no file system of our own here
+    }
+    const QByteArray filler = folder + "/filler";
+    const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT, 0600);
+    const char block[512] = {};
+    while (::write(fd, block, sizeof block) > 0) {
+    }
+    ::close(fd);
+    remote::PublishedChanges changes;
+    const bool published = changes.publish(QFile::decodeName(folder + "/socket"));
+    ::_exit(published ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no private mounts here";
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "a page was made on a full file system";
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#include "platform/office/library_trust.h"
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace office {
+namespace {
+
+// Why the file or folder at `path` may have been changed by someone other than `user` or root.
+QString whoCanChange(const QString& path, const struct stat& s, uid_t user, const QString& what) {
+  if (s.st_uid != user && s.st_uid != 0) {
+    return QStringLiteral("%1 %2 属于另一个用户（uid %3）").arg(what, path).arg(s.st_uid);
+  }
+  if (s.st_mode & (S_IWGRP | S_IWOTH)) {
+    return QStringLiteral("%1 %2 允许其他用户写入").arg(what, path);
+  }
+  return {};
+}
+
+// The same for each folder above the file at the absolute, clean path `file`.
+QString foldersAbove(const QString& file, uid_t user) {
+  QString folder = file;
+  while (folder != QStringLiteral("/")) {
+    folder = folder.left(std::max<qsizetype>(1, folder.lastIndexOf(u'/')));
+    struct stat s {};
+    if (::stat(QFile::encodeName(folder).constData(), &s) != 0 || !S_ISDIR(s.st_mode)) {
+      return QStringLiteral("找不到它的库所在的文件夹 %1").arg(folder);
+    }
+    if (QString why = whoCanChange(folder, s, user, QStringLiteral("它的库所在的文件夹"));
+        !why.isEmpty())
+      return why;
+  }
+  return {};
+}
+
+}  // namespace
+
+QString whyUntrusted(const QString& path, uid_t user) {
+  if (path.isEmpty() || !QDir::isAbsolutePath(path)) {
+    return QStringLiteral("它的库没有以绝对路径给出：%1").arg(path);
+  }
+  const QString named = QDir::cleanPath(path);
+  struct stat s {};
+  if (::stat(QFile::encodeName(named).constData(), &s) != 0) {
+    return QStringLiteral("找不到它的库文件 %1").arg(named);
+  }
+  if (!S_ISREG(s.st_mode)) return QStringLiteral("它的库 %1 不是文件").arg(named);
+  if (QString why = whoCanChange(named, s, user, QStringLiteral("它的库文件")); !why.isEmpty()) {
+    return why;
+  }
+  if (QString why = foldersAbove(named, user); !why.isEmpty()) return why;
+  // Where the links lead: the file and the folders it really lies in.
+  const QString real = QFileInfo(named).canonicalFilePath();
+  if (real.isEmpty()) return QStringLiteral("找不到它的库文件 %1").arg(named);
+  return real == named ? QString() : foldersAbove(real, user);
+}
+
+}  // namespace office
