@@ -20,15 +20,21 @@ QString whoCanChange(const QString& path, const struct stat& s, uid_t user, cons
   return {};
 }
 
-// The same for each folder above the file at the absolute, clean path `file`.
+// The same for each folder above the file at the absolute, clean path `file`. A shared folder
+// further up with the sticky bit (as the system's temporary folder has) is no way in: nobody
+// else may rename or remove the folders the user made there. The library's own folder must be
+// closed all the same, since anyone could have put a library there first.
 QString foldersAbove(const QString& file, uid_t user) {
   QString folder = file;
+  bool own = true;
   while (folder != QStringLiteral("/")) {
     folder = folder.left(std::max<qsizetype>(1, folder.lastIndexOf(u'/')));
     struct stat s {};
     if (::stat(QFile::encodeName(folder).constData(), &s) != 0 || !S_ISDIR(s.st_mode)) {
       return QStringLiteral("找不到它的库所在的文件夹 %1").arg(folder);
     }
+    if (!own && (s.st_mode & S_ISVTX)) s.st_mode &= ~mode_t(S_IWGRP | S_IWOTH);
+    own = false;
     if (QString why = whoCanChange(folder, s, user, QStringLiteral("它的库所在的文件夹"));
         !why.isEmpty())
       return why;

@@ -12,8 +12,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Libraries in folders of their own below the build folder, which only its owner may change
-// (a folder below the system's temporary folder would be refused for that folder alone).
+// Libraries in folders of their own below the build folder, which only its owner may change.
 class LibraryTrustTest : public testing::Test {
  protected:
   // An empty file standing for a library, in folder `folder` (made with mode `folderMode`),
@@ -42,6 +41,8 @@ TEST_F(LibraryTrustTest, OnlyLibrariesNobodyElseCanChangeAreTrusted) {
   const QString stickyFolder = library(u"sticky"_s, 01777, 0644);
   const QString below = library(u"open2/inner"_s, 0700, 0644);
   ASSERT_EQ(::chmod(QFile::encodeName(base.filePath(u"open2"_s)).constData(), 0777), 0);
+  const QString belowSticky = library(u"shared/mine"_s, 0755, 0644);
+  ASSERT_EQ(::chmod(QFile::encodeName(base.filePath(u"shared"_s)).constData(), 01777), 0);
   // A link from a trusted folder to a library in a folder anyone may change.
   const QString link = base.filePath(u"good/libLink.so"_s);
   ASSERT_TRUE(QFile::link(openFolder, link));
@@ -62,6 +63,7 @@ TEST_F(LibraryTrustTest, OnlyLibrariesNobodyElseCanChangeAreTrusted) {
        u"它的库所在的文件夹 "_s + base.filePath(u"open"_s) + u" 允许其他用户写入"_s},
       {"sticky shared folder", stickyFolder, u"允许其他用户写入"_s},
       {"a folder further up", below, base.filePath(u"open2"_s) + u" 允许其他用户写入"_s},
+      {"a closed folder in a sticky shared one", belowSticky, u""_s},
       {"a link to an open folder", link, base.filePath(u"open"_s) + u" 允许其他用户写入"_s},
   };
   for (const Case& c : cases) {
