@@ -24,7 +24,7 @@ const QByteArray kTableXml = R"(<?xml version="1.0" encoding="UTF-8" standalone=
 <w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" xmlns:w14="http://schemas.microsoft.com/office/word/2010/wordml"><w:body>
 <w:p><w:r><w:t>1.题甲</w:t></w:r></w:p>
 <w:tbl>
-<w:tblPr><w:tblStyle w:val="TableGrid"/><w:tblW w:w="6000" w:type="dxa"/><w:tblBorders><w:top w:val="single" w:sz="8" w:color="FF0000"/><w:insideV w:val="single" w:sz="4"/></w:tblBorders><w:tblLook w:val="04A0" w:firstRow="1" w:noHBand="0"/></w:tblPr>
+<w:tblPr><w:tblStyle w:val="TableGrid"/><w:tblW w:w="6000" w:type="dxa"/><w:tblBorders><w:top w:val="single" w:sz="8" w:color="FF0000"/><w:insideV w:val="single" w:sz="4"/></w:tblBorders><w:tblLook w:val="04A0" w:firstRow="1" w:noHBand="0"/><w:tblCellMar><w:top w:w="100" w:type="dxa"/></w:tblCellMar></w:tblPr>
 <w:tblGrid><w:gridCol w:w="2000"/><w:gridCol w:w="2000"/><w:gridCol w:w="2000"/></w:tblGrid>
 <w:tr w14:paraId="1A2B3C4D"><w:tblPrEx><w:tblCellMar><w:left w:w="0" w:type="dxa"/></w:tblCellMar></w:tblPrEx><w:trPr><w:trHeight w:val="600" w:hRule="atLeast"/><w:cantSplit/></w:trPr>
 <w:tc><w:tcPr><w:tcW w:w="2000" w:type="dxa"/><w:shd w:val="clear" w:color="auto" w:fill="D9D9D9"/><w14:cellExtra w14:val="7"/></w:tcPr><w:p><w:r><w:t>2.表格中的题</w:t></w:r></w:p></w:tc>
@@ -144,6 +144,7 @@ TEST_F(DocxTableTest, CellTextIsReachedAndLaidOutInItsCell) {
   EXPECT_EQ(cells[0].frame.top.color, QColor(Qt::red));
   EXPECT_EQ(cells[4].frame.top.width, 0);  // continues the merged cell above
   EXPECT_GT(cells[0].frame.rightSide.width, 0);
+  EXPECT_NEAR(question.y - cells[0].rect.top(), 5, 0.01);  // the table's top cell margin
 
   Document doc = f.app.activeDocument();
   const int start = position(u"答案格"_s);

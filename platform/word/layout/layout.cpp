@@ -625,6 +625,19 @@ int Layout::State::paginateRow(int first) {
   while (last + 1 < int(paras.size()) && sameRow(first, last + 1)) ++last;
   const PageState oldEnd = paras[last].after;
   PageState st = first == 0 ? PageState{} : paras[first - 1].after;
+  const TableStore& tables = story->context().tables;
+  // The room a cell keeps above and below its text: its own margin, else its table's.
+  const auto margin = [&tables](std::uint32_t cell, const QString& side) {
+    const TableCell& c = tables.cell(cell);
+    const Table& t = tables.table(tables.place(cell).table);
+    for (const KeptXml* group :
+         {c.props ? c.props->child(QStringLiteral("tcMar")) : nullptr,
+          t.props ? t.props->child(QStringLiteral("tblCellMar")) : nullptr}) {
+      if (const KeptXml* e = group ? group->child(side) : nullptr)
+        return e->attribute(QStringLiteral("w")).toDouble() / 20;
+    }
+    return 0.0;
+  };
   std::vector<double> tops;  // of each paragraph, from the row's top
   double height = 0;
   double y = 0;
@@ -636,13 +649,15 @@ int Layout::State::paginateRow(int first) {
     st.autoNumbers += paras[p].autoNumbers;
     paras[p].after.autoNumbers = st.autoNumbers;
     const ParagraphFormat& pf = story->paragraphFormatAt(story->markPosition(p));
-    y = p == first || cellOf(p - 1) != pf.tableCell ? 0 : y + pf.spaceBefore;
+    const bool firstInCell = p == first || cellOf(p - 1) != pf.tableCell;
+    y = firstInCell ? margin(pf.tableCell, QStringLiteral("top")) : y + pf.spaceBefore;
     tops.push_back(y);
     for (const Line& l : paras[p].lines) y += l.height;
     y += pf.spaceAfter;
-    height = std::max(height, y);
+    const bool lastInCell = p == last || cellOf(p + 1) != pf.tableCell;
+    height =
+        std::max(height, y + (lastInCell ? margin(pf.tableCell, QStringLiteral("bottom")) : 0));
   }
-  const TableStore& tables = story->context().tables;
   const CellPlace& place = tables.place(cellOf(first));
   for (const KeptXml& props : tables.table(place.table).rows[place.row].props) {
     const KeptXml* rule = props.child(QStringLiteral("trHeight"));
