@@ -125,6 +125,34 @@ TEST_F(PaperFormattersTest, ListAndPlainTextFormatters) {
   EXPECT_TRUE(messages().isEmpty());
 }
 
+// A question and its answer cell in a table are left as they are: the questions before and
+// after the table are numbered one after the other.
+TEST_F(PaperFormattersTest, FieldFormatterLeavesTableParagraphsAlone) {
+  writePaper({u"1.题甲"_s, u"2.表格中的题"_s, u"答案格"_s, u"3.题丙"_s});
+  word::model::Story& story = *f.model->activeDocument()->mainStory();
+  word::model::TableStore& tables = story.context().tables;
+  word::model::Table table;
+  table.columns = {200, 200};
+  table.rows.push_back({{}, {{std::nullopt, 0, 1, 0}, {std::nullopt, 1, 1, 0}}});
+  const int index = tables.add(table);
+  for (int cell = 0; cell < 2; ++cell) {
+    const std::uint32_t id = tables.cellId(index, 0, cell);
+    const int mark = story.markPosition(1 + cell);
+    story.editParagraphs(mark, mark + 1,
+                         [id](word::model::ParagraphFormat& pf) { pf.tableCell = id; });
+  }
+  const QStringList before = f.dumped().split(u'\n');
+  formatToNumberFields(f.app);
+  const QStringList after = f.dumped().split(u'\n');
+  ASSERT_EQ(after.size(), 4);
+  EXPECT_EQ(after[1], before[1]);
+  EXPECT_EQ(after[2], before[2]);
+  EXPECT_EQ(after[0],
+            u"¶{align=3 cuFirst=-1.5} ⟨{size=12 b color=16711680}\"AUTONUM\"⟩=1 \"．题甲\""_s);
+  EXPECT_EQ(after[3],
+            u"¶{align=3 cuFirst=-1.5} ⟨{size=12 b color=16711680}\"AUTONUM\"⟩=2 \"．题丙\""_s);
+}
+
 TEST_F(PaperFormattersTest, WithoutADocument) {
   f.doc.close(word::wdDoNotSaveChanges);
   const struct {

@@ -198,6 +198,15 @@ void MainWindow::installDialogPrompts() {
   app_->prompts.openPath = [this] {
     return QFileDialog::getOpenFileName(this, QStringLiteral("打开"), {}, kFilter);
   };
+  // Told without waiting for an answer: a program opening the document goes
+  // on while the user reads.
+  app_->prompts.notice = [this](const QString& text) {
+    auto* box =
+        new QMessageBox(QMessageBox::Information, app_->caption, text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName(QStringLiteral("unkeptNotice"));
+    box->open();
+  };
 }
 
 bool MainWindow::run(const std::function<void()>& command) {

@@ -22,6 +22,7 @@
 #include "platform/word/api/application_events.h"
 #include "platform/word/base/constants.h"
 #include "platform/word/files/document_files.h"
+#include "platform/word/files/ooxml_package.h"
 #include "platform/word/render/test_document.h"
 
 namespace wordhost {
@@ -439,6 +440,30 @@ TEST_F(MainWindowTest, SaveAsAndOpenGoThroughThePrompts) {
   EXPECT_EQ(f.model->documentName(doc()), QStringLiteral("作业.docx"));
   EXPECT_EQ(window.view()->renderer()->document(), f.model->activeDocument());
   EXPECT_EQ(window.windowTitle(), QStringLiteral("作业.docx - wordhost"));
+}
+
+// A file with what cannot be kept says so beside the window as it opens, without holding up
+// whoever opened it; the document is there at once.
+TEST_F(MainWindowTest, OpeningAFileWithAFootnoteSaysItWillBeLost) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("试卷.docx"));
+  word::ooxml::Package package;
+  package.add(
+      QStringLiteral("word/document.xml"),
+      R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+      R"(<w:body><w:p><w:r><w:t>1.题</w:t></w:r><w:r><w:footnoteReference w:id="1"/>)"
+      R"(</w:r></w:p></w:body></w:document>)");
+  package.write(path);
+  window.installDialogPrompts();
+  f.model->prompts.openPath = [&] { return path; };
+  window.openDocument();
+  EXPECT_EQ(f.model->documentName(doc()), QStringLiteral("试卷.docx"));
+  const auto notices = window.findChildren<QMessageBox*>(QStringLiteral("unkeptNotice"));
+  ASSERT_EQ(notices.size(), 1);
+  EXPECT_TRUE(notices[0]->isVisible());
+  EXPECT_TRUE(notices[0]->text().contains(QStringLiteral("脚注")))
+      << notices[0]->text().toStdString();
+  notices[0]->button(QMessageBox::Ok)->click();
 }
 
 // A tool program's windows stay on top of everything: the question about a changed document

@@ -55,7 +55,7 @@ Variant information(SelectionObject& s, int type) {
     case wdFirstCharacterLineNumber:
       return layout.place(sel.start()).line;
     case wdWithInTable:
-      return false;  // documents hold no tables
+      return sel.story().paragraphFormatAt(sel.start()).tableCell != 0;
   }
   raise(err::kBadParameter);
 }

@@ -32,6 +32,9 @@ struct UserPrompts {
   std::function<QString(const Document&)> saveAsPath;
   // The file to open (the open dialog); "" cancels.
   std::function<QString()> openPath;
+  // Something the user is to be told once (what an opened file loses on
+  // saving); nobody is told while it is unset.
+  std::function<void(const QString&)> notice;
 };
 
 // The application's events, raised as the documents are made, opened and switched, whether the

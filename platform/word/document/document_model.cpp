@@ -211,6 +211,15 @@ int Selection::remove(int unit, int count) {
     for (const auto& s : selected) doc_.deleteShape(*s);
     return 1;
   }
+  // The mark that ends a cell stays, as the edge of a table does: deleting
+  // it would move text from cell to cell, or into or out of the table.
+  if (collapsed() && unit == wdCharacter && (count == 1 || count == -1)) {
+    const int at = count < 0 ? start() - 1 : start();
+    const Story& s = story();
+    if (at >= 0 && at + 1 < s.length() && s.charAt(at) == kParagraphMark &&
+        s.paragraphFormatAt(at).tableCell != s.paragraphFormatAt(at + 1).tableCell)
+      return 0;
+  }
   const int deleted = deleteUnits(span_, unit, count);
   placeCaret(start());
   return deleted;

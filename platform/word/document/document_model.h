@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -154,6 +155,8 @@ class Document {
   // The text WordBasic.MoveText marked to be moved once WordBasic.OK names
   // the place; unset while no move is under way.
   std::optional<TextAnchor> pendingMove;
+  // What the file it was opened from holds that saving will not keep.
+  QStringList unkept;
 
   // The header story of one kind (1 primary, 2 first page, 3 even pages).
   const std::shared_ptr<Story>& header(int kind);

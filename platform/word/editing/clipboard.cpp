@@ -276,6 +276,9 @@ void paste(Document& doc, const ClipboardContent& content) {
   Story& story = sel.story();
   const int pos = std::min(sel.start(), story.length() - 1);
   story.remove(pos, sel.end());
+  // Pasted paragraphs stand where they are pasted: in the cell pasted into,
+  // or out of any table, wherever they were copied from.
+  const std::uint32_t cell = story.paragraphFormatAt(pos).tableCell;
   int at = pos;
   const ShapeCopier copier = doc.copierFrom(content.objects);
   for (const auto& c : content.text) {
@@ -284,8 +287,9 @@ void paste(Document& doc, const ClipboardContent& content) {
       doc.insertInlineObject(story, at, copier.object(content.objects.at(int(c.aux))), format);
     } else {
       story.insert(at, QStringView(&c.ch, 1), format);
-      story.setAux(at,
-                   c.ch == kParagraphMark ? story.paragraphFormats().intern(c.paragraph) : c.aux);
+      ParagraphFormat paragraph = c.paragraph;
+      paragraph.tableCell = cell;
+      story.setAux(at, c.ch == kParagraphMark ? story.paragraphFormats().intern(paragraph) : c.aux);
     }
     ++at;
   }

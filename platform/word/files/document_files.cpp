@@ -8,6 +8,7 @@
 #include "platform/word/base/constants.h"
 #include "platform/word/editing/embedded_drawing.h"
 #include "platform/word/files/docx_reader.h"
+#include "platform/word/files/docx_unkept.h"
 #include "platform/word/files/docx_writer.h"
 
 namespace word::model {
@@ -68,6 +69,8 @@ std::shared_ptr<Document> openDocument(Application& app, const QString& path,
   app.setFilePath(*doc, full);
   if (addToRecentFiles) app.recentFiles.add(full);
   app.arrived(doc, &app.events.documentOpen);
+  if (!doc->unkept.isEmpty() && app.prompts.notice)
+    app.prompts.notice(docx::unkeptMessage(app.documentName(*doc), doc->unkept));
   return doc;
 }
 

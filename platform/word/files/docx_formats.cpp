@@ -344,6 +344,7 @@ void readCharFormat(QXmlStreamReader& xml, model::CharFormat& f, model::FontSpec
 bool hasParagraphProperties(const model::ParagraphFormat& f) {
   model::ParagraphFormat plain = f;
   plain.listLevel = model::ParagraphFormat().listLevel;  // only meaningful in a list
+  plain.tableCell = 0;  // written as the table around the paragraph
   return f.listId != 0 || !(plain == model::ParagraphFormat());
 }
 

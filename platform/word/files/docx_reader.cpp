@@ -11,6 +11,7 @@
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_story_reader.h"
+#include "platform/word/files/docx_unkept.h"
 #include "platform/word/files/docx_xml.h"
 
 namespace word::docx {
@@ -285,6 +286,7 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
                         [](QXmlStreamReader& x) { x.skipCurrentElement(); });
     });
   }
+  doc->unkept = unkeptContent(*package.part(main));
   doc->selection().setRange(0, 0);
   doc->setSaved(true);
   return doc;

@@ -4,6 +4,7 @@
 
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/files/docx_tables.h"
 #include "platform/word/files/docx_xml.h"
 
 namespace word::docx {
@@ -48,6 +49,9 @@ class StoryReader {
       xml.readNext();
       if (xml.isEndElement()) {
         if (--depth < 0) break;
+        if (!inParagraph_ && xml.namespaceUri() == kW) {
+          if (const std::uint32_t cell = tables_.end(xml, depth)) emptyCellParagraph(cell);
+        }
         if (inParagraph_ && depth == paragraphDepth_ && isW(xml, u"p")) endParagraph();
         if (isW(xml, u"r")) inRun_ = false;
         if (isW(xml, u"fldSimple") && inParagraph_) append(model::kFieldEnd, baseId());
@@ -102,7 +106,7 @@ class StoryReader {
       section(xml);
       return true;
     }
-    if (!inParagraph_) return false;
+    if (!inParagraph_) return tables_.start(xml, depth);
     if (name == u"pPr") {
       readParagraphFormat(xml, paragraph_, mark_);
       return true;
@@ -231,11 +235,22 @@ class StoryReader {
     inParagraph_ = false;
     inRun_ = false;
     if (!listIds_.contains(paragraph_.listId)) paragraph_.listId = 0;
+    paragraph_.tableCell = tables_.paragraphCell();
     append(model::kParagraphMark, context_.chars.intern(mark_));
     out_.paragraphs.push_back(context_.paragraphs.intern(paragraph_));
   }
 
+  // A cell the file gives no paragraph still holds an empty one, as a cell
+  // made in a table does.
+  void emptyCellParagraph(std::uint32_t cell) {
+    model::ParagraphFormat f;
+    f.tableCell = cell;
+    append(model::kParagraphMark, baseId());
+    out_.paragraphs.push_back(context_.paragraphs.intern(f));
+  }
+
   model::StoryContext& context_;
+  TableReader tables_{context_.tables};
   const model::CharFormat base_;
   const std::set<int>& listIds_;
   DrawingReader& drawings_;

@@ -5,6 +5,7 @@
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_shapes.h"
+#include "platform/word/files/docx_tables.h"
 #include "platform/word/files/docx_xml.h"
 #include "platform/word/files/eq_result.h"
 #include "platform/word/text/fields.h"
@@ -57,8 +58,11 @@ class StoryWriter {
         lineHeight_(lineHeight) {}
 
   void write() {
-    for (int p = 0; p < story_.paragraphCount(); ++p) {
-      writeParagraph(story_.paragraphStartByIndex(p), story_.markPosition(p));
+    std::vector<bool> tablesWritten;
+    for (int p = 0; p < story_.paragraphCount();) {
+      p = writeParagraphOrTable(xml_, story_, p, tablesWritten, [this](int q) {
+        writeParagraph(story_.paragraphStartByIndex(q), story_.markPosition(q));
+      });
     }
   }
 

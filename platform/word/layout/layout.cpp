@@ -54,8 +54,16 @@ struct Change {
   int shift = 0;
 };
 
+// A table row as paginated: its page, top (from the text area's) and height.
+struct RowBox {
+  int page = 1;
+  double top = 0;
+  double height = 0;
+};
+
 struct ParagraphLayout {
   bool broken = false;
+  std::optional<RowBox> row;      // a paragraph in a table: the row it stands in
   std::optional<Change> changed;  // of a broken paragraph: its lines are out of date
   std::vector<Line> lines;
   std::vector<int> fieldBegins;  // offsets of its fields, as its lines have them
@@ -135,6 +143,16 @@ struct Layout::State {
   void align(Line& line, const ParagraphFormat& pf, int start) const;
   void measureHeight(Line& line, const ParagraphFormat& pf, int start, int mark) const;
   void paginateThrough(int p);
+  // Where the lines of a paragraph of this format are laid: the text area,
+  // or its cell's, from the text area's left edge and how wide.
+  std::pair<double, double> textArea(const ParagraphFormat& pf) const;
+  std::uint32_t cellOf(int p) const {
+    return story->paragraphFormatAt(story->markPosition(p)).tableCell;
+  }
+  bool sameRow(int a, int b) const;
+  // Lays out and places the row of a table whose first paragraph is
+  // `first`, its cells side by side; returns the paragraph after it.
+  int paginateRow(int first);
   // The paragraph and line that hold `pos`, laid out and paginated.
   std::pair<int, int> lineAt(int pos);
   Line& line(std::pair<int, int> at) { return paras[at.first].lines[at.second]; }
@@ -303,7 +321,8 @@ void Layout::State::align(Line& line, const ParagraphFormat& pf, int start) cons
     --content;
   }
   const double contentEnd = content < line.units.size() ? line.units[content].x : line.endX;
-  const double room = frame.width - pf.rightIndent - contentEnd;
+  const auto [areaLeft, areaWidth] = textArea(pf);
+  const double room = areaLeft + areaWidth - pf.rightIndent - contentEnd;
   if (room <= 0) return;
   if (pf.alignment == 3) {
     const char16_t last = charOf(line.units.size() - 1);
@@ -415,10 +434,11 @@ Line Layout::State::breakLine(int p, int pos) {
   const int start = base(p);
   const int mark = s.markPosition(p);
   const ParagraphFormat& pf = s.paragraphFormatAt(mark);
-  const double maxX = frame.width - pf.rightIndent;
+  const auto [areaLeft, areaWidth] = textArea(pf);
+  const double maxX = areaLeft + areaWidth - pf.rightIndent;
   Line line;
   line.start = pos - start;
-  double x = pf.leftIndent + (pos == start ? pf.firstLineIndent : 0);
+  double x = areaLeft + pf.leftIndent + (pos == start ? pf.firstLineIndent : 0);
   if (pos == start && numbers) {
     if (const auto number = numbers(s, p)) {
       const double w = measurer->width(number->text, number->format);
@@ -544,7 +564,14 @@ void Layout::State::paginateThrough(int target) {
   checkSettings();
   target = std::min(target, int(paras.size()) - 1);
   while (paginated <= target) {
+    // A row of a table is paginated whole, from its first paragraph.
+    while (paginated > 0 && sameRow(paginated - 1, paginated)) --paginated;
+    if (cellOf(paginated)) {
+      paginated = paginateRow(paginated);
+      continue;
+    }
     const int p = paginated++;
+    paras[p].row.reset();
     PageState st = p == 0 ? PageState{} : paras[p - 1].after;
     // A field added or removed earlier renumbers the AUTONUM fields after it.
     if (paras[p].autoNumbers > 0 && paras[p].autoNumbersBefore != st.autoNumbers) {
@@ -573,6 +600,100 @@ void Layout::State::paginateThrough(int target) {
     }
     paras[p].after = st;
   }
+}
+
+std::pair<double, double> Layout::State::textArea(const ParagraphFormat& pf) const {
+  if (!pf.tableCell) return {0, frame.width};
+  const CellGeometry g = cellGeometry(story->context().tables, pf.tableCell);
+  return {g.textLeft, g.textWidth};
+}
+
+bool Layout::State::sameRow(int a, int b) const {
+  const std::uint32_t ca = cellOf(a);
+  const std::uint32_t cb = cellOf(b);
+  if (!ca || !cb) return false;
+  const TableStore& tables = story->context().tables;
+  return tables.place(ca).table == tables.place(cb).table &&
+         tables.place(ca).row == tables.place(cb).row;
+}
+
+// Each cell's paragraphs stack from the row's top, and the row is as tall
+// as its tallest cell, or as its row height says. A row goes to the next
+// page whole when it does not fit on this one.
+int Layout::State::paginateRow(int first) {
+  int last = first;
+  while (last + 1 < int(paras.size()) && sameRow(first, last + 1)) ++last;
+  const PageState oldEnd = paras[last].after;
+  PageState st = first == 0 ? PageState{} : paras[first - 1].after;
+  const TableStore& tables = story->context().tables;
+  // The room a cell keeps above and below its text: its own margin, else its table's.
+  const auto margin = [&tables](std::uint32_t cell, const QString& side) {
+    const TableCell& c = tables.cell(cell);
+    const Table& t = tables.table(tables.place(cell).table);
+    for (const KeptXml* group :
+         {c.props ? c.props->child(QStringLiteral("tcMar")) : nullptr,
+          t.props ? t.props->child(QStringLiteral("tblCellMar")) : nullptr}) {
+      if (const KeptXml* e = group ? group->child(side) : nullptr)
+        return e->attribute(QStringLiteral("w")).toDouble() / 20;
+    }
+    return 0.0;
+  };
+  std::vector<double> tops;  // of each paragraph, from the row's top
+  double height = 0;
+  double y = 0;
+  for (int p = first; p <= last; ++p) {
+    if (paras[p].autoNumbers > 0 && paras[p].autoNumbersBefore != st.autoNumbers) {
+      paras[p].broken = false;
+    }
+    if (!paras[p].broken || paras[p].changed) breakParagraph(p);
+    st.autoNumbers += paras[p].autoNumbers;
+    paras[p].after.autoNumbers = st.autoNumbers;
+    const ParagraphFormat& pf = story->paragraphFormatAt(story->markPosition(p));
+    const bool firstInCell = p == first || cellOf(p - 1) != pf.tableCell;
+    y = firstInCell ? margin(pf.tableCell, QStringLiteral("top")) : y + pf.spaceBefore;
+    tops.push_back(y);
+    for (const Line& l : paras[p].lines) y += l.height;
+    y += pf.spaceAfter;
+    const bool lastInCell = p == last || cellOf(p + 1) != pf.tableCell;
+    height =
+        std::max(height, y + (lastInCell ? margin(pf.tableCell, QStringLiteral("bottom")) : 0));
+  }
+  const CellPlace& place = tables.place(cellOf(first));
+  for (const KeptXml& props : tables.table(place.table).rows[place.row].props) {
+    const KeptXml* rule = props.child(QStringLiteral("trHeight"));
+    if (!rule) continue;
+    const double given = rule->attribute(QStringLiteral("val")).toDouble() / 20;
+    height = rule->attribute(QStringLiteral("hRule")) == u"exact" ? given : std::max(height, given);
+  }
+  if (st.breakPending || (st.nextLine > 1 && st.y + height > frame.height)) {
+    ++st.page;
+    st.nextLine = 1;
+    st.y = 0;
+  }
+  st.breakPending = false;
+  const RowBox row{st.page, st.y, height};
+  for (int p = first; p <= last; ++p) {
+    paras[p].row = row;
+    double lineTop = row.top + tops[p - first];
+    for (Line& l : paras[p].lines) {
+      l.page = st.page;
+      l.lineOnPage = st.nextLine++;
+      l.y = lineTop;
+      lineTop += l.height;
+    }
+  }
+  st.y += height;
+  for (int p = first; p <= last; ++p) {
+    const int autoNumbers = paras[p].after.autoNumbers;
+    paras[p].after = st;
+    paras[p].after.autoNumbers = autoNumbers;
+  }
+  int next = last + 1;
+  if (keptPages && keptPages->edited >= first && keptPages->edited <= last) {
+    if (st == oldEnd) next = std::max(next, keptPages->until);
+    keptPages.reset();
+  }
+  return next;
 }
 
 std::pair<int, int> Layout::State::lineAt(int pos) {
@@ -711,6 +832,24 @@ std::vector<LineBox> Layout::linesOfPage(int page) {
       }
       out.push_back(std::move(box));
     }
+  }
+  return out;
+}
+
+std::vector<CellBox> Layout::cellsOfPage(int page) {
+  State& s = *state_;
+  std::vector<CellBox> out;
+  std::uint32_t drawn = 0;  // the cell drawn last: a cell's paragraphs follow one another
+  for (int p = 0; p < int(s.paras.size()); ++p) {
+    s.paginateThrough(p);
+    const auto& lines = s.paras[p].lines;
+    if (!lines.empty() && lines.front().page > page) break;
+    const auto& row = s.paras[p].row;
+    const std::uint32_t cell = s.cellOf(p);
+    if (!row || row->page != page || cell == drawn) continue;
+    drawn = cell;
+    const CellGeometry g = cellGeometry(s.story->context().tables, cell);
+    out.push_back({QRectF(s.frame.left + g.left, s.frame.top + row->top, g.width, row->height), g});
   }
   return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -71,6 +72,13 @@ struct LineBox {
   double numberX = 0;
 };
 
+// A table cell as it stands on a page: its frame, in points from the
+// page's top-left corner, and how its sides and fill are drawn.
+struct CellBox {
+  QRectF rect;
+  CellGeometry frame;
+};
+
 // The tab stop of a new document, in points: two characters of body text.
 constexpr double kDefaultTabStop = 21;
 
@@ -114,6 +122,8 @@ class Layout {
   int verticalMove(int pos, int count);
   // The lines of page `page`, top to bottom, for drawing it.
   std::vector<LineBox> linesOfPage(int page);
+  // The table cells on page `page`, for drawing their grid.
+  std::vector<CellBox> cellsOfPage(int page);
 
  private:
   struct State;

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/word/render/shape_render.h"
+#include "platform/word/render/table_painter.h"
 
 namespace word::model {
-
 
 DocumentRenderer::DocumentRenderer(std::shared_ptr<Document> doc) : doc_(std::move(doc)) {}
 
@@ -46,6 +46,7 @@ void DocumentRenderer::paintPage(QPainter& p, int page, bool showSelection) {
   p.fillRect(QRectF(QPointF(0, 0), pageSize()), Qt::white);
   paintFloatingShapes(p, page, true);
   const auto& main = doc_->mainStory();
+  paintTableCells(p, doc_->layoutFor(main).cellsOfPage(page));
   painter().paintLines(p, *main, doc_->layoutFor(main).linesOfPage(page));
   paintFloatingShapes(p, page, false);
 }

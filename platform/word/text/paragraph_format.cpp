@@ -24,7 +24,8 @@ size_t qHash(const ParagraphFormat& f, size_t seed) {
   return qHashMulti(seed, f.alignment, f.leftIndent, f.rightIndent, f.firstLineIndent,
                     f.characterUnitLeftIndent, f.characterUnitFirstLineIndent, f.spaceBefore,
                     f.spaceAfter, f.disableLineHeightGrid, f.baseLineAlignment,
-                    qHashRange(f.tabStops.begin(), f.tabStops.end()), f.listId, f.listLevel);
+                    qHashRange(f.tabStops.begin(), f.tabStops.end()), f.listId, f.listLevel,
+                    f.tableCell);
 }
 
 ParagraphFormatTable::ParagraphFormatTable() { intern(ParagraphFormat{}); }

@@ -37,6 +37,7 @@ struct ParagraphFormat {
   QList<TabStop> tabStops;  // sorted by position
   int listId = 0;           // 0: not in a list
   int listLevel = 1;
+  std::uint32_t tableCell = 0;  // the cell it stands in (see TableStore); 0 outside tables
 
   bool operator==(const ParagraphFormat&) const = default;
 };

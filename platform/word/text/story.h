@@ -10,6 +10,7 @@
 #include "platform/word/text/char_format.h"
 #include "platform/word/text/gap_buffer.h"
 #include "platform/word/text/paragraph_format.h"
+#include "platform/word/text/table_model.h"
 
 namespace word::model {
 
@@ -35,6 +36,7 @@ struct ViewOptions {
 struct StoryContext {
   FormatTable chars;
   ParagraphFormatTable paragraphs;
+  TableStore tables;
   ViewOptions view;
 };
 

@@ -1,0 +1,51 @@
+#include "platform/word/files/docx_kept_xml.h"
+
+namespace word::docx {
+namespace {
+
+constexpr int kDeepest = 32;
+const QString kXmlNamespace = QStringLiteral("http://www.w3.org/XML/1998/namespace");
+
+model::KeptXml readKept(QXmlStreamReader& xml, int depth) {
+  model::KeptXml e;
+  e.ns = xml.namespaceUri().toString();
+  e.name = xml.name().toString();
+  for (const QXmlStreamAttribute& a : xml.attributes()) {
+    e.attributes.push_back(
+        {a.namespaceUri().toString(), a.name().toString(), a.value().toString()});
+  }
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isEndElement()) break;
+    if (xml.isCharacters() && !xml.isWhitespace()) e.text += xml.text();
+    if (!xml.isStartElement()) continue;
+    if (depth >= kDeepest) {
+      xml.skipCurrentElement();
+      continue;
+    }
+    e.children.push_back(readKept(xml, depth + 1));
+  }
+  return e;
+}
+
+}  // namespace
+
+model::KeptXml readKept(QXmlStreamReader& xml) { return readKept(xml, 0); }
+
+void writeKept(QXmlStreamWriter& xml, const model::KeptXml& element) {
+  xml.writeStartElement(element.ns, element.name);
+  for (const auto& a : element.attributes) {
+    if (a.ns.isEmpty()) {
+      xml.writeAttribute(a.name, a.value);
+    } else if (a.ns == kXmlNamespace) {
+      xml.writeAttribute(QStringLiteral("xml:") + a.name, a.value);  // its prefix is fixed
+    } else {
+      xml.writeAttribute(a.ns, a.name, a.value);
+    }
+  }
+  for (const model::KeptXml& child : element.children) writeKept(xml, child);
+  if (!element.text.isEmpty()) xml.writeCharacters(element.text);
+  xml.writeEndElement();
+}
+
+}  // namespace word::docx

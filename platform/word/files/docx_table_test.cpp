@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "platform/word/api/test_fixture.h"
+#include "platform/word/files/docx_reader.h"
+#include "platform/word/files/docx_writer.h"
+#include "platform/word/files/table_test_files.h"
+#include "platform/word/render/document_renderer.h"
+
+using namespace Qt::StringLiterals;
+
+namespace word {
+namespace {
+
+using table_test::outline;
+
+// A table as another program may write it: properties this word processor
+// does not know (another namespace's among them), a row height, a cell the
+// file gives no paragraph, a merge across columns and one across rows, and
+// a table inside a cell.
+const QByteArray kTableXml = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" xmlns:w14="http://schemas.microsoft.com/office/word/2010/wordml"><w:body>
+<w:p><w:r><w:t>1.题甲</w:t></w:r></w:p>
+<w:tbl>
+<w:tblPr><w:tblStyle w:val="TableGrid"/><w:tblW w:w="6000" w:type="dxa"/><w:tblBorders><w:top w:val="single" w:sz="8" w:color="FF0000"/><w:insideV w:val="single" w:sz="4"/></w:tblBorders><w:tblLook w:val="04A0" w:firstRow="1" w:noHBand="0"/><w:tblCellMar><w:top w:w="100" w:type="dxa"/></w:tblCellMar></w:tblPr>
+<w:tblGrid><w:gridCol w:w="2000"/><w:gridCol w:w="2000"/><w:gridCol w:w="2000"/></w:tblGrid>
+<w:tr w14:paraId="1A2B3C4D"><w:tblPrEx><w:tblCellMar><w:left w:w="0" w:type="dxa"/></w:tblCellMar></w:tblPrEx><w:trPr><w:trHeight w:val="600" w:hRule="atLeast"/><w:cantSplit/></w:trPr>
+<w:tc><w:tcPr><w:tcW w:w="2000" w:type="dxa"/><w:shd w:val="clear" w:color="auto" w:fill="D9D9D9"/><w14:cellExtra w14:val="7"/></w:tcPr><w:p><w:r><w:t>2.表格中的题</w:t></w:r></w:p></w:tc>
+<w:tc><w:tcPr><w:tcW w:w="2000" w:type="dxa"/></w:tcPr><w:p><w:r><w:t>答案格</w:t></w:r></w:p></w:tc>
+<w:tc><w:tcPr><w:tcW w:w="2000" w:type="dxa"/><w:vMerge w:val="restart"/></w:tcPr><w:p><w:r><w:t>合并</w:t></w:r></w:p></w:tc>
+</w:tr>
+<w:tr>
+<w:tc><w:tcPr><w:tcW w:w="4000" w:type="dxa"/><w:gridSpan w:val="2"/></w:tcPr><w:p><w:r><w:t>横跨</w:t></w:r></w:p><w:tbl><w:tr><w:tc><w:p><w:r><w:t>内表</w:t></w:r></w:p></w:tc></w:tr></w:tbl><w:p/></w:tc>
+<w:tc><w:tcPr><w:tcW w:w="2000" w:type="dxa"/><w:vMerge/></w:tcPr></w:tc>
+</w:tr>
+</w:tbl>
+<w:p><w:r><w:t>3.题丙</w:t></w:r></w:p>
+<w:sectPr><w:pgSz w:w="11906" w:h="16838"/></w:sectPr>
+</w:body></w:document>)";
+
+class DocxTableTest : public ::testing::Test {
+ protected:
+  QString path(const QString& name) const { return dir_.filePath(name); }
+  QString writeTableDocx() {
+    ooxml::Package package;
+    package.add(u"word/document.xml"_s, kTableXml);
+    package.write(path(u"table.docx"_s));
+    return path(u"table.docx"_s);
+  }
+  // Selects the first `text` in the active document.
+  Selection find(const QString& text) {
+    Selection sel = f.app.selection();
+    sel.homeKey(wdStory);
+    sel.find().setText(text);
+    EXPECT_TRUE(sel.find().execute()) << text.toStdString();
+    return sel;
+  }
+  model::Document& document() { return *f.model->activeDocument(); }
+  model::Layout& layout() { return document().layoutFor(document().mainStory()); }
+  int position(const QString& text) {
+    const model::Story& s = *document().mainStory();
+    return int(s.text(0, s.length()).indexOf(text));
+  }
+
+  QTemporaryDir dir_;
+  WordFixture f;
+};
+
+// A paper made by another word processor is edited in a cell and outside
+// the table and saved. The table comes back whole with its properties as
+// given, and the other program reads the saved file with the same table,
+// the typed text in its cell and nothing else changed.
+TEST_F(DocxTableTest, AnotherProgramsTableSurvivesEditingAndSaving) {
+  const QString made = table_test::makePaper(path(u"made"_s), path(u"profile"_s));
+  const QByteArray original = table_test::documentXml(made);
+  const QString before = outline(original, false);
+  ASSERT_TRUE(before.contains(u"span=2 «横跨两格»"_s) && before.contains(u"merge=restart «合并»"_s))
+      << before.toStdString();
+
+  Document doc = f.app.documents().open(made);
+  EXPECT_EQ(doc.paragraphs().count(), 7);
+  Selection sel = find(u"答案格"_s);
+  EXPECT_TRUE(sel.information(wdWithInTable).toBool());
+  sel.collapse(wdCollapseEnd);
+  sel.typeText(u"乙"_s);
+  sel = find(u"合并"_s);
+  sel.collapse(wdCollapseEnd);
+  sel.typeParagraph();
+  sel.typeText(u"丁"_s);
+  EXPECT_TRUE(sel.information(wdWithInTable).toBool());
+  sel = find(u"题甲"_s);
+  EXPECT_FALSE(sel.information(wdWithInTable).toBool());
+  sel.collapse(wdCollapseEnd);
+  sel.typeText(u"（10分）"_s);
+  doc.saveAs(path(u"saved.docx"_s));
+
+  const auto edited = [](QString text) {
+    return text.replace(u"«答案格»"_s, u"«答案格乙»"_s)
+        .replace(u"«合并»"_s, u"«合并» «丁»"_s)
+        .replace(u"«1.题甲»"_s, u"«1.题甲（10分）»"_s);
+  };
+  const QByteArray saved = table_test::documentXml(path(u"saved.docx"_s));
+  EXPECT_EQ(outline(saved, true), edited(outline(original, true)));
+
+  const QString reread = table_test::convertToDocx(path(u"saved.docx"_s), path(u"reread"_s),
+                                                   path(u"profile"_s), false);
+  EXPECT_EQ(outline(table_test::documentXml(reread), false), edited(before));
+}
+
+// What the word processor does not read of a table, row or cell is written
+// back as it was; a cell without a paragraph gets an empty one, and a table
+// in a cell keeps its text in that cell.
+TEST_F(DocxTableTest, PropertiesAreWrittenBackAsGiven) {
+  f.app.documents().open(writeTableDocx());
+  f.app.activeDocument().saveAs(path(u"saved.docx"_s));
+  QString expected = outline(kTableXml, true);
+  expected.replace(u"\n[table\n  row: | «内表»\n] «»"_s, u" «内表» «»"_s)
+      .replace(u"(vMerge{})\n]"_s, u"(vMerge{}) «»\n]"_s);
+  EXPECT_EQ(outline(table_test::documentXml(path(u"saved.docx"_s)), true), expected);
+}
+
+// The caret, ranges, Find and typing reach the text of cells, which stands
+// in its cell beside the others; a paragraph typed in a cell stays in it,
+// and the row grows to hold it.
+TEST_F(DocxTableTest, CellTextIsReachedAndLaidOutInItsCell) {
+  f.app.documents().open(writeTableDocx());
+  const model::Place question = layout().place(position(u"2.表格"_s));
+  const model::Place answer = layout().place(position(u"答案格"_s));
+  const model::Place merged = layout().place(position(u"合并"_s));
+  const model::Place spanning = layout().place(position(u"横跨"_s));
+  EXPECT_EQ(answer.y, question.y);
+  EXPECT_NEAR(answer.x - question.x, 100, 1);  // a column is 2000 twips wide
+  EXPECT_NEAR(merged.x - question.x, 200, 1);
+  EXPECT_GE(spanning.y - question.y, 30);  // the first row is at least 600 twips tall
+  EXPECT_GT(layout().place(position(u"3.题丙"_s)).y, layout().place(position(u"内表"_s)).y);
+
+  const std::vector<model::CellBox> cells = layout().cellsOfPage(1);
+  ASSERT_EQ(cells.size(), 5u);
+  EXPECT_NEAR(cells[1].rect.left(), cells[0].rect.right(), 0.01);
+  EXPECT_NEAR(cells[3].rect.width(), 200, 0.01);
+  EXPECT_EQ(cells[0].frame.fill, QColor(u"#D9D9D9"_s));
+  EXPECT_EQ(cells[0].frame.top.color, QColor(Qt::red));
+  EXPECT_EQ(cells[4].frame.top.width, 0);  // continues the merged cell above
+  EXPECT_GT(cells[0].frame.rightSide.width, 0);
+  EXPECT_NEAR(question.y - cells[0].rect.top(), 5, 0.01);  // the table's top cell margin
+
+  Document doc = f.app.activeDocument();
+  const int start = position(u"答案格"_s);
+  EXPECT_EQ(doc.range(start, start + 3).text(), u"答案格"_s);
+  Selection sel = find(u"答案格"_s);
+  sel.collapse(wdCollapseEnd);
+  const double rowBelow = layout().place(position(u"横跨"_s)).y;
+  for (int i = 0; i < 4; ++i) sel.typeParagraph();
+  sel.typeText(u"新行"_s);
+  EXPECT_TRUE(sel.information(wdWithInTable).toBool());
+  EXPECT_EQ(layout().place(position(u"新行"_s)).x, answer.x);
+  EXPECT_GT(layout().place(position(u"横跨"_s)).y, rowBelow);
+  sel.homeKey(wdStory);
+  EXPECT_FALSE(sel.information(wdWithInTable).toBool());
+
+  // Deleting at a cell's edges, or at the table's, leaves the cells as they are.
+  const QString text = doc.range().text();
+  const struct {
+    QString at;
+    bool end;
+    int count;
+  } edges[] = {{u"答案格"_s, false, -1},
+               {u"2.表格"_s, false, -1},
+               {u"新行"_s, true, 1},
+               {u"3.题丙"_s, false, -1},
+               {u"题甲"_s, true, 1}};
+  for (const auto& edge : edges) {
+    sel = find(edge.at);
+    sel.collapse(edge.end ? wdCollapseEnd : wdCollapseStart);
+    EXPECT_EQ(sel.remove(wdCharacter, edge.count), 0) << edge.at.toStdString();
+  }
+  EXPECT_EQ(doc.range().text(), text);
+
+  // The page a user sees: the grid under the text.
+  model::DocumentRenderer renderer(f.model->activeDocument());
+  const QImage page = renderer.renderPage(1, 100);
+  if (const QString look = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR"); !look.isEmpty())
+    page.save(QDir(look).filePath(u"table_page.png"_s));
+  // The red line along the table's top edge, drawn over one or two rows of pixels, and the
+  // shaded cell.
+  const double scale = page.width() / renderer.pageSize().width();
+  const QRectF top(cells[1].rect.topLeft() * scale, cells[1].rect.size() * scale);
+  int red = 0;
+  for (int y = int(top.top()) - 1; y <= int(top.top()) + 1; ++y) {
+    const QColor c = page.pixelColor(int(top.center().x()), y);
+    red += c.red() > 200 && c.green() < 150;
+  }
+  EXPECT_GE(red, 1);
+  const QPointF shaded = cells[0].rect.bottomLeft() * scale + QPointF(3, -3);
+  EXPECT_EQ(page.pixelColor(shaded.toPoint()), QColor(u"#D9D9D9"_s));
+}
+
+}  // namespace
+}  // namespace word

@@ -1,0 +1,71 @@
+#include "platform/word/files/docx_unkept.h"
+
+#include <QXmlStreamReader>
+#include <vector>
+
+#include "platform/word/files/docx_schema.h"
+
+namespace word::docx {
+namespace {
+
+const QString kMath = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/math");
+
+// The kind an element stands for, given the elements it is in; "" when the
+// word processor keeps it, or the reader reads it as text.
+QString kindOf(const QXmlStreamReader& xml, const std::vector<QString>& open) {
+  const auto inside = [&](const QString& name) {
+    return std::find(open.begin(), open.end(), name) != open.end();
+  };
+  if (xml.namespaceUri() == kMath)
+    return xml.name() == u"oMath" && !inside(QStringLiteral("oMath")) ? QStringLiteral("公式")
+                                                                      : QString();
+  if (xml.namespaceUri() != kW) return {};
+  const QStringView name = xml.name();
+  if (name == u"footnoteReference") return QStringLiteral("脚注");
+  if (name == u"endnoteReference") return QStringLiteral("尾注");
+  if (name == u"commentRangeStart" || name == u"commentReference") return QStringLiteral("批注");
+  if (name == u"sdt") return QStringLiteral("内容控件");
+  if (name == u"object") return QStringLiteral("嵌入对象");
+  // A drawing's older markup, given as a fallback, is not needed.
+  if (name == u"pict" && !inside(QStringLiteral("Fallback")) && !inside(QStringLiteral("object")))
+    return QStringLiteral("旧式图形");
+  if (name == u"sectPr" && !open.empty() && open.back() == u"pPr")
+    return QStringLiteral("分节符（各节的页面设置）");
+  if (name == u"tbl" && inside(QStringLiteral("tc"))) return QStringLiteral("表格中的表格");
+  if (name == u"footerReference") return QStringLiteral("页脚");
+  if (name == u"ins" || name == u"del" || name == u"moveFrom" || name == u"moveTo")
+    return QStringLiteral("修订记录");
+  if (name == u"hyperlink") return QStringLiteral("超链接");
+  // Names starting with "_" are the ones a program keeps for itself, which
+  // the user never sees.
+  if (name == u"bookmarkStart" &&
+      !xml.attributes().value(kW, QStringLiteral("name")).startsWith(u'_'))
+    return QStringLiteral("书签");
+  return {};
+}
+
+}  // namespace
+
+QStringList unkeptContent(const QByteArray& mainPart) {
+  QStringList kinds;
+  QXmlStreamReader xml(mainPart);
+  std::vector<QString> open;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isEndElement() && !open.empty()) open.pop_back();
+    if (!xml.isStartElement()) continue;
+    const QString kind = kindOf(xml, open);
+    if (!kind.isEmpty() && !kinds.contains(kind)) kinds << kind;
+    open.push_back(xml.name().toString());
+  }
+  return kinds;
+}
+
+QString unkeptMessage(const QString& name, const QStringList& unkept) {
+  return QStringLiteral(
+             "“%1”中有本程序无法保留的内容：%2。保存时这些内容将会丢失；"
+             "如需保留，请另存为新文件，不要覆盖原文件。")
+      .arg(name, unkept.join(u'、'));
+}
+
+}  // namespace word::docx

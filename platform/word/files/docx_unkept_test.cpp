@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/word/api/test_fixture.h"
+#include "platform/word/files/ooxml_package.h"
+
+using namespace Qt::StringLiterals;
+
+namespace word {
+namespace {
+
+QByteArray documentWith(const QByteArray& body) {
+  return R"(<?xml version="1.0" encoding="UTF-8"?><w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" xmlns:m="http://schemas.openxmlformats.org/officeDocument/2006/math" xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006" xmlns:v="urn:schemas-microsoft-com:vml"><w:body><w:p><w:r><w:t>1.题甲</w:t></w:r></w:p>)" +
+         body + R"(<w:p><w:r><w:t>2.题乙</w:t></w:r></w:p></w:body></w:document>)";
+}
+
+// A document holding what the word processor cannot keep tells the user so
+// once, when it opens, naming what will be lost; its text still opens.
+TEST(DocxUnkeptTest, TheUserIsToldOnceOnOpeningWhatSavingLoses) {
+  const struct {
+    const char* name;
+    QByteArray body;
+    QString told;  // "" when nothing is lost
+  } cases[] = {
+      {"footnote",
+       R"(<w:p><w:r><w:t>脚注处</w:t></w:r><w:r><w:footnoteReference w:id="1"/></w:r></w:p>)",
+       u"脚注"_s},
+      {"endnote", R"(<w:p><w:r><w:endnoteReference w:id="1"/></w:r></w:p>)", u"尾注"_s},
+      {"comment",
+       R"(<w:p><w:commentRangeStart w:id="0"/><w:r><w:t>评</w:t></w:r><w:commentRangeEnd w:id="0"/><w:r><w:commentReference w:id="0"/></w:r></w:p>)",
+       u"批注"_s},
+      {"content control",
+       R"(<w:sdt><w:sdtPr><w:alias w:val="姓名"/></w:sdtPr><w:sdtContent><w:p><w:r><w:t>控件</w:t></w:r></w:p></w:sdtContent></w:sdt>)",
+       u"内容控件"_s},
+      {"section break with another page size",
+       R"(<w:p><w:pPr><w:sectPr><w:pgSz w:w="16838" w:h="11906" w:orient="landscape"/></w:sectPr></w:pPr></w:p>)",
+       u"分节符"_s},
+      {"embedded object", R"(<w:p><w:r><w:object><v:shape id="o1"/></w:object></w:r></w:p>)",
+       u"嵌入对象"_s},
+      {"older drawing markup", R"(<w:p><w:r><w:pict><v:rect/></w:pict></w:r></w:p>)",
+       u"旧式图形"_s},
+      {"formula", R"(<w:p><m:oMath><m:r><m:t>x</m:t></m:r></m:oMath></w:p>)", u"公式"_s},
+      {"tracked change", R"(<w:p><w:del><w:r><w:delText>删</w:delText></w:r></w:del></w:p>)",
+       u"修订记录"_s},
+      {"bookmark",
+       R"(<w:p><w:bookmarkStart w:id="0" w:name="答案"/><w:bookmarkEnd w:id="0"/></w:p>)",
+       u"书签"_s},
+      {"table in a table",
+       R"(<w:tbl><w:tr><w:tc><w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl><w:p/></w:tc></w:tr></w:tbl>)",
+       u"表格中的表格"_s},
+      {"footer",
+       R"(<w:p><w:pPr><w:jc w:val="left"/></w:pPr></w:p><w:sectPr><w:footerReference w:type="default" r:id="rId9" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"/></w:sectPr>)",
+       u"页脚"_s},
+      // What is kept tells nothing: a table, a drawing's fallback markup,
+      // a program's own bookmark.
+      {"kept",
+       R"(<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl><w:p><w:bookmarkStart w:id="0" w:name="_GoBack"/><w:r><mc:AlternateContent><mc:Choice Requires="wps"/><mc:Fallback><w:pict/></mc:Fallback></mc:AlternateContent></w:r></w:p>)",
+       QString()},
+  };
+  QTemporaryDir dir;
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WordFixture f;
+    QStringList told;
+    f.model->prompts.notice = [&](const QString& text) { told << text; };
+    const QString path = dir.filePath(QStringLiteral("doc%1.docx").arg(++n));
+    ooxml::Package package;
+    package.add(u"word/document.xml"_s, documentWith(c.body));
+    package.write(path);
+
+    Document doc = f.app.documents().open(path);
+    EXPECT_TRUE(doc.range().text().startsWith(u"1.题甲"_s));
+    f.app.documents().open(path);  // already open: shown again, not told again
+    if (c.told.isEmpty()) {
+      EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+      continue;
+    }
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(c.told)) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("doc%1.docx").arg(n))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(u"保存时"_s)) << told[0].toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace word
