@@ -4,6 +4,7 @@
 
 #include "engine/messages.h"
 #include "engine/shared_state.h"
+#include "engine/user_files.h"
 #include "engine/wiring.h"
 #include "engine/word_step.h"
 #include "platform/desktop/message_box.h"
@@ -75,7 +76,7 @@ void AttachWord(AttachVariant variant) {
   SharedState& s = shared();
   const QDir folder(wiring().programFolder);
   s.TemplatePath = folder.filePath(QStringLiteral("tavo.dot"));
-  s.UserTemplatePath = folder.filePath(QStringLiteral("user.dot"));
+  s.UserTemplatePath = userTemplateFile();
   if (attachOrStart(variant)) LoadTemplateAddIns();
 }
 

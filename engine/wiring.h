@@ -9,7 +9,7 @@
 namespace engine {
 
 // What the engine reaches outside itself: how the word processor is found or
-// started, the program folder that holds the templates, the windows of higher
+// started, the program folder that holds the templates and the user's folder, the windows of higher
 // layers, and the exam-paper and formula commands (none until those tools exist;
 // the palettes then run nothing). The program sets it once at start-up; a test
 // puts its own in force with ScopedWiring.
@@ -24,6 +24,9 @@ struct Wiring {
   PaletteCommands* paletteCommands = nullptr;
   // Null until the program has an input window to restyle.
   InputWindowStyle* TAVOStyle = nullptr;
+  // Where the user's copies of the files the program changes stand (see user_files.h); empty
+  // keeps them in the program folder.
+  QString userFolder = {};
 };
 
 Wiring& wiring();

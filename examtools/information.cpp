@@ -21,8 +21,9 @@ information::information() {
   Frame2.Move(0, -90, 5355, 1635);
   Frame1.Move(105, 30, 5145, 1395);
   for (forms::Frame* frame : {&Frame2, &Frame1}) frame->setBackColor(kGrey);
-  // Tall enough for a report of three lines.
-  Label1.Move(1335, 615, 2430, 780);
+  // Tall enough for a report of three lines, and wide enough for the final report's count line
+  // with three-digit counts, so that no line breaks inside a word.
+  Label1.Move(420, 615, 3960, 780);
   Label1.setBackStyle(forms::Label::kTransparent);
   Label1.setForeColor(kWhite);
   Label1.setCaption(QStringLiteral("非标准化试题，无答案导出..."));

@@ -203,6 +203,9 @@ void formatToPlainNumbers(const word::Application& app) {
     sel.homeKey(word::wdStory, word::wdMove);
     sel.typeParagraph();
     sel.moveUp(word::wdLine, 1);
+    // The paragraph typed before a numbered first question joins its list: out of it, it takes
+    // no number from the questions, which are converted as the teacher sees them numbered.
+    sel.range().listFormat().removeNumbers();
     const int fields = doc.fields().count();
     for (int i = 0; i < fields; ++i) {
       sel.goTo(word::wdGoToField, word::wdGoToNext, 1, QStringLiteral("AUTONUM"));

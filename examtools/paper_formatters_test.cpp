@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QTimer>
 
 #include "examtools/answer_commands.h"
@@ -52,6 +53,22 @@ TEST_F(PaperFormattersTest, FieldFormatterNumbersTwelveQuestions) {
   EXPECT_EQ(statusText(), u"所有试题处理完毕！\r该试卷共有12道题；共有12处被修改"_s);
   EXPECT_TRUE(f.app.screenUpdating());
   EXPECT_TRUE(messages().isEmpty());
+}
+
+// The status window holds each line of the final report whole, three-digit counts too: a line
+// wrapped by the window would break inside a word.
+TEST_F(PaperFormattersTest, TheFinalReportFitsTheStatusWindow) {
+  writePaper(plainPaper(12));
+  formatToNumberFields(f.app);
+  const auto* window = dynamic_cast<information*>(
+      forms::registry().find(QString::fromLatin1(information::kFormName)));
+  ASSERT_NE(window, nullptr);
+  const QFontMetrics metrics(window->Label1.font());
+  const QString report = window->Label1.Caption();
+  for (const QString& text : {report, QString(report).replace(u"12"_s, u"123"_s)}) {
+    for (const QString& line : text.split(u'\r'))
+      EXPECT_LE(metrics.horizontalAdvance(line), window->Label1.width()) << line.toStdString();
+  }
 }
 
 // The blue numbers the formatter writes are no answers: hiding a pupils' paper keeps them.
@@ -151,6 +168,52 @@ TEST_F(PaperFormattersTest, FieldFormatterLeavesTableParagraphsAlone) {
             u"¶{align=3 cuFirst=-1.5} ⟨{size=12 b color=16711680}\"AUTONUM\"⟩=1 \"．题甲\""_s);
   EXPECT_EQ(after[3],
             u"¶{align=3 cuFirst=-1.5} ⟨{size=12 b color=16711680}\"AUTONUM\"⟩=2 \"．题丙\""_s);
+}
+
+// A paper numbered as a list, by formatter 19 or by hand, comes out of formatter 20 with the
+// numbers it showed, from 1.
+TEST_F(PaperFormattersTest, PlainTextFormatterKeepsListNumbersFromOne) {
+  // The numbers keep the colour of the list they came from: blue from formatter 19, black from
+  // button 14.
+  const QString numbered =
+      uR"(¶{left=18 first=-18} {size=12 b color=%1}"1.\t" "题"
+%2"A.甲"
+¶{left=18 first=-18} {size=12 b color=%1}"2.\t" "题"
+¶{left=18 first=-18} {size=12 b color=%1}"3.\t" "题")"_s;
+  const struct {
+    const char* name;
+    QStringList paper;
+    bool byHand;  // the questions numbered by button 14 instead of formatter 19
+    QString dump;
+  } cases[] = {
+      {"formatter 19 then 20",
+       {u"1.题"_s, u"A.甲"_s, u"2.题"_s, u"3.题"_s},
+       false,
+       numbered.arg(0xFF0000).arg(u"¶{cuLeft=1.75} "_s)},
+      {"numbered by hand",
+       {u"题"_s, u"A.甲"_s, u"题"_s, u"题"_s},
+       true,
+       numbered.arg(0).arg(u""_s)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    unloadStatusWindow();
+    word::WordFixture paper;
+    writePaper(paper.sel, c.paper);
+    if (c.byHand) {
+      for (const int i : {1, 3, 4}) {
+        const word::Range range = paper.doc.paragraphs().item(i).range();
+        paper.doc.range(range.start(), range.start()).select();
+        insertQuestionNumber(paper.app);
+      }
+    } else {
+      formatToListNumbers(paper.app);
+    }
+    formatToPlainNumbers(paper.app);
+    EXPECT_EQ(paper.dumped(), c.dump);
+    EXPECT_TRUE(paper.app.screenUpdating());
+  }
+  EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(PaperFormattersTest, WithoutADocument) {

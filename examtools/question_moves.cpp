@@ -81,8 +81,18 @@ void SelectCurrentQuestion(const word::Application& app) {
 void SelectNextQuestion(const word::Application& app) {
   engine::step(engine::ignoreError, [&] {
     const word::Selection sel = app.selection();
-    if (!sel.text().isEmpty()) sel.moveDown();
+    if (sel.text().isEmpty()) {
+      selectQuestionAround(app, true);
+      return;
+    }
+    // The selection ends at the next question's number: one character on stands inside that
+    // question whatever its lines. A line down from there would pass over a one-line question.
+    sel.collapse(word::wdCollapseEnd);
+    sel.moveRight(word::wdCharacter, 1);
+    const int caret = sel.start();
     selectQuestionAround(app, true);
+    // No number follows the last question: it runs to the end of the paper.
+    if (sel.end() == caret) sel.endKey(word::wdStory, word::wdExtend);
   });
 }
 

@@ -125,6 +125,39 @@ TEST_F(QuestionMovesTest, SelectCommandsSelectTheQuestionAround) {
   EXPECT_EQ(f.sel.text(), u"\x15．丁"_s);
 }
 
+// Button 12 pressed again and again walks from the question around the caret to each next one
+// and stays on the last, whether the questions take one line or several.
+TEST_F(QuestionMovesTest, SelectNextQuestionWalksToTheLast) {
+  const struct {
+    const char* name;
+    QStringList paper;
+    QStringList selected;  // after button 11, then after each press of button 12
+  } cases[] = {
+      {"five one-line questions",
+       {u"#甲"_s, u"#乙"_s, u"#丙"_s, u"#丁"_s, u"#戊"_s},
+       {u"\x15．甲\r"_s, u"\x15．乙\r"_s, u"\x15．丙\r"_s, u"\x15．丁\r"_s, u"\x15．戊"_s,
+        u"\x15．戊"_s}},
+      {"three questions of several lines",
+       {u"#甲"_s, u"A.一"_s, u"B.二"_s, u"#乙"_s, u"A.三"_s, u"#丙"_s, u"A.四"_s, u"B.五"_s},
+       {u"\x15．甲\rA.一\rB.二\r"_s, u"\x15．乙\rA.三\r"_s, u"\x15．丙\rA.四\rB.五"_s,
+        u"\x15．丙\rA.四\rB.五"_s}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    word::WordFixture paper;
+    writePaper(paper.sel, c.paper);
+    paper.doc.range(1, 1).select();
+    SelectCurrentQuestion(paper.app);
+    QStringList walked = {paper.sel.text()};
+    for (qsizetype i = 1; i < c.selected.size(); ++i) {
+      SelectNextQuestion(paper.app);
+      walked << paper.sel.text();
+    }
+    EXPECT_EQ(walked, c.selected);
+  }
+  EXPECT_TRUE(messages().isEmpty());
+}
+
 // Passes every call on, except that reads of "Text" number `from` to `to` (counted from 1)
 // answer one character more, as a selection whose text and characters disagree would.
 class LongerText : public word::Dispatch {

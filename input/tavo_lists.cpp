@@ -1,7 +1,6 @@
-#include <QDir>
 
 #include "engine/db_password.h"
-#include "engine/wiring.h"
+#include "engine/user_files.h"
 #include "input/tavo.h"
 #include "platform/db/db_error.h"
 #include "platform/db/record_set.h"
@@ -32,9 +31,9 @@ void appendConditionResource(TAVO& window, const db::RecordSet& resources) {
 // message; what was read so far stays, and the window opens all the same.
 void TAVO::loadUserLists() {
   try {
-    const db::Database vok = db::Database::open(
-        QDir(engine::wiring().programFolder).filePath(QStringLiteral("user.VOK")),
-        QStringLiteral(";Pwd =") + engine::BuildDbPassword());
+    const db::Database vok =
+        db::Database::open(engine::readableFile(QStringLiteral("user.VOK")),
+                           QStringLiteral(";Pwd =") + engine::BuildDbPassword());
     db::RecordSet resources = db::RecordSet::open(vok, QStringLiteral("SELECT * FROM userZY"));
     db::RecordSet equations = db::RecordSet::open(vok, QStringLiteral("SELECT * FROM Fc_W"));
     resources.findFirst(kConditionCategory);

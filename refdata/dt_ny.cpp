@@ -1,6 +1,6 @@
 #include "refdata/dt_ny.h"
 
-#include "engine/wiring.h"
+#include "engine/user_files.h"
 #include "platform/db/db_error.h"
 #include "platform/desktop/desktop.h"
 #include "platform/forms/control_error.h"
@@ -152,7 +152,8 @@ void DTny::placeMainFrame() {
   ucButtH6.setCaption(u"W"_s);
   ucButtH6.setToolTip(u"将内容复制到Word文档中"_s);
 
-  shell::moveTwips(seePic, 10215, 885, 480, 480);
+  // Wide enough for its caption on one line, its right edge by the display's scroll bar.
+  shell::moveTwips(seePic, 9615, 885, 1080, 480);
   styleRowButton(seePic, true);
   seePic.setCaption(u"查看结构    "_s);
   seePic.setVisible(false);
@@ -216,9 +217,10 @@ void DTny::Form_Load() {
 }
 
 bool DTny::openBook() {
-  const QString path = engine::wiring().programFolder + u"/book.VOK"_s;
+  const QString path = engine::readableFile(u"book.VOK"_s);
   try {
     BookDatabase = db::Database::open(path, u";Pwd ="_s + BuildBookPassword());
+    bookPath_ = path;
     BookRecords = db::RecordSet::open(*BookDatabase, u"SELECT * FROM books"_s);
     return true;
   } catch (const db::DbError& error) {
@@ -242,6 +244,8 @@ void DTny::buildCatalogue() {
       nodes.Add(node.parent, forms::tvwChild, node.key, node.text);
     // The root opens as soon as its chapters stand.
     if (node.key == u"Gkp"_s) nodes.Item(u"ID"_s).setExpanded(true);
+    // A substance group is filled when it is first opened: its arrow shows before that.
+    if (node.parent == u"WZp"_s) nodes.Item(node.key).setExpandableBeforeChildren(true);
   }
 }
 
@@ -276,6 +280,7 @@ void DTny::connectHandlers() {
   connect(&ucButtH4, &controls::ucButtH::MouseDown, this,
           [this](int, int, float, float) { Hide(); });
   connect(&tvwTR, &forms::TreeView::NodeClick, this, &DTny::TreeNodeClicked);
+  connect(&tvwTR, &forms::TreeView::Expand, this, &DTny::TreeNodeExpanded);
 
   connect(&Combo2, &forms::ComboBox::KeyDown, this, [this](int& key, int) {
     if (key == Qt::Key_Escape || key == 27) Combo2.setText({});
@@ -356,9 +361,23 @@ void DTny::TreeNodeClicked(forms::TreeNode* node) {
 }
 
 void DTny::listGroup(forms::TreeNode& group) {
+  // Filled once: a group left empty shows no arrow any more.
+  group.setExpandableBeforeChildren(false);
   if (recordsEmpty()) return;
   for (const CatalogueRow& row : groupRows(*BookRecords, group.Text()))
     tvwTR.Nodes().Add(group.Key(), forms::tvwChild, recordNodeKey(row.id), row.name);
+}
+
+void DTny::TreeNodeExpanded(forms::TreeNode* node) {
+  forms::TreeNode* parent = node ? node->Parent() : nullptr;
+  if (!parent || parent->Text() != u"物质篇"_s || node->Children() != 0 || !BookRecords) return;
+  try {
+    listGroup(*node);
+  } catch (const db::DbError& error) {
+    desktop::MsgBox(error.description(), 0, QString::fromUtf8(kTitle));
+  } catch (const forms::ControlError& error) {
+    desktop::MsgBox(QString::fromStdString(error.what()), 0, QString::fromUtf8(kTitle));
+  }
 }
 
 bool DTny::recordsEmpty() const { return !BookRecords || BookRecords->recordCount() == 0; }

@@ -136,6 +136,8 @@ class DTny : public forms::Form {
   void CopyToDocument();
   void CloseWindow();
   void TreeNodeClicked(forms::TreeNode* node);
+  // A substance group opened by its arrow before it was clicked lists its substances.
+  void TreeNodeExpanded(forms::TreeNode* node);
   void TimerTick();
 
  protected:
@@ -164,10 +166,19 @@ class DTny : public forms::Form {
   // Whether the panel's content may be written; shows the reason when not.
   bool panelWritable(const QString& title);
   bool recordsEmpty() const;
+  // The values of the current record's fields but its picture, as the file holds them.
+  std::vector<QVariant> storedValues() const;
+  // Moves the window onto the user's own copy of the database before its first write, on the
+  // same record; false, with the reason shown, when it cannot be made.
+  bool ownBook();
+  // Another window saved the record the panel shows: says so and shows it as it is now.
+  void showChangedRecord();
   void showPicture(forms::Image& box, bool* readFailed);
 
   std::unique_ptr<desktop::Timer> Timer1;
-  std::optional<qint64> lastShown_;  // the bookmark of the record last shown
+  std::optional<qint64> lastShown_;    // the bookmark of the record last shown
+  QString bookPath_;                   // the database file open
+  std::vector<QVariant> shownValues_;  // the record's values as the panel read them
 };
 
 }  // namespace refdata

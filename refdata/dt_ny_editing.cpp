@@ -1,5 +1,7 @@
+#include "engine/user_files.h"
 #include "platform/db/db_error.h"
 #include "platform/desktop/desktop.h"
+#include "refdata/book_password.h"
 #include "refdata/button_faces.h"
 #include "refdata/catalogue.h"
 #include "refdata/dt_ny.h"
@@ -85,7 +87,16 @@ void DTny::placeEditingPanel() {
   Text1.setFrameShape(QFrame::NoFrame);
 }
 
+std::vector<QVariant> DTny::storedValues() const {
+  std::vector<QVariant> values;
+  for (int i = 0; i < BookRecords->fieldCount(); ++i)
+    if (BookRecords->fieldType(i) != db::FieldType::Attachment)
+      values.push_back(BookRecords->value(i));
+  return values;
+}
+
 void DTny::LoadEditValues(bool listFields) {
+  shownValues_ = storedValues();
   int slot = 0;
   for (int i = 0; i < BookRecords->fieldCount(); ++i) {
     const QString name = BookRecords->fieldName(i);
@@ -159,7 +170,8 @@ void DTny::storeEditBox() {
 }
 
 void DTny::filterEditKey(int& keyAscii) {
-  const KeyOutcome outcome = filterKey(List2.ListIndex(), keyAscii);
+  const KeyOutcome outcome = filterKey(List2.ListIndex(), keyAscii,
+                                       EditBox{Rtbc.Text(), Rtbc.SelStart(), Rtbc.SelLength()});
   if (outcome.replaceText) Rtbc.setText(*outcome.replaceText);
   keyAscii = outcome.key;
   if (outcome.selectAll) {
@@ -223,14 +235,48 @@ void DTny::writePanel(bool adding) {
   files.update();
 }
 
+bool DTny::ownBook() {
+  QString error;
+  const QString path = engine::writableFile(u"book.VOK"_s, &error);
+  if (path.isEmpty()) {
+    desktop::MsgBox(u"无法保存资料：%1"_s.arg(error), 0, QString::fromUtf8(kTitle));
+    return false;
+  }
+  if (path == bookPath_) return true;
+  // The first write goes to the user's own copy: the window goes on there, on the same record.
+  std::optional<qint64> current;
+  if (!recordsEmpty() && !BookRecords->bof() && !BookRecords->eof())
+    current = BookRecords->bookmark();
+  try {
+    db::Database database = db::Database::open(path, u";Pwd ="_s + BuildBookPassword());
+    db::RecordSet records = db::RecordSet::open(database, u"SELECT * FROM books"_s);
+    if (current) records.setBookmark(*current);
+    BookRecords->close();
+    BookDatabase->close();
+    BookDatabase = std::move(database);
+    BookRecords = std::move(records);
+    bookPath_ = path;
+  } catch (const db::DbError& e) {
+    desktop::MsgBox(u"无法保存资料：%1"_s.arg(e.description()), 0, QString::fromUtf8(kTitle));
+    return false;
+  }
+  return true;
+}
+
 void DTny::SavePanel() {
   if (!BookRecords || !panelWritable(QString::fromUtf8(kTitle))) return;
   if (recordsEmpty() || BookRecords->bof() || BookRecords->eof()) {
     desktop::MsgBox(u"没有当前记录，不能保存修改。"_s, 0, QString::fromUtf8(kTitle));
     return;
   }
+  if (!ownBook()) return;
   try {
     BookRecords->edit();
+    // What the panel showed must still be what is stored: a save made meanwhile in another
+    // window is not overwritten by fields it never saw. The update checks the same again for
+    // a save in between.
+    if (storedValues() != shownValues_)
+      throw db::DbError(db::err::kWriteConflict, u"changed since the panel read it"_s);
     writePanel(false);
     BookRecords->update();
   } catch (const db::DbError& error) {
@@ -239,14 +285,27 @@ void DTny::SavePanel() {
     } catch (const db::DbError&) {
       // The failed update ended the edit already.
     }
+    if (error.number() == db::err::kWriteConflict) {
+      showChangedRecord();
+      return;
+    }
     desktop::MsgBox(error.description(), 0, QString::fromUtf8(kTitle));
     return;
   }
+  shownValues_ = storedValues();
   desktop::MsgBox(u"资料已成功更新！"_s, 0, QString::fromUtf8(kTitle));
+}
+
+void DTny::showChangedRecord() {
+  desktop::MsgBox(u"此记录已在其他窗口中被修改，您的更改没有保存。现在显示的是该记录的最新内容。"_s,
+                  0, QString::fromUtf8(kTitle));
+  LoadEditValues();
+  selectField();
 }
 
 void DTny::AddFromPanel() {
   if (!BookRecords || !panelWritable(u"Corvane"_s)) return;
+  if (!ownBook()) return;
   std::optional<qint64> current;
   if (!recordsEmpty() && !BookRecords->bof() && !BookRecords->eof())
     current = BookRecords->bookmark();

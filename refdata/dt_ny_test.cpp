@@ -288,13 +288,117 @@ TEST_F(DTnyWindowTest, PanelOpensOnTheRecordShownAndTypesByTheFieldsRules) {
 
   w.List2.setListIndex(6);
   QTest::keyClicks(&w.Rtbc, u"-11.5x"_s);
-  EXPECT_EQ(w.EditValues.value(6), u"11.5"_s);
+  EXPECT_EQ(w.EditValues.value(6), u"-11.5"_s);
   w.List2.setListIndex(kPicturePosition);
   EXPECT_FALSE(w.Rtbc.isVisibleTo(&w));
   EXPECT_TRUE(w.Image1.isVisibleTo(&w));
   press(w.ucButtH16);
   EXPECT_TRUE(w.Image1.PictureData().isEmpty());
-  EXPECT_EQ(w.EditValues.value(6), u"11.5"_s);
+  EXPECT_EQ(w.EditValues.value(6), u"-11.5"_s);
+}
+
+// A group shows its arrow before it was ever clicked; opened by the arrow it lists its rows, once.
+TEST_F(DTnyWindowTest, AGroupOpenedByItsArrowListsItsRows) {
+  DTny& w = window();
+  forms::TreeNodes& nodes = w.tvwTR.Nodes();
+  nodes.Item(u"WZp"_s).setExpanded(true);
+  nodes.Item(u"B66"_s).setExpanded(true);
+  EXPECT_EQ(childTexts(w.tvwTR, u"B66"_s), (QStringList{u"苯"_s, u"丙酮"_s}));
+  w.TreeNodeClicked(&nodes.Item(u"B66"_s));
+  nodes.Item(u"B66"_s).setExpanded(false);
+  nodes.Item(u"B66"_s).setExpanded(true);
+  EXPECT_EQ(childTexts(w.tvwTR, u"B66"_s), (QStringList{u"苯"_s, u"丙酮"_s}));
+  EXPECT_TRUE(boxes().empty());
+}
+
+// A record whose melting point is below zero, as ethanol's -114 °C: temperatures are typed,
+// corrected and retyped below zero.
+class DTnyTemperatureTest : public DTnyTest {
+ protected:
+  DTnyTemperatureTest() : DTnyTest(rowsWithEthanol()) {}
+  static std::vector<FixtureRow> rowsWithEthanol() {
+    std::vector<FixtureRow> rows = fixtureRows();
+    rows.front().columns.insert(u"熔点"_s, u"-114"_s);
+    rows.front().columns.insert(u"沸点"_s, u"78.3"_s);
+    return rows;
+  }
+};
+
+TEST_F(DTnyTemperatureTest, NumberFieldsTakeAMinusAndTheEditingKeys) {
+  DTny& w = window();
+  press(w.ucButtH5);
+  for (const int position : {6, 7}) {
+    SCOPED_TRACE(position);
+    w.List2.setListIndex(position);
+    const int slot = position;
+    // The whole value selected and typed over.
+    w.Rtbc.setSelStart(0);
+    w.Rtbc.setSelLength(int(w.Rtbc.Text().size()));
+    QTest::keyClicks(&w.Rtbc, u"-114.1"_s);
+    EXPECT_EQ(w.EditValues.value(slot), u"-114.1"_s);
+    // Backspace takes off the last digits; a letter and a second minus are refused.
+    QTest::keyClick(&w.Rtbc, Qt::Key_Backspace);
+    QTest::keyClick(&w.Rtbc, Qt::Key_Backspace);
+    QTest::keyClicks(&w.Rtbc, u"x-5"_s);
+    EXPECT_EQ(w.EditValues.value(slot), u"-1145"_s);
+    // Delete and the arrows: the sign goes, and comes back only at the start.
+    QTest::keyClick(&w.Rtbc, Qt::Key_Home);
+    QTest::keyClick(&w.Rtbc, Qt::Key_Delete);
+    EXPECT_EQ(w.EditValues.value(slot), u"1145"_s);
+    QTest::keyClick(&w.Rtbc, Qt::Key_Right);
+    QTest::keyClicks(&w.Rtbc, u"-"_s);
+    QTest::keyClick(&w.Rtbc, Qt::Key_Left);
+    QTest::keyClicks(&w.Rtbc, u"-"_s);
+    EXPECT_EQ(w.EditValues.value(slot), u"-1145"_s);
+  }
+  press(w.ucButtH8);
+  EXPECT_EQ(storedRows()[0].at(u"熔点"_s), u"-1145"_s);
+  EXPECT_EQ(storedRows()[0].at(u"沸点"_s), u"-1145"_s);
+}
+
+// Two reference windows edit one record: the later save is told the record changed, shows it
+// as it is now, and the earlier save stands.
+TEST_F(DTnyWindowTest, ASaveDoesNotOverwriteAnotherWindowsSave) {
+  DTny& first = window();
+  // The other window, of a registry of its own.
+  forms::FormRegistry others;
+  defineRefdataWindows(others);
+  DTny& second = *others.touch<DTny>(QString::fromLatin1(DTny::kFormName));
+  second.Show();
+  press(first.ucButtH5);
+  press(second.ucButtH5);
+  ASSERT_EQ(second.EditValues.value(1), u"硫酸铜晶体；胆矾"_s);
+
+  first.List2.setListIndex(1);
+  first.Rtbc.setText(u"五水硫酸铜"_s);
+  press(first.ucButtH8);
+  second.List2.setListIndex(2);
+  second.Rtbc.setText(u"blue vitriol"_s);
+  press(second.ucButtH8);
+
+  const std::vector<std::pair<QString, QString>> said = {
+      {kTitleText, u"资料已成功更新！"_s},
+      {kTitleText,
+       u"此记录已在其他窗口中被修改，您的更改没有保存。现在显示的是该记录的最新内容。"_s}};
+  EXPECT_EQ(boxes(), said);
+  std::map<QString, QString> row = storedRows()[0];
+  EXPECT_EQ(row.at(u"中文名称"_s), u"五水硫酸铜"_s);
+  EXPECT_EQ(row.at(u"英文名称"_s), u"copper(II) sulfate pentahydrate"_s);
+  EXPECT_EQ(second.EditValues.value(1), u"五水硫酸铜"_s);
+  EXPECT_EQ(second.Rtbc.Text(), u"copper(II) sulfate pentahydrate"_s);
+
+  // Typed again over the record as it is now, the save goes through with both changes.
+  second.Rtbc.setText(u"blue vitriol"_s);
+  press(second.ucButtH8);
+  EXPECT_EQ(boxes().back(), std::pair(kTitleText, u"资料已成功更新！"_s));
+  row = storedRows()[0];
+  EXPECT_EQ(row.at(u"中文名称"_s), u"五水硫酸铜"_s);
+  EXPECT_EQ(row.at(u"英文名称"_s), u"blue vitriol"_s);
+  // The first window's panel still shows what it read: its next save is stopped in turn.
+  press(first.ucButtH8);
+  EXPECT_EQ(boxes().back().second, said.back().second);
+  EXPECT_EQ(storedRows()[0].at(u"英文名称"_s), u"blue vitriol"_s);
+  others.End();
 }
 
 TEST_F(DTnyWindowTest, SaveAndAddCheckTheirFieldsAndWriteWholeRows) {

@@ -24,6 +24,15 @@ bool refusedAscii(int key, const char* refused) {
 
 KeyOutcome typed(int key) { return KeyOutcome{key, std::nullopt, false}; }
 
+constexpr int kBackspace = 8;
+
+// A minus typed at the start of a number with none left after the typing replaces the
+// selection: a temperature below zero.
+bool leadingMinus(const EditBox& box) {
+  if (box.selStart != 0) return false;
+  return !box.text.mid(box.selLength).contains(u'-');
+}
+
 }  // namespace
 
 const QStringList& slotColumns() {
@@ -62,13 +71,14 @@ std::optional<QString> hintOf(int position) {
   return {};
 }
 
-KeyOutcome filterKey(int position, int key) {
+KeyOutcome filterKey(int position, int key, const EditBox& box) {
   const bool digit = key >= '0' && key <= '9';
   switch (ruleOf(position)) {
     case Rule::CasNumber:
       return typed(digit || key == '-' ? key : 0);
     case Rule::Numbers:
-      return typed(digit || key == '.' ? key : 0);
+      return typed(
+          digit || key == '.' || key == kBackspace || (key == '-' && leadingMinus(box)) ? key : 0);
     case Rule::Names:
       return typed(refusedAscii(key, "'*&%!.") ? 0 : key);
     case Rule::Prose:

@@ -32,7 +32,14 @@ struct KeyOutcome {
   std::optional<QString> replaceText;  // the box's whole text is set to this first
   bool selectAll = false;              // the whole text is selected afterwards
 };
-KeyOutcome filterKey(int position, int keyAscii);
+// The edit box as the key reaches it: its text and selection.
+struct EditBox {
+  QString text;
+  int selStart = 0;
+  int selLength = 0;
+};
+// A number field takes digits, the decimal point, Backspace and one minus sign at its start.
+KeyOutcome filterKey(int position, int keyAscii, const EditBox& box = {});
 
 // Whether a text may stand in 目录: one capital letter, or "中学常见物质". Anything else would
 // leave the row out of the catalogue tree.

@@ -31,6 +31,7 @@ TEST(EditFieldsTest, KeyFilterTable) {
     int key;
     int typed;
     std::optional<QString> text;
+    EditBox box = {};  // an empty box by default
   };
   const Case cases[] = {
       {0, '7', '7', {}},
@@ -45,9 +46,18 @@ TEST(EditFieldsTest, KeyFilterTable) {
       {1, 0xFF0E, 0xFF0E, {}},
       {1, 0xFF1B, 0xFF1B, {}},
       {1, kBackspace, kBackspace, {}},
-      {6, '-', 0, {}},
+      {6, '-', '-', {}},
+      {6, '-', 0, {}, {u"12"_s, 1, 0}},
+      {6, '-', 0, {}, {u"-12"_s, 0, 0}},
+      {6, '-', '-', {}, {u"-12"_s, 0, 3}},
+      {6, '-', '-', {}, {u"-12"_s, 0, 1}},
+      {7, '-', 0, {}, {u"12"_s, 2, 0}},
       {6, '.', '.', {}},
       {6, '5', '5', {}},
+      {6, kBackspace, kBackspace, {}},
+      {7, kBackspace, kBackspace, {}},
+      {4, 'e', 0, {}},
+      {7, kEnter, 0, {}},
       {8, '%', '%', {}},
       {8, '&', 0, {}},
       {8, '.', '.', {}},
@@ -62,7 +72,7 @@ TEST(EditFieldsTest, KeyFilterTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "position " << c.position << " key " << c.key);
-    const KeyOutcome out = filterKey(c.position, c.key);
+    const KeyOutcome out = filterKey(c.position, c.key, c.box);
     EXPECT_EQ(out.key, c.typed);
     EXPECT_EQ(out.replaceText, c.text);
     EXPECT_EQ(out.selectAll, c.position == kCataloguePosition);

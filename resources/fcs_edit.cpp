@@ -1,14 +1,17 @@
 #include "resources/fcs_edit.h"
 
-#include <QDir>
+#include <QElapsedTimer>
+#include <QMultiHash>
 
 #include "engine/db_password.h"
-#include "engine/wiring.h"
+#include "platform/db/criteria.h"
 #include "platform/db/db_error.h"
+#include "platform/db/transaction.h"
 #include "platform/desktop/common_dialogs.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/text_file.h"
 #include "platform/forms/control_error.h"
+#include "resources/user_vok.h"
 
 namespace resources {
 namespace {
@@ -30,6 +33,35 @@ QString equalCriterion(const QString& text) {
   return QStringLiteral("w_fcs = '") + text + QStringLiteral("'");
 }
 
+// The bar over the foot of the grid while a batch is stored, once the batch looks like taking
+// more than a second; gone at the end.
+class BatchProgress {
+ public:
+  BatchProgress(forms::ProgressBar& bar, int total) : bar_(bar), total_(total) { clock_.start(); }
+  ~BatchProgress() { bar_.setVisible(false); }
+  BatchProgress(const BatchProgress&) = delete;
+  BatchProgress& operator=(const BatchProgress&) = delete;
+
+  void done(int count) {
+    if (!bar_.isVisible()) {
+      // A tenth of a second's work tells how long the whole will take.
+      const qint64 spent = clock_.elapsed();
+      if (spent < 100 || spent * total_ <= 1000 * qint64(count)) return;
+      bar_.setMin(0);
+      bar_.setMax(float(total_));
+      bar_.setVisible(true);
+      bar_.raise();
+    }
+    bar_.setValue(float(count));
+    bar_.repaint();
+  }
+
+ private:
+  forms::ProgressBar& bar_;
+  int total_;
+  QElapsedTimer clock_;
+};
+
 }  // namespace
 
 // The database's failure leaves the window open with its list empty: every command then says
@@ -37,9 +69,8 @@ QString equalCriterion(const QString& text) {
 void fcs_edit::Form_Load() {
   desktop::windows().setTopMost(this);
   try {
-    vok_ = db::Database::open(
-        QDir(engine::wiring().programFolder).filePath(QStringLiteral("user.VOK")),
-        QStringLiteral(";Pwd =") + engine::BuildDbPassword());
+    vok_ =
+        db::Database::open(writableUserVok(), QStringLiteral(";Pwd =") + engine::BuildDbPassword());
     equations_ = db::RecordSet::open(*vok_, QStringLiteral("SELECT * FROM fc_W"));
     resources_ = db::RecordSet::open(*vok_, QStringLiteral("SELECT * FROM userZY"));
   } catch (const db::DbError& error) {
@@ -226,26 +257,56 @@ void fcs_edit::storeBatch() {
     warn(QStringLiteral("这些方程已全部存在了,无需重复保存!"));
     return;
   }
+  // The stored equations read once, by their case-folded text; a candidate is then compared as
+  // the database's "=" compares.
+  QMultiHash<QString, QString> known;
+  for (equations_->moveFirst(); !equations_->eof(); equations_->moveNext()) {
+    const QString text = equations_->text(QStringLiteral("w_fcs"));
+    known.insert(text.toCaseFolded(), text);
+  }
+  const auto isKnown = [&](const QString& text) {
+    const std::optional<db::Criterion> equal = db::parseCriterion(equalCriterion(text));
+    const auto [from, to] = known.equal_range(text.toCaseFolded());
+    for (auto it = from; it != to; ++it)
+      if (!equal || db::meets(*equal, it.value())) return true;
+    return false;
+  };
+
+  const int rows = DGRD.Rows() - 1;
+  BatchProgress progress(Progress, rows);
+  std::vector<int> duplicateRows;
   int added = 0;
-  int duplicates = 0;
-  for (int k = 1; k < DGRD.Rows(); ++k) {
-    const QString t = trimmed(DGRD.TextMatrix(k, 1));
-    if (t.isEmpty()) continue;
-    if (!stored(t)) {
-      equations_->addNew();
-      equations_->setValue(QStringLiteral("w_fcs"), t);
-      equations_->update();
-      ++added;
-    } else {
-      DGRD.setRow(k);
-      DGRD.setCol(0);
-      DGRD.setCellForeColor(kDuplicateRed);
-      ++duplicates;
+  try {
+    // The whole batch is stored, or none of it: a failure rolls back what went before.
+    db::Transaction batch(*vok_);
+    for (int k = 1; k <= rows; ++k) {
+      const QString t = trimmed(DGRD.TextMatrix(k, 1));
+      if (t.isEmpty()) continue;
+      if (isKnown(t)) {
+        duplicateRows.push_back(k);
+      } else {
+        equations_->addNew();
+        equations_->setValue(QStringLiteral("w_fcs"), t);
+        equations_->update();
+        known.insert(t.toCaseFolded(), t);
+        ++added;
+      }
+      progress.done(k);
     }
+    batch.commit();
+  } catch (const db::DbError&) {
+    // The set counts the rows it added, which the file no longer holds.
+    equations_ = db::RecordSet::open(*vok_, QStringLiteral("SELECT * FROM fc_W"));
+    throw;
+  }
+  for (const int k : duplicateRows) {
+    DGRD.setRow(k);
+    DGRD.setCol(0);
+    DGRD.setCellForeColor(kDuplicateRed);
   }
   if (added >= 1) ShowingBatch = false;
   inform(QStringLiteral("一共新[") + QString::number(added) +
-         QStringLiteral("]个新方程式资源,有[") + QString::number(duplicates) +
+         QStringLiteral("]个新方程式资源,有[") + QString::number(int(duplicateRows.size())) +
          QStringLiteral("]个重复方程未添加,未添加方程式已被标记为红色!"));
 }
 

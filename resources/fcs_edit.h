@@ -12,6 +12,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/label.h"
+#include "platform/forms/progress_bar.h"
 #include "platform/forms/scroll_bar.h"
 #include "platform/forms/text_box.h"
 
@@ -33,6 +34,8 @@ class fcs_edit : public forms::Form {
 
   forms::TextBox Text1{this};
   forms::FlexGrid DGRD{this};
+  // Over the grid's foot while a long batch is stored.
+  forms::ProgressBar Progress{this};
   forms::Frame Frame2{this};  // "编辑"
   forms::Frame Frame3{this};  // "批量"
   forms::Frame Frame4{this};  // "筛选"

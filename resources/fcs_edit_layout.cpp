@@ -47,6 +47,8 @@ void fcs_edit::placeControls() {
   DGRD.setFontName(QStringLiteral("Arial"));
   DGRD.setFontSize(10.5);
   connect(&DGRD, &forms::FlexGrid::Click, this, &fcs_edit::DGRD_Click);
+  Progress.Move(240, 6720, 7530, 255);
+  Progress.setVisible(false);
 
   captioned(Frame2, QStringLiteral("编辑"), 600, 2160);
   captioned(Frame3, QStringLiteral("批量"), 2820, 1380);

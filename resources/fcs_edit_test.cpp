@@ -211,6 +211,32 @@ TEST_F(FcsEditTest, ImportAndStoreBatches) {
   }
 }
 
+// A line the database refuses halfway through a batch: nothing of the batch is stored, the
+// batch stays in the grid to be stored again, and the list reads as before.
+TEST_F(FcsEditTest, ABatchThatFailsHalfwayStoresNothing) {
+  makeDatabase({}, {}, {u"H2O"_s});
+  openVok().execute(
+      u"CREATE TRIGGER refuse BEFORE INSERT ON fc_W WHEN NEW.w_fcs = 'BOOM' "
+      u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+  fcs_edit& w = editor();
+  importFile(writeFile(u"batch.txt"_s, "NaCl\r\nKCl\r\nH2O\r\nBOOM\r\nHCl\r\n"));
+  command(4);
+  EXPECT_EQ(lastIcon(), desktop::vbExclamation);
+  EXPECT_EQ(storedEquations(), QStringList{u"H2O"_s});
+  EXPECT_TRUE(w.ShowingBatch);
+  EXPECT_EQ(gridColumn(1), (QStringList{u"NaCl"_s, u"KCl"_s, u"H2O"_s, u"BOOM"_s, u"HCl"_s}));
+  EXPECT_FALSE(w.Progress.isVisible());
+
+  // Without the refusal the same batch goes in whole, and the list shows it.
+  openVok().execute(u"DROP TRIGGER refuse"_s);
+  command(4);
+  EXPECT_EQ(lastPrompt(),
+            u"一共新[4]个新方程式资源,有[1]个重复方程未添加,未添加方程式已被标记为红色!"_s);
+  EXPECT_EQ(storedEquations(), (QStringList{u"H2O"_s, u"NaCl"_s, u"KCl"_s, u"BOOM"_s, u"HCl"_s}));
+  w.Command1_Click();
+  EXPECT_EQ(gridColumn(1), storedEquations());
+}
+
 TEST_F(FcsEditTest, BatchRowsAreDeletedFromTheGridOnlyAndLongFilesAreRefused) {
   makeDatabase({}, {}, {u"H2O"_s});
   fcs_edit& w = editor();

@@ -4,11 +4,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QWheelEvent>
 
 #include "engine/db_password.h"
-#include "engine/wiring.h"
 #include "platform/db/db_error.h"
 #include "platform/desktop/window_services.h"
 #include "platform/forms/grid_wheel.h"
@@ -16,6 +14,7 @@
 #include "resources/attachments.h"
 #include "resources/library_constants.h"
 #include "resources/resource_order.h"
+#include "resources/user_vok.h"
 
 namespace resources {
 
@@ -24,9 +23,8 @@ const QString Fho::kAllResources = QStringLiteral("所有资源");
 void Fho::Form_Load() {
   desktop::windows().setTopMost(this);
   try {
-    vok_ = db::Database::open(
-        QDir(engine::wiring().programFolder).filePath(QStringLiteral("user.VOK")),
-        QStringLiteral(";Pwd =") + engine::BuildDbPassword());
+    vok_ =
+        db::Database::open(writableUserVok(), QStringLiteral(";Pwd =") + engine::BuildDbPassword());
     reopenRecordSets();
     Combo2.Clear();
     Combo1.Clear();

@@ -1,13 +1,11 @@
 #include "resources/frm_yqwo.h"
 
-#include <QDir>
 #include <algorithm>
 
 #include "drop/shape_dr.h"
 #include "engine/db_password.h"
 #include "engine/program_settings.h"
 #include "engine/shared_state.h"
-#include "engine/wiring.h"
 #include "platform/db/db_error.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/sys_color.h"
@@ -16,6 +14,7 @@
 #include "platform/pictures/picture.h"
 #include "resources/attachments.h"
 #include "resources/library_constants.h"
+#include "resources/user_vok.h"
 
 namespace resources {
 namespace {
@@ -41,9 +40,8 @@ void frmYQWo::Form_Load() {
   IconSizeMode = std::clamp(engine::vokInt(QStringLiteral("BigorSmall")), 0, 2);
   Picture1.raise();
   try {
-    vok_ = db::Database::open(
-        QDir(engine::wiring().programFolder).filePath(QStringLiteral("user.VOK")),
-        QStringLiteral(";Pwd =") + engine::GetDbPassword());
+    vok_ =
+        db::Database::open(writableUserVok(), QStringLiteral(";Pwd =") + engine::GetDbPassword());
     userZY_ = db::RecordSet::open(*vok_, QStringLiteral("SELECT * FROM userZY"));
     zdy_ = db::RecordSet::open(*vok_, QStringLiteral("SELECT * FROM zdy"));
   } catch (const db::DbError& error) {

@@ -20,9 +20,9 @@ QString registrationToolPath(const QString& programFolder) {
   return QDir(programFolder).absoluteFilePath(QStringLiteral("addin_register"));
 }
 
-QString addInScriptPath(const QString& programFolder, AddInAction action) {
-  return programFolder + (action == AddInAction::Register ? QStringLiteral("/add.bat")
-                                                          : QStringLiteral("/del.bat"));
+QString addInScriptPath(const QString& scriptFolder, AddInAction action) {
+  return scriptFolder + (action == AddInAction::Register ? QStringLiteral("/add.bat")
+                                                         : QStringLiteral("/del.bat"));
 }
 
 // One word for the shell, whatever the text holds: single quotes, each quote inside written as
@@ -57,8 +57,12 @@ QString addInScriptLines(const QString& programFolder, AddInAction action) {
          QStringLiteral("rm -f -- \"$0\"; (exit $status)\n");
 }
 
-AddInOutcome runAddInScript(const QString& programFolder, AddInAction action) {
-  const QString script = addInScriptPath(programFolder, action);
+AddInOutcome runAddInScript(const QString& programFolder, AddInAction action,
+                            const QString& userFolder) {
+  const QString scriptFolder = userFolder.isEmpty() ? programFolder : userFolder;
+  if (!userFolder.isEmpty() && !QDir().mkpath(userFolder))
+    return registrationFailed(QStringLiteral("无法建立文件夹 %1").arg(userFolder));
+  const QString script = addInScriptPath(scriptFolder, action);
   QFile file(script);
   const QByteArray lines = addInScriptLines(programFolder, action).toUtf8();
   if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(lines) != lines.size() ||
@@ -68,7 +72,7 @@ AddInOutcome runAddInScript(const QString& programFolder, AddInAction action) {
   file.close();
 
   QProcess run;
-  run.setWorkingDirectory(programFolder);
+  run.setWorkingDirectory(scriptFolder);
   run.start(QStringLiteral("/bin/sh"), {script});
   if (!run.waitForStarted()) return registrationFailed(QStringLiteral("无法运行 %1").arg(script));
   if (!run.waitForFinished(kScriptTimeoutMs)) {

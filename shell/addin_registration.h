@@ -5,9 +5,10 @@
 namespace shell {
 
 // Registering the word processor's add-in `Quillet` from the settings dialog: a script in the
-// program folder (add.bat to register, del.bat to unregister; shell scripts that keep the names
+// user's folder (add.bat to register, del.bat to unregister; shell scripts that keep the names
 // users know) runs the registration tool beside the program on the library beside it, then
-// deletes itself. The script is appended to when an earlier one is still there, so a request
+// deletes itself. Nothing is written into the program folder, which an installed program cannot
+// write. The script is appended to when an earlier one is still there, so a request
 // never replaces one that has not run.
 enum class AddInAction { Register, Unregister };
 
@@ -25,8 +26,10 @@ struct AddInOutcome {
   QString message;  // for the user: success with the restart hint, or what went wrong
 };
 
-// Appends the request to its script, runs the script and waits for it (30 seconds at most),
-// and reports what the tool answered.
-AddInOutcome runAddInScript(const QString& programFolder, AddInAction action);
+// Appends the request to its script in `userFolder` (made when missing; the program folder when
+// empty), runs the script and waits for it (30 seconds at most), and reports what the tool
+// answered.
+AddInOutcome runAddInScript(const QString& programFolder, AddInAction action,
+                            const QString& userFolder = {});
 
 }  // namespace shell

@@ -154,6 +154,32 @@ TEST_F(AddInRegistrationTest, AScriptThatCannotBeWrittenIsReported) {
   EXPECT_FALSE(outcome.succeeded);
   EXPECT_TRUE(outcome.message.startsWith(u"操作失败：无法写入 "_s + missing + u"/del.bat（"_s))
       << outcome.message.toStdString();
+
+  // A user folder that cannot be made, below a file.
+  equip(folder.path());
+  QFile file(inFolder(u"plain"_s));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  const QString below = inFolder(u"plain/Corvane"_s);
+  const AddInOutcome refused = runAddInScript(folder.path(), AddInAction::Register, below);
+  EXPECT_FALSE(refused.succeeded);
+  EXPECT_EQ(refused.message, u"操作失败：无法建立文件夹 "_s + below);
+  EXPECT_TRUE(registered().empty());
+}
+
+// The script is written in the user's folder, made when missing; the program folder gets no
+// file.
+TEST_F(AddInRegistrationTest, TheScriptIsWrittenInTheUsersFolder) {
+  equip(folder.path());
+  const QStringList before = QDir(folder.path()).entryList(QDir::Files);
+  const QString user = inFolder(u"home/.local/share/Corvane"_s);
+  const AddInOutcome outcome = runAddInScript(folder.path(), AddInAction::Register, user);
+  EXPECT_TRUE(outcome.succeeded) << outcome.message.toStdString();
+  ASSERT_EQ(registered().size(), 1u);
+  EXPECT_EQ(registered()[0].path, folder.path() + u"/libQuillet.so"_s);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), before);
+  EXPECT_TRUE(QDir(user).exists());
+  EXPECT_FALSE(QFile::exists(user + u"/add.bat"_s));
 }
 
 }  // namespace shell::addin_registration_test

@@ -40,7 +40,7 @@ const PaletteFrame::Picture kExamPictures[PaletteFrame::kPictureCount] = {
 }  // namespace
 
 Form1::Form1()
-    : PaletteFrame(QStringLiteral("Lumo试题"), "toolSTleft", "toolSTtop"),
+    : PaletteFrame(QStringLiteral("Lumo试题"), "toolSTleft", "toolSTtop", 0),
       tTPic(this, [this](forms::Image& picture) {
         connect(&picture, &forms::Image::Click, this,
                 [this, index = picture.Index()] { tTPic_Click(index); });

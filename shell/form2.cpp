@@ -42,7 +42,7 @@ const PaletteFrame::Picture kFormulaPictures[PaletteFrame::kPictureCount] = {
 }  // namespace
 
 Form2::Form2()
-    : PaletteFrame(QStringLiteral("Lumo公式"), "toolGSleft", "toolGStop"),
+    : PaletteFrame(QStringLiteral("Lumo公式"), "toolGSleft", "toolGStop", 1),
       btPic(this, [this](forms::Image& picture) {
         connect(&picture, &forms::Image::Click, this,
                 [this, index = picture.Index()] { btPic_Click(index); });

@@ -62,8 +62,11 @@ int paletteInputWindowWidth(const forms::Form& palette) {
 
 }  // namespace
 
-PaletteFrame::PaletteFrame(const QString& caption, const char* leftKey, const char* topKey)
-    : leftKey_(QString::fromLatin1(leftKey)), topKey_(QString::fromLatin1(topKey)) {
+PaletteFrame::PaletteFrame(const QString& caption, const char* leftKey, const char* topKey,
+                           int rowsUp)
+    : leftKey_(QString::fromLatin1(leftKey)),
+      topKey_(QString::fromLatin1(topKey)),
+      rowsUp_(rowsUp) {
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   setAttribute(Qt::WA_AlwaysShowToolTips);
   setCaption(caption);
@@ -105,7 +108,8 @@ void PaletteFrame::Form_Load() {
   const desktop::ScreenMetrics& screen = desktop::screen();
   const int defaultLeft =
       int(std::nearbyint((screen.screenWidthTwips() - paletteInputWindowWidth(*this)) / 2.0));
-  const int defaultTop = screen.screenHeightTwips() - kPaletteAboveScreenBottom;
+  const int defaultTop =
+      screen.screenHeightTwips() - kPaletteAboveScreenBottom - rowsUp_ * kPaletteHeight;
   int left = engine::vokPlace(leftKey_, defaultLeft);
   int top = engine::vokPlace(topKey_, defaultTop);
   // A place stored for a larger screen than this one would leave the palette out of reach.

@@ -33,8 +33,10 @@ class PaletteFrame : public forms::Form {
   forms::Label Label1{this};
 
  protected:
-  // A palette that keeps its left and top (twips, as text) under the two settings keys.
-  PaletteFrame(const QString& caption, const char* leftKey, const char* topKey);
+  // A palette that keeps its left and top (twips, as text) under the two settings keys. Until it
+  // is dragged it opens `rowsUp` palette heights above the common default place, so that two
+  // palettes open together stand one above the other.
+  PaletteFrame(const QString& caption, const char* leftKey, const char* topKey, int rowsUp);
 
   // Loads the pictures of the array and gives each its place, face and tooltip.
   static void setUpPictures(forms::ControlArray<forms::Image>& array,
@@ -51,6 +53,7 @@ class PaletteFrame : public forms::Form {
 
   QString leftKey_;
   QString topKey_;
+  int rowsUp_;
 };
 
 }  // namespace shell

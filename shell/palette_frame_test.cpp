@@ -19,10 +19,12 @@ struct Palette {
   QString name;
   QString leftKey;
   QString topKey;
+  int raised;  // twips its default place lies above the exam palette's
 };
+// The formula palette opens on top of the exam palette, not over it.
 const Palette kPalettes[] = {
-    {u"Form1"_s, u"toolSTleft"_s, u"toolSTtop"_s},
-    {u"Form2"_s, u"toolGSleft"_s, u"toolGStop"_s},
+    {u"Form1"_s, u"toolSTleft"_s, u"toolSTtop"_s, 0},
+    {u"Form2"_s, u"toolGSleft"_s, u"toolGStop"_s, 660},
 };
 
 // Notes the commands run, in order.
@@ -77,8 +79,8 @@ class PaletteFrameTest : public ShellTest {
 
 // The screen is 15360 x 11520 twips; a palette is 8010 x 660. By default a palette sits where the
 // input window sits by default, centred, with its left edge under the input window's, 1888 twips
-// above the bottom of the screen; a stored place wins unless it leaves the palette wholly off the
-// screen.
+// above the bottom of the screen (the formula palette one palette higher); a stored place wins
+// unless it leaves the palette wholly off the screen.
 TEST_F(PaletteFrameTest, PalettesOpenAtTheirStoredPlaceOrBelowTheInputWindow) {
   struct Case {
     const char* name;
@@ -120,7 +122,9 @@ TEST_F(PaletteFrameTest, PalettesOpenAtTheirStoredPlaceOrBelowTheInputWindow) {
       else
         forms.registry().declare(u"TAVO"_s);
       PaletteFrame& frame = open(palette);
-      EXPECT_EQ(frame.pos(), pixelsOf(c.left, c.top));
+      // A default top moves up with the palette; a stored one stays.
+      const int top = c.top == 9632 ? c.top - palette.raised : c.top;
+      EXPECT_EQ(frame.pos(), pixelsOf(c.left, top));
       EXPECT_EQ(frame.Width(), 8010);
       EXPECT_EQ(frame.Height(), 660);
       EXPECT_TRUE(desktop.windows.isTopMost(&frame));
@@ -135,6 +139,16 @@ TEST_F(PaletteFrameTest, PalettesOpenAtTheirStoredPlaceOrBelowTheInputWindow) {
       close(frame);
     }
   }
+}
+
+// Opened together on a fresh start, the two palettes stand one above the other.
+TEST_F(PaletteFrameTest, ThePalettesOpenApart) {
+  defineInputWindow(11520);
+  clearSettings();
+  PaletteFrame& exam = open(kPalettes[0]);
+  PaletteFrame& formula = open(kPalettes[1]);
+  EXPECT_FALSE(exam.geometry().intersects(formula.geometry()));
+  EXPECT_EQ(formula.geometry().bottom() + 1, exam.geometry().top());
 }
 
 // Each palette keeps its place under its own keys: dragged and opened again, it comes back where
@@ -160,7 +174,7 @@ TEST_F(PaletteFrameTest, ADraggedPaletteReopensWhereItWasLeft) {
     EXPECT_EQ(again.pos(), QPoint(200, 300));
     const Palette& other = palette.name == kPalettes[0].name ? kPalettes[1] : kPalettes[0];
     PaletteFrame& otherFrame = open(other);
-    EXPECT_EQ(otherFrame.pos(), pixelsOf(1920, 9632));
+    EXPECT_EQ(otherFrame.pos(), pixelsOf(1920, 9632 - other.raised));
     close(otherFrame);
 
     // The close label unloads the palette.

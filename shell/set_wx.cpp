@@ -504,7 +504,8 @@ void SetWx::Command3_Click() {
 
 // The tool's real answer is reported: success only once the registration is done.
 void SetWx::changeAddIn(AddInAction action) {
-  const AddInOutcome outcome = runAddInScript(engine::wiring().programFolder, action);
+  const AddInOutcome outcome =
+      runAddInScript(engine::wiring().programFolder, action, engine::wiring().userFolder);
   desktop::MsgBox(outcome.message, outcome.succeeded ? desktop::vbOKOnly : desktop::vbExclamation,
                   kSetWxTitle);
   Unload();

@@ -5,6 +5,7 @@
 #include "engine/attach_word.h"
 #include "engine/messages.h"
 #include "engine/shared_state.h"
+#include "engine/user_files.h"
 #include "engine/wiring.h"
 #include "engine/word_step.h"
 #include "platform/desktop/desktop.h"
@@ -62,7 +63,7 @@ void startD0::Form_Load() {
   }
   const QDir folder(engine::wiring().programFolder);
   s.TemplatePath = folder.filePath(QStringLiteral("tavo.dot"));
-  s.UserTemplatePath = folder.filePath(QStringLiteral("user.dot"));
+  s.UserTemplatePath = engine::userTemplateFile();
   engine::LoadTemplateAddIns();
   step(ignoreError, [&] {
     registry.getRunning().activeDocument().setAttachedTemplate(QStringLiteral("Normal"));

@@ -4,6 +4,7 @@
 #include "drop/text_box_drop_hooks.h"
 #include "engine/program_settings.h"
 #include "engine/shared_state.h"
+#include "engine/user_files.h"
 #include "examtools/bh_form.h"
 #include "platform/forms/form_registry.h"
 #include "shell/setwxtool.h"
@@ -32,7 +33,8 @@ Program::Program(forms::FormRegistry& windows, word::ApplicationRegistry& regist
                .conditionLists = &tavo_,
                .TAVOPlace = &tavo_,
                .paletteCommands = &examCommands_,
-               .TAVOStyle = &tavo_}) {
+               .TAVOStyle = &tavo_,
+               .userFolder = engine::defaultUserFolder()}) {
   defineProgramWindows(windows, anotherCopyRuns);
   drop::setBlockDiagramOptions(&blockDiagram_);
 }

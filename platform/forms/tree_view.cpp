@@ -16,6 +16,10 @@ void TreeNode::setText(const QString& text) { item_->setText(0, text); }
 bool TreeNode::Expanded() const { return item_->isExpanded(); }
 void TreeNode::setExpanded(bool expanded) { item_->setExpanded(expanded); }
 int TreeNode::Children() const { return item_->childCount(); }
+void TreeNode::setExpandableBeforeChildren(bool expandable) {
+  item_->setChildIndicatorPolicy(expandable ? QTreeWidgetItem::ShowIndicator
+                                            : QTreeWidgetItem::DontShowIndicatorWhenChildless);
+}
 TreeNode* TreeNode::Parent() const { return nodes_.nodeOf(item_->parent()); }
 
 TreeNode& TreeNodes::Add(const QString& key, const QString& text) {
@@ -102,6 +106,9 @@ TreeView::TreeView(QWidget* parent) : Control(parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
     if (TreeNode* node = nodes_.nodeOf(item)) Q_EMIT NodeClick(node);
+  });
+  connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+    if (TreeNode* node = nodes_.nodeOf(item)) Q_EMIT Expand(node);
   });
 }
 

@@ -30,6 +30,9 @@ class TreeNode {
   void setExpanded(bool expanded);
   // The number of direct children.
   int Children() const;
+  // Shows the node's expand arrow while it has no children yet, for a node whose children are
+  // added when it is first opened.
+  void setExpandableBeforeChildren(bool expandable);
   // Null for a top-level node.
   TreeNode* Parent() const;
 
@@ -103,6 +106,8 @@ class TreeView : public Control<QTreeWidget> {
   void NodeClick(forms::TreeNode* node);
   // Before the tree acts on the key; a code set to 0 keeps the key from the tree.
   void KeyDown(int& keyCode, int shift);
+  // The node was opened, by its arrow, the keys or a double click.
+  void Expand(forms::TreeNode* node);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

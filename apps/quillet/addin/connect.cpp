@@ -12,6 +12,7 @@
 #include "apps/quillet/gbk/gbk.h"
 #include "engine/program_settings.h"
 #include "engine/shared_state.h"
+#include "engine/user_files.h"
 #include "examtools/bh_form.h"
 #include "examtools/exam_commands.h"
 #include "examtools/question_numbering.h"
@@ -127,7 +128,7 @@ void Connect::OnConnection(const word::Application& application, int, const word
     const QString folder = templateFolder();
     if (addInOptions().StartWithWord == 1) startProgram();
     if (addInOptions().LoadTemplatesWithWord == 1) {
-      passOver([&] { xDocu.addIns().add(folder + QStringLiteral("/user.dot")); });
+      passOver([&] { xDocu.addIns().add(userTemplate(folder)); });
       passOver([&] { xDocu.addIns().add(folder + QStringLiteral("/tavo.dot")); });
     }
     documentEvent();
@@ -210,6 +211,10 @@ void Connect::startProgram() {
 QString Connect::templateFolder() const {
   const QString stored = engine::vokText(QStringLiteral("Apppath_path"));
   return stored.isEmpty() ? addInFolder() : stored;
+}
+
+QString Connect::userTemplate(const QString& folder) {
+  return engine::readableFile(folder, engine::defaultUserFolder(), QStringLiteral("user.dot"));
 }
 
 }  // namespace quillet

@@ -78,6 +78,9 @@ class Connect : public office::AddIn {
   void startProgram();
   void showAnswerSettings();
   QString templateFolder() const;
+  // The user's own user.dot, which the program's resource library saves into, once there is
+  // one; else the one in `folder`.
+  static QString userTemplate(const QString& folder);
   void release();
 
   std::unique_ptr<engine::PaletteCommands> commands_;

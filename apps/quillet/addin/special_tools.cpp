@@ -33,8 +33,7 @@ void Connect::ShowCharacterCodes() {
 void Connect::SwitchTemplates() {
   TemplatesLoaded = !TemplatesLoaded;
   const QString folder = templateFolder();
-  for (const char* name : {"/user.dot", "/tavo.dot"}) {
-    const QString path = folder + QString::fromLatin1(name);
+  for (const QString& path : {userTemplate(folder), folder + QStringLiteral("/tavo.dot")}) {
     passOver([&] {
       if (TemplatesLoaded) {
         xDocu.addIns().add(path);
