@@ -53,9 +53,24 @@ def engine_round(pin, binary, out):
 
 
 def anchor_round(pin):
-    out = subprocess.run(pin + [SYSTEM_PYTHON, str(HERE / "uno_anchor.py")],
-                         check=True, capture_output=True, text=True).stdout
-    return dict(line.split() for line in out.splitlines())
+    """The anchor's figures, or None when the office suite failed this round
+    (a cold start that outlasts its wait on a loaded machine): the rounds
+    finished so far are still worth printing."""
+    run = subprocess.run(pin + [SYSTEM_PYTHON, str(HERE / "uno_anchor.py")],
+                         capture_output=True, text=True)
+    if run.returncode != 0:
+        print(f"compare_lines: anchor failed: {run.stderr.strip()}", file=sys.stderr)
+        return None
+    return dict(line.split() for line in run.stdout.splitlines())
+
+
+def print_round(r, count, figures, anchor):
+    """One round's figures as soon as it ends, so that a run cut short still
+    shows what it measured."""
+    lines = ", ".join(f"{name} {ms:.3f}" for name, (ms, _) in figures.items()
+                      if name.endswith("/hidden") and not name.startswith("TypeText"))
+    anchor_text = "no anchor" if anchor is None else f"anchor {anchor:.3f}"
+    print(f"round {r + 1} of {count} (ms per line): {lines}; {anchor_text}", flush=True)
 
 
 @contextlib.contextmanager
@@ -86,21 +101,25 @@ def main():
     missing = anchor_missing()
     if missing:
         print(f"compare_lines: anchor skipped: {missing}")
+    # One anchor a round, None where the office suite failed that round.
     rounds, anchors = [], []
     with tempfile.TemporaryDirectory() as tmp, busy_processors(args.busy):
         for r in range(args.rounds):
             rounds.append(engine_round(pin, binary, f"{tmp}/round{r}.json"))
-            if not missing:
-                anchors.append(float(anchor_round(pin)["anchor_line_ms"]))
-            print(f"compare_lines: round {r + 1} of {args.rounds} done", file=sys.stderr)
+            anchor = None if missing else anchor_round(pin)
+            anchors.append(None if anchor is None else float(anchor["anchor_line_ms"]))
+            print_round(r, args.rounds, rounds[-1], anchors[-1])
+    shown_anchors = [a for a in anchors if a is not None]
 
     def ms(name):
         return [r[name][0] for r in rounds]
 
     def ratios(over, under):
         """The median of the round-by-round ratios, which holds while the
-        machine's speed drifts from one round to the next."""
-        return statistics.median(a / b for a, b in zip(over, under))
+        machine's speed drifts from one round to the next; rounds without
+        an anchor are left out."""
+        pairs = [a / b for a, b in zip(over, under) if b is not None]
+        return statistics.median(pairs) if pairs else float("nan")
 
     lines = [n.removesuffix("/hidden") for n in rounds[0]
              if n.endswith("/hidden") and not n.startswith("TypeText")]
@@ -108,17 +127,18 @@ def main():
     print(f"{args.busy} processors busy besides" if args.busy else "no processors kept busy")
     print(f"medians of {args.rounds} rounds, ms per line (hidden: min-max over the rounds)")
     print(f"{'line':22} {'hidden':>22} {'shown':>8} {'trips':>6}"
-          + (f" {'hidden/anchor':>14} {'shown/anchor':>13}" if anchors else ""))
+          + (f" {'hidden/anchor':>14} {'shown/anchor':>13}" if shown_anchors else ""))
     for line in lines:
         hidden, shown = ms(line + "/hidden"), ms(line + "/shown")
         trips = statistics.median(r[line + "/hidden"][1] for r in rounds)
         spread = f"{statistics.median(hidden):.3f} ({min(hidden):.2f}-{max(hidden):.2f})"
         row = f"{line:22} {spread:>22} {statistics.median(shown):8.3f} {trips:6.0f}"
-        if anchors:
+        if shown_anchors:
             row += f" {ratios(hidden, anchors):14.3f} {ratios(shown, anchors):13.3f}"
         print(row)
-    if anchors:
-        spread = f"{statistics.median(anchors):.3f} ({min(anchors):.2f}-{max(anchors):.2f})"
+    if shown_anchors:
+        spread = (f"{statistics.median(shown_anchors):.3f} "
+                  f"({min(shown_anchors):.2f}-{max(shown_anchors):.2f})")
         print(f"{'anchor, 66 calls':22} {spread:>22}")
     # How a cost grows: the same step at a short and a long end.
     growth = (("TypeText at a paragraph's end", "TypeTextAtParagraphEnd", (75, 1200), "chars"),

@@ -33,7 +33,8 @@ def connect(pipe, office):
     local = uno.getComponentContext()
     resolver = local.ServiceManager.createInstanceWithContext(
         "com.sun.star.bridge.UnoUrlResolver", local)
-    deadline = time.monotonic() + 60
+    # A cold start on a loaded machine can take minutes.
+    deadline = time.monotonic() + 300
     while True:
         try:
             return resolver.resolve(
