@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <QFileInfo>
-#include <QLocale>
 
 #include "apps/quillet/addin/addin_options.h"
 #include "apps/quillet/addin/pass_over.h"
@@ -18,6 +17,7 @@
 #include "examtools/setwx.h"
 #include "platform/desktop/desktop.h"
 #include "platform/forms/form_registry.h"
+#include "platform/settings/chinese_dates.h"
 
 namespace quillet {
 namespace {
@@ -198,8 +198,7 @@ void Connect::addDatedHeader() {
   font.setSize(kHeaderPoints);
   font.setItalic(true);
   font.setBold(true);
-  header.insertBefore(text +
-                      QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+  header.insertBefore(text + vb::ShortDateText(QDate::currentDate()));
   header.insertBefore(QStringLiteral("\r"));
 }
 

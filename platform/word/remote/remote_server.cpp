@@ -134,7 +134,8 @@ void AutomationServer::serve(quint64 id) {
     if (turn.elapsed() >= kTurnMs) {
       // What was read already would not wake the notifier again.
       if (flush(id, it->second)) {
-        QMetaObject::invokeMethod(this, [this, id] { serve(id); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, id] { serve(id); }, Qt::QueuedConnection);
       }
       return;
     }
@@ -211,7 +212,8 @@ bool AutomationServer::flush(quint64 id, Caller& caller) {
       caller.out.clear();
       caller.gone = true;
       if (!caller.serving) {
-        QMetaObject::invokeMethod(this, [this, id] { drop(id); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, id] { drop(id); }, Qt::QueuedConnection);
       }
       return false;
     }
@@ -334,7 +336,7 @@ QByteArray AutomationServer::answer(Session& session, const QByteArray& request)
         (op != Op::Invoke && op != Op::InvokeVia && op != Op::GetAll) ||
         (sentAhead && op == Op::GetAll) ||
         (promised && (!sentAhead || !(promise & kPromisedHandles) || objects.count(promise))))
-      raise(err::kInvalidCall, QStringLiteral("Malformed call."));
+      raise(err::kInvalidCall, QStringLiteral("调用格式错误。"));
     const auto it = objects.find(handle);
     if (it == objects.end() || !it->second) raise(err::kObjectNotSet);
     const EditStep step;  // one step for undo, as an in-process call is
@@ -354,12 +356,14 @@ QByteArray AutomationServer::answer(Session& session, const QByteArray& request)
       writeVariant(out, result, codec);
     }
     if (reply.size() > qsizetype(kMaxFrameSize))
-      raise(err::kCommandFailed, QStringLiteral("The answer is too large to pass on."));
+      raise(err::kCommandFailed, QStringLiteral("应答太大，无法传递。"));
   } catch (const AutomationError& e) {
     reply = errorAnswer(e.number(), e.description());
     session.skipping = sentAhead;
   } catch (const std::exception& e) {
-    reply = errorAnswer(err::kUnspecified, QString::fromUtf8(e.what()));
+    reply = errorAnswer(err::kUnspecified,
+                        errorDescription(err::kUnspecified) +
+                            QStringLiteral("（%1）").arg(QString::fromUtf8(e.what())));
     session.skipping = sentAhead;
   }
   return reply;

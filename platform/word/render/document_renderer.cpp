@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/word/render/margin_painter.h"
 #include "platform/word/render/shape_render.h"
 
 namespace word::model {
-
 
 DocumentRenderer::DocumentRenderer(std::shared_ptr<Document> doc) : doc_(std::move(doc)) {}
 
@@ -44,6 +44,7 @@ void DocumentRenderer::paintPage(QPainter& p, int page, bool showSelection) {
   const Selection& sel = doc_->selection();
   painter().setHighlight(showSelection ? &sel.story() : nullptr, sel.start(), sel.end());
   p.fillRect(QRectF(QPointF(0, 0), pageSize()), Qt::white);
+  paintHeaderAndFooter(p, *doc_, painter(), page);
   paintFloatingShapes(p, page, true);
   const auto& main = doc_->mainStory();
   painter().paintLines(p, *main, doc_->layoutFor(main).linesOfPage(page));
