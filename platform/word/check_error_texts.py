@@ -4,7 +4,8 @@
 
 The descriptions reach the teacher in the programs' messages, as a Chinese
 installation's would. Looks at the text given where an error is raised
-(raise(number, "...") and the file errors, PackageError(kind, "...")) in the
+(raise(number, "..."), the server's refusals, refuse(caller, number, "..."), and
+the file errors, PackageError(kind, "...")) in the
 word processor's sources, tests left out. Prints each English one and exits 1
 when there is one.
 """
@@ -12,8 +13,10 @@ import pathlib
 import re
 import sys
 
-RAISED = re.compile(r'\b(?:raise|PackageError)\(\s*[\w:]+\s*,\s*QStringLiteral\("((?:[^"\\]|\\.)*)"\)',
-                    re.DOTALL)
+RAISED = re.compile(
+    r'\b(?:(?:raise|PackageError)\(|refuse\(\s*\w+\s*,)\s*[\w:]+\s*,\s*'
+    r'QStringLiteral\("((?:[^"\\]|\\.)*)"\)',
+    re.DOTALL)
 CHINESE = re.compile(r"[\u4e00-\u9fff]")
 
 

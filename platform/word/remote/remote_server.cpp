@@ -158,7 +158,7 @@ std::optional<QByteArray> AutomationServer::takeCall(Caller& caller) {
       caller.taken += 4;
       caller.size = size;
       if (size > kMaxRequestSize) {
-        refuse(caller, err::kBadParameter, QStringLiteral("The call is too large to pass on."));
+        refuse(caller, err::kBadParameter, QStringLiteral("调用太大，无法传递。"));
       }
       continue;
     } else if (caller.size && ready >= qsizetype(*caller.size)) {
@@ -250,8 +250,7 @@ void AutomationServer::keepWithinBudget(const Caller& arriving) {
     }
     if (!stalest) return;
     Caller& dropped = stalest->second;
-    refuse(dropped, err::kCommandFailed,
-           QStringLiteral("Too many calls are arriving at once: this one was dropped."));
+    refuse(dropped, err::kCommandFailed, QStringLiteral("同时到达的调用太多：这一个被放弃了。"));
     dropped.in = QByteArray();
     dropped.taken = 0;
     flush(stalest->first, dropped);
