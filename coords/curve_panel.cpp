@@ -1,6 +1,6 @@
 // The curve panel of the line page: the current curve and vertex, the vertex lists, the curve
 // keys and the effects.
-#include <QLocale>
+#include <QDateTime>
 #include <cmath>
 
 #include "coords/curve_keys.h"
@@ -12,6 +12,7 @@
 #include "engine/word_step.h"
 #include "platform/desktop/message_box.h"
 #include "platform/forms/control_error.h"
+#include "platform/settings/chinese_dates.h"
 
 namespace coords {
 namespace {
@@ -39,10 +40,8 @@ void quietly(Call&& call) {
 
 // A vertex mark's name: the date, the time, "Zb_D" and the counter.
 QString markName(int number) {
-  const QLocale locale = QLocale::system();
   const QDateTime now = QDateTime::currentDateTime();
-  return locale.toString(now.date(), QLocale::ShortFormat) +
-         locale.toString(now.time(), QLocale::LongFormat) + QStringLiteral("Zb_D") +
+  return vb::ShortDateText(now.date()) + vb::LongTimeText(now.time()) + QStringLiteral("Zb_D") +
          QString::number(number);
 }
 

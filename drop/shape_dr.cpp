@@ -1,8 +1,8 @@
 #include "drop/shape_dr.h"
 
 #include <QBitmap>
+#include <QDateTime>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <vector>
@@ -19,6 +19,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/key_translation.h"
 #include "platform/forms/form_registry.h"
+#include "platform/settings/chinese_dates.h"
 #include "platform/word/base/constants.h"
 
 namespace drop {
@@ -43,9 +44,7 @@ QCursor crossCursor() {
 }  // namespace shape_dr
 
 QString DropShapeName(int number, const QDateTime& now) {
-  const QLocale locale = QLocale::system();
-  return locale.toString(now.date(), QLocale::ShortFormat) +
-         locale.toString(now.time(), QLocale::LongFormat) + QStringLiteral("Shapes-") +
+  return vb::ShortDateText(now.date()) + vb::LongTimeText(now.time()) + QStringLiteral("Shapes-") +
          QString::number(number);
 }
 

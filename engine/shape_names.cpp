@@ -1,9 +1,9 @@
 #include "engine/shape_names.h"
 
-#include <QLocale>
 #include <limits>
 
 #include "engine/shared_state.h"
+#include "platform/settings/chinese_dates.h"
 #include "platform/word/base/automation_error.h"
 
 namespace engine {
@@ -12,9 +12,7 @@ QString UniqueShapeName(const QDateTime& now) {
   int& counter = shared().ShapeCounter;
   // At its end the counter cannot go on to a number not given yet.
   if (counter == std::numeric_limits<int>::max()) word::raise(word::err::kOverflow);
-  const QLocale locale = QLocale::system();
-  return locale.toString(now.date(), QLocale::ShortFormat) +
-         locale.toString(now.time(), QLocale::ShortFormat) + QString::number(counter++);
+  return vb::ShortDateText(now.date()) + vb::ShortTimeText(now.time()) + QString::number(counter++);
 }
 
 void InitShapeCounter() {

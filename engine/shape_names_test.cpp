@@ -1,6 +1,5 @@
 #include "engine/shape_names.h"
 
-#include <QLocale>
 #include <limits>
 
 #include "engine/engine_fixture.h"
@@ -14,11 +13,8 @@ class ShapeNamesTest : public EngineTest {};
 
 TEST_F(ShapeNamesTest, NameIsDateTimeAndCounterWithNothingBetween) {
   const QDateTime now(QDate(2024, 3, 5), QTime(14, 7, 9));
-  const QLocale locale = QLocale::system();
-  const QString stamp = locale.toString(now.date(), QLocale::ShortFormat) +
-                        locale.toString(now.time(), QLocale::ShortFormat);
   shared().ShapeCounter = 7;
-  EXPECT_EQ(UniqueShapeName(now), stamp + u"7"_s);
+  EXPECT_EQ(UniqueShapeName(now), u"2024/3/514:077"_s);
   EXPECT_EQ(shared().ShapeCounter, 8);
 }
 

@@ -42,7 +42,7 @@ QString finalReport(int count) {
 // A 16-bit question count: the one after the last it holds takes the error path.
 void countQuestion(int& count) {
   if (count >= kQuestionCountLimit) {
-    throw word::AutomationError(word::err::kOverflow, QStringLiteral("Overflow"));
+    throw word::AutomationError(word::err::kOverflow, word::errorDescription(word::err::kOverflow));
   }
   ++count;
 }

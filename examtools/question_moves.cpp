@@ -126,13 +126,15 @@ void LineMover::move(const word::Application& app, bool down) {
       MovedLength = 0;
       while (sel.range().text() != MovedText) {
         if (MovedLength >= 32767 || sel.moveLeft(word::wdCharacter, 1, word::wdExtend) == 0) {
-          throw word::AutomationError(word::err::kOverflow, QStringLiteral("Overflow"));
+          throw word::AutomationError(word::err::kOverflow,
+                                      word::errorDescription(word::err::kOverflow));
         }
         ++MovedLength;
       }
     }
     if (MovedLength > 32767) {
-      throw word::AutomationError(word::err::kOverflow, QStringLiteral("Overflow"));
+      throw word::AutomationError(word::err::kOverflow,
+                                  word::errorDescription(word::err::kOverflow));
     }
     const word::Object basic(app.object(QStringLiteral("WordBasic")));
     basic.run(QStringLiteral("MoveText"));

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <cmath>
 
@@ -35,7 +36,19 @@ DocumentView::DocumentView(std::shared_ptr<word::model::Application> app, QWidge
   pal.setColor(viewport()->backgroundRole(), kDesk);
   viewport()->setPalette(pal);
   viewport()->setAutoFillBackground(true);
+  // The pages scroll whatever the window's size: the bar is always there, as the user expects.
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The user scrolling (bars, wheel, Page Up and Down) sees the pages as they are now, even
+  // while a caller keeps screen updating off.
+  connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { thaw(); });
+  connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, [this] { thaw(); });
   refresh();
+}
+
+void DocumentView::thaw() {
+  if (frozen_.isNull()) return;
+  frozen_ = QPixmap();
+  showModel();
 }
 
 void DocumentView::refresh() {
@@ -46,6 +59,10 @@ void DocumentView::refresh() {
     return;
   }
   frozen_ = QPixmap();
+  showModel();
+}
+
+void DocumentView::showModel() {
   const auto doc = app_->activeDocument();
   if (!doc) {
     renderer_.reset();
@@ -91,7 +108,12 @@ void DocumentView::updateScrollBars() {
 
 void DocumentView::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
-  updateScrollBars();
+  // What the screen held before does not fit a window of another size.
+  if (!frozen_.isNull() && event->size() != event->oldSize()) {
+    thaw();
+  } else {
+    updateScrollBars();
+  }
 }
 
 void DocumentView::paintEvent(QPaintEvent*) {
@@ -193,6 +215,53 @@ void DocumentView::scrollIntoView(int pos) {
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + int(at.x()) -
                                     viewport()->width() / 2);
   }
+  viewport()->update();
+}
+
+QRectF DocumentView::viewportRect(const word::model::Shape& shape) const {
+  int page = 1;
+  const QRectF box = renderer_->shapeBox(shape, &page);
+  return QRectF(pageOrigin(page) + box.topLeft() * scale(), box.size() * scale());
+}
+
+void DocumentView::bringSelectionIntoView() {
+  if (!renderer_) return;
+  updateScrollBars();
+  Document& doc = *renderer_->document();
+  const auto& sel = doc.selection();
+  QRectF target;
+  if (sel.hasShapesSelected()) {
+    for (const auto& shape : sel.shapeRange()) target |= viewportRect(*shape);
+  } else if (&sel.story() != doc.mainStory().get()) {
+    if (const auto box = doc.shapeOfStory(&sel.story())) target = viewportRect(*box);
+  } else {
+    const int pos = std::clamp(sel.startIsActive() ? sel.start() : sel.end(), 0,
+                               std::max(0, doc.mainStory()->length() - 1));
+    const auto place = doc.layoutFor(doc.mainStory()).place(pos);
+    const double line = doc.measurer->lineHeight(doc.mainStory()->formatAt(pos)) * scale();
+    target = QRectF(pageOrigin(place.page) + QPointF(place.x, place.y) * scale(), QSizeF(1, line));
+    // A drawing that hangs at the caret's paragraph was written there: it comes into view too.
+    const int paragraph = doc.mainStory()->paragraphStart(pos);
+    for (const auto& shape : doc.shapes.all()) {
+      if (!shape->deleted && !shape->parent && shape->visible && shape->anchor &&
+          doc.mainStory()->paragraphStart(shape->anchor->start()) == paragraph) {
+        target |= viewportRect(*shape);
+      }
+    }
+  }
+  if (target.isNull()) return;
+  // A little room round it, so that it does not stick to the window's edge; what is taller than
+  // the window shows its top.
+  const int room = int(std::ceil(15.6 * scale()));
+  const auto shift = [room](double from, double to, int length) -> int {
+    if (from < 0 || to - from > length) return int(std::floor(from)) - room;
+    if (to > length) return int(std::ceil(to - length)) + room;
+    return 0;
+  };
+  QScrollBar* v = verticalScrollBar();
+  QScrollBar* h = horizontalScrollBar();
+  v->setValue(v->value() + shift(target.top(), target.bottom(), viewport()->height()));
+  h->setValue(h->value() + shift(target.left(), target.right(), viewport()->width()));
   viewport()->update();
 }
 

@@ -51,6 +51,10 @@ class DocumentView : public QAbstractScrollArea {
 
   // Scrolls so that the main-text position `pos` is in view.
   void scrollIntoView(int pos);
+  // Scrolls as little as brings the selection into view: the shapes
+  // selected, the text box the selection is in, or the active end of the
+  // text selected.
+  void bringSelectionIntoView();
   // Scrolls by lines down, up, right and left (the counts may be 0).
   void smallScroll(int down, int up, int right, int left);
   // How far the view is scrolled, in percent of its whole way.
@@ -72,7 +76,14 @@ class DocumentView : public QAbstractScrollArea {
   // A page's top-left corner in viewport pixels.
   QPointF pageOrigin(int page) const;
   std::optional<word::model::PagePoint> pagePointAtViewport(QPointF pixel) const;
+  // Shows the active document as the model holds it, screen updating or not.
+  void showModel();
+  // The user scrolled or the window changed its size while screen updating is off: the pages
+  // show as they are now, until the next call freezes them again.
+  void thaw();
   void updateScrollBars();
+  // Where a floating shape stands in the viewport, in pixels.
+  QRectF viewportRect(const word::model::Shape& shape) const;
   void afterEdit();
   void runOnSelection(const std::function<void(word::model::Document&)>& command);
   void paintCaret(QPainter& p);

@@ -321,7 +321,21 @@ void MainWindow::syncFromModel() {
   }
   syncBars();
   view_->refresh();
+  followSelection();
   syncing_ = false;
+}
+
+void MainWindow::followSelection() {
+  // A hidden window follows once it shows, at the size it shows at.
+  if (!app_->screenUpdating || !isVisible()) return;
+  const Shown& now = shown_;
+  const Shown& was = followed_;
+  if (now.document == was.document && now.revision == was.revision && now.story == was.story &&
+      now.start == was.start && now.end == was.end && now.shapes == was.shapes) {
+    return;
+  }
+  followed_ = now;
+  view_->bringSelectionIntoView();
 }
 
 void MainWindow::syncBars() {

@@ -84,10 +84,14 @@ class MainWindow : public QMainWindow {
     bool operator==(const Shown& other) const;
   };
   Shown shownNow() const;
+  // Brings the selection into view when calls changed the document or moved the selection
+  // since it was last brought there; while screen updating is off, that waits.
+  void followSelection();
 
   bool syncing_ = false;
   Shown shown_;
-  QTimer frame_;              // runs while a change waits to be shown
+  Shown followed_;  // what the selection and the document were when last brought into view
+  QTimer frame_;    // runs while a change waits to be shown
   QElapsedTimer sinceShown_;  // since the model was last shown
   int activations_ = 0;       // the application's count of Activate calls last seen
   std::uint64_t barsShown_ = ~std::uint64_t(0);  // the command bars' revision the tool bars show

@@ -57,6 +57,10 @@ class MainWindowTest : public testing::Test {
     return window.view()->globalPixelOf({at.page, QPointF(at.x + 0.5, at.y + 6)});
   }
 
+  // Page Down, the wheel and Ctrl+End reach the last page of `view`, Page Up and Ctrl+Home the
+  // first.
+  static void scrollsToTheLastPage(DocumentView& view);
+
   HostFixture f;
   MainWindow window;
 };
@@ -399,6 +403,113 @@ TEST_F(MainWindowTest, ScrollsAPositionIntoView) {
   EXPECT_EQ(bar->value(), 3 * bar->singleStep());
   window.view()->smallScroll(0, 1, 0, 0);
   EXPECT_EQ(bar->value(), 2 * bar->singleStep());
+}
+
+// After a drop maximized the window, the pages still scroll to the last one: Page Down, the
+// wheel, Ctrl+End and back with Ctrl+Home and Page Up; also while the dropping program still
+// keeps screen updating off, where the user sees the pages as they are.
+TEST_F(MainWindowTest, AMaximizedWindowAfterADropScrollsToTheLastPage) {
+  for (const bool leftOff : {false, true}) {
+    SCOPED_TRACE(leftOff);
+    HostFixture g;
+    g.model->visible = true;
+    MainWindow shown(g.model);
+    shown.resize(800, 600);
+    for (int i = 0; i < 120; ++i) g.sel.typeText(QStringLiteral("第%1段\r").arg(i));
+    g.sel.homeKey(word::wdStory);
+    shown.syncFromModel();
+    // The drop: screen updating off, a drawing, the window maximized.
+    g.app.setScreenUpdating(false);
+    shown.syncFromModel();
+    g.doc.shapes().addShape(1, 50, 50, 100, 60);
+    g.app.setWindowState(word::wdWindowStateMaximize);
+    shown.syncFromModel();
+    if (!leftOff) {
+      g.app.setScreenUpdating(true);
+      shown.syncFromModel();
+    }
+    ASSERT_TRUE(shown.isMaximized());
+    scrollsToTheLastPage(*shown.view());
+  }
+}
+
+void MainWindowTest::scrollsToTheLastPage(DocumentView& view) {
+  const auto key = [&](int code, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent event(QEvent::KeyPress, code, mods);
+    QApplication::sendEvent(&view, &event);
+  };
+  {
+    QScrollBar* bar = view.verticalScrollBar();
+    const int pages = view.renderer()->pageCount();
+    ASSERT_GE(pages, 3);
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_TRUE(bar->isVisible());
+    const auto lastPageShown = [&] {
+      const QRect shown = view.viewport()->rect();
+      const auto at = view.pagePointAt(
+          view.viewport()->mapToGlobal(QPoint(shown.center().x(), shown.bottom() - 20)));
+      return at && at->page == pages;
+    };
+    bar->setValue(0);
+    const QImage top = view.viewport()->grab().toImage();
+    for (int i = 0; i < 10 * pages && bar->value() < bar->maximum(); ++i) key(Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_TRUE(lastPageShown());
+    EXPECT_NE(view.viewport()->grab().toImage(), top);  // what is shown moved too
+    for (int i = 0; i < 10 * pages && bar->value() > 0; ++i) key(Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), 0);
+
+    for (int i = 0; i < 100 * pages && bar->value() < bar->maximum(); ++i) {
+      const QPointF at = view.viewport()->rect().center();
+      QWheelEvent wheel(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(view.viewport(), &wheel);
+    }
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_TRUE(lastPageShown());
+
+    key(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), 0);
+    key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(lastPageShown());
+  }
+}
+
+// What calls changed out of sight comes into view at the next showing, as a drawing inserted
+// at the caret far down the document; with screen updating off it waits for it to come on.
+TEST_F(MainWindowTest, CallsBringTheSelectionIntoViewAtTheNextShowing) {
+  for (int i = 0; i < 120; ++i) f.sel.typeText(QStringLiteral("第%1段\r").arg(i));
+  window.syncFromModel();
+  DocumentView& view = *window.view();
+  QScrollBar* bar = view.verticalScrollBar();
+  const auto inView = [&](const word::Shape& shape) {
+    const auto model = doc().shapes.find(shape.name());
+    return view.viewport()->rect().contains(
+        view.viewport()->mapFromGlobal(view.screenRect(*model).center()));
+  };
+  for (const bool frozen : {false, true}) {
+    SCOPED_TRACE(frozen);
+    bar->setValue(0);  // the user looks at the top
+    if (frozen) {
+      f.app.setScreenUpdating(false);
+      window.syncFromModel();
+    }
+    f.sel.endKey(word::wdStory);
+    const word::Shape drawing = f.doc.shapes().addShape(1, 50, 0, 100, 60);
+    window.syncFromModel();
+    if (frozen) {
+      EXPECT_EQ(bar->value(), 0);
+      f.app.setScreenUpdating(true);
+      window.syncFromModel();
+    }
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_TRUE(inView(drawing));
+    // A call that changes nothing leaves the view where the user put it.
+    bar->setValue(0);
+    f.sel.text();
+    window.syncFromModel();
+    EXPECT_EQ(bar->value(), 0);
+  }
 }
 
 TEST_F(MainWindowTest, QuittingAsksAboutUnsavedDocumentsAndCancelKeepsThem) {

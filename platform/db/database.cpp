@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/db/db_error.h"
+#include "platform/db/sqlite_failure.h"
 
 namespace db {
 namespace {
@@ -155,7 +156,8 @@ void Database::execute(const QString& sql) {
   if (rc == SQLITE_OK) return;
   const QString text = QString::fromUtf8(message ? message : sqlite3_errstr(rc));
   sqlite3_free(message);
-  throw DbError(err::kInvalidStatement, QStringLiteral("%1 (%2)").arg(text, connection_->path));
+  throw DbError(err::kInvalidStatement,
+                QStringLiteral("%1 (%2)").arg(failureText(rc, text), connection_->path));
 }
 
 bool Database::inTransaction() const {

@@ -9,6 +9,7 @@
 #include "platform/db/criteria.h"
 #include "platform/db/db_error.h"
 #include "platform/db/sql_name.h"
+#include "platform/db/sqlite_failure.h"
 #include "platform/db/transaction.h"
 
 using namespace Qt::StringLiterals;
@@ -64,7 +65,7 @@ sqlite3_stmt* RecordSet::prepare(const QString& sql) const {
   sqlite3_stmt* s = nullptr;
   sqlite3* handle = db_.handle();
   if (sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK) {
-    fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(handle)));
+    fail(err::kInvalidStatement, failureText(handle));
   }
   return s;
 }
@@ -246,7 +247,7 @@ void RecordSet::writeFiles(qint64 key) {
     sqlite3_bind_int64(clear.get(), 2, key);
     sqlite3_bind_text(clear.get(), 3, column.constData(), int(column.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(clear.get()) != SQLITE_DONE) {
-      fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(db_.handle())));
+      fail(err::kInvalidStatement, failureText(db_.handle()));
     }
     for (const AttachedFile& f : attached.files()) {
       const Statement add(prepare(u"INSERT INTO "_s + files +
@@ -258,7 +259,7 @@ void RecordSet::writeFiles(qint64 key) {
       bind(add.get(), 4, f.name);
       sqlite3_bind_blob(add.get(), 5, f.data.constData(), int(f.data.size()), SQLITE_TRANSIENT);
       if (sqlite3_step(add.get()) != SQLITE_DONE) {
-        fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(db_.handle())));
+        fail(err::kInvalidStatement, failureText(db_.handle()));
       }
     }
   }
@@ -381,7 +382,7 @@ void RecordSet::update() {
   for (const int i : written) bind(s.get(), ++n, buffer_[std::size_t(i)]);
   if (editing_ == Editing::Current) sqlite3_bind_int64(s.get(), ++n, keys_[std::size_t(at_)]);
   if (sqlite3_step(s.get()) != SQLITE_DONE) {
-    fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(db_.handle())));
+    fail(err::kInvalidStatement, failureText(db_.handle()));
   }
   const qint64 key =
       editing_ == Editing::New ? sqlite3_last_insert_rowid(db_.handle()) : keys_[std::size_t(at_)];
@@ -404,7 +405,7 @@ void RecordSet::remove() {
                     sqlite3_finalize);
   sqlite3_bind_int64(s.get(), 1, key);
   if (sqlite3_step(s.get()) != SQLITE_DONE) {
-    fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(db_.handle())));
+    fail(err::kInvalidStatement, failureText(db_.handle()));
   }
   if (std::find(types_.begin(), types_.end(), FieldType::Attachment) != types_.end() &&
       filesTableExists()) {
@@ -414,7 +415,7 @@ void RecordSet::remove() {
     bind(files.get(), 1, table_);
     sqlite3_bind_int64(files.get(), 2, key);
     if (sqlite3_step(files.get()) != SQLITE_DONE) {
-      fail(err::kInvalidStatement, QString::fromUtf8(sqlite3_errmsg(db_.handle())));
+      fail(err::kInvalidStatement, failureText(db_.handle()));
     }
   }
   transaction.commit();

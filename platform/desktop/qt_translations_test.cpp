@@ -7,15 +7,24 @@
 namespace desktop {
 namespace {
 
-// A Chinese system gets Qt's buttons in Chinese; a language Qt has no
+// Asked for Chinese, Qt's buttons are Chinese; a language Qt has no
 // translation for keeps them as they are.
-TEST(QtTranslationsTest, QtsOwnButtonsFollowTheSystemsLanguage) {
+TEST(QtTranslationsTest, QtsOwnButtonsFollowTheLanguageAskedFor) {
   auto& app = *QCoreApplication::instance();
   const auto yes = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
   EXPECT_FALSE(installQtTranslations(app, QLocale(QLocale::Zulu)));
   EXPECT_EQ(yes(), QStringLiteral("&Yes"));
   ASSERT_TRUE(installQtTranslations(app, QLocale(QLocale::Chinese, QLocale::China)));
   EXPECT_EQ(yes(), QStringLiteral("是(&Y)"));
+  for (QTranslator* t : app.findChildren<QTranslator*>()) QCoreApplication::removeTranslator(t);
+}
+
+// The programs speak Chinese on a system whose locale is English or "C".
+TEST(QtTranslationsTest, QtsOwnButtonsAreChineseWhateverTheSystemsLanguage) {
+  auto& app = *QCoreApplication::instance();
+  ASSERT_TRUE(installQtTranslations(app));
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("是(&Y)"));
+  EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("查找范围："));
   for (QTranslator* t : app.findChildren<QTranslator*>()) QCoreApplication::removeTranslator(t);
 }
 

@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <QFileInfo>
-#include <QLocale>
 
 #include "apps/quillet/addin/addin_options.h"
 #include "apps/quillet/addin/pass_over.h"
@@ -19,6 +18,7 @@
 #include "examtools/setwx.h"
 #include "platform/desktop/desktop.h"
 #include "platform/forms/form_registry.h"
+#include "platform/settings/chinese_dates.h"
 
 namespace quillet {
 namespace {
@@ -199,8 +199,7 @@ void Connect::addDatedHeader() {
   font.setSize(kHeaderPoints);
   font.setItalic(true);
   font.setBold(true);
-  header.insertBefore(text +
-                      QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+  header.insertBefore(text + vb::ShortDateText(QDate::currentDate()));
   header.insertBefore(QStringLiteral("\r"));
 }
 

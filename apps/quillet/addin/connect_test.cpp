@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QTemporaryDir>
 
 #include "apps/quillet/addin/addin_options.h"
@@ -20,8 +20,11 @@
 #include "platform/desktop/fake_desktop.h"
 #include "platform/forms/form_registry.h"
 #include "platform/office/addin_host.h"
+#include "platform/settings/chinese_dates.h"
 #include "platform/settings/settings_store.h"
 #include "platform/word/api/test_fixture.h"
+#include "platform/word/render/document_renderer.h"
+#include "platform/word/render/shape_render.h"
 
 namespace quillet {
 namespace {
@@ -273,7 +276,7 @@ TEST(QuilletConnectTest, TheProgramStartsOnlyWhenLoadHxIsOne) {
   }
 }
 
-QString today() { return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat); }
+QString today() { return vb::ShortDateText(QDate::currentDate()); }
 
 TEST(QuilletConnectTest, NewDocumentsGetTheDatedFirstPageHeader) {
   const struct {
@@ -307,6 +310,42 @@ TEST(QuilletConnectTest, NewDocumentsGetTheDatedFirstPageHeader) {
       EXPECT_TRUE(font.bold());
       EXPECT_TRUE(font.italic());
     }
+  }
+}
+
+// The dated header is on the first page as the word processor draws it: the blue line in the
+// top margin, below the header's distance; with the option off, the margin stays white.
+TEST(QuilletConnectTest, TheDatedHeaderIsDrawnInTheFirstPagesTopMargin) {
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    QuilletFixture f;
+    engine::saveVok(u"Load_ym"_s, on ? u"1"_s : u"0"_s);
+    f.start();
+    f.app.documents().add();
+    word::model::DocumentRenderer renderer(f.model->activeDocument());
+    const QImage page = renderer.renderPage(1, 100);
+    // Set WORDHOST_SCREENSHOT_DIR to look at the page and at the saved document elsewhere.
+    if (const QString dir = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR"); on && !dir.isEmpty()) {
+      page.save(QDir(dir).filePath(u"dated_header.png"_s));
+      f.app.activeDocument().saveAs(QDir(dir).filePath(u"dated_header.docx"_s));
+    }
+    const word::model::PageSetup& setup = f.model->activeDocument()->pageSetup;
+    int blue = 0;
+    int above = 0;
+    for (int y = 0; y < int((setup.topMargin + 20) * word::model::kPixelsPerPoint); ++y) {
+      for (int x = 0; x < page.width(); ++x) {
+        const QColor c = page.pixelColor(x, y);
+        const bool isBlue = c.hsvSaturation() > 100 && std::abs(c.hsvHue() - 240) < 25;
+        blue += isBlue;
+        above += isBlue && y < int(setup.headerDistance * word::model::kPixelsPerPoint);
+      }
+    }
+    if (on) {
+      EXPECT_GT(blue, 200);
+    } else {
+      EXPECT_EQ(blue, 0);
+    }
+    EXPECT_EQ(above, 0);
   }
 }
 

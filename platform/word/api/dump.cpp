@@ -210,7 +210,7 @@ QString dump(const model::Document& doc) {
 
 QString dump(const Document& doc) {
   const auto object = std::dynamic_pointer_cast<DocumentObject>(doc.dispatch());
-  if (!object) raise(err::kInvalidCall, QStringLiteral("dump needs an in-process document"));
+  if (!object) raise(err::kInvalidCall, QStringLiteral("只能列出本进程中的文档"));
   return dump(*object->document());
 }
 

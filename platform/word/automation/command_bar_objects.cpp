@@ -10,7 +10,7 @@ constexpr int kLastBarPosition = 4;
 constexpr int kFaceSize = 16;
 
 [[noreturn]] void deletedObject() {
-  raise(err::kUnspecified, QStringLiteral("The command bar or control has been deleted."));
+  raise(err::kUnspecified, QStringLiteral("该命令栏或控件已被删除。"));
 }
 
 model::CommandBars& barsOf(const std::shared_ptr<model::Application>& app) {
@@ -254,7 +254,7 @@ const MemberTable<CommandBarButtonObject>& CommandBarButtonObject::members() {
       const model::ClipboardContent content = model::clipboardToPaste(*c.app());
       const QImage picture = content.picture ? content.picture->image() : QImage();
       if (picture.isNull()) {
-        raise(err::kUnspecified, QStringLiteral("The clipboard holds no picture for the face."));
+        raise(err::kUnspecified, QStringLiteral("剪贴板中没有可作按钮图像的图片。"));
       }
       c.control()->face = picture.size() == QSize(kFaceSize, kFaceSize)
                               ? picture

@@ -18,7 +18,7 @@ int fieldType(const QString& keyword) {
 model::FieldSpan spanOf(const model::TextAnchor& begin) {
   const model::Story& s = begin.story();
   if (begin.start() >= s.length() || s.charAt(begin.start()) != model::kFieldBegin) {
-    raise(err::kNoSuchMember, QStringLiteral("The field has been deleted."));
+    raise(err::kNoSuchMember, QStringLiteral("该域已被删除。"));
   }
   return model::fieldAt(s, begin.start());
 }

@@ -78,7 +78,7 @@ const MemberTable<InlineShapesObject>& InlineShapesObject::members() {
     // its own active document; closing that document ends the edit.
     t.get(u"AddOLEObject", [](I& i, const Args& args) {
       if (stringArg(args, 0) != QStringLiteral("Word.Picture.8")) {
-        raise(err::kBadParameter, QStringLiteral("Only embedded drawings can be inserted."));
+        raise(err::kBadParameter, QStringLiteral("只能插入嵌入的图形。"));
       }
       InlineObject object;
       object.type = model::kInlineEmbeddedObject;
@@ -96,7 +96,7 @@ const MemberTable<InlineShapesObject>& InlineShapesObject::members() {
 model::InlineObject& InlineShapeObject::object() const {
   const model::Story& s = at_.story();
   if (at_.start() >= s.length() || s.charAt(at_.start()) != model::kInlineObject) {
-    raise(err::kNoSuchMember, QStringLiteral("The object has been deleted."));
+    raise(err::kNoSuchMember, QStringLiteral("该对象已被删除。"));
   }
   const auto it = doc_->inlineObjects.find(int(s.auxAt(at_.start())));
   if (it == doc_->inlineObjects.end()) raise(err::kNoSuchMember);

@@ -220,7 +220,7 @@ const ShapePart::Table& textFrameTable() {
     });
     t.get(u"TextRange", [](ShapePart& p, const Args&) {
       const auto& story = p.first().text;
-      if (!story) raise(err::kNoSuchMember, QStringLiteral("This shape has no text frame."));
+      if (!story) raise(err::kNoSuchMember, QStringLiteral("该图形没有文本框。"));
       return Variant(DispatchPtr(std::make_shared<RangeObject>(
           p.app, p.doc, model::TextAnchor(story, 0, story->length()))));
     });
@@ -603,8 +603,7 @@ const MemberTable<ShapeRangeObject>& ShapeRangeObject::members() {
       return shapeObject(r.app(), r.document(), copies);
     });
     t.get(u"Group", [](R& r, const Args&) {
-      if (r.shapes().size() < 2)
-        raise(err::kInvalidCall, QStringLiteral("A group needs two shapes or more."));
+      if (r.shapes().size() < 2) raise(err::kInvalidCall, QStringLiteral("组合至少需要两个图形。"));
       for (const auto& s : r.shapes()) {
         if (s->parent) raise(err::kInvalidCall);
       }

@@ -109,7 +109,7 @@ const MemberTable<WindowObject>& WindowObject::members() {
       const auto range = std::dynamic_pointer_cast<ShapeRangeObject>(of.toObject());
       if (!range) raise(err::kTypeMismatch);
       if (!w.app()->screen.shapeRect)
-        raise(err::kCommandFailed, QStringLiteral("No window shows the document."));
+        raise(err::kCommandFailed, QStringLiteral("没有显示该文档的窗口。"));
       const QRect r = w.app()->screen.shapeRect(range->first());
       return Variant(VariantArray{r.left(), r.top(), r.width(), r.height()});
     });

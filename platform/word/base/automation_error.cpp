@@ -7,43 +7,36 @@ AutomationError::AutomationError(int number, QString description)
       number_(number),
       description_(std::move(description)) {}
 
-QString errorDescription(int number) {
-  switch (number) {
-    case err::kInvalidCall:
-      return QStringLiteral("Invalid procedure call or argument");
-    case err::kOverflow:
-      return QStringLiteral("Overflow");
-    case err::kTypeMismatch:
-      return QStringLiteral("Type mismatch");
-    case err::kPermissionDenied:
-      return QStringLiteral("Permission denied");
-    case err::kObjectNotSet:
-      return QStringLiteral("Object variable or With block variable not set");
-    case err::kObjectRequired:
-      return QStringLiteral("Object required");
-    case err::kCannotCreate:
-      return QStringLiteral("ActiveX component can't create object");
-    case err::kNotSupported:
-      return QStringLiteral("Object doesn't support this property or method");
-    case err::kServerGone:
+const std::vector<std::pair<int, QString>>& errorTable() {
+  // The texts a Chinese installation gives: the teacher reads them in the
+  // programs' messages.
+  static const std::vector<std::pair<int, QString>> table{
+      {err::kInvalidCall, QStringLiteral("无效的过程调用或参数")},
+      {err::kOverflow, QStringLiteral("溢出")},
+      {err::kTypeMismatch, QStringLiteral("类型不匹配")},
+      {err::kPermissionDenied, QStringLiteral("拒绝的权限")},
+      {err::kObjectNotSet, QStringLiteral("对象变量或 With 块变量未设置")},
+      {err::kObjectRequired, QStringLiteral("要求对象")},
+      {err::kCannotCreate, QStringLiteral("ActiveX 部件不能创建对象")},
+      {err::kNotSupported, QStringLiteral("对象不支持该属性或方法")},
       // Callers tell a lost word processor from other failures by this text.
-      return QStringLiteral("远程服务器不存在或不能使用。");
-    case err::kBadParameter:
-      return QStringLiteral("Bad parameter");
-    case err::kCommandFailed:
-      return QStringLiteral("Command failed");
-    case err::kValueOutOfRange:
-      return QStringLiteral("Value out of range");
-    case err::kFileNotFound:
-      return QStringLiteral("This file could not be found.");
-    case err::kFileCorrupt:
-      return QStringLiteral("The file appears to be corrupted.");
-    case err::kNoDocument:
-      return QStringLiteral("This command is not available because no document is open.");
-    case err::kNoSuchMember:
-      return QStringLiteral("The requested member of the collection does not exist.");
-    case err::kUnspecified:
-      return QStringLiteral("Unspecified error");
+      {err::kServerGone, QStringLiteral("远程服务器不存在或不能使用。")},
+      {err::kBadParameter, QStringLiteral("参数错误。")},
+      {err::kCommandFailed, QStringLiteral("命令失败")},
+      {err::kNoDocument, QStringLiteral("因为没有打开的文档，所以该命令无效。")},
+      {err::kValueOutOfRange, QStringLiteral("数值超出范围")},
+      {err::kBadFileName, QStringLiteral("文件名无效。")},
+      {err::kFileNotFound, QStringLiteral("找不到该文件。")},
+      {err::kFileCorrupt, QStringLiteral("该文件似乎已损坏。")},
+      {err::kNoSuchMember, QStringLiteral("集合所要求的成员不存在。")},
+      {err::kUnspecified, QStringLiteral("未指定的错误")},
+  };
+  return table;
+}
+
+QString errorDescription(int number) {
+  for (const auto& [n, text] : errorTable()) {
+    if (n == number) return text;
   }
   return {};
 }

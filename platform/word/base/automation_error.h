@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace word {
 
@@ -40,6 +42,8 @@ class AutomationError : public std::runtime_error {
   QString description_;
 };
 
+// Every error number the word processor raises with its standard description.
+const std::vector<std::pair<int, QString>>& errorTable();
 // The standard description of an error number ("" for numbers we do not know).
 QString errorDescription(int number);
 

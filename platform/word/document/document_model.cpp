@@ -431,8 +431,13 @@ int Document::insertInlineObject(Story& story, int pos, InlineObject object, For
   return id;
 }
 
-const std::shared_ptr<Story>& Document::header(int kind) {
-  auto& story = headers_.at(kind - 1);
+const std::shared_ptr<Story>& Document::header(int kind) { return marginStory(headers_, kind); }
+
+const std::shared_ptr<Story>& Document::footer(int kind) { return marginStory(footers_, kind); }
+
+const std::shared_ptr<Story>& Document::marginStory(std::array<std::shared_ptr<Story>, 3>& stories,
+                                                    int kind) {
+  auto& story = stories.at(kind - 1);
   if (!story) {
     story = std::make_shared<Story>(context_);
     story->addListener([this](const StoryEdit&) { setSaved(false); });

@@ -117,6 +117,10 @@ struct PageSetup {
   double leftMargin = 90;
   double rightMargin = 90;
   bool differentFirstPageHeaderFooter = false;
+  bool oddAndEvenPagesHeaderFooter = false;
+  // From the page's top edge to the header's, and from the bottom edge to the footer's.
+  double headerDistance = 42.55;
+  double footerDistance = 49.6;
   // The document grid. Lines of the main text stand on it unless its type
   // is None; a grid without a type still keeps its pitch (points, 0 unset).
   DocGridType gridType = DocGridType::None;
@@ -158,8 +162,9 @@ class Document {
   // What the file it was opened from holds that saving will not keep.
   QStringList unkept;
 
-  // The header story of one kind (1 primary, 2 first page, 3 even pages).
+  // The header and footer stories of one kind (1 primary, 2 first page, 3 even pages).
   const std::shared_ptr<Story>& header(int kind);
+  const std::shared_ptr<Story>& footer(int kind);
 
   // Floating shapes, and the objects that stand in the text.
   ShapeSet shapes;
@@ -197,12 +202,17 @@ class Document {
   // set-up's text area, other stories one page of the same width.
   Layout& layoutFor(const std::shared_ptr<Story>& story);
 
+  // A header's or footer's story of one kind, made when first asked for.
+  const std::shared_ptr<Story>& marginStory(std::array<std::shared_ptr<Story>, 3>& stories,
+                                            int kind);
+
   QString name_;
   std::shared_ptr<StoryContext> context_;
   std::shared_ptr<Story> main_;
   Selection selection_;
   std::shared_ptr<UndoJournal> journal_ = std::make_shared<UndoJournal>(*this);
   std::array<std::shared_ptr<Story>, 3> headers_;
+  std::array<std::shared_ptr<Story>, 3> footers_;
   std::map<const Story*, std::unique_ptr<Layout>> layouts_;
   int lastInlineId_ = 0;
   bool saved_ = true;

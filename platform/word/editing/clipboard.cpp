@@ -188,7 +188,7 @@ ClipboardContent copySelection(Document& doc) {
     c.shapes = copier.shapes(sel.shapeRange());
     return c;  // its picture is made when something asks for one
   }
-  if (sel.collapsed()) raise(kNothingSelected, QStringLiteral("Nothing is selected to copy."));
+  if (sel.collapsed()) raise(kNothingSelected, QStringLiteral("没有选定要复制的内容。"));
   const Story& story = sel.story();
   const std::vector<bool> keep = wholeFieldMarks(story, sel.start(), sel.end());
   for (int i = sel.start(); i < sel.end(); ++i) {
@@ -222,7 +222,7 @@ ClipboardContent copySelectionAsPicture(Document& doc) {
     c.picture = pictureOfShapes(copy.shapes, copy.objects);
     return c;
   }
-  if (sel.collapsed()) raise(kNothingSelected, QStringLiteral("Nothing is selected to copy."));
+  if (sel.collapsed()) raise(kNothingSelected, QStringLiteral("没有选定要复制的内容。"));
   std::vector<const Shape*> anchored;
   for (const auto& s : doc.shapes.all()) {
     if (s->anchor && s->anchor->start() >= sel.start() && s->anchor->start() < sel.end()) {
@@ -236,7 +236,7 @@ ClipboardContent copySelectionAsPicture(Document& doc) {
 }
 
 void paste(Document& doc, const ClipboardContent& content) {
-  if (content.empty()) raise(kNothingSelected, QStringLiteral("The clipboard is empty."));
+  if (content.empty()) raise(kNothingSelected, QStringLiteral("剪贴板是空的。"));
   Selection& sel = doc.selection();
   if (!content.shapes.empty()) {
     const bool allInline = std::all_of(content.shapes.begin(), content.shapes.end(),
@@ -310,7 +310,7 @@ void pastePicture(Document& doc, const ClipboardContent& content, bool floating)
     picture =
         pictureOfText(scratch, 0, scratch.length() - 1, *doc.measurer, content.objects, {}, {});
   }
-  if (!picture) raise(kNothingSelected, QStringLiteral("The clipboard holds no picture."));
+  if (!picture) raise(kNothingSelected, QStringLiteral("剪贴板中没有图片。"));
   const QSizeF size = pointsOf(picture->image());
   if (floating) {
     auto shape = std::make_shared<Shape>();
@@ -333,8 +333,7 @@ void pastePicture(Document& doc, const ClipboardContent& content, bool floating)
 }
 
 void pastePlainText(Document& doc, const ClipboardContent& content) {
-  if (content.plainText.isEmpty())
-    raise(kNothingSelected, QStringLiteral("The clipboard holds no text."));
+  if (content.plainText.isEmpty()) raise(kNothingSelected, QStringLiteral("剪贴板中没有文字。"));
   doc.selection().typeText(content.plainText);
 }
 

@@ -25,7 +25,7 @@ void checkFileName(const QString& path) {
     QString shown = path;
     for (QChar& c : shown)
       if (c < u' ') c = u'?';
-    raise(err::kBadFileName, QStringLiteral("This is not a valid file name: %1").arg(shown));
+    raise(err::kBadFileName, QStringLiteral("文件名无效：%1").arg(shown));
   }
 }
 
@@ -44,7 +44,7 @@ bool wantsSaving(Application& app, const Document& doc) {
   if (answer == wdSaveChanges) return true;
   if (answer == wdDoNotSaveChanges) return false;
   raise(err::kCommandFailed,
-        QStringLiteral("Cancelled: %1 has unsaved changes.").arg(app.documentName(doc)));
+        QStringLiteral("已取消：%1 有未保存的更改。").arg(app.documentName(doc)));
 }
 
 }  // namespace
@@ -79,9 +79,8 @@ void saveDocument(Application& app, const std::shared_ptr<Document>& doc) {
   if (path.isEmpty()) {
     path = app.prompts.saveAsPath ? app.prompts.saveAsPath(*doc) : QString();
     if (path.isEmpty()) {
-      raise(
-          err::kCommandFailed,
-          QStringLiteral("Cancelled: %1 has no file yet to save to.").arg(app.documentName(*doc)));
+      raise(err::kCommandFailed,
+            QStringLiteral("已取消：%1 还没有可保存到的文件。").arg(app.documentName(*doc)));
     }
     saveDocumentAs(app, doc, path);
     return;
@@ -97,8 +96,7 @@ void saveDocumentAs(Application& app, const std::shared_ptr<Document>& doc, cons
   if (QFileInfo(full).suffix().isEmpty()) full += QStringLiteral(".docx");
   for (const auto& other : app.documents()) {
     if (other != doc && app.filePath(*other) == full) {
-      raise(err::kCommandFailed,
-            QStringLiteral("%1 is the file of another open document.").arg(full));
+      raise(err::kCommandFailed, QStringLiteral("%1 是另一个已打开文档的文件。").arg(full));
     }
   }
   write(app, *doc, full);

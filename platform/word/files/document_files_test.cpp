@@ -210,6 +210,9 @@ TEST_F(DocumentFilesTest, SavingWithoutAFileAsksForOneAndAFailedSaveKeepsTheOldF
   const auto [number, text] = errorOf([&] { f.doc.saveAs(path(u"no/such/folder/x.docx"_s)); });
   EXPECT_EQ(number, err::kCommandFailed);
   EXPECT_TRUE(text.contains(u"x.docx"_s)) << text.toStdString();
+  // In words the teacher reads: what went wrong and that the old file is kept.
+  EXPECT_TRUE(text.contains(u"文件夹不存在"_s)) << text.toStdString();
+  EXPECT_TRUE(text.contains(u"原来的文件保持不变"_s)) << text.toStdString();
   EXPECT_FALSE(f.doc.saved());
   EXPECT_EQ(f.doc.name(), u"new.docx"_s);
 

@@ -32,7 +32,7 @@ constexpr int kMaxListId = 1000000;
 void readPart(const ooxml::Package& package, const QString& name,
               const std::function<void(QXmlStreamReader&)>& read) {
   const QByteArray* data = package.part(name);
-  if (!data) corrupt(QStringLiteral("the part %1 is missing").arg(name));
+  if (!data) corrupt(QStringLiteral("缺少部件 %1").arg(name));
   // Read through a device, a piece at a time: given the bytes whole, the reader decodes them all
   // before the first element, twice their size in memory for a part whose reading may stop early.
   QBuffer device;
@@ -43,7 +43,7 @@ void readPart(const ooxml::Package& package, const QString& name,
   while (!xml.atEnd() && !xml.hasError()) xml.readNext();  // the rest must be well-formed too
   if (xml.hasError()) {
     corrupt(
-        QStringLiteral("%1, line %2: %3").arg(name).arg(xml.lineNumber()).arg(xml.errorString()));
+        QStringLiteral("%1 第 %2 行：%3").arg(name).arg(xml.lineNumber()).arg(xml.errorString()));
   }
 }
 
@@ -79,6 +79,8 @@ void readSettings(const ooxml::Package& package, const QString& name, model::Doc
         }
       } else if (isW(xml, u"linkStyles")) {
         doc.updateStylesOnOpen = readOnOff(a);
+      } else if (isW(xml, u"evenAndOddHeaders")) {
+        doc.pageSetup.oddAndEvenPagesHeaderFooter = readOnOff(a);
       } else if (isW(xml, u"defaultTabStop")) {
         const double stop = readMeasure(a, QStringLiteral("val"), 20, 0);
         if (stop > 0) doc.defaultTabStop = stop;
@@ -197,20 +199,27 @@ std::set<int> readNumbering(const ooxml::Package& package, const QString& name,
   return ids;
 }
 
-// The section's page set-up; header references by kind (1 primary, 2 first
-// page, 3 even pages) to relationship ids.
-std::map<int, QString> readSection(QXmlStreamReader& xml, model::PageSetup& page) {
+// A section's header and footer references by kind (1 primary, 2 first page,
+// 3 even pages) to relationship ids.
+struct MarginParts {
   std::map<int, QString> headers;
+  std::map<int, QString> footers;
+};
+
+// The section's page set-up and its headers and footers.
+MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page) {
+  MarginParts parts;
   const auto length = [](const QXmlStreamAttributes& a, const QString& name, double& field) {
     const double v = readMeasure(a, name, 20, -1);
     if (v > 0) field = v;
   };
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes a = xml.attributes();
-    if (isW(xml, u"headerReference")) {
+    if (isW(xml, u"headerReference") || isW(xml, u"footerReference")) {
       const QStringView type = a.value(kW, QStringLiteral("type"));
       const int kind = type == u"first" ? 2 : type == u"even" ? 3 : 1;
-      headers[kind] = a.value(kR, QStringLiteral("id")).toString();
+      auto& refs = isW(xml, u"headerReference") ? parts.headers : parts.footers;
+      refs[kind] = a.value(kR, QStringLiteral("id")).toString();
     } else if (isW(xml, u"pgSz")) {
       length(a, QStringLiteral("w"), page.pageWidth);
       length(a, QStringLiteral("h"), page.pageHeight);
@@ -219,6 +228,8 @@ std::map<int, QString> readSection(QXmlStreamReader& xml, model::PageSetup& page
       length(a, QStringLiteral("bottom"), page.bottomMargin);
       length(a, QStringLiteral("left"), page.leftMargin);
       length(a, QStringLiteral("right"), page.rightMargin);
+      length(a, QStringLiteral("header"), page.headerDistance);
+      length(a, QStringLiteral("footer"), page.footerDistance);
     } else if (isW(xml, u"docGrid")) {
       const QStringView type = a.value(kW, QStringLiteral("type"));
       page.gridType = type == u"lines"           ? model::DocGridType::Lines
@@ -232,7 +243,7 @@ std::map<int, QString> readSection(QXmlStreamReader& xml, model::PageSetup& page
     }
     xml.skipCurrentElement();
   }
-  return headers;
+  return parts;
 }
 
 }  // namespace
@@ -248,7 +259,7 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
                                           const model::ListGalleries& galleries) {
   QString main = relatedPart(ooxml::readRelationships(package, QString()), kRelOfficeDocument);
   if (main.isEmpty()) main = QStringLiteral("word/document.xml");
-  if (!package.part(main)) corrupt(QStringLiteral("it holds no document text (%1)").arg(main));
+  if (!package.part(main)) corrupt(QStringLiteral("其中没有文档正文（%1）").arg(main));
   const auto rels = ooxml::readRelationships(package, main);
 
   auto doc = std::make_shared<model::Document>(name);
@@ -262,7 +273,7 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
     listIds = readNumbering(package, numbering, *doc, galleries);
 
   BodyReader reader(*doc, package, main, base, listIds);
-  std::map<int, QString> headers;
+  MarginParts margins;
   std::vector<FloatingShape> shapes;
   readPart(package, main, [&](QXmlStreamReader& xml) {
     while (xml.readNextStartElement()) {
@@ -271,21 +282,22 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
         continue;
       }
       shapes = reader.read(xml, *doc->mainStory(), [&](QXmlStreamReader& section) {
-        headers = readSection(section, doc->pageSetup);
+        margins = readSection(section, doc->pageSetup);
       });
     }
   });
   addFloatingShapes(*doc, std::move(shapes));
-  for (const auto& header : headers) {
-    const auto rel = rels.find(header.second);
-    if (rel == rels.end() || rel->second.type != kRelHeader) continue;
-    BodyReader headerReader(*doc, package, rel->second.target, base, listIds);
+  const auto readMargin = [&](const QString& id, const QString& type, model::Story& story) {
+    const auto rel = rels.find(id);
+    if (rel == rels.end() || rel->second.type != type) return;
+    BodyReader marginReader(*doc, package, rel->second.target, base, listIds);
     readPart(package, rel->second.target, [&](QXmlStreamReader& xml) {
-      // Shapes cannot hang in a header.
-      headerReader.read(xml, *doc->header(header.first),
-                        [](QXmlStreamReader& x) { x.skipCurrentElement(); });
+      // Shapes cannot hang in a header or footer.
+      marginReader.read(xml, story, [](QXmlStreamReader& x) { x.skipCurrentElement(); });
     });
-  }
+  };
+  for (const auto& [kind, id] : margins.headers) readMargin(id, kRelHeader, *doc->header(kind));
+  for (const auto& [kind, id] : margins.footers) readMargin(id, kRelFooter, *doc->footer(kind));
   doc->unkept = unkeptContent(*package.part(main));
   doc->selection().setRange(0, 0);
   doc->setSaved(true);
@@ -301,7 +313,7 @@ std::shared_ptr<model::Document> openDocx(const QString& path,
     if (e.kind() == PackageError::Kind::TooLarge) {
       throw PackageError(e.kind(), limits::refused(path, e.message()));
     }
-    corrupt(QStringLiteral("%1 is not a readable document: %2").arg(path, e.message()));
+    corrupt(QStringLiteral("%1 不是可读取的文档：%2").arg(path, e.message()));
   }
 }
 

@@ -41,6 +41,8 @@ inline const QString kRelNumbering =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/numbering");
 inline const QString kRelHeader =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/header");
+inline const QString kRelFooter =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer");
 inline const QString kRelImage =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
 inline const QString kRelAttachedTemplate = QStringLiteral(
@@ -62,5 +64,7 @@ inline const QString kTypeNumbering =
     QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml");
 inline const QString kTypeHeader =
     QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml");
+inline const QString kTypeFooter =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml");
 
 }  // namespace word::docx

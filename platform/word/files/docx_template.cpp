@@ -87,8 +87,7 @@ std::vector<model::AutoTextEntry> readEntries(const ooxml::Package& package) {
   QString main = relatedPart(ooxml::readRelationships(package, QString()), kRelOfficeDocument);
   if (main.isEmpty()) main = kMainPart;
   if (!package.part(main)) {
-    throw PackageError(PackageError::Kind::Corrupt,
-                       QStringLiteral("it holds no document (%1)").arg(main));
+    throw PackageError(PackageError::Kind::Corrupt, QStringLiteral("其中没有文档（%1）").arg(main));
   }
   const QString glossary = relatedPart(ooxml::readRelationships(package, main), kRelGlossary);
   std::vector<model::AutoTextEntry> entries;
@@ -136,8 +135,7 @@ model::Template readTemplate(const QString& path) {
     try {
       return model::Template{full, readEntries(package)};
     } catch (const PackageError& e) {
-      raise(err::kFileCorrupt,
-            QStringLiteral("%1 is not a readable template: %2").arg(full, e.message()));
+      raise(err::kFileCorrupt, QStringLiteral("%1 不是可读取的模板：%2").arg(full, e.message()));
     }
   } catch (const PackageError& e) {
     raise(e.kind() == PackageError::Kind::NotFound ? err::kFileNotFound : err::kFileCorrupt,

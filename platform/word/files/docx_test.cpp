@@ -329,7 +329,7 @@ TEST_F(DocxTest, BadFilesRaiseAClearErrorAndNeverCrash) {
       {"no document part", zip({{u"word/other.xml"_s, kMinimalDocument}}), u"word/document.xml"_s},
       {"malformed document",
        zip({{u"word/document.xml"_s, kMinimalDocument.chopped(20) + "<w:p>"}}),
-       u"word/document.xml, line 1"_s},
+       u"word/document.xml 第 1 行"_s},
       {"malformed relationships",
        zip({{u"word/document.xml"_s, kMinimalDocument}, {u"_rels/.rels"_s, "<Relationships"}}),
        u"_rels/.rels"_s},

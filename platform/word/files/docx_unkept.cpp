@@ -32,7 +32,6 @@ QString kindOf(const QXmlStreamReader& xml, const std::vector<QString>& open) {
   if (name == u"sectPr" && !open.empty() && open.back() == u"pPr")
     return QStringLiteral("分节符（各节的页面设置）");
   if (name == u"tbl" && inside(QStringLiteral("tc"))) return QStringLiteral("表格中的表格");
-  if (name == u"footerReference") return QStringLiteral("页脚");
   if (name == u"ins" || name == u"del" || name == u"moveFrom" || name == u"moveTo")
     return QStringLiteral("修订记录");
   if (name == u"hyperlink") return QStringLiteral("超链接");

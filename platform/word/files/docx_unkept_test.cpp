@@ -49,13 +49,10 @@ TEST(DocxUnkeptTest, TheUserIsToldOnceOnOpeningWhatSavingLoses) {
       {"table in a table",
        R"(<w:tbl><w:tr><w:tc><w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl><w:p/></w:tc></w:tr></w:tbl>)",
        u"表格中的表格"_s},
-      {"footer",
-       R"(<w:p><w:pPr><w:jc w:val="left"/></w:pPr></w:p><w:sectPr><w:footerReference w:type="default" r:id="rId9" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"/></w:sectPr>)",
-       u"页脚"_s},
       // What is kept tells nothing: a table, a drawing's fallback markup,
-      // a program's own bookmark.
+      // a program's own bookmark, a footer.
       {"kept",
-       R"(<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl><w:p><w:bookmarkStart w:id="0" w:name="_GoBack"/><w:r><mc:AlternateContent><mc:Choice Requires="wps"/><mc:Fallback><w:pict/></mc:Fallback></mc:AlternateContent></w:r></w:p>)",
+       R"(<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl><w:p><w:bookmarkStart w:id="0" w:name="_GoBack"/><w:r><mc:AlternateContent><mc:Choice Requires="wps"/><mc:Fallback><w:pict/></mc:Fallback></mc:AlternateContent></w:r></w:p><w:sectPr><w:footerReference w:type="default" r:id="rId9" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"/></w:sectPr>)",
        QString()},
   };
   QTemporaryDir dir;

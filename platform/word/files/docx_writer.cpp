@@ -36,17 +36,26 @@ bool hasContent(const Story& story) {
          story.paragraphFormatIdAt(0) != 0;
 }
 
-QByteArray headerPart(const Story& story, DrawingWriter& drawings) {
+// A header's part ("hdr") or a footer's ("ftr").
+QByteArray marginPart(const QString& root, const Story& story, DrawingWriter& drawings) {
   QByteArray data;
   QXmlStreamWriter xml(&data);
-  startPart(xml, QStringLiteral("hdr"));
+  startPart(xml, root);
   writeStory(xml, story, drawings);
   xml.writeEndDocument();
   return data;
 }
 
+// A header's or footer's kind (1 primary, 2 first page, 3 even pages), whether it is a footer,
+// and its relationship.
+struct MarginRef {
+  int kind;
+  bool footer;
+  QString id;
+};
+
 QByteArray documentPart(const model::Document& doc, DrawingWriter& drawings,
-                        const std::vector<std::pair<int, QString>>& headers) {
+                        const std::vector<MarginRef>& margins) {
   QByteArray data;
   QXmlStreamWriter xml(&data);
   startPart(xml, QStringLiteral("document"));
@@ -56,10 +65,11 @@ QByteArray documentPart(const model::Document& doc, DrawingWriter& drawings,
   xml.writeStartElement(kW, QStringLiteral("sectPr"));
   static const QString kHeaderTypes[] = {QStringLiteral("default"), QStringLiteral("first"),
                                          QStringLiteral("even")};
-  for (const auto& [kind, id] : headers) {
-    xml.writeEmptyElement(kW, QStringLiteral("headerReference"));
-    xml.writeAttribute(kW, QStringLiteral("type"), kHeaderTypes[kind - 1]);
-    xml.writeAttribute(kR, QStringLiteral("id"), id);
+  for (const MarginRef& ref : margins) {
+    xml.writeEmptyElement(
+        kW, ref.footer ? QStringLiteral("footerReference") : QStringLiteral("headerReference"));
+    xml.writeAttribute(kW, QStringLiteral("type"), kHeaderTypes[ref.kind - 1]);
+    xml.writeAttribute(kR, QStringLiteral("id"), ref.id);
   }
   const model::PageSetup& page = doc.pageSetup;
   xml.writeEmptyElement(kW, QStringLiteral("pgSz"));
@@ -70,9 +80,8 @@ QByteArray documentPart(const model::Document& doc, DrawingWriter& drawings,
   writeMeasure(xml, QStringLiteral("right"), page.rightMargin, 20);
   writeMeasure(xml, QStringLiteral("bottom"), page.bottomMargin, 20);
   writeMeasure(xml, QStringLiteral("left"), page.leftMargin, 20);
-  // The model has no header and footer distances: the usual ones.
-  xml.writeAttribute(kW, QStringLiteral("header"), QStringLiteral("851"));
-  xml.writeAttribute(kW, QStringLiteral("footer"), QStringLiteral("992"));
+  writeMeasure(xml, QStringLiteral("header"), page.headerDistance, 20);
+  writeMeasure(xml, QStringLiteral("footer"), page.footerDistance, 20);
   xml.writeAttribute(kW, QStringLiteral("gutter"), QStringLiteral("0"));
   if (page.differentFirstPageHeaderFooter) xml.writeEmptyElement(kW, QStringLiteral("titlePg"));
   if (page.gridType != model::DocGridType::None || page.linePitch > 0) {
@@ -260,6 +269,8 @@ QByteArray settingsPart(const model::Document& doc, const QString& templateId) {
   if (doc.updateStylesOnOpen) xml.writeEmptyElement(kW, QStringLiteral("linkStyles"));
   xml.writeEmptyElement(kW, QStringLiteral("defaultTabStop"));
   writeMeasure(xml, QStringLiteral("val"), doc.defaultTabStop, 20);
+  if (doc.pageSetup.oddAndEvenPagesHeaderFooter)
+    xml.writeEmptyElement(kW, QStringLiteral("evenAndOddHeaders"));
   xml.writeEndDocument();
   return data;
 }
@@ -284,17 +295,23 @@ void addDocumentParts(ooxml::PackageBuilder& package, PackageMedia& media, model
                 numberingPart(doc.lists, galleries));
     package.relate(main, kRelNumbering, QStringLiteral("word/numbering.xml"));
   }
-  std::vector<std::pair<int, QString>> headers;
-  for (int kind = 1; kind <= 3; ++kind) {
-    const Story& story = *doc.header(kind);
-    if (!hasContent(story)) continue;
-    const QString name = QStringLiteral("word/header%1.xml").arg(kind);
-    DrawingWriter drawings(media, name, doc.inlineObjects);
-    package.add(name, kTypeHeader, headerPart(story, drawings));
-    headers.emplace_back(kind, package.relate(main, kRelHeader, name));
+  std::vector<MarginRef> margins;
+  for (const bool footer : {false, true}) {
+    for (int kind = 1; kind <= 3; ++kind) {
+      const Story& story = footer ? *doc.footer(kind) : *doc.header(kind);
+      if (!hasContent(story)) continue;
+      const QString name =
+          QStringLiteral("word/%1%2.xml").arg(footer ? u"footer" : u"header").arg(kind);
+      DrawingWriter drawings(media, name, doc.inlineObjects);
+      package.add(
+          name, footer ? kTypeFooter : kTypeHeader,
+          marginPart(footer ? QStringLiteral("ftr") : QStringLiteral("hdr"), story, drawings));
+      margins.push_back(
+          {kind, footer, package.relate(main, footer ? kRelFooter : kRelHeader, name)});
+    }
   }
   DrawingWriter drawings(media, main, doc.inlineObjects);
-  package.add(main, mainType, documentPart(doc, drawings, headers));
+  package.add(main, mainType, documentPart(doc, drawings, margins));
 }
 
 ooxml::Package documentPackage(model::Document& doc, const model::ListGalleries& galleries) {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
@@ -37,9 +38,27 @@ QString relationshipPart(const QString& source) {
 
 QString zipMessage(zip_error_t* error) { return QString::fromUtf8(zip_error_strerror(error)); }
 
+// Why writing `size` bytes to `path` failed, in words the user reads: the
+// system's own text for a full disk is often only "Unknown error".
+QString writeFailure(const QFileDevice& file, const QString& path, qint64 size) {
+  const QStorageInfo disk(QFileInfo(path).absolutePath());
+  if (disk.isValid() && disk.bytesAvailable() < size + (64 << 10)) {
+    return QStringLiteral("磁盘已满");
+  }
+  switch (file.error()) {
+    case QFileDevice::OpenError:
+    case QFileDevice::PermissionsError:
+      return QStringLiteral("没有权限写入该文件夹，或文件夹不存在");
+    case QFileDevice::ResourceError:
+      return QStringLiteral("磁盘已满或系统资源不足");
+    default:
+      return QStringLiteral("写入磁盘失败（%1）").arg(file.errorString());
+  }
+}
+
 [[noreturn]] void corrupt(const QString& path, const QString& why) {
   throw PackageError(PackageError::Kind::Corrupt,
-                     QStringLiteral("%1 is not a readable document: %2").arg(path, why));
+                     QStringLiteral("%1 不是可读取的文档：%2").arg(path, why));
 }
 
 [[noreturn]] void tooLarge(const QString& path, const QString& why) {
@@ -63,15 +82,13 @@ const QByteArray* Package::part(const QString& name) const {
 Package Package::read(const QString& path) {
   QFile file(path);
   if (!QFileInfo(path).isFile()) {
-    throw PackageError(PackageError::Kind::NotFound,
-                       QStringLiteral("The file %1 could not be found.").arg(path));
+    throw PackageError(PackageError::Kind::NotFound, QStringLiteral("找不到文件 %1。").arg(path));
   }
   if (!file.open(QIODevice::ReadOnly)) {
-    throw PackageError(
-        PackageError::Kind::Unreadable,
-        QStringLiteral("The file %1 could not be opened: %2").arg(path, file.errorString()));
+    throw PackageError(PackageError::Kind::Unreadable,
+                       QStringLiteral("无法打开文件 %1：%2").arg(path, file.errorString()));
   }
-  if (file.size() > kMaxFileSize) corrupt(path, QStringLiteral("the file is too large"));
+  if (file.size() > kMaxFileSize) corrupt(path, QStringLiteral("文件太大"));
   const QByteArray bytes = file.readAll();
 
   zip_error_t error;
@@ -130,8 +147,8 @@ Package Package::read(const QString& path) {
     }
     const QString why = n < 0 ? QString::fromUtf8(zip_file_strerror(entry)) : QString();
     if (zip_fclose(entry) != 0 || n < 0) {
-      corrupt(path, name + QStringLiteral(": ") +
-                        (why.isEmpty() ? QStringLiteral("damaged entry") : why));
+      corrupt(path,
+              name + QStringLiteral(": ") + (why.isEmpty() ? QStringLiteral("条目已损坏") : why));
     }
     package.parts_[name] = std::move(data);
   }
@@ -139,9 +156,11 @@ Package Package::read(const QString& path) {
 }
 
 void Package::write(const QString& path) const {
+  // Nothing is written before the new file is whole, so the old one is kept whatever fails.
   const auto fail = [&](const QString& why) {
-    throw PackageError(PackageError::Kind::WriteFailed,
-                       QStringLiteral("The document could not be saved as %1: %2").arg(path, why));
+    throw PackageError(
+        PackageError::Kind::WriteFailed,
+        QStringLiteral("文档未能保存为 %1：%2。原来的文件保持不变。").arg(path, why));
   };
   zip_error_t error;
   zip_error_init(&error);
@@ -176,17 +195,19 @@ void Package::write(const QString& path) const {
   }
 
   QByteArray bytes;
-  if (zip_source_open(memory) != 0) fail(QStringLiteral("the packed data could not be read"));
+  if (zip_source_open(memory) != 0) fail(QStringLiteral("压缩后的数据无法读出"));
   zip_source_seek(memory, 0, SEEK_END);
   bytes.resize(zip_source_tell(memory));
   zip_source_seek(memory, 0, SEEK_SET);
   const zip_int64_t read = zip_source_read(memory, bytes.data(), bytes.size());
   zip_source_close(memory);
-  if (read != bytes.size()) fail(QStringLiteral("the packed data could not be read"));
+  if (read != bytes.size()) fail(QStringLiteral("压缩后的数据无法读出"));
 
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
-  if (file.write(bytes) != bytes.size() || !file.commit()) fail(file.errorString());
+  if (!file.open(QIODevice::WriteOnly)) fail(writeFailure(file, path, bytes.size()));
+  if (file.write(bytes) != bytes.size() || !file.commit()) {
+    fail(writeFailure(file, path, bytes.size()));
+  }
 }
 
 QString resolveTarget(const QString& source, const QString& target) {
@@ -217,7 +238,7 @@ void forEachRelationship(
   if (xml.hasError()) {
     throw PackageError(
         PackageError::Kind::Corrupt,
-        QStringLiteral("%1, line %2: %3").arg(name).arg(xml.lineNumber()).arg(xml.errorString()));
+        QStringLiteral("%1 第 %2 行：%3").arg(name).arg(xml.lineNumber()).arg(xml.errorString()));
   }
 }
 

@@ -25,7 +25,7 @@ Application ProcessRegistry::start() {
   const QString program = wordhostProgram();
   // Started for automation it stays hidden and without documents until told otherwise.
   if (program.isEmpty() || !QProcess::startDetached(program, {QStringLiteral("--automation")})) {
-    raise(err::kCannotCreate, QStringLiteral("The word processor could not be started."));
+    raise(err::kCannotCreate, QStringLiteral("无法启动文字处理程序。"));
   }
   // It listens after about a tenth of a second; asked often, it is
   // attached as soon as it does.
@@ -37,7 +37,7 @@ Application ProcessRegistry::start() {
     }
     QThread::msleep(5);
   }
-  raise(err::kCannotCreate, QStringLiteral("The word processor did not answer after starting."));
+  raise(err::kCannotCreate, QStringLiteral("文字处理程序启动后没有应答。"));
 }
 
 QString ProcessRegistry::wordhostProgram() {

@@ -82,8 +82,8 @@ class RemotePart : public Dispatch {
   const QStringList& path() const { return path_; }
   // The part as an object of its own, for passing it to a call.
   DispatchPtr resolve() const {
-    return connection_->invoke(root(), path_.mid(0, path_.size() - 1), path_.back(),
-                               CallKind::Get, {})
+    return connection_
+        ->invoke(root(), path_.mid(0, path_.size() - 1), path_.back(), CallKind::Get, {})
         .toObject();
   }
 
@@ -145,8 +145,8 @@ bool Connection::send(const QByteArray& bytes) {
   keepBack(bytes);
   const QByteArray frames = std::exchange(keptBack_, {});
   for (qsizetype sent = 0; sent < frames.size();) {
-    const ssize_t n = ::send(fd_, frames.constData() + sent, std::size_t(frames.size() - sent),
-                             MSG_NOSIGNAL);
+    const ssize_t n =
+        ::send(fd_, frames.constData() + sent, std::size_t(frames.size() - sent), MSG_NOSIGNAL);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     sent += n;
@@ -198,9 +198,7 @@ ObjectCodec Connection::codec(std::vector<DispatchPtr>& fetched) {
               object = fetched.emplace_back(part->resolve());
             }
             const auto remote = std::dynamic_pointer_cast<RemoteDispatch>(object);
-            if (!remote)
-              raise(err::kTypeMismatch,
-                    QStringLiteral("Only objects of this connection can be passed."));
+            if (!remote) raise(err::kTypeMismatch, QStringLiteral("只能传递本连接的对象。"));
             return remote->handle();
           },
           [self = shared_from_this()](quint64 h) {
@@ -219,7 +217,7 @@ QByteArray Connection::request(quint8 op, quint64 handle, const QStringList& pat
   out << member << quint8(kind) << quint32(args.size());
   for (const Variant& a : args) writeVariant(out, a, objects);
   if (request.size() > qsizetype(kMaxRequestSize))
-    raise(err::kBadParameter, QStringLiteral("The call is too large to pass on."));
+    raise(err::kBadParameter, QStringLiteral("调用太大，无法传递。"));
   return request;
 }
 
@@ -247,12 +245,13 @@ void Connection::post(const DispatchPtr& target, quint64 handle, const QStringLi
 
 DispatchPtr Connection::fetch(const DispatchPtr& target, quint64 handle, const QStringList& path,
                               const QString& member, const Args& args) {
-  if (!ahead::Scope::objectsAhead()) return invoke(handle, path, member, CallKind::Get, args).toObject();
+  if (!ahead::Scope::objectsAhead())
+    return invoke(handle, path, member, CallKind::Get, args).toObject();
   std::vector<DispatchPtr> fetched;
   const ObjectCodec objects = codec(fetched);
   const quint64 promise = nextPromise_++;
-  QByteArray call = request(kSentAhead | kPromised, handle, path, member, CallKind::Get, args,
-                            objects, promise);
+  QByteArray call =
+      request(kSentAhead | kPromised, handle, path, member, CallKind::Get, args, objects, promise);
   Args held = args;
   for (DispatchPtr& part : fetched) held.emplace_back(std::move(part));
   sendAhead({std::move(call), ahead::stopAtFailure(), target, std::move(held)});
@@ -299,7 +298,7 @@ std::vector<Variant> Connection::roundTrip(const std::vector<QByteArray>& reques
   QByteArray frames;
   for (const QByteArray& request : requests) {
     if (request.size() > qsizetype(kMaxRequestSize))
-      raise(err::kBadParameter, QStringLiteral("The call is too large to pass on."));
+      raise(err::kBadParameter, QStringLiteral("调用太大，无法传递。"));
     frames += frame(request);
   }
   do {
@@ -338,7 +337,8 @@ std::vector<Variant> Connection::readTogether(const std::vector<Read>& reads) {
   for (const Read& r : reads) {
     if (const auto* remote = dynamic_cast<const RemoteDispatch*>(r.object.get());
         remote && remote->connection() == this) {
-      requests.push_back(request(0, remote->handle(), {}, r.member, CallKind::Get, r.args, objects));
+      requests.push_back(
+          request(0, remote->handle(), {}, r.member, CallKind::Get, r.args, objects));
     } else if (const auto* part = dynamic_cast<const RemotePart*>(r.object.get());
                part && part->connection() == this) {
       requests.push_back(

@@ -134,7 +134,8 @@ void AutomationServer::serve(quint64 id) {
     if (turn.elapsed() >= kTurnMs) {
       // What was read already would not wake the notifier again.
       if (flush(id, it->second)) {
-        QMetaObject::invokeMethod(this, [this, id] { serve(id); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, id] { serve(id); }, Qt::QueuedConnection);
       }
       return;
     }
@@ -157,7 +158,7 @@ std::optional<QByteArray> AutomationServer::takeCall(Caller& caller) {
       caller.taken += 4;
       caller.size = size;
       if (size > kMaxRequestSize) {
-        refuse(caller, err::kBadParameter, QStringLiteral("The call is too large to pass on."));
+        refuse(caller, err::kBadParameter, QStringLiteral("调用太大，无法传递。"));
       }
       continue;
     } else if (caller.size && ready >= qsizetype(*caller.size)) {
@@ -211,7 +212,8 @@ bool AutomationServer::flush(quint64 id, Caller& caller) {
       caller.out.clear();
       caller.gone = true;
       if (!caller.serving) {
-        QMetaObject::invokeMethod(this, [this, id] { drop(id); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, id] { drop(id); }, Qt::QueuedConnection);
       }
       return false;
     }
@@ -248,8 +250,7 @@ void AutomationServer::keepWithinBudget(const Caller& arriving) {
     }
     if (!stalest) return;
     Caller& dropped = stalest->second;
-    refuse(dropped, err::kCommandFailed,
-           QStringLiteral("Too many calls are arriving at once: this one was dropped."));
+    refuse(dropped, err::kCommandFailed, QStringLiteral("同时到达的调用太多：这一个被放弃了。"));
     dropped.in = QByteArray();
     dropped.taken = 0;
     flush(stalest->first, dropped);
@@ -334,7 +335,7 @@ QByteArray AutomationServer::answer(Session& session, const QByteArray& request)
         (op != Op::Invoke && op != Op::InvokeVia && op != Op::GetAll) ||
         (sentAhead && op == Op::GetAll) ||
         (promised && (!sentAhead || !(promise & kPromisedHandles) || objects.count(promise))))
-      raise(err::kInvalidCall, QStringLiteral("Malformed call."));
+      raise(err::kInvalidCall, QStringLiteral("调用格式错误。"));
     const auto it = objects.find(handle);
     if (it == objects.end() || !it->second) raise(err::kObjectNotSet);
     const EditStep step;  // one step for undo, as an in-process call is
@@ -354,12 +355,14 @@ QByteArray AutomationServer::answer(Session& session, const QByteArray& request)
       writeVariant(out, result, codec);
     }
     if (reply.size() > qsizetype(kMaxFrameSize))
-      raise(err::kCommandFailed, QStringLiteral("The answer is too large to pass on."));
+      raise(err::kCommandFailed, QStringLiteral("应答太大，无法传递。"));
   } catch (const AutomationError& e) {
     reply = errorAnswer(e.number(), e.description());
     session.skipping = sentAhead;
   } catch (const std::exception& e) {
-    reply = errorAnswer(err::kUnspecified, QString::fromUtf8(e.what()));
+    reply = errorAnswer(err::kUnspecified,
+                        errorDescription(err::kUnspecified) +
+                            QStringLiteral("（%1）").arg(QString::fromUtf8(e.what())));
     session.skipping = sentAhead;
   }
   return reply;

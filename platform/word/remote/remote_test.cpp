@@ -40,7 +40,8 @@ class ServedModel {
         &anchor_,
         [this] {
           server_ = new remote::AutomationServer(std::make_shared<ApplicationObject>(model_));
-          QObject::connect(server_, &remote::AutomationServer::callAnswered, [this] { ++answered_; });
+          QObject::connect(server_, &remote::AutomationServer::callAnswered,
+                           [this] { ++answered_; });
           listening_ = server_->listen(name_);
         },
         Qt::BlockingQueuedConnection);
@@ -87,7 +88,8 @@ class ServedModel {
   // server's thread, after it has counted every call it has answered.
   int answered() {
     int n = 0;
-    QMetaObject::invokeMethod(&anchor_, [&] { n = answered_; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        &anchor_, [&] { n = answered_; }, Qt::BlockingQueuedConnection);
     return n;
   }
 
@@ -161,8 +163,7 @@ TEST(RemoteTest, PartsAndReadsTogetherActAsTheCallsTheySave) {
     EXPECT_EQ(e.number(), err::kNotSupported);
   }
 
-  const std::vector<Variant> format =
-      sel.font().getAll({u"Size"_s, u"Subscript"_s, u"Name"_s});
+  const std::vector<Variant> format = sel.font().getAll({u"Size"_s, u"Subscript"_s, u"Name"_s});
   ASSERT_EQ(format.size(), 3u);
   EXPECT_EQ(format[0].toDouble(), 10.5);
   EXPECT_EQ(format[1].toInt(), vbTrue);
@@ -213,7 +214,9 @@ TEST(RemoteTest, EachCallIsOneRoundTrip) {
       {"a part set", [&] { sel.font().setBold(true); }, 1},
       {"a part of a part read", [&] { sel.paragraphFormat().tabStops().count(); }, 1},
       {"a format read together",
-       [&] { sel.font().getAll({u"Size"_s, u"Bold"_s, u"Name"_s}); },
+       [&] {
+         sel.font().getAll({u"Size"_s, u"Bold"_s, u"Name"_s});
+       },
        1},
       {"a call answered with an error",
        [&] {
@@ -676,7 +679,7 @@ TEST(RemoteTest, ACallTooLargeIsRefusedBeforeItArrives) {
     ASSERT_TRUE(reply);
     const auto [number, description] = errorIn(*reply);
     EXPECT_EQ(number, err::kBadParameter);
-    EXPECT_EQ(description, u"The call is too large to pass on."_s);
+    EXPECT_EQ(description, u"调用太大，无法传递。"_s);
     EXPECT_LT(served.bufferedBytes(), 1 << 20);
     if (c.sent == c.size) {
       EXPECT_EQ(caller.call(0, u"Caption"_s, CallKind::Get)->first, 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/word/render/margin_painter.h"
 #include "platform/word/render/shape_render.h"
 #include "platform/word/render/table_painter.h"
 
@@ -44,6 +45,7 @@ void DocumentRenderer::paintPage(QPainter& p, int page, bool showSelection) {
   const Selection& sel = doc_->selection();
   painter().setHighlight(showSelection ? &sel.story() : nullptr, sel.start(), sel.end());
   p.fillRect(QRectF(QPointF(0, 0), pageSize()), Qt::white);
+  paintHeaderAndFooter(p, *doc_, painter(), page);
   paintFloatingShapes(p, page, true);
   const auto& main = doc_->mainStory();
   paintTableCells(p, doc_->layoutFor(main).cellsOfPage(page));

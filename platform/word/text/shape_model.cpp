@@ -30,15 +30,14 @@ Picture Picture::fromImage(const QImage& image) {
 Picture Picture::fromFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    raise(err::kBadParameter, QStringLiteral("Cannot open the picture file %1.").arg(path));
+    raise(err::kBadParameter, QStringLiteral("无法打开图片文件 %1。").arg(path));
   }
   Picture p;
   p.bytes = file.readAll();
   // The format the content is in, whatever the file's name says.
   p.format = pictures::suffixOf(pictures::Picture::fromBytes(p.bytes).kind());
   if (p.format.isEmpty() || p.image().isNull()) {
-    raise(err::kBadParameter,
-          QStringLiteral("%1 is not a picture this program can read.").arg(path));
+    raise(err::kBadParameter, QStringLiteral("%1 不是本程序能读取的图片。").arg(path));
   }
   return p;
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+namespace db {
+
+// What a failed database operation means for the user, in Chinese: what
+// happened, that the change was not written and the file keeps what it held,
+// with the engine's own words after it. `code` is the engine's result code.
+QString failureText(int code, const QString& engineText);
+// The same for the last failure on the connection `handle`.
+QString failureText(sqlite3* handle);
+
+}  // namespace db

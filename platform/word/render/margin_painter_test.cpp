@@ -1,0 +1,87 @@
+#include "platform/word/render/margin_painter.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/word/render/document_renderer.h"
+#include "platform/word/render/shape_render.h"
+
+using namespace Qt::StringLiterals;
+
+namespace word::model {
+namespace {
+
+TEST(MarginPainterTest, EachPageShowsTheHeaderAndFooterItsDocumentGivesIt) {
+  const struct {
+    bool first;
+    bool oddEven;
+    int page;
+    int kind;
+  } cases[] = {
+      {false, false, 1, 1}, {false, false, 2, 1}, {true, false, 1, 2}, {true, false, 2, 1},
+      {false, true, 1, 1},  {false, true, 2, 3},  {false, true, 3, 1}, {true, true, 1, 2},
+      {true, true, 2, 3},   {true, true, 3, 1},   {true, true, 4, 3},
+  };
+  for (const auto& c : cases) {
+    PageSetup page;
+    page.differentFirstPageHeaderFooter = c.first;
+    page.oddAndEvenPagesHeaderFooter = c.oddEven;
+    EXPECT_EQ(headerFooterKind(page, c.page), c.kind) << c.first << c.oddEven << c.page;
+  }
+}
+
+// Dark pixels of `image` (at 100%) in a rectangle given in points.
+int ink(const QImage& image, QRectF points) {
+  const QRect r =
+      QRect(QPoint(int(points.left() * kPixelsPerPoint), int(points.top() * kPixelsPerPoint)),
+            QPoint(int(points.right() * kPixelsPerPoint), int(points.bottom() * kPixelsPerPoint)))
+          .intersected(image.rect());
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    for (int x = r.left(); x <= r.right(); ++x) n += qGray(image.pixel(x, y)) < 140;
+  }
+  return n;
+}
+
+// Three pages, a first page of their own and different odd and even pages: each header and
+// footer is told apart by how far along its line it reaches.
+TEST(MarginPainterTest, HeadersStandBelowThePagesTopAndFootersAboveItsBottom) {
+  auto doc = std::make_shared<Document>(u"试卷"_s);
+  PageSetup& page = doc->pageSetup;
+  page.differentFirstPageHeaderFooter = true;
+  page.oddAndEvenPagesHeaderFooter = true;
+  const char16_t breaks[] = {kPageBreak, kPageBreak};
+  doc->mainStory()->insert(0, QStringView(breaks, 2), FormatTable::kDefault);
+  // The n-th kind's texts are n characters long.
+  for (int kind = 1; kind <= 3; ++kind) {
+    doc->header(kind)->insert(0, QString(kind, u'页'), FormatTable::kDefault);
+    doc->footer(kind)->insert(0, QString(kind, u'脚'), FormatTable::kDefault);
+  }
+  const double em = 10.5;  // the body text's size
+  const auto reach = [&](const QImage& image, double top, double bottom) {
+    int chars = 0;
+    for (int k = 0; k < 4; ++k) {
+      const double left = page.leftMargin + k * em;
+      if (ink(image, QRectF(left + 1, top, em - 2, bottom - top)) > 5) chars = k + 1;
+    }
+    return chars;
+  };
+  DocumentRenderer renderer(doc);
+  ASSERT_EQ(renderer.pageCount(), 3);
+  const int expected[] = {2, 3, 1};  // first page, even page, odd page
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    const QImage image = renderer.renderPage(n, 100);
+    EXPECT_EQ(reach(image, page.headerDistance, page.topMargin), expected[n - 1]);
+    EXPECT_EQ(
+        reach(image, page.pageHeight - page.bottomMargin, page.pageHeight - page.footerDistance),
+        expected[n - 1]);
+    // Nothing above the header's distance, nothing below the footer's.
+    EXPECT_EQ(ink(image, QRectF(0, 0, page.pageWidth, page.headerDistance - 1)), 0);
+    EXPECT_EQ(ink(image, QRectF(0, page.pageHeight - page.footerDistance + 1, page.pageWidth,
+                                page.footerDistance - 1)),
+              0);
+  }
+}
+
+}  // namespace
+}  // namespace word::model
