@@ -165,7 +165,7 @@ void separateAxesVariant(AxesRun& run, double ax, double ay) {
 }
 
 // Types 0 and 1 differ in their ticks (short marks or grid lines) and a few offsets.
-void firstQuadrant(const AxesInputs& in, BuildProgress& progress, bool grid) {
+QString firstQuadrant(const AxesInputs& in, BuildProgress& progress, bool grid) {
   AxesRun run(in, progress, progressMax(in.px + in.py + 5));
   const double dx = 8 * in.sx, dy = 8 * in.sy;
   const double ax = grid ? in.px * dx : in.px * dx + 30;
@@ -266,11 +266,11 @@ void firstQuadrant(const AxesInputs& in, BuildProgress& progress, bool grid) {
     s.setLeft(b.L + (b.W - w) / 2);
     s.setVisible(true);
   }
-  run.group();
+  return run.group();
 }
 
 // Types 7 and 8: one axis, its origin tick and "0", then a label and a tick per value.
-void singleAxis(const AxesInputs& in, BuildProgress& progress, bool vertical) {
+QString singleAxis(const AxesInputs& in, BuildProgress& progress, bool vertical) {
   const double n = vertical ? in.ny : in.nx;
   const double p = vertical ? in.py : in.px;
   const double s = vertical ? in.sy : in.sx;
@@ -343,12 +343,12 @@ void singleAxis(const AxesInputs& in, BuildProgress& progress, bool vertical) {
     }
     tick.setVisible(true);
   });
-  run.group();
+  return run.group();
 }
 
 }  // namespace
 
-void BuildFourQuadrantAxes(const AxesInputs& in, BuildProgress& progress) {
+QString BuildFourQuadrantAxes(const AxesInputs& in, BuildProgress& progress) {
   AxesRun run(in, progress, progressMax(in.px + in.nx + in.ny + in.py + 5));
   const double ax = (in.nx + in.px) * 8 * in.sx + 40;
   const double ay = (in.ny + in.py) * 8 * in.sy + 40;
@@ -359,18 +359,18 @@ void BuildFourQuadrantAxes(const AxesInputs& in, BuildProgress& progress) {
   } else {
     separateAxesVariant(run, ax, ay);
   }
-  run.group();
+  return run.group();
 }
 
-void BuildAxesType0(const AxesInputs& in, BuildProgress& progress) {
-  firstQuadrant(in, progress, false);
+QString BuildAxesType0(const AxesInputs& in, BuildProgress& progress) {
+  return firstQuadrant(in, progress, false);
 }
 
-void BuildAxesType1(const AxesInputs& in, BuildProgress& progress) {
-  firstQuadrant(in, progress, true);
+QString BuildAxesType1(const AxesInputs& in, BuildProgress& progress) {
+  return firstQuadrant(in, progress, true);
 }
 
-void BuildFramedAxes(const AxesInputs& in, BuildProgress& progress) {
+QString BuildFramedAxes(const AxesInputs& in, BuildProgress& progress) {
   AxesRun run(in, progress, progressMax(in.px + in.py + 5));
   const double dx = 8 * in.sx, dy = 8 * in.sy;
   const word::Shape frame = run.place(kFrame3, [&](const word::Shape& s) {
@@ -441,15 +441,15 @@ void BuildFramedAxes(const AxesInputs& in, BuildProgress& progress) {
     s.setLeft(b.L + (b.W - w) / 2);
     s.setVisible(true);
   }
-  run.group();
+  return run.group();
 }
 
-void BuildXAxisOnly(const AxesInputs& in, BuildProgress& progress) {
-  singleAxis(in, progress, false);
+QString BuildXAxisOnly(const AxesInputs& in, BuildProgress& progress) {
+  return singleAxis(in, progress, false);
 }
 
-void BuildYAxisOnly(const AxesInputs& in, BuildProgress& progress) {
-  singleAxis(in, progress, true);
+QString BuildYAxisOnly(const AxesInputs& in, BuildProgress& progress) {
+  return singleAxis(in, progress, true);
 }
 
 double ProgressMaximum(int type, const AxesInputs& in) {

@@ -66,14 +66,16 @@ QString AxesRun::labelAt(const QStringList& labels, int k) {
   return labels[k];
 }
 
-void AxesRun::group() {
+QString AxesRun::group() {
   const word::Application& app = engine::shared().WordApp;
-  if (placed_.isEmpty()) return;
+  if (placed_.isEmpty()) return {};
   app.setScreenUpdating(false);
   for (const QString& name : placed_) shapes_.item(name).select(false);
-  if (placed_.size() > 1) app.selection().shapeRange().group();
+  const QString drawing =
+      placed_.size() > 1 ? app.selection().shapeRange().group().name() : placed_.front();
   app.selection().endKey(word::wdLine);
   app.setScreenUpdating(true);
+  return drawing;
 }
 
 }  // namespace coords

@@ -44,8 +44,9 @@ class AxesRun {
   static QString labelAt(const QStringList& labels, int k);
 
   // Groups the pieces placed (one piece or none is left as it is) and moves the caret to the
-  // end of its line, with the screen held still meanwhile.
-  void group();
+  // end of its line, with the screen held still meanwhile. The name of the drawing, empty when
+  // nothing was placed.
+  QString group();
 
   const QStringList& placed() const { return placed_; }
   const AxesInputs& in;

@@ -63,10 +63,12 @@ TEST_F(CoordsPeerTest, AnotherWordProcessorShowsTheLabelsAndArrowheads) {
   shapeDrLLL* w = shell::touch<shapeDrLLL>();
   ASSERT_NE(w, nullptr);
   const word::Selection sel = engine::shared().WordApp.selection();
+  // Each system makes room for itself: one paragraph mark apart, they stand one under the
+  // other on the first page.
   for (const int type : {0, 2, 6, 7}) {
     Q_EMIT w->ucButtH1(type).MouseDown(1, 0, 0, 0);
     Q_EMIT w->PutinWord.MouseDown(1, 0, 0, 0);
-    for (int i = 0; i < 16; ++i) sel.typeParagraph();
+    sel.typeParagraph();
   }
   QTemporaryDir folder;
   const QString docx = folder.filePath(u"axes.docx"_s);

@@ -5,6 +5,7 @@
 #include "coords/coords_fixture.h"
 #include "coords/coords_windows.h"
 #include "engine/qstring_printer.h"
+#include "platform/word/base/constants.h"
 
 using namespace Qt::StringLiterals;
 
@@ -191,6 +192,30 @@ TEST_F(ShapeDrLLLTest, InsertingType0GroupsItsPiecesAndKeepsTheWindow) {
   EXPECT_FALSE(w.JinDu.Visible());
   EXPECT_TRUE(w.PutinWord.isEnabled());
   EXPECT_TRUE(forms.registry().isLoaded(u"shapeDrLLL"_s));
+  EXPECT_TRUE(prompts().isEmpty());
+}
+
+// Each system, built reaching up over the text before it or not, stands with its top at the top
+// of the caret's line and wraps top and bottom, so that the text after it flows below it.
+TEST_F(ShapeDrLLLTest, ASystemStandsOnTheCaretsLineAndTheTextFlowsBelowIt) {
+  shapeDrLLL& w = window();
+  const word::Selection sel = engine::shared().WordApp.selection();
+  for (const int type : {0, 1, 2, 4, 5, 6, 7, 8}) {
+    SCOPED_TRACE(type);
+    sel.typeText(u"上文"_s);
+    sel.typeParagraph();
+    press(w.ucButtH1(type));
+    press(w.PutinWord);
+    const word::Shape drawing = document().shapes().item(document().shapes().count());
+    // The caret is at the start of its paragraph, where the drawing is anchored: the drawing
+    // stands a point below the paragraph's top.
+    EXPECT_EQ(drawing.get(u"RelativeVerticalPosition"_s).toInt(), 2);
+    EXPECT_DOUBLE_EQ(drawing.top(), 1);
+    EXPECT_EQ(word::Object(drawing.object(u"WrapFormat"_s)).get(u"Type"_s).toInt(), 4);
+    // The caret stays on its line.
+    EXPECT_EQ(sel.information(word::wdFirstCharacterColumnNumber).toInt(), 1);
+    sel.typeParagraph();
+  }
   EXPECT_TRUE(prompts().isEmpty());
 }
 

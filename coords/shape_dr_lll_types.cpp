@@ -7,6 +7,7 @@
 #include "coords/coord_types.h"
 #include "coords/shape_dr_lll.h"
 #include "coords/tick_values.h"
+#include "engine/drawing_helpers.h"
 #include "engine/messages.h"
 #include "engine/shared_state.h"
 #include "engine/word_error.h"
@@ -346,28 +347,31 @@ void shapeDrLLL::PutinWord_MouseDown(int index) {
   WindowProgress progress(*this);
   setBuilding(true);
   try {
+    QString drawing;
     switch (builder) {
       case Builder::Type0:
-        BuildAxesType0(in, progress);
+        drawing = BuildAxesType0(in, progress);
         break;
       case Builder::Type1:
-        BuildAxesType1(in, progress);
+        drawing = BuildAxesType1(in, progress);
         break;
       case Builder::FourQuadrants:
-        BuildFourQuadrantAxes(in, progress);
+        drawing = BuildFourQuadrantAxes(in, progress);
         break;
       case Builder::Framed:
-        BuildFramedAxes(in, progress);
+        drawing = BuildFramedAxes(in, progress);
         break;
       case Builder::XOnly:
-        BuildXAxisOnly(in, progress);
+        drawing = BuildXAxisOnly(in, progress);
         break;
       case Builder::YOnly:
-        BuildYAxisOnly(in, progress);
+        drawing = BuildYAxisOnly(in, progress);
         break;
       case Builder::None:
         break;
     }
+    // The system stands at the caret, covering no text.
+    if (!drawing.isEmpty()) engine::StandAtCaretLine(drawing);
     setBuilding(false);
     JinDu.hide();
   } catch (const word::AutomationError& error) {

@@ -1,9 +1,12 @@
 #include <QGuiApplication>
+#include <QScreen>
 
 #include "drop/drop_fixture.h"
 #include "drop/drop_start.h"
+#include "drop/fcs.h"
 #include "engine/shared_state.h"
 #include "platform/desktop/desktop.h"
+#include "platform/forms/form_registry.h"
 
 using namespace Qt::StringLiterals;
 
@@ -82,6 +85,42 @@ TEST_F(DropOnScreenTest, TwoClicksOnTheWordProcessorWindowDropTwoShapesWhereClic
     Q_EMIT dropWindow().Image1.MouseDown(2, 0, 1, 1);  // ends the drop, zoom back to 100
     settle();
   }
+}
+
+// The key tips follow the drop window on the real screen: near each edge and corner they stay
+// wholly on the screen and never over the drop window, whose corner is where the drawing lands.
+TEST_F(DropOnScreenTest, KeyTipsKeepOnTheScreenAndOffTheDropNearEveryEdge) {
+  const desktop::ScopedServices real(desktop::Services{
+      .screen = &screen_, .cursor = &cursor_, .timers = &timers_, .windows = &windows_});
+  QImage preview(60, 60, QImage::Format_ARGB32);
+  preview.fill(Qt::blue);
+  StartDrop({u"Y_J04"_s, 0, 0, false, false, preview, QString()});
+  pumpEvents(200);
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const int r = screen.right() - 3, b = screen.bottom() - 3;
+  const int cx = screen.center().x(), cy = screen.center().y();
+  const QPoint points[] = {{cx, cy}, {3, cy}, {r, cy}, {cx, 3}, {cx, b},
+                           {3, 3},   {r, 3},  {3, b},  {r, b},  {r - 300, b - 100}};
+  for (const QPoint& p : points) {
+    SCOPED_TRACE(testing::Message() << p.x() << ", " << p.y());
+    xdotool({u"mousemove"_s, QString::number(p.x()), QString::number(p.y())});
+    forms::Form* tips = forms::registry().find(QString::fromLatin1(fcs::kFormName));
+    ASSERT_NE(tips, nullptr);
+    // The drop window follows the pointer, and the tips the drop window.
+    pumpUntil([&] {
+      return (dropWindow().frameGeometry().topLeft() - p).manhattanLength() <= 2 &&
+             !tips->frameGeometry().intersects(dropWindow().frameGeometry());
+    });
+    pumpEvents(100);
+    const QRect placed = tips->frameGeometry();
+    EXPECT_TRUE(tips->isVisible());
+    EXPECT_TRUE(screen.contains(placed))
+        << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+    EXPECT_FALSE(placed.intersects(dropWindow().frameGeometry()));
+    EXPECT_FALSE(placed.contains(p));
+  }
+  Q_EMIT dropWindow().Image1.MouseDown(2, 0, 1, 1);
+  settle();
 }
 
 }  // namespace

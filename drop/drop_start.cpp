@@ -23,6 +23,7 @@ void StartDrop(const DropRequest& request) {
   if (!window) return;
   window->Image1.setStretch(false);
   window->Image1.setPicture(request.preview);
+  window->WrapsSquare = request.wrapsSquare;
   window->sizePreview(zoom);
   if (request.windowLessTwips) {
     window->Move(window->Left(), window->Top(), window->Width() - request.windowLessTwips,

@@ -18,6 +18,9 @@ struct DropRequest {
   QString callerName;
   // How much narrower and shorter than its preview the drop window is (twips).
   int windowLessTwips = 0;
+  // A figure of the shipped templates wraps square, so that the text beside it makes room;
+  // anything else keeps the wrap its entry was stored with.
+  bool wrapsSquare = false;
 };
 
 // Starts a drop: writes the drop parameters, shows the preview at Word's zoom in the drop

@@ -162,6 +162,7 @@ constexpr int kFrameTop = 210;  // the frame's caption above its first text
 constexpr int kFrameExtra = 255;
 constexpr int kWidth = 4455;
 constexpr int kHeight = 6330;
+constexpr int kGap = 100;  // between the tips and the drop window
 
 }  // namespace key_tips
 
@@ -258,13 +259,33 @@ void fcs::Form_Load() {
   Timer1->start(kFollowMs);
 }
 
+QPoint keyTipsCorner(QSize tips, QRect target, QRect screen, int gap) {
+  // Within [low, high], or at low where the range is empty: the top-left stays on the screen.
+  const auto within = [](int v, int low, int high) { return std::max(low, std::min(v, high)); };
+  const int lastLeft = screen.x() + screen.width() - tips.width();
+  const int lastTop = screen.y() + screen.height() - tips.height();
+  const int level = within(target.y() + target.height() / 2, screen.y(), lastTop);
+  const int right = target.x() + target.width() + gap;
+  if (right <= lastLeft) return {right, level};
+  const int left = target.x() - gap - tips.width();
+  if (left >= screen.x()) return {left, level};
+  const int x = within(target.x(), screen.x(), lastLeft);
+  const int below = target.y() + target.height() + gap;
+  if (below <= lastTop) return {x, below};
+  return {x, std::max(screen.y(), target.y() - gap - tips.height())};
+}
+
 void fcs::Timer1_Timer() {
   const QString target =
       QString::fromLatin1(engine::shared().TextBoxMode != 0 ? "shapeDrLL" : "shapeDr");
   const forms::Form* window = forms::registry().find(target);
   if (!window) return;
-  Move(Left(), window->Top() + window->Height() / 2);
-  Move(window->Left() + window->Width() + 100, Top());
+  const desktop::ScreenMetrics& screen = desktop::screen();
+  const QPoint at = keyTipsCorner(
+      QSize(Width(), Height()),
+      QRect(window->Left(), window->Top(), window->Width(), window->Height()),
+      QRect(0, 0, screen.screenWidthTwips(), screen.screenHeightTwips()), key_tips::kGap);
+  Move(at.x(), at.y());
 }
 
 }  // namespace drop

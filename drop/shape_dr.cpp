@@ -28,6 +28,7 @@ namespace shape_dr {
 constexpr int kAlpha = 150;
 constexpr double kBaseLineWeight = 0.3;
 constexpr double kThinLineWeight = 0.5;
+constexpr int kWrapSquare = 0;  // the square wrap, text beside the drawing
 
 // A cross of two 19-pixel lines with its hot spot at the centre of a 32-pixel square.
 QCursor crossCursor() {
@@ -151,6 +152,7 @@ void shapeDr::insertCopy() {
     } else {
       placeOnPage(shape, target.insertionPoint + QPointF(s.DropOffsetX, s.DropOffsetY));
     }
+    if (WrapsSquare) shape.setWrapType(shape_dr::kWrapSquare);
     if (s.DropThinLine == -1) shape.line().setWeight(shape_dr::kThinLineWeight);
     shape.setVisible(true);
     if (s.DropCallerName == QStringLiteral("shapeDrLLL") && s.DropCurveMode == -1 &&

@@ -26,6 +26,8 @@ class shapeDr : public forms::Form {
 
   forms::Image Image1{this};
   std::unique_ptr<desktop::Timer> Timer1;
+  // The drawings of this drop wrap square (shipped figures) or keep their entry's wrap.
+  bool WrapsSquare = false;
 
   // The window's state outlives the window: the next drop's keys act on the previous current
   // shape until its first click.

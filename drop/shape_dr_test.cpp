@@ -341,6 +341,52 @@ TEST_F(ShapeDrTest, WindowAndTipsFollowThePointer) {
   EXPECT_GE(kFollowIntervalMs, 10);
 }
 
+// The tips keep wholly on the screen and off the drop window, whose corner is where the drawing
+// lands: beside it on the right, on its left at the right edge, level with its middle as far as
+// the screen's height lets them, under or over it where neither side has room.
+TEST_F(ShapeDrTest, KeyTipsStayOnTheScreenAndOffTheDropWindow) {
+  const QSize tips(4455, 8145);
+  const QRect screen(0, 0, 1600 * 15, 1000 * 15);
+  const struct {
+    const char* where;
+    QRect target;
+    QPoint expected;
+  } cases[] = {
+      {"middle", QRect(6000, 3000, 900, 900), QPoint(7000, 3450)},
+      {"right edge", QRect(22000, 3000, 900, 900), QPoint(22000 - 100 - 4455, 3450)},
+      {"bottom edge", QRect(6000, 14000, 900, 900), QPoint(7000, 15000 - 8145)},
+      {"bottom right corner", QRect(23000, 14000, 900, 900), QPoint(23000 - 100 - 4455, 6855)},
+      {"top left corner", QRect(0, 0, 900, 900), QPoint(1000, 450)},
+      {"left edge, near the bottom", QRect(0, 13500, 900, 900), QPoint(1000, 6855)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    const QPoint at = keyTipsCorner(tips, c.target, screen, 100);
+    EXPECT_EQ(at, c.expected);
+    const QRect placed(at, tips);
+    EXPECT_TRUE(screen.contains(placed));
+    EXPECT_FALSE(placed.intersects(c.target));
+  }
+  // A screen too narrow for either side: under the window, or over it at the bottom.
+  const QRect narrow(0, 0, 6000, 30000);
+  EXPECT_EQ(keyTipsCorner(tips, QRect(2000, 1000, 900, 900), narrow, 100), QPoint(1545, 2000));
+  EXPECT_EQ(keyTipsCorner(tips, QRect(2000, 25000, 900, 900), narrow, 100),
+            QPoint(1545, 25000 - 100 - 8145));
+}
+
+// A shipped figure dropped wraps square, the text beside it making room; other drops keep the
+// wrap their entry was stored with.
+TEST_F(ShapeDrTest, AFigureDroppedWrapsSquare) {
+  for (const bool figure : {true, false}) {
+    SCOPED_TRACE(figure);
+    shapeDr& w = startLineDrop();
+    w.WrapsSquare = figure;
+    click();
+    const word::Shape dropped = shape(shapeDr::CurrentShapeName);
+    EXPECT_EQ(word::Object(dropped.object(u"WrapFormat"_s)).get(u"Type"_s).toInt(), figure ? 0 : 3);
+  }
+}
+
 // Where the window's own surface shows beside the preview, the left button held drags it.
 TEST_F(ShapeDrTest, LeftButtonHeldOnTheWindowDragsIt) {
   shapeDr& w = dropWindow();
@@ -415,6 +461,11 @@ TEST_F(ShapeDrTest, StartDropWritesTheParametersAndSizesThePreviewToTheZoom) {
   StartDrop({u"Y_J04"_s, 0, 0, false, true, picture, QString()});
   EXPECT_TRUE(shared().DropCallerName.isEmpty());
   EXPECT_EQ(shared().DropUseUserTemplate, -1);
+  EXPECT_FALSE(dropWindow().WrapsSquare);
+  DropRequest figure{u"Y_J04"_s, 0, 0, false, false, picture, QString()};
+  figure.wrapsSquare = true;
+  StartDrop(figure);
+  EXPECT_TRUE(dropWindow().WrapsSquare);
 }
 
 }  // namespace

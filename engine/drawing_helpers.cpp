@@ -67,4 +67,35 @@ QString GroupNewShapes(int count) {
   return drawing_helpers::groupSelection(count);
 }
 
+namespace drawing_helpers {
+
+// Word's numbers for a drawing measured from its paragraph's top and for the top-and-bottom
+// wrap.
+constexpr int kRelativeToParagraph = 2;
+constexpr int kWrapTopAndBottom = 4;
+// How far below the line's top the drawing stands: another word processor counts a drawing whose
+// top is just at its paragraph's top as crossing the line before, and moves that line below it.
+constexpr double kBelowLineTop = 1;
+
+}  // namespace drawing_helpers
+
+void StandAtCaretLine(const QString& name) {
+  const word::Selection sel = shared().WordApp.selection();
+  // The caret's line measured from the top of its paragraph, where the drawing is anchored:
+  // measured so, it stays with its text, and another word processor whose lines are a little
+  // taller or shorter puts it on the same line, not over the text before it.
+  const int caret = sel.start();
+  const double lineTop = sel.information(word::wdVerticalPositionRelativeToPage).toDouble();
+  const int paragraphStart = sel.paragraphs().item(1).range().start();
+  sel.setStart(paragraphStart);
+  sel.setEnd(paragraphStart);
+  const double paragraphTop = sel.information(word::wdVerticalPositionRelativeToPage).toDouble();
+  sel.setEnd(caret);
+  sel.setStart(caret);
+  const word::Shape drawing = shared().WordApp.activeDocument().shapes().item(name);
+  drawing.put(QStringLiteral("RelativeVerticalPosition"), drawing_helpers::kRelativeToParagraph);
+  drawing.setTop(lineTop - paragraphTop + drawing_helpers::kBelowLineTop);
+  drawing.setWrapType(drawing_helpers::kWrapTopAndBottom);
+}
+
 }  // namespace engine

@@ -29,4 +29,11 @@ void DeleteAnchorShapeQuietly();
 QString GroupNewShapes(const QStringList& names);
 QString GroupNewShapes(int count);
 
+// Stands the floating drawing `name` where the caret is: the whole drawing moved down or up so
+// that its top is a point below the top of the caret's line (its inside as it was built),
+// measured from the top of the caret's paragraph, where it is anchored, and wrapped top and
+// bottom, so that it covers none of the text above and the text after it flows below it. The
+// caret must stand on the line the drawing was written at; it stays there.
+void StandAtCaretLine(const QString& name);
+
 }  // namespace engine

@@ -33,6 +33,7 @@ void C60::Image1_MouseDown(int index) {
     item.preview = QImage(picture.size(), QImage::Format_ARGB32);
     item.preview.fill(Qt::white);
   }
+  item.wrapsSquare = true;
   // The drop window is 10 twips narrower and shorter than its preview.
   DropHandOff(item, {.maximizesWord = true, .dropWindowLessTwips = 10});
 }

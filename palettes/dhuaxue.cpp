@@ -88,6 +88,7 @@ void Dhuaxue::Dci_Click(int index) {
     item.entry = partEntry(index);
     item.preview = Dci(index).Picture();
     item.callerName = QString::fromLatin1(kFormName);
+    item.wrapsSquare = true;
     s.DropAutoTextName = item.entry;
     Hide();
     drop::StartDrop(item);
@@ -163,8 +164,9 @@ void Dhuaxue::composeCell() {
   }
   s.WordApp.activeDocument().shapes().range(names).select();
   const word::Selection sel = s.WordApp.selection();
-  sel.shapeRange().group();
+  const QString cell = sel.shapeRange().group().name();
   sel.endKey(word::wdLine);
+  engine::StandAtCaretLine(cell);
 }
 
 void Dhuaxue::dragByFrame(int button) {

@@ -2,6 +2,7 @@
 
 #include "engine/shared_state.h"
 #include "palettes/palettes_fixture.h"
+#include "platform/word/base/constants.h"
 #include "shell/hlp.h"
 #include "shell/tools.h"
 #include "shell/windows.h"
@@ -112,6 +113,27 @@ TEST_F(DhuaxueTest, TheCellIsOneGroupOfWhatHasAText) {
     EXPECT_TRUE(desktop.messageBoxes.shown.empty());
     group.remove();
   }
+}
+
+// The cell stands with its top at the top of the caret's line, measured from its paragraph's top,
+// and wraps top and bottom: the text after it flows below it. The caret stays where it was.
+TEST_F(DhuaxueTest, TheCellStandsOnTheCaretsLine) {
+  const word::Selection sel = shared().WordApp.selection();
+  sel.typeText(u"题目"_s);
+  sel.typeParagraph();
+  const double paragraphTop = sel.information(word::wdVerticalPositionRelativeToPage).toDouble();
+  // A paragraph of three lines and more, the caret at its end.
+  for (int i = 0; i < 12; ++i) sel.typeText(u"如图所示的原电池中，"_s);
+  const int caret = sel.start();
+  const double lineTop = sel.information(word::wdVerticalPositionRelativeToPage).toDouble();
+  ASSERT_GT(lineTop, paragraphTop + 20);
+  write(cell(), u"Zn"_s, u"Cu"_s, u"稀硫酸"_s);
+  const word::Shape group = onlyGroup();
+  EXPECT_EQ(group.get(u"RelativeVerticalPosition"_s).toInt(), 2);
+  EXPECT_DOUBLE_EQ(group.top(), lineTop - paragraphTop + 1);  // a point below the line's top
+  EXPECT_EQ(word::Object(group.object(u"WrapFormat"_s)).get(u"Type"_s).toInt(), 4);
+  EXPECT_EQ(sel.start(), caret);
+  EXPECT_TRUE(desktop.messageBoxes.shown.empty());
 }
 
 // The electrolyte's counts are set low and its charges high, at 9 pt, and the label stands

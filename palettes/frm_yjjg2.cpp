@@ -70,6 +70,7 @@ void frmYJjg2::handOff(blocks::Pictures pictures, int index) {
     item.preview = QImage(picture.size().expandedTo(QSize(8, 8)), QImage::Format_ARGB32);
     item.preview.fill(Qt::white);
   }
+  item.wrapsSquare = true;
   DropHandOff(item, {.maximizesWord = true});
 }
 

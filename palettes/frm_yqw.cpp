@@ -175,6 +175,7 @@ void frmYQW::handOff(Pictures pictures, int index) {
     item.preview = QImage(picture.size(), QImage::Format_ARGB32);
     item.preview.fill(Qt::white);
   }
+  item.wrapsSquare = true;
   // The pieces are dropped into a maximized window; the set-ups leave it as it is.
   DropHandOff(item, {.maximizesWord = pictures == Pictures::Pieces});
 }

@@ -252,6 +252,7 @@ TEST_F(FrmYQWTest, APressHandsOverItsEntryAndOffsets) {
     EXPECT_EQ(shared().DropUseUserTemplate, 0);
     // A drawing the template lacks is a blank tile; its drop window can still be seen.
     EXPECT_FALSE(dropWindow().size().isEmpty());
+    EXPECT_TRUE(dropWindow().WrapsSquare);  // a figure beside a question
     click(2);
   }
 }

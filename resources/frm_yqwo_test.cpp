@@ -181,6 +181,7 @@ TEST_F(FrmYQWoTest, FloatingPressShowsThePictureAtTheZoom) {
     EXPECT_EQ(dropWindow().Height(), 60 * 15 * zoom / 100);
     EXPECT_TRUE(dropWindow().isVisible());
     EXPECT_NE(shared().DropUseUserTemplate, 0);
+    EXPECT_FALSE(dropWindow().WrapsSquare);  // the wrap it was captured with
     EXPECT_EQ(shared().DropAutoTextName, u"点燃"_s);
     EXPECT_EQ(shared().DropCallerName, u"frmYQWo"_s);
     EXPECT_FALSE(w.isVisible());

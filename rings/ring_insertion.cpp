@@ -56,7 +56,8 @@ void writeShownRing(frmYJjg1& w, const engine::SavedCaret& caret) {
   if (w.Check2.Value() == 1) {
     engine::EmbedAsWordPicture(caret);
   } else {
-    engine::GroupNewShapes(n);
+    shapes.item(engine::GroupNewShapes(n)).select();
+    engine::SetInLine(caret);
   }
   s.WordApp.setScreenUpdating(true);
 }

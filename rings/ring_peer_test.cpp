@@ -43,12 +43,14 @@ class RingPeerTest : public RingDrawingTest {
 
   // The words of the document's first page as another word processor shows it.
   std::vector<engine::PdfWord> shownByAnother() {
-    const QString docx = folder_.filePath(u"ring.docx"_s);
+    // A file of its own each time: an open document keeps its file.
+    const QString docx = folder_.filePath(u"ring%1.docx"_s.arg(++saved_));
     engine::shared().WordApp.activeDocument().saveAs(docx);
     return engine::wordsOfFirstPage(engine::convertToPdf(docx, folder_.path()));
   }
 
   QTemporaryDir folder_;
+  int saved_ = 0;
 };
 
 // A nitro group on the ring's right, in a font the other word processor measures wider than
@@ -57,8 +59,7 @@ class RingPeerTest : public RingDrawingTest {
 TEST_F(RingPeerTest, ANitroGroupAtTheRingsRightEdgeStaysWhole) {
   for (const bool inLine : {false, true}) {
     SCOPED_TRACE(inLine);
-    const word::Document document = engine::shared().WordApp.activeDocument();
-    while (document.shapes().count() > 0) document.shapes().item(1).remove();
+    const word::Document document = engine::shared().WordApp.documents().add();
     write(4, u"NO2"_s, u"宋体"_s, inLine);
     ASSERT_TRUE(desktop.messageBoxes.shown.empty());
     ASSERT_EQ(document.shapes().count() + document.inlineShapes().count(), 1);

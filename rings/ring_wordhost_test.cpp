@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "chains/chain_insertion.h"
@@ -285,7 +286,9 @@ class RingWindowThroughWordhostTest : public RingDrawingTest {
 TEST_F(RingWindowThroughWordhostTest, TolueneAsAGroupAndAsAnEmbeddedPicture) {
   write(3, 1, u"CH3"_s, false);
   EXPECT_TRUE(desktop.messageBoxes.shown.empty());
-  ASSERT_EQ(document().shapes().count(), 1);
+  // The group stands in line at the caret.
+  EXPECT_EQ(document().shapes().count(), 0);
+  ASSERT_EQ(document().inlineShapes().count(), 1);
   QString text = dumped();
   // The circle, the six sides, the stroke and the label in one group.
   EXPECT_TRUE(text.contains(u"[shape \"ucYX2\""_s)) << text.toStdString();
@@ -293,11 +296,10 @@ TEST_F(RingWindowThroughWordhostTest, TolueneAsAGroupAndAsAnEmbeddedPicture) {
   EXPECT_EQ(text.count(u"[textbox"_s), 1);
   EXPECT_FALSE(text.contains(u"0Y01"_s));
 
-  document().shapes().item(1).remove();
   write(3, 1, u"CH3"_s, true);
   EXPECT_TRUE(desktop.messageBoxes.shown.empty());
   EXPECT_EQ(document().shapes().count(), 0);
-  EXPECT_EQ(document().inlineShapes().count(), 1);
+  EXPECT_EQ(document().inlineShapes().count(), 2);
 }
 
 // Phenol and benzoic acid from the Kekulé ring: double sides of two lines, and the label at
@@ -306,7 +308,7 @@ TEST_F(RingWindowThroughWordhostTest, PhenolAndBenzoicAcid) {
   write(2, 1, u"OH"_s, false);
   write(2, 4, u"COOH"_s, false);
   EXPECT_TRUE(desktop.messageBoxes.shown.empty());
-  ASSERT_EQ(document().shapes().count(), 2);
+  ASSERT_EQ(document().inlineShapes().count(), 2);
   const QString text = dumped();
   EXPECT_EQ(text.count(u"[line"_s), 2 * (9 + 1));
   EXPECT_TRUE(text.contains(u"\"COOH\""_s)) << text.toStdString();
@@ -327,18 +329,27 @@ TEST_F(RingWindowThroughWordhostTest, PyridinolFromTheHeteroEditorIsOneGroup) {
   Q_EMIT w.ucWord_YJjg.MouseDown(1, 0, 1, 1);
   EXPECT_TRUE(desktop.messageBoxes.shown.empty());
   EXPECT_EQ(engine::shared().ShapeCounter, before + 1 + 6 + 2 + 1);
-  ASSERT_EQ(document().shapes().count(), 1);
-  const word::Shape group = document().shapes().item(1);
-  ASSERT_EQ(group.groupItems().count(), 10);
+  ASSERT_EQ(document().inlineShapes().count(), 1);
   const QString text = dumped();
   EXPECT_TRUE(text.contains(u"[shape \"ucYX4\""_s)) << text.toStdString();
   EXPECT_TRUE(text.contains(u"\"HO\""_s));
   // After the circle and the six sides: the stroke, then its label, ending at the stroke and
-  // level with it.
-  const word::Shape stroke = group.groupItems().item(8);
-  const word::Shape label = group.groupItems().item(9);
-  EXPECT_NEAR(label.left() + label.width(), stroke.left(), 1.0);
-  EXPECT_NEAR(label.top() + label.height() / 2, stroke.top() + stroke.height() / 2, 1.0);
+  // level with it. The group stands in line: its members are read from the dump.
+  static const QRegularExpression item(
+      uR"(\[(\w+) "[^"]*" ([-\d.]+),([-\d.]+) ([-\d.]+)x([-\d.]+))"_s);
+  std::vector<QRectF> boxes;
+  qsizetype labelAt = -1;
+  for (const QRegularExpressionMatch& m : item.globalMatch(text)) {
+    if (m.capturedStart() > text.indexOf(u"\"HO\""_s)) break;
+    boxes.emplace_back(m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble(),
+                       m.captured(5).toDouble());
+    if (m.captured(1) == u"textbox"_s) labelAt = qsizetype(boxes.size()) - 1;
+  }
+  ASSERT_GE(labelAt, 1);
+  const QRectF label = boxes[std::size_t(labelAt)];
+  const QRectF stroke = boxes[std::size_t(labelAt - 1)];
+  EXPECT_NEAR(label.right(), stroke.left(), 1.0);
+  EXPECT_NEAR(label.center().y(), stroke.center().y(), 1.0);
 }
 
 }  // namespace

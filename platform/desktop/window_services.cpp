@@ -4,17 +4,24 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include "platform/desktop/x11_pointer.h"
 
 namespace desktop {
 
 namespace {
 
+// How often the X server is asked whether the button of a move the window manager runs is
+// still held.
+constexpr int kButtonPollMs = 20;
+
 // Follows one move or sizing of a window by the mouse and reports its end. When the window
 // manager runs it (a system move or resize) it is over at the first mouse event that finds no
-// button held; where there is none the window follows the cursor itself, through `follow`,
-// until the button is released.
+// button held, or on X when the server finds none; where there is none the window follows the
+// cursor itself, through `follow`, until the button is released.
 class PointerTracker : public QObject {
  public:
   PointerTracker(QWidget* window, bool systemRuns, std::function<void(QPoint cursor)> follow,
@@ -27,6 +34,14 @@ class PointerTracker : public QObject {
     window->installEventFilter(this);
     if (!systemRuns) {
       window->grabMouse();
+    } else if (x11ButtonHeld().has_value()) {
+      // The manager holds the pointer while it moves the window, so the program may see no
+      // release: the server's button state tells when the button is up.
+      auto* poll = new QTimer(this);
+      connect(poll, &QTimer::timeout, this, [this] {
+        if (!x11ButtonHeld().value_or(false)) finish();
+      });
+      poll->start(kButtonPollMs);
     }
   }
 
@@ -56,9 +71,17 @@ class PointerTracker : public QObject {
 
  private:
   void finish() {
+    if (over_) return;
+    over_ = true;
     window_->removeEventFilter(this);
     if (!systemRuns_) {
       window_->releaseMouse();
+    } else {
+      // With the button up the move is over. A manager asked to move a moment after a quick
+      // click starts once the button is already up and would wait for a release that has gone,
+      // the window following the pointer until the next click: it is told the move is over.
+      // A manager whose move the release ended has nothing left to end.
+      x11CancelSystemMove(*window_);
     }
     auto done = std::move(finished_);
     deleteLater();
@@ -69,6 +92,7 @@ class PointerTracker : public QObject {
 
   QPointer<QWidget> window_;
   bool systemRuns_;
+  bool over_ = false;
   std::function<void(QPoint)> follow_;
   std::function<void()> finished_;
 };
@@ -89,6 +113,12 @@ void QtWindowServices::setTranslucent(QWidget* window, int alpha) {
 
 void QtWindowServices::dragWindow(QWidget* window, std::function<void()> moveFinished) {
   QWidget* topLevel = window->window();
+  // A click released before the move could begin moves nothing: a move started now would
+  // follow the pointer until the next click.
+  if (!x11ButtonHeld().value_or(true)) {
+    if (moveFinished) moveFinished();
+    return;
+  }
   QWindow* handle = topLevel->windowHandle();
   const bool systemMove = handle && handle->startSystemMove();
   const QPoint grabOffset = QCursor::pos() - topLevel->frameGeometry().topLeft();
