@@ -42,17 +42,29 @@ bool changes(const QString& member, CallKind kind) {
   return kind == CallKind::Put || changing.contains(member.toLower());
 }
 
+// Whether a change may add shapes to the document's set, take them out of it
+// or rename them; every other change touches the shapes' own properties.
+bool changesTheSet(const QString& member, CallKind kind) {
+  // Calls that take no argument may come as reads ("Group", "Delete").
+  static const QSet<QString> changing = {u"converttoinlineshape"_s, u"delete"_s, u"duplicate"_s,
+                                         u"group"_s, u"ungroup"_s};
+  const QString lower = member.toLower();
+  return lower == u"name"_s ? kind == CallKind::Put : changing.contains(lower);
+}
+
 // The journal keeps the shapes as they were before the first change of a
-// step: those a property is set on, or all of them for a change that may
-// reach others.
+// step: those a property is set on (with the set of shapes where the change
+// may reach it), or all of them for a change that may reach others.
 void beforeChange(model::Document& doc, const ShapeList& shapes, const QString& member,
                   CallKind kind) {
   if (!changes(member, kind)) return;
   // Moving one shape in the z-order moves the others.
   if (member.compare(u"ZOrder"_s, Qt::CaseInsensitive) == 0) {
     doc.journal().objectsChanging();
-  } else {
+  } else if (changesTheSet(member, kind)) {
     doc.journal().shapesChanging(shapes);
+  } else {
+    doc.journal().shapePropertiesChanging(shapes);
   }
 }
 

@@ -373,7 +373,7 @@ void Document::addShape(const std::shared_ptr<Shape>& shape, const TextAnchor& a
 
 void Document::fitTextBox(Shape& shape) {
   if (!shape.text || !shape.textFrame.autoSize) return;
-  journal_->shapeChanging(shape);
+  journal_->shapePropertiesChanging(shape);
   const Story& story = *shape.text;
   double widest = 0;
   for (int p = 0; p < story.paragraphCount(); ++p) {

@@ -80,12 +80,12 @@ void ObjectState::keepTree(const std::shared_ptr<Shape>& s,
 }
 
 std::vector<std::shared_ptr<Story>> ObjectState::keep(
-    const Document& doc, const std::vector<std::shared_ptr<Shape>>& shapes) {
+    const Document& doc, const std::vector<std::shared_ptr<Shape>>& shapes, Set set) {
   std::vector<std::shared_ptr<Story>> stories;
   if (whole_) return stories;
   for (const auto& s : shapes) {
     const auto drawing = drawingOf(doc, *s);
-    keepSetUnlessAdded(doc, drawing);
+    if (set == Set::MayChange) keepSetUnlessAdded(doc, drawing);
     if (drawing) keepTree(drawing, stories);
   }
   // A shape outside the document's drawings (one cut) is kept as it is.
@@ -93,10 +93,11 @@ std::vector<std::shared_ptr<Story>> ObjectState::keep(
   return stories;
 }
 
-std::vector<std::shared_ptr<Story>> ObjectState::keep(const Document& doc, const Shape& shape) {
+std::vector<std::shared_ptr<Story>> ObjectState::keep(const Document& doc, const Shape& shape,
+                                                      Set set) {
   if (whole_) return {};
   if (const auto drawing = drawingOf(doc, shape)) {
-    keepSetUnlessAdded(doc, drawing);
+    if (set == Set::MayChange) keepSetUnlessAdded(doc, drawing);
     std::vector<std::shared_ptr<Story>> stories;
     keepTree(drawing, stories);
     return stories;

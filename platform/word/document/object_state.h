@@ -33,15 +33,25 @@ class ObjectState {
   // the last id is kept (those added get higher ones), so that adding an
   // object to a long document costs no copy of all the others.
   void keepObjectsAdding(const Document& doc);
+  // Whether a change may reach the set of shapes (add to it, take out of it,
+  // rename) or leaves it as it is, changing properties of shapes alone: then
+  // the set needs no copy, whichever shapes the change touches.
+  enum class Set { MayChange, Unchanged };
   // Keeps the drawings that hold any of `shapes` (the whole drawing: a
   // member's change may move its group), where not kept yet; returns the
   // text boxes' stories among those it kept.
   std::vector<std::shared_ptr<Story>> keep(const Document& doc,
-                                           const std::vector<std::shared_ptr<Shape>>& shapes);
-  std::vector<std::shared_ptr<Story>> keep(const Document& doc, const Shape& shape);
+                                           const std::vector<std::shared_ptr<Shape>>& shapes,
+                                           Set set = Set::MayChange);
+  std::vector<std::shared_ptr<Story>> keep(const Document& doc, const Shape& shape,
+                                           Set set = Set::MayChange);
   // Keeps every shape the document holds, where not kept yet.
   std::vector<std::shared_ptr<Story>> keepAll(const Document& doc);
   bool whole() const { return whole_; }
+  // Whether a copy of the set of shapes is kept, and how many shapes' own
+  // properties are.
+  bool keepsSet() const { return set_.has_value(); }
+  std::size_t keptShapes() const { return shapes_.size(); }
   void restore(Document& doc) const;
 
  private:

@@ -97,6 +97,19 @@ void UndoJournal::shapeChanging(const Shape& shape) {
   if (listening()) recordStories(objectsBefore().keep(doc_, shape));
 }
 
+void UndoJournal::shapePropertiesChanging(const std::vector<std::shared_ptr<Shape>>& shapes) {
+  if (listening()) recordStories(objectsBefore().keep(doc_, shapes, ObjectState::Set::Unchanged));
+}
+
+void UndoJournal::shapePropertiesChanging(const Shape& shape) {
+  if (listening()) recordStories(objectsBefore().keep(doc_, shape, ObjectState::Set::Unchanged));
+}
+
+const ObjectState* UndoJournal::lastStepObjects() const {
+  if (steps_.empty() || done_ != steps_.size()) return nullptr;
+  return steps_.back().before.get();
+}
+
 bool UndoJournal::undo() {
   if (done_ == 0) return false;
   Step& step = steps_[done_ - 1];

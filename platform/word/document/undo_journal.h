@@ -36,10 +36,17 @@ class UndoJournal : public StoryRecorder {
   bool canRedo() const { return done_ < steps_.size(); }
 
   // To be called before floating shapes or inline objects change; the
-  // second form before properties of `shapes` alone change.
+  // second form before `shapes` change, or leave the set of shapes, or are
+  // renamed; the third before properties of `shapes` alone change, which
+  // leaves the set of shapes as it is.
   void objectsChanging();
   void shapesChanging(const std::vector<std::shared_ptr<Shape>>& shapes);
   void shapeChanging(const Shape& shape);
+  void shapePropertiesChanging(const std::vector<std::shared_ptr<Shape>>& shapes);
+  void shapePropertiesChanging(const Shape& shape);
+  // The shapes and objects the last step done keeps as they were before it,
+  // if it changed any.
+  const ObjectState* lastStepObjects() const;
   // Before shapes or inline objects are added, which changes none already there.
   void tablesChanging();
 

@@ -195,6 +195,48 @@ TEST(UndoTest, AMemberOfAGroupComesBackWithItsGroup) {
   EXPECT_EQ(f.dumped(), after);
 }
 
+// A change to a shape made in an earlier step keeps that shape's drawing alone: moving,
+// resizing, formatting or typing into one drawing of a full page copies neither the set of
+// shapes nor the other drawings, while a change that takes a shape out or renames one keeps
+// the set. Either way undo and redo give back the document exactly.
+TEST(UndoTest, AChangeToAnOldShapeKeepsOnlyWhatItTouches) {
+  struct Case {
+    const char* name;
+    std::function<void(Shape&)> change;
+    bool keepsSet;
+  };
+  const std::vector<Case> cases = {
+      {"moved", [](Shape& s) { s.setLeft(120); }, false},
+      {"resized", [](Shape& s) { s.setHeight(44); }, false},
+      {"typed into", [](Shape& s) { s.textFrame().textRange().setText(u"CH3"_s); }, false},
+      {"renamed", [](Shape& s) { s.setName(u"renamed"_s); }, true},
+      {"deleted", [](Shape& s) { s.remove(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WordFixture f;
+    for (int k = 0; k < 40; ++k) {
+      // Labels fit their text, as the chemistry drawings' do.
+      const TextFrame frame = f.doc.shapes().addTextbox(1, 10 * k, 20, 30, 20).textFrame();
+      frame.setAutoSize(true);
+      frame.textRange().setText(u"C"_s);
+    }
+    Shape old = f.doc.shapes().item(7);
+    const QString before = f.dumped();
+    c.change(old);
+    const QString after = f.dumped();
+    ASSERT_NE(after, before);
+    const model::ObjectState* kept = f.model->activeDocument()->journal().lastStepObjects();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->keepsSet(), c.keepsSet);
+    EXPECT_EQ(kept->keptShapes(), 1u);
+    EXPECT_TRUE(f.doc.undo());
+    EXPECT_EQ(f.dumped(), before);
+    EXPECT_TRUE(f.doc.redo());
+    EXPECT_EQ(f.dumped(), after);
+  }
+}
+
 // Undoing an addition takes the shape out of the names and gives its id back:
 // the next shape made takes the same default name.
 TEST(UndoTest, AShapeAddedThenUndoneLeavesNoNameAndItsIdComesBack) {
