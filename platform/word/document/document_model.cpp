@@ -303,9 +303,25 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
           level->font.applyTo(format);
           return ListNumber{lists.numberText(s, paragraph), format, level->alignment,
                             level->trailingCharacter, level->tabPosition};
-        });
+        },
+        [this, main](const Story& s) { return floatingShapesIn(s, main); });
   }
   return *layout;
+}
+
+// A shape without an anchor hangs at the start of the main text. A hidden shape takes no room.
+std::vector<FloatingShape> Document::floatingShapesIn(const Story& story, bool main) const {
+  std::vector<FloatingShape> out;
+  for (const auto& shape : shapes.all()) {
+    const Shape& sh = *shape;
+    if (sh.deleted) continue;
+    if (sh.anchor ? sh.anchor->storyPtr().get() != &story : !main) continue;
+    out.push_back({sh.id, sh.anchor ? sh.anchor->start() : 0, sh.relativeHorizontalPosition,
+                   sh.relativeVerticalPosition, sh.left, sh.top, sh.width, sh.height,
+                   sh.visible ? sh.wrapType : 3, sh.wrapSide, sh.wrapDistanceTop,
+                   sh.wrapDistanceBottom, sh.wrapDistanceLeft, sh.wrapDistanceRight});
+  }
+  return out;
 }
 
 ObjectExtents extentsOf(const InlineObjects* objects) {

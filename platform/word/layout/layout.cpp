@@ -29,6 +29,7 @@ struct Line {
   double endX = 0;
   std::optional<double> numberX;  // a list paragraph's first line
   bool pageBreakAfter = false;
+  bool besidePrevious = false;  // stands right of the line before it, in the same row
   std::vector<Unit> units;
   int page = 1;
   int lineOnPage = 1;
@@ -54,8 +55,33 @@ struct Change {
   int shift = 0;
 };
 
+// A floating shape as the layout keeps it: what it says, with its anchor counted from its
+// paragraph's start where its place follows the anchor's line or character (and 0 elsewhere,
+// so that typing before it in its paragraph changes nothing).
+struct Float {
+  FloatingShape shape;
+  int para = 0;
+  bool operator==(const Float&) const = default;
+};
+
+// A shape where its paragraph placed it: its page, the point its place counts from and the
+// room it keeps free of text, in the text area's coordinates.
+struct PlacedFloat {
+  int id = 0;
+  int page = 1;
+  double x = 0;
+  double y = 0;
+  std::optional<WrapArea> area;
+};
+
 struct ParagraphLayout {
   bool broken = false;
+  // Its lines were set round shapes, for the place the paragraph had then.
+  bool wrapped = false;
+  // Where the paragraph starts before shapes move its lines, and the shapes it anchors.
+  int topPage = 1;
+  double topY = 0;
+  std::vector<PlacedFloat> floats;
   std::optional<Change> changed;  // of a broken paragraph: its lines are out of date
   std::vector<Line> lines;
   std::vector<int> fieldBegins;  // offsets of its fields, as its lines have them
@@ -95,8 +121,16 @@ struct Layout::State {
   const double* defaultTabStop;
   ObjectExtents objects;
   ListNumbers numbers;
+  FloatingShapes floating;
 
   std::vector<ParagraphLayout> paras;
+  // The floating shapes anchored in the story, by paragraph.
+  std::vector<Float> floats;
+  // The room the shapes placed so far on page `areasPage` keep free, as pagination stands
+  // before paragraph `areasNext`: the areas a line is fitted round.
+  std::vector<WrapArea> pageAreas;
+  int areasPage = 0;
+  int areasNext = -1;
   int paginated = 0;  // paragraphs [0, paginated) have pages
   // The pages of paragraphs (edited, until) were right before an edit inside
   // paragraph `edited`, and still are if it ends where it did.
@@ -119,10 +153,12 @@ struct Layout::State {
 
   void onEdit(const StoryEdit& e);
   void checkSettings();
+  void refreshFloats();
   void noteChange(int p, const StoryEdit& e);
   void findFields(int p, const std::optional<Change>& change);
   void breakParagraph(int p);
-  Line breakLine(int p, int pos);
+  // The line starting at `pos`, within `span` across the text area when given.
+  Line breakLine(int p, int pos, std::optional<Span> span = std::nullopt);
   double unitWidth(int pos, double x, const ParagraphFormat& pf);
   // The default stops' interval.
   double tabInterval() const { return tabStop > 0 ? tabStop : kDefaultTabStop; }
@@ -132,9 +168,16 @@ struct Layout::State {
   // The room of a unit drawn as a whole (an inline object, a field the
   // measurer knows), if it is one.
   std::optional<Extent> drawnExtent(int pos) const;
-  void align(Line& line, const ParagraphFormat& pf, int start) const;
+  void align(Line& line, const ParagraphFormat& pf, int start, double maxX) const;
   void measureHeight(Line& line, const ParagraphFormat& pf, int start, int mark) const;
   void paginateThrough(int p);
+  void newPage(PageState& st);
+  // Places the shapes paragraph `p` anchors, from where it starts.
+  void placeFloats(int p);
+  // Gives paragraph `p`'s lines their pages and places, fitting them round the shapes.
+  void placeLines(int p, PageState& st);
+  // Breaks paragraph `p` again from its line `from` on, row by row round the shapes.
+  void wrapLines(int p, size_t from, PageState& st);
   // The paragraph and line that hold `pos`, laid out and paginated.
   std::pair<int, int> lineAt(int pos);
   Line& line(std::pair<int, int> at) { return paras[at.first].lines[at.second]; }
@@ -144,7 +187,7 @@ struct Layout::State {
 
 Layout::Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
                std::shared_ptr<const TextMeasurer> measurer, const double* defaultTabStop,
-               ObjectExtents objects, ListNumbers numbers)
+               ObjectExtents objects, ListNumbers numbers, FloatingShapes floating)
     : state_(std::make_shared<State>()) {
   state_->story = std::move(story);
   state_->frameOf = std::move(frame);
@@ -152,6 +195,7 @@ Layout::Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
   state_->defaultTabStop = defaultTabStop;
   state_->objects = std::move(objects);
   state_->numbers = std::move(numbers);
+  state_->floating = std::move(floating);
   state_->paras.resize(state_->story->paragraphCount());
   state_->frame = state_->frameOf();
   state_->view = state_->story->context().view;
@@ -208,6 +252,7 @@ void Layout::State::checkSettings() {
   const bool same = now.width == frame.width && now.height == frame.height &&
                     now.linePitch == frame.linePitch && v.showFieldCodes == view.showFieldCodes &&
                     v.showHiddenText == view.showHiddenText && *defaultTabStop == tabStop;
+  refreshFloats();
   if (same) return;
   frame = now;
   view = v;
@@ -215,6 +260,31 @@ void Layout::State::checkSettings() {
   for (auto& p : paras) p.broken = false;
   paginated = 0;
   keptPages.reset();
+}
+
+void Layout::State::refreshFloats() {
+  if (!floating) return;
+  std::vector<Float> now;
+  for (FloatingShape& f : floating(*story)) {
+    const int para = story->paragraphIndexAt(std::clamp(f.anchor, 0, story->length() - 1));
+    const bool followsLine = f.relativeVertical == 3 || f.relativeHorizontal == 3;
+    f.anchor = followsLine ? f.anchor - base(para) : 0;
+    now.push_back({f, para});
+  }
+  std::stable_sort(now.begin(), now.end(),
+                   [](const Float& a, const Float& b) { return a.para < b.para; });
+  size_t k = 0;
+  while (k < floats.size() && k < now.size() && floats[k] == now[k]) ++k;
+  if (k == floats.size() && k == now.size()) return;
+  int from = k < now.size() ? now[k].para : floats[k].para;
+  if (k < floats.size()) from = std::min(from, floats[k].para);
+  floats = std::move(now);
+  paginated = std::min(paginated, from);
+  if (keptPages && from <= keptPages->edited) {
+    keptPages.reset();
+  } else if (keptPages) {
+    keptPages->until = std::min(keptPages->until, from);
+  }
 }
 
 double Layout::State::unitWidth(int pos, double x, const ParagraphFormat& pf) {
@@ -295,7 +365,7 @@ std::optional<Extent> Layout::State::drawnExtent(int pos) const {
 // unless it ends its paragraph or page, reaches the margin: the gaps after
 // its last tab at blanks and beside wide characters share the room left.
 // Trailing blanks stand past the margin and do not count.
-void Layout::State::align(Line& line, const ParagraphFormat& pf, int start) const {
+void Layout::State::align(Line& line, const ParagraphFormat& pf, int start, double maxX) const {
   if (pf.alignment < 1 || pf.alignment > 3) return;
   const auto charOf = [&](size_t k) { return story->charAt(start + line.units[k].offset); };
   size_t content = line.units.size();  // units before the trailing blanks
@@ -303,7 +373,7 @@ void Layout::State::align(Line& line, const ParagraphFormat& pf, int start) cons
     --content;
   }
   const double contentEnd = content < line.units.size() ? line.units[content].x : line.endX;
-  const double room = frame.width - pf.rightIndent - contentEnd;
+  const double room = maxX - contentEnd;
   if (room <= 0) return;
   if (pf.alignment == 3) {
     const char16_t last = charOf(line.units.size() - 1);
@@ -410,15 +480,20 @@ void Layout::State::measureHeight(Line& line, const ParagraphFormat& pf, int sta
 
 // A line's units and where it ends follow from where it starts and the text
 // up to the unit that did not fit, which `seen` records.
-Line Layout::State::breakLine(int p, int pos) {
+Line Layout::State::breakLine(int p, int pos, std::optional<Span> span) {
   const Story& s = *story;
   const int start = base(p);
   const int mark = s.markPosition(p);
   const ParagraphFormat& pf = s.paragraphFormatAt(mark);
-  const double maxX = frame.width - pf.rightIndent;
+  double maxX = frame.width - pf.rightIndent;
   Line line;
   line.start = pos - start;
   double x = pf.leftIndent + (pos == start ? pf.firstLineIndent : 0);
+  if (span) {
+    // Beside a shape the text keeps its indents where they reach past the shape's room.
+    x = std::max(x, span->left);
+    maxX = std::min(maxX, span->right);
+  }
   if (pos == start && numbers) {
     if (const auto number = numbers(s, p)) {
       const double w = measurer->width(number->text, number->format);
@@ -460,7 +535,7 @@ Line Layout::State::breakLine(int p, int pos) {
   line.seen = std::max(line.seen, line.end);
   line.endX = lastUnit.x + unitWidth(lastPos, lastUnit.x, pf);
   measureHeight(line, pf, start, mark);
-  align(line, pf, start);
+  align(line, pf, start, maxX);
   return line;
 }
 
@@ -546,32 +621,149 @@ void Layout::State::paginateThrough(int target) {
   while (paginated <= target) {
     const int p = paginated++;
     PageState st = p == 0 ? PageState{} : paras[p - 1].after;
+    ParagraphLayout& para = paras[p];
     // A field added or removed earlier renumbers the AUTONUM fields after it.
-    if (paras[p].autoNumbers > 0 && paras[p].autoNumbersBefore != st.autoNumbers) {
-      paras[p].broken = false;
-    }
-    if (!paras[p].broken || paras[p].changed) breakParagraph(p);
-    st.autoNumbers += paras[p].autoNumbers;
+    if (para.autoNumbers > 0 && para.autoNumbersBefore != st.autoNumbers) para.broken = false;
+    // Lines set round shapes fit where the paragraph stood then; it is broken anew.
+    if (para.wrapped) para.broken = false;
+    if (!para.broken || para.changed) breakParagraph(p);
+    para.wrapped = false;
+    st.autoNumbers += para.autoNumbers;
     const ParagraphFormat& pf = story->paragraphFormatAt(story->markPosition(p));
     if (st.nextLine > 1) st.y += pf.spaceBefore;
-    for (Line& l : paras[p].lines) {
-      if (st.breakPending || (st.nextLine > 1 && st.y + l.height > frame.height)) {
-        ++st.page;
-        st.nextLine = 1;
-        st.y = 0;
-      }
-      l.page = st.page;
-      l.lineOnPage = st.nextLine++;
-      l.y = st.y;
-      st.y += l.height;
-      st.breakPending = l.pageBreakAfter;
+    if (st.breakPending || (st.nextLine > 1 && st.y + para.lines.front().height > frame.height)) {
+      newPage(st);
     }
+    para.topPage = st.page;
+    para.topY = st.y;
+    placeFloats(p);
+    placeLines(p, st);
+    areasNext = p + 1;
     st.y += pf.spaceAfter;
     if (keptPages && keptPages->edited == p) {
-      if (st == paras[p].after) paginated = std::max(paginated, keptPages->until);
+      if (st == para.after) paginated = std::max(paginated, keptPages->until);
       keptPages.reset();
     }
-    paras[p].after = st;
+    para.after = st;
+  }
+}
+
+void Layout::State::newPage(PageState& st) {
+  ++st.page;
+  st.nextLine = 1;
+  st.y = 0;
+  st.breakPending = false;
+  pageAreas.clear();
+  areasPage = st.page;
+}
+
+void Layout::State::placeFloats(int p) {
+  ParagraphLayout& para = paras[p];
+  // The areas of the page come from the paragraphs before that start on it, unless they are
+  // the ones pagination just went through.
+  if (areasPage != para.topPage || areasNext != p) {
+    pageAreas.clear();
+    areasPage = para.topPage;
+    for (int q = p - 1; q >= 0 && paras[q].topPage == para.topPage; --q) {
+      for (const PlacedFloat& f : paras[q].floats) {
+        if (f.area) pageAreas.push_back(*f.area);
+      }
+    }
+  }
+  areasNext = p;
+  para.floats.clear();
+  const auto first = std::partition_point(floats.begin(), floats.end(),
+                                          [p](const Float& f) { return f.para < p; });
+  for (auto it = first; it != floats.end() && it->para == p; ++it) {
+    const FloatingShape& f = it->shape;
+    // The anchor's line and place as the paragraph breaks unwrapped.
+    size_t line = 0;
+    while (line + 1 < para.lines.size() && para.lines[line + 1].start <= f.anchor) ++line;
+    double lineY = para.topY;
+    for (size_t k = 0; k < line; ++k) lineY += para.lines[k].height;
+    double charX = para.lines[line].endX;
+    for (const Unit& u : para.lines[line].units) {
+      if (u.offset >= f.anchor) {
+        charX = u.x;
+        break;
+      }
+    }
+    double x = 0;  // the margin and the column
+    if (f.relativeHorizontal == 1 || f.relativeHorizontal == 4) x = -frame.left;
+    if (f.relativeHorizontal == 3) x = charX;
+    if (f.relativeHorizontal == 5) x = frame.width;
+    double y = 0;  // the margin, inside and outside
+    if (f.relativeVertical == 1 || f.relativeVertical == 4) y = -frame.top;
+    if (f.relativeVertical == 2) y = para.topY;
+    if (f.relativeVertical == 3) y = lineY;
+    if (f.relativeVertical == 5) y = frame.height;
+    PlacedFloat placed{f.id, para.topPage, x, y, std::nullopt};
+    if (wrapsText(f.wrapType)) {
+      placed.area = WrapArea{x + f.left - f.distanceLeft,
+                             y + f.top - f.distanceTop,
+                             x + f.left + f.width + f.distanceRight,
+                             y + f.top + f.height + f.distanceBottom,
+                             f.wrapType == 4,
+                             f.wrapSide};
+      pageAreas.push_back(*placed.area);
+    }
+    para.floats.push_back(placed);
+  }
+}
+
+void Layout::State::placeLines(int p, PageState& st) {
+  std::vector<Line>& lines = paras[p].lines;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    Line& l = lines[i];
+    if (st.breakPending || (st.nextLine > 1 && st.y + l.height > frame.height)) newPage(st);
+    if (!pageAreas.empty()) {
+      const Row row = fitRow(pageAreas, st.y, l.height, 0, frame.width);
+      if (row.y != st.y || row.spans.size() != 1 || row.spans.front() != Span{0, frame.width}) {
+        wrapLines(p, i, st);
+        return;
+      }
+    }
+    l.page = st.page;
+    l.lineOnPage = st.nextLine++;
+    l.y = st.y;
+    st.y += l.height;
+    st.breakPending = l.pageBreakAfter;
+  }
+}
+
+// Each row is as tall as its line would be across the whole width; a row the shapes leave no
+// room in moves below them, and to the next page when it no longer fits on this one.
+void Layout::State::wrapLines(int p, size_t from, PageState& st) {
+  ParagraphLayout& para = paras[p];
+  const int start = base(p);
+  const int mark = story->markPosition(p);
+  std::vector<Line>& lines = para.lines;
+  int pos = start + lines[from].start;
+  lines.resize(from);
+  para.wrapped = true;
+  const Span whole{0, frame.width};
+  while (pos <= mark) {
+    Line line = breakLine(p, pos);
+    if (st.breakPending || (st.nextLine > 1 && st.y + line.height > frame.height)) newPage(st);
+    const Row row = fitRow(pageAreas, st.y, line.height, 0, frame.width);
+    if (st.nextLine > 1 && row.y + line.height > frame.height) {
+      newPage(st);
+      continue;
+    }
+    double rowHeight = 0;
+    for (const Span& span : row.spans) {
+      if (span != whole) line = breakLine(p, pos, span);
+      line.besidePrevious = &span != &row.spans.front();
+      line.page = st.page;
+      line.lineOnPage = st.nextLine++;
+      line.y = row.y;
+      rowHeight = std::max(rowHeight, line.height);
+      pos = start + line.end;
+      st.breakPending = line.pageBreakAfter;
+      lines.push_back(std::move(line));
+      if (pos > mark || st.breakPending) break;
+    }
+    st.y = row.y + rowHeight;
   }
 }
 
@@ -675,18 +867,59 @@ int Layout::lineStartFrom(int pos, int count) {
   return s.base(at.first) + s.line(at).start;
 }
 
+// Lines side by side count as one row: a move goes from row to row, to the place nearest
+// across in any line of the row it reaches.
 int Layout::verticalMove(int pos, int count) {
   State& s = *state_;
-  const auto from = s.lineAt(pos);
-  const auto to = s.step(from, count);
+  const auto rowStart = [&](std::pair<int, int> at) {
+    while (s.line(at).besidePrevious) at = s.step(at, -1);
+    return at;
+  };
+  const auto from = rowStart(s.lineAt(pos));
+  auto to = from;
+  for (; count > 0; --count) {
+    auto next = s.step(to, 1);
+    while (next != to && s.line(next).besidePrevious) {
+      to = next;
+      next = s.step(to, 1);
+    }
+    if (next == to) break;
+    to = next;
+  }
+  for (; count < 0; ++count) {
+    const auto next = s.step(to, -1);
+    if (next == to) break;
+    to = rowStart(next);
+  }
   if (to == from) return pos;
   const double x = place(pos).x - s.frame.left;
-  const Line& l = s.line(to);
-  const Unit* best = &l.units.front();
-  for (const Unit& u : l.units) {
-    if (std::abs(u.x - x) < std::abs(best->x - x)) best = &u;
+  const Unit* best = &s.line(to).units.front();
+  int bestPos = s.base(to.first) + best->offset;
+  for (auto at = to;; at = s.step(at, 1)) {
+    for (const Unit& u : s.line(at).units) {
+      if (std::abs(u.x - x) < std::abs(best->x - x)) {
+        best = &u;
+        bestPos = s.base(at.first) + u.offset;
+      }
+    }
+    const auto next = s.step(at, 1);
+    if (next == at || !s.line(next).besidePrevious) break;
   }
-  return s.base(to.first) + best->offset;
+  return bestPos;
+}
+
+std::optional<FloatOrigin> Layout::floatOrigin(int id) {
+  State& s = *state_;
+  s.checkSettings();
+  const auto it = std::find_if(s.floats.begin(), s.floats.end(),
+                               [id](const Float& f) { return f.shape.id == id; });
+  if (it == s.floats.end()) return std::nullopt;
+  const int para = it->para;
+  s.paginateThrough(para);
+  for (const PlacedFloat& f : s.paras[para].floats) {
+    if (f.id == id) return FloatOrigin{f.page, s.frame.left + f.x, s.frame.top + f.y};
+  }
+  return std::nullopt;
 }
 
 std::vector<LineBox> Layout::linesOfPage(int page) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/word/layout/text_wrap.h"
 #include "platform/word/text/story.h"
 #include "platform/word/text/text_measurer.h"
 
@@ -81,6 +82,14 @@ using ObjectExtents = std::function<std::optional<Extent>(const Story&, int pos)
 // The number of paragraph `paragraph`, if it is in a list.
 using ListNumbers = std::function<std::optional<ListNumber>(const Story&, int paragraph)>;
 
+// Where a floating shape's place counts from: its page, and the point its Left and Top are
+// measured from, in points from the page's top-left corner.
+struct FloatOrigin {
+  int page = 1;
+  double x = 0;
+  double y = 0;
+};
+
 // How wide the text of paragraph `paragraph` is when nothing breaks it.
 double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& measurer);
 
@@ -89,11 +98,19 @@ double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& meas
 // so typing at the end of a long document does not lay it out again. Inside
 // a paragraph an edit breaks again only the lines it can move, and leaves
 // the pages after it as they were when the paragraph still ends where it did.
+//
+// Text makes room for the floating shapes anchored in the story that wrap it. A shape is
+// placed when its anchor's paragraph is: from the top of the page that paragraph starts on, or
+// from where the paragraph starts before any shape moves its lines. The lines from there on
+// keep out of the room it takes on its page: a line that would cross a top-and-bottom shape
+// goes below it, one beside a square shape is shortened to the sides its wrap names, and a row
+// with room on both sides of a shape holds a line on each. A change of the shapes lays out
+// again the paragraphs from the first whose shapes changed.
 class Layout {
  public:
   Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
          std::shared_ptr<const TextMeasurer> measurer, const double* defaultTabStop,
-         ObjectExtents objects = {}, ListNumbers numbers = {});
+         ObjectExtents objects = {}, ListNumbers numbers = {}, FloatingShapes floating = {});
   ~Layout();
   Layout(const Layout&) = delete;
   Layout& operator=(const Layout&) = delete;
@@ -112,8 +129,12 @@ class Layout {
   // The position on the line `count` lines away that is nearest to the
   // horizontal place of `pos`; `pos` itself when there is no such line.
   int verticalMove(int pos, int count);
-  // The lines of page `page`, top to bottom, for drawing it.
+  // The lines of page `page`, top to bottom (lines side by side in one row, left to right),
+  // for drawing it.
   std::vector<LineBox> linesOfPage(int page);
+  // Where the floating shape `id`, anchored in the story, is placed from; nullopt for a shape
+  // the story does not anchor.
+  std::optional<FloatOrigin> floatOrigin(int id);
 
  private:
   struct State;
