@@ -67,7 +67,7 @@ struct Float {
 // A shape where its paragraph placed it: its page, the point its place counts from and the
 // room it keeps free of text, in the text area's coordinates.
 struct PlacedFloat {
-  int id = 0;
+  const void* key = nullptr;
   int page = 1;
   double x = 0;
   double y = 0;
@@ -152,6 +152,8 @@ struct Layout::State {
   std::unordered_map<std::uint64_t, double> charWidths;
 
   void onEdit(const StoryEdit& e);
+  // Lays out anew what a change of the frame, the view, the default tab stop or the shapes
+  // touches; each question the layout answers asks this once.
   void checkSettings();
   void refreshFloats();
   void noteChange(int p, const StoryEdit& e);
@@ -616,7 +618,6 @@ void Layout::State::breakParagraph(int p) {
 }
 
 void Layout::State::paginateThrough(int target) {
-  checkSettings();
   target = std::min(target, int(paras.size()) - 1);
   while (paginated <= target) {
     const int p = paginated++;
@@ -697,7 +698,7 @@ void Layout::State::placeFloats(int p) {
     if (f.relativeVertical == 2) y = para.topY;
     if (f.relativeVertical == 3) y = lineY;
     if (f.relativeVertical == 5) y = frame.height;
-    PlacedFloat placed{f.id, para.topPage, x, y, std::nullopt};
+    PlacedFloat placed{f.key, para.topPage, x, y, std::nullopt};
     if (wrapsText(f.wrapType)) {
       placed.area = WrapArea{x + f.left - f.distanceLeft,
                              y + f.top - f.distanceTop,
@@ -801,6 +802,7 @@ std::pair<int, int> Layout::State::step(std::pair<int, int> at, int count) {
 }
 
 Place Layout::place(int pos) {
+  state_->checkSettings();
   State& s = *state_;
   const auto at = s.lineAt(pos);
   const Line& l = s.line(at);
@@ -818,12 +820,14 @@ Place Layout::place(int pos) {
 }
 
 int Layout::pageCount() {
+  state_->checkSettings();
   State& s = *state_;
   s.paginateThrough(int(s.paras.size()) - 1);
   return s.paras.back().after.page;
 }
 
 int Layout::pageStart(int page) {
+  state_->checkSettings();
   State& s = *state_;
   s.paginateThrough(0);
   // Among the paragraphs that have pages, whose pages only grow, the first reaching the page is
@@ -849,11 +853,13 @@ int Layout::pageStart(int page) {
 }
 
 int Layout::lineStart(int pos) {
+  state_->checkSettings();
   const auto at = state_->lineAt(pos);
   return state_->base(at.first) + state_->line(at).start;
 }
 
 int Layout::lineEnd(int pos) {
+  state_->checkSettings();
   State& s = *state_;
   const auto at = s.lineAt(pos);
   const int end = s.base(at.first) + s.line(at).end;
@@ -862,6 +868,7 @@ int Layout::lineEnd(int pos) {
 }
 
 int Layout::lineStartFrom(int pos, int count) {
+  state_->checkSettings();
   State& s = *state_;
   const auto at = s.step(s.lineAt(pos), count);
   return s.base(at.first) + s.line(at).start;
@@ -870,6 +877,7 @@ int Layout::lineStartFrom(int pos, int count) {
 // Lines side by side count as one row: a move goes from row to row, to the place nearest
 // across in any line of the row it reaches.
 int Layout::verticalMove(int pos, int count) {
+  state_->checkSettings();
   State& s = *state_;
   const auto rowStart = [&](std::pair<int, int> at) {
     while (s.line(at).besidePrevious) at = s.step(at, -1);
@@ -908,21 +916,38 @@ int Layout::verticalMove(int pos, int count) {
   return bestPos;
 }
 
-std::optional<FloatOrigin> Layout::floatOrigin(int id) {
+std::optional<FloatOrigin> Layout::floatOrigin(const void* key) {
   State& s = *state_;
   s.checkSettings();
   const auto it = std::find_if(s.floats.begin(), s.floats.end(),
-                               [id](const Float& f) { return f.shape.id == id; });
+                               [key](const Float& f) { return f.shape.key == key; });
   if (it == s.floats.end()) return std::nullopt;
   const int para = it->para;
   s.paginateThrough(para);
   for (const PlacedFloat& f : s.paras[para].floats) {
-    if (f.id == id) return FloatOrigin{f.page, s.frame.left + f.x, s.frame.top + f.y};
+    if (f.key == key) return FloatOrigin{f.page, s.frame.left + f.x, s.frame.top + f.y};
   }
   return std::nullopt;
 }
 
+std::vector<std::pair<const void*, FloatOrigin>> Layout::floatsOfPage(int page) {
+  State& s = *state_;
+  s.checkSettings();
+  std::vector<std::pair<const void*, FloatOrigin>> out;
+  for (int p = 0; p < int(s.paras.size()); ++p) {
+    s.paginateThrough(p);
+    const ParagraphLayout& para = s.paras[p];
+    if (para.topPage > page) break;
+    if (para.topPage < page) continue;
+    for (const PlacedFloat& f : para.floats) {
+      out.emplace_back(f.key, FloatOrigin{f.page, s.frame.left + f.x, s.frame.top + f.y});
+    }
+  }
+  return out;
+}
+
 std::vector<LineBox> Layout::linesOfPage(int page) {
+  state_->checkSettings();
   State& s = *state_;
   std::vector<LineBox> out;
   for (int p = 0; p < int(s.paras.size()); ++p) {

@@ -132,9 +132,11 @@ class Layout {
   // The lines of page `page`, top to bottom (lines side by side in one row, left to right),
   // for drawing it.
   std::vector<LineBox> linesOfPage(int page);
-  // Where the floating shape `id`, anchored in the story, is placed from; nullopt for a shape
-  // the story does not anchor.
-  std::optional<FloatOrigin> floatOrigin(int id);
+  // Where the floating shape known by `key` (FloatingShape::key), anchored in the story, is
+  // placed from; nullopt for a shape the story does not anchor.
+  std::optional<FloatOrigin> floatOrigin(const void* key);
+  // The floating shapes placed on page `page`, by key, and where each is placed from.
+  std::vector<std::pair<const void*, FloatOrigin>> floatsOfPage(int page);
 
  private:
   struct State;

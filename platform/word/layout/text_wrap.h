@@ -11,7 +11,7 @@ class Story;
 // A floating shape anchored in a story, as the story's layout sees it: where it hangs, what
 // its place counts from, its frame and how text wraps round it (the numbers WrapFormat has).
 struct FloatingShape {
-  int id = 0;
+  const void* key = nullptr;   // the shape it stands for, to know it by
   int anchor = 0;              // a position in the story
   int relativeHorizontal = 2;  // column
   int relativeVertical = 2;    // paragraph

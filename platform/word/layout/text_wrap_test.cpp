@@ -53,6 +53,7 @@ std::shared_ptr<model::Shape> addFloating(const WordFixture& f, int anchor, cons
   s->wrapSide = at.side;
   s->wrapDistanceTop = s->wrapDistanceBottom = at.distance;
   s->wrapDistanceLeft = s->wrapDistanceRight = at.distance;
+  s->line.visible = false;
   doc->addShape(s, model::TextAnchor(doc->mainStory(), anchor, anchor));
   return s;
 }
@@ -110,6 +111,11 @@ TEST(TextWrapTest, TopAndBottomSendsTheLinesItWouldCrossBelowIt) {
   EXPECT_EQ(f.sel.start(), 84);
   f.sel.moveUp(wdLine, 1);
   EXPECT_EQ(f.sel.start(), 45);
+  // An outline 2 pt wide reaches 1 pt past the frame: text keeps clear of it too, the line
+  // above included.
+  shape->line.visible = true;
+  shape->line.weight = 2;
+  EXPECT_DOUBLE_EQ(verticalPlace(f, 41), lineTop + 60 + 6 + 1);
 }
 
 TEST(TextWrapTest, AShapeAtTheParagraphsTopMovesItsFirstLine) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/word/render/shape_render.h"
 
@@ -54,7 +55,7 @@ PagePoint DocumentRenderer::shapeOrigin(const Shape& shape) {
   while (top->parent) top = top->parent;
   const auto& main = doc_->mainStory();
   // Where the layout placed it, which is where the text makes room for it.
-  if (const auto at = doc_->layoutFor(main).floatOrigin(top->id)) {
+  if (const auto at = doc_->layoutFor(main).floatOrigin(top)) {
     return {at->page, QPointF(at->x, at->y)};
   }
   return {1, QPointF(doc_->pageSetup.leftMargin, doc_->pageSetup.topMargin)};
@@ -67,11 +68,16 @@ QRectF DocumentRenderer::shapeBox(const Shape& shape, int* page) {
 }
 
 void DocumentRenderer::paintFloatingShapes(QPainter& p, int page, bool behindText) {
-  std::vector<std::pair<std::shared_ptr<Shape>, QPointF>> shapes;
+  // The layout knows the shapes of the page, and places them all at once.
+  std::unordered_map<const void*, std::shared_ptr<Shape>> byKey;
   for (const auto& s : doc_->shapes.all()) {
-    if (s->deleted || s->behindText != behindText) continue;
-    const PagePoint origin = shapeOrigin(*s);
-    if (origin.page == page) shapes.emplace_back(s, origin.point);
+    if (!s->deleted && s->behindText == behindText) byKey.emplace(s.get(), s);
+  }
+  std::vector<std::pair<std::shared_ptr<Shape>, QPointF>> shapes;
+  for (const auto& [key, origin] : doc_->layoutFor(doc_->mainStory()).floatsOfPage(page)) {
+    if (const auto it = byKey.find(key); it != byKey.end()) {
+      shapes.emplace_back(it->second, QPointF(origin.x, origin.y));
+    }
   }
   std::stable_sort(shapes.begin(), shapes.end(),
                    [](const auto& a, const auto& b) { return a.first->zOrder < b.first->zOrder; });
