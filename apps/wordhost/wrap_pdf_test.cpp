@@ -106,9 +106,10 @@ class WrapPdfTest : public ::testing::Test {
 // sets it on, within a line, and neither puts a word on the frame of a shape text wraps round;
 // both leave words under a shape in front of the text.
 TEST_F(WrapPdfTest, AnotherWordProcessorWrapsThePageAsWeDo) {
-  // Each shape a little below its paragraph's top, clear of the line before it.
+  // The first shape's outline reaches the heading's line: both move that line below it too.
+  // The others stand a little below their paragraph's top, clear of the line before it.
   const std::vector<Block> blocks = {
-      {u"t"_s, 4, 0, 1, 60, 2, 150, 50},    // top and bottom, at its paragraph's top
+      {u"t"_s, 4, 0, 1, 60, 0, 150, 50},    // top and bottom, at its paragraph's top
       {u"u"_s, 4, 0, 50, 60, 30, 150, 50},  // and two lines below it
       {u"s"_s, 0, 0, 1, 0, 2, 120, 60},     // square at the left margin
       {u"b"_s, 0, 0, 1, 150, 2, 90, 50},    // square in the middle, both sides

@@ -1,6 +1,7 @@
 #include "platform/word/layout/layout.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <unordered_map>
 
@@ -131,6 +132,17 @@ struct Layout::State {
   std::vector<WrapArea> pageAreas;
   int areasPage = 0;
   int areasNext = -1;
+  // Shapes whose room reaches lines of paragraphs before theirs on their page. The page is laid
+  // out again with them known from its top, and they stay where they stood then (as the lines
+  // they move would move them again).
+  struct Ahead {
+    const void* key;
+    int page;
+    double x;
+    double y;
+    WrapArea area;
+  };
+  std::vector<Ahead> ahead;
   int paginated = 0;  // paragraphs [0, paginated) have pages
   // The pages of paragraphs (edited, until) were right before an edit inside
   // paragraph `edited`, and still are if it ends where it did.
@@ -156,6 +168,11 @@ struct Layout::State {
   // touches; each question the layout answers asks this once.
   void checkSettings();
   void refreshFloats();
+  // Forgets the shapes known ahead on the pages from paragraph `p`'s on, which pagination from
+  // there finds again.
+  void dropAhead(int p);
+  // The first paragraph before `p` with a line on page `page` in `area`'s rows; -1 for none.
+  int firstReached(int p, int page, const WrapArea& area) const;
   void noteChange(int p, const StoryEdit& e);
   void findFields(int p, const std::optional<Change>& change);
   void breakParagraph(int p);
@@ -173,9 +190,11 @@ struct Layout::State {
   void align(Line& line, const ParagraphFormat& pf, int start, double maxX) const;
   void measureHeight(Line& line, const ParagraphFormat& pf, int start, int mark) const;
   void paginateThrough(int p);
+  void paginateTo(int p);
   void newPage(PageState& st);
-  // Places the shapes paragraph `p` anchors, from where it starts.
-  void placeFloats(int p);
+  // Places the shapes paragraph `p` anchors, from where it starts; false when one reaches lines
+  // before the paragraph, and pagination goes back to them.
+  bool placeFloats(int p);
   // Gives paragraph `p`'s lines their pages and places, fitting them round the shapes.
   void placeLines(int p, PageState& st);
   // Breaks paragraph `p` again from its line `from` on, row by row round the shapes.
@@ -234,6 +253,7 @@ void Layout::State::onEdit(const StoryEdit& e) {
     paras.insert(paras.begin() + first, e.marksInserted + 1, ParagraphLayout{});
   }
   paginated = std::min(paginated, first);
+  dropAhead(first);
 }
 
 void Layout::State::noteChange(int p, const StoryEdit& e) {
@@ -262,6 +282,7 @@ void Layout::State::checkSettings() {
   for (auto& p : paras) p.broken = false;
   paginated = 0;
   keptPages.reset();
+  dropAhead(0);
 }
 
 void Layout::State::refreshFloats() {
@@ -282,6 +303,7 @@ void Layout::State::refreshFloats() {
   if (k < floats.size()) from = std::min(from, floats[k].para);
   floats = std::move(now);
   paginated = std::min(paginated, from);
+  dropAhead(from);
   if (keptPages && from <= keptPages->edited) {
     keptPages.reset();
   } else if (keptPages) {
@@ -619,6 +641,16 @@ void Layout::State::breakParagraph(int p) {
 
 void Layout::State::paginateThrough(int target) {
   target = std::min(target, int(paras.size()) - 1);
+  paginateTo(target);
+  // A shape hung further down the page may move lines before its paragraph: the rest of the
+  // page is laid out too.
+  while (!floats.empty() && floats.back().para > target && paginated < int(paras.size()) &&
+         paras[paginated - 1].after.page <= paras[target].lines.back().page) {
+    paginateTo(paginated);
+  }
+}
+
+void Layout::State::paginateTo(int target) {
   while (paginated <= target) {
     const int p = paginated++;
     PageState st = p == 0 ? PageState{} : paras[p - 1].after;
@@ -637,7 +669,7 @@ void Layout::State::paginateThrough(int target) {
     }
     para.topPage = st.page;
     para.topY = st.y;
-    placeFloats(p);
+    if (!placeFloats(p)) continue;
     placeLines(p, st);
     areasNext = p + 1;
     st.y += pf.spaceAfter;
@@ -656,15 +688,48 @@ void Layout::State::newPage(PageState& st) {
   st.breakPending = false;
   pageAreas.clear();
   areasPage = st.page;
+  for (const Ahead& a : ahead) {
+    if (a.page == st.page) pageAreas.push_back(a.area);
+  }
 }
 
-void Layout::State::placeFloats(int p) {
+void Layout::State::dropAhead(int p) {
+  const int page = p <= 0 || p > int(paras.size()) ? 0 : paras[p - 1].after.page;
+  int first = INT_MAX;  // the first page they were known on
+  for (const Ahead& a : ahead) {
+    if (a.page >= page) first = std::min(first, a.page);
+  }
+  if (first == INT_MAX) return;
+  std::erase_if(ahead, [page](const Ahead& a) { return a.page >= page; });
+  keptPages.reset();
+  // Those pages are laid out again from their tops, as they were when the shapes were found.
+  while (paginated > 0 && paras[paginated - 1].lines.back().page >= first) --paginated;
+}
+
+int Layout::State::firstReached(int p, int page, const WrapArea& area) const {
+  if (area.right <= 0 || area.left >= frame.width) return -1;
+  int found = -1;
+  for (int q = p - 1; q >= 0 && paras[q].lines.back().page >= page; --q) {
+    for (const Line& l : paras[q].lines) {
+      if (l.page == page && l.y < area.bottom - 0.01 && l.y + l.height > area.top + 0.01) {
+        found = q;
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+bool Layout::State::placeFloats(int p) {
   ParagraphLayout& para = paras[p];
-  // The areas of the page come from the paragraphs before that start on it, unless they are
-  // the ones pagination just went through.
+  // The areas of the page come from the shapes known ahead and the paragraphs before that start
+  // on it, unless they are the ones pagination just went through.
   if (areasPage != para.topPage || areasNext != p) {
     pageAreas.clear();
     areasPage = para.topPage;
+    for (const Ahead& a : ahead) {
+      if (a.page == para.topPage) pageAreas.push_back(a.area);
+    }
     for (int q = p - 1; q >= 0 && paras[q].topPage == para.topPage; --q) {
       for (const PlacedFloat& f : paras[q].floats) {
         if (f.area) pageAreas.push_back(*f.area);
@@ -699,17 +764,30 @@ void Layout::State::placeFloats(int p) {
     if (f.relativeVertical == 3) y = lineY;
     if (f.relativeVertical == 5) y = frame.height;
     PlacedFloat placed{f.key, para.topPage, x, y, std::nullopt};
-    if (wrapsText(f.wrapType)) {
+    const auto known = std::find_if(ahead.begin(), ahead.end(), [&](const Ahead& a) {
+      return a.key == f.key && a.page == para.topPage;
+    });
+    if (known != ahead.end()) {
+      placed = {f.key, para.topPage, known->x, known->y, known->area};
+    } else if (wrapsText(f.wrapType)) {
       placed.area = WrapArea{x + f.left - f.distanceLeft,
                              y + f.top - f.distanceTop,
                              x + f.left + f.width + f.distanceRight,
                              y + f.top + f.height + f.distanceBottom,
                              f.wrapType == 4,
                              f.wrapSide};
-      pageAreas.push_back(*placed.area);
+      const int reached = firstReached(p, para.topPage, *placed.area);
+      if (reached >= 0) {
+        ahead.push_back({f.key, para.topPage, x, y, *placed.area});
+        paginated = reached;
+        keptPages.reset();
+        return false;
+      }
     }
+    if (placed.area) pageAreas.push_back(*placed.area);
     para.floats.push_back(placed);
   }
+  return true;
 }
 
 void Layout::State::placeLines(int p, PageState& st) {

@@ -132,6 +132,28 @@ TEST(TextWrapTest, AShapeAtTheParagraphsTopMovesItsFirstLine) {
   expectNoLineCrosses(f, frameOf(f, *shape));
 }
 
+// A shape anchored further down its page makes room among the lines before its paragraph too,
+// and stays where it was placed; moving it lays the page out again.
+TEST(TextWrapTest, LinesBeforeTheAnchorsParagraphMakeRoomToo) {
+  WordFixture f;
+  typeSample(f);
+  const int last = f.doc.characters().count() - 2;  // the last paragraph's "尾"
+  const auto shape = addFloating(f, last, {0, 0, 2 * kLine, 415.3, 30, 4});
+  EXPECT_DOUBLE_EQ(verticalPlace(f, 2), kTop + kLine);
+  EXPECT_DOUBLE_EQ(verticalPlace(f, 41), kTop + 2 * kLine + 30);
+  EXPECT_DOUBLE_EQ(frameOf(f, *shape).top(), kTop + 2 * kLine);
+  expectNoLineCrosses(f, frameOf(f, *shape));
+  shape->top = 4 * kLine;
+  EXPECT_DOUBLE_EQ(verticalPlace(f, 41), kTop + 2 * kLine);
+  EXPECT_DOUBLE_EQ(verticalPlace(f, 119), kTop + 4 * kLine + 30);
+  expectNoLineCrosses(f, frameOf(f, *shape));
+  // Typing before it keeps the room where the shape is.
+  f.doc.range(0, 0).select();
+  f.sel.typeText(hanText(40));
+  expectNoLineCrosses(f, frameOf(f, *shape));
+  EXPECT_DOUBLE_EQ(frameOf(f, *shape).top(), kTop + 4 * kLine);
+}
+
 // Lines beside a square shape take the sides its wrap names: the starts of the first two
 // lines of the long paragraph and where its first character stands across the page.
 TEST(TextWrapTest, SquareShapesShortenTheLinesBesideThem) {
@@ -216,9 +238,13 @@ TEST(TextWrapTest, KeptLayoutMatchesAFreshOneRoundShapes) {
   std::vector<std::shared_ptr<model::Shape>> shapes;
   for (int i = 0; i < 12; ++i) {
     const int pos = doc->mainStory()->paragraphStartByIndex(i * 2);
+    // Some from their paragraph's top, some from the margin: those may reach lines before
+    // their paragraph.
+    const bool fromMargin = i % 3 == 0;
     shapes.push_back(addFloating(
         f, pos,
-        {2, double(i * 37 % 300), double(i % 3) * 10, 80, 30, i % 6, i % 4, double(i % 2) * 5}));
+        {fromMargin ? 0 : 2, double(i * 37 % 300), fromMargin ? i * 40.0 : double(i % 3) * 10, 80,
+         30, i % 6, i % 4, double(i % 2) * 5}));
   }
   model::Layout& kept = doc->layoutFor(doc->mainStory());
   const auto frame = [&] {
@@ -228,7 +254,7 @@ TEST(TextWrapTest, KeptLayoutMatchesAFreshOneRoundShapes) {
                               p.topMargin};
   };
   std::mt19937 rng(11);
-  for (int round = 0; round < 30; ++round) {
+  for (int round = 0; round < 40; ++round) {
     const int len = f.doc.characters().count();
     const int pos = int(rng() % len);
     f.doc.range(pos, pos).select();
