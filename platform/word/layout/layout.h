@@ -104,8 +104,10 @@ double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& meas
 // from where the paragraph starts before any shape moves its lines. The lines from there on
 // keep out of the room it takes on its page: a line that would cross a top-and-bottom shape
 // goes below it, one beside a square shape is shortened to the sides its wrap names, and a row
-// with room on both sides of a shape holds a line on each. A change of the shapes lays out
-// again the paragraphs from the first whose shapes changed.
+// with room on both sides of a shape holds a line on each. A shape whose room reaches lines
+// before its paragraph on its page has the page laid out again with it known from the top, and
+// stays where it was placed. A change of the shapes lays out again the paragraphs from the
+// first whose shapes changed.
 class Layout {
  public:
   Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
