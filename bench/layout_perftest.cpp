@@ -74,4 +74,33 @@ void BM_CaretAfterTypingAtParagraphEnd(benchmark::State& state) {
 }
 BENCHMARK(BM_CaretAfterTypingAtParagraphEnd)->Arg(75)->Arg(1200);
 
+// Typing in a page that holds `range(0)` small floating shapes, half of them wrapped square,
+// half top and bottom, spread over the page: the text round them is laid out again as far as
+// the edit reaches, the room the shapes take found once a page.
+void BM_TypingAmongFloatingShapes(benchmark::State& state) {
+  Document d(3);
+  const auto doc = d.model->activeDocument();
+  const auto story = doc->mainStory();
+  for (int i = 0; i < state.range(0); ++i) {
+    auto s = std::make_shared<word::model::Shape>();
+    s->left = (i * 53) % 380;
+    s->top = (i * 29) % 40;
+    s->width = 12;
+    s->height = 8;
+    s->wrapType = i % 2 == 0 ? 0 : 4;
+    const int at = story->paragraphStartByIndex((i * 7) % 60);
+    doc->addShape(s, word::model::TextAnchor(story, at, at));
+  }
+  d.sel.information(word::wdNumberOfPagesInDocument);
+  const int middle = story->paragraphStartByIndex(30) + 10;
+  d.doc.range(middle, middle).select();
+  for (auto _ : state) {
+    d.sel.typeText(QStringLiteral("氢"));
+    benchmark::DoNotOptimize(d.sel.information(word::wdVerticalPositionRelativeToPage));
+    d.sel.typeBackspace();
+  }
+  state.counters["pages"] = d.sel.information(word::wdNumberOfPagesInDocument).toInt();
+}
+BENCHMARK(BM_TypingAmongFloatingShapes)->Arg(0)->Arg(300);
+
 }  // namespace

@@ -277,6 +277,11 @@ const ShapePart::Table& wrapFormatTable() {
   static const ShapePart::Table table = [] {
     ShapePart::Table t;
     field<int>(t, u"Type", [](Shape& s) -> int& { return s.wrapType; });
+    field<int>(t, u"Side", [](Shape& s) -> int& { return s.wrapSide; });
+    field<double>(t, u"DistanceTop", [](Shape& s) -> double& { return s.wrapDistanceTop; });
+    field<double>(t, u"DistanceBottom", [](Shape& s) -> double& { return s.wrapDistanceBottom; });
+    field<double>(t, u"DistanceLeft", [](Shape& s) -> double& { return s.wrapDistanceLeft; });
+    field<double>(t, u"DistanceRight", [](Shape& s) -> double& { return s.wrapDistanceRight; });
     return t;
   }();
   return table;

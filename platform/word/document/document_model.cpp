@@ -312,9 +312,40 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
           level->font.applyTo(format);
           return ListNumber{lists.numberText(s, paragraph), format, level->alignment,
                             level->trailingCharacter, level->tabPosition};
-        });
+        },
+        [this, main](const Story& s) { return floatingShapesIn(s, main); });
   }
   return *layout;
+}
+
+namespace {
+
+// How far a shape's outlines reach past its frame: half the widest visible outline of it or
+// its members.
+double outlineReach(const Shape& s) {
+  double reach = s.type != kGroup && s.line.visible ? s.line.weight / 2 : 0;
+  for (const auto& item : s.items) reach = std::max(reach, outlineReach(*item));
+  return reach;
+}
+
+}  // namespace
+
+// A shape without an anchor hangs at the start of the main text. A hidden shape takes no room.
+// Text keeps clear of the outline as others draw it, half of it past the frame.
+std::vector<FloatingShape> Document::floatingShapesIn(const Story& story, bool main) const {
+  std::vector<FloatingShape> out;
+  for (const auto& shape : shapes.all()) {
+    const Shape& sh = *shape;
+    if (sh.deleted) continue;
+    if (sh.anchor ? sh.anchor->storyPtr().get() != &story : !main) continue;
+    const double outline = wrapsText(sh.wrapType) ? outlineReach(sh) : 0;
+    out.push_back({&sh, sh.anchor ? sh.anchor->start() : 0, sh.relativeHorizontalPosition,
+                   sh.relativeVerticalPosition, sh.left, sh.top, sh.width, sh.height,
+                   sh.visible ? sh.wrapType : 3, sh.wrapSide, sh.wrapDistanceTop + outline,
+                   sh.wrapDistanceBottom + outline, sh.wrapDistanceLeft + outline,
+                   sh.wrapDistanceRight + outline});
+  }
+  return out;
 }
 
 ObjectExtents extentsOf(const InlineObjects* objects) {

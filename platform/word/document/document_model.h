@@ -201,6 +201,8 @@ class Document {
   // The layout of one of the document's stories: the main text in the page
   // set-up's text area, other stories one page of the same width.
   Layout& layoutFor(const std::shared_ptr<Story>& story);
+  // The floating shapes anchored in `story` (the main text when `main`), as its layout sees them.
+  std::vector<FloatingShape> floatingShapesIn(const Story& story, bool main) const;
 
   // A header's or footer's story of one kind, made when first asked for.
   const std::shared_ptr<Story>& marginStory(std::array<std::shared_ptr<Story>, 3>& stories,

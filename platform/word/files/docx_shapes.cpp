@@ -50,6 +50,7 @@ constexpr EnumName kWraps[] = {{0, u"wrapSquare"},
                                {2, u"wrapThrough"},
                                {3, u"wrapNone"},
                                {4, u"wrapTopAndBottom"}};
+constexpr EnumName kWrapSides[] = {{0, u"bothSides"}, {1, u"left"}, {2, u"right"}, {3, u"largest"}};
 constexpr EnumName kAutoShapes[] = {
     {1, u"rect"},      {2, u"parallelogram"},   {3, u"trapezoid"},  {4, u"diamond"},
     {5, u"roundRect"}, {6, u"octagon"},         {7, u"triangle"},   {8, u"rtTriangle"},
@@ -806,15 +807,21 @@ void DrawingWriter::writeFloating(QXmlStreamWriter& xml, const AnchoredShape& an
   const Shape& s = *anchored.shape;
   xml.writeStartElement(kW, QStringLiteral("drawing"));
   xml.writeStartElement(kWp, QStringLiteral("anchor"));
-  for (const auto* side : {u"distT", u"distB", u"distL", u"distR"})
-    xml.writeAttribute(QString::fromUtf16(side), QStringLiteral("0"));
+  const std::pair<const char16_t*, double> distances[] = {{u"distT", s.wrapDistanceTop},
+                                                          {u"distB", s.wrapDistanceBottom},
+                                                          {u"distL", s.wrapDistanceLeft},
+                                                          {u"distR", s.wrapDistanceRight}};
+  for (const auto& [side, points] : distances)
+    writeLength(xml, QString::fromUtf16(side), points, std::max(0.0, points));
   xml.writeAttribute(QStringLiteral("simplePos"), QStringLiteral("0"));
   const qint64 height = std::clamp<qint64>(kZBase + s.zOrder, 0, 0xFFFFFFFF);
   xml.writeAttribute(QStringLiteral("relativeHeight"), QString::number(height));
   if (height - kZBase != s.zOrder)
     xml.writeAttribute(kCv, QStringLiteral("z"), QString::number(s.zOrder));
+  // Others read "behind text" as no wrap behind the document.
+  const bool behind = s.behindText || s.wrapType == 5;
   xml.writeAttribute(QStringLiteral("behindDoc"),
-                     s.behindText ? QStringLiteral("1") : QStringLiteral("0"));
+                     behind ? QStringLiteral("1") : QStringLiteral("0"));
   xml.writeAttribute(QStringLiteral("locked"), QStringLiteral("0"));
   xml.writeAttribute(QStringLiteral("layoutInCell"), QStringLiteral("1"));
   xml.writeAttribute(QStringLiteral("allowOverlap"), QStringLiteral("1"));
@@ -847,13 +854,16 @@ void DrawingWriter::writeFloating(QXmlStreamWriter& xml, const AnchoredShape& an
   xml.writeAttribute(QStringLiteral("b"), QStringLiteral("0"));
   const auto wrap = std::find_if(std::begin(kWraps), std::end(kWraps),
                                  [&](const EnumName& n) { return n.value == s.wrapType; });
-  if (wrap == std::end(kWraps)) {
+  if (wrap == std::end(kWraps) || (s.wrapType == 3 && behind)) {
+    // Behind text, and any type without an element of its own, is no wrap; the type the model
+    // had comes back from our namespace unless no wrap behind the document already says it.
     xml.writeEmptyElement(kWp, QStringLiteral("wrapNone"));
-    xml.writeAttribute(kCv, QStringLiteral("val"), QString::number(s.wrapType));
+    if (s.wrapType != (behind ? 5 : 3))
+      xml.writeAttribute(kCv, QStringLiteral("val"), QString::number(s.wrapType));
   } else {
     xml.writeStartElement(kWp, wrap->name.toString());
     if (s.wrapType != 3 && s.wrapType != 4)
-      xml.writeAttribute(QStringLiteral("wrapText"), QStringLiteral("bothSides"));
+      writeEnumAttribute(xml, QStringLiteral("wrapText"), s.wrapSide, kWrapSides);
     if (s.wrapType == 1 || s.wrapType == 2) {
       // Tight and through wrapping follow an outline: the shape's box.
       xml.writeStartElement(kWp, QStringLiteral("wrapPolygon"));
@@ -1528,6 +1538,15 @@ std::optional<Drawing> DrawingReader::readAnchor(QXmlStreamReader& xml) {
   Box place;
   std::optional<double> left, top, width, height;
   placed.behindText = readBool(a, QStringLiteral("behindDoc"));
+  const std::pair<const char16_t*, double Shape::*> distances[] = {
+      {u"distT", &Shape::wrapDistanceTop},
+      {u"distB", &Shape::wrapDistanceBottom},
+      {u"distL", &Shape::wrapDistanceLeft},
+      {u"distR", &Shape::wrapDistanceRight}};
+  for (const auto& [side, field] : distances) {
+    const QString name = QString::fromUtf16(side);
+    placed.*field = std::max(0.0, exactLength(a, name).value_or(rawNumber(a, name) / kEmuPerPoint));
+  }
   placed.zOrder = readInt(
       a, kCv, QStringLiteral("z"),
       int(std::clamp<qint64>(a.value(QStringLiteral("relativeHeight")).toLongLong() - kZBase,
@@ -1570,8 +1589,11 @@ std::optional<Drawing> DrawingReader::readAnchor(QXmlStreamReader& xml) {
     } else if (xml.namespaceUri() == kWp && n.startsWith(u"wrap")) {
       const auto wrap = std::find_if(std::begin(kWraps), std::end(kWraps),
                                      [&](const EnumName& w) { return w.name == n; });
-      if (wrap != std::end(kWraps)) placed.wrapType = wrap->value;
+      // No wrap behind the document is behind text.
+      if (wrap != std::end(kWraps))
+        placed.wrapType = wrap->value == 3 && placed.behindText ? 5 : wrap->value;
       placed.wrapType = readInt(e, kCv, QStringLiteral("val"), placed.wrapType);
+      placed.wrapSide = readEnumAttribute(e, QStringLiteral("wrapText"), kWrapSides, 0);
     } else if (isIn(xml, kWp, u"docPr")) {
       readNonVisual(e, placed);
     } else if (isIn(xml, kA, u"graphic")) {
@@ -1594,6 +1616,11 @@ std::optional<Drawing> DrawingReader::readAnchor(QXmlStreamReader& xml) {
   shape->relativeHorizontalPosition = placed.relativeHorizontalPosition;
   shape->relativeVerticalPosition = placed.relativeVerticalPosition;
   shape->wrapType = placed.wrapType;
+  shape->wrapSide = placed.wrapSide;
+  shape->wrapDistanceTop = placed.wrapDistanceTop;
+  shape->wrapDistanceBottom = placed.wrapDistanceBottom;
+  shape->wrapDistanceLeft = placed.wrapDistanceLeft;
+  shape->wrapDistanceRight = placed.wrapDistanceRight;
   shape->zOrder = placed.zOrder;
   shape->behindText = placed.behindText;
   out.floating = std::move(shape);

@@ -1189,5 +1189,85 @@ TEST_F(DocxShapesTest, LabelsOfAnInlineDrawingStayByItsShapesNextToATallerObject
   }
 }
 
+// Each wrap type is written as the element others read it by, with the sides text runs on and
+// the distances from text, and reads back as it was; no wrap behind the document is behind
+// text, also when another program wrote it.
+TEST_F(DocxShapesTest, WrapTypesAreWrittenAsOthersReadThem) {
+  struct Case {
+    int type;
+    int side;
+    bool behind;
+    QString element;
+    QString wrapText;
+    QString behindDoc;
+  };
+  const Case cases[] = {
+      {0, 0, false, u"wrapSquare"_s, u"bothSides"_s, u"0"_s},
+      {0, 1, false, u"wrapSquare"_s, u"left"_s, u"0"_s},
+      {0, 2, false, u"wrapSquare"_s, u"right"_s, u"0"_s},
+      {0, 3, false, u"wrapSquare"_s, u"largest"_s, u"0"_s},
+      {1, 0, false, u"wrapTight"_s, u"bothSides"_s, u"0"_s},
+      {2, 3, false, u"wrapThrough"_s, u"largest"_s, u"0"_s},
+      {3, 0, false, u"wrapNone"_s, {}, u"0"_s},
+      {3, 0, true, u"wrapNone"_s, {}, u"1"_s},
+      {4, 0, false, u"wrapTopAndBottom"_s, {}, u"0"_s},
+      {5, 0, false, u"wrapNone"_s, {}, u"1"_s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.element.toStdString() + " " + c.wrapText.toStdString());
+    auto doc = withText();
+    auto s = newShape(model::kAutoShape, 10, 20, 100, 50);
+    s->wrapType = c.type;
+    s->wrapSide = c.side;
+    s->behindText = c.behind || c.type == 5;
+    s->wrapDistanceTop = 3;
+    s->wrapDistanceBottom = 4.5;
+    s->wrapDistanceLeft = 9;
+    s->wrapDistanceRight = 1.0 / 3;
+    hang(*doc, s, 0);
+    const auto read = roundTrip(*doc);
+    EXPECT_EQ(test::documentRecord(*read).toStdString(), test::documentRecord(*doc).toStdString());
+    const ooxml::Package package = ooxml::Package::read(path(u"shapes.docx"_s));
+    QXmlStreamReader xml(*package.part(u"word/document.xml"_s));
+    QStringList wraps, distances;
+    QString wrapText, behindDoc;
+    while (!xml.atEnd()) {
+      if (!xml.readNextStartElement()) continue;
+      const QXmlStreamAttributes a = xml.attributes();
+      if (xml.name() == u"anchor") {
+        behindDoc = a.value(u"behindDoc"_s).toString();
+        for (const auto* side : {u"distT", u"distB", u"distL", u"distR"})
+          distances << a.value(QString::fromUtf16(side)).toString();
+      }
+      if (xml.name().startsWith(u"wrap") && xml.name() != u"wrapPolygon") {
+        wraps << xml.name().toString();
+        wrapText = a.value(u"wrapText"_s).toString();
+      }
+    }
+    EXPECT_EQ(wraps, QStringList{c.element});
+    EXPECT_EQ(wrapText, c.wrapText);
+    EXPECT_EQ(behindDoc, c.behindDoc);
+    EXPECT_EQ(distances, (QStringList{u"38100"_s, u"57150"_s, u"114300"_s, u"4233"_s}));
+  }
+  // Another program's drawing behind the text, and its distances.
+  QByteArray behind =
+      "<w:p>" +
+      anchored(
+          R"(<wps:wsp><wps:spPr><a:prstGeom prst="rect"/></wps:spPr><wps:bodyPr/></wps:wsp>)") +
+      "</w:p>";
+  behind.replace(R"(behindDoc="0")",
+                 R"(distT="12700" distB="0" distL="114300" distR="-5" behindDoc="1")");
+  ooxml::Package foreign;
+  foreign.add(u"word/document.xml"_s, documentXml(behind));
+  foreign.write(path(u"behind.docx"_s));
+  const auto read = docx::openDocx(path(u"behind.docx"_s), galleries_);
+  ASSERT_EQ(read->shapes.all().size(), 1u);
+  const Shape& other = *read->shapes.all().front();
+  EXPECT_EQ(other.wrapType, 5);
+  EXPECT_EQ(std::tuple(other.wrapDistanceTop, other.wrapDistanceBottom, other.wrapDistanceLeft,
+                       other.wrapDistanceRight),
+            std::tuple(1.0, 0.0, 9.0, 0.0));
+}
+
 }  // namespace
 }  // namespace word

@@ -55,7 +55,9 @@ inline QString shapeRecord(const model::Shape& s, const QString& indent, const O
     << num(s.height) << num(s.rotation) << QString::number(s.visible)
     << QString::number(s.lockAspectRatio) << QString::number(s.flipH) << QString::number(s.flipV)
     << QString::number(s.relativeHorizontalPosition) << QString::number(s.relativeVerticalPosition)
-    << QString::number(s.wrapType) << QString::number(s.zOrder) << QString::number(s.behindText);
+    << QString::number(s.wrapType) << QString::number(s.zOrder) << QString::number(s.behindText)
+    << QString::number(s.wrapSide) << num(s.wrapDistanceTop) << num(s.wrapDistanceBottom)
+    << num(s.wrapDistanceLeft) << num(s.wrapDistanceRight);
   const model::LineFormat& l = s.line;
   f << QStringLiteral("line=%1/%2/%3/%4/%5.%6.%7/%8.%9.%10")
            .arg(l.visible)

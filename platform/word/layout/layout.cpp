@@ -1,6 +1,7 @@
 #include "platform/word/layout/layout.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <unordered_map>
 
@@ -29,6 +30,7 @@ struct Line {
   double endX = 0;
   std::optional<double> numberX;  // a list paragraph's first line
   bool pageBreakAfter = false;
+  bool besidePrevious = false;  // stands right of the line before it, in the same row
   std::vector<Unit> units;
   int page = 1;
   int lineOnPage = 1;
@@ -61,9 +63,34 @@ struct RowBox {
   double height = 0;
 };
 
+// A floating shape as the layout keeps it: what it says, with its anchor counted from its
+// paragraph's start where its place follows the anchor's line or character (and 0 elsewhere,
+// so that typing before it in its paragraph changes nothing).
+struct Float {
+  FloatingShape shape;
+  int para = 0;
+  bool operator==(const Float&) const = default;
+};
+
+// A shape where its paragraph placed it: its page, the point its place counts from and the
+// room it keeps free of text, in the text area's coordinates.
+struct PlacedFloat {
+  const void* key = nullptr;
+  int page = 1;
+  double x = 0;
+  double y = 0;
+  std::optional<WrapArea> area;
+};
+
 struct ParagraphLayout {
   bool broken = false;
-  std::optional<RowBox> row;      // a paragraph in a table: the row it stands in
+  std::optional<RowBox> row;  // a paragraph in a table: the row it stands in
+  // Its lines were set round shapes, for the place the paragraph had then.
+  bool wrapped = false;
+  // Where the paragraph starts before shapes move its lines, and the shapes it anchors.
+  int topPage = 1;
+  double topY = 0;
+  std::vector<PlacedFloat> floats;
   std::optional<Change> changed;  // of a broken paragraph: its lines are out of date
   std::vector<Line> lines;
   std::vector<int> fieldBegins;  // offsets of its fields, as its lines have them
@@ -103,8 +130,27 @@ struct Layout::State {
   const double* defaultTabStop;
   ObjectExtents objects;
   ListNumbers numbers;
+  FloatingShapes floating;
 
   std::vector<ParagraphLayout> paras;
+  // The floating shapes anchored in the story, by paragraph.
+  std::vector<Float> floats;
+  // The room the shapes placed so far on page `areasPage` keep free, as pagination stands
+  // before paragraph `areasNext`: the areas a line is fitted round.
+  std::vector<WrapArea> pageAreas;
+  int areasPage = 0;
+  int areasNext = -1;
+  // Shapes whose room reaches lines of paragraphs before theirs on their page. The page is laid
+  // out again with them known from its top, and they stay where they stood then (as the lines
+  // they move would move them again).
+  struct Ahead {
+    const void* key;
+    int page;
+    double x;
+    double y;
+    WrapArea area;
+  };
+  std::vector<Ahead> ahead;
   int paginated = 0;  // paragraphs [0, paginated) have pages
   // The pages of paragraphs (edited, until) were right before an edit inside
   // paragraph `edited`, and still are if it ends where it did.
@@ -126,11 +172,20 @@ struct Layout::State {
   std::unordered_map<std::uint64_t, double> charWidths;
 
   void onEdit(const StoryEdit& e);
+  // Lays out anew what a change of the frame, the view, the default tab stop or the shapes
+  // touches; each question the layout answers asks this once.
   void checkSettings();
+  void refreshFloats();
+  // Forgets the shapes known ahead on the pages from paragraph `p`'s on, which pagination from
+  // there finds again.
+  void dropAhead(int p);
+  // The first paragraph before `p` with a line on page `page` in `area`'s rows; -1 for none.
+  int firstReached(int p, int page, const WrapArea& area) const;
   void noteChange(int p, const StoryEdit& e);
   void findFields(int p, const std::optional<Change>& change);
   void breakParagraph(int p);
-  Line breakLine(int p, int pos);
+  // The line starting at `pos`, within `span` across the text area when given.
+  Line breakLine(int p, int pos, std::optional<Span> span = std::nullopt);
   double unitWidth(int pos, double x, const ParagraphFormat& pf);
   // The default stops' interval.
   double tabInterval() const { return tabStop > 0 ? tabStop : kDefaultTabStop; }
@@ -140,7 +195,7 @@ struct Layout::State {
   // The room of a unit drawn as a whole (an inline object, a field the
   // measurer knows), if it is one.
   std::optional<Extent> drawnExtent(int pos) const;
-  void align(Line& line, const ParagraphFormat& pf, int start) const;
+  void align(Line& line, const ParagraphFormat& pf, int start, double maxX) const;
   void measureHeight(Line& line, const ParagraphFormat& pf, int start, int mark) const;
   void paginateThrough(int p);
   // Where the lines of a paragraph of this format are laid: the text area,
@@ -153,6 +208,15 @@ struct Layout::State {
   // Lays out and places the row of a table whose first paragraph is
   // `first`, its cells side by side; returns the paragraph after it.
   int paginateRow(int first);
+  void paginateTo(int p);
+  void newPage(PageState& st);
+  // Places the shapes paragraph `p` anchors, from where it starts; false when one reaches lines
+  // before the paragraph, and pagination goes back to them.
+  bool placeFloats(int p);
+  // Gives paragraph `p`'s lines their pages and places, fitting them round the shapes.
+  void placeLines(int p, PageState& st);
+  // Breaks paragraph `p` again from its line `from` on, row by row round the shapes.
+  void wrapLines(int p, size_t from, PageState& st);
   // The paragraph and line that hold `pos`, laid out and paginated.
   std::pair<int, int> lineAt(int pos);
   Line& line(std::pair<int, int> at) { return paras[at.first].lines[at.second]; }
@@ -162,7 +226,7 @@ struct Layout::State {
 
 Layout::Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
                std::shared_ptr<const TextMeasurer> measurer, const double* defaultTabStop,
-               ObjectExtents objects, ListNumbers numbers)
+               ObjectExtents objects, ListNumbers numbers, FloatingShapes floating)
     : state_(std::make_shared<State>()) {
   state_->story = std::move(story);
   state_->frameOf = std::move(frame);
@@ -170,6 +234,7 @@ Layout::Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
   state_->defaultTabStop = defaultTabStop;
   state_->objects = std::move(objects);
   state_->numbers = std::move(numbers);
+  state_->floating = std::move(floating);
   state_->paras.resize(state_->story->paragraphCount());
   state_->frame = state_->frameOf();
   state_->view = state_->story->context().view;
@@ -206,6 +271,7 @@ void Layout::State::onEdit(const StoryEdit& e) {
     paras.insert(paras.begin() + first, e.marksInserted + 1, ParagraphLayout{});
   }
   paginated = std::min(paginated, first);
+  dropAhead(first);
 }
 
 void Layout::State::noteChange(int p, const StoryEdit& e) {
@@ -226,6 +292,7 @@ void Layout::State::checkSettings() {
   const bool same = now.width == frame.width && now.height == frame.height &&
                     now.linePitch == frame.linePitch && v.showFieldCodes == view.showFieldCodes &&
                     v.showHiddenText == view.showHiddenText && *defaultTabStop == tabStop;
+  refreshFloats();
   if (same) return;
   frame = now;
   view = v;
@@ -233,6 +300,33 @@ void Layout::State::checkSettings() {
   for (auto& p : paras) p.broken = false;
   paginated = 0;
   keptPages.reset();
+  dropAhead(0);
+}
+
+void Layout::State::refreshFloats() {
+  if (!floating) return;
+  std::vector<Float> now;
+  for (FloatingShape& f : floating(*story)) {
+    const int para = story->paragraphIndexAt(std::clamp(f.anchor, 0, story->length() - 1));
+    const bool followsLine = f.relativeVertical == 3 || f.relativeHorizontal == 3;
+    f.anchor = followsLine ? f.anchor - base(para) : 0;
+    now.push_back({f, para});
+  }
+  std::stable_sort(now.begin(), now.end(),
+                   [](const Float& a, const Float& b) { return a.para < b.para; });
+  size_t k = 0;
+  while (k < floats.size() && k < now.size() && floats[k] == now[k]) ++k;
+  if (k == floats.size() && k == now.size()) return;
+  int from = k < now.size() ? now[k].para : floats[k].para;
+  if (k < floats.size()) from = std::min(from, floats[k].para);
+  floats = std::move(now);
+  paginated = std::min(paginated, from);
+  dropAhead(from);
+  if (keptPages && from <= keptPages->edited) {
+    keptPages.reset();
+  } else if (keptPages) {
+    keptPages->until = std::min(keptPages->until, from);
+  }
 }
 
 double Layout::State::unitWidth(int pos, double x, const ParagraphFormat& pf) {
@@ -313,7 +407,7 @@ std::optional<Extent> Layout::State::drawnExtent(int pos) const {
 // unless it ends its paragraph or page, reaches the margin: the gaps after
 // its last tab at blanks and beside wide characters share the room left.
 // Trailing blanks stand past the margin and do not count.
-void Layout::State::align(Line& line, const ParagraphFormat& pf, int start) const {
+void Layout::State::align(Line& line, const ParagraphFormat& pf, int start, double maxX) const {
   if (pf.alignment < 1 || pf.alignment > 3) return;
   const auto charOf = [&](size_t k) { return story->charAt(start + line.units[k].offset); };
   size_t content = line.units.size();  // units before the trailing blanks
@@ -321,8 +415,7 @@ void Layout::State::align(Line& line, const ParagraphFormat& pf, int start) cons
     --content;
   }
   const double contentEnd = content < line.units.size() ? line.units[content].x : line.endX;
-  const auto [areaLeft, areaWidth] = textArea(pf);
-  const double room = areaLeft + areaWidth - pf.rightIndent - contentEnd;
+  const double room = maxX - contentEnd;
   if (room <= 0) return;
   if (pf.alignment == 3) {
     const char16_t last = charOf(line.units.size() - 1);
@@ -429,16 +522,21 @@ void Layout::State::measureHeight(Line& line, const ParagraphFormat& pf, int sta
 
 // A line's units and where it ends follow from where it starts and the text
 // up to the unit that did not fit, which `seen` records.
-Line Layout::State::breakLine(int p, int pos) {
+Line Layout::State::breakLine(int p, int pos, std::optional<Span> span) {
   const Story& s = *story;
   const int start = base(p);
   const int mark = s.markPosition(p);
   const ParagraphFormat& pf = s.paragraphFormatAt(mark);
   const auto [areaLeft, areaWidth] = textArea(pf);
-  const double maxX = areaLeft + areaWidth - pf.rightIndent;
+  double maxX = areaLeft + areaWidth - pf.rightIndent;
   Line line;
   line.start = pos - start;
   double x = areaLeft + pf.leftIndent + (pos == start ? pf.firstLineIndent : 0);
+  if (span) {
+    // Beside a shape the text keeps its indents where they reach past the shape's room.
+    x = std::max(x, span->left);
+    maxX = std::min(maxX, span->right);
+  }
   if (pos == start && numbers) {
     if (const auto number = numbers(s, p)) {
       const double w = measurer->width(number->text, number->format);
@@ -480,7 +578,7 @@ Line Layout::State::breakLine(int p, int pos) {
   line.seen = std::max(line.seen, line.end);
   line.endX = lastUnit.x + unitWidth(lastPos, lastUnit.x, pf);
   measureHeight(line, pf, start, mark);
-  align(line, pf, start);
+  align(line, pf, start, maxX);
   return line;
 }
 
@@ -561,8 +659,17 @@ void Layout::State::breakParagraph(int p) {
 }
 
 void Layout::State::paginateThrough(int target) {
-  checkSettings();
   target = std::min(target, int(paras.size()) - 1);
+  paginateTo(target);
+  // A shape hung further down the page may move lines before its paragraph: the rest of the
+  // page is laid out too.
+  while (!floats.empty() && floats.back().para > target && paginated < int(paras.size()) &&
+         paras[paginated - 1].after.page <= paras[target].lines.back().page) {
+    paginateTo(paginated);
+  }
+}
+
+void Layout::State::paginateTo(int target) {
   while (paginated <= target) {
     // A row of a table is paginated whole, from its first paragraph.
     while (paginated > 0 && sameRow(paginated - 1, paginated)) --paginated;
@@ -573,32 +680,195 @@ void Layout::State::paginateThrough(int target) {
     const int p = paginated++;
     paras[p].row.reset();
     PageState st = p == 0 ? PageState{} : paras[p - 1].after;
+    ParagraphLayout& para = paras[p];
     // A field added or removed earlier renumbers the AUTONUM fields after it.
-    if (paras[p].autoNumbers > 0 && paras[p].autoNumbersBefore != st.autoNumbers) {
-      paras[p].broken = false;
-    }
-    if (!paras[p].broken || paras[p].changed) breakParagraph(p);
-    st.autoNumbers += paras[p].autoNumbers;
+    if (para.autoNumbers > 0 && para.autoNumbersBefore != st.autoNumbers) para.broken = false;
+    // Lines set round shapes fit where the paragraph stood then; it is broken anew.
+    if (para.wrapped) para.broken = false;
+    if (!para.broken || para.changed) breakParagraph(p);
+    para.wrapped = false;
+    st.autoNumbers += para.autoNumbers;
     const ParagraphFormat& pf = story->paragraphFormatAt(story->markPosition(p));
     if (st.nextLine > 1) st.y += pf.spaceBefore;
-    for (Line& l : paras[p].lines) {
-      if (st.breakPending || (st.nextLine > 1 && st.y + l.height > frame.height)) {
-        ++st.page;
-        st.nextLine = 1;
-        st.y = 0;
-      }
-      l.page = st.page;
-      l.lineOnPage = st.nextLine++;
-      l.y = st.y;
-      st.y += l.height;
-      st.breakPending = l.pageBreakAfter;
+    if (st.breakPending || (st.nextLine > 1 && st.y + para.lines.front().height > frame.height)) {
+      newPage(st);
     }
+    para.topPage = st.page;
+    para.topY = st.y;
+    if (!placeFloats(p)) continue;
+    placeLines(p, st);
+    areasNext = p + 1;
     st.y += pf.spaceAfter;
     if (keptPages && keptPages->edited == p) {
-      if (st == paras[p].after) paginated = std::max(paginated, keptPages->until);
+      if (st == para.after) paginated = std::max(paginated, keptPages->until);
       keptPages.reset();
     }
-    paras[p].after = st;
+    para.after = st;
+  }
+}
+
+void Layout::State::newPage(PageState& st) {
+  ++st.page;
+  st.nextLine = 1;
+  st.y = 0;
+  st.breakPending = false;
+  pageAreas.clear();
+  areasPage = st.page;
+  for (const Ahead& a : ahead) {
+    if (a.page == st.page) pageAreas.push_back(a.area);
+  }
+}
+
+void Layout::State::dropAhead(int p) {
+  const int page = p <= 0 || p > int(paras.size()) ? 0 : paras[p - 1].after.page;
+  int first = INT_MAX;  // the first page they were known on
+  for (const Ahead& a : ahead) {
+    if (a.page >= page) first = std::min(first, a.page);
+  }
+  if (first == INT_MAX) return;
+  std::erase_if(ahead, [page](const Ahead& a) { return a.page >= page; });
+  keptPages.reset();
+  // Those pages are laid out again from their tops, as they were when the shapes were found.
+  while (paginated > 0 && paras[paginated - 1].lines.back().page >= first) --paginated;
+}
+
+int Layout::State::firstReached(int p, int page, const WrapArea& area) const {
+  if (area.right <= 0 || area.left >= frame.width) return -1;
+  int found = -1;
+  for (int q = p - 1; q >= 0 && paras[q].lines.back().page >= page; --q) {
+    for (const Line& l : paras[q].lines) {
+      if (l.page == page && l.y < area.bottom - 0.01 && l.y + l.height > area.top + 0.01) {
+        found = q;
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+bool Layout::State::placeFloats(int p) {
+  ParagraphLayout& para = paras[p];
+  // The areas of the page come from the shapes known ahead and the paragraphs before that start
+  // on it, unless they are the ones pagination just went through.
+  if (areasPage != para.topPage || areasNext != p) {
+    pageAreas.clear();
+    areasPage = para.topPage;
+    for (const Ahead& a : ahead) {
+      if (a.page == para.topPage) pageAreas.push_back(a.area);
+    }
+    for (int q = p - 1; q >= 0 && paras[q].topPage == para.topPage; --q) {
+      for (const PlacedFloat& f : paras[q].floats) {
+        if (f.area) pageAreas.push_back(*f.area);
+      }
+    }
+  }
+  areasNext = p;
+  para.floats.clear();
+  const auto first = std::partition_point(floats.begin(), floats.end(),
+                                          [p](const Float& f) { return f.para < p; });
+  for (auto it = first; it != floats.end() && it->para == p; ++it) {
+    const FloatingShape& f = it->shape;
+    // The anchor's line and place as the paragraph breaks unwrapped.
+    size_t line = 0;
+    while (line + 1 < para.lines.size() && para.lines[line + 1].start <= f.anchor) ++line;
+    double lineY = para.topY;
+    for (size_t k = 0; k < line; ++k) lineY += para.lines[k].height;
+    double charX = para.lines[line].endX;
+    for (const Unit& u : para.lines[line].units) {
+      if (u.offset >= f.anchor) {
+        charX = u.x;
+        break;
+      }
+    }
+    double x = 0;  // the margin and the column
+    if (f.relativeHorizontal == 1 || f.relativeHorizontal == 4) x = -frame.left;
+    if (f.relativeHorizontal == 3) x = charX;
+    if (f.relativeHorizontal == 5) x = frame.width;
+    double y = 0;  // the margin, inside and outside
+    if (f.relativeVertical == 1 || f.relativeVertical == 4) y = -frame.top;
+    if (f.relativeVertical == 2) y = para.topY;
+    if (f.relativeVertical == 3) y = lineY;
+    if (f.relativeVertical == 5) y = frame.height;
+    PlacedFloat placed{f.key, para.topPage, x, y, std::nullopt};
+    const auto known = std::find_if(ahead.begin(), ahead.end(), [&](const Ahead& a) {
+      return a.key == f.key && a.page == para.topPage;
+    });
+    if (known != ahead.end()) {
+      placed = {f.key, para.topPage, known->x, known->y, known->area};
+    } else if (wrapsText(f.wrapType)) {
+      placed.area = WrapArea{x + f.left - f.distanceLeft,
+                             y + f.top - f.distanceTop,
+                             x + f.left + f.width + f.distanceRight,
+                             y + f.top + f.height + f.distanceBottom,
+                             f.wrapType == 4,
+                             f.wrapSide};
+      const int reached = firstReached(p, para.topPage, *placed.area);
+      if (reached >= 0) {
+        ahead.push_back({f.key, para.topPage, x, y, *placed.area});
+        paginated = reached;
+        keptPages.reset();
+        return false;
+      }
+    }
+    if (placed.area) pageAreas.push_back(*placed.area);
+    para.floats.push_back(placed);
+  }
+  return true;
+}
+
+void Layout::State::placeLines(int p, PageState& st) {
+  std::vector<Line>& lines = paras[p].lines;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    Line& l = lines[i];
+    if (st.breakPending || (st.nextLine > 1 && st.y + l.height > frame.height)) newPage(st);
+    if (!pageAreas.empty()) {
+      const Row row = fitRow(pageAreas, st.y, l.height, 0, frame.width);
+      if (row.y != st.y || row.spans.size() != 1 || row.spans.front() != Span{0, frame.width}) {
+        wrapLines(p, i, st);
+        return;
+      }
+    }
+    l.page = st.page;
+    l.lineOnPage = st.nextLine++;
+    l.y = st.y;
+    st.y += l.height;
+    st.breakPending = l.pageBreakAfter;
+  }
+}
+
+// Each row is as tall as its line would be across the whole width; a row the shapes leave no
+// room in moves below them, and to the next page when it no longer fits on this one.
+void Layout::State::wrapLines(int p, size_t from, PageState& st) {
+  ParagraphLayout& para = paras[p];
+  const int start = base(p);
+  const int mark = story->markPosition(p);
+  std::vector<Line>& lines = para.lines;
+  int pos = start + lines[from].start;
+  lines.resize(from);
+  para.wrapped = true;
+  const Span whole{0, frame.width};
+  while (pos <= mark) {
+    Line line = breakLine(p, pos);
+    if (st.breakPending || (st.nextLine > 1 && st.y + line.height > frame.height)) newPage(st);
+    const Row row = fitRow(pageAreas, st.y, line.height, 0, frame.width);
+    if (st.nextLine > 1 && row.y + line.height > frame.height) {
+      newPage(st);
+      continue;
+    }
+    double rowHeight = 0;
+    for (const Span& span : row.spans) {
+      if (span != whole) line = breakLine(p, pos, span);
+      line.besidePrevious = &span != &row.spans.front();
+      line.page = st.page;
+      line.lineOnPage = st.nextLine++;
+      line.y = row.y;
+      rowHeight = std::max(rowHeight, line.height);
+      pos = start + line.end;
+      st.breakPending = line.pageBreakAfter;
+      lines.push_back(std::move(line));
+      if (pos > mark || st.breakPending) break;
+    }
+    st.y = row.y + rowHeight;
   }
 }
 
@@ -665,15 +935,16 @@ int Layout::State::paginateRow(int first) {
     const double given = rule->attribute(QStringLiteral("val")).toDouble() / 20;
     height = rule->attribute(QStringLiteral("hRule")) == u"exact" ? given : std::max(height, given);
   }
-  if (st.breakPending || (st.nextLine > 1 && st.y + height > frame.height)) {
-    ++st.page;
-    st.nextLine = 1;
-    st.y = 0;
-  }
+  if (st.breakPending || (st.nextLine > 1 && st.y + height > frame.height)) newPage(st);
   st.breakPending = false;
   const RowBox row{st.page, st.y, height};
   for (int p = first; p <= last; ++p) {
+    // Cells are laid out without the shapes of the page: no text wraps inside a table.
     paras[p].row = row;
+    paras[p].wrapped = false;
+    paras[p].topPage = row.page;
+    paras[p].topY = row.top;
+    paras[p].floats.clear();
     double lineTop = row.top + tops[p - first];
     for (Line& l : paras[p].lines) {
       l.page = st.page;
@@ -730,6 +1001,7 @@ std::pair<int, int> Layout::State::step(std::pair<int, int> at, int count) {
 }
 
 Place Layout::place(int pos) {
+  state_->checkSettings();
   State& s = *state_;
   const auto at = s.lineAt(pos);
   const Line& l = s.line(at);
@@ -747,12 +1019,14 @@ Place Layout::place(int pos) {
 }
 
 int Layout::pageCount() {
+  state_->checkSettings();
   State& s = *state_;
   s.paginateThrough(int(s.paras.size()) - 1);
   return s.paras.back().after.page;
 }
 
 int Layout::pageStart(int page) {
+  state_->checkSettings();
   State& s = *state_;
   s.paginateThrough(0);
   // Among the paragraphs that have pages, whose pages only grow, the first reaching the page is
@@ -778,11 +1052,13 @@ int Layout::pageStart(int page) {
 }
 
 int Layout::lineStart(int pos) {
+  state_->checkSettings();
   const auto at = state_->lineAt(pos);
   return state_->base(at.first) + state_->line(at).start;
 }
 
 int Layout::lineEnd(int pos) {
+  state_->checkSettings();
   State& s = *state_;
   const auto at = s.lineAt(pos);
   const int end = s.base(at.first) + s.line(at).end;
@@ -791,26 +1067,86 @@ int Layout::lineEnd(int pos) {
 }
 
 int Layout::lineStartFrom(int pos, int count) {
+  state_->checkSettings();
   State& s = *state_;
   const auto at = s.step(s.lineAt(pos), count);
   return s.base(at.first) + s.line(at).start;
 }
 
+// Lines side by side count as one row: a move goes from row to row, to the place nearest
+// across in any line of the row it reaches.
 int Layout::verticalMove(int pos, int count) {
+  state_->checkSettings();
   State& s = *state_;
-  const auto from = s.lineAt(pos);
-  const auto to = s.step(from, count);
+  const auto rowStart = [&](std::pair<int, int> at) {
+    while (s.line(at).besidePrevious) at = s.step(at, -1);
+    return at;
+  };
+  const auto from = rowStart(s.lineAt(pos));
+  auto to = from;
+  for (; count > 0; --count) {
+    auto next = s.step(to, 1);
+    while (next != to && s.line(next).besidePrevious) {
+      to = next;
+      next = s.step(to, 1);
+    }
+    if (next == to) break;
+    to = next;
+  }
+  for (; count < 0; ++count) {
+    const auto next = s.step(to, -1);
+    if (next == to) break;
+    to = rowStart(next);
+  }
   if (to == from) return pos;
   const double x = place(pos).x - s.frame.left;
-  const Line& l = s.line(to);
-  const Unit* best = &l.units.front();
-  for (const Unit& u : l.units) {
-    if (std::abs(u.x - x) < std::abs(best->x - x)) best = &u;
+  const Unit* best = &s.line(to).units.front();
+  int bestPos = s.base(to.first) + best->offset;
+  for (auto at = to;; at = s.step(at, 1)) {
+    for (const Unit& u : s.line(at).units) {
+      if (std::abs(u.x - x) < std::abs(best->x - x)) {
+        best = &u;
+        bestPos = s.base(at.first) + u.offset;
+      }
+    }
+    const auto next = s.step(at, 1);
+    if (next == at || !s.line(next).besidePrevious) break;
   }
-  return s.base(to.first) + best->offset;
+  return bestPos;
+}
+
+std::optional<FloatOrigin> Layout::floatOrigin(const void* key) {
+  State& s = *state_;
+  s.checkSettings();
+  const auto it = std::find_if(s.floats.begin(), s.floats.end(),
+                               [key](const Float& f) { return f.shape.key == key; });
+  if (it == s.floats.end()) return std::nullopt;
+  const int para = it->para;
+  s.paginateThrough(para);
+  for (const PlacedFloat& f : s.paras[para].floats) {
+    if (f.key == key) return FloatOrigin{f.page, s.frame.left + f.x, s.frame.top + f.y};
+  }
+  return std::nullopt;
+}
+
+std::vector<std::pair<const void*, FloatOrigin>> Layout::floatsOfPage(int page) {
+  State& s = *state_;
+  s.checkSettings();
+  std::vector<std::pair<const void*, FloatOrigin>> out;
+  for (int p = 0; p < int(s.paras.size()); ++p) {
+    s.paginateThrough(p);
+    const ParagraphLayout& para = s.paras[p];
+    if (para.topPage > page) break;
+    if (para.topPage < page) continue;
+    for (const PlacedFloat& f : para.floats) {
+      out.emplace_back(f.key, FloatOrigin{f.page, s.frame.left + f.x, s.frame.top + f.y});
+    }
+  }
+  return out;
 }
 
 std::vector<LineBox> Layout::linesOfPage(int page) {
+  state_->checkSettings();
   State& s = *state_;
   std::vector<LineBox> out;
   for (int p = 0; p < int(s.paras.size()); ++p) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/word/layout/text_wrap.h"
 #include "platform/word/text/story.h"
 #include "platform/word/text/text_measurer.h"
 
@@ -89,6 +90,14 @@ using ObjectExtents = std::function<std::optional<Extent>(const Story&, int pos)
 // The number of paragraph `paragraph`, if it is in a list.
 using ListNumbers = std::function<std::optional<ListNumber>(const Story&, int paragraph)>;
 
+// Where a floating shape's place counts from: its page, and the point its Left and Top are
+// measured from, in points from the page's top-left corner.
+struct FloatOrigin {
+  int page = 1;
+  double x = 0;
+  double y = 0;
+};
+
 // How wide the text of paragraph `paragraph` is when nothing breaks it.
 double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& measurer);
 
@@ -97,11 +106,21 @@ double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& meas
 // so typing at the end of a long document does not lay it out again. Inside
 // a paragraph an edit breaks again only the lines it can move, and leaves
 // the pages after it as they were when the paragraph still ends where it did.
+//
+// Text makes room for the floating shapes anchored in the story that wrap it. A shape is
+// placed when its anchor's paragraph is: from the top of the page that paragraph starts on, or
+// from where the paragraph starts before any shape moves its lines. The lines from there on
+// keep out of the room it takes on its page: a line that would cross a top-and-bottom shape
+// goes below it, one beside a square shape is shortened to the sides its wrap names, and a row
+// with room on both sides of a shape holds a line on each. A shape whose room reaches lines
+// before its paragraph on its page has the page laid out again with it known from the top, and
+// stays where it was placed. A change of the shapes lays out again the paragraphs from the
+// first whose shapes changed.
 class Layout {
  public:
   Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
          std::shared_ptr<const TextMeasurer> measurer, const double* defaultTabStop,
-         ObjectExtents objects = {}, ListNumbers numbers = {});
+         ObjectExtents objects = {}, ListNumbers numbers = {}, FloatingShapes floating = {});
   ~Layout();
   Layout(const Layout&) = delete;
   Layout& operator=(const Layout&) = delete;
@@ -120,10 +139,16 @@ class Layout {
   // The position on the line `count` lines away that is nearest to the
   // horizontal place of `pos`; `pos` itself when there is no such line.
   int verticalMove(int pos, int count);
-  // The lines of page `page`, top to bottom, for drawing it.
+  // The lines of page `page`, top to bottom (lines side by side in one row, left to right),
+  // for drawing it.
   std::vector<LineBox> linesOfPage(int page);
   // The table cells on page `page`, for drawing their grid.
   std::vector<CellBox> cellsOfPage(int page);
+  // Where the floating shape known by `key` (FloatingShape::key), anchored in the story, is
+  // placed from; nullopt for a shape the story does not anchor.
+  std::optional<FloatOrigin> floatOrigin(const void* key);
+  // The floating shapes placed on page `page`, by key, and where each is placed from.
+  std::vector<std::pair<const void*, FloatOrigin>> floatsOfPage(int page);
 
  private:
   struct State;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/word/render/margin_painter.h"
 #include "platform/word/render/shape_render.h"
@@ -56,20 +57,12 @@ void DocumentRenderer::paintPage(QPainter& p, int page, bool showSelection) {
 PagePoint DocumentRenderer::shapeOrigin(const Shape& shape) {
   const Shape* top = &shape;
   while (top->parent) top = top->parent;
-  const PageSetup& ps = doc_->pageSetup;
   const auto& main = doc_->mainStory();
-  Layout& layout = doc_->layoutFor(main);
-  const int anchor = top->anchor ? top->anchor->start() : 0;
-  const Place paragraph = layout.place(main->paragraphStart(anchor));
-  const Place at = layout.place(anchor);
-  const double x = top->relativeHorizontalPosition == 1   ? 0
-                   : top->relativeHorizontalPosition == 3 ? at.x
-                                                          : ps.leftMargin;
-  const double y = top->relativeVerticalPosition == 1   ? 0
-                   : top->relativeVerticalPosition == 0 ? ps.topMargin
-                   : top->relativeVerticalPosition == 3 ? at.y
-                                                        : paragraph.y;
-  return {paragraph.page, QPointF(x, y)};
+  // Where the layout placed it, which is where the text makes room for it.
+  if (const auto at = doc_->layoutFor(main).floatOrigin(top)) {
+    return {at->page, QPointF(at->x, at->y)};
+  }
+  return {1, QPointF(doc_->pageSetup.leftMargin, doc_->pageSetup.topMargin)};
 }
 
 QRectF DocumentRenderer::shapeBox(const Shape& shape, int* page) {
@@ -79,16 +72,22 @@ QRectF DocumentRenderer::shapeBox(const Shape& shape, int* page) {
 }
 
 void DocumentRenderer::paintFloatingShapes(QPainter& p, int page, bool behindText) {
-  std::vector<std::shared_ptr<Shape>> shapes;
+  // The layout knows the shapes of the page, and places them all at once.
+  std::unordered_map<const void*, std::shared_ptr<Shape>> byKey;
   for (const auto& s : doc_->shapes.all()) {
-    if (s->deleted || s->behindText != behindText) continue;
-    if (shapeOrigin(*s).page == page) shapes.push_back(s);
+    if (!s->deleted && s->behindText == behindText) byKey.emplace(s.get(), s);
+  }
+  std::vector<std::pair<std::shared_ptr<Shape>, QPointF>> shapes;
+  for (const auto& [key, origin] : doc_->layoutFor(doc_->mainStory()).floatsOfPage(page)) {
+    if (const auto it = byKey.find(key); it != byKey.end()) {
+      shapes.emplace_back(it->second, QPointF(origin.x, origin.y));
+    }
   }
   std::stable_sort(shapes.begin(), shapes.end(),
-                   [](const auto& a, const auto& b) { return a->zOrder < b->zOrder; });
-  for (const auto& s : shapes) {
+                   [](const auto& a, const auto& b) { return a.first->zOrder < b.first->zOrder; });
+  for (const auto& [s, origin] : shapes) {
     p.save();
-    p.translate(shapeOrigin(*s).point);
+    p.translate(origin);
     painter().paintShapeTree(p, *s);
     p.restore();
   }
@@ -104,6 +103,10 @@ int DocumentRenderer::positionAt(const PagePoint& at) {
       line = &l;
       break;
     }
+  }
+  // Of lines side by side round a shape, the one the point is in or right of.
+  for (const LineBox* l = line + 1; l < lines.data() + lines.size() && l->top == line->top; ++l) {
+    if (at.point.x() >= l->units.front().x) line = l;
   }
   for (size_t k = 0; k < line->units.size(); ++k) {
     const double next = k + 1 < line->units.size() ? line->units[k + 1].x : line->units[k].x;

@@ -126,6 +126,14 @@ struct Shape : std::enable_shared_from_this<Shape> {
   int relativeHorizontalPosition = 2;  // column
   int relativeVerticalPosition = 2;    // paragraph
   int wrapType = 3;                    // in front of text; 7 inline
+  // Which sides of a square, tight or through shape text runs on: 0 both,
+  // 1 left, 2 right, 3 the wider one.
+  int wrapSide = 0;
+  // How far text keeps from the shape's frame, in points.
+  double wrapDistanceTop = 0;
+  double wrapDistanceBottom = 0;
+  double wrapDistanceLeft = 0;
+  double wrapDistanceRight = 0;
   int zOrder = 0;
   bool behindText = false;
   LineFormat line;
