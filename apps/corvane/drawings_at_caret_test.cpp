@@ -14,6 +14,8 @@
 #include "engine/pdf_pages.h"
 #include "palettes/dhuaxue.h"
 #include "palettes/palettes_windows.h"
+#include "platform/word/render/document_renderer.h"
+#include "platform/word/render/qt_measurer.h"
 #include "rings/frm_yjjg1.h"
 #include "rings/rings_windows.h"
 #include "shell/shell_fixture.h"
@@ -175,6 +177,48 @@ class DrawingsAtCaretTest : public shell::ShellTest {
   }
 };
 
+// The saved document laid out as the word processor lays it, with the same measurer: no
+// character of any line stands on a floating drawing's frame, and every drawing stands on its
+// page below the line typed before it.
+void expectWordhostKeepsTextOffTheDrawings(const QString& docx, int drawings) {
+  const auto model = std::make_shared<word::model::Application>();
+  model->measurer = std::make_shared<word::model::QtMeasurer>();
+  const word::Application app = word::Application::inProcess(model);
+  app.documents().open(docx);
+  const auto doc = model->activeDocument();
+  ASSERT_NE(doc, nullptr);
+  const word::model::Story& story = *doc->mainStory();
+  word::model::Layout& layout = doc->layoutFor(doc->mainStory());
+  word::model::DocumentRenderer renderer(doc);
+  int floating = 0;
+  for (const auto& shape : doc->shapes.all()) {
+    int page = 0;
+    const QRectF frame = renderer.shapeBox(*shape, &page);
+    SCOPED_TRACE(shape->name.toStdString());
+    ++floating;
+    EXPECT_GE(frame.top(), 0);
+    bool above = false;
+    for (const word::model::LineBox& l : layout.linesOfPage(page)) {
+      const QString text = story.text(l.start, l.end);
+      if (text.startsWith(u"above"_s)) {
+        above = true;
+        EXPECT_LE(l.top + l.height, frame.top() + 0.01) << text.toStdString();
+      }
+      if (l.top + l.height <= frame.top() + 0.01 || l.top >= frame.bottom() - 0.01) continue;
+      for (size_t k = 0; k + 1 < l.units.size(); ++k) {
+        const double left = l.units[k].x;
+        const double right = l.units[k + 1].x;
+        EXPECT_TRUE(right <= frame.left() + 0.01 || left >= frame.right() - 0.01 || right <= left)
+            << text.toStdString() << " at " << l.top << "-" << l.top + l.height << ", drawing "
+            << frame.top() << "-" << frame.bottom();
+      }
+    }
+    EXPECT_TRUE(above) << "page " << page;
+  }
+  // Every drawing but the ring group, which stands in line.
+  EXPECT_EQ(floating, drawings - 1);
+}
+
 TEST_F(DrawingsAtCaretTest, NoTextUnderADrawingAndNoneReachesAboveItsLine) {
   std::vector<Drawing> drawings;
   const auto add = [&](const QString& name, std::function<void()> write, bool inLine) {
@@ -198,6 +242,7 @@ TEST_F(DrawingsAtCaretTest, NoTextUnderADrawingAndNoneReachesAboveItsLine) {
   document().saveAs(docx);
   if (const QString dir = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR"); !dir.isEmpty())
     QFile::copy(docx, QDir(dir).filePath(u"drawings_at_caret.docx"_s));
+  expectWordhostKeepsTextOffTheDrawings(docx, int(drawings.size()));
   const QString pdf = engine::convertToPdf(docx, folder.path());
   const std::vector<PageWord> words = wordsOfEveryPage(pdf);
   const auto find = [&](const QString& text) -> std::optional<PageWord> {
