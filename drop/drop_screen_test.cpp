@@ -6,6 +6,7 @@
 #include "drop/fcs.h"
 #include "engine/shared_state.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/window_manager_process.h"
 #include "platform/forms/form_registry.h"
 
 using namespace Qt::StringLiterals;
@@ -87,9 +88,14 @@ TEST_F(DropOnScreenTest, TwoClicksOnTheWordProcessorWindowDropTwoShapesWhereClic
   }
 }
 
-// The key tips follow the drop window on the real screen: near each edge and corner they stay
-// wholly on the screen and never over the drop window, whose corner is where the drawing lands.
+// The key tips follow the drop window on the real screen, under a window manager that frames
+// and places windows: near each edge and corner they stay wholly on the screen and never over
+// the drop window, whose corner is where the drawing lands.
 TEST_F(DropOnScreenTest, KeyTipsKeepOnTheScreenAndOffTheDropNearEveryEdge) {
+  if (const QString why = desktop::WindowManagerProcess::unavailable(); !why.isEmpty())
+    GTEST_SKIP() << why.toStdString();
+  desktop::WindowManagerProcess windowManager;
+  ASSERT_TRUE(windowManager.start());
   const desktop::ScopedServices real(desktop::Services{
       .screen = &screen_, .cursor = &cursor_, .timers = &timers_, .windows = &windows_});
   QImage preview(60, 60, QImage::Format_ARGB32);

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "platform/desktop/event_pump.h"
+#include "platform/desktop/window_manager_process.h"
 #include "platform/desktop/window_services.h"
 
 using namespace Qt::StringLiterals;
@@ -37,19 +38,11 @@ class WindowDragOnScreenTest : public ::testing::Test {
   void SetUp() override {
     if (QGuiApplication::platformName() != u"xcb"_s)
       GTEST_SKIP() << "No X server: run this test with QT_QPA_PLATFORM=xcb and DISPLAY set.";
-    for (const QString& program : {u"xdotool"_s, u"openbox"_s}) {
-      if (QStandardPaths::findExecutable(program).isEmpty())
-        GTEST_SKIP() << program.toStdString() << " is not installed.";
-    }
-    windowManager_.start(u"openbox"_s, {u"--sm-disable"_s});
-    ASSERT_TRUE(windowManager_.waitForStarted());
-    pumpEvents(1000);  // until it manages the screen
-  }
-  void TearDown() override {
-    if (windowManager_.state() != QProcess::NotRunning) {
-      windowManager_.terminate();
-      windowManager_.waitForFinished(5000);
-    }
+    if (QStandardPaths::findExecutable(u"xdotool"_s).isEmpty())
+      GTEST_SKIP() << "xdotool is not installed.";
+    if (const QString why = WindowManagerProcess::unavailable(); !why.isEmpty())
+      GTEST_SKIP() << why.toStdString();
+    ASSERT_TRUE(windowManager_.start());
   }
 
   // Runs xdotool while this process goes on handling its events.
@@ -62,7 +55,7 @@ class WindowDragOnScreenTest : public ::testing::Test {
   }
   static QString n(int value) { return QString::number(value); }
 
-  QProcess windowManager_;
+  WindowManagerProcess windowManager_;
 };
 
 // Quick clicks on the window, each press and release made by the server in one go, then the
