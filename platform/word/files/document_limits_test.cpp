@@ -197,6 +197,21 @@ Outcome openInChild(const QString& path) {
   return outcome;
 }
 
+// The most memory a refusal may take: 500 MB in the program as built for use. Under
+// AddressSanitizer every allocation carries shadow memory and freed blocks wait in quarantine,
+// about three times as much, and the bound grows with it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long long kMostMegabytes = 3 * 500;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr long long kMostMegabytes = 3 * 500;
+#else
+constexpr long long kMostMegabytes = 500;
+#endif
+#else
+constexpr long long kMostMegabytes = 500;
+#endif
+
 TEST(DocumentLimitsTest, HostileDocumentsAreRefusedAtOnceWithoutTakingMemory) {
   QTemporaryDir dir;
   const QByteArray spaces(1 << 20, ' ');
@@ -235,7 +250,7 @@ TEST(DocumentLimitsTest, HostileDocumentsAreRefusedAtOnceWithoutTakingMemory) {
     const Outcome outcome = openInChild(path);
     EXPECT_TRUE(outcome.refused) << outcome.message.toStdString();
     EXPECT_EQ(outcome.message, limits::refused(path, c.why)) << outcome.message.toStdString();
-    EXPECT_LT(outcome.peakMegabytes, 500);
+    EXPECT_LT(outcome.peakMegabytes, kMostMegabytes);
     std::printf("%s: refused in %lld ms, at most %lld MB\n", c.what,
                 static_cast<long long>(outcome.milliseconds),
                 static_cast<long long>(outcome.peakMegabytes));
