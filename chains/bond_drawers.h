@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QString>
 
 #include "chains/chain_state.h"
@@ -12,10 +13,17 @@ namespace chains {
 // north-west). Empty for an order off 1 to 3.
 QString bondEntry(Direction direction, int order);
 
+// How far a glyph's box stands round its bond's middle line on every side: the line runs
+// across the box shrunk by this much, corner to corner on the diagonals, down or across its
+// middle on the others. The shipped entries are drawn so.
+constexpr double kGlyphMargin = 3;
+
 // Draws the glyph of a bond of `order` toward `direction` from the label that the state's box
-// variables describe: inserts the entry at the selection, moves it against the box, names it
-// and reads its place back into the bond variables (north leaves bondLeft as it was). Returns
-// the glyph's name; an order of 0 draws nothing, changes nothing and returns the empty text.
-QString DrawBond(Direction direction, int order, ChainWindowState& state);
+// variables describe: inserts the entry at the selection, moves it so that its middle line
+// starts at `from` (a point of the label's ink, relative to the box's top-left corner), names
+// it, and reads back into the bond variables where the line ends (bondLeft, bondTop) and the
+// glyph's size. Returns the glyph's name; an order of 0 draws nothing, changes nothing and
+// returns the empty text.
+QString DrawBond(Direction direction, int order, QPointF from, ChainWindowState& state);
 
 }  // namespace chains

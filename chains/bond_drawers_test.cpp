@@ -14,53 +14,42 @@ class BondDrawersTest : public ChainDrawingTest {
   ChainWindowState s;
 };
 
-// Every drawer moves its glyph against the label box and reads the glyph's place back with its
-// own shifts, whole points halves to even; north keeps bondLeft.
-TEST_F(BondDrawersTest, PlacesTheGlyphAndReadsItBack) {
+// Every drawer puts its glyph's middle line (the box shrunk by the glyph margin, corner to
+// corner on the diagonals) from the given point of the label box outward, and reads back where
+// the line ends and the glyph's size.
+TEST_F(BondDrawersTest, PlacesTheLineFromThePointAndReadsItsEnd) {
   const struct {
     Direction d;
     int order;
-    int boxLeft, boxTop, boxWidth;
-    const char16_t* entry;
+    const char16_t* entry;  // the fixture's, of known size
     double left, top;
-    int bondLeft, bondTop;
+    QPointF end;
   } cases[] = {
-      {N, 2, 100, 200, 20, u"lxh1", 97, 193.5, -1, 187},
-      {N, 1, 100, 200, 20, u"dxh1", 97, 194, -1, 187},  // 187.2
-      {N, 3, 100, 200, 20, u"sxh1", 99, 192.7, -1, 184},
-      {NE, 1, 100, 200, 20, u"dxh2", 115.5, 196.5, 110, 202},
-      {NE, 3, 100, 200, 20, u"sxh2", 116, 196, 117, 195},
-      {E, 3, 100, 200, 20, u"sxh3", 120, 204.2, 120, 204},
-      {E, 1, 100, 200, 20, u"dxh3", 119.8, 204.6, 120, 205},
-      {SE, 1, 38, 200, 20, u"dxh4", 50, 214.7, 50, 211},  // 49.5 gives 50
-      {SE, 1, 39, 200, 20, u"dxh4", 51, 214.7, 50, 211},  // 50.5 gives 50
-      {SE, 2, 100, 200, 20, u"lxh4", 112, 214.5, 110, 212},
-      {S, 2, 100, 200, 20, u"lxh1", 97, 213.3, 97, 215},
-      {SW, 1, 100, 200, 20, u"dxh2", 86.5, 214.5, 87, 213},
-      {W, 3, 100, 200, 20, u"sxh3", 89, 204.2, 89, 204},
-      {NW, 2, 100, 200, 20, u"lxh4", 83, 196, 87, 200},
-      {NW, 3, 100, 200, 20, u"sxh4", 89.5, 197, 88, 194},
+      {N, 1, u"dxh1", 105, 198, {106, 201}},   {NE, 1, u"dxh2", 103, 197, {112, 200}},
+      {E, 3, u"sxh3", 103, 201.5, {111, 204}}, {SE, 2, u"lxh4", 103, 201, {112, 208}},
+      {S, 3, u"sxh1", 104, 201, {106, 208}},   {SW, 1, u"dxh2", 97, 201, {100, 208}},
+      {W, 2, u"lxh3", 98, 201.5, {101, 204}},  {NW, 3, u"sxh4", 97, 197, {100, 200}},
   };
   for (const auto& c : cases) {
     const QString entry = QString::fromUtf16(c.entry);
+    SCOPED_TRACE(entry.toStdString());
     s = ChainWindowState{};
-    s.boxLeft = c.boxLeft;
-    s.boxTop = c.boxTop;
-    s.boxWidth = c.boxWidth;
+    s.boxLeft = 100;
+    s.boxTop = 200;
+    s.boxWidth = 20;
     s.boxHeight = 13;
-    s.bondLeft = -1;
     const int counter = engine::shared().ShapeCounter;
     EXPECT_EQ(bondEntry(c.d, c.order), entry);
-    const QString name = DrawBond(c.d, c.order, s);
+    const QString name = DrawBond(c.d, c.order, QPointF(6, 4), s);
     const word::Shape glyph = shape(name);
     EXPECT_TRUE(name.endsWith(QString::number(counter))) << name.toStdString();
     EXPECT_EQ(engine::shared().ShapeCounter, counter + 1);
-    EXPECT_FLOAT_EQ(float(glyph.left()), float(c.left)) << entry.toStdString() << c.d;
-    EXPECT_FLOAT_EQ(float(glyph.top()), float(c.top)) << entry.toStdString() << c.d;
-    EXPECT_EQ(s.bondLeft, c.bondLeft) << entry.toStdString() << c.d;
-    EXPECT_EQ(s.bondTop, c.bondTop) << entry.toStdString() << c.d;
-    EXPECT_EQ(s.bondWidth, engine::WholePoints(glyph.width()));
-    EXPECT_EQ(s.bondHeight, engine::WholePoints(glyph.height()));
+    EXPECT_DOUBLE_EQ(glyph.left(), c.left);
+    EXPECT_DOUBLE_EQ(glyph.top(), c.top);
+    EXPECT_DOUBLE_EQ(s.bondLeft, c.end.x());
+    EXPECT_DOUBLE_EQ(s.bondTop, c.end.y());
+    EXPECT_DOUBLE_EQ(s.bondWidth, glyph.width());
+    EXPECT_DOUBLE_EQ(s.bondHeight, glyph.height());
   }
 }
 
@@ -71,7 +60,7 @@ TEST_F(BondDrawersTest, NoBondAndMissingEntry) {
   s.bondTop = 2;
   s.bondWidth = 3;
   s.bondHeight = 4;
-  EXPECT_EQ(DrawBond(E, 0, s), QString());
+  EXPECT_EQ(DrawBond(E, 0, {}, s), QString());
   EXPECT_EQ(shapes().count(), 0);
   EXPECT_EQ(engine::shared().ShapeCounter, 5);
 
@@ -79,7 +68,7 @@ TEST_F(BondDrawersTest, NoBondAndMissingEntry) {
   source.remove(u"entry sxh4\nshape sxh4 0 0 12 10\n"_s);
   useTemplate(source);
   try {
-    DrawBond(SE, 3, s);
+    DrawBond(SE, 3, {}, s);
     ADD_FAILURE() << "no error";
   } catch (const word::AutomationError& error) {
     EXPECT_EQ(error.number(), 5941);

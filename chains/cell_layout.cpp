@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chains/bond_drawers.h"
+#include "chains/label_ink.h"
 #include "engine/drawing_helpers.h"
 #include "engine/label_box.h"
 #include "engine/shape_names.h"
@@ -11,11 +12,10 @@
 namespace chains {
 namespace cell_layout {
 
-// Whole-point sums are worked as the integers they are; a result past the 16-bit range is the
-// overflow the word processor would report for it.
-int whole(int value) {
-  if (value < -32768 || value > 32767) word::raise(word::err::kOverflow);
-  return value;
+// The font the labels are typed in.
+LabelFont labelFont() {
+  const engine::SharedState& s = engine::shared();
+  return {s.ChemFontName, s.ChemFontSize == 0 ? 10.0 : double(s.ChemFontSize)};
 }
 
 }  // namespace cell_layout
@@ -77,10 +77,10 @@ word::Shape CellLayout::placeNewLabel(int cell) {
 
 void CellLayout::readBox(int cell) {
   const word::Shape& box = *labels_[std::size_t(cell)];
-  state_.boxLeft = engine::WholePoints(box.left());
-  state_.boxTop = engine::WholePoints(box.top());
-  state_.boxWidth = engine::WholePoints(box.width());
-  state_.boxHeight = engine::WholePoints(box.height());
+  state_.boxLeft = box.left();
+  state_.boxTop = box.top();
+  state_.boxWidth = box.width();
+  state_.boxHeight = box.height();
 }
 
 void CellLayout::drawFragment(int start) {
@@ -95,14 +95,10 @@ void CellLayout::drawFragment(int start) {
     box.setTop(float(firstTop_ + (to.row - from.row) * kRowPitch));
   }
   QList<int> queue{start};
-  Pass pass = kNewCell;
-  while (!queue.isEmpty()) {
-    drawBondsOf(queue.takeFirst(), pass, queue);
-    pass = kDrawnCell;
-  }
+  while (!queue.isEmpty()) drawBondsOf(queue.takeFirst(), queue);
 }
 
-void CellLayout::drawBondsOf(int cell, Pass pass, QList<int>& queue) {
+void CellLayout::drawBondsOf(int cell, QList<int>& queue) {
   readBox(cell);
   for (const Direction d : kDirections) {
     if (bondDrawn_[std::size_t(cell)][d - 1]) continue;
@@ -112,59 +108,19 @@ void CellLayout::drawBondsOf(int cell, Pass pass, QList<int>& queue) {
     bondDrawn_[std::size_t(cell)][d - 1] = true;
     if (n != kNoCell) bondDrawn_[std::size_t(n)][opposite(d) - 1] = true;
     selectAnchor();
-    shapes_ << DrawBond(d, order, state_);
+    shapes_ << DrawBond(d, order, bondPoint(structure_.textOf(cell), d, cell_layout::labelFont()),
+                        state_);
     const QString& text = structure_.textOf(n);
     if (n == kNoCell || text.isEmpty() || !state_.cellShapes[std::size_t(n)].isEmpty()) continue;
-    placeNeighbourLabel(placeNewLabel(n), d, text, pass);
+    placeNeighbourLabel(placeNewLabel(n), d, text);
     queue << n;
   }
 }
 
-void CellLayout::placeNeighbourLabel(const word::Shape& box, Direction d, const QString& text,
-                                     Pass pass) {
-  using cell_layout::whole;
-  const ChainWindowState& s = state_;
-  const bool newCell = pass == kNewCell;
-  const bool startsWithH = !text.isEmpty() && text[0] == u'H';
-  const auto w = [&] { return box.width(); };
-  double left = 0;
-  double top = 0;
-  switch (d) {
-    case N:
-      left = startsWithH ? s.boxLeft - w() + 7 : s.boxLeft;
-      top = whole(s.bondTop - s.bondWidth + 2);
-      break;
-    case NE:
-      left = whole(s.bondLeft + s.bondWidth - 1);
-      top = whole(s.bondTop - s.bondWidth) + 3.5;
-      break;
-    case E:
-      left = whole(s.bondLeft + s.bondWidth);
-      top = s.boxTop;
-      break;
-    case SE:
-      left = whole(s.bondLeft + s.bondWidth - 2);
-      top = whole(s.bondTop + s.bondHeight) - 2.5;
-      break;
-    case S:
-      left = startsWithH ? s.boxLeft - w() + 7 : s.boxLeft;
-      top = whole(s.bondTop + s.bondHeight - 3);
-      break;
-    case SW:
-      left = s.bondLeft - w() + (newCell ? 3 : 4);
-      top = whole(s.bondTop + s.bondHeight - 4);
-      break;
-    case W:
-      left = s.bondLeft - w();
-      top = s.boxTop;
-      break;
-    case NW:
-      left = s.bondLeft - w() + 4;
-      top = whole(s.bondTop - s.bondWidth + (newCell ? 4 : 3));
-      break;
-  }
-  box.setLeft(float(left));
-  box.setTop(float(top));
+void CellLayout::placeNeighbourLabel(const word::Shape& box, Direction d, const QString& text) {
+  const QPointF at = bondPoint(text, opposite(d), cell_layout::labelFont());
+  box.setLeft(float(state_.bondLeft - at.x()));
+  box.setTop(float(state_.bondTop - at.y()));
 }
 
 word::Shape putCelTxt(const QString& cellText) {

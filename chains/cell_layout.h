@@ -15,11 +15,12 @@ namespace chains {
 // "0Y01" at the caret. A cell's call draws the whole fragment it belongs to (the cells joined
 // to it by bonds) unless an earlier call has drawn it: the fragment's first label at the anchor,
 // then breadth first from each drawn label its bonds, north first and clockwise, and the label
-// at each bond's far end from the bond just drawn. A bond counts whichever of its two cells
-// holds it and is drawn once; the fragment starts from its lowest-numbered cell (the main
-// chain's leftmost, where it has one). So the drawing depends on the structure, never on the
-// order of the presses, and a label never goes into another label's box. A later fragment
-// stands off the first by its lattice offset.
+// at each bond's far end from the bond just drawn. Every bond leaves from its letter's ink
+// (bondPoint) and the far label stands with its letter's ink on the bond's end. A bond counts
+// whichever of its two cells holds it and is drawn once; the fragment starts from its
+// lowest-numbered cell (the main chain's leftmost, where it has one). So the drawing depends on the
+// structure, never on the order of the presses, and a label never goes into another label's box. A
+// later fragment stands off the first by its lattice offset.
 class CellLayout {
  public:
   CellLayout(const ChainStructure& structure, ChainWindowState& state)
@@ -37,17 +38,13 @@ class CellLayout {
   static constexpr double kRowPitch = 18;
 
  private:
-  // Which label formulas apply: those of the cell a fragment starts from, or of a cell whose
-  // label a neighbour drew.
-  enum Pass { kNewCell, kDrawnCell };
-
   int heldOrder(int cell, Direction d) const;
   int fragmentStart(int cell) const;
   void drawFragment(int start);
-  void drawBondsOf(int cell, Pass pass, QList<int>& queue);
+  void drawBondsOf(int cell, QList<int>& queue);
   word::Shape placeNewLabel(int cell);
   void readBox(int cell);
-  void placeNeighbourLabel(const word::Shape& box, Direction d, const QString& text, Pass pass);
+  void placeNeighbourLabel(const word::Shape& box, Direction d, const QString& text);
   void selectAnchor();
   const word::Shapes& documentShapes();
 

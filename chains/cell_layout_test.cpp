@@ -3,7 +3,9 @@
 #include <QRandomGenerator>
 #include <algorithm>
 
+#include "chains/bond_drawers.h"
 #include "chains/chain_drawing_fixture.h"
+#include "chains/label_ink.h"
 #include "engine/label_box.h"
 #include "engine/qstring_printer.h"
 
@@ -48,8 +50,9 @@ TEST_F(CellLayoutTest, LoneCellIsOneNamedLabel) {
   EXPECT_FLOAT_EQ(float(label(1).height()), 13);
 }
 
-// C east to O: the glyph from C's box, O's label at the glyph's right end on C's top. O's own
-// call draws nothing more; so does a bond that both cells hold: it is one bond, drawn once.
+// C east to O: the glyph from C's box, O's letter at the end of the glyph's line, the label on
+// C's top. O's own call draws nothing more; so does a bond that both cells hold: it is one
+// bond, drawn once.
 TEST_F(CellLayoutTest, PairIsLabelBondLabel) {
   text(1, u"C"_s);
   text(2, u"O"_s);
@@ -61,8 +64,9 @@ TEST_F(CellLayoutTest, PairIsLabelBondLabel) {
     ASSERT_EQ(drawn.size(), 3) << mutual;
     EXPECT_EQ(drawn[2], state.cellShapes[2]);
     const word::Shape glyph = shape(drawn[1]);
-    EXPECT_FLOAT_EQ(float(label(2).left()), float(std::nearbyint(glyph.left()) + 11));
-    EXPECT_EQ(label(2).top(), label(1).top());
+    const QPointF o = bondPoint(u"O"_s, W, {engine::shared().ChemFontName, 10});
+    EXPECT_NEAR(label(2).left() + o.x(), glyph.left() + glyph.width() - kGlyphMargin, 1e-4);
+    EXPECT_NEAR(label(2).top(), label(1).top(), 1e-4);
   }
 }
 
@@ -75,65 +79,6 @@ TEST_F(CellLayoutTest, BondsWithoutFarLabel) {
   bond(22, W, 2);
   EXPECT_EQ(layOut({7, 22}).size(), 3);
   EXPECT_TRUE(state.cellShapes[22].isEmpty());
-}
-
-// North and south labels stand on the box's left edge; one whose text begins with a capital H
-// ends 7 right of it instead. Their tops come from the glyph: width up, height down.
-TEST_F(CellLayoutTest, NorthAndSouthLabels) {
-  const struct {
-    Direction d;
-    const char16_t* text;
-    double left;  // against the box's left edge, for labels 10 wide
-  } cases[] = {{N, u"OH", 0}, {N, u"HO", -3}, {S, u"h2O", 0}, {S, u"H", -3}};
-  for (const auto& c : cases) {
-    st = ChainStructure{};
-    for (int n = shapes().count(); n > 0; --n) shapes().item(n).remove();
-    text(4, u"C"_s);
-    bond(4, c.d, 2);
-    const int far = neighbourOf(4, c.d);
-    text(far, QString::fromUtf16(c.text));
-    const QStringList drawn = layOut({4});
-    ASSERT_EQ(drawn.size(), 3);
-    const word::Shape glyph = shape(drawn[1]);
-    EXPECT_FLOAT_EQ(float(at(label(far), 4).x()), float(c.left)) << c.d;
-    const int bondTop = engine::WholePoints(glyph.top() + (c.d == N ? -6.5 : 1.5));
-    const double top = c.d == N ? bondTop - engine::WholePoints(glyph.width()) + 2
-                                : bondTop + engine::WholePoints(glyph.height()) - 3;
-    EXPECT_FLOAT_EQ(float(label(far).top()), float(top)) << c.d;
-  }
-}
-
-// South-west and north-west labels differ by a point between the cell a fragment starts from
-// and a cell reached through a bond.
-TEST_F(CellLayoutTest, PassesDifferOnTheWesternDiagonals) {
-  const struct {
-    Direction d;
-    bool reached;
-    double leftShift, topShift;
-  } cases[] = {{SW, false, 3, -4}, {SW, true, 4, -4}, {NW, false, 4, 4}, {NW, true, 4, 3}};
-  for (const auto& c : cases) {
-    st = ChainStructure{};
-    for (int n = shapes().count(); n > 0; --n) shapes().item(n).remove();
-    text(3, u"C"_s);
-    bond(3, c.d);
-    if (c.reached) {
-      // The fragment starts from 2, and 3 is reached through its bond.
-      text(2, u"C"_s);
-      bond(2, E);
-    }
-    const int far = neighbourOf(3, c.d);
-    text(far, u"O"_s);
-    const QStringList drawn = layOut({3});
-    const word::Shape glyph = shape(drawn[c.reached ? 3 : 1]);
-    const double shift = c.d == SW ? 0.3 : 3.5;
-    const int bondLeft = engine::WholePoints(glyph.left() + shift);
-    const int bondTop = engine::WholePoints(glyph.top() + (c.d == SW ? -1.5 : 3.5));
-    const double top = c.d == SW ? bondTop + engine::WholePoints(glyph.height()) + c.topShift
-                                 : bondTop - engine::WholePoints(glyph.width()) + c.topShift;
-    EXPECT_FLOAT_EQ(float(label(far).left()), float(bondLeft - 10 + c.leftShift))
-        << c.d << c.reached;
-    EXPECT_FLOAT_EQ(float(label(far).top()), float(top)) << c.d << c.reached;
-  }
 }
 
 // Cell 2's north bond pressed before cell 1's east bond: the drawing is the one of the other

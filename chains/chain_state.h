@@ -16,15 +16,16 @@ struct ChainWindowState {
   std::array<QString, kCells + 1> usedCells;
   // The label box drawn for each cell number during the current insertion.
   std::array<QString, kCells + 1> cellShapes;
-  // The current cell's label box and the last bond drawn, in points.
-  int boxLeft = 0;
-  int boxTop = 0;
-  int boxWidth = 0;
-  int boxHeight = 0;
-  int bondLeft = 0;
-  int bondTop = 0;
-  int bondWidth = 0;
-  int bondHeight = 0;
+  // The current cell's label box, and the last bond drawn: where its middle line ends (bondLeft,
+  // bondTop) and its glyph's size, in points.
+  double boxLeft = 0;
+  double boxTop = 0;
+  double boxWidth = 0;
+  double boxHeight = 0;
+  double bondLeft = 0;
+  double bondTop = 0;
+  double bondWidth = 0;
+  double bondHeight = 0;
 };
 
 ChainWindowState& chainWindowState();
