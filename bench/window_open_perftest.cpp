@@ -4,6 +4,10 @@
 // so that cold is the program's first open; the ratios to the bare dialog are printed at the end.
 //
 //     window_open_perftest [--rounds N] [--settle MS] [--benchmark_filter=...]
+//     window_open_perftest --child NAME [--hold MS]
+//
+// The second form opens one window (or "bare") on the display it is given, as a round does;
+// `--hold` keeps the window shown that long after its first open, for a look at it.
 //
 // A teacher's first click comes after the start dialog has gone; `--settle` is how long the
 // program has been idle before it (1000 ms unless told). Without a display it runs itself on a
@@ -81,6 +85,8 @@ const BarWindow kWindows[] = {
 };
 constexpr const char* kBare = "bare";
 constexpr int kOpenTimeoutMs = 60000;
+int settleMs = 1000;
+int holdMs = 0;
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -136,6 +142,14 @@ void settle(PaintSeen& seen, int quietMs) {
   }
 }
 
+// Keeps the window just opened on screen for a look, when asked to.
+void hold() {
+  if (holdMs <= 0) return;
+  std::printf("window-open shown\n");
+  std::fflush(stdout);
+  QTest::qWait(holdMs);
+}
+
 void printResult(std::optional<double> cold, std::optional<double> warm) {
   if (!cold || !warm) {
     std::printf("window-open failed\n");
@@ -171,6 +185,7 @@ int runBareChild(int settleMs) {
   settle(seen, settleMs);
   const auto opened = [&]() -> QWidget* { return dialog.data(); };
   const std::optional<double> cold = clickUntilPainted(seen, *button, opened);
+  hold();
   if (dialog) dialog->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   settle(seen, 300);
@@ -217,6 +232,7 @@ int runWindowChild(const BarWindow& w, const QString& programFolder, int settleM
     std::optional<double> cold;
     std::optional<double> warm;
     if (QWidget* b = button()) cold = clickUntilPainted(seen, *b, opened);
+    hold();
     if (forms::Form* form = windows.find(name)) form->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     settle(seen, 300);
@@ -257,7 +273,6 @@ struct Figures {
   std::vector<double> warm;
 };
 std::map<std::string, Figures> figures;
-int settleMs = 1000;
 
 double median(std::vector<double> v) {
   if (v.empty()) return 0;
@@ -345,6 +360,7 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--rounds") rounds = std::max(1, std::atoi(argv[i + 1]));
     if (arg == "--settle") settleMs = std::max(0, std::atoi(argv[i + 1]));
+    if (arg == "--hold") holdMs = std::max(0, std::atoi(argv[i + 1]));
     if (arg == "--child") child = QString::fromLocal8Bit(argv[i + 1]);
   }
   if (!child.isEmpty()) return runChild(argc, argv, child, settleMs);

@@ -51,8 +51,8 @@ void startD0::Form_Load() {
   // Painted now: finding or starting the word processor blocks the event loop for a while.
   paintNow(*this);
   const QDir folder(engine::wiring().programFolder);
-  // The palettes' previews come from the shared template: its entries are found while the word
-  // processor starts, and a palette opened after start does not wait for them.
+  // The palettes' previews come from the templates: the shared template's entries are found while
+  // the word processor starts, and a palette opened after start does not wait for them.
   engine::ReadEntryPreviewsAhead(folder.filePath(QStringLiteral("tavo.dot")));
   s.WordHwnd = registry.findMainWindow();
   if (s.WordHwnd != 0) {
@@ -68,6 +68,7 @@ void startD0::Form_Load() {
   }
   s.TemplatePath = folder.filePath(QStringLiteral("tavo.dot"));
   s.UserTemplatePath = engine::userTemplateFile();
+  engine::ReadEntryPreviewsAhead(s.UserTemplatePath);  // the models' and the user's own entries
   engine::LoadTemplateAddIns();
   step(ignoreError, [&] {
     registry.getRunning().activeDocument().setAttachedTemplate(QStringLiteral("Normal"));
