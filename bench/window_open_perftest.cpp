@@ -87,6 +87,7 @@ constexpr const char* kBare = "bare";
 constexpr int kOpenTimeoutMs = 60000;
 int settleMs = 1000;
 int holdMs = 0;
+bool anyFailed = false;  // a round whose window did not open and paint
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -306,6 +307,7 @@ void BM_FirstOpen(benchmark::State& state, const char* window) {
   for (auto _ : state) {
     const auto opened = openInChild(window);
     if (!opened) {
+      anyFailed = true;
       state.SkipWithError("the window did not open and paint");
       return;
     }
@@ -407,5 +409,5 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   printTable();
-  return 0;
+  return anyFailed ? 1 : 0;
 }
