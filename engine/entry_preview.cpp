@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -14,34 +15,65 @@
 namespace engine {
 namespace entry_preview {
 
+using Entries = std::shared_ptr<word::docx::TemplateEntries>;
+
+// A template's entries, each read when a preview first asks for it (a palette shows a few dozen
+// of a template's thousands), found through an index read now or in the background.
 struct ReadTemplate {
   QDateTime modified;
-  std::shared_ptr<word::model::Template> content;
+  std::shared_future<Entries> entries;
 };
 
-// The template at `path` as its file now holds it; null when it cannot be read.
-std::shared_ptr<word::model::Template> readTemplate(const QString& path) {
+std::map<QString, ReadTemplate>& readTemplates() {
   static std::map<QString, ReadTemplate> read;
+  return read;
+}
+
+// Null when the template cannot be read.
+Entries indexTemplate(const QString& path) {
+  try {
+    return std::make_shared<word::docx::TemplateEntries>(path);
+  } catch (const word::AutomationError&) {
+    return nullptr;
+  }
+}
+
+// The known index of the template at `path`, unless its file has changed since.
+ReadTemplate* known(const QFileInfo& file, const QDateTime& modified) {
+  const auto it = readTemplates().find(file.absoluteFilePath());
+  if (it == readTemplates().end() || it->second.modified != modified) return nullptr;
+  return &it->second;
+}
+
+// The template at `path` as its file now holds it, waiting for a read in the background that has
+// not ended; null when it cannot be read.
+Entries readTemplate(const QString& path) {
   const QFileInfo file(path);
   const QDateTime modified = file.lastModified();
-  ReadTemplate& known = read[file.absoluteFilePath()];
-  if (!known.content || known.modified != modified) {
-    try {
-      known.content = std::make_shared<word::model::Template>(word::docx::readTemplate(path));
-      known.modified = modified;
-    } catch (const word::AutomationError&) {
-      read.erase(file.absoluteFilePath());
-      return nullptr;
-    }
+  ReadTemplate* read = known(file, modified);
+  if (!read) {
+    std::promise<Entries> now;
+    now.set_value(indexTemplate(path));
+    read = &(readTemplates()[file.absoluteFilePath()] = {modified, now.get_future().share()});
   }
-  return known.content;
+  Entries entries = read->entries.get();
+  if (!entries) readTemplates().erase(file.absoluteFilePath());  // tried again next time
+  return entries;
 }
 
 }  // namespace entry_preview
 
+void ReadEntryPreviewsAhead(const QString& templatePath) {
+  const QFileInfo file(templatePath);
+  const QDateTime modified = file.lastModified();
+  if (entry_preview::known(file, modified)) return;
+  entry_preview::readTemplates()[file.absoluteFilePath()] = {
+      modified, std::async(std::launch::async, entry_preview::indexTemplate, templatePath).share()};
+}
+
 QImage EntryPreview(const QString& templatePath, const QString& entry, int detail) {
   const auto t = entry_preview::readTemplate(templatePath);
-  const word::model::AutoTextEntry* found = t ? t->find(entry) : nullptr;
+  const std::shared_ptr<const word::model::AutoTextEntry> found = t ? t->find(entry) : nullptr;
   if (!found || !found->content) return {};
   const word::model::Document& content = *found->content;
   std::vector<const word::model::Shape*> shapes;

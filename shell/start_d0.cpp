@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "engine/attach_word.h"
+#include "engine/entry_preview.h"
 #include "engine/messages.h"
 #include "engine/shared_state.h"
 #include "engine/user_files.h"
@@ -49,6 +50,10 @@ void startD0::Form_Load() {
   show();
   // Painted now: finding or starting the word processor blocks the event loop for a while.
   paintNow(*this);
+  const QDir folder(engine::wiring().programFolder);
+  // The palettes' previews come from the templates: the shared template's entries are found while
+  // the word processor starts, and a palette opened after start does not wait for them.
+  engine::ReadEntryPreviewsAhead(folder.filePath(QStringLiteral("tavo.dot")));
   s.WordHwnd = registry.findMainWindow();
   if (s.WordHwnd != 0) {
     step(ignoreError, [&] { s.WordApp = registry.getRunning(); });
@@ -61,9 +66,9 @@ void startD0::Form_Load() {
     step(ignoreError, [&] { s.WordApp.setVisible(true); });
     step(ignoreError, [&] { s.WordApp.setCaption(kCaption); });
   }
-  const QDir folder(engine::wiring().programFolder);
   s.TemplatePath = folder.filePath(QStringLiteral("tavo.dot"));
   s.UserTemplatePath = engine::userTemplateFile();
+  engine::ReadEntryPreviewsAhead(s.UserTemplatePath);  // the models' and the user's own entries
   engine::LoadTemplateAddIns();
   step(ignoreError, [&] {
     registry.getRunning().activeDocument().setAttachedTemplate(QStringLiteral("Normal"));

@@ -91,14 +91,23 @@ TEST_F(DocxTemplateTest, EntriesSurviveASaveAndARead) {
 }
 
 TEST_F(DocxTemplateTest, MissingOrBadFilesRaiseClearErrors) {
+  // Both readers refuse a file alike.
   const auto errorOf = [](const QString& file) {
-    try {
-      docx::readTemplate(file);
-    } catch (const AutomationError& e) {
-      EXPECT_TRUE(e.description().contains(file)) << e.description().toStdString();
-      return e.number();
+    int numbers[2] = {0, 0};
+    for (int reader = 0; reader < 2; ++reader) {
+      try {
+        if (reader == 0) {
+          docx::readTemplate(file);
+        } else {
+          docx::TemplateEntries entries(file);
+        }
+      } catch (const AutomationError& e) {
+        EXPECT_TRUE(e.description().contains(file)) << e.description().toStdString();
+        numbers[reader] = e.number();
+      }
     }
-    return 0;
+    EXPECT_EQ(numbers[0], numbers[1]) << file.toStdString();
+    return numbers[1];
   };
   EXPECT_EQ(errorOf(path(u"missing.dot"_s)), err::kFileNotFound);
 
@@ -129,6 +138,45 @@ TEST_F(DocxTemplateTest, MissingOrBadFilesRaiseClearErrors) {
     ADD_FAILURE() << "saved into a folder that does not exist";
   } catch (const AutomationError& e) {
     EXPECT_EQ(e.number(), err::kCommandFailed);
+  }
+}
+
+// An entry read alone is the entry read with all the others, found by the same names, whatever
+// the glossary's encoding; names beyond the basic plane and names differing only in case do not
+// lead it astray.
+TEST_F(DocxTemplateTest, EntriesReadOneAtATimeAreTheEntriesReadAtOnce) {
+  model::Template t = sampleTemplate(path(u"user.dot"_s));
+  for (const QString& name : {u"hyH006"_s, u"HyH006"_s, u"𝛼 线"_s, u"after"_s}) {
+    auto doc = entryDocument();
+    addText(*doc->mainStory(), name + u" 𝛽"_s);
+    t.entries.push_back({name, doc});
+  }
+  docx::writeTemplate(t, galleries_, t.fullName);
+  ooxml::Package package = ooxml::Package::read(t.fullName);
+  const QByteArray glossary = *package.part(u"word/glossary/document.xml"_s);
+  QString wide = QString::fromUtf8(glossary);
+  wide.replace(u"encoding=\"UTF-8\""_s, u"encoding=\"UTF-16\""_s);
+  QByteArray utf16("\xFF\xFE");
+  utf16.append(reinterpret_cast<const char*>(wide.utf16()), wide.size() * 2);
+  package.add(u"word/glossary/document.xml"_s, utf16);
+  package.write(path(u"utf16.dot"_s));
+
+  for (const QString& file : {t.fullName, path(u"utf16.dot"_s)}) {
+    SCOPED_TRACE(file.toStdString());
+    model::Template whole = docx::readTemplate(file);
+    ASSERT_EQ(whole.entries.size(), t.entries.size());
+    docx::TemplateEntries entries(file);
+    for (const QString& name : {u"水 H2O"_s, u"pic\x01tab\there"_s, u"drawing"_s, u"DRAWING"_s,
+                                u"hyH006"_s, u"HyH006"_s, u"HYH006"_s, u"𝛼 线"_s, u"after"_s}) {
+      SCOPED_TRACE(name.toStdString());
+      const auto alone = entries.find(name);
+      ASSERT_TRUE(alone);
+      EXPECT_EQ(alone->name, whole.find(name)->name);
+      EXPECT_EQ(test::documentRecord(*alone->content).toStdString(),
+                test::documentRecord(*whole.find(name)->content).toStdString());
+      EXPECT_EQ(entries.find(name), alone);  // read once
+    }
+    EXPECT_FALSE(entries.find(u"no such entry"_s));
   }
 }
 
