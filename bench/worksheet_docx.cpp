@@ -11,11 +11,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "bench/chemistry_line.h"
 #include "bench/wordhost_process.h"
 #include "chains/cell_layout.h"
 #include "chains/lattice.h"
 #include "coords/axes_builders.h"
+#include "engine/chem_writer.h"
 #include "engine/drawing_helpers.h"
 #include "engine/fake_windows.h"
 #include "engine/inline_placement.h"
@@ -128,10 +128,22 @@ void writeAxes(int type, int ticks) {
                                      : coords::BuildAxesType1(in, progress));
 }
 
-void question(const word::Selection& sel, int n, const QString& text) {
+// The next question, numbered on from the one before.
+void question(const word::Selection& sel, const QString& text) {
+  static int n = 0;
   sel.endKey(word::wdStory);
   sel.font().setName(QStringLiteral("宋体"));
-  sel.typeText(QStringLiteral("%1．%2").arg(n).arg(text));
+  sel.typeText(QStringLiteral("%1．%2").arg(++n).arg(text));
+  sel.typeParagraph();
+}
+
+// A line typed into the input line and written as the line writer writes it: formulas with
+// their indices, and conditions over their signs.
+void writeLine(engine::FakeTAVO& tavo, const word::Selection& sel, const QString& line) {
+  sel.endKey(word::wdStory);
+  tavo.type(line);
+  engine::WriteLineToWord();
+  sel.endKey(word::wdStory);
   sel.typeParagraph();
 }
 
@@ -143,12 +155,11 @@ void gap(const word::Selection& sel) {
 // What a question may hold, by the names the command line gives them.
 struct Kinds {
   bool rings = true, chains = true, conditions = true, setups = true, axes = true, models = true;
-  int questions = 13;
+  int questions = 9;
 };
 
-void writeWorksheet(const Kinds& kinds) {
+void writeWorksheet(const Kinds& kinds, engine::FakeTAVO& tavo) {
   const word::Application& app = shared().WordApp;
-  const word::Document doc = app.activeDocument();
   const word::Selection sel = app.selection();
   rings::ucHx1 carbon;
   rings::ucHx2 hetero;
@@ -156,9 +167,8 @@ void writeWorksheet(const Kinds& kinds) {
                                     QStringLiteral("NO2"), QStringLiteral("Cl"),
                                     QStringLiteral("COOH")};
   for (int q = 1; q <= kinds.questions; ++q) {
-    question(sel, q, QStringLiteral("写出下列物质的结构简式，并配平化学方程式："));
-    chemistryLine(sel);
-    sel.typeParagraph();
+    question(sel, QStringLiteral("写出下列物质的结构简式，并配平化学方程式："));
+    writeLine(tavo, sel, QStringLiteral("2KClO3[MnO2＝＝△]2KCl+3O2↑"));
     // Two rings and a chain side by side on one line.
     if (kinds.rings) {
       carbon.clear();
@@ -183,21 +193,21 @@ void writeWorksheet(const Kinds& kinds) {
     sel.endKey(word::wdStory);
     sel.typeParagraph();
     if (kinds.conditions) {
-      conditionLine(doc, sel);
-      sel.typeParagraph();
+      writeLine(tavo, sel, QStringLiteral("N2+3H2[高温高压＝＝催化剂]2NH3"));
+      writeLine(tavo, sel, QStringLiteral("C+O2[点燃＝＝]CO2"));
     }
     if (kinds.setups) {
-      question(sel, q, QStringLiteral("实验装置如图所示，回答下列问题："));
+      question(sel, QStringLiteral("实验装置如图所示，回答下列问题："));
       writeSetUp((q * 5) % palettes::apparatus::kSetUpCount);
       for (int i = 0; i < 8; ++i) sel.typeParagraph();
     }
     if (kinds.models && q % 2 == 0) {
-      question(sel, q, QStringLiteral("下图是某物质的分子模型，写出它的化学式："));
+      question(sel, QStringLiteral("下图是某物质的分子模型，写出它的化学式："));
       writeModel((q * 7) % palettes::models::kModelCount);
       for (int i = 0; i < 8; ++i) sel.typeParagraph();
     }
     if (kinds.axes && q % 3 == 0) {
-      question(sel, q, QStringLiteral("根据数据在坐标系中画出曲线："));
+      question(sel, QStringLiteral("根据数据在坐标系中画出曲线："));
       writeAxes(q % 2, q % 2 ? 20 : 6);
       for (int i = 0; i < 12; ++i) sel.typeParagraph();
     }
@@ -257,7 +267,7 @@ int main(int argc, char** argv) {
   int status = 0;
   try {
     shared().WordApp.documents().add();
-    writeWorksheet(kinds);
+    writeWorksheet(kinds, tavo);
     const word::Document doc = shared().WordApp.activeDocument();
     doc.saveAs(output);
     std::printf("drawings %d (floating %d, in line %d)\n",

@@ -9,6 +9,8 @@ in the markup costs another word processor the time:
   noprivate  without our own namespace's attributes and elements
   flat       nested groups dissolved into their top-level group
   notext     text boxes without their text (not a drawing to keep: a probe)
+  noautofit  text boxes that do not grow to fit their text, as the other word
+             processor saves them
 """
 import argparse
 import io
@@ -112,7 +114,16 @@ def no_text(root):
         up[box].remove(box)
 
 
-VARIANTS = {"nokeeper": [no_keeper], "noeffect": [no_effect], "noprivate": [no_private],
+def no_autofit(root):
+    for body in root.iter(q("wps", "bodyPr")):
+        fit = body.find(q("a", "spAutoFit"))
+        if fit is not None:
+            body.remove(fit)
+            ET.SubElement(body, q("a", "noAutofit"))
+            body.attrib.pop("wrap", None)
+
+
+VARIANTS = {"noautofit": [no_autofit], "nokeeper": [no_keeper], "noeffect": [no_effect], "noprivate": [no_private],
             "flat": [flatten], "notext": [no_text],
             "nokeeper_flat": [no_keeper, flatten]}
 
