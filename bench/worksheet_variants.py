@@ -7,7 +7,9 @@ in the markup costs another word processor the time:
   nokeeper   without the invisible members that cover a group's frame
   noeffect   every effect extent zero
   noprivate  without our own namespace's attributes and elements
-  flat       nested groups dissolved into their top-level group
+  flat       nested groups dissolved into their top-level group (neither turned
+             nor mirrored ones)
+  nokeeper_flat  both
   notext     text boxes without their text (not a drawing to keep: a probe)
   noautofit  text boxes that do not grow to fit their text, as the other word
              processor saves them
@@ -79,10 +81,7 @@ def move_member(member, t):
         off.set("y", str(round(oy + (int(off.get("y")) - cy) * sy)))
         ext.set("cx", str(round(int(ext.get("cx")) * sx)))
         ext.set("cy", str(round(int(ext.get("cy")) * sy)))
-        ch_off, ch_ext = xfrm.find(q("a", "chOff")), xfrm.find(q("a", "chExt"))
-        if ch_off is not None:  # an inner group maps its own frame: keep its children
-            pass
-        break  # only the member's own transform; its children stay in its child frame
+        break  # only the member's own transform: an inner group's children keep its child frame
 
 
 def flatten(root):
@@ -123,7 +122,8 @@ def no_autofit(root):
             body.attrib.pop("wrap", None)
 
 
-VARIANTS = {"noautofit": [no_autofit], "nokeeper": [no_keeper], "noeffect": [no_effect], "noprivate": [no_private],
+VARIANTS = {"noautofit": [no_autofit], "nokeeper": [no_keeper], "noeffect": [no_effect],
+            "noprivate": [no_private],
             "flat": [flatten], "notext": [no_text],
             "nokeeper_flat": [no_keeper, flatten]}
 
