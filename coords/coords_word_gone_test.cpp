@@ -82,7 +82,7 @@ TEST_F(CoordsWordGoneTest, AWordProcessorKilledMidBuildIsReplacedAndTheNextBuild
     }
     EXPECT_TRUE(progressShown);
     ASSERT_FALSE(w.isNull());
-    EXPECT_FALSE(w->JinDu.isVisible());
+    EXPECT_TRUE(w->JinDu.isHidden());
     EXPECT_FALSE(w->isVisible());
     settle();
     EXPECT_FALSE(forms.registry().isLoaded(u"shapeDrLLL"_s));
@@ -97,7 +97,7 @@ TEST_F(CoordsWordGoneTest, AWordProcessorKilledMidBuildIsReplacedAndTheNextBuild
     build(again);
     EXPECT_EQ(document().shapes().count(), 1);
     EXPECT_TRUE(messagesShown().isEmpty()) << messagesShown().join(u'\n').toStdString();
-    EXPECT_FALSE(again.JinDu.isVisible());
+    EXPECT_TRUE(again.JinDu.isHidden());
     EXPECT_TRUE(again.PutinWord.isEnabled());
   }
 }
