@@ -19,6 +19,7 @@ namespace word::remote {
 namespace {
 
 std::atomic<quint64> sentCalls{0};
+std::function<void()> answeredHook;
 
 // An object living in the other process, named by its handle there.
 class RemoteDispatch : public Dispatch, public std::enable_shared_from_this<RemoteDispatch> {
@@ -326,6 +327,7 @@ std::vector<Variant> Connection::roundTrip(const std::vector<QByteArray>& reques
     }
     values.push_back(readVariant(in, objects));
   }
+  if (answeredHook) answeredHook();
   if (failure) throw *failure;
   return values;
 }
@@ -418,5 +420,7 @@ Application remoteApplication(const std::shared_ptr<Connection>& connection) {
 }
 
 quint64 roundTrips() { return sentCalls.load(std::memory_order_relaxed); }
+
+void setAnsweredHook(std::function<void()> hook) { answeredHook = std::move(hook); }
 
 }  // namespace word::remote

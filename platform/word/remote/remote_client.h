@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "platform/word/api/application.h"
@@ -37,8 +38,7 @@ class Connection : public std::enable_shared_from_this<Connection>, public ahead
   DispatchPtr fetch(const DispatchPtr& target, quint64 handle, const QStringList& path,
                     const QString& member, const Args& args);
   // The values of several members of that object, as one call.
-  std::vector<Variant> getAll(quint64 handle, const QStringList& path,
-                              const QStringList& members);
+  std::vector<Variant> getAll(quint64 handle, const QStringList& path, const QStringList& members);
   // The values of reads of objects of this connection, as one call; of objects from elsewhere
   // among them, each read on its own.
   std::vector<Variant> readTogether(const std::vector<Read>& reads);
@@ -82,7 +82,8 @@ class Connection : public std::enable_shared_from_this<Connection>, public ahead
   Variant roundTrip(const QByteArray& request, const ObjectCodec& objects);
   // Sends several calls with one write and waits for all their answers; raises the first error
   // among them once every answer is in.
-  std::vector<Variant> roundTrip(const std::vector<QByteArray>& requests, const ObjectCodec& objects);
+  std::vector<Variant> roundTrip(const std::vector<QByteArray>& requests,
+                                 const ObjectCodec& objects);
   void sendAhead(Ahead call);
   // Takes the answers of the calls sent ahead, oldest first. When one has
   // failed, the calls after it, and the `waiting` calls behind them, were
@@ -113,5 +114,10 @@ Application remoteApplication(const std::shared_ptr<Connection>& connection);
 // How many calls this process has sent and waited on the answer of, over
 // every connection so far: what automation costs a caller in round trips.
 quint64 roundTrips();
+
+// Runs `hook` on the caller's thread each time a call that waited has had its answer, before the
+// caller goes on; empty for none. A test's way to end the server at a chosen point of a run of
+// calls: between one call and the next.
+void setAnsweredHook(std::function<void()> hook);
 
 }  // namespace word::remote

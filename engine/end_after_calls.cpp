@@ -1,0 +1,20 @@
+#include "engine/end_after_calls.h"
+
+#include <utility>
+
+#include "platform/word/remote/remote_client.h"
+
+namespace engine {
+
+EndAfterCalls::EndAfterCalls(quint64 calls, std::function<void()> end) {
+  const quint64 at = word::remote::roundTrips() + calls;
+  word::remote::setAnsweredHook([this, at, end = std::move(end)] {
+    if (ended_ || word::remote::roundTrips() < at) return;
+    ended_ = true;
+    end();
+  });
+}
+
+EndAfterCalls::~EndAfterCalls() { word::remote::setAnsweredHook({}); }
+
+}  // namespace engine
