@@ -2,7 +2,9 @@
 // the keyboard sends them, and the time until the window's pixels change. The program's input
 // window drives a wordhost process shown on the same display; beside it, a bare line edit takes
 // the same keys, in rounds taken in turn. Then Enter in the input window, until the line shows in
-// the word processor's window. Prints medians and 90th percentiles.
+// the word processor's window. Two key sets: lower-case letters into the suggestion row's query,
+// then, the row switched off (F4), a formula typed into the line with capitals (Shift), digits,
+// "+" and "=". Prints medians and 90th percentiles.
 //
 //     key_paint_perftest [--rounds N]
 //
@@ -40,10 +42,21 @@ namespace {
 using bench::Clock;
 using bench::XWatcher;
 
-// The keys of one round, typed into each window in turn: letters and digits of a formula, and the
-// space that puts what the input window's suggestion row took into its line. Enter then writes
-// the line.
-const char* const kRoundKeys[] = {"n", "a", "o", "h", "h", "2", "s", "o", "4", "space"};
+// A key as the keyboard sends it: its key, with Shift held for it or not.
+struct Key {
+  const char* keysym;
+  bool shift;
+};
+
+// The keys of one round, typed into each window in turn. With the suggestion row on: lower-case
+// letters and digits of a formula, and the space that puts what the row took into the line. With
+// the row off: a formula as a teacher types it into the line, capitals with Shift, digits, "+"
+// (Shift with "=") and "=". Enter then writes the line.
+const Key kQueryKeys[] = {{"n", false}, {"a", false}, {"o", false}, {"h", false}, {"h", false},
+                          {"2", false}, {"s", false}, {"o", false}, {"4", false}, {"space", false}};
+const Key kFormulaKeys[] = {{"2", false}, {"h", true},  {"2", false},     {"equal", true},
+                            {"o", true},  {"2", false}, {"equal", false}, {"2", false},
+                            {"h", true},  {"2", false}, {"o", true}};
 // No window drawn into for this long: whatever a key set going has ended.
 constexpr int kQuietMs = 40;
 constexpr int kKeyTimeoutMs = 2000;
@@ -66,7 +79,10 @@ struct Window {
   const char* name;
   QLineEdit* line;
   XWindowId id;
-  std::vector<double> keys;  // ms from each key event to the first drawing into the window
+  // ms from each key's first event to the first drawing into the window, with the suggestion
+  // row on and with the formula keys and the row off
+  std::vector<double> queryKeys;
+  std::vector<double> formulaKeys;
 };
 
 // Gives the keyboard to `window`'s line and waits until it has it and nothing is drawn any more.
@@ -88,13 +104,16 @@ bool focus(XWatcher& x, const Window& window) {
   return has;
 }
 
-// One key pressed and released; the time until `window` is drawn into after the press, or a
-// negative value when it never is.
-double typeKey(XWatcher& x, XWindowId window, const char* keysym) {
+// One key pressed and released, Shift pressed before it and released after it when the key
+// wants it; the time from the first press until `window` is drawn into, or a negative value when
+// it never is.
+double typeKey(XWatcher& x, XWindowId window, const Key& key) {
   const auto sent = Clock::now();
-  x.key(keysym, true);
+  if (key.shift) x.key("Shift_L", true);
+  x.key(key.keysym, true);
   const auto drawn = x.nextDrawing(window, kKeyTimeoutMs);
-  x.key(keysym, false);
+  x.key(key.keysym, false);
+  if (key.shift) x.key("Shift_L", false);
   x.waitQuiet(kQuietMs, 2000);
   return drawn ? ms(*drawn - sent) : -1;
 }
@@ -104,7 +123,7 @@ struct Figures {
   Window bare;
   std::vector<double> enterFirst;  // ms from Enter to the word processor's first drawing
   std::vector<double> enterLast;   // ... to its last, the line whole on the screen
-  quint64 trips = 0;
+  quint64 trips = 0;               // with the suggestion row on
   int oursKeys = 0;
   bool failed = false;
 };
@@ -115,9 +134,11 @@ quint64 roundTrips() {
   return trips;
 }
 
-// One round of keys into `window`, each key's time kept with the window.
-void typeRound(XWatcher& x, Window& window) {
-  for (const char* key : kRoundKeys) window.keys.push_back(typeKey(x, window.id, key));
+// One round of `keys` into `window`, each key's time kept in `times`.
+template <size_t N>
+void typeRound(XWatcher& x, const Window& window, const Key (&keys)[N],
+               std::vector<double>& times) {
+  for (const Key& key : keys) times.push_back(typeKey(x, window.id, key));
 }
 
 // Enter writes the input window's line; the time until the word processor's window is drawn
@@ -150,13 +171,28 @@ void measure(XWatcher& x, Figures& f, XWindowId wordhost, int rounds) {
   for (int round = 0; round < rounds; ++round) {
     if (!focusOrFail(f.ours)) return;
     const quint64 before = roundTrips();
-    typeRound(x, f.ours);
+    typeRound(x, f.ours, kQueryKeys, f.ours.queryKeys);
     f.trips += roundTrips() - before;
-    f.oursKeys += int(std::size(kRoundKeys));
+    f.oursKeys += int(std::size(kQueryKeys));
     enterLine(x, f, wordhost);
 
     if (!focusOrFail(f.bare)) return;
-    typeRound(x, f.bare);
+    typeRound(x, f.bare, kQueryKeys, f.bare.queryKeys);
+    onGuiThread([&] { f.bare.line->clear(); });
+    x.waitQuiet(kQuietMs, 2000);
+  }
+  // F4 switches the suggestion row off: what is typed goes into the line as it is typed.
+  if (!focusOrFail(f.ours)) return;
+  x.key("F4", true);
+  x.key("F4", false);
+  x.waitQuiet(kQuietMs, 2000);
+  for (int round = 0; round < rounds; ++round) {
+    if (!focusOrFail(f.ours)) return;
+    typeRound(x, f.ours, kFormulaKeys, f.ours.formulaKeys);
+    enterLine(x, f, wordhost);
+
+    if (!focusOrFail(f.bare)) return;
+    typeRound(x, f.bare, kFormulaKeys, f.bare.formulaKeys);
     onGuiThread([&] { f.bare.line->clear(); });
     x.waitQuiet(kQuietMs, 2000);
   }
@@ -166,6 +202,15 @@ void report(const char* what, const std::vector<double>& values) {
   const bool missed = std::any_of(values.begin(), values.end(), [](double v) { return v < 0; });
   std::printf("%-44s median %7.2f ms  p90 %7.2f ms  (%zu%s)\n", what, percentile(values, 0.5),
               percentile(values, 0.9), values.size(), missed ? ", some never drawn" : "");
+}
+
+// The two windows' times for one key set, and their ratios.
+void compare(const std::vector<double>& ours, const std::vector<double>& bare) {
+  report("key until painted, input window", ours);
+  report("key until painted, bare line edit", bare);
+  std::printf("%-44s median %7.2f     p90 %7.2f     (target at most 1.5)\n",
+              "input window / bare line edit", percentile(ours, 0.5) / percentile(bare, 0.5),
+              percentile(ours, 0.9) / percentile(bare, 0.9));
 }
 
 // The machine's load over the last minute, five and fifteen minutes.
@@ -237,8 +282,8 @@ int runOnScreen(int rounds) {
                   bare.frameGeometry().top() - 40);
     QTest::qWait(300);
 
-    f.ours = {"input window", &input->Text1, XWindowId(input->winId()), {}};
-    f.bare = {"bare line edit", &bare, XWindowId(bare.winId()), {}};
+    f.ours = {"input window", &input->Text1, XWindowId(input->winId()), {}, {}};
+    f.bare = {"bare line edit", &bare, XWindowId(bare.winId()), {}, {}};
     std::thread measuring([&] {
       measure(*x, f, wordhostWindow, rounds);
       // exit, not quit: quitting first asks every window to close, and the program's refuse.
@@ -252,23 +297,39 @@ int runOnScreen(int rounds) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   if (f.failed) return 1;
 
-  std::printf("%d rounds of %zu keys into each window, taken in turn; load average %s\n", rounds,
-              std::size(kRoundKeys), loadAverage().c_str());
-  report("key until painted, input window", f.ours.keys);
-  report("key until painted, bare line edit", f.bare.keys);
-  std::printf("%-44s median %7.2f     p90 %7.2f     (target at most 1.5)\n",
-              "input window / bare line edit",
-              percentile(f.ours.keys, 0.5) / percentile(f.bare.keys, 0.5),
-              percentile(f.ours.keys, 0.9) / percentile(f.bare.keys, 0.9));
+  std::printf("%d rounds of each key set into each window, taken in turn; load average %s\n",
+              rounds, loadAverage().c_str());
+  std::printf("Suggestion row on, lower-case letters, digits and space (%zu keys a round):\n",
+              std::size(kQueryKeys));
+  compare(f.ours.queryKeys, f.bare.queryKeys);
   std::printf("%-44s %.2f\n", "round trips per key, input window",
               f.oursKeys ? double(f.trips) / f.oursKeys : 0.0);
+  std::printf(
+      "Suggestion row off, \"2H2+O2=2H2O\": capitals with Shift, digits, + and = "
+      "(%zu keys a round):\n",
+      std::size(kFormulaKeys));
+  compare(f.ours.formulaKeys, f.bare.formulaKeys);
+  // Each key of the formula apart: a Shift that costs shows on its keys alone.
+  for (size_t k = 0; k < std::size(kFormulaKeys); ++k) {
+    std::vector<double> ours, bare;
+    for (size_t i = k; i < f.ours.formulaKeys.size(); i += std::size(kFormulaKeys)) {
+      ours.push_back(f.ours.formulaKeys[i]);
+      if (i < f.bare.formulaKeys.size()) bare.push_back(f.bare.formulaKeys[i]);
+    }
+    std::printf(
+        "  key %2zu %-14s median %6.2f ms, bare line edit %6.2f ms\n", k + 1,
+        (std::string(kFormulaKeys[k].shift ? "Shift+" : "") + kFormulaKeys[k].keysym).c_str(),
+        percentile(ours, 0.5), percentile(bare, 0.5));
+  }
   report("Enter until the word processor draws", f.enterFirst);
   report("Enter until the line is drawn whole", f.enterLast);
-  const bool missed =
-      std::any_of(f.ours.keys.begin(), f.ours.keys.end(), [](double v) { return v < 0; }) ||
-      std::any_of(f.bare.keys.begin(), f.bare.keys.end(), [](double v) { return v < 0; }) ||
-      std::any_of(f.enterLast.begin(), f.enterLast.end(), [](double v) { return v < 0; });
-  return missed ? 1 : 0;
+  const auto missed = [](const std::vector<double>& values) {
+    return std::any_of(values.begin(), values.end(), [](double v) { return v < 0; });
+  };
+  return missed(f.ours.queryKeys) || missed(f.bare.queryKeys) || missed(f.ours.formulaKeys) ||
+                 missed(f.bare.formulaKeys) || missed(f.enterLast)
+             ? 1
+             : 0;
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ XWatcher::XWatcher(Display* display, int damageEvent)
 XWatcher::XWatcher(XWatcher&& other) noexcept
     : display_(std::exchange(other.display_, nullptr)),
       damageEvent_(other.damageEvent_),
-      damages_(std::move(other.damages_)) {}
+      damages_(std::move(other.damages_)),
+      newWindows_(other.newWindows_) {}
 
 XWatcher::~XWatcher() {
   if (!display_) return;
@@ -89,21 +90,79 @@ void XWatcher::moveResize(XWindowId window, int x, int y, int width, int height)
   XSync(display_, False);
 }
 
+namespace {
+
+// Windows made by other programs come and go while they are looked at.
+int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
+void XWatcher::watchNewWindows() {
+  XSetErrorHandler(ignoreErrors);
+  XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+  XSync(display_, False);
+  newWindows_ = true;
+}
+
+long XWatcher::processOf(XWindowId window) {
+  const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  long pid = 0;
+  if (XGetWindowProperty(display_, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
+                         &items, &after, &data) == Success &&
+      data && items == 1 && format == 32)
+    pid = *reinterpret_cast<long*>(data);
+  if (data) XFree(data);
+  return pid;
+}
+
+std::string XWatcher::typeOf(XWindowId window) {
+  const Atom typeAtom = XInternAtom(display_, "_NET_WM_WINDOW_TYPE", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string name;
+  if (XGetWindowProperty(display_, window, typeAtom, 0, 1, False, XA_ATOM, &type, &format, &items,
+                         &after, &data) == Success &&
+      data && items >= 1 && format == 32) {
+    if (char* atomName = XGetAtomName(display_, Atom(*reinterpret_cast<long*>(data)))) {
+      name = atomName;
+      XFree(atomName);
+    }
+  }
+  if (data) XFree(data);
+  return name;
+}
+
+std::optional<Drawing> XWatcher::nextDrawingAnywhere(int timeoutMs) {
+  return nextEvent(Clock::now() + std::chrono::milliseconds(timeoutMs));
+}
+
 void XWatcher::key(const char* keysym, bool press) {
   const KeyCode code = XKeysymToKeycode(display_, XStringToKeysym(keysym));
   XTestFakeKeyEvent(display_, code, press ? True : False, CurrentTime);
   XSync(display_, False);
 }
 
-std::optional<std::pair<XWindowId, Clock::time_point>> XWatcher::nextEvent(
-    Clock::time_point deadline) {
+std::optional<Drawing> XWatcher::nextEvent(Clock::time_point deadline) {
   while (true) {
     while (XPending(display_) > 0) {
       XEvent event;
       XNextEvent(display_, &event);
+      if (newWindows_ && event.type == CreateNotify &&
+          event.xcreatewindow.parent == DefaultRootWindow(display_)) {
+        // Freed by the server with its window; never destroyed here, where the window may
+        // already be gone.
+        XDamageCreate(display_, event.xcreatewindow.window, XDamageReportRawRectangles);
+        continue;
+      }
       if (event.type == damageEvent_ + XDamageNotify) {
         const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-        return std::pair{damage.drawable, Clock::now()};
+        return Drawing{damage.drawable, Clock::now(), long(damage.area.width) * damage.area.height};
       }
     }
     const auto left =
@@ -117,7 +176,7 @@ std::optional<std::pair<XWindowId, Clock::time_point>> XWatcher::nextEvent(
 std::optional<Clock::time_point> XWatcher::nextDrawing(XWindowId window, int timeoutMs) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   while (const auto event = nextEvent(deadline)) {
-    if (event->first == window) return event->second;
+    if (event->window == window) return event->at;
   }
   return std::nullopt;
 }
@@ -130,7 +189,7 @@ std::vector<Clock::time_point> XWatcher::drawingsUntilQuiet(XWindowId window, in
     const auto deadline = std::min(end, Clock::now() + std::chrono::milliseconds(quietMs));
     const auto event = nextEvent(deadline);
     if (!event) return drawings;
-    if (event->first == window) drawings.push_back(event->second);
+    if (event->window == window) drawings.push_back(event->at);
   }
 }
 

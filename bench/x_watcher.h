@@ -16,6 +16,13 @@ using Clock = std::chrono::steady_clock;
 // A connection of its own to the X server, as another program has one: it sends key events as
 // the keyboard does (XTest) and sees when a window's pixels change (XDamage). Used from one
 // thread only.
+// One drawing into a window: which, when it was reported, and how many pixels it covered.
+struct Drawing {
+  XWindowId window = 0;
+  Clock::time_point at;
+  long area = 0;
+};
+
 class XWatcher {
  public:
   // Empty with the reason when there is no display or it lacks one of the two extensions.
@@ -32,6 +39,17 @@ class XWatcher {
   XWindowId windowOfProcess(long pid);
   void moveResize(XWindowId window, int x, int y, int width, int height);
 
+  // From now on every top-level window made on the screen is watched as it is made, before it
+  // can be drawn into; X errors from windows that went away meanwhile are ignored.
+  void watchNewWindows();
+  // The process that owns `window` (its _NET_WM_PID), 0 when it does not say.
+  long processOf(XWindowId window);
+  // The window's type as the window manager hints name it ("_NET_WM_WINDOW_TYPE_DIALOG"), empty
+  // when it has none.
+  std::string typeOf(XWindowId window);
+  // The next drawing into any watched window within `timeoutMs`.
+  std::optional<Drawing> nextDrawingAnywhere(int timeoutMs);
+
   // Presses or releases the key of `keysym` ("k", "4", "Return"); returns when the server has the
   // event, the moment the keyboard would have sent it.
   void key(const char* keysym, bool press);
@@ -45,12 +63,13 @@ class XWatcher {
 
  private:
   explicit XWatcher(_XDisplay* display, int damageEvent);
-  // The next drawing into a watched window before `deadline`: its window and when it came.
-  std::optional<std::pair<XWindowId, Clock::time_point>> nextEvent(Clock::time_point deadline);
+  // The next drawing into a watched window before `deadline`.
+  std::optional<Drawing> nextEvent(Clock::time_point deadline);
 
   _XDisplay* display_;
   int damageEvent_;
   std::vector<unsigned long> damages_;
+  bool newWindows_ = false;
 };
 
 }  // namespace bench

@@ -199,6 +199,10 @@ TAVO::TAVO() {
        std::initializer_list<QWidget*>{&List1, &List2, &List3, &List4, &lt, &findSouce}) {
     hidden->hide();
   }
+
+  hintsDue_.setSingleShot(true);
+  hintsDue_.setInterval(kHintsDelayMs);
+  connect(&hintsDue_, &QTimer::timeout, this, [this] { showModifierHints(hintsShift_); });
 }
 
 void TAVO::applySettings(const engine::InputWindowSettings& s) {
@@ -258,7 +262,10 @@ void TAVO::Form_Activate() {
   if (engine::shared().TransparentWindows) desktop::windows().setTranslucent(this, 200);
 }
 
-void TAVO::Form_Unload() { desktop::system().unregisterHotKey(this, HotKeyId); }
+void TAVO::Form_Unload() {
+  hintsDue_.stop();
+  desktop::system().unregisterHotKey(this, HotKeyId);
+}
 
 // F2 from anywhere: the word processor maximized, this window shown over it and the line
 // ready for typing. Each step is tried whatever the one before met.
@@ -353,6 +360,7 @@ void TAVO::Img0_MouseDown(int button) {
 // Letting go of the last modifier closes the key hints.
 void TAVO::Text1_KeyUp(int shift) {
   if (shift == 0) {
+    hintsDue_.stop();
     if (shell::Topice* hints = shell::find<shell::Topice>()) hints->Unload();
   }
   if ((shift & desktop::kCtrlMask) == 0 || (shift & desktop::kAltMask) == 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <optional>
 
 #include "controls/pic_but.h"
@@ -38,6 +39,8 @@ class TAVO : public forms::Form {
   // The window's height with the suggestion row shown and hidden, in twips.
   static constexpr int kHeightWithRow = 840;
   static constexpr int kHeightWithoutRow = 495;
+  // How long a modifier is held alone before its key hints show: about a frame of the screen.
+  static constexpr int kHintsDelayMs = 20;
 
   TAVO();
 
@@ -157,6 +160,7 @@ class TAVO : public forms::Form {
   void leaveForWord();
   void shortcutKey(int keyCode, int shift);
   void modifierHints(int shift);
+  void showModifierHints(int shift);
   void switchSymbolPalette();
   void Text1_KeyUp(int shift);
   void picBut1_Click();
@@ -171,6 +175,10 @@ class TAVO : public forms::Form {
   word::KeptSelection wordSelection_;
   int storedWidth_ = 0;    // "WZwidth" as this window last stored it
   int matchesOnPage_ = 0;  // the match labels that show a match of the query
+  // The key hints of a modifier pressed alone, due a frame after it was pressed; the modifier's
+  // mask.
+  QTimer hintsDue_;
+  int hintsShift_ = 0;
 };
 
 }  // namespace input

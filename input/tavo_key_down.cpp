@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <functional>
 #include <optional>
 
@@ -309,7 +310,10 @@ void TAVO::shortcutKey(int keyCode, int shift) {
   }
 }
 
-// Holding Shift, Ctrl or Alt alone shows what its keys do.
+// Holding Shift, Ctrl or Alt alone shows what its keys do. The hints come a frame later
+// (kHintsDelayMs): a capital's letter typed with its Shift is drawn in the line first, not after
+// the hint window is made and shown; a modifier let go of before then shows none, as the window
+// it would have shown for that moment would never have been seen.
 void TAVO::modifierHints(int shift) {
   engine::SharedState& shared = engine::shared();
   if (shared.HintWindowShown) return;
@@ -317,6 +321,15 @@ void TAVO::modifierHints(int shift) {
                       (shift == kCtrlAlone && shared.ShowCtrlHint) ||
                       (shift == kAltAlone && shared.ShowAltHint);
   if (!wanted) return;
+  hintsShift_ = shift;
+  hintsDue_.start();
+}
+
+void TAVO::showModifierHints(int shift) {
+  engine::SharedState& shared = engine::shared();
+  if (shared.HintWindowShown) return;
+  // What the keys typed meanwhile changed in the line is drawn before the hint window is made.
+  QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
   shell::Topice* hints = shell::touch<shell::Topice>();
   if (!hints) return;
   hints->setHeight(525);

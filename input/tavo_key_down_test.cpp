@@ -506,8 +506,9 @@ TEST_F(TavoKeyDownTest, AModifierShowsTheHints) {
   engine::SharedState& s = engine::shared();
   s.ShowCtrlHint = true;
   QTest::keyPress(&w.Text1, Qt::Key_Control, Qt::ControlModifier);
+  EXPECT_EQ(shell::find<shell::Topice>(), nullptr) << "the hints come a frame later";
+  ASSERT_TRUE(QTest::qWaitFor([] { return shell::find<shell::Topice>() != nullptr; }, 2000));
   shell::Topice* hints = shell::find<shell::Topice>();
-  ASSERT_NE(hints, nullptr);
   EXPECT_TRUE(s.HintWindowShown);
   EXPECT_TRUE(hints->Image3.isVisibleTo(hints));
   EXPECT_FALSE(hints->Image1.isVisibleTo(hints));
@@ -516,6 +517,20 @@ TEST_F(TavoKeyDownTest, AModifierShowsTheHints) {
   press(w, Qt::Key_Up);
   EXPECT_EQ(s.LastAutoKey, 0);
   EXPECT_EQ(s.LastAutoText, QString());
+}
+
+// A modifier let go of before its hints are due (a capital typed quickly with Shift) leaves none
+// behind.
+TEST_F(TavoKeyDownTest, AModifierLetGoAtOnceShowsNoHints) {
+  TAVO& w = shown();
+  engine::SharedState& s = engine::shared();
+  s.ShowShiftHint = true;
+  QTest::keyPress(&w.Text1, Qt::Key_Shift, Qt::ShiftModifier);
+  QTest::keyClick(&w.Text1, Qt::Key_H, Qt::ShiftModifier);
+  QTest::keyRelease(&w.Text1, Qt::Key_Shift, Qt::NoModifier);
+  QTest::qWait(5 * TAVO::kHintsDelayMs);
+  EXPECT_EQ(shell::find<shell::Topice>(), nullptr);
+  EXPECT_FALSE(s.HintWindowShown);
 }
 
 }  // namespace

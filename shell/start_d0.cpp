@@ -69,11 +69,16 @@ void startD0::Form_Load() {
   s.TemplatePath = folder.filePath(QStringLiteral("tavo.dot"));
   s.UserTemplatePath = engine::userTemplateFile();
   engine::ReadEntryPreviewsAhead(s.UserTemplatePath);  // the models' and the user's own entries
-  engine::LoadTemplateAddIns();
   step(ignoreError, [&] {
     registry.getRunning().activeDocument().setAttachedTemplate(QStringLiteral("Normal"));
   });
-  if (startD* dialog = touch<startD>()) dialog->Show(vbModeless);
+  if (startD* dialog = touch<startD>()) {
+    dialog->Show(vbModeless);
+    paintNow(*dialog);
+  }
+  // The dialog needs none of the templates: the word processor reads them (the shared one is
+  // large) while the dialog is already on the screen.
+  engine::LoadTemplateAddIns();
   touch<Tools>();
   Unload();
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/word_under_test.h"
+#include "platform/word/remote/process_registry.h"
 
 using namespace Qt::StringLiterals;
 
@@ -80,6 +81,22 @@ TEST_F(CorvaneProcessTest, ASecondCopyOnlyBringsTheWordProcessorToTheFront) {
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_EQ(word().windowState(), word::wdWindowStateMaximize);
   EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+// The word processor launched ahead, as the first copy does before it makes its windows, is not
+// found running (the start-up would take it for the user's and maximize it); start() attaches to
+// it, launching no second one, which would have asked it to the front.
+TEST_F(CorvaneProcessTest, AWordProcessorLaunchedAheadCountsAsStarted) {
+  word::ProcessRegistry registry;
+  registry.launchAhead();
+  ASSERT_TRUE(waitFor([] { return true; })) << "it answers at its socket";
+  EXPECT_EQ(registry.findMainWindow(), 0);
+
+  const word::Application app = registry.start();
+  EXPECT_NE(registry.findMainWindow(), 0);
+  QThread::msleep(1000);
+  EXPECT_FALSE(app.visible());
+  EXPECT_EQ(app.documents().count(), 0);
 }
 
 // A copy that crashed leaves nothing behind that keeps the next one out.

@@ -16,12 +16,15 @@ int main(int argc, char** argv) {
   // The start dialog hides before the tool bar shows, and the bar hides to the tray: the
   // program ends through its own exits, never because no window is visible.
   QApplication::setQuitOnLastWindowClosed(false);
+  const desktop::InstanceLock lock(desktop::InstanceLock::defaultPath(QStringLiteral("Corvane")));
+  word::ProcessRegistry wordProcessor;
+  // The first copy starts the word processor when none runs: launched now, it starts while this
+  // program makes its windows, and the start-up waits for it where it would have launched it.
+  if (lock.first()) wordProcessor.launchAhead();
   desktop::installQtTranslations(app);
   // The windows name Windows faces (宋体 for the symbols and the small captions).
   word::installFontSubstitutes();
 
-  const desktop::InstanceLock lock(desktop::InstanceLock::defaultPath(QStringLiteral("Corvane")));
-  word::ProcessRegistry wordProcessor;
   corvane::Program program(forms::registry(), wordProcessor, QApplication::applicationDirPath(),
                            !lock.first());
   if (!program.start()) return 0;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
+#include <utility>
 
 #include "platform/word/remote/remote_client.h"
 #include "platform/word/remote/remote_protocol.h"
@@ -12,6 +13,7 @@
 namespace word {
 
 qint64 ProcessRegistry::findMainWindow() {
+  if (launchedAhead_) return 0;
   return remote::Connection::open(remote::socketName(), 300) ? 1 : 0;
 }
 
@@ -21,12 +23,24 @@ Application ProcessRegistry::getRunning() {
   return remote::remoteApplication(connection);
 }
 
+namespace {
+
+// Started for automation it stays hidden and without documents until told otherwise.
+bool launchWordhost() {
+  const QString program = ProcessRegistry::wordhostProgram();
+  return !program.isEmpty() && QProcess::startDetached(program, {QStringLiteral("--automation")});
+}
+
+}  // namespace
+
+void ProcessRegistry::launchAhead() {
+  if (launchedAhead_ || findMainWindow() != 0) return;
+  launchedAhead_ = launchWordhost();
+}
+
 Application ProcessRegistry::start() {
-  const QString program = wordhostProgram();
-  // Started for automation it stays hidden and without documents until told otherwise.
-  if (program.isEmpty() || !QProcess::startDetached(program, {QStringLiteral("--automation")})) {
-    raise(err::kCannotCreate, QStringLiteral("无法启动文字处理程序。"));
-  }
+  const bool launched = std::exchange(launchedAhead_, false) || launchWordhost();
+  if (!launched) raise(err::kCannotCreate, QStringLiteral("无法启动文字处理程序。"));
   // It listens after about a tenth of a second; asked often, it is
   // attached as soon as it does.
   QElapsedTimer waited;
