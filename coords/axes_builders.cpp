@@ -4,6 +4,7 @@
 
 #include "coords/axes_run.h"
 #include "coords/tick_values.h"
+#include "engine/drawing_helpers.h"
 
 namespace coords {
 namespace {
@@ -450,6 +451,34 @@ QString BuildXAxisOnly(const AxesInputs& in, BuildProgress& progress) {
 
 QString BuildYAxisOnly(const AxesInputs& in, BuildProgress& progress) {
   return singleAxis(in, progress, true);
+}
+
+void InsertAxes(Builder builder, const AxesInputs& in, BuildProgress& progress) {
+  QString drawing;
+  switch (builder) {
+    case Builder::Type0:
+      drawing = BuildAxesType0(in, progress);
+      break;
+    case Builder::Type1:
+      drawing = BuildAxesType1(in, progress);
+      break;
+    case Builder::FourQuadrants:
+      drawing = BuildFourQuadrantAxes(in, progress);
+      break;
+    case Builder::Framed:
+      drawing = BuildFramedAxes(in, progress);
+      break;
+    case Builder::XOnly:
+      drawing = BuildXAxisOnly(in, progress);
+      break;
+    case Builder::YOnly:
+      drawing = BuildYAxisOnly(in, progress);
+      break;
+    case Builder::None:
+      break;
+  }
+  // The system stands at the caret, covering no text.
+  if (!drawing.isEmpty()) engine::StandAtCaretLine(drawing);
 }
 
 double ProgressMaximum(int type, const AxesInputs& in) {
