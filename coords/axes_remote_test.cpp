@@ -1,15 +1,22 @@
-// Every builder's drawing, built in a word processor of its own process and saved, listed shape
-// for shape and compared with a listing recorded from a known-good build: how the calls travel
-// may change, what they build may not.
+// The builders driving a word processor in its own process, where their calls go ahead of their
+// answers: every builder's drawing, saved, listed shape for shape and compared with a listing
+// recorded from a known-good build (how the calls travel may change, what they build may not);
+// what a system costs in round trips; a failed call ending the build where it failed.
+#include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "coords/axes_builders.h"
 #include "coords/coords_fixture.h"
+#include "coords/coords_windows.h"
+#include "coords/shape_dr_lll.h"
 #include "engine/qstring_printer.h"
+#include "engine/shape_names.h"
 #include "platform/word/api/dump.h"
 #include "platform/word/files/docx_reader.h"
+#include "platform/word/remote/remote_client.h"
 
 using namespace Qt::StringLiterals;
 
@@ -119,12 +126,30 @@ std::vector<System> systems() {
   return all;
 }
 
-class AxesListingTest : public CoordsTest {
+class AxesRemoteTest : public CoordsTest {
  protected:
-  AxesListingTest() : CoordsTest(engine::Provider::Wordhost) {}
+  AxesRemoteTest() : CoordsTest(engine::Provider::Wordhost) {}
+
+  // Takes the name the build will give its piece `counter`, in this minute and the next, so
+  // that renaming that piece fails whenever the build runs.
+  void blockPieceName(int counter) {
+    const word::Shapes shapes = document().shapes();
+    const QDateTime now = QDateTime::currentDateTime();
+    const int next = engine::shared().ShapeCounter;
+    for (const QDateTime& when : {now, now.addSecs(60)}) {
+      engine::shared().ShapeCounter = counter;
+      shapes.addTextbox(1, 300, 300, 20, 20).setName(engine::UniqueShapeName(when));
+    }
+    engine::shared().ShapeCounter = next;
+  }
+  QStringList prompts() const {
+    QStringList all;
+    for (const auto& box : desktop.messageBoxes.shown) all << box.prompt;
+    return all;
+  }
 };
 
-TEST_F(AxesListingTest, EveryBuilderBuildsTheRecordedDrawing) {
+TEST_F(AxesRemoteTest, EveryBuilderBuildsTheRecordedDrawing) {
   const word::Selection sel = engine::shared().WordApp.selection();
   RecordedProgress progress;
   for (const System& system : systems()) {
@@ -144,6 +169,77 @@ TEST_F(AxesListingTest, EveryBuilderBuildsTheRecordedDrawing) {
   ASSERT_EQ(actual.size(), expected.size());
   for (qsizetype i = 0; i < actual.size(); ++i)
     EXPECT_EQ(actual[i], expected[i]) << "line " << i + 1;
+}
+
+// Only the reads wait: a system of 20 ticks an axis, 84 pieces, costs a round trip a Y label's
+// width and a few for the frame, the group and the caret's place; each tick besides waits once
+// for the calls sent so far before messages run.
+TEST_F(AxesRemoteTest, ASystemWaitsOnlyForWhatItReads) {
+  RecordedProgress progress;
+  for (const Builder builder : {Builder::Type0, Builder::Type1}) {
+    const quint64 before = word::remote::roundTrips();
+    InsertAxes(builder, countedInputs(0, 20, 0, 20), progress);
+    EXPECT_LE(word::remote::roundTrips() - before, 35u);
+    engine::shared().WordApp.selection().typeParagraph();
+  }
+  EXPECT_EQ(document().shapes().count(), 2);
+}
+
+// A piece's name taken: the rename fails among calls sent ahead. The build ends there with that
+// error, as if it had waited for each call: the pieces before stay, the failed piece keeps the
+// entry's name, and nothing sent after it has run.
+TEST_F(AxesRemoteTest, AFailedCallEndsTheBuildWhereItFailed) {
+  blockPieceName(4);  // the second X tick: its failure comes at the next tick
+  RecordedProgress progress;
+  int raised = 0;
+  try {
+    BuildAxesType0(countedInputs(0, 10, 0, 10), progress);
+  } catch (const word::AutomationError& error) {
+    raised = error.number();
+  }
+  EXPECT_EQ(raised, word::err::kPermissionDenied);
+  const word::Shapes shapes = document().shapes();
+  EXPECT_EQ(shapes.count(), 2 + 3 + 1);
+  EXPECT_EQ(shapes.item(u"ZB_x_x"_s).name(), u"ZB_x_x"_s);
+  EXPECT_EQ(shapes.item(6).name(), u"ZB_x_x"_s);
+}
+
+// The window's insert across processes: messages run at each tick, where a second press is
+// ignored, a shape added meanwhile stays out of the group and a call made meanwhile fails where
+// it is made; a failed call of the build reaches the shared error handling, which reports it,
+// and the window closes.
+TEST_F(AxesRemoteTest, TheWindowsInsertLetsMessagesRunAndReportsAFailure) {
+  defineCoordsWindows(forms.registry());
+  shapeDrLLL* w = shell::touch<shapeDrLLL>();
+  ASSERT_NE(w, nullptr);
+  // What runs meanwhile waits for its own answers and meets its own failures.
+  int otherFailure = 0;
+  QTimer::singleShot(0, w, [&] {
+    Q_EMIT w->PutinWord.MouseDown(1, 0, 0, 0);
+    document().shapes().addTextbox(1, 300, 300, 20, 20).setName(u"other"_s);
+    try {
+      document().shapes().item(u"missing"_s).setLeft(1);
+    } catch (const word::AutomationError& error) {
+      otherFailure = error.number();
+    }
+  });
+  Q_EMIT w->PutinWord.MouseDown(1, 0, 0, 0);
+  const word::Shapes shapes = document().shapes();
+  ASSERT_EQ(shapes.count(), 2);
+  EXPECT_EQ(shapes.item(u"other"_s).type(), 17);
+  EXPECT_EQ(shapes.item(2).groupItems().count(), 44);  // grouped after "other" came
+  EXPECT_NE(otherFailure, 0);
+  EXPECT_TRUE(prompts().isEmpty());
+  EXPECT_TRUE(forms.registry().isLoaded(u"shapeDrLLL"_s));
+
+  engine::shared().WordApp.selection().typeParagraph();
+  blockPieceName(engine::shared().ShapeCounter + 3);
+  Q_EMIT w->PutinWord.MouseDown(1, 0, 0, 0);
+  settle();
+  // The shared handling of a name taken: it offers to repair the document's names.
+  ASSERT_FALSE(prompts().isEmpty());
+  EXPECT_TRUE(prompts()[0].contains(u"命名冲突"_s));
+  EXPECT_FALSE(forms.registry().isLoaded(u"shapeDrLLL"_s));
 }
 
 }  // namespace
