@@ -36,7 +36,8 @@ def anchor_missing():
 
 
 def ours(binary, out):
-    """Milliseconds and round trips per system, by system."""
+    """Milliseconds and round trips per system (the calls waited on and the
+    waits for the calls sent ahead at the ticks), by system."""
     subprocess.run([binary, "--benchmark_filter=Ticks20", f"--benchmark_out={out}",
                     "--benchmark_out_format=json"], check=True, stdout=subprocess.DEVNULL)
     figures = {}
@@ -45,7 +46,7 @@ def ours(binary, out):
             sys.exit(f"compare_coords: {b['name']}: {b['error_message']}")
         unit = {"ms": 1.0, "us": 1e-3, "ns": 1e-6}[b["time_unit"]]
         system = b["name"].removeprefix("BM_Type")[0]
-        figures[f"type{system}"] = (b["real_time"] * unit, b["round_trips"])
+        figures[f"type{system}"] = (b["real_time"] * unit, b["round_trips"], b["tick_waits"])
     return figures
 
 
@@ -78,18 +79,18 @@ def main():
             rounds.append(ours(binary, f"{tmp}/round{r}.json"))
             anchors.append(None if missing else anchor())
             load = os.getloadavg()[0]
-            line = ", ".join(f"{s} {rounds[-1][s][0]:.2f} ms ({rounds[-1][s][1]:.0f} trips)"
-                             for s in SYSTEMS)
+            line = ", ".join(f"{s} {rounds[-1][s][0]:.2f} ms" for s in SYSTEMS)
             if anchors[-1]:
                 line += "; anchor " + ", ".join(f"{s} {anchors[-1][s]:.1f} ms" for s in SYSTEMS)
             print(f"round {r + 1} of {args.rounds}, load {load:.1f}: {line}", flush=True)
 
     print(f"medians of {args.rounds} rounds; load now {os.getloadavg()[0]:.1f}")
-    print(f"{'system (84 shapes)':20} {'ms':>8} {'trips':>6} {'anchor ms':>10} {'anchor/ours':>12}")
+    print("round trips: the calls waited on + the waits at the ticks for the calls sent ahead")
+    print(f"{'system (84 shapes)':20} {'ms':>8} {'trips':>8} {'anchor ms':>10} {'anchor/ours':>12}")
     for s in SYSTEMS:
         ms = statistics.median(r[s][0] for r in rounds)
-        trips = statistics.median(r[s][1] for r in rounds)
-        row = f"{s:20} {ms:8.2f} {trips:6.0f}"
+        trips = f"{rounds[0][s][1]:.0f}+{rounds[0][s][2]:.0f}"
+        row = f"{s:20} {ms:8.2f} {trips:>8}"
         # The median of the round-by-round ratios holds while the machine's speed drifts.
         ratios = [a[s] / r[s][0] for r, a in zip(rounds, anchors) if a]
         if ratios:

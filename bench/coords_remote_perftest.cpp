@@ -1,7 +1,8 @@
 // Coordinate systems assembled in a wordhost of its own, its window shown, each into a fresh
 // document as the window's insert does it (built, then stood at the caret): the defaults of the
 // first quadrant, types 0 and 1 with 20 ticks an axis (84 pieces each), and a grid of 99 by 99
-// ticks (about four hundred pieces); the time and the automation round trips per system.
+// ticks (about four hundred pieces); the time and the automation round trips per system: the
+// calls waited on, and the waits at the ticks for the calls sent ahead, before messages run.
 // bench/compare_coords.py runs it beside the office suite inserting the same 84 shapes.
 #include <benchmark/benchmark.h>
 
@@ -28,7 +29,11 @@ using engine::shared;
 struct NoProgress : coords::BuildProgress {
   void start(int) override {}
   void setValue(int) override {}
-  void letMessagesRun() override { QCoreApplication::processEvents(); }
+  void letMessagesRun() override {
+    ++messageRuns;
+    QCoreApplication::processEvents();
+  }
+  int messageRuns = 0;
 };
 
 // The engine attached to a shown wordhost with the shipped templates loaded.
@@ -93,6 +98,8 @@ void measure(benchmark::State& state, const coords::AxesInputs& in, coords::Buil
   }
   state.counters["round_trips"] =
       benchmark::Counter(double(trips), benchmark::Counter::kAvgIterations);
+  state.counters["tick_waits"] =
+      benchmark::Counter(double(progress.messageRuns), benchmark::Counter::kAvgIterations);
   if (const QString complaint = attached->firstComplaint(); !complaint.isEmpty())
     state.SkipWithError(complaint.toStdString().c_str());
 }
