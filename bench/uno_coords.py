@@ -75,7 +75,12 @@ def pieces(grid):
     return out
 
 
-def insert_system(context, doc, grid, left, top):
+def place(shape, x, y):
+    """Where the shape stands, in points."""
+    shape.Position = Point(hmm(x), hmm(y))
+
+
+def insert_system(context, doc, grid, left, top, margins):
     page = doc.DrawPage
     group = context.ServiceManager.createInstanceWithContext(
         "com.sun.star.drawing.ShapeCollection", context)
@@ -86,9 +91,10 @@ def insert_system(context, doc, grid, left, top):
             shape.AnchorType = AT_PARAGRAPH
             page.add(shape)
             w, h = piece[1], piece[2]
-            corners = (Point(hmm(left), hmm(top)), Point(hmm(left), hmm(top + h)),
-                       Point(hmm(left + w), hmm(top + h)))
+            corners = (Point(0, 0), Point(0, hmm(h)), Point(hmm(w), hmm(h)))
             shape.PolyPolygon = uno.Any("[][]com.sun.star.awt.Point", (corners,))
+            # A polyline stands from the page's margins, the other shapes from its corner.
+            place(shape, left - margins[0], top - margins[1])
             shape.LineStartName = "Arrow"
             shape.LineEndName = "Arrow"
         elif kind == "line":
@@ -96,19 +102,19 @@ def insert_system(context, doc, grid, left, top):
             shape = doc.createInstance("com.sun.star.drawing.LineShape")
             shape.AnchorType = AT_PARAGRAPH
             page.add(shape)
-            shape.Position = Point(hmm(left + x1), hmm(top + y1))
             shape.Size = Size(hmm(x2 - x1), hmm(y2 - y1))
+            place(shape, left + x1, top + y1)
         else:
             x, y, text, size = piece[1:]
             shape = doc.createInstance("com.sun.star.drawing.TextShape")
             shape.AnchorType = AT_PARAGRAPH
             page.add(shape)
-            shape.Position = Point(hmm(left + x), hmm(top + y))
             shape.TextAutoGrowWidth = True
             shape.TextAutoGrowHeight = True
             shape.String = text
             shape.CharFontName = LABEL_FONT
             shape.CharHeight = size
+            place(shape, left + x, top + y)
         group.add(shape)
     page.group(group)
     return group.Count
@@ -121,8 +127,10 @@ def measure(context, grid, rounds):
     times, shapes = [], 0
     for _ in range(rounds):
         doc = desktop.loadComponentFromURL("private:factory/swriter", "_blank", 0, (hidden,))
+        style = doc.StyleFamilies.getByName("PageStyles").getByName("Standard")
+        margins = (style.LeftMargin * 72 / 2540, style.TopMargin * 72 / 2540)
         start = time.perf_counter()
-        shapes = insert_system(context, doc, grid, 60, 40)
+        shapes = insert_system(context, doc, grid, 60, 40, margins)
         times.append(time.perf_counter() - start)
         doc.close(True)
     return times, shapes
