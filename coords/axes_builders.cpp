@@ -1,9 +1,12 @@
 #include "coords/axes_builders.h"
 
 #include <cmath>
+#include <vector>
 
 #include "coords/axes_run.h"
 #include "coords/tick_values.h"
+#include "engine/drawing_helpers.h"
+#include "platform/word/base/calls_ahead.h"
 
 namespace coords {
 namespace {
@@ -25,7 +28,18 @@ struct Box {
   double T = 0, L = 0, W = 0, H = 0;
 };
 
-Box readBox(const word::Shape& s) { return {s.top(), s.left(), s.width(), s.height()}; }
+// Members of a shape read as one call.
+std::vector<double> readAll(const word::Shape& s, const QStringList& members) {
+  std::vector<double> values;
+  for (const word::Variant& v : s.getAll(members)) values.push_back(v.toDouble());
+  return values;
+}
+
+Box readBox(const word::Shape& s) {
+  const std::vector<double> v = readAll(s, {QStringLiteral("Top"), QStringLiteral("Left"),
+                                            QStringLiteral("Width"), QStringLiteral("Height")});
+  return {v[0], v[1], v[2], v[3]};
+}
 
 // A name's size: two points over the labels while it is short.
 double nameSize(const AxesInputs& in, const QString& name) {
@@ -48,7 +62,8 @@ void fourQuadrantNames(AxesRun& run, const Box& b) {
   if (!in.yName.isEmpty()) {
     run.progressStep();
     const word::Shape s = run.place(kYLabel);
-    const double w = run.setLabel(s, in.yName, in.fontSize + 2, true);
+    run.setLabel(s, in.yName, in.fontSize + 2, true);
+    const double w = s.width();
     s.setTop(b.T - 15);
     s.setLeft(b.L + (b.W - w) / 2);
     s.setVisible(true);
@@ -56,7 +71,8 @@ void fourQuadrantNames(AxesRun& run, const Box& b) {
   if (!in.title.isEmpty()) {
     run.progressStep();
     const word::Shape s = run.place(kYLabel);
-    const double w = run.setLabel(s, in.title, in.fontSize + 1);
+    run.setLabel(s, in.title, in.fontSize + 1);
+    const double w = s.width();
     s.setTop(b.T + b.H + 8);
     s.setLeft(b.L + (b.W - w) / 2);
     s.setVisible(true);
@@ -100,7 +116,8 @@ void frameVariant(AxesRun& run, double ax, double ay) {
   });
   sidedTicks(run, in.yLabels, in.ny + in.py, [&](const QString& text, bool up, int j) {
     const word::Shape label = run.place(kYLabel);
-    const double w = run.setLabel(label, text, in.fontSize);
+    run.setLabel(label, text, in.fontSize);
+    const double w = label.width();
     label.setLeft(cx - w - 3);
     label.setTop(up ? cy - 6 - j * dy : cy - 5.5 + j * dy);
     label.setVisible(true);
@@ -119,7 +136,9 @@ void separateAxesVariant(AxesRun& run, double ax, double ay) {
   AxesRun::setArrowheads(xAxis, in.xArrow, false);
   xAxis.setTop(2.5);
   xAxis.setVisible(true);
-  const double la = xAxis.left(), wa = xAxis.width();
+  const std::vector<double> placed =
+      readAll(xAxis, {QStringLiteral("Left"), QStringLiteral("Width")});
+  const double la = placed[0], wa = placed[1];
   const double xo = in.px > 0 ? la + in.nx * dx + 10 : la + wa - 30;
   const word::Shape originTick = run.place(kXTick);
   originTick.setTop(0.5);
@@ -132,7 +151,8 @@ void separateAxesVariant(AxesRun& run, double ax, double ay) {
   originLabel.setVisible(true);
   sidedTicks(run, in.xLabels, in.nx + in.px, [&](const QString& text, bool up, int j) {
     const word::Shape label = run.place(kXLabel);
-    const double w = run.setLabel(label, text, in.fontSize);
+    run.setLabel(label, text, in.fontSize);
+    const double w = label.width();
     label.setTop(2.5);
     label.setLeft(up ? xo + j * dx - 1.5 : xo - j * dx - w);
     label.setVisible(true);
@@ -153,7 +173,8 @@ void separateAxesVariant(AxesRun& run, double ax, double ay) {
   const double downStart = in.py > 0 ? 1.5 : in.py * dy + wy;
   sidedTicks(run, in.yLabels, in.ny + in.py, [&](const QString& text, bool up, int j) {
     const word::Shape label = run.place(kYLabel);
-    const double w = run.setLabel(label, text, in.fontSize);
+    run.setLabel(label, text, in.fontSize);
+    const double w = label.width();
     label.setLeft(xo - w - 5);
     label.setTop(up ? upStart - j * dy - 5.5 : downStart + j * dy - 6);
     label.setVisible(true);
@@ -218,7 +239,8 @@ QString firstQuadrant(const AxesInputs& in, BuildProgress& progress, bool grid) 
       tick.setVisible(true);
       const QString text = AxesRun::labelAt(in.yLabels, k);
       const word::Shape label = run.place(kYLabel);
-      const double w = run.setLabel(label, text, in.fontSize);
+      run.setLabel(label, text, in.fontSize);
+      const double w = label.width();
       label.setTop(grid ? y - 8 : y - 7);
       label.setLeft(b.L - 3 - w);
       label.setVisible(true);
@@ -228,7 +250,8 @@ QString firstQuadrant(const AxesInputs& in, BuildProgress& progress, bool grid) 
   if (!in.xName.isEmpty()) {
     run.progressStep();
     const word::Shape s = run.place(kYLabel);
-    const double w = run.setLabel(s, in.xName, nameSize(in, in.xName), true);
+    run.setLabel(s, in.xName, nameSize(in, in.xName), true);
+    const double w = s.width();
     if (grid) {
       s.setTop(bottom + 6);
       s.setLeft(b.L + b.W - w + 2);
@@ -261,7 +284,8 @@ QString firstQuadrant(const AxesInputs& in, BuildProgress& progress, bool grid) 
   if (!in.title.isEmpty()) {
     run.progressStep();
     const word::Shape s = run.place(kYLabel);
-    const double w = run.setLabel(s, in.title, in.fontSize + 1);
+    run.setLabel(s, in.title, in.fontSize + 1);
+    const double w = s.width();
     s.setTop(bottom + 8);
     s.setLeft(b.L + (b.W - w) / 2);
     s.setVisible(true);
@@ -300,7 +324,9 @@ QString singleAxis(const AxesInputs& in, BuildProgress& progress, bool vertical)
   } else {
     axis.setVisible(true);
     axis.setTop(2.5);
-    const double al = axis.left(), aw = axis.width();
+    const std::vector<double> placed =
+        readAll(axis, {QStringLiteral("Left"), QStringLiteral("Width")});
+    const double al = placed[0], aw = placed[1];
     upStart = downStart = p > 0 ? al + n * d + 10 : al + aw - 30;
   }
   const word::Shape originTick = run.place(tickEntry);
@@ -313,7 +339,8 @@ QString singleAxis(const AxesInputs& in, BuildProgress& progress, bool vertical)
   }
   originTick.setVisible(true);
   const word::Shape origin = run.place(labelEntry);
-  const double ow = run.setLabel(origin, QStringLiteral("0"), in.fontSize);
+  run.setLabel(origin, QStringLiteral("0"), in.fontSize);
+  const double ow = origin.width();
   if (vertical) {
     origin.setTop(downStart - 6);
     origin.setLeft(10 - ow - 5);
@@ -325,7 +352,8 @@ QString singleAxis(const AxesInputs& in, BuildProgress& progress, bool vertical)
   sidedTicks(run, labels, n + p, [&](const QString& text, bool up, int j) {
     const word::Shape label = run.place(labelEntry);
     if (!vertical) label.setTop(2.5);
-    const double w = run.setLabel(label, text, in.fontSize);
+    run.setLabel(label, text, in.fontSize);
+    const double w = label.width();
     if (vertical) {
       label.setLeft(10 - w - 5);
       label.setTop(up ? upStart - j * d - 7 : downStart + j * d - 6);
@@ -405,7 +433,8 @@ QString BuildFramedAxes(const AxesInputs& in, BuildProgress& progress) {
     tick.setVisible(true);
     const QString text = AxesRun::labelAt(in.yLabels, k);
     const word::Shape label = run.place(kYLabel);
-    const double w = run.setLabel(label, text, in.fontSize);
+    run.setLabel(label, text, in.fontSize);
+    const double w = label.width();
     label.setTop(y - 7);
     label.setLeft(b.L - 3 - w);
     label.setVisible(true);
@@ -413,7 +442,8 @@ QString BuildFramedAxes(const AxesInputs& in, BuildProgress& progress) {
   if (!in.xName.isEmpty()) {
     run.progressStep();
     const word::Shape s = run.place(kYLabel);
-    const double w = run.setLabel(s, in.xName, nameSize(in, in.xName), true);
+    run.setLabel(s, in.xName, nameSize(in, in.xName), true);
+    const double w = s.width();
     s.setTop(nameLength(in.xName) < 4 ? b.T : b.T + 5);
     s.setLeft(b.L + b.W - w);
     s.setVisible(true);
@@ -436,7 +466,8 @@ QString BuildFramedAxes(const AxesInputs& in, BuildProgress& progress) {
   if (!in.title.isEmpty()) {
     run.progressStep();
     const word::Shape s = run.place(kYLabel);
-    const double w = run.setLabel(s, in.title, in.fontSize + 1);
+    run.setLabel(s, in.title, in.fontSize + 1);
+    const double w = s.width();
     s.setTop(b.T + b.H + 8);
     s.setLeft(b.L + (b.W - w) / 2);
     s.setVisible(true);
@@ -450,6 +481,37 @@ QString BuildXAxisOnly(const AxesInputs& in, BuildProgress& progress) {
 
 QString BuildYAxisOnly(const AxesInputs& in, BuildProgress& progress) {
   return singleAxis(in, progress, true);
+}
+
+void InsertAxes(Builder builder, const AxesInputs& in, BuildProgress& progress) {
+  QString drawing;
+  switch (builder) {
+    case Builder::Type0:
+      drawing = BuildAxesType0(in, progress);
+      break;
+    case Builder::Type1:
+      drawing = BuildAxesType1(in, progress);
+      break;
+    case Builder::FourQuadrants:
+      drawing = BuildFourQuadrantAxes(in, progress);
+      break;
+    case Builder::Framed:
+      drawing = BuildFramedAxes(in, progress);
+      break;
+    case Builder::XOnly:
+      drawing = BuildXAxisOnly(in, progress);
+      break;
+    case Builder::YOnly:
+      drawing = BuildYAxisOnly(in, progress);
+      break;
+    case Builder::None:
+      break;
+  }
+  if (drawing.isEmpty()) return;
+  // The system stands at the caret, covering no text; only the caret's place is waited for.
+  const word::ahead::Scope ahead(&word::ahead::stopAtFailure());
+  engine::StandAtCaretLine(drawing);
+  word::ahead::settle();
 }
 
 double ProgressMaximum(int type, const AxesInputs& in) {

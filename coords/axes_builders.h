@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coords/axes_inputs.h"
+#include "coords/coord_types.h"
 
 namespace coords {
 
@@ -21,6 +22,10 @@ QString BuildFramedAxes(const AxesInputs& in, BuildProgress& progress);
 // A lone number line, horizontal or vertical.
 QString BuildXAxisOnly(const AxesInputs& in, BuildProgress& progress);
 QString BuildYAxisOnly(const AxesInputs& in, BuildProgress& progress);
+
+// What the window's insert does: runs `builder` and stands its drawing at the caret's line.
+// Fails as the builders do.
+void InsertAxes(Builder builder, const AxesInputs& in, BuildProgress& progress);
 
 // The progress maximum of a build of `type` (the ticks of both axes and 5); a build whose
 // maximum passes 32767 is refused before it starts.

@@ -11,25 +11,6 @@ using namespace Qt::StringLiterals;
 namespace coords {
 namespace {
 
-// A label list as the legend fills it: the negative values outward, then the positive ones.
-QStringList labelsFor(int negative, int positive) {
-  QStringList list{QString()};
-  for (int k = 1; k <= negative; ++k) list << QString::number(-k);
-  for (int k = 1; k <= positive; ++k) list << QString::number(k);
-  return list;
-}
-
-AxesInputs inputs(double nx, double px, double ny, double py) {
-  AxesInputs in;
-  in.nx = nx;
-  in.px = px;
-  in.ny = ny;
-  in.py = py;
-  in.xLabels = labelsFor(int(nx), int(px));
-  in.yLabels = labelsFor(int(ny), int(py));
-  return in;
-}
-
 class AxesBuildersTest : public CoordsTest {
  protected:
   RecordedProgress progress;
@@ -44,7 +25,7 @@ class AxesBuildersTest : public CoordsTest {
 }
 
 TEST_F(AxesBuildersTest, Type0DefaultsGiveAFramedQuadrantWithTicksAndNames) {
-  BuildAxesType0(inputs(0, 10, 0, 10), progress);
+  BuildAxesType0(countedInputs(0, 10, 0, 10), progress);
   const QVector<Piece> all = pieces();
   ASSERT_EQ(all.size(), 44);
   const Piece& frame = all[0];
@@ -91,7 +72,7 @@ TEST_F(AxesBuildersTest, Type1DrawsAGridWhoseFrameGrowsForArrowheads) {
   for (const int style : {2, 1}) {
     SCOPED_TRACE(style);
     document().shapes().count();
-    AxesInputs in = inputs(0, 10, 0, 10);
+    AxesInputs in = countedInputs(0, 10, 0, 10);
     in.xArrow.style = style;
     in.xName = in.yName = in.title = QString();
     BuildAxesType1(in, progress);
@@ -115,7 +96,7 @@ TEST_F(AxesBuildersTest, Type1DrawsAGridWhoseFrameGrowsForArrowheads) {
 }
 
 TEST_F(AxesBuildersTest, TheFourQuadrantFrameCrossesItsTicksAtTheCentre) {
-  BuildFourQuadrantAxes(inputs(5, 5, 5, 5), progress);
+  BuildFourQuadrantAxes(countedInputs(5, 5, 5, 5), progress);
   const QVector<Piece> all = pieces();
   ASSERT_EQ(all.size(), 1 + 20 + 20 + 3);
   const Piece& frame = all[0];
@@ -144,7 +125,7 @@ TEST_F(AxesBuildersTest, UnevenCountsGiveSeparateAxesWithoutNames) {
   } cases[] = {{5, 5, 0, 10, 70}, {0, 10, 5, 5, 10}, {5, 0, 0, 3, 5 * 12 + 40 - 30}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.originFromLeft);
-    BuildFourQuadrantAxes(inputs(c.nx, c.px, c.ny, c.py), progress);
+    BuildFourQuadrantAxes(countedInputs(c.nx, c.px, c.ny, c.py), progress);
     const QVector<Piece> all = pieces();
     const int ticks = int(c.nx + c.px + c.ny + c.py);
     ASSERT_EQ(all.size(), 4 + 2 * ticks);
@@ -164,7 +145,7 @@ TEST_F(AxesBuildersTest, UnevenCountsGiveSeparateAxesWithoutNames) {
 }
 
 TEST_F(AxesBuildersTest, ALabelGoesToTheSideOfItsValue) {
-  AxesInputs in = inputs(0, 3, 0, 0);
+  AxesInputs in = countedInputs(0, 3, 0, 0);
   in.xLabels[2] = u"-3"_s;
   in.xLabels[3] = u"abc"_s;
   BuildXAxisOnly(in, progress);
@@ -178,7 +159,7 @@ TEST_F(AxesBuildersTest, ALabelGoesToTheSideOfItsValue) {
 }
 
 TEST_F(AxesBuildersTest, TheTopOriginSystemRunsItsYAxisDown) {
-  BuildFramedAxes(inputs(0, 10, 0, 10), progress);
+  BuildFramedAxes(countedInputs(0, 10, 0, 10), progress);
   const QVector<Piece> all = pieces();
   ASSERT_EQ(all.size(), 41 + 3);
   const Piece& frame = all[0];
@@ -197,7 +178,7 @@ TEST_F(AxesBuildersTest, TheTopOriginSystemRunsItsYAxisDown) {
 }
 
 TEST_F(AxesBuildersTest, SingleAxesPlaceTheirOriginAndTicksOnOneGrid) {
-  BuildXAxisOnly(inputs(5, 5, 0, 0), progress);
+  BuildXAxisOnly(countedInputs(5, 5, 0, 0), progress);
   QVector<Piece> all = pieces();
   ASSERT_EQ(all.size(), 23);
   EXPECT_DOUBLE_EQ(all[0].width, 160);
@@ -208,7 +189,7 @@ TEST_F(AxesBuildersTest, SingleAxesPlaceTheirOriginAndTicksOnOneGrid) {
   EXPECT_TRUE(At(all[14], xo + 12, 0.5));
   document().shapes().item(1).remove();
 
-  BuildYAxisOnly(inputs(0, 0, 5, 5), progress);
+  BuildYAxisOnly(countedInputs(0, 0, 5, 5), progress);
   all = pieces();
   ASSERT_EQ(all.size(), 23);
   EXPECT_DOUBLE_EQ(all[0].height, 160);
@@ -223,7 +204,7 @@ TEST_F(AxesBuildersTest, SingleAxesPlaceTheirOriginAndTicksOnOneGrid) {
 }
 
 TEST_F(AxesBuildersTest, OnePieceOrNoneIsLeftUngroupedAndTheBuildEnds) {
-  AxesInputs in = inputs(0, 0, 0, 0);
+  AxesInputs in = countedInputs(0, 0, 0, 0);
   in.sx = 0;  // no axis at all: only the names remain
   in.xName = in.yName = QString();
   BuildAxesType1(in, progress);
@@ -232,7 +213,7 @@ TEST_F(AxesBuildersTest, OnePieceOrNoneIsLeftUngroupedAndTheBuildEnds) {
 }
 
 TEST_F(AxesBuildersTest, AShortLabelListStopsTheBuildAndLeavesWhatWasPlaced) {
-  AxesInputs in = inputs(0, 10, 0, 10);
+  AxesInputs in = countedInputs(0, 10, 0, 10);
   in.xLabels = {QString(), u"1"_s};  // shorter than its count
   EXPECT_THROW(BuildAxesType0(in, progress), word::AutomationError);
   // The frame, the first tick and label, the second tick: ungrouped, under their new names.

@@ -27,12 +27,19 @@ word::Shape AxesRun::insert(const QString& entry) {
 }
 
 void AxesRun::rename(const word::Shape& shape) {
-  const QString name = engine::UniqueShapeName();
+  QString name;
+  try {
+    name = engine::UniqueShapeName();
+  } catch (const word::AutomationError&) {
+    // A failure among the calls sent before comes first.
+    word::ahead::settle();
+    throw;
+  }
   shape.setName(name);
   placed_ << name;
 }
 
-double AxesRun::setLabel(const word::Shape& box, const QString& text, double size, bool italic) {
+void AxesRun::setLabel(const word::Shape& box, const QString& text, double size, bool italic) {
   const word::TextFrame frame = box.textFrame();
   frame.textRange().setText(text);
   // The whole story, its paragraph mark too, so that the box measures the text as it shows.
@@ -40,7 +47,6 @@ double AxesRun::setLabel(const word::Shape& box, const QString& text, double siz
   font.setSize(size);
   font.setName(in.fontName);
   if (italic) font.setItalic(true);
-  return box.width();
 }
 
 void AxesRun::setArrowheads(const word::Shape& shape, const ArrowSettings& arrow, bool bothEnds) {
@@ -55,14 +61,22 @@ void AxesRun::setArrowheads(const word::Shape& shape, const ArrowSettings& arrow
 }
 
 void AxesRun::tick() {
-  progress_.letMessagesRun();
+  word::ahead::settle();
+  {
+    const word::ahead::Scope waits(nullptr);
+    progress_.letMessagesRun();
+  }
   progressStep();
 }
 
 void AxesRun::progressStep() { progress_.setValue(progressValue_++); }
 
 QString AxesRun::labelAt(const QStringList& labels, int k) {
-  if (k < 1 || k >= labels.size()) word::raise(9, QStringLiteral("Subscript out of range"));
+  if (k < 1 || k >= labels.size()) {
+    // A failure among the calls sent before comes first.
+    word::ahead::settle();
+    word::raise(9, QStringLiteral("Subscript out of range"));
+  }
   return labels[k];
 }
 
@@ -75,6 +89,7 @@ QString AxesRun::group() {
       placed_.size() > 1 ? app.selection().shapeRange().group().name() : placed_.front();
   app.selection().endKey(word::wdLine);
   app.setScreenUpdating(true);
+  word::ahead::settle();
   return drawing;
 }
 

@@ -8,6 +8,28 @@ namespace coords {
 constexpr int kGroupType = 6;
 constexpr int kTextBoxType = 17;
 
+namespace {
+
+QStringList labelsFor(int negative, int positive) {
+  QStringList list{QString()};
+  for (int k = 1; k <= negative; ++k) list << QString::number(-k);
+  for (int k = 1; k <= positive; ++k) list << QString::number(k);
+  return list;
+}
+
+}  // namespace
+
+AxesInputs countedInputs(double nx, double px, double ny, double py) {
+  AxesInputs in;
+  in.nx = nx;
+  in.px = px;
+  in.ny = ny;
+  in.py = py;
+  in.xLabels = labelsFor(int(nx), int(px));
+  in.yLabels = labelsFor(int(ny), int(py));
+  return in;
+}
+
 CoordsTest::CoordsTest(engine::Provider provider) : shell::ShellTest(State::Running, provider) {
   installTemplate(u"tavo.dot"_s);
   engine::SharedState& s = engine::shared();

@@ -18,6 +18,10 @@ struct RecordedProgress : BuildProgress {
   void letMessagesRun() override { ++messageRuns; }
 };
 
+// The inputs of a system with counted ticks, labelled as the legend labels them: the negative
+// values outward, then the positive ones.
+AxesInputs countedInputs(double nx, double px, double ny, double py);
+
 // One piece of a built system as the word processor reports it.
 struct Piece {
   QString text;  // a label's text, empty for lines

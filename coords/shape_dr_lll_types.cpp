@@ -7,7 +7,6 @@
 #include "coords/coord_types.h"
 #include "coords/shape_dr_lll.h"
 #include "coords/tick_values.h"
-#include "engine/drawing_helpers.h"
 #include "engine/messages.h"
 #include "engine/shared_state.h"
 #include "engine/word_error.h"
@@ -347,31 +346,7 @@ void shapeDrLLL::PutinWord_MouseDown(int index) {
   WindowProgress progress(*this);
   setBuilding(true);
   try {
-    QString drawing;
-    switch (builder) {
-      case Builder::Type0:
-        drawing = BuildAxesType0(in, progress);
-        break;
-      case Builder::Type1:
-        drawing = BuildAxesType1(in, progress);
-        break;
-      case Builder::FourQuadrants:
-        drawing = BuildFourQuadrantAxes(in, progress);
-        break;
-      case Builder::Framed:
-        drawing = BuildFramedAxes(in, progress);
-        break;
-      case Builder::XOnly:
-        drawing = BuildXAxisOnly(in, progress);
-        break;
-      case Builder::YOnly:
-        drawing = BuildYAxisOnly(in, progress);
-        break;
-      case Builder::None:
-        break;
-    }
-    // The system stands at the caret, covering no text.
-    if (!drawing.isEmpty()) engine::StandAtCaretLine(drawing);
+    InsertAxes(builder, in, progress);
     setBuilding(false);
     JinDu.hide();
   } catch (const word::AutomationError& error) {
