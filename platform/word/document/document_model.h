@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/word/document/undo_journal.h"
 #include "platform/word/layout/layout.h"
@@ -216,6 +217,9 @@ class Document {
   std::array<std::shared_ptr<Story>, 3> headers_;
   std::array<std::shared_ptr<Story>, 3> footers_;
   std::map<const Story*, std::unique_ptr<Layout>> layouts_;
+  // The text boxes by their stories, for shapeOfStory: checked at each use, and built again
+  // from the shapes when a story is not in it or its box no longer stands for it.
+  mutable std::unordered_map<const Story*, std::weak_ptr<Shape>> storyShapes_;
   int lastInlineId_ = 0;
   bool saved_ = true;
   std::uint64_t revision_ = 0;
