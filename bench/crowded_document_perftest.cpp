@@ -8,9 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -41,6 +43,8 @@ using engine::shared;
 
 constexpr std::array<int, 3> kFills = {1, 50, 300};
 constexpr int kRounds = 5;
+// How long wordhost is given to show a change before its processor time is read.
+constexpr int kSettleMs = 50;
 // Square wrapping, as a drop of the shipped drawings leaves them.
 constexpr int kWrapSquare = 0;
 
@@ -59,6 +63,17 @@ qint64 residentKb(qint64 pid) {
     if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLongLong();
   }
   return 0;
+}
+
+// The processor time a process's threads have had, in nanoseconds; 0 where it cannot be read.
+qint64 processorNs(qint64 pid) {
+  qint64 total = 0;
+  const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+  for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile stat(tasks.filePath(task + QStringLiteral("/schedstat")));
+    if (stat.open(QIODevice::ReadOnly)) total += stat.readAll().split(' ').front().toLongLong();
+  }
+  return total;
 }
 
 // A chain of `atoms` labelled cells: the main chain's row east from its first column, then the
@@ -127,6 +142,7 @@ class Attached {
   ~Attached() { shared() = engine::SharedState{}; }
 
   qint64 resident() const { return residentKb(wordhost_.processId()); }
+  qint64 processor() const { return processorNs(wordhost_.processId()); }
   QString firstComplaint() const {
     if (!msgB_.shown.empty()) return msgB_.shown.front();
     if (!desktop_.messageBoxes.shown.empty()) return desktop_.messageBoxes.shown.front().prompt;
@@ -215,10 +231,23 @@ struct Level {
   qint64 afterKb = 0;   // after every insertion's rounds
   double fillSeconds = 0;
   std::map<std::string, double> medianMs;
+  std::map<std::string, double> medianWordhostMs;  // wordhost's processor time
 };
 std::map<int, Level> levels;
 std::unique_ptr<Attached> attached;
 int attachedFill = 0;
+
+// Inserts and takes out again each drawing once, unmeasured: what a first insertion of its
+// kind loads once (fonts, the template's entries) is not counted against the fresh document.
+void warmUp() {
+  const word::Shapes shapes = shared().WordApp.activeDocument().shapes();
+  for (const Insertion& insertion : insertions()) {
+    const int before = shapes.count();
+    shared().WordApp.selection().endKey(word::wdStory);
+    insertion.insert();
+    for (int n = shapes.count(); n > before; --n) shapes.item(n).remove();
+  }
+}
 
 void attachFilled(int drawings) {
   if (attached && attachedFill == drawings) return;
@@ -232,6 +261,7 @@ void attachFilled(int drawings) {
   fill(drawings);
   level.fillSeconds = double(clock.elapsed()) / 1000;
   level.filledKb = attached->resident();
+  warmUp();
 }
 
 void measure(benchmark::State& state, int drawings, const Insertion& insertion) {
@@ -239,23 +269,35 @@ void measure(benchmark::State& state, int drawings, const Insertion& insertion) 
   const word::Shapes shapes = shared().WordApp.activeDocument().shapes();
   const word::Selection sel = shared().WordApp.selection();
   std::vector<double> ms;
+  std::vector<double> wordhostMs;
   for (auto _ : state) {
     state.PauseTiming();
     const int before = shapes.count();
     sel.endKey(word::wdStory);
     state.ResumeTiming();
     QElapsedTimer clock;
+    const qint64 processorBefore = attached->processor();
     clock.start();
     insertion.insert();
     ms.push_back(double(clock.nsecsElapsed()) / 1e6);
     state.PauseTiming();
+    // The window shows the drawing within a frame of the last call: that painting counts.
+    QThread::msleep(kSettleMs);
+    wordhostMs.push_back(double(attached->processor() - processorBefore) / 1e6);
+    state.ResumeTiming();
+    state.PauseTiming();
     // Back to the document of that many drawings.
     for (int n = shapes.count(); n > before; --n) shapes.item(n).remove();
+    QThread::msleep(kSettleMs);
     state.ResumeTiming();
   }
-  std::sort(ms.begin(), ms.end());
+  const auto median = [](std::vector<double>& v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+  };
   Level& level = levels[drawings];
-  level.medianMs[insertion.name] = ms.empty() ? 0 : ms[ms.size() / 2];
+  level.medianMs[insertion.name] = median(ms);
+  level.medianWordhostMs[insertion.name] = median(wordhostMs);
   level.afterKb = attached->resident();
   state.counters["drawings"] = drawings;
   state.counters["shapes"] = shapes.count();
@@ -291,20 +333,30 @@ void printTable() {
   const QByteArray loadAverage =
       load.open(QIODevice::ReadOnly) ? load.readAll().trimmed() : QByteArray("unknown");
   std::printf("\nLoad average: %s\n", loadAverage.constData());
-  std::printf("Median of %d insertions, ms, into a document of 1 / 50 / 300 drawings\n", kRounds);
-  std::printf("%-22s %9s %9s %9s %8s %8s\n", "insertion", "1", "50", "300", "50/1", "300/1");
-  const auto at = [](int drawings, const std::string& name) {
-    const auto level = levels.find(drawings);
-    if (level == levels.end()) return 0.0;
-    const auto time = level->second.medianMs.find(name);
-    return time == level->second.medianMs.end() ? 0.0 : time->second;
+  const auto table = [](const char* title, std::map<std::string, double> Level::*times) {
+    std::printf("%s\n", title);
+    std::printf("%-22s %9s %9s %9s %8s %8s\n", "insertion", "1", "50", "300", "50/1", "300/1");
+    const auto at = [&](int drawings, const std::string& name) {
+      const auto level = levels.find(drawings);
+      if (level == levels.end()) return 0.0;
+      const auto time = (level->second.*times).find(name);
+      return time == (level->second.*times).end() ? 0.0 : time->second;
+    };
+    for (const Insertion& insertion : insertions()) {
+      const double one = at(1, insertion.name), fifty = at(50, insertion.name),
+                   many = at(300, insertion.name);
+      std::printf("%-22s %9.1f %9.1f %9.1f %8.2f %8.2f\n", insertion.name, one, fifty, many,
+                  one > 0 ? fifty / one : 0.0, one > 0 ? many / one : 0.0);
+    }
   };
-  for (const Insertion& insertion : insertions()) {
-    const double one = at(1, insertion.name), fifty = at(50, insertion.name),
-                 many = at(300, insertion.name);
-    std::printf("%-22s %9.1f %9.1f %9.1f %8.2f %8.2f\n", insertion.name, one, fifty, many,
-                one > 0 ? fifty / one : 0.0, one > 0 ? many / one : 0.0);
-  }
+  table(QStringLiteral("Median of %1 insertions into a document of 1 / 50 / 300 drawings, ms from "
+                       "the call to its return")
+            .arg(kRounds)
+            .toUtf8()
+            .constData(),
+        &Level::medianMs);
+  table("\nThe same insertions, wordhost's processor time, ms (load-independent)",
+        &Level::medianWordhostMs);
   std::printf("\nwordhost resident memory, MB: empty / filled / after the insertions; fill time\n");
   for (const auto& [drawings, level] : levels) {
     std::printf("%4d drawings: %7.1f %7.1f %7.1f   filled in %.1f s\n", drawings,
