@@ -42,7 +42,7 @@ using bench::WordhostProcess;
 using engine::shared;
 
 constexpr std::array<int, 3> kFills = {1, 50, 300};
-constexpr int kRounds = 5;
+constexpr int kRounds = 9;
 // How long wordhost is given to show a change before its processor time is read.
 constexpr int kSettleMs = 50;
 // Square wrapping, as a drop of the shipped drawings leaves them.
