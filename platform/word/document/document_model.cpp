@@ -313,7 +313,8 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
           return ListNumber{lists.numberText(s, paragraph), format, level->alignment,
                             level->trailingCharacter, level->tabPosition};
         },
-        [this, main](const Story& s) { return floatingShapesIn(s, main); });
+        [this, main](const Story& s) { return floatingShapesIn(s, main); },
+        [this] { return revision_; });
   }
   return *layout;
 }

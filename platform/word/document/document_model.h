@@ -146,6 +146,10 @@ class Document {
   // Counts the changes to the document's content: a window that shows it
   // need not repaint while this stays the same (and the selection does).
   std::uint64_t revision() const { return revision_; }
+  // Told by the journal before floating shapes or inline objects change, whether it records
+  // or not: a layout takes the shapes to be as it last saw them while the revision stays the
+  // same, so it moves before a change as well as after it.
+  void shapesChanging() { ++revision_; }
   // Undo and redo; the application starts it when the document opens.
   UndoJournal& journal() { return *journal_; }
   // Has the journal record the changes of a story of the document.
