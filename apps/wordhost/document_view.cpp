@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -116,7 +117,7 @@ void DocumentView::resizeEvent(QResizeEvent* event) {
   }
 }
 
-void DocumentView::paintEvent(QPaintEvent*) {
+void DocumentView::paintEvent(QPaintEvent* event) {
   QPainter p(viewport());
   if (!frozen_.isNull()) {
     p.drawPixmap(0, 0, frozen_);
@@ -134,7 +135,10 @@ void DocumentView::paintEvent(QPaintEvent*) {
     p.save();
     p.translate(origin);
     p.scale(scale(), scale());
-    renderer_->paintPage(p, page);
+    // What the window shows of the page; what lies outside it is not drawn.
+    const QRectF exposed((QRectF(event->rect()).topLeft() - origin) / scale(),
+                         QSizeF(event->rect().size()) / scale());
+    renderer_->paintPage(p, page, true, exposed);
     p.restore();
   }
   paintCaret(p);

@@ -313,7 +313,8 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
           return ListNumber{lists.numberText(s, paragraph), format, level->alignment,
                             level->trailingCharacter, level->tabPosition};
         },
-        [this, main](const Story& s) { return floatingShapesIn(s, main); });
+        [this, main](const Story& s) { return floatingShapesIn(s, main); },
+        [this] { return revision_; });
   }
   return *layout;
 }
@@ -366,15 +367,30 @@ std::shared_ptr<Story> Document::newStory() {
 }
 
 std::shared_ptr<Shape> Document::shapeOfStory(const Story* story) const {
-  std::function<std::shared_ptr<Shape>(const std::vector<std::shared_ptr<Shape>>&)> search =
-      [&](const std::vector<std::shared_ptr<Shape>>& list) -> std::shared_ptr<Shape> {
-    for (const auto& s : list) {
-      if (s->text.get() == story) return s;
-      if (auto inner = search(s->items)) return inner;
+  if (!story || story == main_.get()) return nullptr;
+  for (const auto& margin : {headers_, footers_}) {
+    for (const auto& s : margin) {
+      if (s.get() == story) return nullptr;
     }
-    return nullptr;
-  };
-  return story == main_.get() ? nullptr : search(shapes.all());
+  }
+  // A text box indexed earlier stands for its story while the document still holds it and it
+  // still has that story; anything else (a box pasted or brought back by undo, one deleted)
+  // has the index built again from the shapes the document holds.
+  if (const auto it = storyShapes_.find(story); it != storyShapes_.end()) {
+    if (auto s = it->second.lock(); s && s->text.get() == story && shapes.holds(*s)) return s;
+  }
+  storyShapes_.clear();
+  const std::function<void(const std::vector<std::shared_ptr<Shape>>&)> index =
+      [&](const std::vector<std::shared_ptr<Shape>>& list) {
+        for (const auto& s : list) {
+          // The first in document order stands for a story, as a search would find it.
+          if (s->text) storyShapes_.try_emplace(s->text.get(), s);
+          index(s->items);
+        }
+      };
+  index(shapes.all());
+  const auto it = storyShapes_.find(story);
+  return it == storyShapes_.end() ? nullptr : it->second.lock();
 }
 
 TextAnchor Document::anchorForNewShape() {
@@ -392,6 +408,7 @@ void Document::addShape(const std::shared_ptr<Shape>& shape, const TextAnchor& a
   record(*shape);
   shape->anchor = anchor;
   shapes.add(shape);
+  if (shape->text) storyShapes_.insert_or_assign(shape->text.get(), shape);
   setSaved(false);
   if (shape->text) {
     std::weak_ptr<Shape> weak = shape;

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/word/document/undo_journal.h"
 #include "platform/word/layout/layout.h"
@@ -145,6 +146,10 @@ class Document {
   // Counts the changes to the document's content: a window that shows it
   // need not repaint while this stays the same (and the selection does).
   std::uint64_t revision() const { return revision_; }
+  // Told by the journal before floating shapes or inline objects change, whether it records
+  // or not: a layout takes the shapes to be as it last saw them while the revision stays the
+  // same, so it moves before a change as well as after it.
+  void shapesChanging() { ++revision_; }
   // Undo and redo; the application starts it when the document opens.
   UndoJournal& journal() { return *journal_; }
   // Has the journal record the changes of a story of the document.
@@ -216,6 +221,9 @@ class Document {
   std::array<std::shared_ptr<Story>, 3> headers_;
   std::array<std::shared_ptr<Story>, 3> footers_;
   std::map<const Story*, std::unique_ptr<Layout>> layouts_;
+  // The text boxes by their stories, for shapeOfStory: checked at each use, and built again
+  // from the shapes when a story is not in it or its box no longer stands for it.
+  mutable std::unordered_map<const Story*, std::weak_ptr<Shape>> storyShapes_;
   int lastInlineId_ = 0;
   bool saved_ = true;
   std::uint64_t revision_ = 0;

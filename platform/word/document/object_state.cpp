@@ -33,7 +33,7 @@ void forEachDrawing(const Document& doc, F&& f) {
 
 ObjectState ObjectState::tables(const Document& doc) {
   ObjectState state;
-  state.set_ = doc.shapes;
+  state.set_ = doc.shapes.saved();
   return state;
 }
 
@@ -44,9 +44,7 @@ ObjectState ObjectState::marked(const Document& doc) {
 }
 
 void ObjectState::keepSet(const Document& doc) {
-  if (set_) return;
-  set_ = doc.shapes;
-  set_->rollBack(setMark_);
+  if (!set_) set_ = doc.shapes.saved(setMark_);
 }
 
 void ObjectState::keepSetUnlessAdded(const Document& doc, const std::shared_ptr<Shape>& drawing) {
@@ -125,8 +123,14 @@ ObjectState ObjectState::capture(const Document& doc, const ObjectState* also) {
 }
 
 void ObjectState::restore(Document& doc) const {
+  // The shapes' own properties first: the set's name index is built from the names they had.
+  for (const SavedShape& saved : shapes_) {
+    Shape& s = *saved.shape;
+    s = saved.properties;
+    if (saved.anchor) s.anchor.emplace(saved.anchor->story, saved.anchor->start, saved.anchor->end);
+  }
   if (set_) {
-    doc.shapes = *set_;
+    doc.shapes.restore(*set_);
   } else {
     doc.shapes.rollBack(setMark_);
   }
@@ -136,11 +140,6 @@ void ObjectState::restore(Document& doc) const {
   } else if (addedAfter_) {
     doc.inlineObjects.erase(doc.inlineObjects.upper_bound(*addedAfter_), doc.inlineObjects.end());
     doc.lastInlineId_ = *addedAfter_;
-  }
-  for (const SavedShape& saved : shapes_) {
-    Shape& s = *saved.shape;
-    s = saved.properties;
-    if (saved.anchor) s.anchor.emplace(saved.anchor->story, saved.anchor->start, saved.anchor->end);
   }
   doc.setSaved(false);
 }

@@ -76,7 +76,7 @@ class ObjectState {
   // Keeps the set unless `drawing` is a shape added since the mark.
   void keepSetUnlessAdded(const Document& doc, const std::shared_ptr<Shape>& drawing);
 
-  std::optional<ShapeSet> set_;
+  std::optional<ShapeSet::Saved> set_;
   ShapeSet::Mark setMark_;                // where the set stood, while set_ is not kept
   std::optional<InlineObjects> objects_;  // kept by a change that may touch the table
   std::optional<int> addedAfter_;         // the last id before objects were added

@@ -80,28 +80,34 @@ void UndoJournal::recordStories(const std::vector<std::shared_ptr<Story>>& stori
 }
 
 void UndoJournal::objectsChanging() {
+  doc_.shapesChanging();
   if (!listening()) return;
   ObjectState& before = objectsBefore();
   if (!before.whole()) recordStories(before.keepAll(doc_));
 }
 
 void UndoJournal::shapesChanging(const std::vector<std::shared_ptr<Shape>>& shapes) {
+  doc_.shapesChanging();
   if (listening()) recordStories(objectsBefore().keep(doc_, shapes));
 }
 
 void UndoJournal::tablesChanging() {
+  doc_.shapesChanging();
   if (listening()) objectsBefore().keepObjectsAdding(doc_);
 }
 
 void UndoJournal::shapeChanging(const Shape& shape) {
+  doc_.shapesChanging();
   if (listening()) recordStories(objectsBefore().keep(doc_, shape));
 }
 
 void UndoJournal::shapePropertiesChanging(const std::vector<std::shared_ptr<Shape>>& shapes) {
+  doc_.shapesChanging();
   if (listening()) recordStories(objectsBefore().keep(doc_, shapes, ObjectState::Set::Unchanged));
 }
 
 void UndoJournal::shapePropertiesChanging(const Shape& shape) {
+  doc_.shapesChanging();
   if (listening()) recordStories(objectsBefore().keep(doc_, shape, ObjectState::Set::Unchanged));
 }
 

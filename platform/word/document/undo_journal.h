@@ -38,7 +38,8 @@ class UndoJournal : public StoryRecorder {
   // To be called before floating shapes or inline objects change; the
   // second form before `shapes` change, or leave the set of shapes, or are
   // renamed; the third before properties of `shapes` alone change, which
-  // leaves the set of shapes as it is.
+  // leaves the set of shapes as it is. Each moves the document's revision
+  // first, recording or not.
   void objectsChanging();
   void shapesChanging(const std::vector<std::shared_ptr<Shape>>& shapes);
   void shapeChanging(const Shape& shape);

@@ -5,6 +5,7 @@
 #include "platform/word/api/shape_api.h"
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/base/edit_step.h"
+#include "platform/word/document/document_model.h"
 
 using namespace Qt::StringLiterals;
 
@@ -332,6 +333,70 @@ TEST(UndoTest, TheSelectionFollows) {
   EXPECT_TRUE(f.doc.undo(2));
   f.sel.typeText(u"Y"_s);
   EXPECT_EQ(f.dumped(), u"\"Y\""_s);
+}
+
+// The set an undo step keeps carries no name index: putting it back builds one from the shapes
+// as they are put back, so that of two shapes of one name the one that took it last is found,
+// whatever their order in the set, and a shape taken out is found again.
+TEST(UndoTest, ASetPutBackFindsTheShapeThatTookTheNameLast) {
+  model::ShapeSet set;
+  const auto make = [&](const QString& name) {
+    auto s = std::make_shared<model::Shape>();
+    s->name = name;
+    set.add(s);
+    return s;
+  };
+  const auto a = make(u"p"_s);
+  const auto b = make(u"x"_s);
+  set.rename(a, u"x"_s);  // the earlier shape takes the name later
+  ASSERT_EQ(set.find(u"X"_s), a);
+  const model::ShapeSet::Saved saved = set.saved();
+  const model::Shape aBefore = *a;
+  set.rename(a, u"q"_s);
+  set.remove(*b);
+  ASSERT_EQ(set.find(u"x"_s), nullptr);
+  *a = aBefore;  // the shapes' own properties come back first, as an undo step puts them
+  set.restore(saved);
+  EXPECT_EQ(set.find(u"x"_s), a);
+  EXPECT_EQ(set.find(u"q"_s), nullptr);
+  EXPECT_TRUE(set.holds(*b));
+  EXPECT_FALSE(set.nameInUse(u"q"_s, nullptr));
+  set.rename(a, u"r"_s);
+  EXPECT_EQ(set.find(u"x"_s), b);
+}
+
+// Through the automation: after undoing a rename, a deletion, a grouping and an ungrouping,
+// each shape is found by the name it has again and by no other.
+TEST(UndoTest, NamesAreFoundAgainAfterUndo) {
+  WordFixture f;
+  Shapes shapes = f.doc.shapes();
+  for (const QString& name : {u"a"_s, u"b"_s, u"c"_s})
+    shapes.addShape(1, 0, 0, 20, 20).setName(name);
+  shapes.range({u"b"_s, u"c"_s}).group().setName(u"g"_s);
+  const auto names = [&] {
+    QStringList found;
+    for (const QString& name : {u"a"_s, u"b"_s, u"c"_s, u"g"_s, u"renamed"_s}) {
+      if (errorOf([&] { shapes.item(name); }) == 0) found << name;
+    }
+    return found;
+  };
+  const QStringList before = names();
+  ASSERT_EQ(before, QStringList({u"a"_s, u"g"_s}));
+  const std::function<void()> edits[] = {
+      [&] { shapes.item(u"a"_s).setName(u"renamed"_s); },
+      [&] { shapes.item(u"a"_s).remove(); },
+      [&] { shapes.item(u"g"_s).remove(); },
+      [&] { shapes.item(u"g"_s).ungroup(); },
+      [&] {
+        shapes.range({u"a"_s, u"g"_s}).group();
+      },
+  };
+  for (const auto& edit : edits) {
+    edit();
+    ASSERT_NE(names(), before);
+    EXPECT_TRUE(f.doc.undo());
+    EXPECT_EQ(names(), before);
+  }
 }
 
 }  // namespace

@@ -131,6 +131,10 @@ struct Layout::State {
   ObjectExtents objects;
   ListNumbers numbers;
   FloatingShapes floating;
+  FloatsRevision floatsRevision;
+  // The count floatsRevision gave when `floats` was last taken; unset after an edit of the
+  // story, which moves the shapes' anchors.
+  std::optional<std::uint64_t> floatsSeen;
 
   std::vector<ParagraphLayout> paras;
   // The floating shapes anchored in the story, by paragraph.
@@ -226,7 +230,8 @@ struct Layout::State {
 
 Layout::Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
                std::shared_ptr<const TextMeasurer> measurer, const double* defaultTabStop,
-               ObjectExtents objects, ListNumbers numbers, FloatingShapes floating)
+               ObjectExtents objects, ListNumbers numbers, FloatingShapes floating,
+               FloatsRevision floatsRevision)
     : state_(std::make_shared<State>()) {
   state_->story = std::move(story);
   state_->frameOf = std::move(frame);
@@ -235,6 +240,7 @@ Layout::Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
   state_->objects = std::move(objects);
   state_->numbers = std::move(numbers);
   state_->floating = std::move(floating);
+  state_->floatsRevision = std::move(floatsRevision);
   state_->paras.resize(state_->story->paragraphCount());
   state_->frame = state_->frameOf();
   state_->view = state_->story->context().view;
@@ -250,6 +256,7 @@ Layout::Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
 Layout::~Layout() = default;
 
 void Layout::State::onEdit(const StoryEdit& e) {
+  floatsSeen.reset();
   const int first = story->paragraphIndexAt(e.pos);
   const bool inside = e.marksRemoved == 0 && e.marksInserted == 0 &&
                       e.pos + e.inserted <= story->markPosition(first);
@@ -305,6 +312,11 @@ void Layout::State::checkSettings() {
 
 void Layout::State::refreshFloats() {
   if (!floating) return;
+  if (floatsRevision) {
+    const std::uint64_t revision = floatsRevision();
+    if (floatsSeen == revision) return;
+    floatsSeen = revision;
+  }
   std::vector<Float> now;
   for (FloatingShape& f : floating(*story)) {
     const int para = story->paragraphIndexAt(std::clamp(f.anchor, 0, story->length() - 1));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRectF>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -98,6 +99,11 @@ struct FloatOrigin {
   double y = 0;
 };
 
+// A count that changes whenever the floating shapes may have changed. While it and the story
+// stay as they were, the layout takes the shapes to be those it was given last and does not ask
+// for them again; without one it asks at every question.
+using FloatsRevision = std::function<std::uint64_t()>;
+
 // How wide the text of paragraph `paragraph` is when nothing breaks it.
 double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& measurer);
 
@@ -120,7 +126,8 @@ class Layout {
  public:
   Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
          std::shared_ptr<const TextMeasurer> measurer, const double* defaultTabStop,
-         ObjectExtents objects = {}, ListNumbers numbers = {}, FloatingShapes floating = {});
+         ObjectExtents objects = {}, ListNumbers numbers = {}, FloatingShapes floating = {},
+         FloatsRevision floatsRevision = {});
   ~Layout();
   Layout(const Layout&) = delete;
   Layout& operator=(const Layout&) = delete;

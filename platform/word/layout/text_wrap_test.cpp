@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QRectF>
+#include <functional>
 #include <random>
 #include <tuple>
 #include <vector>
 
+#include "platform/word/api/shape_api.h"
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/layout/layout.h"
 #include "platform/word/render/document_renderer.h"
@@ -113,6 +115,7 @@ TEST(TextWrapTest, TopAndBottomSendsTheLinesItWouldCrossBelowIt) {
   EXPECT_EQ(f.sel.start(), 45);
   // An outline 2 pt wide reaches 1 pt past the frame: text keeps clear of it too, the line
   // above included.
+  f.model->activeDocument()->journal().shapePropertiesChanging(*shape);
   shape->line.visible = true;
   shape->line.weight = 2;
   EXPECT_DOUBLE_EQ(verticalPlace(f, 41), lineTop + 60 + 6 + 1);
@@ -143,6 +146,7 @@ TEST(TextWrapTest, LinesBeforeTheAnchorsParagraphMakeRoomToo) {
   EXPECT_DOUBLE_EQ(verticalPlace(f, 41), kTop + 2 * kLine + 30);
   EXPECT_DOUBLE_EQ(frameOf(f, *shape).top(), kTop + 2 * kLine);
   expectNoLineCrosses(f, frameOf(f, *shape));
+  f.model->activeDocument()->journal().shapePropertiesChanging(*shape);
   shape->top = 4 * kLine;
   EXPECT_DOUBLE_EQ(verticalPlace(f, 41), kTop + 2 * kLine);
   EXPECT_DOUBLE_EQ(verticalPlace(f, 119), kTop + 4 * kLine + 30);
@@ -265,12 +269,18 @@ TEST(TextWrapTest, KeptLayoutMatchesAFreshOneRoundShapes) {
       case 1:
         f.sel.remove(wdCharacter, int(rng() % 60));
         break;
-      case 2:
-        shapes[rng() % shapes.size()]->wrapType = int(rng() % 6);
+      case 2: {
+        model::Shape& s = *shapes[rng() % shapes.size()];
+        doc->journal().shapePropertiesChanging(s);
+        s.wrapType = int(rng() % 6);
         break;
-      default:
-        shapes[rng() % shapes.size()]->top += 20;
+      }
+      default: {
+        model::Shape& s = *shapes[rng() % shapes.size()];
+        doc->journal().shapePropertiesChanging(s);
+        s.top += 20;
         break;
+      }
     }
     kept.place(int(rng() % f.doc.characters().count()));
     model::Layout fresh(doc->mainStory(), frame, doc->measurer, &doc->defaultTabStop, {}, {},
@@ -288,6 +298,86 @@ TEST(TextWrapTest, KeptLayoutMatchesAFreshOneRoundShapes) {
         ASSERT_EQ(a[i].units.front().x, b[i].units.front().x) << round;
       }
     }
+  }
+}
+
+// Every line of every page as a layout lays it out: page, start, end, top and first unit.
+using LaidOut = std::vector<std::tuple<int, int, int, double, double>>;
+LaidOut laidOut(model::Layout& layout) {
+  LaidOut out;
+  for (int page = 1; page <= layout.pageCount(); ++page) {
+    for (const model::LineBox& l : layout.linesOfPage(page))
+      out.emplace_back(page, l.start, l.end, l.top, l.units.empty() ? 0 : l.units.front().x);
+  }
+  return out;
+}
+
+// The document's layout does not ask for the shapes again while nothing has changed them, so
+// every way of changing them made through the program has to tell it: after each, the layout
+// asked before the change lays the text out as one made afresh, which differs from before.
+TEST(TextWrapTest, EveryChangeOfTheShapesReachesTheKeptLayout) {
+  WordFixture f;
+  for (int i = 0; i < 24; ++i) f.sel.typeText(hanText(45) + u"\r"_s);
+  const auto doc = f.model->activeDocument();
+  Shapes shapes = f.doc.shapes();
+  const auto addSquare = [&](int paragraph, const QString& name, double left) {
+    const int at = doc->mainStory()->paragraphStartByIndex(paragraph);
+    f.doc.range(at, at).select();
+    const Shape s = shapes.addShape(1, left, 0, 120, 60);
+    s.setName(name);
+    s.setWrapType(0);
+  };
+  addSquare(2, u"a"_s, 40);
+  addSquare(6, u"b"_s, 200);
+  model::Layout& kept = doc->layoutFor(doc->mainStory());
+  const auto fresh = [&] {
+    const model::PageSetup& p = doc->pageSetup;
+    model::Layout layout(
+        doc->mainStory(),
+        [&] {
+          return model::LayoutFrame{p.pageWidth - p.leftMargin - p.rightMargin,
+                                    p.pageHeight - p.topMargin - p.bottomMargin, p.leftMargin,
+                                    p.topMargin};
+        },
+        doc->measurer, &doc->defaultTabStop, {}, {},
+        [&](const model::Story& s) { return doc->floatingShapesIn(s, true); });
+    return laidOut(layout);
+  };
+  LaidOut before = laidOut(kept);
+  ASSERT_EQ(before, fresh());
+  const struct Change {
+    const char* name;
+    std::function<void()> make;
+  } changes[] = {
+      {"moved", [&] { shapes.item(u"a"_s).setLeft(150); }},
+      {"resized", [&] { shapes.item(u"a"_s).setHeight(140); }},
+      {"outline widened", [&] { shapes.item(u"a"_s).line().setWeight(30); }},
+      {"wrapped top and bottom", [&] { shapes.item(u"a"_s).setWrapType(4); }},
+      {"grouped",
+       [&] {
+         shapes.range({u"a"_s, u"b"_s}).group().setName(u"g"_s);
+       }},
+      {"group wrapped square", [&] { shapes.item(u"g"_s).setWrapType(0); }},
+      {"a member's outline widened",
+       [&] { shapes.item(u"g"_s).groupItems().item(2).line().setWeight(40); }},
+      {"ungrouped", [&] { shapes.item(u"g"_s).ungroup(); }},
+      {"deleted", [&] { shapes.item(u"b"_s).remove(); }},
+      {"undone", [&] { f.doc.undo(); }},
+      {"redone", [&] { f.doc.redo(); }},
+      {"hidden", [&] { shapes.item(u"a"_s).setVisible(false); }},
+      {"text typed before its anchor",
+       [&] {
+         f.doc.range(0, 0).select();
+         f.sel.typeText(u"\r"_s);
+       }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    c.make();
+    const LaidOut now = fresh();
+    EXPECT_NE(now, before);
+    EXPECT_EQ(laidOut(kept), now);
+    before = now;
   }
 }
 

@@ -9,6 +9,12 @@
 #include "platform/word/render/table_painter.h"
 
 namespace word::model {
+namespace {
+
+// How far past its box a line's characters or a shape's outline may be drawn, in points.
+constexpr double kPaintSlack = 36;
+
+}  // namespace
 
 DocumentRenderer::DocumentRenderer(std::shared_ptr<Document> doc) : doc_(std::move(doc)) {}
 
@@ -42,16 +48,25 @@ QImage DocumentRenderer::renderPage(int page, int zoom) {
   return image;
 }
 
-void DocumentRenderer::paintPage(QPainter& p, int page, bool showSelection) {
+void DocumentRenderer::paintPage(QPainter& p, int page, bool showSelection,
+                                 const std::optional<QRectF>& exposed) {
   const Selection& sel = doc_->selection();
   painter().setHighlight(showSelection ? &sel.story() : nullptr, sel.start(), sel.end());
   p.fillRect(QRectF(QPointF(0, 0), pageSize()), Qt::white);
   paintHeaderAndFooter(p, *doc_, painter(), page);
-  paintFloatingShapes(p, page, true);
+  paintFloatingShapes(p, page, true, exposed);
   const auto& main = doc_->mainStory();
   paintTableCells(p, doc_->layoutFor(main).cellsOfPage(page));
-  painter().paintLines(p, *main, doc_->layoutFor(main).linesOfPage(page));
-  paintFloatingShapes(p, page, false);
+  std::vector<LineBox> lines = doc_->layoutFor(main).linesOfPage(page);
+  if (exposed) {
+    // Characters raised or set large reach past their line's box; a generous slack keeps them.
+    const QRectF reach = exposed->adjusted(0, -kPaintSlack, 0, kPaintSlack);
+    std::erase_if(lines, [&](const LineBox& line) {
+      return line.top + line.height < reach.top() || line.top > reach.bottom();
+    });
+  }
+  painter().paintLines(p, *main, lines);
+  paintFloatingShapes(p, page, false, exposed);
 }
 
 PagePoint DocumentRenderer::shapeOrigin(const Shape& shape) {
@@ -71,7 +86,8 @@ QRectF DocumentRenderer::shapeBox(const Shape& shape, int* page) {
   return QRectF(origin.point + QPointF(shape.left, shape.top), QSizeF(shape.width, shape.height));
 }
 
-void DocumentRenderer::paintFloatingShapes(QPainter& p, int page, bool behindText) {
+void DocumentRenderer::paintFloatingShapes(QPainter& p, int page, bool behindText,
+                                           const std::optional<QRectF>& exposed) {
   // The layout knows the shapes of the page, and places them all at once.
   std::unordered_map<const void*, std::shared_ptr<Shape>> byKey;
   for (const auto& s : doc_->shapes.all()) {
@@ -82,6 +98,15 @@ void DocumentRenderer::paintFloatingShapes(QPainter& p, int page, bool behindTex
     if (const auto it = byKey.find(key); it != byKey.end()) {
       shapes.emplace_back(it->second, QPointF(origin.x, origin.y));
     }
+  }
+  if (exposed) {
+    // A shape turns about its centre; outlines, arrowheads and shadows reach past its frame.
+    std::erase_if(shapes, [&](const auto& placed) {
+      const Shape& s = *placed.first;
+      const QPointF centre = placed.second + QPointF(s.left + s.width / 2, s.top + s.height / 2);
+      const double half = std::hypot(s.width, s.height) / 2 + kPaintSlack;
+      return !QRectF(centre - QPointF(half, half), QSizeF(2 * half, 2 * half)).intersects(*exposed);
+    });
   }
   std::stable_sort(shapes.begin(), shapes.end(),
                    [](const auto& a, const auto& b) { return a.first->zOrder < b.first->zOrder; });

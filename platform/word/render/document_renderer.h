@@ -31,8 +31,10 @@ class DocumentRenderer {
 
   // Paints page `page` (white paper included) with its top-left corner at
   // the painter's origin, one painter unit to the point. The selection is
-  // drawn highlighted when `showSelection`.
-  void paintPage(QPainter& painter, int page, bool showSelection = true);
+  // drawn highlighted when `showSelection`. Given `exposed` (points of the page), the lines and
+  // shapes that lie wholly outside it are skipped: a window repaints what it shows.
+  void paintPage(QPainter& painter, int page, bool showSelection = true,
+                 const std::optional<QRectF>& exposed = std::nullopt);
   // The page at `zoom` percent, at 96 dots per inch.
   QImage renderPage(int page, int zoom);
 
@@ -44,7 +46,8 @@ class DocumentRenderer {
 
  private:
   StoryPainter& painter();
-  void paintFloatingShapes(QPainter& p, int page, bool behindText);
+  void paintFloatingShapes(QPainter& p, int page, bool behindText,
+                           const std::optional<QRectF>& exposed);
 
   std::shared_ptr<Document> doc_;
   std::optional<StoryPainter> painter_;

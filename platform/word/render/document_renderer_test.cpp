@@ -12,7 +12,6 @@
 namespace word::model {
 namespace {
 
-
 // Probes a rendered page at 100%: a rectangle in points, measured in ink.
 class PageProbe {
  public:
@@ -200,6 +199,44 @@ TEST_F(DocumentRendererTest, PaintsTheGroupedDrawingAtItsAnchor) {
   // Below the drawing the page is blank.
   const QRectF drawing = renderer.shapeBox(*group, &page);
   EXPECT_EQ(probe.ink(QRectF(0, drawing.bottom() + 5, renderer.pageSize().width(), 100)), 0);
+}
+
+// A window repaints the part of a page it shows: painted with the part given, the page shows
+// there exactly what it shows painted whole, for bands across the page and for a part that
+// holds no more than a corner of a turned drawing.
+TEST_F(DocumentRendererTest, APartOfThePagePaintedAloneLooksAsInTheWholePage) {
+  const auto group = f.document().shapes.find(f.group);
+  ASSERT_TRUE(group);
+  const QSize size = renderer.renderPage(1, 100).size();
+  const auto paint = [&](const QRectF& part, const std::optional<QRectF>& exposed) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(kPixelsPerPoint, kPixelsPerPoint);
+    p.setClipRect(part);
+    renderer.paintPage(p, 1, true, exposed);
+    return image;
+  };
+  for (const double turn : {0.0, 40.0}) {
+    SCOPED_TRACE(turn);
+    group->rotation = turn;
+    int page = 0;
+    const QRectF drawing = renderer.shapeBox(*group, &page);
+    std::vector<QRectF> parts;
+    for (double top = 0; top < renderer.pageSize().height(); top += 45)
+      parts.emplace_back(0, top, renderer.pageSize().width(), 45);
+    // Beyond the right end of the frame, where only the turned drawing reaches.
+    parts.emplace_back(drawing.right() - 2, drawing.top() - 20, 30, 30);
+    int inked = 0;
+    for (const QRectF& part : parts) {
+      const QImage whole = paint(part, std::nullopt);
+      inked += PageProbe(whole).ink(part) > 0;
+      EXPECT_EQ(paint(part, part), whole) << part.top() << " " << part.left();
+    }
+    EXPECT_GT(inked, 5);
+  }
 }
 
 TEST_F(DocumentRendererTest, CentresTheTitle) {
@@ -509,8 +546,8 @@ TEST(TabLeaderPaintTest, PicturesOfTextAndTextBoxesShowTheLeader) {
   TypedPage page(QStringLiteral("答\t案"));
   page.paragraphs([](ParagraphFormat& f) { f.tabStops = {{100, 0, 1}}; });
   const auto& doc = page.document();
-  const QImage picture = renderText(page.story(), 0, page.story().length() - 1,
-                                                 *doc.measurer, nullptr, {});
+  const QImage picture =
+      renderText(page.story(), 0, page.story().length() - 1, *doc.measurer, nullptr, {});
   const PageProbe text(picture);
   EXPECT_GT(picture.width(), 100 * kPixelsPerPoint);
   EXPECT_GT(text.ink(QRectF(20, 0, 75, 16)), 15);
@@ -521,15 +558,13 @@ TEST(TabLeaderPaintTest, PicturesOfTextAndTextBoxesShowTheLeader) {
   box.textFrame().textRange().setText(QStringLiteral("答\t案"));
   const auto shape = doc.shapes.find(QStringLiteral("答题框"));
   ASSERT_TRUE(shape);
-  shape->text->editParagraphs(0, 0, [](ParagraphFormat& f) {
-    f.tabStops = {{100, 0, 1}};
-  });
+  shape->text->editParagraphs(0, 0, [](ParagraphFormat& f) { f.tabStops = {{100, 0, 1}}; });
   const QRectF leader(shape->textFrame.marginLeft + 20, shape->textFrame.marginTop + 2, 75, 12);
   DocumentRenderer renderer(page.model->activeDocument());
   const QRectF onPage = renderer.shapeBox(*shape, nullptr);
   EXPECT_GT(page.render().ink(leader.translated(onPage.topLeft())), 15);
-  QImage boxPicture(int(500 * kPixelsPerPoint),
-                    int(400 * kPixelsPerPoint), QImage::Format_ARGB32_Premultiplied);
+  QImage boxPicture(int(500 * kPixelsPerPoint), int(400 * kPixelsPerPoint),
+                    QImage::Format_ARGB32_Premultiplied);
   boxPicture.fill(Qt::white);
   QPainter p(&boxPicture);
   p.scale(kPixelsPerPoint, kPixelsPerPoint);
@@ -545,8 +580,7 @@ TEST(PicturePaintTest, PicturesDrawFieldsAsTheWindowDoes) {
   Document& doc = f.document();
   doc.selection().addField(QStringLiteral("EQ \\f(2,1)"));
   const Story& main = *doc.mainStory();
-  const QImage text =
-      renderText(main, 0, main.length() - 1, *doc.measurer, &doc.inlineObjects, {});
+  const QImage text = renderText(main, 0, main.length() - 1, *doc.measurer, &doc.inlineObjects, {});
 
   const word::Shape box = f.doc.shapes().addTextbox(1, 0, 0, 60, 60);
   box.setName(QStringLiteral("分数框"));
@@ -576,7 +610,7 @@ TEST(PicturePaintTest, PicturesDrawFieldsAsTheWindowDoes) {
       if (probe.longestRow(QRectF(0, y, all.width(), 0.25)) >= 4) barY = y;
     }
     ASSERT_GT(barY, 0);
-    EXPECT_GT(probe.ink(QRectF(0, 0, all.width(), barY - 0.5)), 5);           // 2 above
+    EXPECT_GT(probe.ink(QRectF(0, 0, all.width(), barY - 0.5)), 5);             // 2 above
     EXPECT_GT(probe.ink(QRectF(0, barY + 1.5, all.width(), all.height())), 5);  // 1 below
   }
 }

@@ -181,6 +181,7 @@ void ShapeSet::index(const std::shared_ptr<Shape>& s) {
 }
 
 void ShapeSet::remember(const QString& name, const std::shared_ptr<Shape>& s) {
+  s->namedAt = ++lastNamed_;
   byName_[name.toLower()].push_back(s);
   if (++named_ < forgetAt_) return;
   // Shapes the set no longer holds are skipped, and one that comes back is
@@ -217,6 +218,37 @@ void ShapeSet::rollBack(const Mark& m) {
   lastId_ = m.lastId;
   lastZ_ = m.lastZ;
   firstZ_ = m.firstZ;
+}
+
+ShapeSet::Saved ShapeSet::saved() const { return {shapes_, lastId_, lastZ_, firstZ_}; }
+
+ShapeSet::Saved ShapeSet::saved(const Mark& m) const {
+  const auto end = shapes_.begin() + std::ptrdiff_t(std::min(m.size, shapes_.size()));
+  return {{shapes_.begin(), end}, m.lastId, m.lastZ, m.firstZ};
+}
+
+void ShapeSet::restore(const Saved& saved) {
+  shapes_ = saved.shapes;
+  lastId_ = saved.lastId;
+  lastZ_ = saved.lastZ;
+  firstZ_ = saved.firstZ;
+  top_.clear();
+  for (const auto& s : shapes_) top_.insert(s.get());
+  std::vector<std::shared_ptr<Shape>> named;
+  const std::function<void(const std::vector<std::shared_ptr<Shape>>&)> collect =
+      [&](const std::vector<std::shared_ptr<Shape>>& list) {
+        for (const auto& s : list) {
+          named.push_back(s);
+          collect(s->items);
+        }
+      };
+  collect(shapes_);
+  std::stable_sort(named.begin(), named.end(),
+                   [](const auto& a, const auto& b) { return a->namedAt < b->namedAt; });
+  byName_.clear();
+  for (const auto& s : named) byName_[s->name.toLower()].push_back(s);
+  named_ = qsizetype(named.size());
+  forgetAt_ = std::max(kFirstForgetting, 2 * named_);
 }
 
 bool ShapeSet::addedSince(const Mark& m, const Shape& s) const {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSet>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -147,6 +148,8 @@ struct Shape : std::enable_shared_from_this<Shape> {
   Shape* parent = nullptr;                    // the group that holds it
   bool deleted = false;
   std::optional<TextAnchor> anchor;  // where it hangs in the main text
+  // When it took its name, in its set's count: of shapes of one name, the later one is found.
+  std::uint64_t namedAt = 0;
 
   // Moves the shape (and its nodes and members) by dx, dy.
   void moveBy(double dx, double dy);
@@ -242,6 +245,22 @@ class ShapeSet {
   // Whether `s` is a top-level shape added since `m`, under that same condition.
   bool addedSince(const Mark& m, const Shape& s) const;
 
+  // The set as an undo step keeps it: its shapes, ids and stacking, without the indexes, which
+  // putting it back builds again. A kept copy of the name index would have every later change
+  // of a name copy the whole index.
+  struct Saved {
+    std::vector<std::shared_ptr<Shape>> shapes;
+    int lastId = 0;
+    int lastZ = 0;
+    int firstZ = 0;
+  };
+  // As the set stands, or as it stood at `m` under rollBack's condition.
+  Saved saved() const;
+  Saved saved(const Mark& m) const;
+  // Puts the set back as it was saved, its names found as they were then: of shapes sharing a
+  // name, the one that took it last.
+  void restore(const Saved& saved);
+
  private:
   void index(const std::shared_ptr<Shape>& s);
   void remember(const QString& name, const std::shared_ptr<Shape>& s);
@@ -257,6 +276,7 @@ class ShapeSet {
   int lastId_ = 0;
   int lastZ_ = 0;
   int firstZ_ = 0;
+  std::uint64_t lastNamed_ = 0;  // the count of names taken, for Shape::namedAt
 };
 
 }  // namespace word::model
