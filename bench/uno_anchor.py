@@ -9,40 +9,19 @@ text. Prints the median time per line and the calls per line.
 Runs with Debian's python3, which python3-uno extends.
 """
 import argparse
-import os
-import shutil
 import statistics
-import subprocess
-import sys
-import tempfile
 import time
-import uuid
 
-import uno
+import uno  # noqa: F401 (lets the com.sun.star modules below be imported)
 from com.sun.star.beans import PropertyValue
-from com.sun.star.connection import NoConnectException
 from com.sun.star.text.ControlCharacter import PARAGRAPH_BREAK
+
+from office_bridge import office_suite
 
 RUNS = 22
 # (text, escapement, height in percent): plain, subscript, superscript.
 KINDS = [("＋Fe", 0, 100), ("2", -33, 58), ("3+", 33, 58)]
 CALLS_PER_RUN = 3
-
-
-def connect(pipe, office):
-    local = uno.getComponentContext()
-    resolver = local.ServiceManager.createInstanceWithContext(
-        "com.sun.star.bridge.UnoUrlResolver", local)
-    # A cold start on a loaded machine can take minutes.
-    deadline = time.monotonic() + 300
-    while True:
-        try:
-            return resolver.resolve(
-                f"uno:pipe,name={pipe};urp;StarOffice.ComponentContext")
-        except NoConnectException:
-            if office.poll() is not None or time.monotonic() > deadline:
-                sys.exit("uno_anchor: the office suite did not answer")
-            time.sleep(0.2)
 
 
 def write_line(text, cursor):
@@ -81,28 +60,9 @@ def main():
     parser.add_argument("--warmup", type=int, default=20)
     args = parser.parse_args()
 
-    soffice = shutil.which("soffice")
-    if soffice is None:
-        sys.exit("uno_anchor: the office suite is not installed")
-    with tempfile.TemporaryDirectory(prefix="uno-anchor-") as profile:
-        pipe = f"uno-anchor-{uuid.uuid4().hex}"
-        office = subprocess.Popen(
-            [soffice, "--headless", "--invisible", "--norestore", "--nologo",
-             f"-env:UserInstallation=file://{profile}",
-             f"--accept=pipe,name={pipe};urp;StarOffice.ComponentContext"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
-            context = connect(pipe, office)
-            # A document stays about a page long, as on our side.
-            times = measure(context, args.warmup + args.lines, 40)[args.warmup:]
-            context.ServiceManager.createInstanceWithContext(
-                "com.sun.star.frame.Desktop", context).terminate()
-        finally:
-            try:
-                office.wait(timeout=20)
-            except subprocess.TimeoutExpired:
-                office.kill()
-                office.wait()
+    with office_suite("uno-anchor") as context:
+        # A document stays about a page long, as on our side.
+        times = measure(context, args.warmup + args.lines, 40)[args.warmup:]
     print(f"anchor_line_ms {statistics.median(times) * 1000:.4f}")
     print(f"anchor_calls_per_line {RUNS * CALLS_PER_RUN}")
 

@@ -11,19 +11,15 @@ grid. Prints the median time per system and the shapes it inserts.
 Runs with Debian's python3, which python3-uno extends.
 """
 import argparse
-import shutil
 import statistics
-import subprocess
-import sys
-import tempfile
 import time
-import uuid
 
 import uno
 from com.sun.star.awt import Point, Size
 from com.sun.star.beans import PropertyValue
-from com.sun.star.connection import NoConnectException
 from com.sun.star.text.TextContentAnchorType import AT_PARAGRAPH
+
+from office_bridge import office_suite
 
 TICKS = 20
 STEP = 8 * 1.5  # points between ticks, the window's default spacing
@@ -34,22 +30,6 @@ LABEL_SIZE = 9
 def hmm(points):
     """Points in the office suite's hundredths of a millimetre."""
     return int(round(points * 2540 / 72))
-
-
-def connect(pipe, office):
-    local = uno.getComponentContext()
-    resolver = local.ServiceManager.createInstanceWithContext(
-        "com.sun.star.bridge.UnoUrlResolver", local)
-    # A cold start on a loaded machine can take minutes.
-    deadline = time.monotonic() + 300
-    while True:
-        try:
-            return resolver.resolve(
-                f"uno:pipe,name={pipe};urp;StarOffice.ComponentContext")
-        except NoConnectException:
-            if office.poll() is not None or time.monotonic() > deadline:
-                sys.exit("uno_coords: the office suite did not answer")
-            time.sleep(0.2)
 
 
 def pieces(grid):
@@ -142,30 +122,11 @@ def main():
     parser.add_argument("--warmup", type=int, default=1)
     args = parser.parse_args()
 
-    soffice = shutil.which("soffice")
-    if soffice is None:
-        sys.exit("uno_coords: the office suite is not installed")
-    with tempfile.TemporaryDirectory(prefix="uno-coords-") as profile:
-        pipe = f"uno-coords-{uuid.uuid4().hex}"
-        office = subprocess.Popen(
-            [soffice, "--headless", "--invisible", "--norestore", "--nologo",
-             f"-env:UserInstallation=file://{profile}",
-             f"--accept=pipe,name={pipe};urp;StarOffice.ComponentContext"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
-            context = connect(pipe, office)
-            figures = {}
-            for grid in (False, True):
-                times, shapes = measure(context, grid, args.warmup + args.rounds)
-                figures[f"type{int(grid)}"] = (statistics.median(times[args.warmup:]), shapes)
-            context.ServiceManager.createInstanceWithContext(
-                "com.sun.star.frame.Desktop", context).terminate()
-        finally:
-            try:
-                office.wait(timeout=20)
-            except subprocess.TimeoutExpired:
-                office.kill()
-                office.wait()
+    figures = {}
+    with office_suite("uno-coords") as context:
+        for grid in (False, True):
+            times, shapes = measure(context, grid, args.warmup + args.rounds)
+            figures[f"type{int(grid)}"] = (statistics.median(times[args.warmup:]), shapes)
     for name, (seconds, shapes) in figures.items():
         print(f"anchor_{name}_ms {seconds * 1000:.3f}")
         print(f"anchor_{name}_shapes {shapes}")

@@ -12,18 +12,14 @@ Runs with Debian's python3, which python3-uno extends.
 """
 import argparse
 import os
-import shutil
 import statistics
-import subprocess
-import sys
 import tempfile
 import time
-import uuid
 
 import uno
 from com.sun.star.beans import PropertyValue
 
-from uno_anchor import connect
+from office_bridge import desktop_of, office_suite
 
 
 def url(path):
@@ -65,23 +61,12 @@ def main():
                         help="time the export to PDF too, as a conversion does")
     args = parser.parse_args()
 
-    soffice = shutil.which("soffice")
-    if soffice is None:
-        sys.exit("worksheet_open: the office suite is not installed")
     files = [args.ours] + args.variants
     with tempfile.TemporaryDirectory(prefix="worksheet-open-") as work:
         own = os.path.join(args.keep or work, "office_own_save.docx")
         profile = os.path.join(work, "profile")
-        pipe = f"worksheet-open-{uuid.uuid4().hex}"
-        office = subprocess.Popen(
-            [soffice, "--headless", "--invisible", "--norestore", "--nologo",
-             f"-env:UserInstallation=file://{profile}",
-             f"--accept=pipe,name={pipe};urp;StarOffice.ComponentContext"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
-            context = connect(pipe, office)
-            desktop = context.ServiceManager.createInstanceWithContext(
-                "com.sun.star.frame.Desktop", context)
+        with office_suite("worksheet-open", profile, wait_s=30) as context:
+            desktop = desktop_of(context)
             doc = open_hidden(desktop, args.ours)
             doc.storeToURL(url(own), (PropertyValue(Name="FilterName",
                                                     Value="MS Word 2007 XML"),))
@@ -98,13 +83,6 @@ def main():
                     times[path].append(seconds)
                     print(f"round {round_ + 1} {os.path.basename(path)} "
                           f"{seconds * 1000:.0f} ms, {pages} pages", flush=True)
-            desktop.terminate()
-        finally:
-            try:
-                office.wait(timeout=30)
-            except subprocess.TimeoutExpired:
-                office.kill()
-                office.wait()
     theirs = statistics.median(times[own])
     print(f"office_own_save_ms {theirs * 1000:.0f}")
     for path in files:

@@ -11,15 +11,13 @@ of its window.
 Runs with Debian's python3, which python3-uno extends.
 """
 import argparse
-import shutil
-import subprocess
-import sys
 import time
 import uuid
 
-import uno
+import uno  # noqa: F401 (lets the com.sun.star modules below be imported)
 from com.sun.star.beans import PropertyValue
-from com.sun.star.connection import NoConnectException
+
+from office_bridge import connect, desktop_of, end, launch, soffice_or_exit
 
 
 def main():
@@ -27,49 +25,20 @@ def main():
     parser.add_argument("--profile", required=True,
                         help="the folder of the suite's user profile")
     args = parser.parse_args()
-    soffice = shutil.which("soffice")
-    if soffice is None:
-        sys.exit("writer_start: the office suite is not installed")
-    local = uno.getComponentContext()
-    resolver = local.ServiceManager.createInstanceWithContext(
-        "com.sun.star.bridge.UnoUrlResolver", local)
+    soffice = soffice_or_exit("writer_start")
     pipe = f"writer-start-{uuid.uuid4().hex}"
-    url = f"uno:pipe,name={pipe};urp;StarOffice.ComponentContext"
-
     launched = time.monotonic()
-    office = subprocess.Popen(
-        [soffice, "--headless", "--invisible", "--norestore", "--nologo",
-         f"-env:UserInstallation=file://{args.profile}",
-         f"--accept=pipe,name={pipe};urp;StarOffice.ComponentContext"],
-        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    office = launch(soffice, args.profile, pipe)
+    context = None
     try:
-        # A cold start on a loaded machine can take minutes.
-        deadline = launched + 300
-        while True:
-            try:
-                context = resolver.resolve(url)
-                break
-            except NoConnectException:
-                if office.poll() is not None or time.monotonic() > deadline:
-                    sys.exit("writer_start: the office suite did not answer")
-                time.sleep(0.005)
-        desktop = context.ServiceManager.createInstanceWithContext(
-            "com.sun.star.frame.Desktop", context)
-        doc = desktop.loadComponentFromURL(
+        context = connect("writer_start", pipe, office, poll_s=0.005)
+        doc = desktop_of(context).loadComponentFromURL(
             "private:factory/swriter", "_blank", 0,
             (PropertyValue(Name="Hidden", Value=True),))
         ready = time.monotonic()
         doc.close(True)
-        try:
-            desktop.terminate()
-        except Exception:  # the bridge goes with the suite
-            pass
     finally:
-        try:
-            office.wait(timeout=20)
-        except subprocess.TimeoutExpired:
-            office.kill()
-            office.wait()
+        end(office, context)
     print(f"writer_blank_document_ms {(ready - launched) * 1000:.1f}")
 
 
