@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "apps/corvane/program.h"
+#include "bench/own_screen.h"
 #include "bench/wordhost_process.h"
 #include "bench/x_watcher.h"
 #include "input/tavo.h"
@@ -339,17 +340,8 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::string(argv[i]) == "--rounds") rounds = std::max(1, std::atoi(argv[i + 1]));
   }
-  if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-    // A screen of its own, large enough for the program's windows beside the word processor's.
-    std::vector<char*> args{const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
-                            const_cast<char*>("-s"),
-                            const_cast<char*>("-nolisten tcp -screen 0 1600x1000x24")};
-    for (int i = 0; i < argc; ++i) args.push_back(argv[i]);
-    args.push_back(nullptr);
-    ::execvp("xvfb-run", args.data());
-    std::perror("key_paint_perftest: xvfb-run");
-    return 2;
-  }
+  if (const int ran = bench::runOnOwnScreenUnlessShown(argc, argv, "key_paint_perftest"); ran >= 0)
+    return ran;
   qputenv("QT_QPA_PLATFORM", "xcb");
   if (qEnvironmentVariableIsEmpty("CORVANE_WORDHOST"))
     qputenv("CORVANE_WORDHOST", WORDHOST_PROGRAM);

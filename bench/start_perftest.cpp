@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/own_screen.h"
 #include "bench/x_watcher.h"
 #include "platform/word/api/application.h"
 #include "platform/word/remote/process_registry.h"
@@ -204,16 +205,8 @@ int main(int argc, char** argv) {
     if (std::string(argv[i]) == "--rounds") rounds = std::max(1, std::atoi(argv[i + 1]));
   }
   for (int i = 1; i < argc; ++i) trace = trace || std::string(argv[i]) == "--trace";
-  if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-    std::vector<char*> args{const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
-                            const_cast<char*>("-s"),
-                            const_cast<char*>("-nolisten tcp -screen 0 1600x1000x24")};
-    for (int i = 0; i < argc; ++i) args.push_back(argv[i]);
-    args.push_back(nullptr);
-    ::execvp("xvfb-run", args.data());
-    std::perror("start_perftest: xvfb-run");
-    return 2;
-  }
+  if (const int ran = bench::runOnOwnScreenUnlessShown(argc, argv, "start_perftest"); ran >= 0)
+    return ran;
   QCoreApplication app(argc, argv);
   return runOnScreen(rounds);
 }

@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "apps/corvane/program.h"
+#include "bench/own_screen.h"
 #include "bench/wordhost_process.h"
 #include "platform/forms/form_registry.h"
 #include "platform/word/remote/process_registry.h"
@@ -366,17 +367,9 @@ int main(int argc, char** argv) {
     if (arg == "--child") child = QString::fromLocal8Bit(argv[i + 1]);
   }
   if (!child.isEmpty()) return runChild(argc, argv, child, settleMs);
-  if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-    // A screen of its own, large enough for the bar and the widest window.
-    std::vector<char*> args{const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
-                            const_cast<char*>("-s"),
-                            const_cast<char*>("-nolisten tcp -screen 0 1600x1000x24")};
-    for (int i = 0; i < argc; ++i) args.push_back(argv[i]);
-    args.push_back(nullptr);
-    ::execvp("xvfb-run", args.data());
-    std::perror("window_open_perftest: xvfb-run");
-    return 2;
-  }
+  if (const int ran = bench::runOnOwnScreenUnlessShown(argc, argv, "window_open_perftest");
+      ran >= 0)
+    return ran;
   // Our own arguments are not the benchmark library's.
   std::vector<char*> rest{argv[0]};
   for (int i = 1; i < argc; ++i) {
