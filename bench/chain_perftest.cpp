@@ -4,18 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
+#include "bench/attached_engine.h"
 #include "bench/wordhost_process.h"
 #include "chains/cell_layout.h"
 #include "engine/drawing_helpers.h"
-#include "engine/fake_windows.h"
 #include "engine/shared_state.h"
-#include "engine/wiring.h"
-#include "platform/desktop/fake_desktop.h"
-#include "platform/word/remote/process_registry.h"
 #include "platform/word/remote/remote_client.h"
 
 namespace {
@@ -42,19 +36,7 @@ chains::ChainStructure fullLattice() {
 }
 
 void BM_FullLattice(benchmark::State& state) {
-  WordhostProcess wordhost(WordhostProcess::Window::Shown);
-  QTemporaryDir folder;
-  word::ProcessRegistry registry;
-  engine::FakeMsgB msgB;
-  engine::FakeStartD startD;
-  engine::FakeTAVO tavo;
-  desktop::FakeDesktop desktop;
-  engine::ScopedWiring wiring{{&registry, folder.path(), &msgB, &startD, &tavo, nullptr}};
-  shared() = engine::SharedState{};
-  shared().TemplatePath = folder.filePath(QStringLiteral("tavo.dot"));
-  QFile::copy(QStringLiteral(TEMPLATE_DIR "/tavo.dot"), shared().TemplatePath);
-  shared().WordApp = registry.getRunning();
-  shared().WordApp.addIns().add(shared().TemplatePath);
+  const bench::AttachedEngine attached(WordhostProcess::Window::Shown);
   shared().ChemFontName = QStringLiteral("Times New Roman");
   shared().ChemFontSize = 10.5f;
   shared().ShapeCounter = 1;
@@ -63,9 +45,7 @@ void BM_FullLattice(benchmark::State& state) {
   quint64 trips = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    const word::Application& app = shared().WordApp;
-    if (app.documents().count() > 0) app.activeDocument().close(word::wdDoNotSaveChanges);
-    app.documents().add();
+    attached.newDocument();
     chains::ChainWindowState windowState;
     state.ResumeTiming();
     const quint64 before = word::remote::roundTrips();
@@ -80,7 +60,6 @@ void BM_FullLattice(benchmark::State& state) {
   state.counters["shapes"] = drawn;
   state.counters["round_trips"] =
       benchmark::Counter(double(trips), benchmark::Counter::kAvgIterations);
-  shared() = engine::SharedState{};
 }
 
 }  // namespace

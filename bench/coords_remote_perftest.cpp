@@ -7,86 +7,30 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <memory>
 
+#include "bench/attached_engine.h"
+#include "bench/axes_inputs.h"
 #include "bench/wordhost_process.h"
 #include "coords/axes_builders.h"
-#include "engine/fake_windows.h"
 #include "engine/shared_state.h"
-#include "engine/wiring.h"
-#include "platform/desktop/fake_desktop.h"
-#include "platform/word/remote/process_registry.h"
 #include "platform/word/remote/remote_client.h"
 
 namespace {
 
+using bench::AttachedEngine;
+using bench::firstQuadrant;
 using bench::WordhostProcess;
 using engine::shared;
 
-// A build's progress, which nobody watches here.
-struct NoProgress : coords::BuildProgress {
-  void start(int) override {}
-  void setValue(int) override {}
-  void letMessagesRun() override {
-    ++messageRuns;
-    QCoreApplication::processEvents();
-  }
-  int messageRuns = 0;
-};
-
-// The engine attached to a shown wordhost with the shipped templates loaded.
-class Attached {
- public:
-  Attached() : wordhost_(WordhostProcess::Window::Shown) {
-    shared() = engine::SharedState{};
-    shared().TemplatePath = folder_.filePath(QStringLiteral("tavo.dot"));
-    QFile::copy(QStringLiteral(TEMPLATE_DIR "/tavo.dot"), shared().TemplatePath);
-    shared().WordApp = registry_.getRunning();
-    shared().WordApp.addIns().add(shared().TemplatePath);
-    shared().ShapeCounter = 1;
-  }
-  ~Attached() { shared() = engine::SharedState{}; }
-
-  void newDocument() const {
-    const word::Application& app = shared().WordApp;
-    if (app.documents().count() > 0) app.activeDocument().close(word::wdDoNotSaveChanges);
-    app.documents().add();
-  }
-  QString firstComplaint() const {
-    if (!msgB_.shown.empty()) return msgB_.shown.front();
-    if (!desktop_.messageBoxes.shown.empty()) return desktop_.messageBoxes.shown.front().prompt;
-    return {};
-  }
-
- private:
-  WordhostProcess wordhost_;
-  QTemporaryDir folder_;
-  word::ProcessRegistry registry_;
-  engine::FakeMsgB msgB_;
-  engine::FakeStartD startD_;
-  engine::FakeTAVO tavo_;
-  desktop::FakeDesktop desktop_;
-  engine::ScopedWiring wiring_{{&registry_, folder_.path(), &msgB_, &startD_, &tavo_, nullptr}};
-};
-
-std::unique_ptr<Attached> attached;
-
-coords::AxesInputs firstQuadrant(int ticks) {
-  coords::AxesInputs in;
-  in.px = in.py = ticks;
-  in.xLabels = in.yLabels = {QString()};
-  for (int k = 1; k <= ticks; ++k) {
-    in.xLabels << QString::number(k);
-    in.yLabels << QString::number(k);
-  }
-  return in;
-}
+std::unique_ptr<AttachedEngine> attached;
 
 void measure(benchmark::State& state, const coords::AxesInputs& in, coords::Builder builder) {
-  if (!attached) attached = std::make_unique<Attached>();
-  NoProgress progress;
+  if (!attached) {
+    attached = std::make_unique<AttachedEngine>(WordhostProcess::Window::Shown);
+    shared().ShapeCounter = 1;
+  }
+  bench::NoProgress progress;
   quint64 trips = 0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <array>
@@ -21,19 +20,17 @@
 #include <memory>
 #include <vector>
 
+#include "bench/attached_engine.h"
+#include "bench/axes_inputs.h"
 #include "bench/wordhost_process.h"
 #include "chains/cell_layout.h"
 #include "coords/axes_builders.h"
 #include "engine/autotext_insertion.h"
 #include "engine/drawing_helpers.h"
-#include "engine/fake_windows.h"
 #include "engine/shared_state.h"
-#include "engine/wiring.h"
 #include "palettes/apparatus_items.h"
 #include "palettes/model_items.h"
-#include "platform/desktop/fake_desktop.h"
 #include "platform/word/base/constants.h"
-#include "platform/word/remote/process_registry.h"
 #include "rings/uc_hx2.h"
 
 namespace {
@@ -47,13 +44,6 @@ constexpr int kRounds = 9;
 constexpr int kSettleMs = 50;
 // Square wrapping, as a drop of the shipped drawings leaves them.
 constexpr int kWrapSquare = 0;
-
-// A build's progress, which nobody watches here.
-struct NoProgress : coords::BuildProgress {
-  void start(int) override {}
-  void setValue(int) override {}
-  void letMessagesRun() override { QCoreApplication::processEvents(); }
-};
 
 // Resident memory of a process, in kilobytes; 0 where it cannot be read.
 qint64 residentKb(qint64 pid) {
@@ -125,41 +115,6 @@ void dropEntry(const QString& entry, bool thinLine) {
   app.setScreenUpdating(true);
 }
 
-// The engine attached to a shown wordhost with the shipped templates loaded.
-class Attached {
- public:
-  Attached() : wordhost_(WordhostProcess::Window::Shown) {
-    shared() = engine::SharedState{};
-    shared().TemplatePath = folder_.filePath(QStringLiteral("tavo.dot"));
-    QFile::copy(QStringLiteral(TEMPLATE_DIR "/tavo.dot"), shared().TemplatePath);
-    shared().WordApp = registry_.getRunning();
-    shared().WordApp.addIns().add(shared().TemplatePath);
-    shared().ChemFontName = QStringLiteral("Times New Roman");
-    shared().ChemFontSize = 10.5f;
-    shared().ShapeCounter = 1;
-    shared().WordApp.documents().add();
-  }
-  ~Attached() { shared() = engine::SharedState{}; }
-
-  qint64 resident() const { return residentKb(wordhost_.processId()); }
-  qint64 processor() const { return processorNs(wordhost_.processId()); }
-  QString firstComplaint() const {
-    if (!msgB_.shown.empty()) return msgB_.shown.front();
-    if (!desktop_.messageBoxes.shown.empty()) return desktop_.messageBoxes.shown.front().prompt;
-    return {};
-  }
-
- private:
-  WordhostProcess wordhost_;
-  QTemporaryDir folder_;
-  word::ProcessRegistry registry_;
-  engine::FakeMsgB msgB_;
-  engine::FakeStartD startD_;
-  engine::FakeTAVO tavo_;
-  desktop::FakeDesktop desktop_;
-  engine::ScopedWiring wiring_{{&registry_, folder_.path(), &msgB_, &startD_, &tavo_, nullptr}};
-};
-
 // Drawings into the document, each on a paragraph of its own after a line of text: four
 // labelled chains of 5 to 8 atoms, then an apparatus set-up, over and over.
 void fill(int drawings) {
@@ -193,27 +148,13 @@ const std::vector<Insertion>& insertions() {
       {"chain_12_atoms", [] { writeChain(labelledChain(12)); }},
       {"coords_type0_20x20",
        [] {
-         NoProgress progress;
-         coords::AxesInputs in;
-         in.px = in.py = 20;
-         in.xLabels = in.yLabels = {QString()};
-         for (int k = 1; k <= 20; ++k) {
-           in.xLabels << QString::number(k);
-           in.yLabels << QString::number(k);
-         }
-         coords::BuildAxesType0(in, progress);
+         bench::NoProgress progress;
+         coords::BuildAxesType0(bench::firstQuadrant(20), progress);
        }},
       {"coords_type1_20x20",
        [] {
-         NoProgress progress;
-         coords::AxesInputs in;
-         in.px = in.py = 20;
-         in.xLabels = in.yLabels = {QString()};
-         for (int k = 1; k <= 20; ++k) {
-           in.xLabels << QString::number(k);
-           in.yLabels << QString::number(k);
-         }
-         coords::BuildAxesType1(in, progress);
+         bench::NoProgress progress;
+         coords::BuildAxesType1(bench::firstQuadrant(20), progress);
        }},
       {"apparatus_setup",
        [] {
@@ -234,7 +175,7 @@ struct Level {
   std::map<std::string, double> medianWordhostMs;  // wordhost's processor time
 };
 std::map<int, Level> levels;
-std::unique_ptr<Attached> attached;
+std::unique_ptr<bench::AttachedEngine> attached;
 int attachedFill = 0;
 
 // Inserts and takes out again each drawing once, unmeasured: what a first insertion of its
@@ -252,15 +193,19 @@ void warmUp() {
 void attachFilled(int drawings) {
   if (attached && attachedFill == drawings) return;
   attached.reset();
-  attached = std::make_unique<Attached>();
+  attached = std::make_unique<bench::AttachedEngine>(WordhostProcess::Window::Shown);
+  shared().ChemFontName = QStringLiteral("Times New Roman");
+  shared().ChemFontSize = 10.5f;
+  shared().ShapeCounter = 1;
+  shared().WordApp.documents().add();
   attachedFill = drawings;
   Level& level = levels[drawings];
-  level.freshKb = attached->resident();
+  level.freshKb = residentKb(attached->wordhostProcessId());
   QElapsedTimer clock;
   clock.start();
   fill(drawings);
   level.fillSeconds = double(clock.elapsed()) / 1000;
-  level.filledKb = attached->resident();
+  level.filledKb = residentKb(attached->wordhostProcessId());
   warmUp();
 }
 
@@ -276,14 +221,15 @@ void measure(benchmark::State& state, int drawings, const Insertion& insertion) 
     sel.endKey(word::wdStory);
     state.ResumeTiming();
     QElapsedTimer clock;
-    const qint64 processorBefore = attached->processor();
+    const qint64 processorBefore = processorNs(attached->wordhostProcessId());
     clock.start();
     insertion.insert();
     ms.push_back(double(clock.nsecsElapsed()) / 1e6);
     state.PauseTiming();
     // The window shows the drawing within a frame of the last call: that painting counts.
     QThread::msleep(kSettleMs);
-    wordhostMs.push_back(double(attached->processor() - processorBefore) / 1e6);
+    wordhostMs.push_back(double(processorNs(attached->wordhostProcessId()) - processorBefore) /
+                         1e6);
     state.ResumeTiming();
     state.PauseTiming();
     // Back to the document of that many drawings.
@@ -298,7 +244,7 @@ void measure(benchmark::State& state, int drawings, const Insertion& insertion) 
   Level& level = levels[drawings];
   level.medianMs[insertion.name] = median(ms);
   level.medianWordhostMs[insertion.name] = median(wordhostMs);
-  level.afterKb = attached->resident();
+  level.afterKb = residentKb(attached->wordhostProcessId());
   state.counters["drawings"] = drawings;
   state.counters["shapes"] = shapes.count();
   if (const QString complaint = attached->firstComplaint(); !complaint.isEmpty())

@@ -8,18 +8,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <memory>
 
+#include "bench/attached_engine.h"
 #include "bench/wordhost_process.h"
 #include "engine/chem_writer.h"
-#include "engine/fake_windows.h"
 #include "engine/shared_state.h"
-#include "engine/wiring.h"
-#include "platform/desktop/fake_desktop.h"
-#include "platform/word/remote/process_registry.h"
 #include "platform/word/remote/remote_client.h"
 
 namespace {
@@ -27,58 +21,17 @@ namespace {
 using bench::WordhostProcess;
 using engine::shared;
 
-// The engine attached to a wordhost through the registry, with the shipped
-// templates loaded as add-ins: the signs are their entries.
-class AttachedEngine {
- public:
-  explicit AttachedEngine(WordhostProcess::Window window) : wordhost_(window) {
-    shared() = engine::SharedState{};
-    shared().TemplatePath = folder_.filePath(QStringLiteral("tavo.dot"));
-    shared().UserTemplatePath = folder_.filePath(QStringLiteral("user.dot"));
-    for (const QString& path : {shared().TemplatePath, shared().UserTemplatePath})
-      QFile::copy(QStringLiteral(TEMPLATE_DIR "/") + QFileInfo(path).fileName(), path);
-    shared().WordApp = registry_.getRunning();
-    shared().WordApp.addIns().add(shared().UserTemplatePath);
-    shared().WordApp.addIns().add(shared().TemplatePath);
-  }
-  ~AttachedEngine() { shared() = engine::SharedState{}; }
-
-  // A new empty document in place of the active one; its selection.
-  word::Selection newDocument() const {
-    const word::Application& app = shared().WordApp;
-    if (app.documents().count() > 0) app.activeDocument().close(word::wdDoNotSaveChanges);
-    app.documents().add();
-    return app.selection();
-  }
-
-  // What the engine said went wrong since it was attached; empty when nothing did.
-  QString firstComplaint() const {
-    if (!msgB_.shown.empty()) return msgB_.shown.front();
-    if (!desktop_.messageBoxes.shown.empty()) return desktop_.messageBoxes.shown.front().prompt;
-    return {};
-  }
-
-  engine::FakeTAVO tavo;
-
- private:
-  WordhostProcess wordhost_;
-  QTemporaryDir folder_;
-  word::ProcessRegistry registry_;
-  engine::FakeMsgB msgB_;
-  engine::FakeStartD startD_;
-  desktop::FakeDesktop desktop_;
-  engine::ScopedWiring wiring_{{&registry_, folder_.path(), &msgB_, &startD_, &tavo, nullptr}};
-};
+using bench::AttachedEngine;
 
 // One wordhost at a time, kept from one benchmark to the next while they
-// want the same window.
+// want the same window; both templates loaded, the signs are their entries.
 std::unique_ptr<AttachedEngine> attached;
 WordhostProcess::Window attachedWindow;
 
 AttachedEngine& attachedTo(WordhostProcess::Window window) {
   if (!attached || attachedWindow != window) {
     attached.reset();
-    attached = std::make_unique<AttachedEngine>(window);
+    attached = std::make_unique<AttachedEngine>(window, AttachedEngine::Templates::SharedAndUser);
     attachedWindow = window;
   }
   return *attached;

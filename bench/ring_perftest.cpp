@@ -4,15 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 
+#include "bench/attached_engine.h"
 #include "bench/wordhost_process.h"
-#include "engine/fake_windows.h"
 #include "engine/shared_state.h"
-#include "engine/wiring.h"
-#include "platform/desktop/fake_desktop.h"
-#include "platform/word/remote/process_registry.h"
 #include "platform/word/remote/remote_client.h"
 #include "rings/uc_hx2.h"
 
@@ -22,19 +17,7 @@ using bench::WordhostProcess;
 using engine::shared;
 
 void BM_LabelledRing(benchmark::State& state) {
-  WordhostProcess wordhost(WordhostProcess::Window::Shown);
-  QTemporaryDir folder;
-  word::ProcessRegistry registry;
-  engine::FakeMsgB msgB;
-  engine::FakeStartD startD;
-  engine::FakeTAVO tavo;
-  desktop::FakeDesktop desktop;
-  engine::ScopedWiring wiring{{&registry, folder.path(), &msgB, &startD, &tavo, nullptr}};
-  shared() = engine::SharedState{};
-  shared().TemplatePath = folder.filePath(QStringLiteral("tavo.dot"));
-  QFile::copy(QStringLiteral(TEMPLATE_DIR "/tavo.dot"), shared().TemplatePath);
-  shared().WordApp = registry.getRunning();
-  shared().WordApp.addIns().add(shared().TemplatePath);
+  const bench::AttachedEngine attached(WordhostProcess::Window::Shown);
   shared().ChemFontName = QStringLiteral("Times New Roman");
   shared().ChemFontSize = 10.5f;
   shared().ShapeCounter = 1;
@@ -52,9 +35,7 @@ void BM_LabelledRing(benchmark::State& state) {
   quint64 trips = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    const word::Application& app = shared().WordApp;
-    if (app.documents().count() > 0) app.activeDocument().close(word::wdDoNotSaveChanges);
-    app.documents().add();
+    attached.newDocument();
     const int before = shared().ShapeCounter;
     state.ResumeTiming();
     const quint64 startTrips = word::remote::roundTrips();
@@ -65,7 +46,6 @@ void BM_LabelledRing(benchmark::State& state) {
   state.counters["shapes"] = drawn;
   state.counters["round_trips"] =
       benchmark::Counter(double(trips), benchmark::Counter::kAvgIterations);
-  shared() = engine::SharedState{};
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 // apparatus set-ups and coordinate systems, about seventy drawings in all. bench/worksheet_open.py
 // times another word processor opening it.
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 
+#include "bench/attached_engine.h"
+#include "bench/axes_inputs.h"
 #include "bench/wordhost_process.h"
 #include "chains/cell_layout.h"
 #include "chains/lattice.h"
@@ -21,11 +21,8 @@
 #include "engine/inline_placement.h"
 #include "engine/shape_names.h"
 #include "engine/shared_state.h"
-#include "engine/wiring.h"
 #include "palettes/apparatus_items.h"
 #include "palettes/model_items.h"
-#include "platform/desktop/fake_desktop.h"
-#include "platform/word/remote/process_registry.h"
 #include "rings/ring_editor.h"
 #include "rings/uc_hx1.h"
 #include "rings/uc_hx2.h"
@@ -57,13 +54,6 @@ void writeRing(rings::RingEditor& editor) {
       .select();
   engine::SetInLine(caret);
 }
-
-// A build's progress, which nobody watches here.
-struct NoProgress : coords::BuildProgress {
-  void start(int) override {}
-  void setValue(int) override {}
-  void letMessagesRun() override { QCoreApplication::processEvents(); }
-};
 
 // A chain along a row of the lattice with a branch under its second cell, every cell labelled,
 // set in line at the caret as the chain window sets it.
@@ -116,16 +106,9 @@ void writeModel(int index) {
 // A coordinate system of `ticks` by `ticks` at the caret's line: the first quadrant (type 0) or
 // a grid (type 1).
 void writeAxes(int type, int ticks) {
-  NoProgress progress;
-  coords::AxesInputs in;
-  in.px = in.py = ticks;
-  in.xLabels = in.yLabels = {QString()};
-  for (int k = 1; k <= ticks; ++k) {
-    in.xLabels << QString::number(k);
-    in.yLabels << QString::number(k);
-  }
-  engine::StandAtCaretLine(type == 0 ? coords::BuildAxesType0(in, progress)
-                                     : coords::BuildAxesType1(in, progress));
+  bench::NoProgress progress;
+  coords::InsertAxes(type == 0 ? coords::Builder::Type0 : coords::Builder::Type1,
+                     bench::firstQuadrant(ticks), progress);
 }
 
 // The next question, numbered on from the one before.
@@ -245,41 +228,26 @@ int main(int argc, char** argv) {
   const Kinds kinds = kindsFrom(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString(),
                                 argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
   const QString output = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-  bench::WordhostProcess wordhost(bench::WordhostProcess::Window::Shown);
-  QTemporaryDir folder;
-  word::ProcessRegistry registry;
-  engine::FakeMsgB msgB;
-  engine::FakeStartD startD;
-  engine::FakeTAVO tavo;
-  desktop::FakeDesktop desktop;
-  engine::ScopedWiring wiring{{&registry, folder.path(), &msgB, &startD, &tavo, nullptr}};
-  shared() = engine::SharedState{};
-  shared().TemplatePath = folder.filePath(QStringLiteral("tavo.dot"));
-  shared().UserTemplatePath = folder.filePath(QStringLiteral("user.dot"));
-  for (const QString& path : {shared().TemplatePath, shared().UserTemplatePath})
-    QFile::copy(QStringLiteral(TEMPLATE_DIR "/") + QFileInfo(path).fileName(), path);
-  shared().WordApp = registry.getRunning();
-  shared().WordApp.addIns().add(shared().UserTemplatePath);
-  shared().WordApp.addIns().add(shared().TemplatePath);
+  bench::AttachedEngine attached(bench::WordhostProcess::Window::Shown,
+                                 bench::AttachedEngine::Templates::SharedAndUser);
   shared().ChemFontName = QStringLiteral("Times New Roman");
   shared().ChemFontSize = 10.5f;
   shared().ShapeCounter = 1;
   int status = 0;
   try {
     shared().WordApp.documents().add();
-    writeWorksheet(kinds, tavo);
+    writeWorksheet(kinds, attached.tavo);
     const word::Document doc = shared().WordApp.activeDocument();
     doc.saveAs(output);
     std::printf("drawings %d (floating %d, in line %d)\n",
                 doc.shapes().count() + doc.inlineShapes().count(), doc.shapes().count(),
                 doc.inlineShapes().count());
-    for (const QString& complaint : msgB.shown)
+    for (const QString& complaint : attached.messages())
       std::fprintf(stderr, "message: %s\n", qPrintable(complaint));
   } catch (const word::AutomationError& error) {
     std::fprintf(stderr, "worksheet_docx: %d %s\n", error.number(),
                  qPrintable(error.description()));
     status = 1;
   }
-  shared() = engine::SharedState{};
   return status;
 }
