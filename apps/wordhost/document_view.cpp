@@ -154,14 +154,16 @@ std::optional<QLineF> DocumentView::caretLine() const {
   const auto place = layout.place(pos);
   // As tall as the text at the caret, standing on its line's baseline
   // however tall a sign or a fraction makes the line.
-  double baseline = place.y + doc.measurer->ascent(sel.story().formatAt(pos));
+  // The text at the caret: its format and the font of its character.
+  const word::model::CharFormat& f = sel.story().formatAt(pos);
+  const char16_t ch = sel.story().charAt(pos);
+  double baseline = place.y + doc.measurer->ascent(f, ch);
   for (const auto& line : layout.linesOfPage(place.page)) {
     if (line.top == place.y) baseline = line.baseline;
   }
-  const word::model::CharFormat& f = sel.story().formatAt(pos);
   const QPointF origin = pageOrigin(place.page);
-  return QLineF(origin + QPointF(place.x, baseline - doc.measurer->ascent(f)) * scale(),
-                origin + QPointF(place.x, baseline + doc.measurer->descent(f)) * scale());
+  return QLineF(origin + QPointF(place.x, baseline - doc.measurer->ascent(f, ch)) * scale(),
+                origin + QPointF(place.x, baseline + doc.measurer->descent(f, ch)) * scale());
 }
 
 void DocumentView::paintCaret(QPainter& p) {
@@ -210,7 +212,9 @@ void DocumentView::scrollIntoView(int pos) {
   pos = std::clamp(pos, 0, std::max(0, doc.mainStory()->length() - 1));
   const auto place = doc.layoutFor(doc.mainStory()).place(pos);
   const QPointF at = pageOrigin(place.page) + QPointF(place.x, place.y) * scale();
-  const double line = doc.measurer->lineHeight(doc.mainStory()->formatAt(pos)) * scale();
+  const double line =
+      doc.measurer->lineHeight(doc.mainStory()->formatAt(pos), doc.mainStory()->charAt(pos)) *
+      scale();
   if (at.y() < 0 || at.y() + line > viewport()->height()) {
     verticalScrollBar()->setValue(verticalScrollBar()->value() + int(at.y()) -
                                   viewport()->height() / 3);
@@ -242,7 +246,9 @@ void DocumentView::bringSelectionIntoView() {
     const int pos = std::clamp(sel.startIsActive() ? sel.start() : sel.end(), 0,
                                std::max(0, doc.mainStory()->length() - 1));
     const auto place = doc.layoutFor(doc.mainStory()).place(pos);
-    const double line = doc.measurer->lineHeight(doc.mainStory()->formatAt(pos)) * scale();
+    const double line =
+        doc.measurer->lineHeight(doc.mainStory()->formatAt(pos), doc.mainStory()->charAt(pos)) *
+        scale();
     target = QRectF(pageOrigin(place.page) + QPointF(place.x, place.y) * scale(), QSizeF(1, line));
     // A drawing that hangs at the caret's paragraph was written there: it comes into view too.
     const int paragraph = doc.mainStory()->paragraphStart(pos);

@@ -175,9 +175,9 @@ TEST_F(MainWindowTest, TheCaretStandsOnTheBaseline) {
   const QPoint baseline = window.view()->viewport()->mapFromGlobal(
       window.view()->globalPixelOf({1, QPointF(0, line.baseline)}));
   const double scale = 96.0 / 72.0 * doc().view().zoom / 100.0;
-  EXPECT_NEAR(caret->y2(), baseline.y() + doc().measurer->descent(f0) * scale, 1.5);
+  EXPECT_NEAR(caret->y2(), baseline.y() + doc().measurer->descent(f0, u'y') * scale, 1.5);
   EXPECT_NEAR(caret->y2() - caret->y1(),
-              (doc().measurer->ascent(f0) + doc().measurer->descent(f0)) * scale, 1.5);
+              (doc().measurer->ascent(f0, u'y') + doc().measurer->descent(f0, u'y')) * scale, 1.5);
   // The fraction makes the line taller than the caret, which does not start at its top.
   EXPECT_GT(line.height * scale, (caret->y2() - caret->y1()) * 1.3);
 }

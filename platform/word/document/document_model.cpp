@@ -238,7 +238,7 @@ void Selection::insertSymbol(int characterNumber, const QString& font, bool unic
   // Without Unicode a symbol font's codes 32-255 live in its private-use page.
   if (!unicode && ch < 0x100 && font.compare(u"Symbol", Qt::CaseInsensitive) == 0) ch += 0xF000;
   CharFormat format = story().formats().at(typingFormat());
-  format.name = font;
+  writeFont(format, FontProperty::Name, font);
   replaceText(span_, QStringView(&ch, 1), story().formats().intern(format));
   span_.set(end(), end());  // the insertion point keeps its own font
   startActive_ = false;

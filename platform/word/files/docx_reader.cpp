@@ -11,6 +11,8 @@
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_story_reader.h"
+#include "platform/word/files/docx_styles.h"
+#include "platform/word/files/docx_theme.h"
 #include "platform/word/files/docx_unkept.h"
 #include "platform/word/files/docx_xml.h"
 
@@ -49,22 +51,10 @@ void readPart(const ooxml::Package& package, const QString& name,
 
 namespace {
 
-model::CharFormat readBaseFormat(const ooxml::Package& package, const QString& name) {
-  model::CharFormat base;
-  readPart(package, name, [&](QXmlStreamReader& xml) {
-    bool inDefault = false;
-    while (!xml.atEnd()) {
-      xml.readNext();
-      if (xml.isStartElement() && isW(xml, u"style")) xml.skipCurrentElement();
-      if (xml.isStartElement() && isW(xml, u"rPrDefault")) inDefault = true;
-      if (xml.isEndElement() && isW(xml, u"rPrDefault")) inDefault = false;
-      if (xml.isStartElement() && inDefault && isW(xml, u"rPr")) readCharFormat(xml, base);
-    }
-  });
-  return base;
-}
-
-void readSettings(const ooxml::Package& package, const QString& name, model::Document& doc) {
+// Reads the settings into `doc`; returns the East Asian language the
+// document's theme fonts are chosen for ("" when it names none).
+QString readSettings(const ooxml::Package& package, const QString& name, model::Document& doc) {
+  QString themeLanguage;
   static const std::pair<QStringView, int> kViews[] = {
       {u"normal", 1}, {u"outline", 2}, {u"print", 3}, {u"masterPages", 5}, {u"web", 6}};
   readPart(package, name, [&](QXmlStreamReader& xml) {
@@ -92,10 +82,13 @@ void readSettings(const ooxml::Package& package, const QString& name, model::Doc
         for (const auto& [text, type] : kViews) {
           if (a.value(kW, QStringLiteral("val")) == text) doc.view().type = type;
         }
+      } else if (isW(xml, u"themeFontLang")) {
+        themeLanguage = a.value(kW, QStringLiteral("eastAsia")).toString();
       }
       xml.skipCurrentElement();
     }
   });
+  return themeLanguage;
 }
 
 int numberStyle(QStringView format, const QXmlStreamAttributes& a) {
@@ -132,8 +125,7 @@ void readLevel(QXmlStreamReader& xml, model::ListLevel& l) {
       l.alignment = ok ? exact : val == u"center" ? 1 : (val == u"right" || val == u"end") ? 2 : 0;
     } else if (isW(xml, u"pPr")) {
       model::ParagraphFormat f;
-      model::CharFormat unused;
-      readParagraphFormat(xml, f, unused);
+      readParagraphProperties(xml).applyTo(f);
       l.textPosition = f.leftIndent;
       l.numberPosition = f.leftIndent + f.firstLineIndent;
       for (const model::TabStop& t : f.tabStops) {
@@ -141,9 +133,7 @@ void readLevel(QXmlStreamReader& xml, model::ListLevel& l) {
       }
       continue;
     } else if (isW(xml, u"rPr")) {
-      model::CharFormat f;
-      l.font = {};
-      readCharFormat(xml, f, &l.font);
+      l.font = readFontSpec(xml);
       continue;
     }
     xml.skipCurrentElement();
@@ -263,16 +253,23 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   const auto rels = ooxml::readRelationships(package, main);
 
   auto doc = std::make_shared<model::Document>(name);
-  model::CharFormat base;
-  if (const QString styles = relatedPart(rels, kRelStyles); package.part(styles))
-    base = readBaseFormat(package, styles);
+  QString themeLanguage;
   if (const QString settings = relatedPart(rels, kRelSettings); package.part(settings))
-    readSettings(package, settings, *doc);
+    themeLanguage = readSettings(package, settings, *doc);
+  model::StyleSheet& sheet = doc->context().styles;
+  ThemeFonts themes;
+  if (const QByteArray* theme = package.part(relatedPart(rels, kRelTheme))) {
+    sheet.theme = *theme;
+    themes = readThemeFonts(*theme, themeLanguage);
+  }
+  sheet.saved = model::StyleSheet::Saved::None;
+  if (const QString styles = relatedPart(rels, kRelStyles); package.part(styles))
+    readStyles(package, styles, themes, sheet);
   std::set<int> listIds;
   if (const QString numbering = relatedPart(rels, kRelNumbering); package.part(numbering))
     listIds = readNumbering(package, numbering, *doc, galleries);
 
-  BodyReader reader(*doc, package, main, base, listIds);
+  BodyReader reader(*doc, package, main, listIds, themes);
   MarginParts margins;
   std::vector<FloatingShape> shapes;
   readPart(package, main, [&](QXmlStreamReader& xml) {
@@ -290,7 +287,7 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   const auto readMargin = [&](const QString& id, const QString& type, model::Story& story) {
     const auto rel = rels.find(id);
     if (rel == rels.end() || rel->second.type != type) return;
-    BodyReader marginReader(*doc, package, rel->second.target, base, listIds);
+    BodyReader marginReader(*doc, package, rel->second.target, listIds, themes);
     readPart(package, rel->second.target, [&](QXmlStreamReader& xml) {
       // Shapes cannot hang in a header or footer.
       marginReader.read(xml, story, [](QXmlStreamReader& x) { x.skipCurrentElement(); });

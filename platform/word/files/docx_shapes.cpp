@@ -778,7 +778,7 @@ void DrawingWriter::writeShape(QXmlStreamWriter& xml, const Shape& s, const Show
       // not every reader stacks East Asian vertical text.
       model::Story text(std::make_shared<model::StoryContext>());
       model::CharFormat f;
-      f.name = s.textEffect.fontName;
+      model::writeFont(f, model::FontProperty::Name, s.textEffect.fontName);
       f.size = s.textEffect.fontSize;
       f.bold = s.textEffect.bold;
       f.italic = s.textEffect.italic;

@@ -643,7 +643,7 @@ TEST_F(DocxShapesTest, OtherProgramsDrawingsAreReadAndBadOnesNeverCrash) {
                .mid(5)
                .chopped(6) +
            R"(</mc:Choice><mc:Fallback><w:pict><w:t>old</w:t></w:pict></mc:Fallback></mc:AlternateContent></w:r></w:p>)",
-       u"\"a\"\n◇ textbox \"s\" 10,20 100x50 {\"inside\"}"_s},
+       u"{size=10}\"a\"\n◇ textbox \"s\" 10,20 100x50 {{size=10}\"inside\"}"_s},
       {"a group scaled into its box",
        "<w:p>" +
            anchored(
@@ -666,12 +666,13 @@ TEST_F(DocxShapesTest, OtherProgramsDrawingsAreReadAndBadOnesNeverCrash) {
        "<w:p><w:r><w:t>x</w:t><w:drawing><wp:unknown/><foo:bar "
        "xmlns:foo=\"urn:x\"/></w:drawing></w:r>" +
            anchored("<a:chart/>") + "</w:p>",
-       u"\"x\""_s},
+       u"{size=10}\"x\""_s},
       {"groups nested beyond reason",
        "<w:p>" + anchored("<wpg:wgp>" + deepGroups + "</wpg:wgp>") + "</w:p>",
        {}},
       {"text boxes nested beyond reason", deepBoxes, {}},
   };
+  // Without styles, text shows in 10 points, as the file format means it.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ooxml::Package package;

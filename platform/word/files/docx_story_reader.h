@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/word/document/document_model.h"
+#include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_shapes.h"
 
 namespace word::docx {
@@ -24,10 +25,10 @@ struct FloatingShape {
 // objects, and text boxes' stories.
 class BodyReader {
  public:
-  // `base` is the format of unformatted text; paragraphs keep only lists
-  // of `listIds`.
+  // Formats are worked out from the document's style sheet, theme fonts
+  // named by `themes`; paragraphs keep only lists of `listIds`.
   BodyReader(model::Document& doc, const ooxml::Package& package, const QString& part,
-             const model::CharFormat& base, const std::set<int>& listIds);
+             const std::set<int>& listIds, const ThemeFonts& themes = {});
 
   // Reads the children of the element the reader stands on, through its
   // end, into `story` (a new, empty story of the document); `section`
@@ -38,9 +39,9 @@ class BodyReader {
 
  private:
   model::Document& doc_;
-  const model::CharFormat base_;
-  // A copy: callers pass temporaries, and it is read at every paragraph end.
+  // Copies: callers pass temporaries.
   const std::set<int> listIds_;
+  const ThemeFonts themes_;
   DrawingReader drawings_;
 };
 

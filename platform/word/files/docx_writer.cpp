@@ -8,6 +8,7 @@
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_shapes.h"
 #include "platform/word/files/docx_story_writer.h"
+#include "platform/word/files/docx_styles.h"
 #include "platform/word/files/docx_xml.h"
 
 namespace word::docx {
@@ -200,34 +201,6 @@ QByteArray numberingPart(const model::DocumentLists& lists, const model::ListGal
   return data;
 }
 
-// The default character format, so that other programs show unformatted
-// text as we do.
-QByteArray stylesPart() {
-  QByteArray data;
-  QXmlStreamWriter xml(&data);
-  startPart(xml, QStringLiteral("styles"));
-  xml.writeStartElement(kW, QStringLiteral("docDefaults"));
-  xml.writeStartElement(kW, QStringLiteral("rPrDefault"));
-  xml.writeStartElement(kW, QStringLiteral("rPr"));
-  const model::CharFormat plain;
-  xml.writeEmptyElement(kW, QStringLiteral("rFonts"));
-  for (const auto* script : {u"ascii", u"hAnsi", u"eastAsia", u"cs"})
-    xml.writeAttribute(kW, QString::fromUtf16(script), plain.name);
-  xml.writeEmptyElement(kW, QStringLiteral("sz"));
-  writeMeasure(xml, QStringLiteral("val"), plain.size, 2);
-  xml.writeEndElement();  // rPr
-  xml.writeEndElement();  // rPrDefault
-  xml.writeEndElement();  // docDefaults
-  xml.writeStartElement(kW, QStringLiteral("style"));
-  xml.writeAttribute(kW, QStringLiteral("type"), QStringLiteral("paragraph"));
-  xml.writeAttribute(kW, QStringLiteral("default"), QStringLiteral("1"));
-  xml.writeAttribute(kW, QStringLiteral("styleId"), QStringLiteral("Normal"));
-  writeVal(xml, QStringLiteral("name"), QStringLiteral("Normal"));
-  xml.writeEndElement();
-  xml.writeEndDocument();
-  return data;
-}
-
 QString viewName(int type) {
   switch (type) {
     case 1:
@@ -281,8 +254,15 @@ void addDocumentParts(ooxml::PackageBuilder& package, PackageMedia& media, model
                       const model::ListGalleries& galleries, const QString& mainType) {
   const QString main = QStringLiteral("word/document.xml");
   package.relate(QString(), kRelOfficeDocument, main);
-  package.add(QStringLiteral("word/styles.xml"), kTypeStyles, stylesPart());
-  package.relate(main, kRelStyles, QStringLiteral("word/styles.xml"));
+  const model::StyleSheet& sheet = doc.context().styles;
+  if (const QByteArray styles = stylesPart(sheet); !styles.isEmpty()) {
+    package.add(QStringLiteral("word/styles.xml"), kTypeStyles, styles);
+    package.relate(main, kRelStyles, QStringLiteral("word/styles.xml"));
+  }
+  if (!sheet.theme.isEmpty()) {
+    package.add(QStringLiteral("word/theme/theme1.xml"), kTypeTheme, sheet.theme);
+    package.relate(main, kRelTheme, QStringLiteral("word/theme/theme1.xml"));
+  }
   const QString settings = QStringLiteral("word/settings.xml");
   const QString templateId = doc.attachedTemplate.isEmpty()
                                  ? QString()

@@ -374,7 +374,7 @@ TEST(TextBoxPaintTest, ABoxThatFitsItsTextNeverWrapsOrCutsIt) {
     DocumentRenderer renderer(f.model->activeDocument());
     const PageProbe probe(renderer.renderPage(1, 100));
     const QRectF frame = renderer.shapeBox(*shape, nullptr);
-    const double line = doc.measurer->lineHeight(shape->text->formatAt(0));
+    const double line = doc.measurer->lineHeight(shape->text->formatAt(0), shape->text->charAt(0));
     const double textTop = frame.top() + shape->textFrame.marginTop;
     const double textLeft = frame.left() + shape->textFrame.marginLeft;
     const double unbroken = unbrokenWidth(*shape->text, 0, *doc.measurer);

@@ -61,7 +61,12 @@ class StoryPainter {
   void paintTwoLines(QPainter& p, const Story& story, int from, int to, double x, double end,
                      double baseline);
   void paintTextBoxText(QPainter& p, const Shape& shape);
-  QFont fontFor(const CharFormat& format, double size, const QPainter& p) const;
+  QFont fontFor(const QString& face, const CharFormat& format, double size,
+                const QPainter& p) const;
+  // Text drawn from `at` in `format` at `size`, each character in its slot's
+  // font, the pieces one after another as the measurer spaces them.
+  void paintText(QPainter& p, QPointF at, QStringView text, const CharFormat& format,
+                 double size) const;
 
   std::shared_ptr<const TextMeasurer> measurer_;
   const InlineObjects* objects_;

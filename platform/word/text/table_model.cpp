@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/word/text/style_sheet.h"
+
 namespace word::model {
 
 const KeptXml* KeptXml::child(const QString& childName) const {
@@ -54,12 +56,6 @@ std::optional<double> twips(const KeptXml* e) {
   return ok ? std::optional(v * kTwip) : std::nullopt;
 }
 
-const KeptXml* side(const KeptXml* group, const QString& name, const QString& alias) {
-  if (!group) return nullptr;
-  const KeptXml* e = group->child(name);
-  return e ? e : group->child(alias);
-}
-
 // A border element as drawn; nullopt when none is given.
 std::optional<BorderLine> border(const KeptXml* e) {
   if (!e) return std::nullopt;
@@ -73,15 +69,54 @@ std::optional<BorderLine> border(const KeptXml* e) {
   return line;
 }
 
+// Where a property of a table or a cell is looked for, the first that has
+// it winning: its own, then its style's.
+class Sources {
+ public:
+  void add(const std::optional<KeptXml>& props) {
+    if (props) props_.push_back(&*props);
+  }
+  // The first `name` child of a source.
+  const KeptXml* child(const QString& name) const {
+    for (const KeptXml* p : props_) {
+      if (const KeptXml* c = p->child(name)) return c;
+    }
+    return nullptr;
+  }
+  // The first side `name` (or `alias`) of a group (tblBorders...) a source gives.
+  const KeptXml* side(const QString& group, const QString& name, const QString& alias) const {
+    for (const KeptXml* p : props_) {
+      const KeptXml* g = p->child(group);
+      if (const KeptXml* e = g ? g->child(name) : nullptr) return e;
+      if (const KeptXml* e = g ? g->child(alias) : nullptr) return e;
+    }
+    return nullptr;
+  }
+
+ private:
+  std::vector<const KeptXml*> props_;
+};
+
 }  // namespace
 
-CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {
+CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id, const StyleSheet& styles) {
   const CellPlace& p = tables.place(id);
   const Table& t = tables.table(p.table);
   const TableRow& row = t.rows[p.row];
   const TableCell& c = row.cells[p.cell];
-  const KeptXml* tblPr = t.props ? &*t.props : nullptr;
-  const KeptXml* tcPr = c.props ? &*c.props : nullptr;
+  Sources tableProps;
+  Sources cellProps;
+  tableProps.add(t.props);
+  cellProps.add(c.props);
+  const std::vector<const Style*> chain = styles.tableStyles(t);
+  for (auto s = chain.rbegin(); s != chain.rend(); ++s) tableProps.add((*s)->table);
+  const std::vector<TableArea> areas = styles.areasOf(tables, id);
+  for (auto area = areas.rbegin(); area != areas.rend(); ++area) {
+    for (auto s = chain.rbegin(); s != chain.rend(); ++s) {
+      if (const auto it = (*s)->areas.find(*area); it != (*s)->areas.end())
+        cellProps.add(it->second.cell);
+    }
+  }
   CellGeometry g;
 
   double left = 0;
@@ -89,29 +124,28 @@ CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {
   double width = 0;
   for (int i = c.gridColumn; i < c.gridColumn + c.gridSpan && i < int(t.columns.size()); ++i)
     width += t.columns[i];
-  if (width <= 0) width = twips(tcPr ? tcPr->child(QStringLiteral("tcW")) : nullptr).value_or(72);
-  double tableLeft = twips(tblPr ? tblPr->child(QStringLiteral("tblInd")) : nullptr).value_or(0);
+  if (width <= 0) width = twips(cellProps.child(QStringLiteral("tcW"))).value_or(72);
+  double tableLeft = twips(tableProps.child(QStringLiteral("tblInd"))).value_or(0);
   g.left = tableLeft + left;
   g.width = width;
 
-  const KeptXml* tableMargins = tblPr ? tblPr->child(QStringLiteral("tblCellMar")) : nullptr;
-  const KeptXml* cellMargins = tcPr ? tcPr->child(QStringLiteral("tcMar")) : nullptr;
   const auto margin = [&](const QString& name, const QString& alias) {
-    if (auto v = twips(side(cellMargins, name, alias))) return *v;
-    return twips(side(tableMargins, name, alias)).value_or(kDefaultCellMargin);
+    if (auto v = twips(cellProps.side(QStringLiteral("tcMar"), name, alias))) return *v;
+    return twips(tableProps.side(QStringLiteral("tblCellMar"), name, alias))
+        .value_or(kDefaultCellMargin);
   };
   const double marginLeft = margin(QStringLiteral("left"), QStringLiteral("start"));
   const double marginRight = margin(QStringLiteral("right"), QStringLiteral("end"));
   g.textLeft = g.left + marginLeft;
   g.textWidth = std::max(1.0, width - marginLeft - marginRight);
 
-  const KeptXml* tableBorders = tblPr ? tblPr->child(QStringLiteral("tblBorders")) : nullptr;
-  const KeptXml* cellBorders = tcPr ? tcPr->child(QStringLiteral("tcBorders")) : nullptr;
   const auto line = [&](const QString& name, const QString& alias, const QString& outer,
                         const QString& inner, bool edge) {
-    if (auto b = border(side(cellBorders, name, alias))) return *b;
+    if (auto b = border(cellProps.side(QStringLiteral("tcBorders"), name, alias))) return *b;
     const QString& tableSide = edge ? outer : inner;
-    return border(side(tableBorders, tableSide, edge ? alias : tableSide)).value_or(BorderLine{});
+    return border(
+               tableProps.side(QStringLiteral("tblBorders"), tableSide, edge ? alias : tableSide))
+        .value_or(BorderLine{});
   };
   const bool lastRow = p.row + 1 == int(t.rows.size());
   const bool lastColumn = c.gridColumn + c.gridSpan >= int(t.columns.size());
@@ -130,7 +164,7 @@ CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {
       if (below.gridColumn == c.gridColumn && below.verticalMerge == 2) g.bottom = {};
     }
   }
-  if (const KeptXml* shd = tcPr ? tcPr->child(QStringLiteral("shd")) : nullptr) {
+  if (const KeptXml* shd = cellProps.child(QStringLiteral("shd"))) {
     const QString fill = shd->attribute(QStringLiteral("fill"));
     if (fill.size() == 6 && fill != u"auto") g.fill = QColor(u'#' + fill);
   }

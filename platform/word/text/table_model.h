@@ -99,8 +99,12 @@ struct CellGeometry {
   std::optional<QColor> fill;
 };
 
+class StyleSheet;
+
 // How the cell of `id` stands and is framed, from its table's grid, indent
-// and borders and its own width, margins, borders and shading.
-CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id);
+// and borders and its own width, margins, borders and shading; what they
+// leave unsaid comes from the table's style in `styles`, the areas of it
+// the cell lies in (its first row's shading...) before the whole table's.
+CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id, const StyleSheet& styles);
 
 }  // namespace word::model

@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include "platform/word/api/test_fixture.h"
+#include "platform/word/files/ooxml_package.h"
+
+using namespace Qt::StringLiterals;
+
+namespace word {
+namespace {
+
+// A style sheet as word processors write them: document defaults, a chain
+// of paragraph styles with tab stops and line spacing, a loop of styles
+// based on each other, a character style, a table style with its own
+// first row, last row and row bands, latent styles and a theme font.
+const QByteArray kStylesXml = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii="Times New Roman" w:hAnsi="Times New Roman" w:eastAsia="宋体" w:cs="Times New Roman"/><w:sz w:val="21"/><w:lang w:val="en-US" w:eastAsia="zh-CN"/></w:rPr></w:rPrDefault><w:pPrDefault><w:pPr><w:spacing w:after="120"/></w:pPr></w:pPrDefault></w:docDefaults>
+<w:latentStyles w:defLockedState="0" w:count="1"><w:lsdException w:name="heading 1" w:qFormat="1"/></w:latentStyles>
+<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/><w:pPr><w:jc w:val="both"/></w:pPr></w:style>
+<w:style w:type="paragraph" w:styleId="Heading"><w:name w:val="Heading"/><w:basedOn w:val="Normal"/><w:pPr><w:keepNext/><w:tabs><w:tab w:val="left" w:pos="840"/><w:tab w:val="left" w:pos="1680"/></w:tabs><w:spacing w:before="240" w:after="60"/></w:pPr><w:rPr><w:rFonts w:ascii="Arial" w:hAnsi="Arial" w:eastAsia="黑体"/><w:b/></w:rPr></w:style>
+<w:style w:type="paragraph" w:styleId="Heading1"><w:name w:val="heading 1"/><w:basedOn w:val="Heading"/><w:pPr><w:spacing w:line="360" w:lineRule="auto"/><w:jc w:val="center"/></w:pPr><w:rPr><w:sz w:val="48"/></w:rPr></w:style>
+<w:style w:type="paragraph" w:styleId="Themed"><w:name w:val="Themed"/><w:rPr><w:rFonts w:asciiTheme="minorHAnsi" w:hAnsiTheme="minorHAnsi" w:eastAsiaTheme="minorEastAsia"/></w:rPr></w:style>
+<w:style w:type="paragraph" w:styleId="Loop1"><w:name w:val="Loop1"/><w:basedOn w:val="Loop2"/><w:rPr><w:i/></w:rPr></w:style>
+<w:style w:type="paragraph" w:styleId="Loop2"><w:name w:val="Loop2"/><w:basedOn w:val="Loop1"/><w:rPr><w:sz w:val="30"/></w:rPr></w:style>
+<w:style w:type="character" w:default="1" w:styleId="DefaultParagraphFont"><w:name w:val="Default Paragraph Font"/></w:style>
+<w:style w:type="character" w:styleId="Strong"><w:name w:val="Strong"/><w:basedOn w:val="DefaultParagraphFont"/><w:rPr><w:b/><w:color w:val="FF0000"/></w:rPr></w:style>
+<w:style w:type="table" w:styleId="Grid"><w:name w:val="Grid"/><w:pPr><w:spacing w:after="0"/><w:jc w:val="left"/></w:pPr><w:tblPr><w:tblBorders><w:top w:val="single" w:sz="8" w:color="00FF00"/><w:left w:val="single" w:sz="4"/><w:bottom w:val="single" w:sz="4"/><w:right w:val="single" w:sz="4"/><w:insideH w:val="single" w:sz="4"/><w:insideV w:val="single" w:sz="4"/></w:tblBorders></w:tblPr><w:tblStylePr w:type="firstRow"><w:rPr><w:b/></w:rPr><w:tcPr><w:shd w:val="clear" w:color="auto" w:fill="D9D9D9"/></w:tcPr></w:tblStylePr><w:tblStylePr w:type="lastRow"><w:rPr><w:i/></w:rPr></w:tblStylePr><w:tblStylePr w:type="band1Horz"><w:rPr><w:color w:val="0000FF"/></w:rPr></w:tblStylePr></w:style>
+</w:styles>)";
+
+const QByteArray kThemeXml = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<a:theme xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" name="Office"><a:themeElements><a:fontScheme name="Office"><a:majorFont><a:latin typeface="Cambria"/><a:ea typeface=""/><a:cs typeface=""/></a:majorFont><a:minorFont><a:latin typeface="Calibri"/><a:ea typeface=""/><a:cs typeface=""/><a:font script="Jpan" typeface="MS Mincho"/><a:font script="Hans" typeface="等线"/></a:minorFont></a:fontScheme></a:themeElements></a:theme>)";
+
+const QByteArray kDocumentXml = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>
+<w:p><w:pPr><w:pStyle w:val="Heading1"/></w:pPr><w:r><w:t>标题Title</w:t></w:r></w:p>
+<w:p><w:r><w:t>正文</w:t></w:r><w:r><w:rPr><w:rStyle w:val="Strong"/></w:rPr><w:t>强调</w:t></w:r><w:r><w:rPr><w:rStyle w:val="Strong"/><w:b w:val="0"/></w:rPr><w:t>不粗</w:t></w:r></w:p>
+<w:p><w:pPr><w:pStyle w:val="Heading1"/><w:tabs><w:tab w:val="clear" w:pos="840"/><w:tab w:val="right" w:pos="2520"/></w:tabs><w:spacing w:after="0"/><w:ind w:firstLine="420"/></w:pPr><w:r><w:rPr><w:rFonts w:eastAsia="楷体"/><w:sz w:val="21"/></w:rPr><w:t>小标题</w:t></w:r></w:p>
+<w:p><w:pPr><w:pStyle w:val="Themed"/></w:pPr><w:r><w:t>主题</w:t></w:r></w:p>
+<w:p><w:pPr><w:pStyle w:val="Loop1"/></w:pPr><w:r><w:t>循环</w:t></w:r></w:p>
+<w:p><w:pPr><w:pStyle w:val="Missing"/></w:pPr><w:r><w:t>无此样式</w:t></w:r></w:p>
+<w:tbl><w:tblPr><w:tblStyle w:val="Grid"/><w:tblLook w:firstRow="1" w:lastRow="1" w:noHBand="1"/></w:tblPr><w:tblGrid><w:gridCol w:w="2000"/></w:tblGrid>
+<w:tr><w:tc><w:p><w:r><w:t>表头</w:t></w:r></w:p></w:tc></w:tr>
+<w:tr><w:tc><w:p><w:r><w:t>中间</w:t></w:r></w:p></w:tc></w:tr>
+<w:tr><w:tc><w:p><w:r><w:t>末行</w:t></w:r></w:p></w:tc></w:tr></w:tbl>
+<w:tbl><w:tblPr><w:tblStyle w:val="Grid"/></w:tblPr><w:tblGrid><w:gridCol w:w="2000"/></w:tblGrid>
+<w:tr><w:tc><w:p><w:r><w:t>题号</w:t></w:r></w:p></w:tc></w:tr>
+<w:tr><w:tc><w:p><w:r><w:t>带一</w:t></w:r></w:p></w:tc></w:tr>
+<w:tr><w:tc><w:p><w:r><w:t>带二</w:t></w:r></w:p></w:tc></w:tr></w:tbl>
+<w:p><w:r><w:t>末段</w:t></w:r></w:p>
+<w:sectPr><w:pgSz w:w="11906" w:h="16838"/></w:sectPr>
+</w:body></w:document>)";
+
+const QByteArray kRelsXml = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme" Target="theme/theme1.xml"/></Relationships>)";
+
+// What each paragraph of a body states: the elements of its properties and
+// its runs' properties, with their attributes, in order; a table's style.
+QStringList statedElements(const QByteArray& documentXml) {
+  QStringList stated;
+  QXmlStreamReader xml(documentXml);
+  QString line;
+  int depth = 0;
+  int statedAt = -1;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isEndElement()) {
+      if (--depth == statedAt) statedAt = -1;
+      if (xml.name() == u"p") stated << line;
+      continue;
+    }
+    if (!xml.isStartElement()) continue;
+    ++depth;
+    if (xml.name() == u"p") line.clear();
+    if (xml.name() == u"tblStyle")
+      stated << u"tblStyle="_s + xml.attributes().value(u"w:val"_s).toString();
+    if (xml.name() == u"pPr" || xml.name() == u"rPr") {
+      line += u' ' + xml.name().toString() + u':';
+      statedAt = depth - 1;
+    } else if (statedAt >= 0) {
+      line += u' ' + xml.name().toString();
+      for (const QXmlStreamAttribute& a : xml.attributes())
+        line += u' ' + a.name().toString() + u'=' + a.value().toString();
+    }
+  }
+  return stated;
+}
+
+class DocxStylesTest : public ::testing::Test {
+ protected:
+  QString path(const QString& name) const { return dir_.filePath(name); }
+  QString writePackage(const QString& name, bool styled) {
+    ooxml::Package package;
+    package.add(u"word/document.xml"_s, kDocumentXml);
+    if (styled) {
+      package.add(u"word/styles.xml"_s, kStylesXml);
+      package.add(u"word/theme/theme1.xml"_s, kThemeXml);
+      package.add(u"word/_rels/document.xml.rels"_s, kRelsXml);
+    }
+    package.write(path(name));
+    return path(name);
+  }
+  model::Document& document() { return *f.model->activeDocument(); }
+  QStringList paragraphs() { return dump(*document().mainStory()).split(u'\n'); }
+  // Selects the first `text` in the active document.
+  Selection find(const QString& text) {
+    Selection sel = f.app.selection();
+    sel.homeKey(wdStory);
+    sel.find().setText(text);
+    EXPECT_TRUE(sel.find().execute()) << text.toStdString();
+    return sel;
+  }
+  static QByteArray part(const QString& docx, const QString& name) {
+    const ooxml::Package package = ooxml::Package::read(docx);
+    const QByteArray* data = package.part(name);
+    return data ? *data : QByteArray();
+  }
+
+  QTemporaryDir dir_;
+  WordFixture f;
+};
+
+// Each paragraph and run shows the document's defaults, then its table's
+// style (the areas its cell lies in), its paragraph style and the ones that
+// is based on, its character style, and last what it states itself; a
+// style that names none known, or a loop of styles, does no harm.
+TEST_F(DocxStylesTest, TextShowsTheDefaultsThenItsStylesThenItsOwnFormat) {
+  f.app.documents().open(writePackage(u"styled.docx"_s, true));
+  const QStringList expected = {
+      u"¶{style=Heading1 align=1 before=12 after=3 line=1/18 tabs=42,84} {font=Arial fe=黑体 size=24 b L}\"标题Title\""_s,
+      u"¶{align=3 after=6} {L}\"正文\" {b color=255 L style=Strong}\"强调\" {color=255 L style=Strong}\"不粗\""_s,
+      u"¶{style=Heading1 align=1 first=21 before=12 line=1/18 tabs=84,126/2/0} {font=Arial fe=楷体 b L}\"小标题\""_s,
+      u"¶{style=Themed after=6} {font=Calibri fe=等线 themes=minorHAnsi/minorHAnsi/minorEastAsia/ L}\"主题\""_s,
+      u"¶{style=Loop1 after=6} {size=15 i L}\"循环\""_s,
+      u"¶{align=3 after=6} {L}\"无此样式\""_s,
+      // Table style, then Normal: its alignment wins, the table style's spacing stays.
+      u"¶{align=3} {b L}\"表头\""_s,
+      u"¶{align=3} {L}\"中间\""_s,
+      u"¶{align=3} {i L}\"末行\""_s,
+      // No tblLook: the first row and the row bands, as for a new table.
+      u"¶{align=3} {b L}\"题号\""_s,
+      u"¶{align=3} {color=16711680 L}\"带一\""_s,
+      u"¶{align=3} {L}\"带二\""_s,
+      u"¶{align=3 after=6} {L}\"末段\""_s,
+  };
+  QStringList shown = paragraphs();
+  shown.replaceInStrings(u"lang=en-US/zh-CN/"_s, u"L"_s);
+  EXPECT_EQ(shown, expected);
+
+  // What automation reports is the same.
+  Selection sel = find(u"标题"_s);
+  EXPECT_EQ(sel.font().bold(), vbTrue);
+  EXPECT_EQ(sel.font().size(), 24);
+  EXPECT_EQ(sel.font().name(), u"Arial"_s);
+  EXPECT_EQ(sel.font().nameFarEast(), u"黑体"_s);
+  EXPECT_EQ(sel.paragraphFormat().alignment(), 1);
+  EXPECT_EQ(sel.paragraphFormat().spaceBefore(), 12);
+
+  // The grid and the first row's shading come from the table style.
+  const std::vector<model::CellBox> cells =
+      document().layoutFor(document().mainStory()).cellsOfPage(1);
+  ASSERT_EQ(cells.size(), 6u);
+  EXPECT_EQ(cells[0].frame.fill, QColor(u"#D9D9D9"_s));
+  EXPECT_EQ(cells[0].frame.top.color, QColor(Qt::green));
+  EXPECT_EQ(cells[0].frame.top.width, 1);
+  EXPECT_FALSE(cells[1].frame.fill);
+  EXPECT_GT(cells[1].frame.bottom.width, 0);
+}
+
+// Saved unchanged, the styles and the theme go back as they came, every
+// paragraph, run and table names the style it named, and runs state only
+// what their styles do not give: the file reads back the same.
+TEST_F(DocxStylesTest, SavingWritesTheDocumentsOwnStylesBack) {
+  f.app.documents().open(writePackage(u"styled.docx"_s, true));
+  const QStringList before = paragraphs();
+  f.app.activeDocument().saveAs(path(u"saved.docx"_s));
+  EXPECT_EQ(part(path(u"saved.docx"_s), u"word/styles.xml"_s), kStylesXml);
+  EXPECT_EQ(part(path(u"saved.docx"_s), u"word/theme/theme1.xml"_s), kThemeXml);
+
+  const QStringList stated = statedElements(part(path(u"saved.docx"_s), u"word/document.xml"_s));
+  const QStringList expected = {
+      u" pPr: pStyle val=Heading1"_s,
+      u" rPr: rStyle val=Strong rPr: rStyle val=Strong b val=0"_s,
+      u" pPr: pStyle val=Heading1 tabs tab val=clear pos=840 tab val=right pos=2520 spacing "
+      u"after=0 ind firstLine=420 rPr: rFonts eastAsia=楷体 sz val=21"_s,
+      u" pPr: pStyle val=Themed"_s,
+      u" pPr: pStyle val=Loop1"_s,
+      // A style the document does not have is not named again.
+      u""_s,
+      u"tblStyle=Grid"_s,
+      u""_s,
+      u""_s,
+      u""_s,
+      u"tblStyle=Grid"_s,
+      u""_s,
+      u""_s,
+      u""_s,
+      u""_s,
+  };
+  EXPECT_EQ(stated, expected);
+
+  f.app.documents().open(path(u"saved.docx"_s));
+  EXPECT_EQ(paragraphs(), before);
+}
+
+// Typing takes the format and style of the text there, Enter keeps the
+// paragraph's style, and what is edited is stated against the styles.
+TEST_F(DocxStylesTest, EditedTextKeepsItsStyles) {
+  f.app.documents().open(writePackage(u"styled.docx"_s, true));
+  Selection sel = find(u"Title"_s);
+  sel.collapse(wdCollapseEnd);
+  sel.typeParagraph();
+  sel.typeText(u"副题"_s);
+  sel = find(u"正文"_s);
+  sel.font().setItalic(true);
+  sel = find(u"强调"_s);
+  sel.collapse(wdCollapseEnd);
+  sel.typeText(u"又"_s);
+  const QStringList shown = paragraphs();
+  EXPECT_EQ(shown[1],
+            u"¶{style=Heading1 align=1 before=12 after=3 line=1/18 tabs=42,84} "
+            u"{font=Arial fe=黑体 size=24 b lang=en-US/zh-CN/}\"副题\""_s);
+  EXPECT_TRUE(shown[2].contains(u"{i lang=en-US/zh-CN/}\"正文\""_s)) << shown[2].toStdString();
+  EXPECT_TRUE(shown[2].contains(u"style=Strong}\"强调又\""_s)) << shown[2].toStdString();
+
+  f.app.activeDocument().saveAs(path(u"saved.docx"_s));
+  const QByteArray body = part(path(u"saved.docx"_s), u"word/document.xml"_s);
+  EXPECT_TRUE(body.contains(R"(<w:rPr><w:i w:val="1"/></w:rPr><w:t>正文</w:t>)"))
+      << body.constData();
+  f.app.documents().open(path(u"saved.docx"_s));
+  EXPECT_EQ(paragraphs(), shown);
+}
+
+// A package without styles comes back without styles, and its text states
+// what it stated and nothing more: its plain text no font or size, and no
+// style where it names one the package does not have.
+TEST_F(DocxStylesTest, APackageWithoutStylesGetsNone) {
+  f.app.documents().open(writePackage(u"plain.docx"_s, false));
+  f.app.activeDocument().saveAs(path(u"saved.docx"_s));
+  EXPECT_FALSE(ooxml::Package::read(path(u"saved.docx"_s)).part(u"word/styles.xml"_s));
+  QStringList expected(15);
+  // Its clearing of a stop no style set and its spacing of none say nothing.
+  expected[2] =
+      u" pPr: tabs tab val=right pos=2520 ind firstLine=420 rPr: rFonts eastAsia=楷体 sz "
+      u"val=21"_s;
+  expected[6] = expected[10] = u"tblStyle=Grid"_s;
+  EXPECT_EQ(statedElements(part(path(u"saved.docx"_s), u"word/document.xml"_s)), expected);
+}
+
+}  // namespace
+}  // namespace word
