@@ -113,6 +113,12 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
     const auto it = objects_->find(int(story.auxAt(pos)));
     if (it == objects_->end()) return;
     const InlineObject& o = it->second;
+    if (!o.shown.isEmpty()) {  // a note's number, raised like a superscript
+      p.setPen(colour);
+      p.setFont(fontFor(f, o.height * kNoteMarkScale, p));
+      p.drawText(QPointF(x, baseline - o.height * (1 - kNoteMarkScale)), o.shown);
+      return;
+    }
     const double bottom = baseline + unit.below;
     paintInlineObject(p, o, QRectF(x, bottom - o.height, o.width, o.height));
     return;
