@@ -199,6 +199,11 @@ class Document {
   // What the file it was opened from holds that saving will not keep.
   QStringList unkept;
   KeptPackage kept;
+  // The text of the footnotes by their id, as read, for drawing them at the
+  // foot of their pages; saving writes their part back as it was read.
+  std::map<QString, std::shared_ptr<Story>> footnotes;
+  // The footnote the character at `pos` of the main text refers to, if any.
+  std::shared_ptr<Story> footnoteAt(const Story& story, int pos) const;
 
   // The header and footer stories of one kind (1 primary, 2 first page, 3 even pages).
   const std::shared_ptr<Story>& header(int kind);

@@ -37,7 +37,7 @@ class DocxKeptTest : public ::testing::Test {
 // part and its markup as read, and the other program lays the unchanged
 // file out as it laid out the original.
 TEST_F(DocxKeptTest, AnotherProgramsNotesCommentsControlsAndSectionsSurviveSaving) {
-  const QString made = kept_test::makePaper(path(u"made"_s), profile());
+  const QString made = kept_test::makeDocx(kept_test::kPaperFodt, path(u"made"_s), profile());
   const ooxml::Package original = ooxml::Package::read(made);
   const QByteArray body = *original.part(u"word/document.xml"_s);
   const QStringList kept = {u"footnoteReference"_s,
@@ -85,6 +85,97 @@ TEST_F(DocxKeptTest, AnotherProgramsNotesCommentsControlsAndSectionsSurviveSavin
   EXPECT_EQ(kept_test::pageSizes(edited).toStdString(), kept_test::pageSizes(before).toStdString());
   EXPECT_EQ(kept_test::words(edited).toStdString(),
             (u"A new paragraph. "_s + kept_test::words(before)).toStdString());
+}
+
+// A footnote's reference shows the note's number, raised, after its words in
+// a teacher's paper another program made; the page is kept for looking at
+// (with the saved file) when WORDHOST_SCREENSHOT_DIR names a folder.
+TEST_F(DocxKeptTest, AFootnoteReferenceShowsItsNumberRaised) {
+  const QString made =
+      kept_test::makeDocx(kept_test::kChinesePaperFodt, path(u"made"_s), profile());
+  Document doc = f.app.documents().open(made);
+  model::Document& d = *f.model->activeDocument();
+  const model::Story& story = *d.mainStory();
+  int at = -1;
+  for (int i = 0; i < story.length(); ++i) {
+    if (story.charAt(i) != model::kInlineObject) continue;
+    const auto it = d.inlineObjects.find(int(story.auxAt(i)));
+    if (it != d.inlineObjects.end() && it->second.kept &&
+        it->second.kept->name == u"footnoteReference")
+      at = i;
+  }
+  ASSERT_GE(at, 0);
+  const model::InlineObject& mark = d.inlineObjects.at(int(story.auxAt(at)));
+  EXPECT_EQ(mark.shown, u"1"_s);
+  EXPECT_EQ(story.text(at - 2, at), u"氧气"_s);
+
+  model::Layout& layout = d.layoutFor(d.mainStory());
+  const model::Place place = layout.place(at);
+  const model::Place next = layout.place(at + 1);
+  EXPECT_GT(next.x - place.x, 2);  // the number takes room in the line
+  model::DocumentRenderer renderer(f.model->activeDocument());
+  const QImage page = renderer.renderPage(1, 100);
+  const double scale = page.width() / renderer.pageSize().width();
+  // Ink in the upper part of the number's room, none in the lower.
+  const auto ink = [&](double top, double bottom) {
+    int n = 0;
+    for (int y = int(top * scale); y < int(bottom * scale); ++y) {
+      for (int x = int(place.x * scale); x < int(next.x * scale); ++x)
+        n += qGray(page.pixel(x, y)) < 128;
+    }
+    return n;
+  };
+  const model::LineBox line = layout.linesOfPage(1)[1];
+  EXPECT_GT(ink(line.top, line.baseline - mark.height / 2), 0);
+  EXPECT_EQ(ink(line.baseline - mark.height * 0.3, line.baseline), 0);
+
+  // The note, under a short line, at the foot of the text area.
+  ASSERT_EQ(d.footnotes.size(), 1u);
+  const std::shared_ptr<model::Story> note = d.footnotes.begin()->second;
+  EXPECT_TRUE(note->text(0, note->length()).contains(u"加热时要均匀。"_s));
+  const model::PageSetup& ps = d.pageSetup;
+  const double foot = ps.pageHeight - ps.bottomMargin;
+  const auto inkIn = [&](const QRectF& box) {  // pixels darker than the paper's
+    int n = 0;
+    for (int y = int(box.top() * scale); y < int(box.bottom() * scale); ++y) {
+      for (int x = int(box.left() * scale); x < int(box.right() * scale); ++x)
+        n += qGray(page.pixel(x, y)) < 220;
+    }
+    return n;
+  };
+  const double textWidth = ps.pageWidth - ps.leftMargin - ps.rightMargin;
+  EXPECT_GT(inkIn(QRectF(ps.leftMargin, foot - 20, textWidth, 20)), 0);
+  EXPECT_GT(inkIn(QRectF(ps.leftMargin, foot - 40, textWidth / 8, 20)), 0);  // the line
+  EXPECT_EQ(inkIn(QRectF(ps.leftMargin, foot - 200, textWidth, 150)), 0);
+
+  if (const QString look = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR"); !look.isEmpty()) {
+    page.save(QDir(look).filePath(u"kept_paper_page1.png"_s));
+    renderer.renderPage(2, 100).save(QDir(look).filePath(u"kept_paper_page2.png"_s));
+    doc.saveAs(QDir(look).filePath(u"kept_paper_saved.docx"_s));
+    QFile::copy(made, QDir(look).filePath(u"kept_paper_made.docx"_s));
+  }
+
+  // Text that fills the page stops above the note; the line with the
+  // reference stays on the page with its note.
+  Selection sel = f.app.selection();
+  sel.homeKey(wdStory);
+  sel.find().setText(u"反应很快。"_s);
+  ASSERT_TRUE(sel.find().execute());
+  sel.collapse(wdCollapseEnd);
+  for (int i = 0; i < 60; ++i) {
+    sel.typeParagraph();
+    sel.typeText(u"填满这一页的文字。"_s);
+  }
+  ASSERT_GE(layout.pageCount(), 2);
+  const int notePage = layout.place(at).page;
+  EXPECT_EQ(notePage, 1);
+  double lowest = 0;
+  for (const model::LineBox& l : layout.linesOfPage(notePage))
+    lowest = std::max(lowest, l.top + l.height);
+  double noteHeight = model::kNoteSeparatorRoom;
+  for (const model::LineBox& l : d.layoutFor(note).linesOfPage(1)) noteHeight += l.height;
+  EXPECT_LE(lowest, foot - noteHeight + 0.01);
+  EXPECT_GT(lowest, foot - noteHeight - 30);  // the page is full up to the note
 }
 
 // An embedded object (a spreadsheet, with the picture other programs show

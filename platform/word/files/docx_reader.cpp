@@ -250,6 +250,38 @@ MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page) {
   return parts;
 }
 
+// The text of the footnotes the main text refers to, each a story, its mark
+// showing the number of its reference.
+void readFootnotes(const ooxml::Package& package, const QString& part, model::Document& doc,
+                   const model::CharFormat& base, const std::set<int>& listIds) {
+  std::map<QString, QString> numbers;  // a note's id -> the number its reference shows
+  for (const auto& [id, o] : doc.inlineObjects) {
+    if (o.kept && o.kept->name == u"footnoteReference")
+      numbers[o.kept->attribute(QStringLiteral("id"))] = o.shown;
+  }
+  if (numbers.empty()) return;
+  BodyReader reader(doc, package, part, base, listIds);
+  readPart(package, part, [&](QXmlStreamReader& xml) {
+    while (xml.readNextStartElement()) {
+      const QString id = xml.attributes().value(kW, QStringLiteral("id")).toString();
+      if (!isW(xml, u"footnote") || !numbers.contains(id) || doc.footnotes.count(id)) {
+        xml.skipCurrentElement();
+        continue;
+      }
+      auto story = doc.newStory();
+      reader.read(xml, *story, [](QXmlStreamReader& x) { x.skipCurrentElement(); });
+      for (int i = 0; i < story->length(); ++i) {
+        if (story->charAt(i) != model::kInlineObject) continue;
+        model::InlineObject& o = doc.inlineObjects[int(story->auxAt(i))];
+        if (!o.kept || o.kept->name != u"footnoteRef") continue;
+        o.shown = numbers[id];
+        o.width = o.shown.size() * o.height * model::kNoteMarkScale / 2;
+      }
+      doc.footnotes[id] = std::move(story);
+    }
+  });
+}
+
 }  // namespace
 
 QString relatedPart(const std::map<QString, ooxml::Relationship>& rels, const QString& type) {
@@ -304,6 +336,8 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   for (const auto& [kind, id] : margins.footers) readMargin(id, kRelFooter, *doc->footer(kind));
   doc->kept = readKeptPackage(package, main, linkedIds(doc->inlineObjects),
                               relatedPart(rels, kRelSettings), relatedPart(rels, kRelStyles));
+  if (const QString notes = relatedPart(rels, kRelFootnotes); package.part(notes))
+    readFootnotes(package, notes, *doc, base, listIds);
   doc->unkept = unkeptContent(*package.part(main));
   doc->selection().setRange(0, 0);
   doc->setSaved(true);

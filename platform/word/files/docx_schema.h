@@ -47,6 +47,8 @@ inline const QString kRelHeader =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/header");
 inline const QString kRelFooter =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer");
+inline const QString kRelFootnotes =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes");
 inline const QString kRelImage =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
 inline const QString kRelAttachedTemplate = QStringLiteral(

@@ -251,7 +251,8 @@ class StoryReader {
       return true;
     }
     if (name == u"footnoteReference" || name == u"endnoteReference" ||
-        name == u"commentReference" || (name == u"object" && keepsLinks_)) {
+        name == u"commentReference" || name == u"footnoteRef" ||
+        (name == u"object" && keepsLinks_)) {
       readKeptRunContent(xml);
       return true;
     }
@@ -328,6 +329,8 @@ class StoryReader {
       o.shown = noteNumber(foot ? ++footnotes_ : ++endnotes_, foot);
       o.height = size;
       o.width = o.shown.size() * size * model::kNoteMarkScale / 2;
+    } else if (o.kept->name == u"footnoteRef") {
+      o.height = size;  // the note's number, which its reference gives
     } else if (o.kept->name == u"object") {
       for (const model::KeptXml& child : o.kept->children) {
         if (child.name != u"shape") continue;

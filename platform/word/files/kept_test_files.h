@@ -48,12 +48,39 @@ inline const char* const kPaperFodt = R"(<?xml version="1.0" encoding="UTF-8"?>
 <text:p text:style-name="PPort">Back to portrait.</text:p>
 </office:text></office:body></office:document>)";
 
-// The paper above as the other word processor writes it, in `folder`.
-inline QString makePaper(const QString& folder, const QString& profile) {
+// A teacher's paper: a heading, Song and Hei text, a footnote and a
+// landscape page.
+inline const char* const kChinesePaperFodt = R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
+<office:font-face-decls>
+<style:font-face style:name="宋体" svg:font-family="宋体"/>
+<style:font-face style:name="黑体" svg:font-family="黑体"/>
+<style:font-face style:name="Times New Roman" svg:font-family="'Times New Roman'"/>
+</office:font-face-decls>
+<office:automatic-styles>
+<style:style style:name="Song" style:family="text"><style:text-properties style:font-name="Times New Roman" style:font-name-asian="宋体"/></style:style>
+<style:style style:name="Hei" style:family="text"><style:text-properties style:font-name="Times New Roman" style:font-name-asian="黑体"/></style:style>
+<style:style style:name="PLand" style:family="paragraph" style:master-page-name="Landscape"/>
+<style:page-layout style:name="pmPort"><style:page-layout-properties fo:page-width="21cm" fo:page-height="29.7cm" fo:margin-top="2.5cm" fo:margin-bottom="2.5cm" fo:margin-left="3cm" fo:margin-right="3cm"/></style:page-layout>
+<style:page-layout style:name="pmLand"><style:page-layout-properties fo:page-width="29.7cm" fo:page-height="21cm" style:print-orientation="landscape" fo:margin-top="2cm" fo:margin-bottom="2cm" fo:margin-left="2.5cm" fo:margin-right="2.5cm"/></style:page-layout>
+</office:automatic-styles>
+<office:master-styles>
+<style:master-page style:name="Standard" style:page-layout-name="pmPort"/>
+<style:master-page style:name="Landscape" style:page-layout-name="pmLand"/>
+</office:master-styles>
+<office:body><office:text>
+<text:h text:outline-level="1"><text:span text:style-name="Hei">第一章 化学实验</text:span></text:h>
+<text:p><text:span text:style-name="Song">实验室里用氯酸钾制取氧气</text:span><text:note text:id="ftn1" text:note-class="footnote"><text:note-citation>1</text:note-citation><text:note-body><text:p>加热时要均匀。</text:p></text:note-body></text:note><text:span text:style-name="Song">，反应很快。</text:span></text:p>
+<text:p text:style-name="PLand"><text:span text:style-name="Hei">附表：</text:span><text:span text:style-name="Song">这一页是横向的。</text:span></text:p>
+</office:text></office:body></office:document>)";
+
+// A flat document of the other word processor as that program writes it as
+// a .docx, in `folder`.
+inline QString makeDocx(const char* fodtText, const QString& folder, const QString& profile) {
   QDir().mkpath(folder);
-  QFile fodt(folder + QStringLiteral("/kept.fodt"));
+  QFile fodt(folder + QStringLiteral("/paper.fodt"));
   if (!fodt.open(QIODevice::WriteOnly)) return {};
-  fodt.write(kPaperFodt);
+  fodt.write(fodtText);
   fodt.close();
   return table_test::convertToDocx(fodt.fileName(), folder, profile, false);
 }

@@ -45,6 +45,7 @@ struct PageState {
   double y = 0;
   bool breakPending = false;
   int autoNumbers = 0;  // AUTONUM fields up to here
+  double notes = 0;     // the room the page's footnotes take at its foot
   bool operator==(const PageState&) const = default;
 };
 
@@ -198,6 +199,8 @@ struct Layout::State {
   // Whether what comes next, `height` tall, starts a new page: after a page break, or when it
   // does not fit below what the page already holds.
   bool needsNewPage(const PageState& st, double height) const;
+  // The room the notes of the footnote references in line `l` of paragraph `p` take.
+  double footRoom(int p, const laid_out::Line& l) const;
   void newPage(PageState& st);
   // Gives paragraph `p`'s lines their pages and places, fitting them round the shapes.
   void placeLines(int p, PageState& st);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/word/layout/layout_state.h"
+#include "platform/word/text/shape_model.h"
 
 namespace word::model {
 
@@ -56,7 +57,18 @@ void Layout::State::paginateTo(int target) {
 }
 
 bool Layout::State::needsNewPage(const PageState& st, double height) const {
-  return st.breakPending || (st.nextLine > 1 && st.y + height > frame.height);
+  return st.breakPending || (st.nextLine > 1 && st.y + height > frame.height - st.notes);
+}
+
+double Layout::State::footRoom(int p, const Line& l) const {
+  if (!objects) return 0;
+  double room = 0;
+  for (const Unit& u : l.units) {
+    const int pos = base(p) + u.offset;
+    if (story->charAt(pos) != kInlineObject) continue;
+    if (const std::optional<Extent> e = objects(*story, pos)) room += e->foot;
+  }
+  return room;
 }
 
 void Layout::State::newPage(PageState& st) {
@@ -64,6 +76,7 @@ void Layout::State::newPage(PageState& st) {
   st.nextLine = 1;
   st.y = 0;
   st.breakPending = false;
+  st.notes = 0;
   pageAreas.clear();
   areasPage = st.page;
   for (const Ahead& a : ahead) {
@@ -75,7 +88,14 @@ void Layout::State::placeLines(int p, PageState& st) {
   std::vector<Line>& lines = paras[p].lines;
   for (size_t i = 0; i < lines.size(); ++i) {
     Line& l = lines[i];
-    if (needsNewPage(st, l.height)) newPage(st);
+    // A line with footnote references goes where its notes fit on its page too.
+    double notes = footRoom(p, l);
+    if (notes > 0 && st.notes == 0) notes += kNoteSeparatorRoom;
+    if (needsNewPage(st, l.height + notes)) {
+      newPage(st);
+      notes = notes > 0 ? footRoom(p, l) + kNoteSeparatorRoom : 0;
+    }
+    st.notes += notes;
     if (!pageAreas.empty()) {
       const Row row = fitRow(pageAreas, st.y, l.height, 0, frame.width);
       if (row.y != st.y || row.spans.size() != 1 || row.spans.front() != Span{0, frame.width}) {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/word/render/margin_painter.h"
+#include "platform/word/render/note_painter.h"
 #include "platform/word/render/shape_render.h"
 #include "platform/word/render/table_painter.h"
 
@@ -54,6 +55,7 @@ void DocumentRenderer::paintPage(QPainter& p, int page, bool showSelection,
   painter().setHighlight(showSelection ? &sel.story() : nullptr, sel.start(), sel.end());
   p.fillRect(QRectF(QPointF(0, 0), pageSize()), Qt::white);
   paintHeaderAndFooter(p, *doc_, painter(), page);
+  paintFootnotes(p, *doc_, painter(), doc_->layoutFor(doc_->mainStory()).linesOfPage(page));
   paintFloatingShapes(p, page, true, exposed);
   const auto& main = doc_->mainStory();
   paintTableCells(p, doc_->layoutFor(main).cellsOfPage(page));
