@@ -37,7 +37,7 @@ class DocxKeptTest : public ::testing::Test {
 // part and its markup as read, and the other program lays the unchanged
 // file out as it laid out the original.
 TEST_F(DocxKeptTest, AnotherProgramsNotesCommentsControlsAndSectionsSurviveSaving) {
-  const QString made = kept_test::makeDocx(kept_test::kPaperFodt, path(u"made"_s), profile());
+  const QString made = kept_test::makeDocx(kept_test::keptPaper(), path(u"made"_s), profile());
   const ooxml::Package original = ooxml::Package::read(made);
   const QByteArray body = *original.part(u"word/document.xml"_s);
   const QStringList kept = {u"footnoteReference"_s,
@@ -91,8 +91,7 @@ TEST_F(DocxKeptTest, AnotherProgramsNotesCommentsControlsAndSectionsSurviveSavin
 // a teacher's paper another program made; the page is kept for looking at
 // (with the saved file) when WORDHOST_SCREENSHOT_DIR names a folder.
 TEST_F(DocxKeptTest, AFootnoteReferenceShowsItsNumberRaised) {
-  const QString made =
-      kept_test::makeDocx(kept_test::kChinesePaperFodt, path(u"made"_s), profile());
+  const QString made = kept_test::makeDocx(kept_test::chinesePaper(), path(u"made"_s), profile());
   Document doc = f.app.documents().open(made);
   model::Document& d = *f.model->activeDocument();
   const model::Story& story = *d.mainStory();

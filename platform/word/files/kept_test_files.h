@@ -15,11 +15,11 @@
 
 namespace word::kept_test {
 
-// A flat document of the other word processor: a large title, a footnote,
-// an endnote, a comment over some words, a content control, and a landscape
-// page between two portrait ones. Its text is Latin: how Chinese text keeps
-// its fonts is another test's concern, and this one compares places of words.
-inline const char* const kPaperFodt = R"(<?xml version="1.0" encoding="UTF-8"?>
+// A flat document of the other word processor with `textStyles` (Song and
+// Hei text among them) and `body`; paragraphs of style "PLand" begin a
+// landscape page, of style "PPort" a portrait one.
+inline QByteArray flatDocument(const char* textStyles, const char* body) {
+  return QByteArray(R"(<?xml version="1.0" encoding="UTF-8"?>
 <office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" xmlns:dc="http://purl.org/dc/elements/1.1/" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" xmlns:loext="urn:org:documentfoundation:names:experimental:office:xmlns:loext:1.0" office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
 <office:font-face-decls>
 <style:font-face style:name="宋体" svg:font-family="宋体"/>
@@ -27,56 +27,54 @@ inline const char* const kPaperFodt = R"(<?xml version="1.0" encoding="UTF-8"?>
 <style:font-face style:name="Times New Roman" svg:font-family="'Times New Roman'"/>
 </office:font-face-decls>
 <office:automatic-styles>
-<style:style style:name="Song" style:family="text"><style:text-properties style:font-name="Times New Roman" style:font-name-asian="宋体"/></style:style>
-<style:style style:name="Hei" style:family="text"><style:text-properties style:font-name="Times New Roman" style:font-name-asian="黑体" fo:font-size="16pt" style:font-size-asian="16pt"/></style:style>
 <style:style style:name="PLand" style:family="paragraph" style:master-page-name="Landscape"/>
 <style:style style:name="PPort" style:family="paragraph" style:master-page-name="Standard"/>
 <style:page-layout style:name="pmPort"><style:page-layout-properties fo:page-width="21cm" fo:page-height="29.7cm" style:print-orientation="portrait" fo:margin-top="2.5cm" fo:margin-bottom="2.5cm" fo:margin-left="3cm" fo:margin-right="3cm"/></style:page-layout>
 <style:page-layout style:name="pmLand"><style:page-layout-properties fo:page-width="29.7cm" fo:page-height="21cm" style:print-orientation="landscape" fo:margin-top="2cm" fo:margin-bottom="2cm" fo:margin-left="2.5cm" fo:margin-right="2.5cm"/></style:page-layout>
+)") + textStyles +
+         R"(
 </office:automatic-styles>
 <office:master-styles>
 <style:master-page style:name="Standard" style:page-layout-name="pmPort"/>
 <style:master-page style:name="Landscape" style:page-layout-name="pmLand"/>
 </office:master-styles>
 <office:body><office:text>
-<text:p><text:span text:style-name="Hei">Chapter 1 Experiments</text:span></text:p>
+)" + body +
+         R"(
+</office:text></office:body></office:document>)";
+}
+
+// A paper with a large title, a footnote, an endnote, a comment over some
+// words, a content control, and a landscape page between two portrait ones.
+// Its text is Latin: how Chinese text keeps its fonts is another test's
+// concern, and this one compares places of words.
+inline QByteArray keptPaper() {
+  return flatDocument(
+      R"(<style:style style:name="Song" style:family="text"><style:text-properties style:font-name="Times New Roman" style:font-name-asian="宋体"/></style:style>
+<style:style style:name="Hei" style:family="text"><style:text-properties style:font-name="Times New Roman" style:font-name-asian="黑体" fo:font-size="16pt" style:font-size-asian="16pt"/></style:style>)",
+      R"(<text:p><text:span text:style-name="Hei">Chapter 1 Experiments</text:span></text:p>
 <text:p><text:span text:style-name="Song">Oxygen is made from potassium chlorate</text:span><text:note text:id="ftn1" text:note-class="footnote"><text:note-citation>1</text:note-citation><text:note-body><text:p>Footnote: heat it evenly.</text:p></text:note-body></text:note><text:span text:style-name="Song">, and it is quick.</text:span></text:p>
 <text:p><text:span text:style-name="Song">The endnote is here</text:span><text:note text:id="edn1" text:note-class="endnote"><text:note-citation>i</text:note-citation><text:note-body><text:p>Endnote: see page five.</text:p></text:note-body></text:note><text:span text:style-name="Song">.</text:span></text:p>
 <text:p><office:annotation><dc:creator>王老师</dc:creator><dc:date>2026-01-01T00:00:00</dc:date><text:p>Comment: balance it.</text:p></office:annotation><text:span text:style-name="Song">the words commented on</text:span><office:annotation-end/>, then more.</text:p>
 <text:p>Name: <loext:content-control loext:showing-place-holder="false"><text:span text:style-name="Song">Zhang San</text:span></loext:content-control>.</text:p>
 <text:p text:style-name="PLand">This page is landscape.</text:p>
-<text:p text:style-name="PPort">Back to portrait.</text:p>
-</office:text></office:body></office:document>)";
+<text:p text:style-name="PPort">Back to portrait.</text:p>)");
+}
 
 // A teacher's paper: a heading, Song and Hei text, a footnote and a
 // landscape page.
-inline const char* const kChinesePaperFodt = R"(<?xml version="1.0" encoding="UTF-8"?>
-<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
-<office:font-face-decls>
-<style:font-face style:name="宋体" svg:font-family="宋体"/>
-<style:font-face style:name="黑体" svg:font-family="黑体"/>
-<style:font-face style:name="Times New Roman" svg:font-family="'Times New Roman'"/>
-</office:font-face-decls>
-<office:automatic-styles>
-<style:style style:name="Song" style:family="text"><style:text-properties style:font-name="Times New Roman" style:font-name-asian="宋体"/></style:style>
-<style:style style:name="Hei" style:family="text"><style:text-properties style:font-name="Times New Roman" style:font-name-asian="黑体"/></style:style>
-<style:style style:name="PLand" style:family="paragraph" style:master-page-name="Landscape"/>
-<style:page-layout style:name="pmPort"><style:page-layout-properties fo:page-width="21cm" fo:page-height="29.7cm" fo:margin-top="2.5cm" fo:margin-bottom="2.5cm" fo:margin-left="3cm" fo:margin-right="3cm"/></style:page-layout>
-<style:page-layout style:name="pmLand"><style:page-layout-properties fo:page-width="29.7cm" fo:page-height="21cm" style:print-orientation="landscape" fo:margin-top="2cm" fo:margin-bottom="2cm" fo:margin-left="2.5cm" fo:margin-right="2.5cm"/></style:page-layout>
-</office:automatic-styles>
-<office:master-styles>
-<style:master-page style:name="Standard" style:page-layout-name="pmPort"/>
-<style:master-page style:name="Landscape" style:page-layout-name="pmLand"/>
-</office:master-styles>
-<office:body><office:text>
-<text:h text:outline-level="1"><text:span text:style-name="Hei">第一章 化学实验</text:span></text:h>
+inline QByteArray chinesePaper() {
+  return flatDocument(
+      R"(<style:style style:name="Song" style:family="text"><style:text-properties style:font-name="Times New Roman" style:font-name-asian="宋体"/></style:style>
+<style:style style:name="Hei" style:family="text"><style:text-properties style:font-name="Times New Roman" style:font-name-asian="黑体"/></style:style>)",
+      R"(<text:h text:outline-level="1"><text:span text:style-name="Hei">第一章 化学实验</text:span></text:h>
 <text:p><text:span text:style-name="Song">实验室里用氯酸钾制取氧气</text:span><text:note text:id="ftn1" text:note-class="footnote"><text:note-citation>1</text:note-citation><text:note-body><text:p>加热时要均匀。</text:p></text:note-body></text:note><text:span text:style-name="Song">，反应很快。</text:span></text:p>
-<text:p text:style-name="PLand"><text:span text:style-name="Hei">附表：</text:span><text:span text:style-name="Song">这一页是横向的。</text:span></text:p>
-</office:text></office:body></office:document>)";
+<text:p text:style-name="PLand"><text:span text:style-name="Hei">附表：</text:span><text:span text:style-name="Song">这一页是横向的。</text:span></text:p>)");
+}
 
 // A flat document of the other word processor as that program writes it as
 // a .docx, in `folder`.
-inline QString makeDocx(const char* fodtText, const QString& folder, const QString& profile) {
+inline QString makeDocx(const QByteArray& fodtText, const QString& folder, const QString& profile) {
   QDir().mkpath(folder);
   QFile fodt(folder + QStringLiteral("/paper.fodt"));
   if (!fodt.open(QIODevice::WriteOnly)) return {};
