@@ -223,6 +223,9 @@ struct Layout::State {
   void wrapLines(int p, size_t from, PageState& st);
   // The paragraph and line that hold `pos`, laid out and paginated.
   std::pair<int, int> lineAt(int pos);
+  // The first paragraph that may have lines on page `page`: what comes before it ends on
+  // earlier pages, so that what a page holds is found without walking the story from its start.
+  int firstReaching(int page);
   Line& line(std::pair<int, int> at) { return paras[at.first].lines[at.second]; }
   int base(int p) const { return story->paragraphStartByIndex(p); }
   std::pair<int, int> step(std::pair<int, int> at, int count);
@@ -1012,6 +1015,17 @@ std::pair<int, int> Layout::State::step(std::pair<int, int> at, int count) {
   return at;
 }
 
+int Layout::State::firstReaching(int page) {
+  paginateThrough(0);
+  // Among the paragraphs that have pages, whose pages only grow, the first reaching the page is
+  // found by halves; past them, pagination goes on from where it stands.
+  if (paras[paginated - 1].after.page < page) return paginated;
+  const auto first =
+      std::partition_point(paras.begin(), paras.begin() + paginated,
+                           [page](const ParagraphLayout& para) { return para.after.page < page; });
+  return int(first - paras.begin());
+}
+
 Place Layout::place(int pos) {
   state_->checkSettings();
   State& s = *state_;
@@ -1040,17 +1054,7 @@ int Layout::pageCount() {
 int Layout::pageStart(int page) {
   state_->checkSettings();
   State& s = *state_;
-  s.paginateThrough(0);
-  // Among the paragraphs that have pages, whose pages only grow, the first reaching the page is
-  // found by halves; past them, pagination goes on until it reaches the page.
-  int from = s.paginated;
-  if (s.paras[s.paginated - 1].after.page >= page) {
-    const auto first = std::partition_point(
-        s.paras.begin(), s.paras.begin() + s.paginated,
-        [page](const ParagraphLayout& para) { return para.after.page < page; });
-    from = int(first - s.paras.begin());
-  }
-  for (int p = from; p < int(s.paras.size()); ++p) {
+  for (int p = s.firstReaching(page); p < int(s.paras.size()); ++p) {
     s.paginateThrough(p);
     for (const Line& l : s.paras[p].lines) {
       if (l.page >= page) return s.base(p) + l.start;
@@ -1145,7 +1149,7 @@ std::vector<std::pair<const void*, FloatOrigin>> Layout::floatsOfPage(int page) 
   State& s = *state_;
   s.checkSettings();
   std::vector<std::pair<const void*, FloatOrigin>> out;
-  for (int p = 0; p < int(s.paras.size()); ++p) {
+  for (int p = s.firstReaching(page); p < int(s.paras.size()); ++p) {
     s.paginateThrough(p);
     const ParagraphLayout& para = s.paras[p];
     if (para.topPage > page) break;
@@ -1161,7 +1165,7 @@ std::vector<LineBox> Layout::linesOfPage(int page) {
   state_->checkSettings();
   State& s = *state_;
   std::vector<LineBox> out;
-  for (int p = 0; p < int(s.paras.size()); ++p) {
+  for (int p = s.firstReaching(page); p < int(s.paras.size()); ++p) {
     s.paginateThrough(p);
     const int base = s.base(p);
     for (const Line& l : s.paras[p].lines) {
@@ -1185,10 +1189,11 @@ std::vector<LineBox> Layout::linesOfPage(int page) {
 }
 
 std::vector<CellBox> Layout::cellsOfPage(int page) {
+  state_->checkSettings();
   State& s = *state_;
   std::vector<CellBox> out;
   std::uint32_t drawn = 0;  // the cell drawn last: a cell's paragraphs follow one another
-  for (int p = 0; p < int(s.paras.size()); ++p) {
+  for (int p = s.firstReaching(page); p < int(s.paras.size()); ++p) {
     s.paginateThrough(p);
     const auto& lines = s.paras[p].lines;
     if (!lines.empty() && lines.front().page > page) break;

@@ -32,8 +32,8 @@ StoryPainter::StoryPainter(std::shared_ptr<const TextMeasurer> measurer,
                            const InlineObjects* objects, const double* defaultTabStop)
     : measurer_(std::move(measurer)), objects_(objects), defaultTabStop_(defaultTabStop) {}
 
-QFont StoryPainter::fontFor(const CharFormat& format, double size, const QPainter& p) const {
-  return qtFont(format, size, p.device()->logicalDpiY());
+const QFont& StoryPainter::fontFor(const CharFormat& format, double size, const QPainter& p) {
+  return fonts_.font(format, size, p.device()->logicalDpiY());
 }
 
 void StoryPainter::setHighlight(const Story* story, int start, int end) {
