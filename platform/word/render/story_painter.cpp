@@ -33,7 +33,7 @@ StoryPainter::StoryPainter(std::shared_ptr<const TextMeasurer> measurer,
     : measurer_(std::move(measurer)), objects_(objects), defaultTabStop_(defaultTabStop) {}
 
 const QFont& StoryPainter::fontFor(const CharFormat& format, double size, const QPainter& p) {
-  return fonts_.font(format, size, p.device()->logicalDpiY());
+  return fonts_.font(format, size, *p.device());
 }
 
 void StoryPainter::setHighlight(const Story* story, int start, int end) {
