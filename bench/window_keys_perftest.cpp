@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include <vector>
 
 #include "bench/own_screen.h"
+#include "bench/screen_figures.h"
 #include "bench/wordhost_process.h"
 #include "bench/x_watcher.h"
 #include "platform/word/base/constants.h"
@@ -30,6 +30,9 @@
 namespace {
 
 using bench::Clock;
+using bench::loadAverage;
+using bench::ms;
+using bench::percentile;
 using bench::XWatcher;
 
 constexpr int kKeysAtAPlace = 40;
@@ -37,26 +40,11 @@ constexpr int kKeysAtAPlace = 40;
 constexpr int kQuietMs = 60;
 constexpr int kMaxMs = 3000;
 
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double percentile(std::vector<double> values, double p) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const size_t at = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
-  return values[at];
-}
-
 void report(const std::string& what, const std::vector<double>& values) {
   const bool missed = std::any_of(values.begin(), values.end(), [](double v) { return v < 0; });
   std::printf("%-46s median %7.2f ms  p90 %7.2f ms  (%zu%s)\n", what.c_str(),
               percentile(values, 0.5), percentile(values, 0.9), values.size(),
               missed ? ", some never drawn" : "");
-}
-
-std::string loadAverage() {
-  QFile file(QStringLiteral("/proc/loadavg"));
-  if (!file.open(QIODevice::ReadOnly)) return "unknown";
-  return file.readLine().split(' ').mid(0, 3).join(' ').toStdString();
 }
 
 // A document of `pages` pages of a teacher's text: paragraphs of Chinese and formulas, about

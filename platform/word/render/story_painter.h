@@ -62,7 +62,8 @@ class StoryPainter {
   void paintTwoLines(QPainter& p, const Story& story, int from, int to, double x, double end,
                      double baseline);
   void paintTextBoxText(QPainter& p, const Shape& shape);
-  const QFont& fontFor(const CharFormat& format, double size, const QPainter& p);
+  // Has `p` draw in `format` at `size` points.
+  void setFont(QPainter& p, const CharFormat& format, double size);
 
   std::shared_ptr<const TextMeasurer> measurer_;
   const InlineObjects* objects_;
