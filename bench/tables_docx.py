@@ -61,7 +61,7 @@ def main():
     for n in range(1, 41):
         body.append(paragraph(f"{n}．某同学用下列装置测定镁条与稀盐酸反应生成氢气的质量，"
                               "记录的数据如下表。请根据表中数据回答问题。"))
-        body.append(table(6 + n % 5, 3 + n % 3, n))
+        body.append(table(28 + n % 8, 3 + n % 3, n))
         body.append(paragraph("（1）写出反应的化学方程式：________________________。"))
         body.append(paragraph("（2）计算所用稀盐酸中溶质的质量分数。"))
     document = (f'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>'
