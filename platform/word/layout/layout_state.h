@@ -172,6 +172,9 @@ struct Layout::State {
   void checkSettings();
   // The paragraph and line that hold `pos`, laid out and paginated.
   std::pair<int, int> lineAt(int pos);
+  // The first paragraph that may have lines on page `page`: what comes before it ends on
+  // earlier pages, so that what a page holds is found without walking the story from its start.
+  int firstReaching(int page);
   Line& line(std::pair<int, int> at) { return paras[at.first].lines[at.second]; }
   int base(int p) const { return story->paragraphStartByIndex(p); }
   std::pair<int, int> step(std::pair<int, int> at, int count);

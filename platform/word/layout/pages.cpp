@@ -118,20 +118,21 @@ int Layout::pageCount() {
   return s.paras.back().after.page;
 }
 
+int Layout::State::firstReaching(int page) {
+  paginateThrough(0);
+  // Among the paragraphs that have pages, whose pages only grow, the first reaching the page is
+  // found by halves; past them, pagination goes on from where it stands.
+  if (paras[paginated - 1].after.page < page) return paginated;
+  const auto first =
+      std::partition_point(paras.begin(), paras.begin() + paginated,
+                           [page](const ParagraphLayout& para) { return para.after.page < page; });
+  return int(first - paras.begin());
+}
+
 int Layout::pageStart(int page) {
   state_->checkSettings();
   State& s = *state_;
-  s.paginateThrough(0);
-  // Among the paragraphs that have pages, whose pages only grow, the first reaching the page is
-  // found by halves; past them, pagination goes on until it reaches the page.
-  int from = s.paginated;
-  if (s.paras[s.paginated - 1].after.page >= page) {
-    const auto first = std::partition_point(
-        s.paras.begin(), s.paras.begin() + s.paginated,
-        [page](const ParagraphLayout& para) { return para.after.page < page; });
-    from = int(first - s.paras.begin());
-  }
-  for (int p = from; p < int(s.paras.size()); ++p) {
+  for (int p = s.firstReaching(page); p < int(s.paras.size()); ++p) {
     s.paginateThrough(p);
     for (const Line& l : s.paras[p].lines) {
       if (l.page >= page) return s.base(p) + l.start;
@@ -148,7 +149,7 @@ std::vector<LineBox> Layout::linesOfPage(int page) {
   state_->checkSettings();
   State& s = *state_;
   std::vector<LineBox> out;
-  for (int p = 0; p < int(s.paras.size()); ++p) {
+  for (int p = s.firstReaching(page); p < int(s.paras.size()); ++p) {
     s.paginateThrough(p);
     const int base = s.base(p);
     for (const Line& l : s.paras[p].lines) {

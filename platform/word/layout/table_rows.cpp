@@ -88,10 +88,11 @@ int Layout::State::paginateRow(int first) {
 }
 
 std::vector<CellBox> Layout::cellsOfPage(int page) {
+  state_->checkSettings();
   State& s = *state_;
   std::vector<CellBox> out;
   std::uint32_t drawn = 0;  // the cell drawn last: a cell's paragraphs follow one another
-  for (int p = 0; p < int(s.paras.size()); ++p) {
+  for (int p = s.firstReaching(page); p < int(s.paras.size()); ++p) {
     s.paginateThrough(p);
     const auto& lines = s.paras[p].lines;
     if (!lines.empty() && lines.front().page > page) break;
