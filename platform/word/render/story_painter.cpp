@@ -118,7 +118,7 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
     const InlineObject& o = it->second;
     if (!o.shown.isEmpty()) {  // a note's number, raised like a superscript
       p.setPen(colour);
-      p.setFont(fontFor(f, o.height * kNoteMarkScale, p));
+      setFont(p, f, o.height * kNoteMarkScale);
       p.drawText(QPointF(x, baseline - o.height * (1 - kNoteMarkScale)), o.shown);
       return;
     }
