@@ -340,11 +340,20 @@ std::vector<FloatingShape> Document::floatingShapesIn(const Story& story, bool m
     if (sh.deleted) continue;
     if (sh.anchor ? sh.anchor->storyPtr().get() != &story : !main) continue;
     const double outline = wrapsText(sh.wrapType) ? outlineReach(sh) : 0;
-    out.push_back({&sh, sh.anchor ? sh.anchor->start() : 0, sh.relativeHorizontalPosition,
-                   sh.relativeVerticalPosition, sh.left, sh.top, sh.width, sh.height,
-                   sh.visible ? sh.wrapType : 3, sh.wrapSide, sh.wrapDistanceTop + outline,
-                   sh.wrapDistanceBottom + outline, sh.wrapDistanceLeft + outline,
-                   sh.wrapDistanceRight + outline});
+    out.push_back({.key = &sh,
+                   .anchor = sh.anchor ? sh.anchor->start() : 0,
+                   .relativeHorizontal = sh.relativeHorizontalPosition,
+                   .relativeVertical = sh.relativeVerticalPosition,
+                   .left = sh.left,
+                   .top = sh.top,
+                   .width = sh.width,
+                   .height = sh.height,
+                   .wrapType = sh.visible ? sh.wrapType : wdWrapNone,
+                   .wrapSide = sh.wrapSide,
+                   .distanceTop = sh.wrapDistanceTop + outline,
+                   .distanceBottom = sh.wrapDistanceBottom + outline,
+                   .distanceLeft = sh.wrapDistanceLeft + outline,
+                   .distanceRight = sh.wrapDistanceRight + outline});
   }
   return out;
 }
