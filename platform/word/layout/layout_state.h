@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/word/layout/layout.h"
+#include "platform/word/text/fields.h"
 
 namespace word::model {
 
@@ -154,6 +155,8 @@ struct Layout::State {
   LayoutFrame frame;
   ViewOptions view;
   double tabStop = 0;
+  // The page a header or footer is laid out for, whose numbers its page fields show.
+  std::optional<PageNumbers> shownPage;
   // While a paragraph is broken: where its AUTONUM fields begin and how many
   // come before it.
   std::vector<int> autoNumberAt;
@@ -169,6 +172,8 @@ struct Layout::State {
   // Lays out anew what a change of the frame, the view, the default tab stop or the shapes
   // touches; each question the layout answers asks this once.
   void checkSettings();
+  // Breaks every paragraph again and paginates from the start.
+  void layOutAnew();
   // The paragraph and line that hold `pos`, laid out and paginated.
   std::pair<int, int> lineAt(int pos);
   Line& line(std::pair<int, int> at) { return paras[at.first].lines[at.second]; }
@@ -181,6 +186,8 @@ struct Layout::State {
   // The line starting at `pos`, within `span` across the text area when given.
   Line breakLine(int p, int pos, std::optional<Span> span = std::nullopt);
   double unitWidth(int pos, double x, const ParagraphFormat& pf);
+  // What a field showing its result is measured as.
+  QString fieldText(const FieldSpan& field) const;
   // The default stops' interval.
   double tabInterval() const { return tabStop > 0 ? tabStop : kDefaultTabStop; }
   // Where the text after a list number at `x` starts.
