@@ -86,7 +86,19 @@ struct PlacedFloat {
 
 struct ParagraphLayout {
   bool broken = false;
-  std::optional<RowBox> row;  // a paragraph in a table: the row it stands in
+  // A paragraph in a table: the row it stands in, a part a page where the row goes on over
+  // pages.
+  std::vector<RowBox> rowParts;
+  // The first paragraph of a row that starts a page of its table, or goes on on one: the
+  // table's header rows, paragraphs [first, last], drawn again at the page's top, `shift`
+  // below where they stand.
+  struct HeaderCopy {
+    int page = 1;
+    double shift = 0;
+    int first = 0;
+    int last = 0;
+  };
+  std::vector<HeaderCopy> headerCopies;
   // Its lines were set round shapes, for the place the paragraph had then.
   bool wrapped = false;
   // Where the paragraph starts before shapes move its lines, and the shapes it anchors.
@@ -217,6 +229,12 @@ struct Layout::State {
     return story->paragraphFormatAt(story->markPosition(p)).tableCell;
   }
   bool sameRow(int a, int b) const;
+  // How far right of where its grid and indent put it the table of `cell` stands: a centred
+  // or right-aligned table's shift.
+  double tableShift(std::uint32_t cell) const;
+  // Starts the next page of the table whose row begins at paragraph `first`, with the table's
+  // header rows drawn again at its top unless that row is one of them.
+  void continueTable(int first, PageState& st);
   // Lays out and places the row of a table whose first paragraph is
   // `first`, its cells side by side; returns the paragraph after it.
   int paginateRow(int first);
