@@ -6,7 +6,9 @@
 
 #include "engine/pdf_pages.h"
 #include "platform/word/api/test_fixture.h"
+#include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_reader.h"
+#include "platform/word/files/docx_table_props.h"
 #include "platform/word/files/docx_writer.h"
 #include "platform/word/files/table_test_files.h"
 #include "platform/word/render/document_renderer.h"
@@ -197,6 +199,74 @@ TEST_F(DocxTableTest, CellTextIsReachedAndLaidOutInItsCell) {
   EXPECT_GE(red, 1);
   const QPointF shaded = cells[0].rect.bottomLeft() * scale + QPointF(3, -3);
   EXPECT_EQ(page.pixelColor(shaded.toPoint()), QColor(u"#D9D9D9"_s));
+}
+
+// A property element as the reader keeps it.
+model::KeptXml kept(const QString& xml) {
+  QXmlStreamReader reader(
+      u"<w:x xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"_s + xml +
+      u"</w:x>"_s);
+  reader.readNextStartElement();
+  reader.readNextStartElement();
+  return docx::readKept(reader);
+}
+
+// Widths count in twips where their type says so (or says nothing) and as nothing for "nil";
+// widths in other units are not taken for points. Row heights follow their rule; on/off
+// properties are on unless turned off.
+TEST_F(DocxTableTest, PropertiesAreReadInTheirUnits) {
+  model::TableCell cell;
+  docx::readCellProperties(
+      kept(
+          uR"(<w:tcPr><w:tcW w:w="5000" w:type="pct"/><w:tcMar><w:top w:w="100" w:type="dxa"/><w:start w:w="40"/><w:bottom w:w="50" w:type="pct"/><w:right w:w="0" w:type="nil"/></w:tcMar></w:tcPr>)"_s),
+      cell);
+  EXPECT_EQ(cell.width, std::nullopt);
+  EXPECT_EQ(cell.margins.top, 5.0);
+  EXPECT_EQ(cell.margins.left, 2.0);
+  EXPECT_EQ(cell.margins.bottom, std::nullopt);
+  EXPECT_EQ(cell.margins.right, 0.0);
+
+  const struct {
+    QString trPr;
+    model::RowHeightRule rule;
+    double height;
+    bool cantSplit;
+    bool header;
+  } rows[] = {
+      {uR"(<w:trPr><w:trHeight w:val="400"/><w:tblHeader/></w:trPr>)"_s,
+       model::RowHeightRule::AtLeast, 20, false, true},
+      {uR"(<w:trPr><w:trHeight w:val="400" w:hRule="exact"/><w:cantSplit/></w:trPr>)"_s,
+       model::RowHeightRule::Exact, 20, true, false},
+      {uR"(<w:trPr><w:trHeight w:val="400" w:hRule="auto"/><w:cantSplit w:val="0"/><w:tblHeader w:val="false"/></w:trPr>)"_s,
+       model::RowHeightRule::Auto, 20, false, false},
+      {u"<w:trPr/>"_s, model::RowHeightRule::Auto, 0, false, false},
+  };
+  for (const auto& c : rows) {
+    SCOPED_TRACE(c.trPr.toStdString());
+    model::TableRow row;
+    docx::readRowProperties(kept(c.trPr), row);
+    EXPECT_EQ(row.heightRule, c.rule);
+    EXPECT_EQ(row.height, c.height);
+    EXPECT_EQ(row.cantSplit, c.cantSplit);
+    EXPECT_EQ(row.header, c.header);
+  }
+
+  const struct {
+    QString jc;
+    model::TableAlignment alignment;
+  } tables[] = {{u"center"_s, model::TableAlignment::Center},
+                {u"end"_s, model::TableAlignment::Right},
+                {u"right"_s, model::TableAlignment::Right},
+                {u"left"_s, model::TableAlignment::Left}};
+  for (const auto& c : tables) {
+    model::Table table;
+    docx::readTableProperties(
+        kept(uR"(<w:tblPr><w:tblInd w:w="200" w:type="dxa"/><w:jc w:val=")"_s + c.jc +
+             u"\"/></w:tblPr>"_s),
+        table);
+    EXPECT_EQ(table.alignment, c.alignment) << c.jc.toStdString();
+    EXPECT_EQ(table.indent, 10.0);
+  }
 }
 
 // A body of paragraphs and tables as another program writes it.

@@ -104,10 +104,8 @@ int Layout::State::paginateRow(int first) {
   const bool exact = tableRow.heightRule == RowHeightRule::Exact;
   if (exact) height = tableRow.height;
   if (tableRow.heightRule == RowHeightRule::AtLeast) height = std::max(height, tableRow.height);
-  const bool whole = exact || tableRow.cantSplit;
-  if (st.breakPending || (whole && needsNewPage(st, height) && height <= frame.height)) {
-    continueTable(first, st);
-  }
+  const bool whole = (exact || tableRow.cantSplit) && height <= frame.height;
+  if (st.breakPending || (whole && needsNewPage(st, height))) continueTable(first, st);
 
   std::vector<RowBox> parts;
   double partsHeight = 0;                     // of the parts before the one being laid
@@ -149,7 +147,9 @@ int Layout::State::paginateRow(int first) {
         partHeight = std::max(partHeight, cell.bottom - cut[c]);
       }
     }
-    if (done) partHeight = exact ? height : std::max(partHeight, height - partsHeight);
+    if (done) {
+      partHeight = exact && parts.empty() ? height : std::max(partHeight, height - partsHeight);
+    }
     parts.push_back({st.page, st.y, partHeight});
     partsHeight += partHeight;
     st.y += partHeight;
