@@ -303,7 +303,16 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
           const bool grid = main && p.gridType != DocGridType::None;
           return LayoutFrame{width, height, p.leftMargin, p.topMargin, grid ? p.linePitch : 0};
         },
-        measurer, &defaultTabStop, extentsOf(&inlineObjects),
+        measurer, &defaultTabStop,
+        [this, main, extents = extentsOf(&inlineObjects)](const Story& s, int pos) {
+          std::optional<Extent> e = extents(s, pos);
+          if (!e || !main) return e;
+          // A footnote's reference keeps room at its page's foot for its note.
+          if (const std::shared_ptr<Story> note = footnoteAt(s, pos)) {
+            for (const LineBox& line : layoutFor(note).linesOfPage(1)) e->foot += line.height;
+          }
+          return e;
+        },
         [this](const Story& s, int paragraph) -> std::optional<ListNumber> {
           const ListLevel* level = lists.levelOf(s, paragraph);
           if (!level) return std::nullopt;
@@ -366,6 +375,16 @@ ObjectExtents extentsOf(const InlineObjects* objects) {
     // On the baseline, unless the paragraph places it otherwise.
     return Extent{it->second.width, it->second.height, it->second.height};
   };
+}
+
+std::shared_ptr<Story> Document::footnoteAt(const Story& story, int pos) const {
+  if (footnotes.empty() || story.charAt(pos) != kInlineObject) return nullptr;
+  const auto object = inlineObjects.find(int(story.auxAt(pos)));
+  if (object == inlineObjects.end() || !object->second.kept ||
+      object->second.kept->name != u"footnoteReference")
+    return nullptr;
+  const auto note = footnotes.find(object->second.kept->attribute(QStringLiteral("id")));
+  return note == footnotes.end() ? nullptr : note->second;
 }
 
 std::shared_ptr<Story> Document::newStory() {

@@ -211,7 +211,7 @@ std::vector<std::pair<const void*, FloatOrigin>> Layout::floatsOfPage(int page) 
   State& s = *state_;
   s.checkSettings();
   std::vector<std::pair<const void*, FloatOrigin>> out;
-  for (int p = 0; p < int(s.paras.size()); ++p) {
+  for (int p = s.firstReaching(page); p < int(s.paras.size()); ++p) {
     s.paginateThrough(p);
     const ParagraphLayout& para = s.paras[p];
     if (para.topPage > page) break;

@@ -46,6 +46,7 @@ struct PageState {
   double y = 0;
   bool breakPending = false;
   int autoNumbers = 0;  // AUTONUM fields up to here
+  double notes = 0;     // the room the page's footnotes take at its foot
   bool operator==(const PageState&) const = default;
 };
 
@@ -188,6 +189,9 @@ struct Layout::State {
   void layOutAnew();
   // The paragraph and line that hold `pos`, laid out and paginated.
   std::pair<int, int> lineAt(int pos);
+  // The first paragraph that may have lines on page `page`: what comes before it ends on
+  // earlier pages, so that what a page holds is found without walking the story from its start.
+  int firstReaching(int page);
   Line& line(std::pair<int, int> at) { return paras[at.first].lines[at.second]; }
   int base(int p) const { return story->paragraphStartByIndex(p); }
   std::pair<int, int> step(std::pair<int, int> at, int count);
@@ -217,6 +221,8 @@ struct Layout::State {
   // Whether what comes next, `height` tall, starts a new page: after a page break, or when it
   // does not fit below what the page already holds.
   bool needsNewPage(const PageState& st, double height) const;
+  // The room the notes of the footnote references in line `l` of paragraph `p` take.
+  double footRoom(int p, const laid_out::Line& l) const;
   void newPage(PageState& st);
   // Gives paragraph `p`'s lines their pages and places, fitting them round the shapes.
   void placeLines(int p, PageState& st);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/word/layout/layout_state.h"
+#include "platform/word/text/shape_model.h"
 
 namespace word::model {
 
@@ -57,7 +58,18 @@ void Layout::State::paginateTo(int target) {
 }
 
 bool Layout::State::needsNewPage(const PageState& st, double height) const {
-  return st.breakPending || (st.nextLine > 1 && st.y + height > frame.height);
+  return st.breakPending || (st.nextLine > 1 && st.y + height > frame.height - st.notes);
+}
+
+double Layout::State::footRoom(int p, const Line& l) const {
+  if (!objects) return 0;
+  double room = 0;
+  for (const Unit& u : l.units) {
+    const int pos = base(p) + u.offset;
+    if (story->charAt(pos) != kInlineObject) continue;
+    if (const std::optional<Extent> e = objects(*story, pos)) room += e->foot;
+  }
+  return room;
 }
 
 void Layout::State::newPage(PageState& st) {
@@ -65,6 +77,7 @@ void Layout::State::newPage(PageState& st) {
   st.nextLine = 1;
   st.y = 0;
   st.breakPending = false;
+  st.notes = 0;
   pageAreas.clear();
   areasPage = st.page;
   for (const Ahead& a : ahead) {
@@ -76,7 +89,14 @@ void Layout::State::placeLines(int p, PageState& st) {
   std::vector<Line>& lines = paras[p].lines;
   for (size_t i = 0; i < lines.size(); ++i) {
     Line& l = lines[i];
-    if (needsNewPage(st, l.height)) newPage(st);
+    // A line with footnote references goes where its notes fit on its page too.
+    double notes = footRoom(p, l);
+    if (notes > 0 && st.notes == 0) notes += kNoteSeparatorRoom;
+    if (needsNewPage(st, l.height + notes)) {
+      newPage(st);
+      notes = notes > 0 ? footRoom(p, l) + kNoteSeparatorRoom : 0;
+    }
+    st.notes += notes;
     if (!pageAreas.empty()) {
       const Row row = fitRow(pageAreas, st.y, l.height, 0, frame.width);
       if (row.y != st.y || row.spans.size() != 1 || row.spans.front() != Span{0, frame.width}) {
@@ -99,20 +119,21 @@ int Layout::pageCount() {
   return s.paras.back().after.page;
 }
 
+int Layout::State::firstReaching(int page) {
+  paginateThrough(0);
+  // Among the paragraphs that have pages, whose pages only grow, the first reaching the page is
+  // found by halves; past them, pagination goes on from where it stands.
+  if (paras[paginated - 1].after.page < page) return paginated;
+  const auto first =
+      std::partition_point(paras.begin(), paras.begin() + paginated,
+                           [page](const ParagraphLayout& para) { return para.after.page < page; });
+  return int(first - paras.begin());
+}
+
 int Layout::pageStart(int page) {
   state_->checkSettings();
   State& s = *state_;
-  s.paginateThrough(0);
-  // Among the paragraphs that have pages, whose pages only grow, the first reaching the page is
-  // found by halves; past them, pagination goes on until it reaches the page.
-  int from = s.paginated;
-  if (s.paras[s.paginated - 1].after.page >= page) {
-    const auto first = std::partition_point(
-        s.paras.begin(), s.paras.begin() + s.paginated,
-        [page](const ParagraphLayout& para) { return para.after.page < page; });
-    from = int(first - s.paras.begin());
-  }
-  for (int p = from; p < int(s.paras.size()); ++p) {
+  for (int p = s.firstReaching(page); p < int(s.paras.size()); ++p) {
     s.paginateThrough(p);
     for (const Line& l : s.paras[p].lines) {
       if (l.page >= page) return s.base(p) + l.start;
@@ -147,7 +168,7 @@ std::vector<LineBox> Layout::linesOfPage(int page) {
     }
     out.push_back(std::move(box));
   };
-  for (int p = 0; p < int(s.paras.size()); ++p) {
+  for (int p = s.firstReaching(page); p < int(s.paras.size()); ++p) {
     s.paginateThrough(p);
     const ParagraphLayout& para = s.paras[p];
     const int starts = para.rowParts.empty() ? para.lines.front().page : para.rowParts.front().page;

@@ -185,6 +185,7 @@ int Layout::State::paginateRow(int first) {
 // A cell of a row that goes on over pages has a frame on each; the header rows drawn again on
 // a page bring their cells too.
 std::vector<CellBox> Layout::cellsOfPage(int page) {
+  state_->checkSettings();
   State& s = *state_;
   std::vector<CellBox> out;
   const auto add = [&](std::uint32_t cell, const RowBox& part, double shift) {
@@ -193,7 +194,7 @@ std::vector<CellBox> Layout::cellsOfPage(int page) {
     out.push_back({QRectF(left, s.frame.top + part.top + shift, g.width, part.height), g});
   };
   std::uint32_t drawn = 0;  // the cell drawn last: a cell's paragraphs follow one another
-  for (int p = 0; p < int(s.paras.size()); ++p) {
+  for (int p = s.firstReaching(page); p < int(s.paras.size()); ++p) {
     s.paginateThrough(p);
     const ParagraphLayout& para = s.paras[p];
     if (para.rowParts.empty()) {
