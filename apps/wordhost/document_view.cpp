@@ -15,6 +15,7 @@
 #include "platform/word/editing/clipboard.h"
 #include "platform/word/editing/system_clipboard.h"
 #include "platform/word/render/shape_render.h"
+#include "platform/word/text/table_cells.h"
 
 namespace wordhost {
 
@@ -392,6 +393,9 @@ void DocumentView::mouseMoveEvent(QMouseEvent* event) {
   repaintChanges();
 }
 
+// Tab and Shift+Tab are keys of the document, not moves between the window's widgets.
+bool DocumentView::focusNextPrevChild(bool) { return false; }
+
 void DocumentView::keyPressEvent(QKeyEvent* event) {
   if (!renderer_) return;
   const word::EditStep step;  // a key is one step for undo
@@ -432,6 +436,10 @@ void DocumentView::keyPressEvent(QKeyEvent* event) {
       case Qt::Key_Delete:
         sel.remove(word::wdCharacter, 1);
         break;
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab:
+        tabKey(sel, event->key() == Qt::Key_Backtab || extend);
+        break;
       case Qt::Key_Return:
       case Qt::Key_Enter:
         sel.typeText(ctrl ? QString(QChar(word::model::kPageBreak)) : QStringLiteral("\r"));
@@ -448,6 +456,23 @@ void DocumentView::keyPressEvent(QKeyEvent* event) {
     // A move or an edit the model refuses here (a protected spot) does nothing.
   }
   afterEdit();
+}
+
+// In a table Tab selects the next cell's text and Shift+Tab the previous one's, as another word
+// processor does; past the table's last cell, where that one adds a row, and before its first,
+// the selection stays and the window beeps. Elsewhere Tab types a tab, which the layout takes
+// to the paragraph's next tab stop or the next default one.
+void DocumentView::tabKey(word::model::Selection& sel, bool back) {
+  const word::model::Story& story = sel.story();
+  if (story.paragraphFormatAt(story.markPosition(story.paragraphIndexAt(sel.start()))).tableCell) {
+    if (const auto cell = word::model::neighbourCell(story, sel.start(), back ? -1 : 1)) {
+      sel.setRange(cell->start, cell->end);
+    } else {
+      QApplication::beep();
+    }
+    return;
+  }
+  if (!back) sel.typeText(u"\t");
 }
 
 void DocumentView::inputMethodEvent(QInputMethodEvent* event) {

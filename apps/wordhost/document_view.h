@@ -68,6 +68,7 @@ class DocumentView : public QAbstractScrollArea {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
@@ -83,6 +84,8 @@ class DocumentView : public QAbstractScrollArea {
   // show as they are now, until the next call freezes them again.
   void thaw();
   void updateScrollBars();
+  // Tab (Shift+Tab when `back`): to the next (previous) cell in a table, else a tab typed.
+  void tabKey(word::model::Selection& sel, bool back);
   // Where a floating shape stands in the viewport, in pixels.
   QRectF viewportRect(const word::model::Shape& shape) const;
   void afterEdit();

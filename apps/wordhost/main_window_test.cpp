@@ -678,6 +678,60 @@ TEST_F(MainWindowTest, OpeningAFileWithAFootnoteSaysItWillBeLost) {
   notices[0]->button(QMessageBox::Ok)->click();
 }
 
+// Tab types a tab, set at the next default stop; in a table Tab and Shift+Tab select the next
+// and the previous cell's text, and stop at the table's first and last cells.
+TEST_F(MainWindowTest, TabTypesATabAndMovesBetweenCells) {
+  key(0, Qt::NoModifier, QStringLiteral("A"));
+  key(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+  key(0, Qt::NoModifier, QStringLiteral("B"));
+  key(Qt::Key_Backtab, Qt::ShiftModifier);  // outside a table: nothing
+  EXPECT_EQ(f.doc.content().text(), QStringLiteral("A\tB\r"));
+  word::model::Layout& layout = doc().layoutFor(doc().mainStory());
+  EXPECT_NEAR(layout.place(2).x - layout.place(0).x, doc().defaultTabStop, 0.01);
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("表格.docx"));
+  QString rows;
+  for (const QString& row : {QStringLiteral("甲乙"), QStringLiteral("丙丁")}) {
+    rows += QStringLiteral("<w:tr>");
+    for (const QChar cell : row)
+      rows += QStringLiteral("<w:tc><w:p><w:r><w:t>%1</w:t></w:r></w:p></w:tc>").arg(cell);
+    rows += QStringLiteral("</w:tr>");
+  }
+  word::ooxml::Package package;
+  package.add(
+      QStringLiteral("word/document.xml"),
+      (R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+       R"(<w:body><w:tbl><w:tblGrid><w:gridCol w:w="2000"/><w:gridCol w:w="2000"/></w:tblGrid>)" +
+       rows + R"(</w:tbl><w:p/></w:body></w:document>)")
+          .toUtf8());
+  package.write(path);
+  f.app.documents().open(path);
+  window.syncFromModel();
+  const int paragraphs = doc().mainStory()->paragraphCount();
+  const struct {
+    int key;
+    Qt::KeyboardModifiers mods;
+    QString selected;
+  } steps[] = {
+      {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("乙")},
+      {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("丙")},
+      {Qt::Key_Backtab, Qt::ShiftModifier, QStringLiteral("乙")},
+      {Qt::Key_Backtab, Qt::ShiftModifier, QStringLiteral("甲")},
+      {Qt::Key_Backtab, Qt::ShiftModifier, QStringLiteral("甲")},  // the first cell
+      {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("乙")},
+      {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("丙")},
+      {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("丁")},
+      {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("丁")},  // the last cell: no row is added
+  };
+  for (const auto& step : steps) {
+    key(step.key, step.mods);
+    EXPECT_EQ(doc().selection().text(), step.selected) << step.selected.toStdString();
+  }
+  EXPECT_EQ(doc().mainStory()->paragraphCount(), paragraphs);
+  EXPECT_FALSE(doc().mainStory()->text(0, doc().mainStory()->length()).contains(u'\t'));
+}
+
 // A tool program's windows stay on top of everything: the question about a changed document
 // that a quit asks stands above them, and its Cancel keeps the word processor with the document.
 TEST_F(MainWindowTest, TheSaveQuestionStaysOnTopAndCancelKeepsTheDocument) {

@@ -56,15 +56,30 @@ model::CellBorders borders(const KeptXml* group) {
           border(side(group, QStringLiteral("insideV"), QStringLiteral("insideV")))};
 }
 
+// An on/off property: on when present, unless its w:val turns it off.
+bool isOn(const KeptXml* e) {
+  if (!e) return false;
+  const QString val = e->attribute(QStringLiteral("val"));
+  return val != u"0" && val != u"false" && val != u"off";
+}
+
 }  // namespace
 
 void readTableProperties(const KeptXml& tblPr, model::Table& table) {
   table.indent = width(tblPr.child(QStringLiteral("tblInd"))).value_or(0);
   table.cellMargins = margins(tblPr.child(QStringLiteral("tblCellMar")));
   table.borders = borders(tblPr.child(QStringLiteral("tblBorders")));
+  if (const KeptXml* jc = tblPr.child(QStringLiteral("jc"))) {
+    const QString val = jc->attribute(QStringLiteral("val"));
+    table.alignment = val == u"center"                   ? model::TableAlignment::Center
+                      : val == u"right" || val == u"end" ? model::TableAlignment::Right
+                                                         : model::TableAlignment::Left;
+  }
 }
 
 void readRowProperties(const KeptXml& trPr, model::TableRow& row) {
+  row.cantSplit = isOn(trPr.child(QStringLiteral("cantSplit")));
+  row.header = isOn(trPr.child(QStringLiteral("tblHeader")));
   const KeptXml* height = trPr.child(QStringLiteral("trHeight"));
   if (!height) return;
   row.height = height->attribute(QStringLiteral("val")).toDouble() / 20;

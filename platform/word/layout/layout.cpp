@@ -85,10 +85,20 @@ void Layout::State::checkSettings() {
   frame = now;
   view = v;
   tabStop = *defaultTabStop;
+  layOutAnew();
+}
+
+void Layout::State::layOutAnew() {
   for (auto& p : paras) p.broken = false;
   paginated = 0;
   keptPages.reset();
   dropAhead(0);
+}
+
+void Layout::setShownPage(const PageNumbers& page) {
+  if (state_->shownPage == page) return;
+  state_->shownPage = page;
+  state_->layOutAnew();
 }
 
 std::pair<int, int> Layout::State::lineAt(int pos) {

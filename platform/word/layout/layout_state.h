@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/word/layout/layout.h"
+#include "platform/word/text/fields.h"
 
 namespace word::model {
 
@@ -86,7 +87,19 @@ struct PlacedFloat {
 
 struct ParagraphLayout {
   bool broken = false;
-  std::optional<RowBox> row;  // a paragraph in a table: the row it stands in
+  // A paragraph in a table: the row it stands in, a part a page where the row goes on over
+  // pages.
+  std::vector<RowBox> rowParts;
+  // The first paragraph of a row that starts a page of its table, or goes on on one: the
+  // table's header rows, paragraphs [first, last], drawn again at the page's top, `shift`
+  // below where they stand.
+  struct HeaderCopy {
+    int page = 1;
+    double shift = 0;
+    int first = 0;
+    int last = 0;
+  };
+  std::vector<HeaderCopy> headerCopies;
   // Its lines were set round shapes, for the place the paragraph had then.
   bool wrapped = false;
   // Where the paragraph starts before shapes move its lines, and the shapes it anchors.
@@ -155,6 +168,8 @@ struct Layout::State {
   LayoutFrame frame;
   ViewOptions view;
   double tabStop = 0;
+  // The page a header or footer is laid out for, whose numbers its page fields show.
+  std::optional<PageNumbers> shownPage;
   // While a paragraph is broken: where its AUTONUM fields begin and how many
   // come before it.
   std::vector<int> autoNumberAt;
@@ -170,6 +185,8 @@ struct Layout::State {
   // Lays out anew what a change of the frame, the view, the default tab stop or the shapes
   // touches; each question the layout answers asks this once.
   void checkSettings();
+  // Breaks every paragraph again and paginates from the start.
+  void layOutAnew();
   // The paragraph and line that hold `pos`, laid out and paginated.
   std::pair<int, int> lineAt(int pos);
   // The first paragraph that may have lines on page `page`: what comes before it ends on
@@ -185,6 +202,8 @@ struct Layout::State {
   // The line starting at `pos`, within `span` across the text area when given.
   Line breakLine(int p, int pos, std::optional<Span> span = std::nullopt);
   double unitWidth(int pos, double x, const ParagraphFormat& pf);
+  // What a field showing its result is measured as.
+  QString fieldText(const FieldSpan& field) const;
   // The default stops' interval.
   double tabInterval() const { return tabStop > 0 ? tabStop : kDefaultTabStop; }
   // Where the text after a list number at `x` starts.
@@ -216,6 +235,12 @@ struct Layout::State {
     return story->paragraphFormatAt(story->markPosition(p)).tableCell;
   }
   bool sameRow(int a, int b) const;
+  // How far right of where its grid and indent put it the table of `cell` stands: a centred
+  // or right-aligned table's shift.
+  double tableShift(std::uint32_t cell) const;
+  // Starts the next page of the table whose row begins at paragraph `first`, with the table's
+  // header rows drawn again at its top unless that row is one of them.
+  void continueTable(int first, PageState& st);
   // Lays out and places the row of a table whose first paragraph is
   // `first`, its cells side by side; returns the paragraph after it.
   int paginateRow(int first);

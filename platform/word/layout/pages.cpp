@@ -27,7 +27,8 @@ void Layout::State::paginateTo(int target) {
       continue;
     }
     const int p = paginated++;
-    paras[p].row.reset();
+    paras[p].rowParts.clear();
+    paras[p].headerCopies.clear();
     PageState st = p == 0 ? PageState{} : paras[p - 1].after;
     ParagraphLayout& para = paras[p];
     // A field added or removed earlier renumbers the AUTONUM fields after it.
@@ -145,28 +146,41 @@ int Layout::pageStart(int page) {
   return s.base(last) + lines[i].start;
 }
 
+// A table's rows may go on over pages, their cells' lines on several: a row's paragraphs are
+// looked through until the row starts on a later page. Header rows drawn again on a page come
+// before the row that continues there.
 std::vector<LineBox> Layout::linesOfPage(int page) {
   state_->checkSettings();
   State& s = *state_;
   std::vector<LineBox> out;
+  const auto add = [&](int p, const Line& l, double shift) {
+    const int base = s.base(p);
+    const double top = s.frame.top + l.y + shift;
+    LineBox box{base + l.start, base + l.end, page, top, l.height, top + l.baseline, {}, {}, 0};
+    for (const Unit& u : l.units) {
+      box.units.push_back({base + u.offset, s.frame.left + u.x, u.below, u.leader});
+    }
+    // The number is asked for as the line is drawn: paragraphs added or
+    // removed before this one renumber it without breaking it again.
+    if (l.numberX && s.numbers) {
+      box.number = s.numbers(*s.story, p);
+      box.numberX = s.frame.left + *l.numberX;
+    }
+    out.push_back(std::move(box));
+  };
   for (int p = s.firstReaching(page); p < int(s.paras.size()); ++p) {
     s.paginateThrough(p);
-    const int base = s.base(p);
-    for (const Line& l : s.paras[p].lines) {
-      if (l.page > page) return out;
-      if (l.page < page) continue;
-      const double top = s.frame.top + l.y;
-      LineBox box{base + l.start, base + l.end, l.page, top, l.height, top + l.baseline, {}, {}, 0};
-      for (const Unit& u : l.units) {
-        box.units.push_back({base + u.offset, s.frame.left + u.x, u.below, u.leader});
+    const ParagraphLayout& para = s.paras[p];
+    const int starts = para.rowParts.empty() ? para.lines.front().page : para.rowParts.front().page;
+    if (starts > page) break;
+    for (const ParagraphLayout::HeaderCopy& h : para.headerCopies) {
+      if (h.page != page) continue;
+      for (int q = h.first; q <= h.last; ++q) {
+        for (const Line& l : s.paras[q].lines) add(q, l, h.shift);
       }
-      // The number is asked for as the line is drawn: paragraphs added or
-      // removed before this one renumber it without breaking it again.
-      if (l.numberX && s.numbers) {
-        box.number = s.numbers(*s.story, p);
-        box.numberX = s.frame.left + *l.numberX;
-      }
-      out.push_back(std::move(box));
+    }
+    for (const Line& l : para.lines) {
+      if (l.page == page) add(p, l, 0);
     }
   }
   return out;

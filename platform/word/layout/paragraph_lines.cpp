@@ -42,23 +42,33 @@ double Layout::State::unitWidth(int pos, double x, const ParagraphFormat& pf) {
   }
   if (const auto extent = drawnExtent(pos)) return extent->width;
   if (ch == kFieldBegin && !showsCode(s, fieldAt(s, pos))) {
-    const FieldSpan field = fieldAt(s, pos);
-    // AUTONUM shows its number; other fields are measured by their widest
-    // argument, which is how wide a stacked construct is.
-    const auto at = std::lower_bound(autoNumberAt.begin(), autoNumberAt.end(), pos);
-    QString shown = QString::number(autoNumbersBefore + int(at - autoNumberAt.begin()) + 1);
-    if (fieldKeyword(s, field) != QStringLiteral("AUTONUM")) {
-      const QString code = fieldCode(s, field);
-      const qsizetype open = code.indexOf(u'(');
-      shown.clear();
-      for (const QString& arg : code.mid(open + 1).split(u',')) {
-        if (arg.size() > shown.size()) shown = arg;
-      }
-      shown.remove(u')');
-    }
-    return measurer->width(shown, f);
+    return measurer->width(fieldText(fieldAt(s, pos)), f);
   }
   return charWidth(pos);
+}
+
+// AUTONUM shows its number, a page field in a header or footer its page's; a field whose
+// construct the measurer does not know is as wide as its widest argument, which is how wide a
+// stacked construct is; any other field shows the result it keeps.
+QString Layout::State::fieldText(const FieldSpan& field) const {
+  const Story& s = *story;
+  const QString keyword = fieldKeyword(s, field);
+  if (keyword == u"AUTONUM") {
+    const auto at = std::lower_bound(autoNumberAt.begin(), autoNumberAt.end(), field.begin);
+    return QString::number(autoNumbersBefore + int(at - autoNumberAt.begin()) + 1);
+  }
+  if (shownPage) {
+    if (auto text = pageFieldText(keyword, *shownPage)) return *text;
+  }
+  if (keyword != u"EQ") return s.text(field.separator + 1, field.end);
+  const QString code = fieldCode(s, field);
+  const qsizetype open = code.indexOf(u'(');
+  QString widest;
+  for (const QString& arg : code.mid(open + 1).split(u',')) {
+    if (arg.size() > widest.size()) widest = arg;
+  }
+  widest.remove(u')');
+  return widest;
 }
 
 double Layout::State::afterNumber(double x, const ListNumber& n, const ParagraphFormat& pf) const {

@@ -43,7 +43,8 @@ void StoryPainter::setHighlight(const Story* story, int start, int end) {
   highlight_ = {story, start, end};
 }
 
-void StoryPainter::paintLines(QPainter& p, const Story& story, const std::vector<LineBox>& lines) {
+void StoryPainter::paintLines(QPainter& p, const Story& story, const std::vector<LineBox>& lines,
+                              const std::optional<PageNumbers>& page) {
   const int selStart = highlight_.start;
   const int selEnd = highlight_.end;
   const bool selected = highlight_.story == &story && selStart < selEnd;
@@ -86,13 +87,13 @@ void StoryPainter::paintLines(QPainter& p, const Story& story, const std::vector
         k = last;
         continue;
       }
-      paintUnit(p, story, line.units[k], unitEnd(k), line.baseline);
+      paintUnit(p, story, line.units[k], unitEnd(k), line.baseline, page);
     }
   }
 }
 
 void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Unit& unit, double end,
-                             double baseline) {
+                             double baseline, const std::optional<PageNumbers>& page) {
   const int pos = unit.pos;
   const double x = unit.x;
   const CharFormat& f = story.formatAt(pos);
@@ -151,7 +152,9 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
       }
       return;
     }
+    const auto pageText = page ? pageFieldText(keyword, *page) : std::nullopt;
     text = keyword == QStringLiteral("AUTONUM") ? QString::number(autoNumber(story, field))
+           : pageText                           ? *pageText
                                                 : story.text(field.separator + 1, field.end);
   } else if (ch == u'\t') {
     paintTabLeader(p, unit.leader, x, end, baseline, f, colour);

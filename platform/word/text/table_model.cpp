@@ -45,6 +45,14 @@ constexpr double kDefaultCellMargin = 5.4;  // a cell's text keeps this far from
 
 }  // namespace
 
+double tableLeft(const Table& t, double areaWidth) {
+  if (t.alignment == TableAlignment::Left) return t.indent;
+  double width = 0;
+  for (const double w : t.columns) width += w;
+  const double room = areaWidth - width;
+  return t.alignment == TableAlignment::Center ? room / 2 : room;
+}
+
 CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {
   const CellPlace& p = tables.place(id);
   const Table& t = tables.table(p.table);

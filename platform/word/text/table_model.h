@@ -55,6 +55,10 @@ struct CellBorders {
 // used), at least the height given, or exactly it.
 enum class RowHeightRule { Auto, AtLeast, Exact };
 
+// Where a table stands across the text area: from its left edge (by its
+// indent), centred, or against its right edge.
+enum class TableAlignment { Left, Center, Right };
+
 // A cell of a row. Its paragraphs are those of the story whose format names
 // it; `props` is its w:tcPr as read, written back as it was. The other
 // members are what the word processor understands of it.
@@ -77,6 +81,8 @@ struct TableRow {
   std::vector<TableCell> cells;
   double height = 0;  // points
   RowHeightRule heightRule = RowHeightRule::Auto;
+  bool cantSplit = false;  // kept whole on one page
+  bool header = false;     // repeated at the top of each page the table goes on to
 };
 
 // A table: its properties and grid as given, its rows, the grid's column
@@ -88,6 +94,7 @@ struct Table {
   std::vector<TableRow> rows;
   std::vector<double> columns;
   double indent = 0;  // of its left edge from the text area's, points
+  TableAlignment alignment = TableAlignment::Left;
   CellMargins cellMargins;
   CellBorders borders;
 };
@@ -119,7 +126,8 @@ class TableStore {
 };
 
 // A cell's frame and fill as it is drawn, and the room its text takes, in
-// points from the left edge of the text area.
+// points from the left edge of the text area for a table that stands at its
+// indent (see tableLeft for one that does not).
 struct CellGeometry {
   double left = 0;
   double width = 0;
@@ -130,6 +138,10 @@ struct CellGeometry {
   BorderLine top, leftSide, bottom, rightSide;
   std::optional<QColor> fill;
 };
+
+// How far right of the text area's left edge table `t` stands in an area
+// `areaWidth` wide: its indent, unless it is centred or stands right.
+double tableLeft(const Table& t, double areaWidth);
 
 // How the cell of `id` stands and is framed, from its table's grid, indent,
 // margins and borders and its own width, margins, borders and shading.
