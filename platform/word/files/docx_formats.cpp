@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_xml.h"
 
@@ -504,12 +505,17 @@ model::FontSpec readFontSpec(QXmlStreamReader& xml) {
 
 model::ParagraphProperties readParagraphProperties(QXmlStreamReader& xml,
                                                    model::RunProperties* mark,
-                                                   const ThemeFonts& themes) {
+                                                   const ThemeFonts& themes,
+                                                   std::optional<model::KeptXml>* section) {
   model::ParagraphProperties props;
   model::ParagraphFormat& f = props.values;
   const auto state = [&](ParagraphProperty p) { props.stated.set(size_t(p)); };
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes attrs = xml.attributes();
+    if (section && isW(xml, u"sectPr")) {
+      *section = docx::readKept(xml);
+      continue;
+    }
     if (isW(xml, u"numPr")) {
       while (xml.readNextStartElement()) {
         const int v = xml.attributes().value(kW, QStringLiteral("val")).toInt();

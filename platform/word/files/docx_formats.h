@@ -7,6 +7,7 @@
 
 #include "platform/word/text/font_spec.h"
 #include "platform/word/text/format_properties.h"
+#include "platform/word/text/table_model.h"
 
 // Character and paragraph properties as WordprocessingML states them (w:rPr,
 // w:pPr), both ways, so that writer and reader share one mapping.
@@ -56,11 +57,12 @@ void writeFontSpec(QXmlStreamWriter& xml, const model::FontSpec& spec);
 model::FontSpec readFontSpec(QXmlStreamReader& xml);
 
 // Reads the w:pPr the reader stands on, through its end: the properties it
-// states for the paragraph, its style among them, and into `mark` (when
-// given) those of its mark's w:rPr.
-model::ParagraphProperties readParagraphProperties(QXmlStreamReader& xml,
-                                                   model::RunProperties* mark = nullptr,
-                                                   const ThemeFonts& themes = {});
+// states for the paragraph, its style among them, into `mark` (when given)
+// those of its mark's w:rPr, and into `section` (when given) the properties
+// of the section the paragraph ends (w:sectPr).
+model::ParagraphProperties readParagraphProperties(
+    QXmlStreamReader& xml, model::RunProperties* mark = nullptr, const ThemeFonts& themes = {},
+    std::optional<model::KeptXml>* section = nullptr);
 // The w:pPr children stating `props`, in schema order up to
 // w:textAlignment (w:rPr and w:sectPr may follow). `lineHeight`, when
 // above 0, is written as the exact height of the paragraph's lines, for

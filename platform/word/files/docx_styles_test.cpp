@@ -156,16 +156,6 @@ TEST_F(DocxStylesTest, TextShowsTheDefaultsThenItsStylesThenItsOwnFormat) {
   EXPECT_EQ(sel.font().nameFarEast(), u"黑体"_s);
   EXPECT_EQ(sel.paragraphFormat().alignment(), 1);
   EXPECT_EQ(sel.paragraphFormat().spaceBefore(), 12);
-
-  // The grid and the first row's shading come from the table style.
-  const std::vector<model::CellBox> cells =
-      document().layoutFor(document().mainStory()).cellsOfPage(1);
-  ASSERT_EQ(cells.size(), 6u);
-  EXPECT_EQ(cells[0].frame.fill, QColor(u"#D9D9D9"_s));
-  EXPECT_EQ(cells[0].frame.top.color, QColor(Qt::green));
-  EXPECT_EQ(cells[0].frame.top.width, 1);
-  EXPECT_FALSE(cells[1].frame.fill);
-  EXPECT_GT(cells[1].frame.bottom.width, 0);
 }
 
 // Saved unchanged, the styles and the theme go back as they came, every

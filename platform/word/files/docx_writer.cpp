@@ -5,6 +5,8 @@
 #include <QXmlStreamWriter>
 
 #include "platform/word/files/docx_formats.h"
+#include "platform/word/files/docx_kept_parts.h"
+#include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_shapes.h"
 #include "platform/word/files/docx_story_writer.h"
@@ -24,6 +26,8 @@ void startPart(QXmlStreamWriter& xml, const QString& root) {
   xml.writeNamespace(kWps, QStringLiteral("wps"));
   xml.writeNamespace(kWpg, QStringLiteral("wpg"));
   xml.writeNamespace(kCv, QStringLiteral("cv"));
+  xml.writeNamespace(kV, QStringLiteral("v"));
+  xml.writeNamespace(kO, QStringLiteral("o"));
   xml.writeStartElement(kW, root);
   xml.writeAttribute(kMc, QStringLiteral("Ignorable"), QStringLiteral("cv"));
 }
@@ -56,12 +60,12 @@ struct MarginRef {
 };
 
 QByteArray documentPart(const model::Document& doc, DrawingWriter& drawings,
-                        const std::vector<MarginRef>& margins) {
+                        const std::vector<MarginRef>& margins, KeptWriter& kept) {
   QByteArray data;
   QXmlStreamWriter xml(&data);
   startPart(xml, QStringLiteral("document"));
   xml.writeStartElement(kW, QStringLiteral("body"));
-  writeStory(xml, *doc.mainStory(), drawings, anchoredShapes(doc));
+  writeStory(xml, *doc.mainStory(), drawings, anchoredShapes(doc), 0, &kept);
 
   xml.writeStartElement(kW, QStringLiteral("sectPr"));
   static const QString kHeaderTypes[] = {QStringLiteral("default"), QStringLiteral("first"),
@@ -244,6 +248,7 @@ QByteArray settingsPart(const model::Document& doc, const QString& templateId) {
   writeMeasure(xml, QStringLiteral("val"), doc.defaultTabStop, 20);
   if (doc.pageSetup.oddAndEvenPagesHeaderFooter)
     xml.writeEmptyElement(kW, QStringLiteral("evenAndOddHeaders"));
+  for (const model::KeptXml& notes : doc.kept.settings) writeKept(xml, notes);
   xml.writeEndDocument();
   return data;
 }
@@ -253,6 +258,8 @@ QByteArray settingsPart(const model::Document& doc, const QString& templateId) {
 void addDocumentParts(ooxml::PackageBuilder& package, PackageMedia& media, model::Document& doc,
                       const model::ListGalleries& galleries, const QString& mainType) {
   const QString main = QStringLiteral("word/document.xml");
+  KeptWriter kept(package, doc.kept, main);
+  kept.addParts();
   package.relate(QString(), kRelOfficeDocument, main);
   const model::StyleSheet& sheet = doc.context().styles;
   if (const QByteArray styles = stylesPart(sheet); !styles.isEmpty()) {
@@ -280,8 +287,8 @@ void addDocumentParts(ooxml::PackageBuilder& package, PackageMedia& media, model
     for (int kind = 1; kind <= 3; ++kind) {
       const Story& story = footer ? *doc.footer(kind) : *doc.header(kind);
       if (!hasContent(story)) continue;
-      const QString name =
-          QStringLiteral("word/%1%2.xml").arg(footer ? u"footer" : u"header").arg(kind);
+      const QString name = package.freeName(
+          QStringLiteral("word/%1%2.xml").arg(footer ? u"footer" : u"header").arg(kind));
       DrawingWriter drawings(media, name, doc.inlineObjects);
       package.add(
           name, footer ? kTypeFooter : kTypeHeader,
@@ -291,7 +298,7 @@ void addDocumentParts(ooxml::PackageBuilder& package, PackageMedia& media, model
     }
   }
   DrawingWriter drawings(media, main, doc.inlineObjects);
-  package.add(main, mainType, documentPart(doc, drawings, margins));
+  package.add(main, mainType, documentPart(doc, drawings, margins, kept));
 }
 
 ooxml::Package documentPackage(model::Document& doc, const model::ListGalleries& galleries) {

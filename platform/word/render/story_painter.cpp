@@ -33,18 +33,21 @@ StoryPainter::StoryPainter(std::shared_ptr<const TextMeasurer> measurer,
                            const InlineObjects* objects, const double* defaultTabStop)
     : measurer_(std::move(measurer)), objects_(objects), defaultTabStop_(defaultTabStop) {}
 
-QFont StoryPainter::fontFor(const QString& face, const CharFormat& format, double size,
-                            const QPainter& p) const {
-  return qtFont(face, format, size, p.device()->logicalDpiY());
+void StoryPainter::setFont(QPainter& p, const QString& face, const CharFormat& format,
+                           double size) {
+  const QFont& font = fonts_.font(face, format, size, *p.device());
+  // Taking a font, a painter makes a copy of its own that looks the face up again: a run of
+  // characters in one format takes it once.
+  if (p.font() != font) p.setFont(font);
 }
 
 void StoryPainter::paintText(QPainter& p, QPointF at, QStringView text, const CharFormat& format,
-                             double size) const {
+                             double size) {
   CharFormat measured = format;
   measured.size = size;
   measured.subscript = measured.superscript = false;
   forEachFontPiece(text, format, [&](QStringView piece, const QString& face) {
-    p.setFont(fontFor(face, format, size, p));
+    setFont(p, face, format, size);
     p.drawText(at, drawnText(piece));
     at.rx() += measurer_->width(piece, measured);
   });
@@ -54,7 +57,8 @@ void StoryPainter::setHighlight(const Story* story, int start, int end) {
   highlight_ = {story, start, end};
 }
 
-void StoryPainter::paintLines(QPainter& p, const Story& story, const std::vector<LineBox>& lines) {
+void StoryPainter::paintLines(QPainter& p, const Story& story, const std::vector<LineBox>& lines,
+                              const std::optional<PageNumbers>& page) {
   const int selStart = highlight_.start;
   const int selEnd = highlight_.end;
   const bool selected = highlight_.story == &story && selStart < selEnd;
@@ -97,13 +101,13 @@ void StoryPainter::paintLines(QPainter& p, const Story& story, const std::vector
         k = last;
         continue;
       }
-      paintUnit(p, story, line.units[k], unitEnd(k), line.baseline);
+      paintUnit(p, story, line.units[k], unitEnd(k), line.baseline, page);
     }
   }
 }
 
 void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Unit& unit, double end,
-                             double baseline) {
+                             double baseline, const std::optional<PageNumbers>& page) {
   const int pos = unit.pos;
   const double x = unit.x;
   const CharFormat& f = story.formatAt(pos);
@@ -114,7 +118,7 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
   if (ch == kParagraphMark || ch == kPageBreak) {
     if (!view.showParagraphs) return;
     p.setPen(kMarks);
-    p.setFont(fontFor(f.name, f, f.size, p));
+    setFont(p, f.name, f, f.size);
     p.drawText(QPointF(x, baseline), ch == kParagraphMark ? QStringLiteral("¶") : QString());
     if (ch == kPageBreak) {
       p.setPen(QPen(kMarks, 0.5, Qt::DotLine));
@@ -127,6 +131,12 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
     const auto it = objects_->find(int(story.auxAt(pos)));
     if (it == objects_->end()) return;
     const InlineObject& o = it->second;
+    if (!o.shown.isEmpty()) {  // a note's number, raised like a superscript
+      p.setPen(colour);
+      setFont(p, f.name, f, o.height * kNoteMarkScale);
+      p.drawText(QPointF(x, baseline - o.height * (1 - kNoteMarkScale)), o.shown);
+      return;
+    }
     const double bottom = baseline + unit.below;
     paintInlineObject(p, o, QRectF(x, bottom - o.height, o.width, o.height));
     return;
@@ -155,7 +165,9 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
       }
       return;
     }
+    const auto pageText = page ? pageFieldText(keyword, *page) : std::nullopt;
     text = keyword == QStringLiteral("AUTONUM") ? QString::number(autoNumber(story, field))
+           : pageText                           ? *pageText
                                                 : story.text(field.separator + 1, field.end);
   } else if (ch == u'\t') {
     paintTabLeader(p, unit.leader, x, end, baseline, f, colour);
@@ -204,14 +216,14 @@ void StoryPainter::paintTwoLines(QPainter& p, const Story& story, int from, int 
     const double share = (end - x) / std::max<qsizetype>(1, rows[r].size());
     for (qsizetype i = 0; i < rows[r].size(); ++i) {
       const double w = measurer_->width(rows[r].mid(i, 1), half);
-      p.setFont(fontFor(fontOf(half, rows[r][i].unicode()), half, half.size, p));
+      setFont(p, fontOf(half, rows[r][i].unicode()), half, half.size);
       p.drawText(QPointF(x + share * i + (share - w) / 2, rowBaselines[r]), rows[r].mid(i, 1));
     }
   }
   static const char16_t kBrackets[][2] = {{u'(', u')'}, {u'[', u']'}, {u'<', u'>'}, {u'{', u'}'}};
   if (f.twoLinesInOne < 2 || f.twoLinesInOne > 5) return;
   const auto& pair = kBrackets[f.twoLinesInOne - 2];
-  p.setFont(fontFor(f.name, f, f.size, p));
+  setFont(p, f.name, f, f.size);
   const double w = measurer_->width(QStringView(&pair[0], 1), f);
   p.drawText(QPointF(x - w * 0.8, baseline), QString(QChar(pair[0])));
   p.drawText(QPointF(end - w * 0.2, baseline), QString(QChar(pair[1])));

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/word/text/style_sheet.h"
-
 namespace word::model {
 
 const KeptXml* KeptXml::child(const QString& childName) const {
@@ -43,80 +41,23 @@ const TableCell& TableStore::cell(std::uint32_t id) const {
 
 namespace {
 
-constexpr double kTwip = 1.0 / 20;
 constexpr double kDefaultCellMargin = 5.4;  // a cell's text keeps this far from its sides
-
-// A length in twips from an element's w:w, when it gives one in twips.
-std::optional<double> twips(const KeptXml* e) {
-  if (!e) return std::nullopt;
-  const QString type = e->attribute(QStringLiteral("type"));
-  if (!type.isEmpty() && type != u"dxa") return std::nullopt;
-  bool ok = false;
-  const double v = e->attribute(QStringLiteral("w")).toDouble(&ok);
-  return ok ? std::optional(v * kTwip) : std::nullopt;
-}
-
-// A border element as drawn; nullopt when none is given.
-std::optional<BorderLine> border(const KeptXml* e) {
-  if (!e) return std::nullopt;
-  const QString val = e->attribute(QStringLiteral("val"));
-  if (val == u"nil" || val == u"none") return BorderLine{};
-  bool ok = false;
-  const double eighths = e->attribute(QStringLiteral("sz")).toDouble(&ok);
-  BorderLine line{ok ? std::max(0.25, eighths / 8) : 0.5, Qt::black};
-  const QString color = e->attribute(QStringLiteral("color"));
-  if (color.size() == 6 && color != u"auto") line.color = QColor(u'#' + color);
-  return line;
-}
-
-// Where a property of a table or a cell is looked for, the first that has
-// it winning: its own, then its style's.
-class Sources {
- public:
-  void add(const std::optional<KeptXml>& props) {
-    if (props) props_.push_back(&*props);
-  }
-  // The first `name` child of a source.
-  const KeptXml* child(const QString& name) const {
-    for (const KeptXml* p : props_) {
-      if (const KeptXml* c = p->child(name)) return c;
-    }
-    return nullptr;
-  }
-  // The first side `name` (or `alias`) of a group (tblBorders...) a source gives.
-  const KeptXml* side(const QString& group, const QString& name, const QString& alias) const {
-    for (const KeptXml* p : props_) {
-      const KeptXml* g = p->child(group);
-      if (const KeptXml* e = g ? g->child(name) : nullptr) return e;
-      if (const KeptXml* e = g ? g->child(alias) : nullptr) return e;
-    }
-    return nullptr;
-  }
-
- private:
-  std::vector<const KeptXml*> props_;
-};
 
 }  // namespace
 
-CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id, const StyleSheet& styles) {
+double tableLeft(const Table& t, double areaWidth) {
+  if (t.alignment == TableAlignment::Left) return t.indent;
+  double width = 0;
+  for (const double w : t.columns) width += w;
+  const double room = areaWidth - width;
+  return t.alignment == TableAlignment::Center ? room / 2 : room;
+}
+
+CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {
   const CellPlace& p = tables.place(id);
   const Table& t = tables.table(p.table);
   const TableRow& row = t.rows[p.row];
   const TableCell& c = row.cells[p.cell];
-  Sources tableProps;
-  Sources cellProps;
-  tableProps.add(t.props);
-  cellProps.add(c.props);
-  const std::vector<const Style*> chain = styles.tableStyles(t);
-  for (auto s = chain.rbegin(); s != chain.rend(); ++s) tableProps.add((*s)->table);
-  const std::vector<TableArea> areas = styles.areasOf(tables, id);
-  for (auto area = areas.rbegin(); area != areas.rend(); ++area) {
-    for (auto s = chain.rbegin(); s != chain.rend(); ++s) {
-      if (const auto it = (*s)->areas.find(*area); it != (*s)->areas.end())
-        cellProps.add(it->second.cell);
-    }
-  }
   CellGeometry g;
 
   double left = 0;
@@ -124,39 +65,35 @@ CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id, const Styl
   double width = 0;
   for (int i = c.gridColumn; i < c.gridColumn + c.gridSpan && i < int(t.columns.size()); ++i)
     width += t.columns[i];
-  if (width <= 0) width = twips(cellProps.child(QStringLiteral("tcW"))).value_or(72);
-  double tableLeft = twips(tableProps.child(QStringLiteral("tblInd"))).value_or(0);
-  g.left = tableLeft + left;
+  if (width <= 0) width = c.width.value_or(0) > 0 ? *c.width : 72;
+  g.left = t.indent + left;
   g.width = width;
 
-  const auto margin = [&](const QString& name, const QString& alias) {
-    if (auto v = twips(cellProps.side(QStringLiteral("tcMar"), name, alias))) return *v;
-    return twips(tableProps.side(QStringLiteral("tblCellMar"), name, alias))
-        .value_or(kDefaultCellMargin);
+  // A cell's own margin, else its table's, else the default: beside the text a little room,
+  // above and below none.
+  const auto margin = [&](std::optional<double> CellMargins::*side, double otherwise) {
+    return (c.margins.*side).value_or((t.cellMargins.*side).value_or(otherwise));
   };
-  const double marginLeft = margin(QStringLiteral("left"), QStringLiteral("start"));
-  const double marginRight = margin(QStringLiteral("right"), QStringLiteral("end"));
+  const double marginLeft = margin(&CellMargins::left, kDefaultCellMargin);
+  const double marginRight = margin(&CellMargins::right, kDefaultCellMargin);
   g.textLeft = g.left + marginLeft;
   g.textWidth = std::max(1.0, width - marginLeft - marginRight);
+  g.marginTop = margin(&CellMargins::top, 0);
+  g.marginBottom = margin(&CellMargins::bottom, 0);
 
-  const auto line = [&](const QString& name, const QString& alias, const QString& outer,
-                        const QString& inner, bool edge) {
-    if (auto b = border(cellProps.side(QStringLiteral("tcBorders"), name, alias))) return *b;
-    const QString& tableSide = edge ? outer : inner;
-    return border(
-               tableProps.side(QStringLiteral("tblBorders"), tableSide, edge ? alias : tableSide))
-        .value_or(BorderLine{});
+  // A cell's own side, else its table's: the outer line at the table's edge, the inner one
+  // between cells.
+  const auto line = [&](std::optional<BorderLine> CellBorders::*side,
+                        std::optional<BorderLine> CellBorders::*inner, bool edge) {
+    if (const auto& own = c.borders.*side) return *own;
+    return (t.borders.*(edge ? side : inner)).value_or(BorderLine{});
   };
   const bool lastRow = p.row + 1 == int(t.rows.size());
   const bool lastColumn = c.gridColumn + c.gridSpan >= int(t.columns.size());
-  g.top = line(QStringLiteral("top"), QStringLiteral("top"), QStringLiteral("top"),
-               QStringLiteral("insideH"), p.row == 0);
-  g.bottom = line(QStringLiteral("bottom"), QStringLiteral("bottom"), QStringLiteral("bottom"),
-                  QStringLiteral("insideH"), lastRow);
-  g.leftSide = line(QStringLiteral("left"), QStringLiteral("start"), QStringLiteral("left"),
-                    QStringLiteral("insideV"), c.gridColumn == 0);
-  g.rightSide = line(QStringLiteral("right"), QStringLiteral("end"), QStringLiteral("right"),
-                     QStringLiteral("insideV"), lastColumn);
+  g.top = line(&CellBorders::top, &CellBorders::insideH, p.row == 0);
+  g.bottom = line(&CellBorders::bottom, &CellBorders::insideH, lastRow);
+  g.leftSide = line(&CellBorders::left, &CellBorders::insideV, c.gridColumn == 0);
+  g.rightSide = line(&CellBorders::right, &CellBorders::insideV, lastColumn);
   // A merged cell shows no line between its parts.
   if (c.verticalMerge == 2) g.top = {};
   if (!lastRow) {
@@ -164,10 +101,7 @@ CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id, const Styl
       if (below.gridColumn == c.gridColumn && below.verticalMerge == 2) g.bottom = {};
     }
   }
-  if (const KeptXml* shd = cellProps.child(QStringLiteral("shd"))) {
-    const QString fill = shd->attribute(QStringLiteral("fill"));
-    if (fill.size() == 6 && fill != u"auto") g.fill = QColor(u'#' + fill);
-  }
+  g.fill = c.fill;
   return g;
 }
 
