@@ -4,6 +4,7 @@
 #include <QXmlStreamWriter>
 #include <optional>
 
+#include "platform/word/base/value_limits.h"
 #include "platform/word/text/char_format.h"
 #include "platform/word/text/font_spec.h"
 #include "platform/word/text/paragraph_format.h"
@@ -20,6 +21,9 @@ void writeMeasure(QXmlStreamWriter& xml, const QString& name, double points, dou
 // no number.
 double readMeasure(const QXmlStreamAttributes& attrs, const QString& name, double perPoint,
                    double fallback);
+// The same, brought within `range` (one of base/value_limits.h: what a page can hold).
+double pageLength(const QXmlStreamAttributes& attrs, const QString& name, double perPoint,
+                  ValueRange range, double fallback = 0);
 
 // Text as hex UTF-16 code units, and back (nullopt when it is no such text).
 QString toHex(const QString& text);

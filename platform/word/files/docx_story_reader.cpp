@@ -38,8 +38,8 @@ struct StoryText {
 class StoryReader {
  public:
   StoryReader(model::StoryContext& context, const model::CharFormat& base,
-              const std::set<int>& listIds, DrawingReader& drawings)
-      : context_(context), base_(base), listIds_(listIds), drawings_(drawings) {}
+              const std::set<int>& listIds, DrawingReader& drawings, ReadBudget& budget)
+      : context_(context), budget_(budget), base_(base), listIds_(listIds), drawings_(drawings) {}
 
   // Reads the children of the element the reader stands on, through its
   // end; `section` receives a w:sectPr that is a direct child.
@@ -116,13 +116,14 @@ class StoryReader {
         xml.skipCurrentElement();
         return true;
       }
+      budget_.addRun();
       inRun_ = true;
       run_ = baseId();
       return false;
     }
     if (name == u"fldSimple") {
       append(model::kFieldBegin, baseId());
-      appendText(xml.attributes().value(kW, QStringLiteral("instr")).toString(), baseId());
+      appendText(xml.attributes().value(kW, QStringLiteral("instr")), baseId());
       append(model::kFieldSeparator, baseId());
       return false;
     }
@@ -153,7 +154,7 @@ class StoryReader {
       return true;
     }
     if (name == u"t" || name == u"instrText") {
-      appendText(xml.readElementText(QXmlStreamReader::SkipChildElements), run_);
+      appendElementText(xml, run_);
       return true;
     }
     if (name == u"tab") {
@@ -220,14 +221,31 @@ class StoryReader {
   model::FormatId baseId() { return context_.chars.intern(base_); }
 
   void append(char16_t ch, model::FormatId format) {
+    budget_.addCharacters(1, ++paragraphLength_);
     out_.text.append(QChar(ch));
     out_.formats.push_back(format);
   }
 
-  // Text from XML: line ends inside it are no paragraph marks.
-  void appendText(const QString& text, model::FormatId format) {
+  // Text from XML: line ends inside it are no paragraph marks. It is counted
+  // before it is taken.
+  void appendText(QStringView text, model::FormatId format) {
+    paragraphLength_ += text.size();
+    budget_.addCharacters(text.size(), paragraphLength_);
+    out_.text.reserve(out_.text.size() + text.size());
     for (const QChar c : text) {
-      append(c == u'\r' || c == u'\n' ? u' ' : c.unicode(), format);
+      out_.text.append(c == u'\r' || c == u'\n' ? QChar(u' ') : c);
+      out_.formats.push_back(format);
+    }
+  }
+
+  // The text of the element the reader stands on, through its end; what
+  // other elements it holds is skipped.
+  void appendElementText(QXmlStreamReader& xml, model::FormatId format) {
+    while (!xml.atEnd()) {
+      xml.readNext();
+      if (xml.isEndElement()) return;
+      if (xml.isCharacters() || xml.isEntityReference()) appendText(xml.text(), format);
+      if (xml.isStartElement()) xml.skipCurrentElement();
     }
   }
 
@@ -238,6 +256,7 @@ class StoryReader {
     paragraph_.tableCell = tables_.paragraphCell();
     append(model::kParagraphMark, context_.chars.intern(mark_));
     out_.paragraphs.push_back(context_.paragraphs.intern(paragraph_));
+    paragraphLength_ = 0;
   }
 
   // A cell the file gives no paragraph still holds an empty one, as a cell
@@ -247,14 +266,17 @@ class StoryReader {
     f.tableCell = cell;
     append(model::kParagraphMark, baseId());
     out_.paragraphs.push_back(context_.paragraphs.intern(f));
+    paragraphLength_ = 0;
   }
 
   model::StoryContext& context_;
-  TableReader tables_{context_.tables};
+  ReadBudget& budget_;
+  TableReader tables_{context_.tables, budget_};
   const model::CharFormat base_;
   const std::set<int>& listIds_;
   DrawingReader& drawings_;
   StoryText out_;
+  qint64 paragraphLength_ = 0;  // characters of the paragraph being read
   bool inParagraph_ = false;
   int paragraphDepth_ = 0;
   model::ParagraphFormat paragraph_;
@@ -294,10 +316,12 @@ void fill(model::Document& doc, model::Story& story, StoryText& t) {
 }  // namespace
 
 BodyReader::BodyReader(model::Document& doc, const ooxml::Package& package, const QString& part,
-                       const model::CharFormat& base, const std::set<int>& listIds)
+                       const model::CharFormat& base, const std::set<int>& listIds,
+                       ReadBudget& budget)
     : doc_(doc),
       base_(base),
       listIds_(listIds),
+      budget_(budget),
       drawings_(package, part, [this](QXmlStreamReader& xml) {
         // A text box's story; shapes cannot hang in it.
         auto story = doc_.newStory();
@@ -307,7 +331,8 @@ BodyReader::BodyReader(model::Document& doc, const ooxml::Package& package, cons
 
 std::vector<FloatingShape> BodyReader::read(QXmlStreamReader& xml, model::Story& story,
                                             const std::function<void(QXmlStreamReader&)>& section) {
-  StoryText text = StoryReader(doc_.context(), base_, listIds_, drawings_).read(xml, section);
+  StoryText text =
+      StoryReader(doc_.context(), base_, listIds_, drawings_, budget_).read(xml, section);
   fill(doc_, story, text);
   return std::move(text.floating);
 }

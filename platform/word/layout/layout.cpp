@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
+#include "platform/word/base/value_limits.h"
 #include "platform/word/text/fields.h"
 #include "platform/word/text/shape_model.h"
 
@@ -205,6 +207,9 @@ struct Layout::State {
   // Where the lines of a paragraph of this format are laid: the text area,
   // or its cell's, from the text area's left edge and how wide.
   std::pair<double, double> textArea(const ParagraphFormat& pf) const;
+  // Where a line of that area starts and how far it may reach, as the paragraph's indents say.
+  std::pair<double, double> indented(double areaLeft, double areaWidth, const ParagraphFormat& pf,
+                                     bool firstLine) const;
   std::uint32_t cellOf(int p) const {
     return story->paragraphFormatAt(story->markPosition(p)).tableCell;
   }
@@ -540,10 +545,9 @@ Line Layout::State::breakLine(int p, int pos, std::optional<Span> span) {
   const int mark = s.markPosition(p);
   const ParagraphFormat& pf = s.paragraphFormatAt(mark);
   const auto [areaLeft, areaWidth] = textArea(pf);
-  double maxX = areaLeft + areaWidth - pf.rightIndent;
+  auto [x, maxX] = indented(areaLeft, areaWidth, pf, pos == start);
   Line line;
   line.start = pos - start;
-  double x = areaLeft + pf.leftIndent + (pos == start ? pf.firstLineIndent : 0);
   if (span) {
     // Beside a shape the text keeps its indents where they reach past the shape's room.
     x = std::max(x, span->left);
@@ -884,6 +888,18 @@ void Layout::State::wrapLines(int p, size_t from, PageState& st) {
   }
 }
 
+std::pair<double, double> Layout::State::indented(double areaLeft, double areaWidth,
+                                                  const ParagraphFormat& pf, bool firstLine) const {
+  // Indents never leave a line less room than a few characters (or than its area has), nor
+  // start it left of the page's edge.
+  constexpr double kLeastLine = 21;
+  const double least = std::min(areaWidth, kLeastLine);
+  double x = areaLeft + pf.leftIndent + (firstLine ? pf.firstLineIndent : 0);
+  x = std::max(std::min(x, areaLeft + areaWidth - least), -frame.left);
+  const double maxX = std::max(areaLeft + areaWidth - pf.rightIndent, x + least);
+  return {x, maxX};
+}
+
 std::pair<double, double> Layout::State::textArea(const ParagraphFormat& pf) const {
   if (!pf.tableCell) return {0, frame.width};
   const CellGeometry g = cellGeometry(story->context().tables, pf.tableCell);
@@ -916,7 +932,8 @@ int Layout::State::paginateRow(int first) {
          {c.props ? c.props->child(QStringLiteral("tcMar")) : nullptr,
           t.props ? t.props->child(QStringLiteral("tblCellMar")) : nullptr}) {
       if (const KeptXml* e = group ? group->child(side) : nullptr)
-        return e->attribute(QStringLiteral("w")).toDouble() / 20;
+        return fileLength(e->attribute(QStringLiteral("w")).toDouble() / 20, kExtentRange)
+            .value_or(0);
     }
     return 0.0;
   };
@@ -944,7 +961,9 @@ int Layout::State::paginateRow(int first) {
   for (const KeptXml& props : tables.table(place.table).rows[place.row].props) {
     const KeptXml* rule = props.child(QStringLiteral("trHeight"));
     if (!rule) continue;
-    const double given = rule->attribute(QStringLiteral("val")).toDouble() / 20;
+    const double given =
+        fileLength(rule->attribute(QStringLiteral("val")).toDouble() / 20, kExtentRange)
+            .value_or(0);
     height = rule->attribute(QStringLiteral("hRule")) == u"exact" ? given : std::max(height, given);
   }
   if (st.breakPending || (st.nextLine > 1 && st.y + height > frame.height)) newPage(st);
@@ -1158,6 +1177,11 @@ std::vector<std::pair<const void*, FloatOrigin>> Layout::floatsOfPage(int page) 
 }
 
 std::vector<LineBox> Layout::linesOfPage(int page) {
+  const double far = std::numeric_limits<double>::infinity();
+  return linesOfPage(page, -far, far);
+}
+
+std::vector<LineBox> Layout::linesOfPage(int page, double from, double to) {
   state_->checkSettings();
   State& s = *state_;
   std::vector<LineBox> out;
@@ -1168,6 +1192,8 @@ std::vector<LineBox> Layout::linesOfPage(int page) {
       if (l.page > page) return out;
       if (l.page < page) continue;
       const double top = s.frame.top + l.y;
+      // Lines of a table row's cells stand side by side: a line further on may stand higher.
+      if (top + l.height < from || top > to) continue;
       LineBox box{base + l.start, base + l.end, l.page, top, l.height, top + l.baseline, {}, {}, 0};
       for (const Unit& u : l.units) {
         box.units.push_back({base + u.offset, s.frame.left + u.x, u.below, u.leader});
@@ -1182,6 +1208,23 @@ std::vector<LineBox> Layout::linesOfPage(int page) {
     }
   }
   return out;
+}
+
+std::optional<std::pair<double, double>> Layout::reachOfPage(int page) {
+  state_->checkSettings();
+  State& s = *state_;
+  std::optional<std::pair<double, double>> reach;
+  for (int p = 0; p < int(s.paras.size()); ++p) {
+    s.paginateThrough(p);
+    for (const Line& l : s.paras[p].lines) {
+      if (l.page > page) return reach;
+      if (l.page < page) continue;
+      const double top = s.frame.top + l.y;
+      if (!reach) reach.emplace(top, top + l.height);
+      reach->second = std::max(reach->second, top + l.height);
+    }
+  }
+  return reach;
 }
 
 std::vector<CellBox> Layout::cellsOfPage(int page) {

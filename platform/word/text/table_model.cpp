@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/word/base/value_limits.h"
+
 namespace word::model {
 
 const KeptXml* KeptXml::child(const QString& childName) const {
@@ -26,12 +28,9 @@ int TableStore::add(Table table) {
 }
 
 std::uint32_t TableStore::cellId(int table, int row, int cell) {
-  for (std::uint32_t id = 1; id < places_.size(); ++id) {
-    const CellPlace& p = places_[id];
-    if (p.table == table && p.row == row && p.cell == cell) return id;
-  }
-  places_.push_back({table, row, cell});
-  return std::uint32_t(places_.size() - 1);
+  const auto [it, made] = ids_.try_emplace({table, row, cell}, std::uint32_t(places_.size()));
+  if (made) places_.push_back({table, row, cell});
+  return it->second;
 }
 
 const TableCell& TableStore::cell(std::uint32_t id) const {
@@ -44,14 +43,14 @@ namespace {
 constexpr double kTwip = 1.0 / 20;
 constexpr double kDefaultCellMargin = 5.4;  // a cell's text keeps this far from its sides
 
-// A length in twips from an element's w:w, when it gives one in twips.
-std::optional<double> twips(const KeptXml* e) {
+// A length in points from an element's w:w, when it gives one in twips, within `range`.
+std::optional<double> twips(const KeptXml* e, ValueRange range = kExtentRange) {
   if (!e) return std::nullopt;
   const QString type = e->attribute(QStringLiteral("type"));
   if (!type.isEmpty() && type != u"dxa") return std::nullopt;
   bool ok = false;
   const double v = e->attribute(QStringLiteral("w")).toDouble(&ok);
-  return ok ? std::optional(v * kTwip) : std::nullopt;
+  return ok ? fileLength(v * kTwip, range) : std::nullopt;
 }
 
 const KeptXml* side(const KeptXml* group, const QString& name, const QString& alias) {
@@ -66,14 +65,36 @@ std::optional<BorderLine> border(const KeptXml* e) {
   const QString val = e->attribute(QStringLiteral("val"));
   if (val == u"nil" || val == u"none") return BorderLine{};
   bool ok = false;
-  const double eighths = e->attribute(QStringLiteral("sz")).toDouble(&ok);
-  BorderLine line{ok ? std::max(0.25, eighths / 8) : 0.5, Qt::black};
+  const std::optional<double> width =
+      fileLength(e->attribute(QStringLiteral("sz")).toDouble(&ok) / 8, kBorderWidthRange);
+  BorderLine line{ok && width ? *width : 0.5, Qt::black};
   const QString color = e->attribute(QStringLiteral("color"));
   if (color.size() == 6 && color != u"auto") line.color = QColor(u'#' + color);
   return line;
 }
 
+// The grid columns [first, end) cell `c` covers, within a grid of `columns`.
+std::pair<int, int> gridColumns(const TableCell& c, int columns) {
+  const int first = std::clamp(c.gridColumn, 0, columns);
+  const long long end = static_cast<long long>(c.gridColumn) + std::max(1, c.gridSpan);
+  return {first, int(std::clamp<long long>(end, first, columns))};
+}
+
+// A cell's side margins, kept from leaving its text less room than a few characters (or than
+// the cell has) by taking from each its share.
+std::pair<double, double> marginsWithin(double width, double left, double right) {
+  constexpr double kLeastText = 21;  // two characters of body text
+  const double room = std::max(0.0, width - std::min(width, kLeastText));
+  if (left + right <= room) return {left, right};
+  const double share = room / (left + right);
+  return {left * share, right * share};
+}
+
 }  // namespace
+
+double givenWidth(const TableCell& c) {
+  return twips(c.props ? c.props->child(QStringLiteral("tcW")) : nullptr).value_or(72);
+}
 
 CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {
   const CellPlace& p = tables.place(id);
@@ -84,13 +105,14 @@ CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {
   const KeptXml* tcPr = c.props ? &*c.props : nullptr;
   CellGeometry g;
 
+  const auto [first, end] = gridColumns(c, int(t.columns.size()));
   double left = 0;
-  for (int i = 0; i < c.gridColumn && i < int(t.columns.size()); ++i) left += t.columns[i];
+  for (int i = 0; i < first; ++i) left += t.columns[i];
   double width = 0;
-  for (int i = c.gridColumn; i < c.gridColumn + c.gridSpan && i < int(t.columns.size()); ++i)
-    width += t.columns[i];
-  if (width <= 0) width = twips(tcPr ? tcPr->child(QStringLiteral("tcW")) : nullptr).value_or(72);
-  double tableLeft = twips(tblPr ? tblPr->child(QStringLiteral("tblInd")) : nullptr).value_or(0);
+  for (int i = first; i < end; ++i) width += t.columns[i];
+  if (width <= 0) width = givenWidth(c);
+  const double tableLeft =
+      twips(tblPr ? tblPr->child(QStringLiteral("tblInd")) : nullptr, kLengthRange).value_or(0);
   g.left = tableLeft + left;
   g.width = width;
 
@@ -100,8 +122,9 @@ CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {
     if (auto v = twips(side(cellMargins, name, alias))) return *v;
     return twips(side(tableMargins, name, alias)).value_or(kDefaultCellMargin);
   };
-  const double marginLeft = margin(QStringLiteral("left"), QStringLiteral("start"));
-  const double marginRight = margin(QStringLiteral("right"), QStringLiteral("end"));
+  const auto [marginLeft, marginRight] =
+      marginsWithin(width, margin(QStringLiteral("left"), QStringLiteral("start")),
+                    margin(QStringLiteral("right"), QStringLiteral("end")));
   g.textLeft = g.left + marginLeft;
   g.textWidth = std::max(1.0, width - marginLeft - marginRight);
 
@@ -114,7 +137,7 @@ CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {
     return border(side(tableBorders, tableSide, edge ? alias : tableSide)).value_or(BorderLine{});
   };
   const bool lastRow = p.row + 1 == int(t.rows.size());
-  const bool lastColumn = c.gridColumn + c.gridSpan >= int(t.columns.size());
+  const bool lastColumn = end >= int(t.columns.size());
   g.top = line(QStringLiteral("top"), QStringLiteral("top"), QStringLiteral("top"),
                QStringLiteral("insideH"), p.row == 0);
   g.bottom = line(QStringLiteral("bottom"), QStringLiteral("bottom"), QStringLiteral("bottom"),
@@ -126,8 +149,13 @@ CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {
   // A merged cell shows no line between its parts.
   if (c.verticalMerge == 2) g.top = {};
   if (!lastRow) {
-    for (const TableCell& below : t.rows[p.row + 1].cells) {
-      if (below.gridColumn == c.gridColumn && below.verticalMerge == 2) g.bottom = {};
+    // A row's cells stand in the order of their columns.
+    const std::vector<TableCell>& next = t.rows[p.row + 1].cells;
+    const auto below = std::lower_bound(
+        next.begin(), next.end(), c.gridColumn,
+        [](const TableCell& cell, int column) { return cell.gridColumn < column; });
+    if (below != next.end() && below->gridColumn == c.gridColumn && below->verticalMerge == 2) {
+      g.bottom = {};
     }
   }
   if (const KeptXml* shd = tcPr ? tcPr->child(QStringLiteral("shd")) : nullptr) {
