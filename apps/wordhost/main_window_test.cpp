@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 
 #include "platform/office/command_bars.h"
 #include "platform/word/api/application_events.h"
@@ -280,6 +282,105 @@ TEST_F(MainWindowTest, AChangeAfterAQuietSpellIsPaintedAtOnce) {
   window.modelMayHaveChanged();
   for (int pass = 0; pass < 3 && counter.paints == 0; ++pass) QCoreApplication::processEvents();
   EXPECT_EQ(counter.paints, 1);
+}
+
+// Records the part of a widget each paint repaints.
+struct PaintRegions : QObject {
+  QRegion last;
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      last = static_cast<QPaintEvent*>(event)->region();
+      ++paints;
+    }
+    return false;
+  }
+};
+
+// A key repaints what it changed: the lines it edited or moved, the selection's old and new
+// extent, the caret's old and new place. Whatever the keys, the window then shows what it shows
+// repainted whole; a key that changes one line repaints a band, not the window.
+TEST_F(MainWindowTest, AKeyRepaintsWhatItChangedAndTheWindowShowsWhatAWholeRepaintShows) {
+  for (int i = 0; i < 14; ++i) {
+    f.sel.typeText(
+        QStringLiteral("氢气在氧气中燃烧生成水，放出大量的热。Hydrogen burns in air, 2H"));
+    f.sel.font().setSubscript(true);
+    f.sel.typeText(QStringLiteral("2"));
+    f.sel.font().setSubscript(false);
+    f.sel.typeText(QStringLiteral(" + O = H"));
+    f.sel.typeParagraph();
+  }
+  doc().selection().setRange(60, 60);
+  window.syncFromModel();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  window.view()->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.view()->hasFocus(); }, 5000));
+  QWidget* viewport = window.view()->viewport();
+  QTest::qWait(50);
+  PaintRegions paints;
+  viewport->installEventFilter(&paints);
+  QImage screen = viewport->grab().toImage();  // what the window shows, kept as it repaints
+  const auto step = [&](const std::function<void()>& keys) {
+    const int before = paints.paints;
+    keys();
+    for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+    if (paints.paints == before) return QRegion();
+    const QRegion repainted = paints.last;
+    viewport->render(&screen, repainted.boundingRect().topLeft(), repainted);
+    return repainted;
+  };
+  const auto typed = [&](const QString& text) {
+    return [this, text] {
+      for (const QChar ch : text) key(0, Qt::NoModifier, QString(ch));
+    };
+  };
+  const QRegion first = step(typed(QStringLiteral("水")));
+  EXPECT_FALSE(first.isEmpty());
+  EXPECT_LT(first.boundingRect().height(), viewport->height() / 2);
+  EXPECT_EQ(viewport->grab().toImage(), screen);
+  const struct {
+    const char* what;
+    std::function<void()> keys;
+  } cases[] = {
+      {"a word that moves the rest of its paragraph", typed(QStringLiteral("电解水"))},
+      {"enough to add a line", typed(QString(40, QChar(u'氧')))},
+      {"a new paragraph", [&] { key(Qt::Key_Return); }},
+      {"backspace joining paragraphs",
+       [&] {
+         key(Qt::Key_Backspace);
+         key(Qt::Key_Backspace);
+       }},
+      {"a selection growing",
+       [&] {
+         key(Qt::Key_Right, Qt::ShiftModifier);
+         key(Qt::Key_Down, Qt::ShiftModifier);
+       }},
+      {"the selection shrinking", [&] { key(Qt::Key_Up, Qt::ShiftModifier); }},
+      {"typing over the selection", typed(QStringLiteral("H"))},
+      {"the caret moving",
+       [&] {
+         key(Qt::Key_Down);
+         key(Qt::Key_End);
+       }},
+      {"delete", [&] { key(Qt::Key_Delete); }},
+      {"lines deleted, leaving paper blank below the text",
+       [&] {
+         for (int i = 0; i < 5; ++i) key(Qt::Key_Down, Qt::ShiftModifier);
+         key(Qt::Key_Delete);
+       }},
+      {"a subscript typed",
+       [&] {
+         f.sel.font().setSubscript(true);
+         key(0, Qt::NoModifier, QStringLiteral("2"));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    step(c.keys);
+    EXPECT_EQ(viewport->grab().toImage(), screen);
+  }
 }
 
 TEST_F(MainWindowTest, TypingAndSelectingReachTheModelsSelection) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_xml.h"
 
@@ -399,10 +400,14 @@ void writeParagraphFormat(QXmlStreamWriter& xml, const model::ParagraphFormat& f
     writeEnum(xml, QStringLiteral("textAlignment"), f.baseLineAlignment, kBaselines);
 }
 
-void readParagraphFormat(QXmlStreamReader& xml, model::ParagraphFormat& f,
-                         model::CharFormat& mark) {
+void readParagraphFormat(QXmlStreamReader& xml, model::ParagraphFormat& f, model::CharFormat& mark,
+                         std::optional<model::KeptXml>* section, ReadBudget* budget) {
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes attrs = xml.attributes();
+    if (section && budget && isW(xml, u"sectPr")) {
+      *section = readKept(xml, *budget);
+      continue;
+    }
     if (isW(xml, u"numPr")) {
       while (xml.readNextStartElement()) {
         const int v = xml.attributes().value(kW, QStringLiteral("val")).toInt();

@@ -5,9 +5,11 @@
 #include <optional>
 
 #include "platform/word/base/value_limits.h"
+#include "platform/word/files/read_budget.h"
 #include "platform/word/text/char_format.h"
 #include "platform/word/text/font_spec.h"
 #include "platform/word/text/paragraph_format.h"
+#include "platform/word/text/table_model.h"
 
 // Character and paragraph formats as WordprocessingML properties (w:rPr,
 // w:pPr), both ways, so that writer and reader share one mapping.
@@ -59,7 +61,11 @@ bool hasParagraphProperties(const model::ParagraphFormat& f);
 void writeParagraphFormat(QXmlStreamWriter& xml, const model::ParagraphFormat& f,
                           double lineHeight = 0);
 // Reads the w:pPr the reader stands on, through its end: the paragraph's
-// format and the character format of its mark (w:rPr).
-void readParagraphFormat(QXmlStreamReader& xml, model::ParagraphFormat& f, model::CharFormat& mark);
+// format and the character format of its mark (w:rPr); `section`, when
+// given with the `budget` its elements count against, receives the
+// properties of the section the paragraph ends (w:sectPr).
+void readParagraphFormat(QXmlStreamReader& xml, model::ParagraphFormat& f, model::CharFormat& mark,
+                         std::optional<model::KeptXml>* section = nullptr,
+                         ReadBudget* budget = nullptr);
 
 }  // namespace word::docx

@@ -43,18 +43,20 @@ model::KeptXml readKept(QXmlStreamReader& xml, ReadBudget& budget, int mostChild
   return readKept(xml, budget, mostChildren, 0);
 }
 
-void writeKept(QXmlStreamWriter& xml, const model::KeptXml& element) {
+void writeKept(QXmlStreamWriter& xml, const model::KeptXml& element,
+               const std::function<QString(const model::KeptXml::Attribute&)>& value) {
   xml.writeStartElement(element.ns, element.name);
   for (const auto& a : element.attributes) {
+    const QString v = value ? value(a) : a.value;
     if (a.ns.isEmpty()) {
-      xml.writeAttribute(a.name, a.value);
+      xml.writeAttribute(a.name, v);
     } else if (a.ns == kXmlNamespace) {
-      xml.writeAttribute(QStringLiteral("xml:") + a.name, a.value);  // its prefix is fixed
+      xml.writeAttribute(QStringLiteral("xml:") + a.name, v);  // its prefix is fixed
     } else {
-      xml.writeAttribute(a.ns, a.name, a.value);
+      xml.writeAttribute(a.ns, a.name, v);
     }
   }
-  for (const model::KeptXml& child : element.children) writeKept(xml, child);
+  for (const model::KeptXml& child : element.children) writeKept(xml, child, value);
   if (!element.text.isEmpty()) xml.writeCharacters(element.text);
   xml.writeEndElement();
 }

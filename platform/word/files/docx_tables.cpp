@@ -7,6 +7,7 @@
 #include "platform/word/files/document_limits.h"
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/files/docx_table_props.h"
 #include "platform/word/files/docx_xml.h"
 
 namespace word::docx {
@@ -46,6 +47,7 @@ bool TableReader::start(QXmlStreamReader& xml, int depth) {
   model::Table& t = store_.table(table_);
   if (name == u"tblPr" && depth == tableDepth_ + 1) {
     t.props = readKept(xml, budget_);
+    readTableProperties(*t.props, t);
     return true;
   }
   if (name == u"tblGrid" && depth == tableDepth_ + 1) {
@@ -68,10 +70,11 @@ bool TableReader::start(QXmlStreamReader& xml, int depth) {
   }
   if (rowDepth_ < 0) return false;
   if ((name == u"trPr" || name == u"tblPrEx") && cellDepth_ < 0 && depth == rowDepth_ + 1) {
-    std::vector<model::KeptXml>& props = t.rows.back().props;
+    model::TableRow& row = t.rows.back();
     // A row has one of each; more are dropped.
-    if (props.size() < kMostRowProperties) {
-      props.push_back(readKept(xml, budget_));
+    if (row.props.size() < kMostRowProperties) {
+      row.props.push_back(readKept(xml, budget_));
+      if (name == u"trPr") readRowProperties(row.props.back(), row);
     } else {
       xml.skipCurrentElement();
     }
@@ -80,7 +83,7 @@ bool TableReader::start(QXmlStreamReader& xml, int depth) {
   if (name == u"tc" && cellDepth_ < 0) {
     std::vector<model::TableCell>& cells = t.rows.back().cells;
     budget_.addCell(qint64(cells.size()) + 1, ++tableCells_);
-    cells.push_back({std::nullopt, gridColumn_, 1, 0});
+    cells.emplace_back().gridColumn = gridColumn_;
     cell_ = store_.cellId(table_, int(t.rows.size()) - 1, int(cells.size()) - 1);
     cellDepth_ = depth;
     cellHasParagraph_ = false;
@@ -89,11 +92,8 @@ bool TableReader::start(QXmlStreamReader& xml, int depth) {
   if (name == u"tcPr" && depth == cellDepth_ + 1) {
     model::TableCell& c = t.rows.back().cells.back();
     c.props = readKept(xml, budget_);
-    if (const model::KeptXml* span = c.props->child(QStringLiteral("gridSpan")))
-      c.gridSpan = spanWithinGrid(span->attribute(QStringLiteral("val")).toInt(), c.gridColumn,
-                                  int(t.columns.size()));
-    if (const model::KeptXml* merge = c.props->child(QStringLiteral("vMerge")))
-      c.verticalMerge = merge->attribute(QStringLiteral("val")) == u"restart" ? 1 : 2;
+    readCellProperties(*c.props, c);
+    c.gridSpan = spanWithinGrid(c.gridSpan, c.gridColumn, int(t.columns.size()));
     return true;
   }
   return false;

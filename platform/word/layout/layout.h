@@ -81,6 +81,10 @@ struct CellBox {
   CellGeometry frame;
 };
 
+// The room above a page's footnotes for the short line that parts them from
+// the text, in points.
+constexpr double kNoteSeparatorRoom = 12;
+
 // The tab stop of a new document, in points: two characters of body text.
 constexpr double kDefaultTabStop = 21;
 

@@ -9,6 +9,7 @@
 
 #include "platform/word/document/document_model.h"
 #include "platform/word/layout/layout.h"
+#include "platform/word/render/font_cache.h"
 
 namespace word::model {
 
@@ -61,12 +62,14 @@ class StoryPainter {
   void paintTwoLines(QPainter& p, const Story& story, int from, int to, double x, double end,
                      double baseline);
   void paintTextBoxText(QPainter& p, const Shape& shape);
-  QFont fontFor(const CharFormat& format, double size, const QPainter& p) const;
+  // Has `p` draw in `format` at `size` points.
+  void setFont(QPainter& p, const CharFormat& format, double size);
 
   std::shared_ptr<const TextMeasurer> measurer_;
   const InlineObjects* objects_;
   const double* defaultTabStop_;
   std::map<std::shared_ptr<Story>, BoxLayout> boxLayouts_;
+  FontCache fonts_;
   Highlight highlight_;
 };
 
