@@ -34,25 +34,28 @@ const QByteArray kTinyMember =
 const QByteArray kMember =
     R"(<wps:wsp><wps:cNvPr id="2" name="m"/><wps:spPr><a:xfrm><a:off x="254000" y="254000"/><a:ext cx="50800" cy="50800"/></a:xfrm><a:prstGeom prst="ellipse"/></wps:spPr><wps:bodyPr/></wps:wsp>)";
 
+// The most memory a refusal may take: 500 MB in the program as built for use, and the longest
+// it may read: 30 s. Under AddressSanitizer every allocation carries shadow memory and freed
+// blocks wait in quarantine, about three times as much memory, and the unoptimised build reads
+// several times slower: the bounds grow with it.
+#if defined(__SANITIZE_ADDRESS__) || CORVANE_HAS_ASAN
+constexpr long long kMostMegabytes = 3 * 500;
+constexpr qint64 kMostMilliseconds = 5 * 30000;
+#else
+constexpr long long kMostMegabytes = 500;
+constexpr qint64 kMostMilliseconds = 30000;
+#endif
+
 // Opens the file at `path` in a child process, as the word processor would; one still reading
-// after 30 s is stopped.
+// after the time allowed is stopped.
 child::Outcome openInChild(const QString& path) {
   return child::run(
       [&] {
         docx::openDocx(path, model::ListGalleries());
         return QString();
       },
-      30000, 4096);
+      kMostMilliseconds, 4096);
 }
-
-// The most memory a refusal may take: 500 MB in the program as built for use. Under
-// AddressSanitizer every allocation carries shadow memory and freed blocks wait in quarantine,
-// about three times as much, and the bound grows with it.
-#if defined(__SANITIZE_ADDRESS__) || CORVANE_HAS_ASAN
-constexpr long long kMostMegabytes = 3 * 500;
-#else
-constexpr long long kMostMegabytes = 500;
-#endif
 
 // `count` copies of `piece`.
 QByteArray times(const QByteArray& piece, int count) { return piece.repeated(count); }
