@@ -28,7 +28,6 @@ namespace drop {
 namespace shape_dr_ll {
 
 constexpr int kAlpha = 200;
-constexpr int kSubscriptOutOfRange = 9;
 // The pointer's hot spot sits this far inside the window's corner, over the text.
 constexpr int kPointerInsetTwips = 25;
 constexpr double kBoxMarginLeft = 3.12;  // points
@@ -184,7 +183,7 @@ void shapeDrLL::placeBox(const word::View& view) {
   if (s.BoxSequenceOn && sequenceHasItems(s.BoxSequenceItems)) {
     const std::optional<SequenceItem> next =
         nextSequenceItem(s.BoxSequenceItems, s.BoxSequenceIndex);
-    if (!next) word::raise(kSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+    if (!next) word::raise(word::err::kSubscriptOutOfRange);
     s.BoxSequenceIndex = next->index;
     box.setWidth(s.BoxSameSize ? s.LastBoxWidth : s.BoxSequenceWidth);
     LaBack.setWidth(windowTwipsFor(s.BoxSequenceWidth));
