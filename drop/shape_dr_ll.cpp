@@ -84,6 +84,9 @@ void shapeDrLL::Form_Load() {
   Timer1->start(kFollowIntervalMs);
 }
 
+// However the placement ends, the boxes it placed are let go where the user left them.
+void shapeDrLL::Form_Unload() { Placed.letGo(); }
+
 void shapeDrLL::Timer1_Timer() {
   if (canFollowPointer()) followPointer(*this, kPointerInsetTwips);
 }
@@ -98,7 +101,10 @@ void shapeDrLL::Form_MouseDown(int button, int, float, float) {
     app.setScreenUpdating(false);
     CurrentBoxText = LaText.Caption();
     const word::View view = app.activeDocument().activeWindow().view();
-    if (button == 1) placeBox(view);
+    if (button == 1) {
+      placeBox(view);
+      Placed.note(CurrentBoxName);
+    }
   } catch (const word::AutomationError& error) {
     clickFailed(error.number());
     return;
