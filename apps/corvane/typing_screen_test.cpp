@@ -7,22 +7,19 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
 #include <functional>
 
 #include "apps/corvane/program.h"
+#include "apps/corvane/screen_test_support.h"
 #include "engine/shared_state.h"
 #include "engine/word_under_test.h"
 #include "input/tavo.h"
 #include "platform/desktop/event_pump.h"
 #include "platform/forms/form_registry.h"
 #include "platform/settings/settings_store.h"
-#include "platform/word/files/ooxml_package.h"
 #include "shell/start_d.h"
 #include "shell/tools.h"
 
@@ -38,30 +35,6 @@ using desktop::pumpEvents;
 // Typing a whole worksheet under the sanitizers takes long.
 bool pumpUntil(const std::function<bool()>& done, int ms = 20000) {
   return desktop::pumpUntil(done, ms);
-}
-
-// The texts of the body's paragraphs, without what drawings and text boxes hold.
-QStringList paragraphTexts(const QString& docx) {
-  const word::ooxml::Package package = word::ooxml::Package::read(docx);
-  const QByteArray* body = package.part(u"word/document.xml"_s);
-  if (!body) return {};
-  QStringList paragraphs;
-  QXmlStreamReader xml(*body);
-  int insideDrawing = 0;
-  QString text;
-  while (!xml.atEnd()) {
-    xml.readNext();
-    const QStringView name = xml.name();
-    if (xml.isStartElement()) {
-      if (name == u"drawing" || name == u"pict" || name == u"AlternateContent") ++insideDrawing;
-      if (insideDrawing == 0 && name == u"p") text.clear();
-      if (insideDrawing == 0 && name == u"t") text += xml.readElementText();
-    } else if (xml.isEndElement()) {
-      if (name == u"drawing" || name == u"pict" || name == u"AlternateContent") --insideDrawing;
-      if (insideDrawing == 0 && name == u"p") paragraphs << text;
-    }
-  }
-  return paragraphs;
 }
 
 // One run of xdotool: a text typed, or keys pressed.
@@ -113,15 +86,6 @@ const QList<TypedLine>& lines() {
   return all;
 }
 
-QString onScreenUnavailable() {
-  if (QGuiApplication::platformName() != u"xcb"_s)
-    return u"No X server: run this test with QT_QPA_PLATFORM=xcb and DISPLAY set."_s;
-  for (const QString& program : {u"xdotool"_s, u"openbox"_s}) {
-    if (QStandardPaths::findExecutable(program).isEmpty()) return program + u" is not installed."_s;
-  }
-  return {};
-}
-
 class TypingOnScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -144,16 +108,6 @@ class TypingOnScreenTest : public ::testing::Test {
       windowManager_.waitForFinished(5000);
     }
     engine::shared() = engine::SharedState{};
-  }
-
-  // Runs xdotool while this process goes on handling its events, as the program does while the
-  // user types.
-  void runXdotool(const QStringList& args) {
-    QProcess xdotool;
-    xdotool.start(u"xdotool"_s, args);
-    ASSERT_TRUE(xdotool.waitForStarted());
-    ASSERT_TRUE(pumpUntil([&] { return xdotool.state() == QProcess::NotRunning; }, 120000));
-    ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
   }
 
   QTemporaryDir folder_;
