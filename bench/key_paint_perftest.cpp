@@ -29,6 +29,7 @@
 
 #include "apps/corvane/program.h"
 #include "bench/own_screen.h"
+#include "bench/screen_figures.h"
 #include "bench/wordhost_process.h"
 #include "bench/x_watcher.h"
 #include "input/tavo.h"
@@ -41,6 +42,9 @@
 namespace {
 
 using bench::Clock;
+using bench::loadAverage;
+using bench::ms;
+using bench::percentile;
 using bench::XWatcher;
 
 // A key as the keyboard sends it: its key, with Shift held for it or not.
@@ -61,15 +65,6 @@ const Key kFormulaKeys[] = {{"2", false}, {"h", true},  {"2", false},     {"equa
 // No window drawn into for this long: whatever a key set going has ended.
 constexpr int kQuietMs = 40;
 constexpr int kKeyTimeoutMs = 2000;
-
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double percentile(std::vector<double> values, double p) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  const size_t at = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
-  return values[at];
-}
 
 // Runs `call` on the application's thread and waits for it.
 void onGuiThread(const std::function<void()>& call) {
@@ -212,13 +207,6 @@ void compare(const std::vector<double>& ours, const std::vector<double>& bare) {
   std::printf("%-44s median %7.2f     p90 %7.2f     (target at most 1.5)\n",
               "input window / bare line edit", percentile(ours, 0.5) / percentile(bare, 0.5),
               percentile(ours, 0.9) / percentile(bare, 0.9));
-}
-
-// The machine's load over the last minute, five and fifteen minutes.
-std::string loadAverage() {
-  QFile file(QStringLiteral("/proc/loadavg"));
-  if (!file.open(QIODevice::ReadOnly)) return "unknown";
-  return file.readLine().split(' ').mid(0, 3).join(' ').toStdString();
 }
 
 int runOnScreen(int rounds) {

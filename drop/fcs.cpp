@@ -170,7 +170,7 @@ fcs::fcs() : Timer1(desktop::timers().createTimer([this] { Timer1_Timer(); })) {
   using namespace key_tips;
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
   setAttribute(Qt::WA_ShowWithoutActivating);
-  setCaption(QString::fromLatin1(kFormName));
+  setCaption(QStringLiteral("按键提示"));
   setBackColor(0xC0C0C0);
   const auto fill = [](forms::Frame& panel, const std::vector<Group>& groups) {
     panel.Move(0, -90, kWidth, 6420);

@@ -21,6 +21,7 @@
 #include "platform/forms/form_registry.h"
 #include "platform/settings/chinese_dates.h"
 #include "platform/word/base/constants.h"
+#include "platform/word/base/user_command.h"
 
 namespace drop {
 namespace shape_dr {
@@ -103,6 +104,7 @@ void shapeDr::sizePreview(int zoomPercent) {
 }
 
 void shapeDr::Image1_MouseDown(int button, int) {
+  const word::UserCommand command;  // a copy dropped is one step for undo
   engine::SharedState& s = engine::shared();
   if (button == 1) {
     insertCopy();

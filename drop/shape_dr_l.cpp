@@ -20,6 +20,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/key_translation.h"
 #include "platform/word/base/constants.h"
+#include "platform/word/base/user_command.h"
 
 namespace drop {
 namespace group_drop {
@@ -256,6 +257,7 @@ void shapeDrL::keyPressEvent(QKeyEvent* event) {
 }
 
 void shapeDrL::Form_MouseDown(int button) {
+  const word::UserCommand command;  // a drawing dropped is one step for undo
   engine::SharedState& s = engine::shared();
   if (button == 1) {
     placeGroup();

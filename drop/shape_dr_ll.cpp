@@ -21,6 +21,7 @@
 #include "platform/forms/form_registry.h"
 #include "platform/word/api/application.h"
 #include "platform/word/base/constants.h"
+#include "platform/word/base/user_command.h"
 #include "shell/ympb.h"
 
 namespace drop {
@@ -96,6 +97,7 @@ void shapeDrLL::Form_MouseMove(int button, int, float, float) {
 }
 
 void shapeDrLL::Form_MouseDown(int button, int, float, float) {
+  const word::UserCommand command;  // a text box dropped is one step for undo
   const word::Application app = engine::shared().WordApp;
   try {
     app.setScreenUpdating(false);

@@ -6,6 +6,7 @@
 #include "engine/paper_layout.h"
 #include "engine/shared_state.h"
 #include "engine/wiring.h"
+#include "platform/word/base/user_command.h"
 
 namespace engine {
 namespace {
@@ -63,6 +64,7 @@ void finish(ChemWalk& walk, const std::function<void()>& last = {}) {
 }
 
 void writeText(const QString& text, std::span<const ChemRule> chain, const word::Selection* into) {
+  const word::UserCommand command;
   ChemWalk walk(WriteMode::Text, text);
   setUp(walk, into);
   typeLeadingDigits(walk);
@@ -77,6 +79,7 @@ void WriteLineToWord() { WriteLineToWord(ChemRules()); }
 void WriteChemText(const QString& text) { WriteChemText(text, ChemRules()); }
 
 void WriteLineToWord(std::span<const ChemRule> chain) {
+  const word::UserCommand command;  // the whole line is one step for undo
   InputLine& tavo = *wiring().TAVO;
   TextBox& box = tavo.Text1();
   const QString line = box.text();

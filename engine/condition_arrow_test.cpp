@@ -127,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
         SignCase{"BareArrow", u"A[＝＞]B"_s,
                  u"¶{base=1} \"A\" ⟪drawing 40.5x4.5 [line \"-→\" 0,4 36x0]⟫ \"B\""_s, 0}));
 
-// The engine writes a line in many calls, each a step of its own: undoing
-// them all gives back the document as it was, doing them again the line.
+// The engine writes a line in many calls, and the line is one command: one
+// undo gives back the document as it was, one redo the line.
 TEST_F(ConditionTest, UndoingTheStepsOfASignTakesItBackExactly) {
   typeTailAfterCaret();
   const word::Document doc = shared().WordApp.activeDocument();
@@ -137,7 +137,7 @@ TEST_F(ConditionTest, UndoingTheStepsOfASignTakesItBackExactly) {
   int steps = 0;
   while (dumped() != before && doc.undo()) ++steps;
   EXPECT_EQ(dumped(), before);
-  EXPECT_GT(steps, 1);
+  EXPECT_EQ(steps, 1);
   EXPECT_TRUE(doc.redo(steps));
   EXPECT_EQ(withoutDates(dumped()), after);
   EXPECT_FALSE(doc.redo());

@@ -1,5 +1,7 @@
 #include "examtools/bh_form.h"
 
+#include <QFont>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -41,6 +43,24 @@ QImage fontColorFace() {
 }
 
 }  // namespace
+
+// A Chinese system's sorted list of fonts ends with its Chinese faces, 黑体 last: that is the
+// font the watermark starts with. Where the last face here writes no Chinese (a Latin face
+// such as "Z003"), the installed Hei face that stands in for 黑体 is taken, or else the last
+// face that writes Chinese.
+QString defaultWatermarkFont(const QStringList& fonts) {
+  if (fonts.isEmpty()) return QString();
+  const auto writesChinese = [](const QString& family) {
+    return QFontDatabase::writingSystems(family).contains(QFontDatabase::SimplifiedChinese);
+  };
+  if (writesChinese(fonts.last())) return fonts.last();
+  const QString hei = QFont::substitute(QStringLiteral("黑体"));
+  if (fonts.contains(hei)) return hei;
+  for (auto it = fonts.rbegin(); it != fonts.rend(); ++it) {
+    if (writesChinese(*it)) return *it;
+  }
+  return fonts.last();
+}
 
 bhForm::bhForm() {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -85,8 +105,9 @@ bhForm::bhForm() {
 void bhForm::Form_Load() {
   // Opened from the word processor's bar, it must not come up behind the word processor.
   desktop::windows().setTopMost(this);
-  for (const QString& font : desktop::screen().screenFonts()) Combo1.AddItem(font);
-  if (Combo1.ListCount() > 0) Combo1.setListIndex(Combo1.ListCount() - 1);
+  const QStringList fonts = desktop::screen().screenFonts();
+  for (const QString& font : fonts) Combo1.AddItem(font);
+  if (Combo1.ListCount() > 0) Combo1.setListIndex(int(fonts.indexOf(defaultWatermarkFont(fonts))));
   Combo2.setListIndex(kSizeItem);
   Text1.setFontName(Combo1.Text());
   Text1.setFontSize(Combo2.Text().toDouble());

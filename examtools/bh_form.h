@@ -12,6 +12,9 @@
 
 namespace examtools {
 
+// The font of `fonts` (the screen's, sorted) the watermark starts with.
+QString defaultWatermarkFont(const QStringList& fonts);
+
 // The protection dialog: the watermark's text, font, size and colour, and "保护", which turns
 // the active document into a protected copy. It lives from its first showing until a
 // protection completes; after a failed one it stays, hidden, with the values last chosen.

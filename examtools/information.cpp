@@ -15,7 +15,7 @@ constexpr int kWhite = 0xFFFFFF;
 information::information() {
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   setAttribute(Qt::WA_ShowWithoutActivating);
-  setCaption(QStringLiteral("information"));
+  setCaption(QStringLiteral("试题处理进度"));
   Move(0, 0, 5355, 1545);
   setBackColor(kGrey);
   Frame2.Move(0, -90, 5355, 1635);

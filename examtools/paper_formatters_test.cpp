@@ -150,7 +150,8 @@ TEST_F(PaperFormattersTest, FieldFormatterLeavesTableParagraphsAlone) {
   word::model::TableStore& tables = story.context().tables;
   word::model::Table table;
   table.columns = {200, 200};
-  table.rows.push_back({{}, {{std::nullopt, 0, 1, 0}, {std::nullopt, 1, 1, 0}}});
+  word::model::TableRow& row = table.rows.emplace_back();
+  for (int column = 0; column < 2; ++column) row.cells.emplace_back().gridColumn = column;
   const int index = tables.add(table);
   for (int cell = 0; cell < 2; ++cell) {
     const std::uint32_t id = tables.cellId(index, 0, cell);

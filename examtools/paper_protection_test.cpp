@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFont>
 #include <QGuiApplication>
 
+#include "examtools/bh_form.h"
 #include "examtools/exam_fixture.h"
+#include "platform/word/base/user_command.h"
 #include "platform/word/document/application_model.h"
 #include "platform/word/document/document_model.h"
+#include "platform/word/text/font_substitutes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -85,6 +89,41 @@ TEST_F(PaperProtectionTest, ThreePagesBecomeThreePicturesAndThePaperIsUnchanged)
   EXPECT_EQ(statusText(), u"试题处理完毕。"_s);
   EXPECT_TRUE(f.app.screenUpdating());
   for (const PagePicture& page : pagePictures()) EXPECT_GE(page.dpi, 200);
+}
+
+// Run as the user's command, the protection leaves the paper's history as it was: the marks it
+// laid and took away again are no step of it, so the next undo there takes back the teacher's
+// own typing. The new document's pictures come out with one undo.
+TEST_F(PaperProtectionTest, ThePapersUndoHistoryIsAsItWasAndTheCopyIsOneStep) {
+  writePages(2);
+  const QString beforeTyping = f.dumped();
+  f.sel.typeText(u"教师最后写的字"_s);
+  const QString typed = f.dumped();
+  {
+    const word::UserCommand command;
+    ASSERT_TRUE(ProtectPaper(f.app, kMark));
+  }
+  const word::Document copy = f.app.activeDocument();
+  EXPECT_EQ(copy.inlineShapes().count(), 2);
+  EXPECT_TRUE(copy.undo());
+  EXPECT_EQ(copy.inlineShapes().count(), 0);
+  EXPECT_FALSE(copy.undo());
+  EXPECT_EQ(f.dumped(), typed);
+  EXPECT_TRUE(f.doc.undo());
+  EXPECT_EQ(f.dumped(), beforeTyping);
+}
+
+// The watermark starts in the last font of the list, as on a Chinese system, where that is a
+// Chinese face; a Latin face there gives way to the Hei face standing for 黑体.
+TEST_F(PaperProtectionTest, TheWatermarkStartsInAChineseFace) {
+  word::installFontSubstitutes();
+  const QString hei = QFont::substitute(u"黑体"_s);
+  EXPECT_EQ(defaultWatermarkFont({u"AR PL UMing CN"_s, hei, u"Z003"_s}), hei);
+  EXPECT_EQ(defaultWatermarkFont({u"Liberation Serif"_s, u"AR PL UMing CN"_s}),
+            u"AR PL UMing CN"_s);
+  EXPECT_EQ(defaultWatermarkFont({u"AR PL UMing CN"_s, u"Z003"_s}), u"AR PL UMing CN"_s);
+  EXPECT_EQ(defaultWatermarkFont({u"Liberation Serif"_s, u"Z003"_s}), u"Z003"_s);
+  EXPECT_EQ(defaultWatermarkFont({}), QString());
 }
 
 // Wherever the user left the caret, every page is pictured once with its own watermark.

@@ -28,7 +28,7 @@ SymB::SymB() : Timer1(desktop::timers().createTimer([this] { Timer1_Timer(); }))
   // the active window, and is translucent from the start.
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
   setAttribute(Qt::WA_ShowWithoutActivating);
-  setCaption(QStringLiteral("SymB"));
+  setCaption(QStringLiteral("特殊符号"));
   setBackColor(kWhite);
   setMouseTracking(true);
   Move(0, 0, kWidth, kHeight);

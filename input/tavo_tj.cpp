@@ -110,7 +110,7 @@ void setUpButton(controls::ucButtH& button, int left, int top, const QString& ca
 tavoTJ::tavoTJ() {
   using namespace tavo_tj;
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-  setCaption(QStringLiteral("tavoTJ"));
+  setCaption(QStringLiteral("反应条件"));
   // The window's texts are small, so that its controls stand close together.
   for (QWidget* control : std::initializer_list<QWidget*>{
            &Text1, &Text2, &optH1, &optH2, &optH3, &Combo1, &Combo2, &Check1, &Label1, &Label2}) {

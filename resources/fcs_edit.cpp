@@ -222,7 +222,33 @@ void fcs_edit::addEquation() {
   equations_->addNew();
   equations_->setValue(QStringLiteral("w_fcs"), t);
   equations_->update();
+  listAdded(t);
   inform(QStringLiteral("OK!"));
+}
+
+// The typing was shown in the selected row, which never stood for the new equation: that row
+// shows its stored text again, and the new equation gets the row a refresh would give it.
+void fcs_edit::listAdded(const QString& text) {
+  const int selected = DGRD.RowSel();
+  if (selected >= 1 && selected < DGRD.Rows()) {
+    bool isNumber = false;
+    const int id = DGRD.TextMatrix(selected, 0).toInt(&isNumber);
+    QString stored;
+    if (isNumber) {
+      equations_->findFirst(QStringLiteral("ID=") + QString::number(id));
+      if (!equations_->noMatch()) stored = equations_->text(QStringLiteral("w_fcs"));
+    }
+    DGRD.setTextMatrix(selected, 1, stored);
+  }
+  equations_->moveLast();  // the new row is the last one the set holds
+  const QString id = equations_->text(QStringLiteral("ID"));
+  // The empty list's blank row takes it; otherwise a row is added at the end.
+  int row = DGRD.Rows() - 1;
+  if (!DGRD.TextMatrix(row, 0).isEmpty() || !DGRD.TextMatrix(row, 1).isEmpty()) {
+    DGRD.setRows(++row + 1);
+  }
+  DGRD.setTextMatrix(row, 0, id);
+  DGRD.setTextMatrix(row, 1, text);
 }
 
 // Every line of the file is one row, numbered; a file of one line is a batch of one.

@@ -91,6 +91,8 @@ class fcs_edit : public forms::Form {
   bool stored(const QString& text);
   void changeSelected();  // command 1
   void addEquation();     // command 2
+  // The equation just stored, listed in a row of its own at the end.
+  void listAdded(const QString& text);
   void importBatch();     // command 3
   void storeBatch();      // command 4
   void deleteSelected();  // command 5

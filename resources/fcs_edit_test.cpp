@@ -120,6 +120,32 @@ TEST_F(FcsEditTest, AddAndChangeRefuseEmptyAndStoredTexts) {
   EXPECT_EQ(storedEquations(), (QStringList{u"H2O"_s, u"CO"_s, u"2KCl\u3000"_s}));
 }
 
+// Typing shows in the selected row (the first, before any click); the equation added takes a row
+// of its own at the end, as a refresh lists it, and that first row shows its own equation again.
+TEST_F(FcsEditTest, AnAddedEquationIsListedWhereItWasStored) {
+  makeDatabase({}, {}, {u"2H2+O2[点燃==]2H2O"_s, u"CO2"_s});
+  fcs_edit& w = editor();
+  w.Text1.setText(u"NaCl"_s);
+  EXPECT_EQ(w.DGRD.TextMatrix(1, 1), u"NaCl"_s);
+  command(2);
+  EXPECT_EQ(lastPrompt(), u"OK!"_s);
+  const QStringList listed = {u"2H2+O2[点燃==]2H2O"_s, u"CO2"_s, u"NaCl"_s};
+  EXPECT_EQ(gridColumn(1), listed);
+  const QStringList numbers = gridColumn(0);
+  Q_EMIT w.Command1.MouseDown(1, 0, 1, 1);
+  EXPECT_EQ(gridColumn(1), listed);
+  EXPECT_EQ(gridColumn(0), numbers);
+}
+
+TEST_F(FcsEditTest, AnEquationAddedToAnEmptyListTakesItsBlankRow) {
+  makeDatabase({}, {}, {});
+  fcs_edit& w = editor();
+  w.Text1.setText(u"H2O"_s);
+  command(2);
+  EXPECT_EQ(gridColumn(1), QStringList{u"H2O"_s});
+  EXPECT_FALSE(w.DGRD.TextMatrix(1, 0).isEmpty());
+}
+
 // The row deleted is the stored equation the row stands for, whatever its text now shows.
 TEST_F(FcsEditTest, DeleteRemovesTheSelectedEquationByItsNumber) {
   makeDatabase({}, {}, {u"H2O"_s, u"CO2"_s, u"NaCl"_s});

@@ -30,7 +30,7 @@ const PaletteFrame::Picture kFormulaPictures[PaletteFrame::kPictureCount] = {
     {"integral-limits-right",
      "表示为积分，上下限在积分符号右侧位置。输入格式：下标,上标,表达式，三项不可缺少。"},
     {"matrix", "矩阵输入窗口。"},
-    {"super-and-subscript", "将所选内容转化上下标。输入格式：下标,上标。"},
+    {"super-and-subscript", "将所选内容转化上下标。输入格式：上标,下标。"},
     {"superscript",
      "将所选内容转化为上标或开始上标输入。连续点击可在上标输入和标准输入方式上相互转化。"},
     {"subscript",

@@ -1,6 +1,9 @@
 #include "shell/hover_panel.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QToolTip>
 
 #include "engine/shared_state.h"
 #include "platform/desktop/desktop.h"
@@ -52,7 +55,27 @@ void HoverPanel::offer(controls::ucButtH& button, int row, const QString& tip, c
   });
 }
 
-void HoverPanel::Form_Load() { desktop::windows().setTopMost(this); }
+void HoverPanel::Form_Load() {
+  desktop::windows().setTopMost(this);
+  for (auto* button : findChildren<controls::ucButtH*>()) button->installEventFilter(this);
+}
+
+bool HoverPanel::eventFilter(QObject* watched, QEvent* event) {
+  auto* button = qobject_cast<QWidget*>(watched);
+  if (event->type() != QEvent::ToolTip || !button || button->toolTip().isEmpty())
+    return forms::Form::eventFilter(watched, event);
+  const QString tip = button->toolTip();
+  constexpr int kGap = 4;     // pixels between the panel and the tip
+  constexpr int kMargin = 8;  // the tip's own border and padding, both sides together
+  const QRect panel = frameGeometry();
+  const int y = button->mapToGlobal(QPoint(0, 0)).y();
+  int x = panel.right() + 1 + kGap;
+  if (engine::shared().PanelSide != 0) {  // the bar is to the right: the tip goes left
+    x = panel.left() - kGap - QFontMetrics(QToolTip::font()).horizontalAdvance(tip) - kMargin;
+  }
+  QToolTip::showText(QPoint(x, y), tip, button);
+  return true;
+}
 
 void HoverPanel::Form_Activate() {
   if (engine::shared().TransparentWindows) desktop::windows().setTranslucent(this, 100);

@@ -38,6 +38,9 @@ class HoverPanel : public forms::Form {
   void Form_Activate() override;
   void Form_Unload() override;
   void paintEvent(QPaintEvent* event) override;
+  // A button's tooltip stands beside the panel, on the side away from the bar, level with the
+  // button: under the pointer it would cover the button below.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Timer1_Timer();

@@ -30,7 +30,7 @@ void setUpRepairButton(controls::ucButtH& button, int left, const QString& capti
 
 MsgA::MsgA() {
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-  setCaption(QStringLiteral("MsgA"));
+  setCaption(QStringLiteral("图形修正"));
   Move(0, 0, kRepairWidth, kRepairHeight);
   Frame3.Move(0, 0, kRepairWidth, kRepairHeight);
   // The two frames take the same place; the second covers the first while it is shown.

@@ -23,7 +23,7 @@ constexpr int kNoticesDeclined = 10;
 
 reger0::reger0() {
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-  setCaption(QStringLiteral("reger0"));
+  setCaption(QStringLiteral("Corvane"));
   setBackColor(kNoticeBackColor);
   Move(0, 0, kNoticeWidth, kNoticeHeight);
   Label1.Move(120, 120, kNoticeWidth - 240, 600);

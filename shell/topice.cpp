@@ -34,7 +34,7 @@ Topice::Topice() : Timer1(desktop::timers().createTimer([this] { Timer1_Timer();
   // whose keys would otherwise go to this window until the line has the focus back.
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
   setAttribute(Qt::WA_ShowWithoutActivating);
-  setCaption(QStringLiteral("Topice"));
+  setCaption(QStringLiteral("按键提示"));
   setBackColor(kHintBackColor);
   Move(0, 0, kHintWidth, kHintHeight);
   struct Place {

@@ -87,7 +87,7 @@ Topice2::Topice2() : Timer1(desktop::timers().createTimer([this] { Timer1_Timer(
   // whose keys would otherwise go to this window until the line has the focus back.
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
   setAttribute(Qt::WA_ShowWithoutActivating);
-  setCaption(QStringLiteral("Topice2"));
+  setCaption(QStringLiteral("输入格式提示"));
   Move(0, 0, kTipWidth, kTipHeight);
   Text1.Move(0, 0, kTipWidth, kTipHeight);
   Text1.setBackColor(kTipBack);

@@ -13,7 +13,7 @@ constexpr int kNoticeTicksShown = 20;
 
 YMPB::YMPB() : Timer1(desktop::timers().createTimer([this] { Timer1_Timer(); })) {
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-  setCaption(QStringLiteral("YMPB"));
+  setCaption(QStringLiteral("提示"));
   Move(0, 0, 2070, 450);
   Label1.Move(0, 0, 2070, 450);
   Label1.setForeColor(0xFFFFFF);

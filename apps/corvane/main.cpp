@@ -7,11 +7,13 @@
 #include "platform/desktop/instance_lock.h"
 #include "platform/desktop/qt_translations.h"
 #include "platform/forms/form_registry.h"
+#include "platform/word/api/command_application.h"
 #include "platform/word/remote/process_registry.h"
 #include "platform/word/text/font_substitutes.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  // Whatever one click or key in the windows sets off is one step for undo in the word processor.
+  word::CommandApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Corvane"));
   // The start dialog hides before the tool bar shows, and the bar hides to the tray: the
   // program ends through its own exits, never because no window is visible.

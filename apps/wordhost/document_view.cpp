@@ -15,6 +15,7 @@
 #include "platform/word/editing/clipboard.h"
 #include "platform/word/editing/system_clipboard.h"
 #include "platform/word/render/shape_render.h"
+#include "platform/word/text/table_cells.h"
 
 namespace wordhost {
 
@@ -71,7 +72,58 @@ void DocumentView::showModel() {
     renderer_ = std::make_unique<word::model::DocumentRenderer>(doc);
   }
   updateScrollBars();
+  repaintAll();
+}
+
+void DocumentView::repaintAll() {
+  shown_.reset();
   viewport()->update();
+}
+
+std::pair<int, int> DocumentView::pagesInView() const {
+  const double pitch = renderer_->pageSize().height() * scale() + pageGap();
+  const int count = renderer_->pageCount();
+  const int first = std::clamp(int(std::floor(-pageOrigin(1).y() / pitch)), 0, count - 1) + 1;
+  int last = first;
+  while (last < count && pageOrigin(last + 1).y() < viewport()->height()) ++last;
+  return {first, last};
+}
+
+ShownText DocumentView::takeShown() const {
+  const auto [first, last] = pagesInView();
+  QRectF caret;
+  if (hasFocus()) {
+    if (const auto line = caretLine()) {
+      caret = QRectF(line->p1(), line->p2()).normalized().adjusted(-2, -2, 2, 2);
+    }
+  }
+  const ShownText::Geometry geometry{
+      QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()), viewport()->size(),
+      scale(), pageGap()};
+  return ShownText::take(*renderer_, geometry, first, last, caret);
+}
+
+void DocumentView::repaintChanges() {
+  if (!renderer_ || !frozen_.isNull()) {
+    repaintAll();
+    return;
+  }
+  ShownText now = takeShown();
+  const auto changes = shown_ ? now.changesFrom(*shown_) : std::nullopt;
+  shown_ = std::move(now);
+  if (!changes) {
+    viewport()->update();
+    return;
+  }
+  QRegion region;
+  for (const ShownText::Band& band : changes->bands) {
+    const QRectF rect(pageOrigin(band.page) + band.rect.topLeft() * scale(),
+                      band.rect.size() * scale());
+    region += rect.toAlignedRect().adjusted(-1, -1, 1, 1);
+  }
+  for (const QRectF& caret : changes->caret) region += caret.toAlignedRect();
+  region &= viewport()->rect();
+  if (!region.isEmpty()) viewport()->update(region);
 }
 
 double DocumentView::scale() const {
@@ -127,10 +179,9 @@ void DocumentView::paintEvent(QPaintEvent* event) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   const QSizeF size = renderer_->pageSize() * scale();
-  for (int page = 1, n = renderer_->pageCount(); page <= n; ++page) {
+  const auto [first, last] = pagesInView();
+  for (int page = first; page <= last; ++page) {
     const QPointF origin = pageOrigin(page);
-    if (origin.y() > viewport()->height()) break;
-    if (origin.y() + size.height() < 0) continue;
     p.fillRect(QRectF(origin + QPointF(3, 3), size), QColor(0x70, 0x70, 0x70));  // shadow
     p.save();
     p.translate(origin);
@@ -142,6 +193,9 @@ void DocumentView::paintEvent(QPaintEvent* event) {
     p.restore();
   }
   paintCaret(p);
+  // Painted whole, the window shows the document as it is: the next edit repaints what it
+  // changes from here.
+  if (event->region().contains(viewport()->rect())) shown_ = takeShown();
 }
 
 std::optional<QLineF> DocumentView::caretLine() const {
@@ -205,6 +259,11 @@ QRect DocumentView::screenRect(const word::model::Shape& shape) const {
 
 void DocumentView::scrollIntoView(int pos) {
   if (!renderer_) return;
+  scrollTo(pos);
+  repaintAll();
+}
+
+void DocumentView::scrollTo(int pos) {
   auto& doc = *renderer_->document();
   // A position the main text does not reach (a caller's stale one) scrolls to its end.
   pos = std::clamp(pos, 0, std::max(0, doc.mainStory()->length() - 1));
@@ -219,7 +278,6 @@ void DocumentView::scrollIntoView(int pos) {
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + int(at.x()) -
                                     viewport()->width() / 2);
   }
-  viewport()->update();
 }
 
 QRectF DocumentView::viewportRect(const word::model::Shape& shape) const {
@@ -266,7 +324,7 @@ void DocumentView::bringSelectionIntoView() {
   QScrollBar* h = horizontalScrollBar();
   v->setValue(v->value() + shift(target.top(), target.bottom(), viewport()->height()));
   h->setValue(h->value() + shift(target.left(), target.right(), viewport()->width()));
-  viewport()->update();
+  repaintAll();
 }
 
 void DocumentView::smallScroll(int down, int up, int right, int left) {
@@ -274,7 +332,7 @@ void DocumentView::smallScroll(int down, int up, int right, int left) {
                                 (down - up) * verticalScrollBar()->singleStep());
   horizontalScrollBar()->setValue(horizontalScrollBar()->value() +
                                   (right - left) * horizontalScrollBar()->singleStep());
-  viewport()->update();
+  repaintAll();
 }
 
 int DocumentView::percentScrolled(Qt::Orientation way) const {
@@ -287,7 +345,7 @@ void DocumentView::setPercentScrolled(Qt::Orientation way, int percent) {
   QScrollBar* bar = way == Qt::Vertical ? verticalScrollBar() : horizontalScrollBar();
   bar->setValue(bar->minimum() +
                 int(std::lround((bar->maximum() - bar->minimum()) * percent / 100.0)));
-  viewport()->update();
+  repaintAll();
 }
 
 std::shared_ptr<word::model::Shape> DocumentView::shapeAt(const word::model::PagePoint& at) const {
@@ -310,7 +368,7 @@ void DocumentView::mousePressEvent(QMouseEvent* event) {
   dragAnchor_.reset();
   if (const auto shape = shapeAt(*at)) {
     sel.selectShapes({shape}, true);
-    viewport()->update();
+    repaintAll();
     return;
   }
   if (sel.hasShapesSelected() || &sel.story() != renderer_->document()->mainStory().get()) {
@@ -322,7 +380,7 @@ void DocumentView::mousePressEvent(QMouseEvent* event) {
     anchor = sel.startIsActive() ? sel.end() : sel.start();
   sel.setRange(std::min(anchor, pos), std::max(anchor, pos));
   dragAnchor_ = anchor;
-  viewport()->update();
+  repaintChanges();
 }
 
 void DocumentView::mouseMoveEvent(QMouseEvent* event) {
@@ -332,8 +390,11 @@ void DocumentView::mouseMoveEvent(QMouseEvent* event) {
   const int pos = renderer_->positionAt(*at);
   renderer_->document()->selection().setRange(std::min(*dragAnchor_, pos),
                                               std::max(*dragAnchor_, pos));
-  viewport()->update();
+  repaintChanges();
 }
+
+// Tab and Shift+Tab are keys of the document, not moves between the window's widgets.
+bool DocumentView::focusNextPrevChild(bool) { return false; }
 
 void DocumentView::keyPressEvent(QKeyEvent* event) {
   if (!renderer_) return;
@@ -375,6 +436,10 @@ void DocumentView::keyPressEvent(QKeyEvent* event) {
       case Qt::Key_Delete:
         sel.remove(word::wdCharacter, 1);
         break;
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab:
+        tabKey(sel, event->key() == Qt::Key_Backtab || extend);
+        break;
       case Qt::Key_Return:
       case Qt::Key_Enter:
         sel.typeText(ctrl ? QString(QChar(word::model::kPageBreak)) : QStringLiteral("\r"));
@@ -391,6 +456,23 @@ void DocumentView::keyPressEvent(QKeyEvent* event) {
     // A move or an edit the model refuses here (a protected spot) does nothing.
   }
   afterEdit();
+}
+
+// In a table Tab selects the next cell's text and Shift+Tab the previous one's, as another word
+// processor does; past the table's last cell, where that one adds a row, and before its first,
+// the selection stays and the window beeps. Elsewhere Tab types a tab, which the layout takes
+// to the paragraph's next tab stop or the next default one.
+void DocumentView::tabKey(word::model::Selection& sel, bool back) {
+  const word::model::Story& story = sel.story();
+  if (story.paragraphFormatAt(story.markPosition(story.paragraphIndexAt(sel.start()))).tableCell) {
+    if (const auto cell = word::model::neighbourCell(story, sel.start(), back ? -1 : 1)) {
+      sel.setRange(cell->start, cell->end);
+    } else {
+      QApplication::beep();
+    }
+    return;
+  }
+  if (!back) sel.typeText(u"\t");
 }
 
 void DocumentView::inputMethodEvent(QInputMethodEvent* event) {
@@ -434,6 +516,8 @@ void DocumentView::runOnSelection(const std::function<void(Document&)>& command)
   } catch (const word::AutomationError&) {
     QApplication::beep();
   }
+  // Undo and paste may change shapes, tables and headers, which a look at the lines misses.
+  shown_.reset();
   afterEdit();
 }
 
@@ -441,9 +525,9 @@ void DocumentView::afterEdit() {
   updateScrollBars();
   const auto& sel = renderer_->document()->selection();
   if (&sel.story() == renderer_->document()->mainStory().get()) {
-    scrollIntoView(sel.startIsActive() ? sel.start() : sel.end());
+    scrollTo(sel.startIsActive() ? sel.start() : sel.end());
   }
-  viewport()->update();
+  repaintChanges();
 }
 
 }  // namespace wordhost

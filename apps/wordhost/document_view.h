@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "apps/wordhost/shown_text.h"
 #include "platform/word/document/application_model.h"
 #include "platform/word/render/document_renderer.h"
 
@@ -67,6 +68,7 @@ class DocumentView : public QAbstractScrollArea {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
 
  private:
@@ -82,9 +84,23 @@ class DocumentView : public QAbstractScrollArea {
   // show as they are now, until the next call freezes them again.
   void thaw();
   void updateScrollBars();
+  // Tab (Shift+Tab when `back`): to the next (previous) cell in a table, else a tab typed.
+  void tabKey(word::model::Selection& sel, bool back);
   // Where a floating shape stands in the viewport, in pixels.
   QRectF viewportRect(const word::model::Shape& shape) const;
   void afterEdit();
+  // The first and last pages the viewport shows some of.
+  std::pair<int, int> pagesInView() const;
+  // What the window shows now, as an edit may change it.
+  ShownText takeShown() const;
+  // Repaints what changed since the window last took what it shows: the lines an edit changed
+  // or moved, the selection's old and new extent, the caret's old and new place; all of it when
+  // more changed.
+  void repaintChanges();
+  // Repaints all the window shows.
+  void repaintAll();
+  // Scrolls as little as brings main-text position `pos` into view; no repaint of its own.
+  void scrollTo(int pos);
   void runOnSelection(const std::function<void(word::model::Document&)>& command);
   void paintCaret(QPainter& p);
   // The top floating shape at `at`, if any.
@@ -94,6 +110,8 @@ class DocumentView : public QAbstractScrollArea {
   std::unique_ptr<word::model::DocumentRenderer> renderer_;
   std::optional<int> dragAnchor_;  // the fixed end while the mouse selects
   QPixmap frozen_;                 // what the screen shows while ScreenUpdating is off
+  // What the window shows, as last taken; none when a whole repaint is due.
+  std::optional<ShownText> shown_;
 };
 
 }  // namespace wordhost

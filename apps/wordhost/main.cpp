@@ -25,6 +25,7 @@
 #include "platform/office/addin_host.h"
 #include "platform/office/addin_registry.h"
 #include "platform/settings/settings_store.h"
+#include "platform/word/api/command_application.h"
 #include "platform/word/automation/application_object.h"
 #include "platform/word/base/automation_error.h"
 #include "platform/word/document/recent_files.h"
@@ -37,7 +38,8 @@
 #include "platform/word/text/font_substitutes.h"
 
 int main(int argc, char** argv) {
-  QApplication qapp(argc, argv);
+  // What the user or an add-in does in reply to one event is one step for undo.
+  word::CommandApplication qapp(argc, argv);
   desktop::installQtTranslations(qapp);
   const QString socket = word::remote::socketName();
   if (const auto running = word::remote::Connection::open(socket, 300)) {

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 
 #include "platform/office/command_bars.h"
 #include "platform/word/api/application_events.h"
@@ -280,6 +282,105 @@ TEST_F(MainWindowTest, AChangeAfterAQuietSpellIsPaintedAtOnce) {
   window.modelMayHaveChanged();
   for (int pass = 0; pass < 3 && counter.paints == 0; ++pass) QCoreApplication::processEvents();
   EXPECT_EQ(counter.paints, 1);
+}
+
+// Records the part of a widget each paint repaints.
+struct PaintRegions : QObject {
+  QRegion last;
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      last = static_cast<QPaintEvent*>(event)->region();
+      ++paints;
+    }
+    return false;
+  }
+};
+
+// A key repaints what it changed: the lines it edited or moved, the selection's old and new
+// extent, the caret's old and new place. Whatever the keys, the window then shows what it shows
+// repainted whole; a key that changes one line repaints a band, not the window.
+TEST_F(MainWindowTest, AKeyRepaintsWhatItChangedAndTheWindowShowsWhatAWholeRepaintShows) {
+  for (int i = 0; i < 14; ++i) {
+    f.sel.typeText(
+        QStringLiteral("氢气在氧气中燃烧生成水，放出大量的热。Hydrogen burns in air, 2H"));
+    f.sel.font().setSubscript(true);
+    f.sel.typeText(QStringLiteral("2"));
+    f.sel.font().setSubscript(false);
+    f.sel.typeText(QStringLiteral(" + O = H"));
+    f.sel.typeParagraph();
+  }
+  doc().selection().setRange(60, 60);
+  window.syncFromModel();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  window.view()->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.view()->hasFocus(); }, 5000));
+  QWidget* viewport = window.view()->viewport();
+  QTest::qWait(50);
+  PaintRegions paints;
+  viewport->installEventFilter(&paints);
+  QImage screen = viewport->grab().toImage();  // what the window shows, kept as it repaints
+  const auto step = [&](const std::function<void()>& keys) {
+    const int before = paints.paints;
+    keys();
+    for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+    if (paints.paints == before) return QRegion();
+    const QRegion repainted = paints.last;
+    viewport->render(&screen, repainted.boundingRect().topLeft(), repainted);
+    return repainted;
+  };
+  const auto typed = [&](const QString& text) {
+    return [this, text] {
+      for (const QChar ch : text) key(0, Qt::NoModifier, QString(ch));
+    };
+  };
+  const QRegion first = step(typed(QStringLiteral("水")));
+  EXPECT_FALSE(first.isEmpty());
+  EXPECT_LT(first.boundingRect().height(), viewport->height() / 2);
+  EXPECT_EQ(viewport->grab().toImage(), screen);
+  const struct {
+    const char* what;
+    std::function<void()> keys;
+  } cases[] = {
+      {"a word that moves the rest of its paragraph", typed(QStringLiteral("电解水"))},
+      {"enough to add a line", typed(QString(40, QChar(u'氧')))},
+      {"a new paragraph", [&] { key(Qt::Key_Return); }},
+      {"backspace joining paragraphs",
+       [&] {
+         key(Qt::Key_Backspace);
+         key(Qt::Key_Backspace);
+       }},
+      {"a selection growing",
+       [&] {
+         key(Qt::Key_Right, Qt::ShiftModifier);
+         key(Qt::Key_Down, Qt::ShiftModifier);
+       }},
+      {"the selection shrinking", [&] { key(Qt::Key_Up, Qt::ShiftModifier); }},
+      {"typing over the selection", typed(QStringLiteral("H"))},
+      {"the caret moving",
+       [&] {
+         key(Qt::Key_Down);
+         key(Qt::Key_End);
+       }},
+      {"delete", [&] { key(Qt::Key_Delete); }},
+      {"lines deleted, leaving paper blank below the text",
+       [&] {
+         for (int i = 0; i < 5; ++i) key(Qt::Key_Down, Qt::ShiftModifier);
+         key(Qt::Key_Delete);
+       }},
+      {"a subscript typed",
+       [&] {
+         f.sel.font().setSubscript(true);
+         key(0, Qt::NoModifier, QStringLiteral("2"));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    step(c.keys);
+    EXPECT_EQ(viewport->grab().toImage(), screen);
+  }
 }
 
 TEST_F(MainWindowTest, TypingAndSelectingReachTheModelsSelection) {
@@ -554,8 +655,9 @@ TEST_F(MainWindowTest, SaveAsAndOpenGoThroughThePrompts) {
 }
 
 // A file with what cannot be kept says so beside the window as it opens, without holding up
-// whoever opened it; the document is there at once.
-TEST_F(MainWindowTest, OpeningAFileWithAFootnoteSaysItWillBeLost) {
+// whoever opened it; the document is there at once. It names only what saving will lose: a
+// footnote is kept, a table inside a table's cell is not.
+TEST_F(MainWindowTest, OpeningAFileNamesOnlyWhatSavingLoses) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("试卷.docx"));
   word::ooxml::Package package;
@@ -563,7 +665,8 @@ TEST_F(MainWindowTest, OpeningAFileWithAFootnoteSaysItWillBeLost) {
       QStringLiteral("word/document.xml"),
       R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
       R"(<w:body><w:p><w:r><w:t>1.题</w:t></w:r><w:r><w:footnoteReference w:id="1"/>)"
-      R"(</w:r></w:p></w:body></w:document>)");
+      R"(</w:r></w:p><w:tbl><w:tr><w:tc><w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>)"
+      R"(<w:p/></w:tc></w:tr></w:tbl><w:p/></w:body></w:document>)");
   package.write(path);
   window.installDialogPrompts();
   f.model->prompts.openPath = [&] { return path; };
@@ -572,9 +675,65 @@ TEST_F(MainWindowTest, OpeningAFileWithAFootnoteSaysItWillBeLost) {
   const auto notices = window.findChildren<QMessageBox*>(QStringLiteral("unkeptNotice"));
   ASSERT_EQ(notices.size(), 1);
   EXPECT_TRUE(notices[0]->isVisible());
-  EXPECT_TRUE(notices[0]->text().contains(QStringLiteral("脚注")))
+  EXPECT_TRUE(notices[0]->text().contains(QStringLiteral("表格中的表格")))
+      << notices[0]->text().toStdString();
+  EXPECT_FALSE(notices[0]->text().contains(QStringLiteral("脚注")))
       << notices[0]->text().toStdString();
   notices[0]->button(QMessageBox::Ok)->click();
+}
+
+// Tab types a tab, set at the next default stop; in a table Tab and Shift+Tab select the next
+// and the previous cell's text, and stop at the table's first and last cells.
+TEST_F(MainWindowTest, TabTypesATabAndMovesBetweenCells) {
+  key(0, Qt::NoModifier, QStringLiteral("A"));
+  key(Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+  key(0, Qt::NoModifier, QStringLiteral("B"));
+  key(Qt::Key_Backtab, Qt::ShiftModifier);  // outside a table: nothing
+  EXPECT_EQ(f.doc.content().text(), QStringLiteral("A\tB\r"));
+  word::model::Layout& layout = doc().layoutFor(doc().mainStory());
+  EXPECT_NEAR(layout.place(2).x - layout.place(0).x, doc().defaultTabStop, 0.01);
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("表格.docx"));
+  QString rows;
+  for (const QString& row : {QStringLiteral("甲乙"), QStringLiteral("丙丁")}) {
+    rows += QStringLiteral("<w:tr>");
+    for (const QChar cell : row)
+      rows += QStringLiteral("<w:tc><w:p><w:r><w:t>%1</w:t></w:r></w:p></w:tc>").arg(cell);
+    rows += QStringLiteral("</w:tr>");
+  }
+  word::ooxml::Package package;
+  package.add(
+      QStringLiteral("word/document.xml"),
+      (R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+       R"(<w:body><w:tbl><w:tblGrid><w:gridCol w:w="2000"/><w:gridCol w:w="2000"/></w:tblGrid>)" +
+       rows + R"(</w:tbl><w:p/></w:body></w:document>)")
+          .toUtf8());
+  package.write(path);
+  f.app.documents().open(path);
+  window.syncFromModel();
+  const int paragraphs = doc().mainStory()->paragraphCount();
+  const struct {
+    int key;
+    Qt::KeyboardModifiers mods;
+    QString selected;
+  } steps[] = {
+      {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("乙")},
+      {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("丙")},
+      {Qt::Key_Backtab, Qt::ShiftModifier, QStringLiteral("乙")},
+      {Qt::Key_Backtab, Qt::ShiftModifier, QStringLiteral("甲")},
+      {Qt::Key_Backtab, Qt::ShiftModifier, QStringLiteral("甲")},  // the first cell
+      {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("乙")},
+      {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("丙")},
+      {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("丁")},
+      {Qt::Key_Tab, Qt::NoModifier, QStringLiteral("丁")},  // the last cell: no row is added
+  };
+  for (const auto& step : steps) {
+    key(step.key, step.mods);
+    EXPECT_EQ(doc().selection().text(), step.selected) << step.selected.toStdString();
+  }
+  EXPECT_EQ(doc().mainStory()->paragraphCount(), paragraphs);
+  EXPECT_FALSE(doc().mainStory()->text(0, doc().mainStory()->length()).contains(u'\t'));
 }
 
 // A tool program's windows stay on top of everything: the question about a changed document

@@ -26,7 +26,7 @@ QStringList formulaTips() {
           "表示为积分，上下限在积分符号右侧位置。输入格式：下标,上标,表达式，三项不可缺少"
           "。"),
       QStringLiteral("矩阵输入窗口。"),
-      QStringLiteral("将所选内容转化上下标。输入格式：下标,上标。"),
+      QStringLiteral("将所选内容转化上下标。输入格式：上标,下标。"),
       QStringLiteral(
           "将所选内容转化为上标或开始上标输入。连续点击可在上标输入和标准输入方式上相互转"
           "化。"),

@@ -243,6 +243,22 @@ class SavedClipboard : public Object {
   void restore() const { run(QStringLiteral("Restore")); }
 };
 
+// The caller's custom undo record: what it changes between startCustomRecord and
+// endCustomRecord is one undo step (see UserCommand, which opens one around a user's command).
+class UndoRecord : public Object {
+ public:
+  using Object::Object;
+  void startCustomRecord(const QString& name) const {
+    call(QStringLiteral("StartCustomRecord"), {name});
+  }
+  void endCustomRecord() const { call(QStringLiteral("EndCustomRecord")); }
+  bool isRecordingCustomRecord() const {
+    return get(QStringLiteral("IsRecordingCustomRecord")).toBool();
+  }
+  int customRecordLevel() const { return get(QStringLiteral("CustomRecordLevel")).toInt(); }
+  QString customRecordName() const { return get(QStringLiteral("CustomRecordName")).toString(); }
+};
+
 class Application : public Object {
  public:
   using Object::Object;
@@ -280,6 +296,7 @@ class Application : public Object {
     return SavedClipboard(object(QStringLiteral("SaveClipboard")));
   }
   Window activeWindow() const { return Window(object(QStringLiteral("ActiveWindow"))); }
+  UndoRecord undoRecord() const { return UndoRecord(object(QStringLiteral("UndoRecord"))); }
   Templates templates() const { return Templates(object(QStringLiteral("Templates"))); }
   AddIns addIns() const { return AddIns(object(QStringLiteral("AddIns"))); }
   Window windows(const QString& name) const {

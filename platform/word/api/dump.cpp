@@ -64,6 +64,10 @@ QString shapeLine(const model::Shape& s, const Objects* objects);
 QString inlineObjectToken(const std::map<int, model::InlineObject>* objects, std::uint32_t id) {
   if (!objects || !objects->count(int(id))) return QStringLiteral("⟪object⟫");
   const model::InlineObject& o = objects->at(int(id));
+  if (o.kept) {
+    return QStringLiteral("⟪kept %1%2⟫")
+        .arg(o.kept->name, o.shown.isEmpty() ? QString() : u' ' + o.shown);
+  }
   QString token =
       o.type == model::kInlinePicture ? QStringLiteral("⟪picture ") : QStringLiteral("⟪drawing ");
   token += number(o.width) + u'x' + number(o.height);

@@ -14,6 +14,7 @@
 #include "platform/word/automation/selection_object.h"
 #include "platform/word/automation/shape_objects.h"
 #include "platform/word/automation/template_objects.h"
+#include "platform/word/automation/undo_record_object.h"
 #include "platform/word/automation/window_objects.h"
 #include "platform/word/base/constants.h"
 #include "platform/word/base/value_limits.h"
@@ -118,6 +119,7 @@ const MemberTable<ApplicationObject>& ApplicationObject::members() {
       return args.empty() ? dialogs : dialogs.toObject()->invoke(QString(), CallKind::Get, args);
     });
     t.get(u"Windows", [](A& a, const Args&) { return windowsObject(a.app()); });
+    t.read(u"UndoRecord", [](A& a, const Args&) { return a.wrap<UndoRecordObject>(); });
     // Fetching these objects changes nothing: a caller keeping one it fetched (the input
     // window's selection) reads from the change count whether it is still the one to use.
     t.read(u"ActiveWindow",

@@ -46,7 +46,13 @@ Variant inlineAt(const std::shared_ptr<model::Application>& app,
 std::vector<int> InlineShapesObject::positions() const {
   std::vector<int> out;
   for (int i = span_.start(); i < span_.end(); ++i) {
-    if (span_.story().charAt(i) == model::kInlineObject) out.push_back(i);
+    if (span_.story().charAt(i) != model::kInlineObject) continue;
+    // Of kept markup only an embedded object is a shape in the text; a
+    // note's or comment's reference and a control's bounds are none.
+    const auto it = doc_->inlineObjects.find(int(span_.story().auxAt(i)));
+    if (it != doc_->inlineObjects.end() && it->second.kept && it->second.kept->name != u"object")
+      continue;
+    out.push_back(i);
   }
   return out;
 }

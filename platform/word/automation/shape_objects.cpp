@@ -59,10 +59,8 @@ bool changesTheSet(const QString& member, CallKind kind) {
 void beforeChange(model::Document& doc, const ShapeList& shapes, const QString& member,
                   CallKind kind) {
   if (!changes(member, kind)) return;
-  // Moving one shape in the z-order moves the others.
-  if (member.compare(u"ZOrder"_s, Qt::CaseInsensitive) == 0) {
-    doc.journal().objectsChanging();
-  } else if (changesTheSet(member, kind)) {
+  // Restacking a shape gives it the set's next place in the stacking, which the set keeps.
+  if (changesTheSet(member, kind) || member.compare(u"ZOrder"_s, Qt::CaseInsensitive) == 0) {
     doc.journal().shapesChanging(shapes);
   } else {
     doc.journal().shapePropertiesChanging(shapes);

@@ -69,7 +69,34 @@ constexpr int wdTabLeaderDots = 1;
 constexpr int wdBaselineAlignCenter = 1;
 constexpr int wdBaselineAlignFarEast50 = 3;
 constexpr int wdTwoLinesInOneNoBrackets = 1;
+
+// How text flows round a floating shape (WrapFormat.Type).
+constexpr int wdWrapSquare = 0;
+constexpr int wdWrapTight = 1;
+constexpr int wdWrapThrough = 2;
+constexpr int wdWrapNone = 3;  // in front of text
+constexpr int wdWrapTopBottom = 4;
+constexpr int wdWrapBehind = 5;
 constexpr int wdWrapInline = 7;
+// The sides of a shape text flows on (WrapFormat.Side).
+constexpr int wdWrapBoth = 0;
+constexpr int wdWrapLeft = 1;
+constexpr int wdWrapRight = 2;
+constexpr int wdWrapLargest = 3;
+// What a floating shape's Left and Top count from.
+constexpr int wdRelativeHorizontalPositionMargin = 0;
+constexpr int wdRelativeHorizontalPositionPage = 1;
+constexpr int wdRelativeHorizontalPositionColumn = 2;
+constexpr int wdRelativeHorizontalPositionCharacter = 3;
+constexpr int wdRelativeHorizontalPositionLeftMarginArea = 4;
+constexpr int wdRelativeHorizontalPositionRightMarginArea = 5;
+constexpr int wdRelativeVerticalPositionMargin = 0;
+constexpr int wdRelativeVerticalPositionPage = 1;
+constexpr int wdRelativeVerticalPositionParagraph = 2;
+constexpr int wdRelativeVerticalPositionLine = 3;
+constexpr int wdRelativeVerticalPositionTopMarginArea = 4;
+constexpr int wdRelativeVerticalPositionBottomMarginArea = 5;
+
 constexpr int wdInLine = 0;  // PasteSpecial placement
 
 constexpr int vbTrue = -1;

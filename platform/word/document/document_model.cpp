@@ -303,7 +303,16 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
           const bool grid = main && p.gridType != DocGridType::None;
           return LayoutFrame{width, height, p.leftMargin, p.topMargin, grid ? p.linePitch : 0};
         },
-        measurer, &defaultTabStop, extentsOf(&inlineObjects),
+        measurer, &defaultTabStop,
+        [this, main, extents = extentsOf(&inlineObjects)](const Story& s, int pos) {
+          std::optional<Extent> e = extents(s, pos);
+          if (!e || !main) return e;
+          // A footnote's reference keeps room at its page's foot for its note.
+          if (const std::shared_ptr<Story> note = footnoteAt(s, pos)) {
+            for (const LineBox& line : layoutFor(note).linesOfPage(1)) e->foot += line.height;
+          }
+          return e;
+        },
         [this](const Story& s, int paragraph) -> std::optional<ListNumber> {
           const ListLevel* level = lists.levelOf(s, paragraph);
           if (!level) return std::nullopt;
@@ -340,11 +349,20 @@ std::vector<FloatingShape> Document::floatingShapesIn(const Story& story, bool m
     if (sh.deleted) continue;
     if (sh.anchor ? sh.anchor->storyPtr().get() != &story : !main) continue;
     const double outline = wrapsText(sh.wrapType) ? outlineReach(sh) : 0;
-    out.push_back({&sh, sh.anchor ? sh.anchor->start() : 0, sh.relativeHorizontalPosition,
-                   sh.relativeVerticalPosition, sh.left, sh.top, sh.width, sh.height,
-                   sh.visible ? sh.wrapType : 3, sh.wrapSide, sh.wrapDistanceTop + outline,
-                   sh.wrapDistanceBottom + outline, sh.wrapDistanceLeft + outline,
-                   sh.wrapDistanceRight + outline});
+    out.push_back({.key = &sh,
+                   .anchor = sh.anchor ? sh.anchor->start() : 0,
+                   .relativeHorizontal = sh.relativeHorizontalPosition,
+                   .relativeVertical = sh.relativeVerticalPosition,
+                   .left = sh.left,
+                   .top = sh.top,
+                   .width = sh.width,
+                   .height = sh.height,
+                   .wrapType = sh.visible ? sh.wrapType : wdWrapNone,
+                   .wrapSide = sh.wrapSide,
+                   .distanceTop = sh.wrapDistanceTop + outline,
+                   .distanceBottom = sh.wrapDistanceBottom + outline,
+                   .distanceLeft = sh.wrapDistanceLeft + outline,
+                   .distanceRight = sh.wrapDistanceRight + outline});
   }
   return out;
 }
@@ -357,6 +375,16 @@ ObjectExtents extentsOf(const InlineObjects* objects) {
     // On the baseline, unless the paragraph places it otherwise.
     return Extent{it->second.width, it->second.height, it->second.height};
   };
+}
+
+std::shared_ptr<Story> Document::footnoteAt(const Story& story, int pos) const {
+  if (footnotes.empty() || story.charAt(pos) != kInlineObject) return nullptr;
+  const auto object = inlineObjects.find(int(story.auxAt(pos)));
+  if (object == inlineObjects.end() || !object->second.kept ||
+      object->second.kept->name != u"footnoteReference")
+    return nullptr;
+  const auto note = footnotes.find(object->second.kept->attribute(QStringLiteral("id")));
+  return note == footnotes.end() ? nullptr : note->second;
 }
 
 std::shared_ptr<Story> Document::newStory() {

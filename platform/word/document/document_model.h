@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -128,6 +129,37 @@ struct PageSetup {
   double linePitch = 0;
 };
 
+// A relationship as a package gave it: the target as written, relative to
+// its source, or a URL when external.
+struct KeptRelation {
+  QString id;
+  QString type;
+  QString target;
+  bool external = false;
+};
+
+// A part of the file the document came from that the word processor keeps
+// without reading it (notes, comments, embedded objects, the headers of
+// earlier sections), and its own relationships.
+struct KeptPart {
+  QString name;
+  QString contentType;
+  QByteArray data;
+  std::vector<KeptRelation> relations;
+};
+
+// What the document keeps of its file as read: the parts, how the main part
+// related to them (kept markup in the text names these by id), kept
+// settings (how notes are numbered and which notes separate them), and the
+// styles the kept parts name (a note's text, a comment's), with those they
+// are based on.
+struct KeptPackage {
+  std::vector<KeptPart> parts;
+  std::vector<KeptRelation> mainRelations;
+  std::vector<KeptXml> settings;
+  std::vector<KeptXml> styles;
+};
+
 // One open document: its main story and its window's selection.
 class Document {
  public:
@@ -166,6 +198,12 @@ class Document {
   std::optional<TextAnchor> pendingMove;
   // What the file it was opened from holds that saving will not keep.
   QStringList unkept;
+  KeptPackage kept;
+  // The text of the footnotes by their id, as read, for drawing them at the
+  // foot of their pages; saving writes their part back as it was read.
+  std::map<QString, std::shared_ptr<Story>> footnotes;
+  // The footnote the character at `pos` of the main text refers to, if any.
+  std::shared_ptr<Story> footnoteAt(const Story& story, int pos) const;
 
   // The header and footer stories of one kind (1 primary, 2 first page, 3 even pages).
   const std::shared_ptr<Story>& header(int kind);

@@ -122,6 +122,26 @@ ObjectState ObjectState::capture(const Document& doc, const ObjectState* also) {
   return state;
 }
 
+bool ObjectState::unchangedIn(const Document& doc) const {
+  // A kept copy of the objects or of every shape means a change that may have reached what was
+  // there before; the set kept must hold the same shapes (a call on a shape already deleted
+  // keeps it, changing nothing).
+  if (whole_ || objects_) return false;
+  if (set_ ? set_->shapes != doc.shapes.all() : doc.shapes.all().size() != setMark_.size)
+    return false;
+  for (const SavedShape& saved : shapes_) {
+    if (drawingOf(doc, *saved.shape)) return false;
+  }
+  return !addedAfter_ || doc.inlineObjects.upper_bound(*addedAfter_) == doc.inlineObjects.end();
+}
+
+bool ObjectState::isGoneShapeStory(const Document& doc, const Story& story) const {
+  for (const SavedShape& saved : shapes_) {
+    if (saved.shape->text.get() == &story) return !drawingOf(doc, *saved.shape);
+  }
+  return false;
+}
+
 void ObjectState::restore(Document& doc) const {
   // The shapes' own properties first: the set's name index is built from the names they had.
   for (const SavedShape& saved : shapes_) {

@@ -53,6 +53,11 @@ class ObjectState {
   bool keepsSet() const { return set_.has_value(); }
   std::size_t keptShapes() const { return shapes_.size(); }
   void restore(Document& doc) const;
+  // Whether `doc`'s shapes and objects are as they were when this was marked: what changed
+  // since then were only shapes added since, which are gone again.
+  bool unchangedIn(const Document& doc) const;
+  // Whether `story` is the text of a shape kept here that `doc` no longer holds.
+  bool isGoneShapeStory(const Document& doc, const Story& story) const;
 
  private:
   struct Anchor {

@@ -44,7 +44,29 @@ UndoJournal::Step& UndoJournal::openStep() {
   steps_.emplace_back();
   done_ = steps_.size();
   openSerial_ = serial;
+  if (serial != 0) {
+    EditStep::whenDone([journal = weak_from_this(), serial] {
+      if (const auto j = journal.lock()) j->stepOver(serial);
+    });
+  }
   return steps_.back();
+}
+
+void UndoJournal::stepOver(std::uint64_t serial) {
+  if (serial != openSerial_ || steps_.empty() || done_ != steps_.size()) return;
+  if (!changedNothing(steps_.back())) return;
+  steps_.pop_back();
+  done_ = steps_.size();
+  openSerial_ = 0;
+}
+
+bool UndoJournal::changedNothing(const Step& step) const {
+  if (!step.before || !step.before->unchangedIn(doc_)) return false;
+  // Text changed only in shapes that came and went again within the step.
+  for (const Change& c : step.changes) {
+    if (!step.before->isGoneShapeStory(doc_, *c.story)) return false;
+  }
+  return true;
 }
 
 void UndoJournal::record(Change change) { openStep().changes.push_back(std::move(change)); }

@@ -17,8 +17,11 @@ class Document;
 // cells went in); the changes made during one EditStep form one step, and a
 // change made outside any is a step of its own. A step that changes floating
 // shapes or inline objects also keeps those as they were when it first
-// announced such a change (objectsChanging), and as it left them.
-class UndoJournal : public StoryRecorder {
+// announced such a change (objectsChanging), and as it left them. A step
+// that, once over, has left the document as it found it (shapes added and
+// deleted again, as a command's temporary marks are) is not kept: the
+// document's history is then as it was before.
+class UndoJournal : public StoryRecorder, public std::enable_shared_from_this<UndoJournal> {
  public:
   explicit UndoJournal(Document& doc) : doc_(doc) {}
 
@@ -82,6 +85,9 @@ class UndoJournal : public StoryRecorder {
 
   bool listening() const { return recording_ && !replaying_; }
   Step& openStep();
+  // The EditStep `serial` is over: its step goes when it changed nothing.
+  void stepOver(std::uint64_t serial);
+  bool changedNothing(const Step& step) const;
   // The open step's state before its first change of shapes or objects.
   ObjectState& objectsBefore();
   // Text boxes that came in without the document's stories (pasted or

@@ -5,6 +5,7 @@
 #include "platform/word/api/shape_api.h"
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/base/edit_step.h"
+#include "platform/word/base/user_command.h"
 #include "platform/word/document/document_model.h"
 
 using namespace Qt::StringLiterals;
@@ -397,6 +398,108 @@ TEST(UndoTest, NamesAreFoundAgainAfterUndo) {
     EXPECT_TRUE(f.doc.undo());
     EXPECT_EQ(names(), before);
   }
+}
+
+// Between StartCustomRecord and EndCustomRecord every call is one step, in each document it
+// changes; records nest and the outermost one names the step; an end with none open does
+// nothing.
+TEST(UndoRecordTest, CallsWithinARecordAreOneStepAndRecordsNest) {
+  UndoFixture f;
+  const Document other = f.app.documents().add();
+  f.doc.activate();
+  const QString before = f.dumped();
+  const UndoRecord record = f.app.undoRecord();
+  EXPECT_FALSE(record.isRecordingCustomRecord());
+  record.startCustomRecord(u"方程组"_s);
+  record.startCustomRecord(u"inner"_s);
+  EXPECT_EQ(record.customRecordLevel(), 2);
+  EXPECT_EQ(record.customRecordName(), u"方程组"_s);
+  f.sel.typeText(u"x"_s);
+  other.content().insertAfter(u"elsewhere"_s);
+  record.endCustomRecord();
+  EXPECT_TRUE(record.isRecordingCustomRecord());
+  f.box.incrementLeft(5);
+  f.doc.shapes().addShape(1, 5, 5, 10, 10);
+  f.doc.range(0, 5).font().setItalic(true);
+  record.endCustomRecord();
+  EXPECT_FALSE(record.isRecordingCustomRecord());
+  EXPECT_EQ(record.customRecordName(), QString());
+  record.endCustomRecord();
+  const QString after = f.dumped();
+  EXPECT_TRUE(f.doc.undo());
+  EXPECT_EQ(f.dumped(), before);
+  EXPECT_TRUE(f.doc.redo());
+  EXPECT_EQ(f.dumped(), after);
+  EXPECT_TRUE(other.undo());
+  EXPECT_EQ(dump(other), u""_s);
+  EXPECT_FALSE(other.undo());
+}
+
+// A user's command is one step whatever its calls are, also when one of them fails midway.
+TEST(UndoRecordTest, AUserCommandIsOneStepAlsoWhenACallFails) {
+  UndoFixture f;
+  const QString before = f.dumped();
+  {
+    const UserCommand command;
+    f.sel.typeText(u"ab"_s);
+    f.box.setTop(80);
+    EXPECT_NE(errorOf([&] { f.doc.shapes().item(u"missing"_s).remove(); }), 0);
+    f.sel.typeText(u"c"_s);
+  }
+  EXPECT_TRUE(f.doc.undo());
+  EXPECT_EQ(f.dumped(), before);
+}
+
+// What a command puts into a document only to take it away again (marks laid over a page while
+// it is pictured, a text box typed into and deleted) leaves no step: the next undo undoes what
+// the user did before the command. A command that leaves a shape behind is a step as ever.
+TEST(UndoRecordTest, ACommandThatLeavesADocumentAsItFoundItLeavesNoStep) {
+  const std::vector<EditCase> temporary = {
+      {"MarksLaidCopiedAndDeleted",
+       [](UndoFixture& f) {
+         const Shape mark =
+             f.doc.shapes().addTextEffect(2, u"水印"_s, u"宋体"_s, 40, 180, 120, false, true);
+         mark.select();
+         f.sel.shapeRange().setRotation(-45);
+         f.sel.shapeRange().zOrder(5);
+         f.sel.copy();
+         f.sel.paste();
+         f.sel.shapeRange().incrementTop(135);
+         f.sel.shapeRange().remove();
+         mark.remove();
+       }},
+      {"TextBoxTypedIntoAndDeleted",
+       [](UndoFixture& f) {
+         const Shape box = f.doc.shapes().addTextbox(1, 10, 10, 50, 20);
+         box.textFrame().textRange().setText(u"CH3"_s);
+         box.remove();
+       }},
+  };
+  for (const EditCase& c : temporary) {
+    SCOPED_TRACE(c.name);
+    UndoFixture f;
+    const QString beforeTyping = f.dumped();
+    f.sel.typeText(u"typed"_s);
+    const QString typed = f.dumped();
+    {
+      const UserCommand command;
+      c.edit(f);
+    }
+    EXPECT_EQ(f.dumped().toStdString(), typed.toStdString());
+    EXPECT_TRUE(f.doc.undo());
+    EXPECT_EQ(f.dumped().toStdString(), beforeTyping.toStdString());
+  }
+  UndoFixture f;
+  const QString before = f.dumped();
+  {
+    const UserCommand command;
+    f.doc.shapes().addShape(1, 5, 5, 10, 10);
+    f.doc.shapes().addShape(1, 50, 5, 10, 10).remove();
+  }
+  const QString after = f.dumped();
+  ASSERT_NE(after, before);
+  EXPECT_TRUE(f.doc.undo());
+  EXPECT_EQ(f.dumped(), before);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_xml.h"
 
@@ -391,10 +392,14 @@ void writeParagraphFormat(QXmlStreamWriter& xml, const model::ParagraphFormat& f
     writeEnum(xml, QStringLiteral("textAlignment"), f.baseLineAlignment, kBaselines);
 }
 
-void readParagraphFormat(QXmlStreamReader& xml, model::ParagraphFormat& f,
-                         model::CharFormat& mark) {
+void readParagraphFormat(QXmlStreamReader& xml, model::ParagraphFormat& f, model::CharFormat& mark,
+                         std::optional<model::KeptXml>* section) {
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes attrs = xml.attributes();
+    if (section && isW(xml, u"sectPr")) {
+      *section = readKept(xml);
+      continue;
+    }
     if (isW(xml, u"numPr")) {
       while (xml.readNextStartElement()) {
         const int v = xml.attributes().value(kW, QStringLiteral("val")).toInt();

@@ -7,6 +7,7 @@
 #include "platform/word/text/char_format.h"
 #include "platform/word/text/font_spec.h"
 #include "platform/word/text/paragraph_format.h"
+#include "platform/word/text/table_model.h"
 
 // Character and paragraph formats as WordprocessingML properties (w:rPr,
 // w:pPr), both ways, so that writer and reader share one mapping.
@@ -55,7 +56,9 @@ bool hasParagraphProperties(const model::ParagraphFormat& f);
 void writeParagraphFormat(QXmlStreamWriter& xml, const model::ParagraphFormat& f,
                           double lineHeight = 0);
 // Reads the w:pPr the reader stands on, through its end: the paragraph's
-// format and the character format of its mark (w:rPr).
-void readParagraphFormat(QXmlStreamReader& xml, model::ParagraphFormat& f, model::CharFormat& mark);
+// format and the character format of its mark (w:rPr); `section`, when
+// given, receives the properties of the section the paragraph ends (w:sectPr).
+void readParagraphFormat(QXmlStreamReader& xml, model::ParagraphFormat& f, model::CharFormat& mark,
+                         std::optional<model::KeptXml>* section = nullptr);
 
 }  // namespace word::docx

@@ -2,6 +2,7 @@
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <functional>
 
 #include "platform/word/text/table_model.h"
 
@@ -12,7 +13,9 @@ namespace word::docx {
 // followed, so that hostile input cannot exhaust the stack.
 model::KeptXml readKept(QXmlStreamReader& xml);
 
-// Writes a kept element back as it was read.
-void writeKept(QXmlStreamWriter& xml, const model::KeptXml& element);
+// Writes a kept element back as it was read; `value`, when given, gives
+// each attribute's value to write (a relationship id the package renumbered).
+void writeKept(QXmlStreamWriter& xml, const model::KeptXml& element,
+               const std::function<QString(const model::KeptXml::Attribute&)>& value = {});
 
 }  // namespace word::docx

@@ -9,6 +9,7 @@
 
 #include "platform/word/files/document_limits.h"
 #include "platform/word/files/docx_formats.h"
+#include "platform/word/files/docx_kept_parts.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_story_reader.h"
 #include "platform/word/files/docx_unkept.h"
@@ -209,9 +210,12 @@ struct MarginParts {
 // The section's page set-up and its headers and footers.
 MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page) {
   MarginParts parts;
-  const auto length = [](const QXmlStreamAttributes& a, const QString& name, double& field) {
+  // A page's size must be above 0; a margin's distance to its header or
+  // footer may be 0 (the margins themselves keep their own rules).
+  const auto length = [](const QXmlStreamAttributes& a, const QString& name, double& field,
+                         bool zero = false) {
     const double v = readMeasure(a, name, 20, -1);
-    if (v > 0) field = v;
+    if (v > 0 || (zero && v == 0)) field = v;
   };
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes a = xml.attributes();
@@ -228,8 +232,8 @@ MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page) {
       length(a, QStringLiteral("bottom"), page.bottomMargin);
       length(a, QStringLiteral("left"), page.leftMargin);
       length(a, QStringLiteral("right"), page.rightMargin);
-      length(a, QStringLiteral("header"), page.headerDistance);
-      length(a, QStringLiteral("footer"), page.footerDistance);
+      length(a, QStringLiteral("header"), page.headerDistance, true);
+      length(a, QStringLiteral("footer"), page.footerDistance, true);
     } else if (isW(xml, u"docGrid")) {
       const QStringView type = a.value(kW, QStringLiteral("type"));
       page.gridType = type == u"lines"           ? model::DocGridType::Lines
@@ -244,6 +248,38 @@ MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page) {
     xml.skipCurrentElement();
   }
   return parts;
+}
+
+// The text of the footnotes the main text refers to, each a story, its mark
+// showing the number of its reference.
+void readFootnotes(const ooxml::Package& package, const QString& part, model::Document& doc,
+                   const model::CharFormat& base, const std::set<int>& listIds) {
+  std::map<QString, QString> numbers;  // a note's id -> the number its reference shows
+  for (const auto& [id, o] : doc.inlineObjects) {
+    if (o.kept && o.kept->name == u"footnoteReference")
+      numbers[o.kept->attribute(QStringLiteral("id"))] = o.shown;
+  }
+  if (numbers.empty()) return;
+  BodyReader reader(doc, package, part, base, listIds);
+  readPart(package, part, [&](QXmlStreamReader& xml) {
+    while (xml.readNextStartElement()) {
+      const QString id = xml.attributes().value(kW, QStringLiteral("id")).toString();
+      if (!isW(xml, u"footnote") || !numbers.contains(id) || doc.footnotes.count(id)) {
+        xml.skipCurrentElement();
+        continue;
+      }
+      auto story = doc.newStory();
+      reader.read(xml, *story, [](QXmlStreamReader& x) { x.skipCurrentElement(); });
+      for (int i = 0; i < story->length(); ++i) {
+        if (story->charAt(i) != model::kInlineObject) continue;
+        model::InlineObject& o = doc.inlineObjects[int(story->auxAt(i))];
+        if (!o.kept || o.kept->name != u"footnoteRef") continue;
+        o.shown = numbers[id];
+        o.width = o.shown.size() * o.height * model::kNoteMarkScale / 2;
+      }
+      doc.footnotes[id] = std::move(story);
+    }
+  });
 }
 
 }  // namespace
@@ -281,9 +317,9 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
         xml.skipCurrentElement();
         continue;
       }
-      shapes = reader.read(xml, *doc->mainStory(), [&](QXmlStreamReader& section) {
-        margins = readSection(section, doc->pageSetup);
-      });
+      shapes = reader.read(
+          xml, *doc->mainStory(),
+          [&](QXmlStreamReader& section) { margins = readSection(section, doc->pageSetup); }, true);
     }
   });
   addFloatingShapes(*doc, std::move(shapes));
@@ -298,6 +334,10 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   };
   for (const auto& [kind, id] : margins.headers) readMargin(id, kRelHeader, *doc->header(kind));
   for (const auto& [kind, id] : margins.footers) readMargin(id, kRelFooter, *doc->footer(kind));
+  doc->kept = readKeptPackage(package, main, linkedIds(doc->inlineObjects),
+                              relatedPart(rels, kRelSettings), relatedPart(rels, kRelStyles));
+  if (const QString notes = relatedPart(rels, kRelFootnotes); package.part(notes))
+    readFootnotes(package, notes, *doc, base, listIds);
   doc->unkept = unkeptContent(*package.part(main));
   doc->selection().setRange(0, 0);
   doc->setSaved(true);

@@ -31,6 +31,10 @@ inline const QString kWps =
 inline const QString kWpg =
     QStringLiteral("http://schemas.microsoft.com/office/word/2010/wordprocessingGroup");
 
+// The older drawing markup an embedded object's picture is given in.
+inline const QString kV = QStringLiteral("urn:schemas-microsoft-com:vml");
+inline const QString kO = QStringLiteral("urn:schemas-microsoft-com:office:office");
+
 inline const QString kRelOfficeDocument = QStringLiteral(
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument");
 inline const QString kRelStyles =
@@ -43,6 +47,8 @@ inline const QString kRelHeader =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/header");
 inline const QString kRelFooter =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer");
+inline const QString kRelFootnotes =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes");
 inline const QString kRelImage =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
 inline const QString kRelAttachedTemplate = QStringLiteral(

@@ -635,8 +635,9 @@ QString PackageMedia::partFor(const model::Picture& picture) {
   const auto it = parts_.constFind(picture.bytes);
   if (it != parts_.constEnd() && it->endsWith(u'.' + extensionOf(picture))) return *it;
   const QString extension = extensionOf(picture);
-  const QString name =
-      QStringLiteral("word/media/image%1.%2").arg(parts_.size() + 1).arg(extension);
+  // Parts kept from the file read may hold a name of this kind already.
+  const QString name = package_.freeName(
+      QStringLiteral("word/media/image%1.%2").arg(parts_.size() + 1).arg(extension));
   package_.add(name, imageType(extension), picture.bytes);
   parts_.insert(picture.bytes, name);
   return name;

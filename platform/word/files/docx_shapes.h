@@ -46,6 +46,11 @@ class DrawingWriter {
   // A w:drawing with the shape floating (wp:anchor).
   void writeFloating(QXmlStreamWriter& xml, const AnchoredShape& anchored);
   bool hasInline(std::uint32_t id) const { return objects_.count(int(id)) != 0; }
+  // The inline object `id`, or null.
+  const model::InlineObject* inlineObject(std::uint32_t id) const {
+    const auto it = objects_.find(int(id));
+    return it == objects_.end() ? nullptr : &it->second;
+  }
   // The height the inline object `id` takes in its line; 0 if unknown.
   double inlineHeight(std::uint32_t id) const;
   // A w:drawing with the inline object `id` (wp:inline): a picture, or an
@@ -87,6 +92,8 @@ class DrawingReader {
   // Reads the w:drawing the reader stands on, through its end; nullopt when
   // it held nothing we know.
   std::optional<Drawing> read(QXmlStreamReader& xml);
+  // The picture the part relates to by `relationId`, if any.
+  std::optional<model::Picture> picture(const QString& relationId) const;
 
  private:
   struct Frame;
@@ -101,7 +108,6 @@ class DrawingReader {
                                             bool membersAsIs);
   std::shared_ptr<model::Shape> readShape(QXmlStreamReader& xml, const Frame& frame,
                                           const Box* place, bool membersAsIs, int depth);
-  std::optional<model::Picture> picture(const QString& relationId) const;
 
   const ooxml::Package& package_;
   std::map<QString, ooxml::Relationship> rels_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/word/files/docx_formats.h"
+#include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_tables.h"
 #include "platform/word/files/docx_xml.h"
@@ -17,6 +18,39 @@ char16_t characterCode(QStringView hex) {
   const int v = hex.toInt(&ok, 16);
   if (!ok || v < 0 || v > 0xFFFF) return 0xFFFD;
   return v == u'\r' || v == u'\n' ? u' ' : char16_t(v);
+}
+
+// A length of a drawing's CSS-like style ("width:42pt;height:1in"), in
+// points; 0 when it gives none.
+double styleLength(const QString& style, QStringView property) {
+  for (const QString& item : style.split(u';')) {
+    const qsizetype colon = item.indexOf(u':');
+    if (colon < 0 || QStringView(item).left(colon).trimmed() != property) continue;
+    const QString value = item.mid(colon + 1).trimmed();
+    static const std::pair<QStringView, double> kUnits[] = {
+        {u"pt", 1}, {u"in", 72}, {u"cm", 72 / 2.54}, {u"mm", 72 / 25.4}, {u"px", 0.75}};
+    for (const auto& [unit, factor] : kUnits) {
+      if (!value.endsWith(unit)) continue;
+      bool ok = false;
+      const double v = QStringView(value).chopped(unit.size()).toDouble(&ok);
+      if (ok && v > 0 && v < 10000) return v * factor;
+    }
+  }
+  return 0;
+}
+
+// A note's number as shown at its reference: footnotes in digits, endnotes
+// in small roman numerals, as a new document numbers them.
+QString noteNumber(int n, bool footnote) {
+  if (footnote) return QString::number(n);
+  static const std::pair<int, const char*> kRoman[] = {
+      {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
+      {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
+  QString out;
+  for (const auto& [value, text] : kRoman) {
+    for (; n >= value; n -= value) out += QLatin1String(text);
+  }
+  return out;
 }
 
 // The text of one story as read, before it goes into a Story: every
@@ -37,9 +71,16 @@ struct StoryText {
 // controls) pass their paragraphs and runs through.
 class StoryReader {
  public:
+  // `keepsLinks`: whether markup that names the part's relationships (an
+  // embedded object, a section's headers) is kept; elsewhere than in the
+  // main text it is not, as only the main part's relationships are kept.
   StoryReader(model::StoryContext& context, const model::CharFormat& base,
-              const std::set<int>& listIds, DrawingReader& drawings)
-      : context_(context), base_(base), listIds_(listIds), drawings_(drawings) {}
+              const std::set<int>& listIds, DrawingReader& drawings, bool keepsLinks)
+      : context_(context),
+        base_(base),
+        listIds_(listIds),
+        drawings_(drawings),
+        keepsLinks_(keepsLinks) {}
 
   // Reads the children of the element the reader stands on, through its
   // end; `section` receives a w:sectPr that is a direct child.
@@ -54,6 +95,7 @@ class StoryReader {
         }
         if (inParagraph_ && depth == paragraphDepth_ && isW(xml, u"p")) endParagraph();
         if (isW(xml, u"r")) inRun_ = false;
+        if (isW(xml, u"sdt") && !controls_.empty() && controls_.back().depth == depth) endControl();
         if (isW(xml, u"fldSimple") && inParagraph_) append(model::kFieldEnd, baseId());
         continue;
       }
@@ -106,9 +148,11 @@ class StoryReader {
       section(xml);
       return true;
     }
+    if (startKeptMarkup(xml, depth)) return true;
+    if (name == u"sdt" || name == u"sdtContent") return false;
     if (!inParagraph_) return tables_.start(xml, depth);
     if (name == u"pPr") {
-      readParagraphFormat(xml, paragraph_, mark_);
+      readParagraphFormat(xml, paragraph_, mark_, keepsLinks_ ? &section_ : nullptr);
       return true;
     }
     if (name == u"r") {
@@ -137,11 +181,61 @@ class StoryReader {
     return true;
   }
 
+  // Content controls and comment ranges, in a paragraph or around
+  // paragraphs: true when it read the element whole.
+  bool startKeptMarkup(QXmlStreamReader& xml, int depth) {
+    const QStringView name = xml.name();
+    if (name == u"commentRangeStart" || name == u"commentRangeEnd") {
+      appendKept(readKept(xml), model::KeptPlace::BetweenRuns);
+      return true;
+    }
+    if (name == u"sdt") {
+      model::KeptXml control{kW, name.toString(), {}, {}, {}};
+      controls_.push_back({depth, !inParagraph_, std::move(control), false});
+      return false;
+    }
+    if (controls_.empty() || controls_.back().depth != depth - 1) return false;
+    Control& c = controls_.back();
+    if (name == u"sdtPr" || name == u"sdtEndPr") {
+      c.element.children.push_back(readKept(xml));
+      return true;
+    }
+    if (name == u"sdtContent" && !c.started) {
+      c.started = true;
+      appendKept(c.element,
+                 c.block ? model::KeptPlace::BlockStart : model::KeptPlace::ControlStart);
+    }
+    return false;
+  }
+
+  // The end of a content control: around runs, where the text stands; around
+  // paragraphs, at the end of the last one.
+  void endControl() {
+    const Control c = std::move(controls_.back());
+    controls_.pop_back();
+    if (!c.started) return;
+    const bool afterMark = !out_.text.isEmpty() && out_.text.back() == QChar(model::kParagraphMark);
+    if (!c.block || inParagraph_ || !afterMark) {
+      appendKept({kW, QStringLiteral("sdt"), {}, {}, {}},
+                 c.block ? model::KeptPlace::BlockEnd : model::KeptPlace::ControlEnd);
+      return;
+    }
+    model::InlineObject o;
+    o.type = model::kInlineKept;
+    o.kept = model::KeptXml{kW, QStringLiteral("sdt"), {}, {}, {}};
+    o.keptPlace = model::KeptPlace::BlockEnd;
+    const int at = int(out_.text.size()) - 1;
+    const model::FormatId format = out_.formats[at];
+    out_.text.insert(at, QChar(model::kInlineObject));
+    out_.formats.insert(out_.formats.begin() + at, format);
+    out_.objects.emplace_back(at, std::move(o));
+  }
+
   // Elements that hold runs or paragraphs of the story.
   static bool isContainer(QStringView name) {
-    return name == u"hyperlink" || name == u"sdt" || name == u"sdtContent" || name == u"ins" ||
-           name == u"smartTag" || name == u"customXml" || name == u"tbl" || name == u"tr" ||
-           name == u"tc" || name == u"moveTo" || name == u"dir" || name == u"bdo";
+    return name == u"hyperlink" || name == u"ins" || name == u"smartTag" || name == u"customXml" ||
+           name == u"tbl" || name == u"tr" || name == u"tc" || name == u"moveTo" ||
+           name == u"dir" || name == u"bdo";
   }
 
   // Appends what a run's child holds; true when that read the element
@@ -154,6 +248,12 @@ class StoryReader {
     }
     if (name == u"t" || name == u"instrText") {
       appendText(xml.readElementText(QXmlStreamReader::SkipChildElements), run_);
+      return true;
+    }
+    if (name == u"footnoteReference" || name == u"endnoteReference" ||
+        name == u"commentReference" || name == u"footnoteRef" ||
+        (name == u"object" && keepsLinks_)) {
+      readKeptRunContent(xml);
       return true;
     }
     if (name == u"tab") {
@@ -217,6 +317,42 @@ class StoryReader {
     }
   }
 
+  // A note's reference shows its number, raised; an embedded object takes
+  // the room its picture does.
+  void readKeptRunContent(QXmlStreamReader& xml) {
+    model::InlineObject o;
+    o.type = model::kInlineKept;
+    o.kept = readKept(xml);
+    const double size = context_.chars.at(run_).size;
+    if (o.kept->name == u"footnoteReference" || o.kept->name == u"endnoteReference") {
+      const bool foot = o.kept->name == u"footnoteReference";
+      o.shown = noteNumber(foot ? ++footnotes_ : ++endnotes_, foot);
+      o.height = size;
+      o.width = o.shown.size() * size * model::kNoteMarkScale / 2;
+    } else if (o.kept->name == u"footnoteRef") {
+      o.height = size;  // the note's number, which its reference gives
+    } else if (o.kept->name == u"object") {
+      for (const model::KeptXml& child : o.kept->children) {
+        if (child.name != u"shape") continue;
+        o.width = styleLength(child.attribute(QStringLiteral("style")), u"width");
+        o.height = styleLength(child.attribute(QStringLiteral("style")), u"height");
+        if (const model::KeptXml* image = child.child(QStringLiteral("imagedata")))
+          o.picture = drawings_.picture(image->attribute(QStringLiteral("id")));
+      }
+    }
+    out_.objects.emplace_back(int(out_.text.size()), std::move(o));
+    append(model::kInlineObject, run_);
+  }
+
+  void appendKept(model::KeptXml element, model::KeptPlace place) {
+    model::InlineObject o;
+    o.type = model::kInlineKept;
+    o.kept = std::move(element);
+    o.keptPlace = place;
+    out_.objects.emplace_back(int(out_.text.size()), std::move(o));
+    append(model::kInlineObject, inRun_ ? run_ : baseId());
+  }
+
   model::FormatId baseId() { return context_.chars.intern(base_); }
 
   void append(char16_t ch, model::FormatId format) {
@@ -236,6 +372,10 @@ class StoryReader {
     inRun_ = false;
     if (!listIds_.contains(paragraph_.listId)) paragraph_.listId = 0;
     paragraph_.tableCell = tables_.paragraphCell();
+    if (section_) {
+      appendKept(std::move(*section_), model::KeptPlace::Section);
+      section_.reset();
+    }
     append(model::kParagraphMark, context_.chars.intern(mark_));
     out_.paragraphs.push_back(context_.paragraphs.intern(paragraph_));
   }
@@ -254,7 +394,21 @@ class StoryReader {
   const model::CharFormat base_;
   const std::set<int>& listIds_;
   DrawingReader& drawings_;
+  const bool keepsLinks_;
   StoryText out_;
+  // The content controls open where the reader stands: the depth of their
+  // element, whether they hold whole paragraphs, their properties, and
+  // whether their content has begun.
+  struct Control {
+    int depth;
+    bool block;
+    model::KeptXml element;
+    bool started;
+  };
+  std::vector<Control> controls_;
+  std::optional<model::KeptXml> section_;  // the paragraph's own section properties
+  int footnotes_ = 0;
+  int endnotes_ = 0;
   bool inParagraph_ = false;
   int paragraphDepth_ = 0;
   model::ParagraphFormat paragraph_;
@@ -306,8 +460,10 @@ BodyReader::BodyReader(model::Document& doc, const ooxml::Package& package, cons
       }) {}
 
 std::vector<FloatingShape> BodyReader::read(QXmlStreamReader& xml, model::Story& story,
-                                            const std::function<void(QXmlStreamReader&)>& section) {
-  StoryText text = StoryReader(doc_.context(), base_, listIds_, drawings_).read(xml, section);
+                                            const std::function<void(QXmlStreamReader&)>& section,
+                                            bool keepsLinks) {
+  StoryText text =
+      StoryReader(doc_.context(), base_, listIds_, drawings_, keepsLinks).read(xml, section);
   fill(doc_, story, text);
   return std::move(text.floating);
 }

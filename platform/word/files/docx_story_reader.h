@@ -32,9 +32,12 @@ class BodyReader {
   // Reads the children of the element the reader stands on, through its
   // end, into `story` (a new, empty story of the document); `section`
   // receives a w:sectPr that is a direct child. Returns the floating shapes
-  // that hang in it.
+  // that hang in it. `keepsLinks`: keep markup that names relationships of
+  // the part (the main text's embedded objects and sections), which only
+  // the main part's are.
   std::vector<FloatingShape> read(QXmlStreamReader& xml, model::Story& story,
-                                  const std::function<void(QXmlStreamReader&)>& section);
+                                  const std::function<void(QXmlStreamReader&)>& section,
+                                  bool keepsLinks = false);
 
  private:
   model::Document& doc_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/word/files/docx_formats.h"
+#include "platform/word/files/docx_kept_parts.h"
+#include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_shapes.h"
 #include "platform/word/files/docx_tables.h"
@@ -43,19 +45,66 @@ std::vector<bool> fieldStructure(const Story& story) {
   return whole;
 }
 
+using model::KeptPlace;
+
+// Which content controls' bounds in the text still pair up so that writing
+// them gives well-formed markup: around runs, a start and an end in one
+// paragraph; around paragraphs, a start and an end in one table cell (or
+// both outside tables), properly nested. Edits can part them; an unpaired
+// bound is left out, and the control's text stays as plain text.
+std::vector<bool> controlStructure(const Story& story, const DrawingWriter& drawings) {
+  std::vector<bool> paired(story.length(), false);
+  std::vector<int> runOpen;
+  std::vector<int> blockOpen;
+  for (int i = 0; i < story.length(); ++i) {
+    const char16_t ch = story.charAt(i);
+    if (ch == model::kParagraphMark) runOpen.clear();
+    if (ch != model::kInlineObject) continue;
+    const model::InlineObject* o = drawings.inlineObject(story.auxAt(i));
+    if (!o || !o->kept) continue;
+    switch (o->keptPlace) {
+      case KeptPlace::ControlStart:
+        runOpen.push_back(i);
+        break;
+      case KeptPlace::BlockStart:
+        blockOpen.push_back(i);
+        break;
+      case KeptPlace::ControlEnd:
+        if (!runOpen.empty()) {
+          paired[runOpen.back()] = paired[i] = true;
+          runOpen.pop_back();
+        }
+        break;
+      case KeptPlace::BlockEnd:
+        if (!blockOpen.empty()) {
+          const int start = blockOpen.back();
+          blockOpen.pop_back();
+          if (story.paragraphFormatAt(start).tableCell == story.paragraphFormatAt(i).tableCell)
+            paired[start] = paired[i] = true;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return paired;
+}
+
 // Writes the paragraphs of one story. Each character keeps its place: runs
 // split where the format changes, field characters become w:fldChar, and
 // characters XML cannot hold go into our namespace.
 class StoryWriter {
  public:
   StoryWriter(QXmlStreamWriter& xml, const Story& story, DrawingWriter& drawings,
-              std::span<const AnchoredShape> anchored, double lineHeight)
+              std::span<const AnchoredShape> anchored, double lineHeight, KeptWriter* kept)
       : xml_(xml),
         story_(story),
         whole_(fieldStructure(story)),
         drawings_(drawings),
+        paired_(controlStructure(story, drawings)),
         anchored_(anchored),
-        lineHeight_(lineHeight) {}
+        lineHeight_(lineHeight),
+        kept_(kept) {}
 
   void write() {
     std::vector<bool> tablesWritten;
@@ -68,19 +117,29 @@ class StoryWriter {
 
  private:
   void writeParagraph(int start, int mark) {
+    for (int i = start; i < mark; ++i) {
+      if (paired_[i] && placeOf(i) == KeptPlace::BlockStart) openControl(*keptAt(i));
+    }
     xml_.writeStartElement(kW, QStringLiteral("p"));
     const model::ParagraphFormat& pf = story_.paragraphFormatAt(mark);
     const bool markFormatted = story_.formatIdAt(mark) != model::FormatTable::kDefault;
-    if (hasParagraphProperties(pf) || markFormatted || lineHeight_ > 0) {
+    // The section this paragraph ends, if any: its properties go last in the paragraph's.
+    const model::KeptXml* section = nullptr;
+    for (int i = start; i < mark; ++i) {
+      if (placeOf(i) == KeptPlace::Section) section = keptAt(i);
+    }
+    if (hasParagraphProperties(pf) || markFormatted || lineHeight_ > 0 || section) {
       xml_.writeStartElement(kW, QStringLiteral("pPr"));
       writeParagraphFormat(xml_, pf, lineHeight_);
       if (markFormatted) writeCharFormat(xml_, story_.formatAt(mark));
+      if (section) writeKeptElement(*section);
       xml_.writeEndElement();
     }
     // Others need an inline drawing's height in its line (see writeInline).
     tallestObject_ = 0;
     for (int i = start; i < mark; ++i) {
-      if (story_.charAt(i) == model::kInlineObject && drawings_.hasInline(story_.auxAt(i)))
+      if (story_.charAt(i) == model::kInlineObject && drawings_.hasInline(story_.auxAt(i)) &&
+          !keptAt(i))
         tallestObject_ = std::max(tallestObject_, drawings_.inlineHeight(story_.auxAt(i)));
     }
     for (int i = start; i < mark; ++i) {
@@ -90,6 +149,70 @@ class StoryWriter {
     writeAnchoredAt(mark);
     closeRun();
     xml_.writeEndElement();
+    for (int i = start; i < mark; ++i) {
+      if (paired_[i] && placeOf(i) == KeptPlace::BlockEnd) closeControl();
+    }
+  }
+
+  // The kept markup the character at `pos` stands for, or null.
+  const model::KeptXml* keptAt(int pos) const {
+    if (story_.charAt(pos) != model::kInlineObject) return nullptr;
+    const model::InlineObject* o = drawings_.inlineObject(story_.auxAt(pos));
+    return o && o->kept ? &*o->kept : nullptr;
+  }
+  std::optional<KeptPlace> placeOf(int pos) const {
+    if (!keptAt(pos)) return std::nullopt;
+    return drawings_.inlineObject(story_.auxAt(pos))->keptPlace;
+  }
+
+  void writeKeptElement(const model::KeptXml& element) {
+    if (kept_) {
+      kept_->write(xml_, element);
+    } else {
+      writeKept(xml_, element);
+    }
+  }
+
+  // A content control's start: its properties, then its content.
+  void openControl(const model::KeptXml& control) {
+    xml_.writeStartElement(kW, QStringLiteral("sdt"));
+    for (const model::KeptXml& props : control.children) writeKeptElement(props);
+    xml_.writeStartElement(kW, QStringLiteral("sdtContent"));
+  }
+  void closeControl() {
+    xml_.writeEndElement();  // sdtContent
+    xml_.writeEndElement();  // sdt
+  }
+
+  // Kept markup at `i`; true when the character was one.
+  bool writeKeptAt(int i) {
+    const std::optional<KeptPlace> place = placeOf(i);
+    if (!place) return false;
+    switch (*place) {
+      case KeptPlace::InRun:
+        if (!runOpen_ || story_.formatIdAt(i) != runFormat_) {
+          closeRun();
+          openRun(story_.formatIdAt(i));
+        }
+        flushText();
+        writeKeptElement(*keptAt(i));
+        break;
+      case KeptPlace::BetweenRuns:
+        closeRun();
+        writeKeptElement(*keptAt(i));
+        break;
+      case KeptPlace::ControlStart:
+        closeRun();
+        if (paired_[i]) openControl(*keptAt(i));
+        break;
+      case KeptPlace::ControlEnd:
+        closeRun();
+        if (paired_[i]) closeControl();
+        break;
+      default:  // written around or in the paragraph's own markup
+        break;
+    }
+    return true;
   }
 
   // The shapes that hang at `pos` each get a run of their own.
@@ -104,6 +227,7 @@ class StoryWriter {
 
   void writeCharacter(int i) {
     const char16_t ch = story_.charAt(i);
+    if (writeKeptAt(i)) return;
     if (whole_[i]) {
       writeFieldChar(i, ch);
       return;
@@ -249,8 +373,10 @@ class StoryWriter {
   const Story& story_;
   const std::vector<bool> whole_;
   DrawingWriter& drawings_;
+  const std::vector<bool> paired_;  // content controls' bounds that pair up
   std::span<const AnchoredShape> anchored_;
-  const double lineHeight_;      // every line's exact height, when above 0
+  const double lineHeight_;  // every line's exact height, when above 0
+  KeptWriter* const kept_;
   double tallestObject_ = 0;     // the height of the paragraph's tallest inline object
   std::size_t next_ = 0;         // the first anchored shape not yet written
   std::vector<bool> codeStack_;  // per open field: still in its code
@@ -280,8 +406,8 @@ std::vector<AnchoredShape> anchoredShapes(const model::Document& doc) {
 }
 
 void writeStory(QXmlStreamWriter& xml, const model::Story& story, DrawingWriter& drawings,
-                std::span<const AnchoredShape> anchored, double lineHeight) {
-  StoryWriter(xml, story, drawings, anchored, lineHeight).write();
+                std::span<const AnchoredShape> anchored, double lineHeight, KeptWriter* kept) {
+  StoryWriter(xml, story, drawings, anchored, lineHeight, kept).write();
 }
 
 }  // namespace word::docx

@@ -9,6 +9,7 @@
 namespace word::docx {
 
 class DrawingWriter;
+class KeptWriter;
 
 // A floating shape where it hangs in the text: `order` is its place in the
 // document's shapes, which the order in the text need not follow.
@@ -26,8 +27,11 @@ std::vector<AnchoredShape> anchoredShapes(const model::Document& doc);
 // runs split where the format changes, field characters become w:fldChar,
 // characters XML cannot hold go into our namespace, and inline objects and
 // the `anchored` shapes (sorted by position) become drawings. `lineHeight`,
-// when above 0, is written as the exact height of every line.
+// when above 0, is written as the exact height of every line. Kept markup
+// is written back as read; `kept`, for the main text, makes the
+// relationships it names again.
 void writeStory(QXmlStreamWriter& xml, const model::Story& story, DrawingWriter& drawings,
-                std::span<const AnchoredShape> anchored = {}, double lineHeight = 0);
+                std::span<const AnchoredShape> anchored = {}, double lineHeight = 0,
+                KeptWriter* kept = nullptr);
 
 }  // namespace word::docx

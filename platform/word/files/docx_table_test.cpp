@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "engine/pdf_pages.h"
 #include "platform/word/api/test_fixture.h"
+#include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_reader.h"
+#include "platform/word/files/docx_table_props.h"
 #include "platform/word/files/docx_writer.h"
 #include "platform/word/files/table_test_files.h"
 #include "platform/word/render/document_renderer.h"
@@ -195,6 +199,202 @@ TEST_F(DocxTableTest, CellTextIsReachedAndLaidOutInItsCell) {
   EXPECT_GE(red, 1);
   const QPointF shaded = cells[0].rect.bottomLeft() * scale + QPointF(3, -3);
   EXPECT_EQ(page.pixelColor(shaded.toPoint()), QColor(u"#D9D9D9"_s));
+}
+
+// A property element as the reader keeps it.
+model::KeptXml kept(const QString& xml) {
+  QXmlStreamReader reader(
+      u"<w:x xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"_s + xml +
+      u"</w:x>"_s);
+  reader.readNextStartElement();
+  reader.readNextStartElement();
+  return docx::readKept(reader);
+}
+
+// Widths count in twips where their type says so (or says nothing) and as nothing for "nil";
+// widths in other units are not taken for points. Row heights follow their rule; on/off
+// properties are on unless turned off.
+TEST_F(DocxTableTest, PropertiesAreReadInTheirUnits) {
+  model::TableCell cell;
+  docx::readCellProperties(
+      kept(
+          uR"(<w:tcPr><w:tcW w:w="5000" w:type="pct"/><w:tcMar><w:top w:w="100" w:type="dxa"/><w:start w:w="40"/><w:bottom w:w="50" w:type="pct"/><w:right w:w="0" w:type="nil"/></w:tcMar></w:tcPr>)"_s),
+      cell);
+  EXPECT_EQ(cell.width, std::nullopt);
+  EXPECT_EQ(cell.margins.top, 5.0);
+  EXPECT_EQ(cell.margins.left, 2.0);
+  EXPECT_EQ(cell.margins.bottom, std::nullopt);
+  EXPECT_EQ(cell.margins.right, 0.0);
+
+  const struct {
+    QString trPr;
+    model::RowHeightRule rule;
+    double height;
+    bool cantSplit;
+    bool header;
+  } rows[] = {
+      {uR"(<w:trPr><w:trHeight w:val="400"/><w:tblHeader/></w:trPr>)"_s,
+       model::RowHeightRule::AtLeast, 20, false, true},
+      {uR"(<w:trPr><w:trHeight w:val="400" w:hRule="exact"/><w:cantSplit/></w:trPr>)"_s,
+       model::RowHeightRule::Exact, 20, true, false},
+      {uR"(<w:trPr><w:trHeight w:val="400" w:hRule="auto"/><w:cantSplit w:val="0"/><w:tblHeader w:val="false"/></w:trPr>)"_s,
+       model::RowHeightRule::Auto, 20, false, false},
+      {u"<w:trPr/>"_s, model::RowHeightRule::Auto, 0, false, false},
+  };
+  for (const auto& c : rows) {
+    SCOPED_TRACE(c.trPr.toStdString());
+    model::TableRow row;
+    docx::readRowProperties(kept(c.trPr), row);
+    EXPECT_EQ(row.heightRule, c.rule);
+    EXPECT_EQ(row.height, c.height);
+    EXPECT_EQ(row.cantSplit, c.cantSplit);
+    EXPECT_EQ(row.header, c.header);
+  }
+
+  const struct {
+    QString jc;
+    model::TableAlignment alignment;
+  } tables[] = {{u"center"_s, model::TableAlignment::Center},
+                {u"end"_s, model::TableAlignment::Right},
+                {u"right"_s, model::TableAlignment::Right},
+                {u"left"_s, model::TableAlignment::Left}};
+  for (const auto& c : tables) {
+    model::Table table;
+    docx::readTableProperties(
+        kept(uR"(<w:tblPr><w:tblInd w:w="200" w:type="dxa"/><w:jc w:val=")"_s + c.jc +
+             u"\"/></w:tblPr>"_s),
+        table);
+    EXPECT_EQ(table.alignment, c.alignment) << c.jc.toStdString();
+    EXPECT_EQ(table.indent, 10.0);
+  }
+}
+
+// A body of paragraphs and tables as another program writes it.
+QByteArray documentOf(const QString& body) {
+  return (uR"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)"_s +
+          body +
+          uR"(<w:sectPr><w:pgSz w:w="11906" w:h="16838"/></w:sectPr></w:body></w:document>)"_s)
+      .toUtf8();
+}
+
+// `count` paragraphs, the n-th reading `pattern` with n filled in.
+QString paragraphs(const QString& pattern, int count) {
+  QString out;
+  for (int n = 1; n <= count; ++n)
+    out += u"<w:p><w:r><w:t>"_s + (pattern.contains(u"%1"_s) ? pattern.arg(n) : pattern) +
+           u"</w:t></w:r></w:p>"_s;
+  return out;
+}
+
+// A table of one column `twips` wide, aligned by `jc` when given, of these rows (their trPr
+// and their cell's paragraphs).
+QString table(const QString& jc, int twips, const std::vector<std::pair<QString, QString>>& rows) {
+  QString out = u"<w:tbl><w:tblPr><w:tblW w:w=\"%1\" w:type=\"dxa\"/>"_s.arg(twips);
+  if (!jc.isEmpty()) out += u"<w:jc w:val=\""_s + jc + u"\"/>"_s;
+  out +=
+      uR"(<w:tblBorders><w:top w:val="single" w:sz="4"/><w:left w:val="single" w:sz="4"/><w:bottom w:val="single" w:sz="4"/><w:right w:val="single" w:sz="4"/><w:insideH w:val="single" w:sz="4"/></w:tblBorders></w:tblPr>)"_s;
+  out += u"<w:tblGrid><w:gridCol w:w=\"%1\"/></w:tblGrid>"_s.arg(twips);
+  for (const auto& [trPr, cell] : rows) {
+    out += u"<w:tr>"_s + (trPr.isEmpty() ? QString() : u"<w:trPr>"_s + trPr + u"</w:trPr>"_s);
+    out += u"<w:tc><w:tcPr><w:tcW w:w=\"%1\" w:type=\"dxa\"/></w:tcPr>"_s.arg(twips) + cell +
+           u"</w:tc></w:tr>"_s;
+  }
+  return out + u"</w:tbl>"_s;
+}
+
+// Tables a teacher lays a paper out in: one centred and one against the right margin, and
+// one whose single row of 120 lines goes on over pages below its header row, drawn again at
+// the top of each page the table goes on to, as another word processor draws them. (Tables
+// with nothing between them would be one table to other programs.)
+TEST_F(DocxTableTest, TablesStandAsAlignedAndLongRowsGoOnBelowTheirHeader) {
+  const QString body =
+      paragraphs(u"标题"_s, 1) + table(u"center"_s, 4000, {{QString(), paragraphs(u"居中"_s, 1)}}) +
+      paragraphs(u"间"_s, 1) + table(u"right"_s, 2000, {{QString(), paragraphs(u"靠右"_s, 1)}}) +
+      paragraphs(u"间"_s, 1) +
+      table(QString(), 6000,
+            {{u"<w:tblHeader/>"_s, paragraphs(u"表头"_s, 1)},
+             {QString(), paragraphs(u"第%1行"_s, 120)}}) +
+      paragraphs(u"完"_s, 1);
+  ooxml::Package package;
+  package.add(u"word/document.xml"_s, documentOf(body));
+  package.write(path(u"long.docx"_s));
+  f.app.documents().open(path(u"long.docx"_s));
+  const model::PageSetup& setup = document().pageSetup;
+  const double left = setup.leftMargin;
+  const double right = setup.pageWidth - setup.rightMargin;
+
+  const std::vector<model::CellBox> first = layout().cellsOfPage(1);
+  ASSERT_GE(first.size(), 4u);
+  EXPECT_NEAR(first[0].rect.left() - left, right - first[0].rect.right(), 0.01);
+  EXPECT_NEAR(first[0].rect.width(), 200, 0.01);
+  EXPECT_NEAR(first[1].rect.right(), right, 0.01);
+  EXPECT_NEAR(layout().place(position(u"居中"_s)).x - first[0].rect.left(), 5.4, 0.01);
+
+  // The long row fills page 1 below its header and goes on on pages 2 and 3, each starting
+  // with the header; no line runs past the bottom margin.
+  const double bottom = setup.pageHeight - setup.bottomMargin;
+  const int pages = layout().pageCount();
+  EXPECT_EQ(pages, 3);
+  EXPECT_EQ(layout().place(position(u"第1行"_s)).page, 1);
+  for (int page = 1; page <= pages; ++page) {
+    SCOPED_TRACE(page);
+    const std::vector<model::LineBox> lines = layout().linesOfPage(page);
+    ASSERT_FALSE(lines.empty());
+    for (const model::LineBox& l : lines) EXPECT_LE(l.top + l.height, bottom + 0.01);
+    if (page == 1) continue;
+    EXPECT_EQ(lines.front().start, position(u"表头"_s));
+    EXPECT_NEAR(lines.front().top, setup.topMargin, 0.01);
+    const std::vector<model::CellBox> cells = layout().cellsOfPage(page);
+    ASSERT_GE(cells.size(), 2u);
+    EXPECT_NEAR(cells[0].rect.top(), setup.topMargin, 0.01);  // the header's cell
+    EXPECT_NEAR(cells[1].rect.top(), cells[0].rect.bottom(), 0.01);
+    // The page shows the header's text at its top.
+    model::DocumentRenderer renderer(f.model->activeDocument());
+    const QImage image = renderer.renderPage(page, 100);
+    if (const QString look = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR"); !look.isEmpty())
+      image.save(QDir(look).filePath(u"long_row_page%1.png"_s.arg(page)));
+    const double scale = image.width() / renderer.pageSize().width();
+    int ink = 0;
+    for (int y = int(cells[0].rect.top() * scale); y < int(cells[0].rect.bottom() * scale); ++y) {
+      for (int x = int((left + 6) * scale); x < int((left + 30) * scale); ++x)
+        ink += qGray(image.pixel(x, y)) < 128;
+    }
+    EXPECT_GT(ink, 20);
+  }
+  EXPECT_EQ(layout().place(position(u"第120行"_s)).page, 3);
+
+  // The other word processor lays the saved file out alike: three pages, the header at the
+  // top of the second.
+  f.app.activeDocument().saveAs(path(u"saved.docx"_s));
+  const QString pdf = engine::convertToPdf(path(u"saved.docx"_s), dir_.path());
+  const QString info = engine::run(u"pdfinfo"_s, {pdf});
+  EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+3\\b"_s))) << info.toStdString();
+  const QString second =
+      engine::run(u"pdftotext"_s, {u"-f"_s, u"2"_s, u"-l"_s, u"2"_s, pdf, u"-"_s}).trimmed();
+  EXPECT_TRUE(second.startsWith(u"表头"_s)) << second.left(40).toStdString();
+}
+
+// A row kept whole goes to the next page when it does not fit below the text before it; one
+// that may split starts where it is and goes on on the next page.
+TEST_F(DocxTableTest, RowsKeptWholeMoveToTheNextPage) {
+  for (const bool whole : {true, false}) {
+    SCOPED_TRACE(whole);
+    const QString body =
+        paragraphs(u"前文%1"_s, 40) +
+        table(QString(), 6000,
+              {{whole ? u"<w:cantSplit/>"_s : QString(), paragraphs(u"整行%1"_s, 30)}}) +
+        paragraphs(u"完"_s, 1);
+    ooxml::Package package;
+    package.add(u"word/document.xml"_s, documentOf(body));
+    const QString file = path(u"whole%1.docx"_s.arg(int(whole)));
+    package.write(file);
+    f.app.documents().open(file);
+    EXPECT_EQ(layout().place(position(u"前文40"_s)).page, 1);
+    EXPECT_EQ(layout().place(position(u"整行1"_s)).page, whole ? 2 : 1);
+    EXPECT_EQ(layout().place(position(u"整行30"_s)).page, 2);
+    f.app.activeDocument().close(wdDoNotSaveChanges);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/files/docx_table_props.h"
 #include "platform/word/files/docx_xml.h"
 
 namespace word::docx {
@@ -23,6 +24,7 @@ bool TableReader::start(QXmlStreamReader& xml, int depth) {
   model::Table& t = store_.table(table_);
   if (name == u"tblPr" && depth == tableDepth_ + 1) {
     t.props = readKept(xml);
+    readTableProperties(*t.props, t);
     return true;
   }
   if (name == u"tblGrid" && depth == tableDepth_ + 1) {
@@ -41,11 +43,13 @@ bool TableReader::start(QXmlStreamReader& xml, int depth) {
   }
   if (rowDepth_ < 0) return false;
   if ((name == u"trPr" || name == u"tblPrEx") && cellDepth_ < 0 && depth == rowDepth_ + 1) {
-    t.rows.back().props.push_back(readKept(xml));
+    model::TableRow& row = t.rows.back();
+    row.props.push_back(readKept(xml));
+    if (name == u"trPr") readRowProperties(row.props.back(), row);
     return true;
   }
   if (name == u"tc" && cellDepth_ < 0) {
-    t.rows.back().cells.push_back({std::nullopt, gridColumn_, 1, 0});
+    t.rows.back().cells.emplace_back().gridColumn = gridColumn_;
     cellDepth_ = depth;
     cellHasParagraph_ = false;
     return false;
@@ -53,10 +57,7 @@ bool TableReader::start(QXmlStreamReader& xml, int depth) {
   if (name == u"tcPr" && depth == cellDepth_ + 1) {
     model::TableCell& c = t.rows.back().cells.back();
     c.props = readKept(xml);
-    if (const model::KeptXml* span = c.props->child(QStringLiteral("gridSpan")))
-      c.gridSpan = std::max(1, span->attribute(QStringLiteral("val")).toInt());
-    if (const model::KeptXml* merge = c.props->child(QStringLiteral("vMerge")))
-      c.verticalMerge = merge->attribute(QStringLiteral("val")) == u"restart" ? 1 : 2;
+    readCellProperties(*c.props, c);
     return true;
   }
   return false;

@@ -21,16 +21,12 @@ QString kindOf(const QXmlStreamReader& xml, const std::vector<QString>& open) {
                                                                       : QString();
   if (xml.namespaceUri() != kW) return {};
   const QStringView name = xml.name();
-  if (name == u"footnoteReference") return QStringLiteral("脚注");
-  if (name == u"endnoteReference") return QStringLiteral("尾注");
-  if (name == u"commentRangeStart" || name == u"commentReference") return QStringLiteral("批注");
-  if (name == u"sdt") return QStringLiteral("内容控件");
-  if (name == u"object") return QStringLiteral("嵌入对象");
+  // Notes, comments, content controls and sections are kept, and so are
+  // embedded objects of the main text; those in a text box are not.
+  if (name == u"object" && inside(QStringLiteral("txbxContent"))) return QStringLiteral("嵌入对象");
   // A drawing's older markup, given as a fallback, is not needed.
   if (name == u"pict" && !inside(QStringLiteral("Fallback")) && !inside(QStringLiteral("object")))
     return QStringLiteral("旧式图形");
-  if (name == u"sectPr" && !open.empty() && open.back() == u"pPr")
-    return QStringLiteral("分节符（各节的页面设置）");
   if (name == u"tbl" && inside(QStringLiteral("tc"))) return QStringLiteral("表格中的表格");
   if (name == u"ins" || name == u"del" || name == u"moveFrom" || name == u"moveTo")
     return QStringLiteral("修订记录");

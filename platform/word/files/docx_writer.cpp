@@ -5,6 +5,8 @@
 #include <QXmlStreamWriter>
 
 #include "platform/word/files/docx_formats.h"
+#include "platform/word/files/docx_kept_parts.h"
+#include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_shapes.h"
 #include "platform/word/files/docx_story_writer.h"
@@ -23,6 +25,8 @@ void startPart(QXmlStreamWriter& xml, const QString& root) {
   xml.writeNamespace(kWps, QStringLiteral("wps"));
   xml.writeNamespace(kWpg, QStringLiteral("wpg"));
   xml.writeNamespace(kCv, QStringLiteral("cv"));
+  xml.writeNamespace(kV, QStringLiteral("v"));
+  xml.writeNamespace(kO, QStringLiteral("o"));
   xml.writeStartElement(kW, root);
   xml.writeAttribute(kMc, QStringLiteral("Ignorable"), QStringLiteral("cv"));
 }
@@ -55,12 +59,12 @@ struct MarginRef {
 };
 
 QByteArray documentPart(const model::Document& doc, DrawingWriter& drawings,
-                        const std::vector<MarginRef>& margins) {
+                        const std::vector<MarginRef>& margins, KeptWriter& kept) {
   QByteArray data;
   QXmlStreamWriter xml(&data);
   startPart(xml, QStringLiteral("document"));
   xml.writeStartElement(kW, QStringLiteral("body"));
-  writeStory(xml, *doc.mainStory(), drawings, anchoredShapes(doc));
+  writeStory(xml, *doc.mainStory(), drawings, anchoredShapes(doc), 0, &kept);
 
   xml.writeStartElement(kW, QStringLiteral("sectPr"));
   static const QString kHeaderTypes[] = {QStringLiteral("default"), QStringLiteral("first"),
@@ -201,8 +205,8 @@ QByteArray numberingPart(const model::DocumentLists& lists, const model::ListGal
 }
 
 // The default character format, so that other programs show unformatted
-// text as we do.
-QByteArray stylesPart() {
+// text as we do, and the styles kept for the parts kept.
+QByteArray stylesPart(const std::vector<model::KeptXml>& kept) {
   QByteArray data;
   QXmlStreamWriter xml(&data);
   startPart(xml, QStringLiteral("styles"));
@@ -224,6 +228,9 @@ QByteArray stylesPart() {
   xml.writeAttribute(kW, QStringLiteral("styleId"), QStringLiteral("Normal"));
   writeVal(xml, QStringLiteral("name"), QStringLiteral("Normal"));
   xml.writeEndElement();
+  for (const model::KeptXml& style : kept) {
+    if (style.attribute(QStringLiteral("styleId")) != u"Normal") writeKept(xml, style);
+  }
   xml.writeEndDocument();
   return data;
 }
@@ -271,6 +278,7 @@ QByteArray settingsPart(const model::Document& doc, const QString& templateId) {
   writeMeasure(xml, QStringLiteral("val"), doc.defaultTabStop, 20);
   if (doc.pageSetup.oddAndEvenPagesHeaderFooter)
     xml.writeEmptyElement(kW, QStringLiteral("evenAndOddHeaders"));
+  for (const model::KeptXml& notes : doc.kept.settings) writeKept(xml, notes);
   xml.writeEndDocument();
   return data;
 }
@@ -280,8 +288,10 @@ QByteArray settingsPart(const model::Document& doc, const QString& templateId) {
 void addDocumentParts(ooxml::PackageBuilder& package, PackageMedia& media, model::Document& doc,
                       const model::ListGalleries& galleries, const QString& mainType) {
   const QString main = QStringLiteral("word/document.xml");
+  KeptWriter kept(package, doc.kept, main);
+  kept.addParts();
   package.relate(QString(), kRelOfficeDocument, main);
-  package.add(QStringLiteral("word/styles.xml"), kTypeStyles, stylesPart());
+  package.add(QStringLiteral("word/styles.xml"), kTypeStyles, stylesPart(doc.kept.styles));
   package.relate(main, kRelStyles, QStringLiteral("word/styles.xml"));
   const QString settings = QStringLiteral("word/settings.xml");
   const QString templateId = doc.attachedTemplate.isEmpty()
@@ -300,8 +310,8 @@ void addDocumentParts(ooxml::PackageBuilder& package, PackageMedia& media, model
     for (int kind = 1; kind <= 3; ++kind) {
       const Story& story = footer ? *doc.footer(kind) : *doc.header(kind);
       if (!hasContent(story)) continue;
-      const QString name =
-          QStringLiteral("word/%1%2.xml").arg(footer ? u"footer" : u"header").arg(kind);
+      const QString name = package.freeName(
+          QStringLiteral("word/%1%2.xml").arg(footer ? u"footer" : u"header").arg(kind));
       DrawingWriter drawings(media, name, doc.inlineObjects);
       package.add(
           name, footer ? kTypeFooter : kTypeHeader,
@@ -311,7 +321,7 @@ void addDocumentParts(ooxml::PackageBuilder& package, PackageMedia& media, model
     }
   }
   DrawingWriter drawings(media, main, doc.inlineObjects);
-  package.add(main, mainType, documentPart(doc, drawings, margins));
+  package.add(main, mainType, documentPart(doc, drawings, margins, kept));
 }
 
 ooxml::Package documentPackage(model::Document& doc, const model::ListGalleries& galleries) {

@@ -138,13 +138,7 @@ class ResultBuilder {
   }
 
   void brackets(const EqNode& node, Script script) {
-    auto [left, right] = eqBrackets(node.options);
-    // A bracket named for one side only leaves the other side open, as an equation system's
-    // brace does.
-    if (!node.options.contains(u"bc"_s)) {
-      if (node.options.contains(u"lc"_s) && !node.options.contains(u"rc"_s)) right = u' ';
-      if (node.options.contains(u"rc"_s) && !node.options.contains(u"lc"_s)) left = u' ';
-    }
+    const auto [left, right] = eqBrackets(node.options);
     if (!left.isSpace()) sign(node, QString(left), script);
     argument(node, 0, script);
     if (!right.isSpace()) sign(node, QString(right), script);

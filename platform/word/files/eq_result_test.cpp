@@ -63,6 +63,11 @@ const std::vector<ResultCase>& cases() {
       {uR"~(EQ \f(a+b,c+d))~"_s, {}, uR"~("(a+b)/(c+d)")~"_s},
       {uR"~(EQ \o(A,→))~"_s, {}, uR"~("A→")~"_s},
       {uR"~(EQ \b\lc\[\rc\}(x))~"_s, {}, uR"~("[x}")~"_s},
+      {uR"~(EQ \b\rc\}(\a\al(x+y=1,x-y=2)))~"_s, {}, uR"~("x+y=1; x-y=2}")~"_s},
+      // Parentheses an argument opens and closes are its own.
+      {uR"~(EQ \i(a,b,f(x)dx))~"_s, {}, uR"~("∫" {sub}"a" {sup}"b" "f(x)dx")~"_s},
+      {uR"~(EQ \f(m(NaCl),2))~"_s, {}, uR"~("(m(NaCl))/2")~"_s},
+      {uR"~(EQ \r(x(y,z)))~"_s, {}, uR"~("√(x(y,z))")~"_s},
       {uR"~(EQ \b\bc\{(\a\co1(a,b)))~"_s, {}, uR"~("{a; b}")~"_s},
       {uR"~(EQ \x\to(Z))~"_s, {}, uR"~("Z")~"_s},
       {uR"~(EQ \i\su(k=1,n,k²))~"_s, {}, uR"~("∑" {sub}"k=1" {sup}"n" "k²")~"_s},

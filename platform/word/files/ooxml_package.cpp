@@ -254,6 +254,36 @@ std::map<QString, Relationship> readRelationships(const Package& package, const 
   return out;
 }
 
+std::vector<RelationshipEntry> readRelationshipEntries(const Package& package,
+                                                       const QString& source) {
+  std::vector<RelationshipEntry> out;
+  forEachRelationship(
+      package, source,
+      [&](const QString& id, const QString& type, const QString& target, bool external) {
+        out.push_back({id, type, target, external});
+      });
+  return out;
+}
+
+QString contentType(const Package& package, const QString& name) {
+  const QByteArray* data = package.part(QStringLiteral("[Content_Types].xml"));
+  if (!data) return {};
+  const QString extension = name.mid(name.lastIndexOf(u'.') + 1);
+  QString byExtension;
+  QXmlStreamReader xml(*data);
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const QXmlStreamAttributes a = xml.attributes();
+    if (xml.name() == u"Override" &&
+        QDir::cleanPath(a.value(QStringLiteral("PartName")).mid(1).toString()) == name)
+      return a.value(QStringLiteral("ContentType")).toString();
+    if (xml.name() == u"Default" &&
+        a.value(QStringLiteral("Extension")).compare(extension, Qt::CaseInsensitive) == 0)
+      byExtension = a.value(QStringLiteral("ContentType")).toString();
+  }
+  return byExtension;
+}
+
 std::map<QString, QString> readExternalTargets(const Package& package, const QString& source) {
   std::map<QString, QString> out;
   forEachRelationship(package, source,
@@ -282,6 +312,21 @@ QString PackageBuilder::relateExternal(const QString& source, const QString& typ
   const QString id = QStringLiteral("rId%1").arg(rels.size() + 1);
   rels.push_back({id, type, target, true});
   return id;
+}
+
+void PackageBuilder::relateAs(const QString& source, const RelationshipEntry& entry) {
+  relations_[source].push_back({entry.id, entry.type, entry.target, entry.external});
+}
+
+QString PackageBuilder::freeName(const QString& wanted) const {
+  if (!has(wanted)) return wanted;
+  const qsizetype dot = wanted.lastIndexOf(u'.');
+  const qsizetype slash = wanted.lastIndexOf(u'/');
+  const qsizetype cut = dot > slash ? dot : wanted.size();
+  for (int n = 2;; ++n) {
+    const QString name = wanted.left(cut) + u'_' + QString::number(n) + wanted.mid(cut);
+    if (!has(name)) return name;
+  }
 }
 
 Package PackageBuilder::finish() const {

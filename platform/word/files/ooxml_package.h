@@ -55,6 +55,22 @@ std::map<QString, Relationship> readRelationships(const Package& package, const 
 // (a URL or a path outside the package).
 std::map<QString, QString> readExternalTargets(const Package& package, const QString& source);
 
+// A relationship as written: its target relative to the source part, or a
+// URL when external.
+struct RelationshipEntry {
+  QString id;
+  QString type;
+  QString target;
+  bool external = false;
+};
+// Every relationship of part `source`, in the order written. Raises
+// PackageError when the relationship part is no well-formed XML.
+std::vector<RelationshipEntry> readRelationshipEntries(const Package& package,
+                                                       const QString& source);
+// The content type [Content_Types].xml gives part `name`, by its own entry or
+// its extension; "" when it gives none.
+QString contentType(const Package& package, const QString& name);
+
 // Collects the parts of a package to be written with their content types
 // and relationships, and adds [Content_Types].xml and the .rels parts.
 class PackageBuilder {
@@ -65,6 +81,14 @@ class PackageBuilder {
   QString relate(const QString& source, const QString& type, const QString& target);
   // Relates part `source` to something outside the package (a URL).
   QString relateExternal(const QString& source, const QString& type, const QString& target);
+  // Relates part `source` by a relationship whose id and target (relative
+  // to `source`, or a URL when external) are given as another package wrote
+  // them; a part whose relationships all come this way keeps their ids.
+  void relateAs(const QString& source, const RelationshipEntry& entry);
+  bool has(const QString& name) const { return package_.part(name) != nullptr; }
+  // `wanted`, or when a part has that name, the first free name with a number
+  // before its extension ("word/header1.xml" -> "word/header1_2.xml").
+  QString freeName(const QString& wanted) const;
   Package finish() const;
 
  private:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/word/layout/text_wrap.h"
+#include "platform/word/text/fields.h"
 #include "platform/word/text/story.h"
 #include "platform/word/text/text_measurer.h"
 
@@ -81,6 +82,10 @@ struct CellBox {
   CellGeometry frame;
 };
 
+// The room above a page's footnotes for the short line that parts them from
+// the text, in points.
+constexpr double kNoteSeparatorRoom = 12;
+
 // The tab stop of a new document, in points: two characters of body text.
 constexpr double kDefaultTabStop = 21;
 
@@ -131,6 +136,10 @@ class Layout {
   ~Layout();
   Layout(const Layout&) = delete;
   Layout& operator=(const Layout&) = delete;
+
+  // The page a header or footer is laid out for: its PAGE, NUMPAGES and SECTIONPAGES fields
+  // show that page's numbers. Until it is given they show the results they keep.
+  void setShownPage(const PageNumbers& page);
 
   Place place(int pos);
   int pageCount();

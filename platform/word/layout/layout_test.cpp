@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <iterator>
+#include <numeric>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -274,6 +275,55 @@ void expectLaidOutAfresh(const WordFixture& f, int round) {
     ASSERT_EQ(a.size(), b.size()) << "round " << round << " page " << page;
     for (size_t i = 0; i < a.size(); ++i) {
       ASSERT_EQ(keyOf(a[i]), keyOf(b[i])) << "round " << round << " page " << page << " line " << i;
+    }
+  }
+}
+
+// A page's lines are found from the page, without walking the story from its start: asked in
+// any order, before the pages ahead of them are laid out and after edits before, on and after
+// them, the pages hold the lines a fresh layout gives them, and no others.
+TEST(LayoutTest, PagesAskedInAnyOrderHoldTheirOwnLines) {
+  WordFixture f;
+  typeFixture(f);
+  typeFixture(f);
+  const auto doc = f.model->activeDocument();
+  std::mt19937 rng(11);
+  using UnitKey = std::tuple<int, double, double, int>;
+  const auto keysOf = [](const std::vector<model::LineBox>& lines) {
+    std::vector<std::tuple<int, int, int, double, std::vector<UnitKey>>> keys;
+    for (const auto& l : lines) {
+      std::vector<UnitKey> units;
+      for (const auto& u : l.units) units.emplace_back(u.pos, u.x, u.below, u.leader);
+      keys.emplace_back(l.start, l.end, l.page, l.top, units);
+    }
+    return keys;
+  };
+  for (int round = 0; round < 8; ++round) {
+    model::Layout& kept = doc->layoutFor(doc->mainStory());
+    if (round > 0) {
+      const int pos = int(rng() % f.doc.characters().count());
+      f.doc.range(pos, pos).select();
+      if (round % 2) {
+        f.sel.typeText(han(int(rng() % 200)) + u"\r"_s);
+      } else {
+        f.sel.remove(wdCharacter, int(rng() % 300));
+      }
+    }
+    const auto frame = [&] {
+      const model::PageSetup& p = doc->pageSetup;
+      return model::LayoutFrame{p.pageWidth - p.leftMargin - p.rightMargin,
+                                p.pageHeight - p.topMargin - p.bottomMargin, p.leftMargin,
+                                p.topMargin};
+    };
+    model::Layout fresh(doc->mainStory(), frame, doc->measurer, &doc->defaultTabStop);
+    const int pages = fresh.pageCount();
+    ASSERT_GT(pages, 3);
+    std::vector<int> order(pages);
+    std::iota(order.begin(), order.end(), 1);
+    std::shuffle(order.begin(), order.end(), rng);
+    for (const int page : order) {
+      ASSERT_EQ(keysOf(kept.linesOfPage(page)), keysOf(fresh.linesOfPage(page)))
+          << "round " << round << " page " << page;
     }
   }
 }

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/word/base/constants.h"
+
 namespace word::model {
 
 bool wrapsText(int wrapType) {
-  return wrapType == 0 || wrapType == 1 || wrapType == 2 || wrapType == 4;
+  return wrapType == wdWrapSquare || wrapType == wdWrapTight || wrapType == wdWrapThrough ||
+         wrapType == wdWrapTopBottom;
 }
 
 Row fitRow(std::span<const WrapArea> areas, double y, double height, double from, double to) {
@@ -25,10 +28,10 @@ Row fitRow(std::span<const WrapArea> areas, double y, double height, double from
         continue;
       }
       int side = a.side;
-      if (side == 3) side = a.left - from >= to - a.right ? 1 : 2;
-      if (side == 1) {
+      if (side == wdWrapLargest) side = a.left - from >= to - a.right ? wdWrapLeft : wdWrapRight;
+      if (side == wdWrapLeft) {
         blocked.push_back({a.left, kFar});
-      } else if (side == 2) {
+      } else if (side == wdWrapRight) {
         blocked.push_back({-kFar, a.right});
       } else {
         blocked.push_back({a.left, a.right});

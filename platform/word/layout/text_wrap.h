@@ -4,23 +4,26 @@
 #include <span>
 #include <vector>
 
+#include "platform/word/base/constants.h"
+
 namespace word::model {
 
 class Story;
 
 // A floating shape anchored in a story, as the story's layout sees it: where it hangs, what
-// its place counts from, its frame and how text wraps round it (the numbers WrapFormat has).
+// its place counts from (wdRelative...Position...), its frame and how text wraps round it
+// (wdWrap...).
 struct FloatingShape {
-  const void* key = nullptr;   // the shape it stands for, to know it by
-  int anchor = 0;              // a position in the story
-  int relativeHorizontal = 2;  // column
-  int relativeVertical = 2;    // paragraph
-  double left = 0;             // from where its place counts from, in points
+  const void* key = nullptr;  // the shape, to know it by
+  int anchor = 0;             // a position in the story
+  int relativeHorizontal = wdRelativeHorizontalPositionColumn;
+  int relativeVertical = wdRelativeVerticalPositionParagraph;
+  double left = 0;  // from where its place counts from, in points
   double top = 0;
   double width = 0;
   double height = 0;
-  int wrapType = 3;  // in front of text
-  int wrapSide = 0;  // both sides
+  int wrapType = wdWrapNone;  // in front of text
+  int wrapSide = wdWrapBoth;
   double distanceTop = 0;
   double distanceBottom = 0;
   double distanceLeft = 0;
@@ -43,7 +46,7 @@ struct WrapArea {
   double right = 0;
   double bottom = 0;
   bool topAndBottom = false;
-  int side = 0;  // as FloatingShape::wrapSide
+  int side = wdWrapBoth;  // as FloatingShape::wrapSide
 };
 
 // A stretch of a row that text may fill, from `left` to `right`.

@@ -7,12 +7,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QtEndian>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <utility>
 
+#include "platform/word/base/user_command.h"
 #include "platform/word/remote/remote_protocol.h"
 
 namespace word::remote {
@@ -261,7 +263,34 @@ DispatchPtr Connection::fetch(const DispatchPtr& target, quint64 handle, const Q
   return std::make_shared<RemoteDispatch>(shared_from_this(), promise);
 }
 
+void Connection::joinCommand() {
+  const std::uint64_t command = UserCommand::current();
+  if (command == 0 || command == recording_) return;
+  recording_ = command;
+  QByteArray start;
+  QDataStream(&start, QIODevice::WriteOnly)
+      << quint8(Op::StartRecord) << quint64(0) << UserCommand::currentName();
+  keepBack(frame(start));
+  UserCommand::atEnd([connection = weak_from_this()] {
+    if (const auto c = connection.lock()) c->endRecord();
+  });
+}
+
+void Connection::endRecord() {
+  const auto close = qScopeGuard([this] {
+    recording_ = 0;
+    QByteArray end;
+    QDataStream(&end, QIODevice::WriteOnly) << quint8(Op::EndRecord) << quint64(0);
+    keepBack(frame(end));
+    flush();
+  });
+  // The command's calls sent ahead are answered within its record: a failure among them sends
+  // the calls after it again, and they belong to the command too.
+  if (!ahead_.empty()) settle();
+}
+
 void Connection::sendAhead(Ahead call) {
+  joinCommand();
   // Kept back until a call waits or the calls ahead's outermost scope ends, and sent with one
   // write; a long run goes out in parts, so that the server starts on it meanwhile.
   constexpr qsizetype kKeptBackAtMost = 16 << 10;
@@ -298,6 +327,7 @@ Variant Connection::roundTrip(const QByteArray& request, const ObjectCodec& obje
 
 std::vector<Variant> Connection::roundTrip(const std::vector<QByteArray>& requests,
                                            const ObjectCodec& objects) {
+  joinCommand();
   QByteArray frames;
   for (const QByteArray& request : requests) {
     if (request.size() > qsizetype(kMaxRequestSize))

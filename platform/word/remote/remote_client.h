@@ -72,6 +72,10 @@ class Connection : public std::enable_shared_from_this<Connection>, public ahead
   void keepBack(const QByteArray& bytes);
   // Reads the next frame the server answers with; nothing once it is gone.
   std::optional<QByteArray> receive();
+  // Before a call: within a user's command (user_command.h), the first call opens a custom
+  // undo record on the server, which the command's end closes (endRecord).
+  void joinCommand();
+  void endRecord();
   // How objects travel in one call; parts passed to it are fetched into `fetched`.
   ObjectCodec codec(std::vector<DispatchPtr>& fetched);
   // A call's bytes; `promise` names its result when the call is kPromised.
@@ -106,6 +110,7 @@ class Connection : public std::enable_shared_from_this<Connection>, public ahead
   QByteArray keptBack_;
   std::deque<Ahead> ahead_;
   quint64 nextPromise_ = kPromisedHandles;
+  std::uint64_t recording_ = 0;  // the command whose record is open on the server
 };
 
 // The word processor's application object over `connection`.

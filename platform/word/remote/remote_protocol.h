@@ -15,13 +15,19 @@ namespace word::remote {
 // InvokeVia calls a member of an object reached from a handle through a path
 // of members without arguments (a selection's Font), fetched on the way;
 // GetAll reads several members of such an object, answered as one array.
+// StartRecord (with a name) and EndRecord open and close the caller's custom
+// undo record, as Application.UndoRecord's StartCustomRecord and
+// EndCustomRecord do; like Release, they are not answered, so that grouping
+// a command's calls costs it no round trip.
 enum class Op : quint8 {
   Invoke = 1,
   Release = 2,
   Activate = 3,
   InvokeVia = 4,
   GetAll = 5,
-  Resume = 6
+  Resume = 6,
+  StartRecord = 7,
+  EndRecord = 8
 };
 // Set on an Invoke or InvokeVia sent ahead, whose caller does not wait for
 // its answer (calls_ahead.h). When one fails, the server runs no call after

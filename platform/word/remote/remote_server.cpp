@@ -275,7 +275,21 @@ void AutomationServer::drop(quint64 id) {
     notifier->deleteLater();
   }
   ::close(caller.fd);
+  // A program that went away in the middle of a command leaves its step whole.
+  if (caller.session->edits.recordLevel > 0) {
+    const EditContext::Use gone(caller.session->edits);
+    undo_record::endAll();
+  }
   if (callers_.empty()) Q_EMIT lastCallerLeft();
+}
+
+void AutomationServer::record(Session& session, const QString& member, const Args& args) {
+  const EditContext::Use caller(session.edits);
+  try {
+    root_->fetch(QStringLiteral("UndoRecord"), {})->invoke(member, CallKind::Call, args);
+  } catch (const AutomationError&) {
+    // The word processor is quitting: there is nothing left to group.
+  }
 }
 
 QByteArray AutomationServer::answer(Session& session, const QByteArray& request) {
@@ -310,6 +324,18 @@ QByteArray AutomationServer::answer(Session& session, const QByteArray& request)
     session.skipping = false;
     return {};
   }
+  // Not skipped: a record is never sent again, and the calls a failure held back were sent
+  // within it.
+  if (op == Op::StartRecord) {
+    QString name;
+    in >> name;
+    record(session, QStringLiteral("StartCustomRecord"), {name});
+    return {};
+  }
+  if (op == Op::EndRecord) {
+    record(session, QStringLiteral("EndCustomRecord"), {});
+    return {};
+  }
   // The caller has yet to hear of a call sent ahead that failed: what it
   // sent after that waits until it has.
   if (session.skipping) return QByteArray(1, char(Status::Skipped));
@@ -338,6 +364,7 @@ QByteArray AutomationServer::answer(Session& session, const QByteArray& request)
       raise(err::kInvalidCall, QStringLiteral("调用格式错误。"));
     const auto it = objects.find(handle);
     if (it == objects.end() || !it->second) raise(err::kObjectNotSet);
+    const EditContext::Use caller(session.edits);
     const EditStep step;  // one step for undo, as an in-process call is
     // Hold the object: a call may release handles of this connection.
     DispatchPtr target = it->second;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/word/base/dispatch.h"
+#include "platform/word/base/edit_step.h"
 
 namespace word::remote {
 
@@ -67,12 +68,13 @@ class AutomationServer : public QObject {
    private:
     AutomationServer& server_;
   };
-  // What one connection holds: its objects by handle, and whether a call it
-  // sent ahead failed and it has not heard of it yet.
+  // What one connection holds: its objects by handle, whether a call it
+  // sent ahead failed and it has not heard of it yet, and its steps for undo.
   struct Session {
     std::unordered_map<quint64, DispatchPtr> objects;
     quint64 next = 1;
     bool skipping = false;
+    EditContext edits;
   };
   struct Caller {
     int fd = -1;
@@ -81,7 +83,7 @@ class AutomationServer : public QObject {
     // Shared, so that a call that runs a nested event loop (a dialog) keeps
     // its connection's objects while that connection goes away meanwhile.
     std::shared_ptr<Session> session;
-    QByteArray in;                // read from the socket; what is before `taken` is done
+    QByteArray in;  // read from the socket; what is before `taken` is done
     qsizetype taken = 0;
     std::optional<quint32> size;  // of the call arriving, once its length is in
     quint64 lastArrival = 0;      // when it last sent something, counted in arrivals
@@ -106,6 +108,8 @@ class AutomationServer : public QObject {
   void refuse(Caller& caller, int number, const QString& description);
   void drop(quint64 id);
   QByteArray answer(Session& session, const QByteArray& request);
+  // Opens or closes the session's custom undo record through the application's UndoRecord.
+  void record(Session& session, const QString& member, const Args& args);
 
   DispatchPtr root_;
   // By a number of their own: a socket's number may come back for another

@@ -19,6 +19,7 @@
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/automation/application_object.h"
 #include "platform/word/base/constants.h"
+#include "platform/word/base/user_command.h"
 #include "platform/word/remote/change_page.h"
 #include "platform/word/remote/remote_client.h"
 #include "platform/word/remote/remote_protocol.h"
@@ -232,6 +233,59 @@ TEST(RemoteTest, EachCallIsOneRoundTrip) {
     c.call();
     EXPECT_EQ(remote::roundTrips() - before, c.trips) << c.name;
   }
+}
+
+// A user's command is one step in the word processor across processes: its first call opens
+// a custom record there and its end closes it, both carried with its calls, so the command
+// costs no round trip more than its calls. Calls sent ahead are answered within the record.
+TEST(RemoteTest, AUserCommandIsOneStepAndCostsNoRoundTripOfItsOwn) {
+  ServedModel served;
+  const Application remote = served.connect();
+  const Document doc = remote.documents().add();
+  const Selection sel = remote.selection();
+  sel.typeText(u"before "_s);
+  const QString before = dump(*served.model()->activeDocument());
+  quint64 trips = 0;
+  {
+    const UserCommand command(u"化学式"_s);
+    const quint64 start = remote::roundTrips();
+    sel.typeText(u"H"_s);
+    sel.font().setSubscript(true);
+    sel.typeText(u"2"_s);
+    sel.font().setSubscript(false);
+    {
+      const ahead::Scope goAhead(&ahead::stopAtFailure());
+      sel.typeText(u"O"_s);  // sent ahead, answered when the command ends
+    }
+    trips = remote::roundTrips() - start;
+    EXPECT_TRUE(remote.undoRecord().isRecordingCustomRecord());
+    EXPECT_EQ(remote.undoRecord().customRecordName(), u"化学式"_s);
+  }
+  EXPECT_EQ(trips, 4u);
+  EXPECT_FALSE(remote.undoRecord().isRecordingCustomRecord());
+  EXPECT_EQ(dump(*served.model()->activeDocument()), u"\"before H\" {sub}\"2\" \"O\""_s);
+  EXPECT_TRUE(doc.undo());
+  EXPECT_EQ(dump(*served.model()->activeDocument()), before);
+}
+
+// A program that goes away in the middle of a command leaves its step closed: a command that
+// took away what it put in leaves the history as it was, and the next undo undoes the typing
+// before it.
+TEST(RemoteTest, ARecordLeftOpenByAProgramThatWentAwayIsClosed) {
+  ServedModel served;
+  const Application user = served.connect();
+  const Document doc = user.documents().add();
+  user.selection().typeText(u"typed"_s);
+  {
+    const UserCommand command;
+    const auto connection = remote::Connection::open(served.name(), 2000);
+    const Application gone = remote::remoteApplication(connection);
+    const Shapes shapes = gone.activeDocument().shapes();
+    shapes.addShape(1, 5, 5, 10, 10).remove();
+  }                      // the connection ends before the command does
+  QThread::msleep(300);  // the server hears of it at once, while this caller is quiet
+  EXPECT_TRUE(doc.undo());
+  EXPECT_EQ(dump(*served.model()->activeDocument()), u""_s);
 }
 
 // Calls whose result nobody reads go ahead where a handler is in scope, and

@@ -5,16 +5,11 @@
 #include <unordered_map>
 
 #include "platform/word/render/margin_painter.h"
+#include "platform/word/render/note_painter.h"
 #include "platform/word/render/shape_render.h"
 #include "platform/word/render/table_painter.h"
 
 namespace word::model {
-namespace {
-
-// How far past its box a line's characters or a shape's outline may be drawn, in points.
-constexpr double kPaintSlack = 36;
-
-}  // namespace
 
 DocumentRenderer::DocumentRenderer(std::shared_ptr<Document> doc) : doc_(std::move(doc)) {}
 
@@ -54,13 +49,14 @@ void DocumentRenderer::paintPage(QPainter& p, int page, bool showSelection,
   painter().setHighlight(showSelection ? &sel.story() : nullptr, sel.start(), sel.end());
   p.fillRect(QRectF(QPointF(0, 0), pageSize()), Qt::white);
   paintHeaderAndFooter(p, *doc_, painter(), page);
+  paintFootnotes(p, *doc_, painter(), doc_->layoutFor(doc_->mainStory()).linesOfPage(page));
   paintFloatingShapes(p, page, true, exposed);
   const auto& main = doc_->mainStory();
   paintTableCells(p, doc_->layoutFor(main).cellsOfPage(page));
   std::vector<LineBox> lines = doc_->layoutFor(main).linesOfPage(page);
   if (exposed) {
     // Characters raised or set large reach past their line's box; a generous slack keeps them.
-    const QRectF reach = exposed->adjusted(0, -kPaintSlack, 0, kPaintSlack);
+    const QRectF reach = exposed->adjusted(0, -kInkReach, 0, kInkReach);
     std::erase_if(lines, [&](const LineBox& line) {
       return line.top + line.height < reach.top() || line.top > reach.bottom();
     });
@@ -104,7 +100,7 @@ void DocumentRenderer::paintFloatingShapes(QPainter& p, int page, bool behindTex
     std::erase_if(shapes, [&](const auto& placed) {
       const Shape& s = *placed.first;
       const QPointF centre = placed.second + QPointF(s.left + s.width / 2, s.top + s.height / 2);
-      const double half = std::hypot(s.width, s.height) / 2 + kPaintSlack;
+      const double half = std::hypot(s.width, s.height) / 2 + kInkReach;
       return !QRectF(centre - QPointF(half, half), QSizeF(2 * half, 2 * half)).intersects(*exposed);
     });
   }

@@ -166,6 +166,17 @@ const EqCase kCases[] = {
        EXPECT_LT(item(b, "[").at.x(), item(b, "x").at.x());
        EXPECT_GT(item(b, "]").at.x(), item(b, "x").at.x());
      }},
+    // An equation system's brace stands alone on the side it is named for.
+    {"BraceNamedOnTheLeftOnly",
+     u"EQ \\b\\lc\\{(\\a\\al(a+b=1,a-b=2))"_s,
+     {"{", "a+b=1", "a-b=2"},
+     0,
+     [](const EqBox& b) { EXPECT_LT(item(b, "{").at.x(), item(b, "a+b=1").at.x()); }},
+    {"BraceNamedOnTheRightOnly",
+     u"EQ \\b\\rc\\}(\\a\\al(a+b=1,a-b=2))"_s,
+     {"a+b=1", "a-b=2", "}"},
+     0,
+     [](const EqBox& b) { EXPECT_GE(item(b, "}").at.x(), item(b, "a+b=1").at.x() + 25); }},
     {"BracketsStretchOverTallContent",
      u"EQ \\b\\bc\\{(\\f(1,2))"_s,
      {"{", "1", "2", "}"},
@@ -213,6 +224,22 @@ const EqCase kCases[] = {
        EXPECT_GT(item(b, "b").at.x(), item(b, "∫").at.x());
        EXPECT_DOUBLE_EQ(item(b, "a").at.x(), item(b, "b").at.x());
      }},
+    // Parentheses an argument opens and closes are its text, a comma between them too.
+    {"IntegrandKeepsItsParentheses",
+     u"EQ \\i(a,b,f(x)dx)"_s,
+     {"∫", "b", "a", "f(x)dx"},
+     0,
+     [](const EqBox&) {}},
+    {"NumeratorKeepsItsParentheses",
+     u"EQ \\f(m(NaCl),M(NaCl))"_s,
+     {"m(NaCl)", "M(NaCl)"},
+     1,
+     [](const EqBox&) {}},
+    {"RadicandKeepsItsParentheses",
+     u"EQ \\r(3,x(y,z)+1)"_s,
+     {"3", "x(y,z)+1"},
+     1,
+     [](const EqBox&) {}},
     {"EscapedCommaIsText", u"EQ \\l(a\\,b,c)"_s, {"a,b", ",", "c"}, 0, [](const EqBox&) {}},
     {"TextAroundConstructsKeepsItsOrder",
      u"EQ x\\s\\up4(2)+1"_s,

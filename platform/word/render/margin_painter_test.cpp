@@ -4,6 +4,7 @@
 
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/shape_render.h"
+#include "platform/word/text/fields.h"
 
 using namespace Qt::StringLiterals;
 
@@ -80,6 +81,51 @@ TEST(MarginPainterTest, HeadersStandBelowThePagesTopAndFootersAboveItsBottom) {
     EXPECT_EQ(ink(image, QRectF(0, page.pageHeight - page.footerDistance + 1, page.pageWidth,
                                 page.footerDistance - 1)),
               0);
+  }
+}
+
+// Page fields in a header and footer show each page's numbers: every page looks as it would
+// with its numbers typed in, the number taking no more room than its digits.
+TEST(MarginPainterTest, PageFieldsShowTheNumbersOfThePageTheyAreOn) {
+  const char16_t breaks[] = {kPageBreak, kPageBreak};
+  const auto threePages = [&] {
+    auto doc = std::make_shared<Document>(u"试卷"_s);
+    doc->mainStory()->insert(0, QStringView(breaks, 2), FormatTable::kDefault);
+    return doc;
+  };
+  // The fields keep the results another program saved, as a file gives them.
+  const auto field = [](Story& s, const QString& code, const QString& stored) {
+    const FieldSpan f = insertField(s, s.length() - 1, code, FormatTable::kDefault);
+    s.insert(f.separator + 1, stored, FormatTable::kDefault);
+  };
+  const auto text = [](Story& s, const QString& t) {
+    s.insert(s.length() - 1, t, FormatTable::kDefault);
+  };
+  auto fields = threePages();
+  text(*fields->footer(1), u"第"_s);
+  field(*fields->footer(1), u" PAGE  \\* MERGEFORMAT "_s, u"1"_s);
+  text(*fields->footer(1), u"页 共"_s);
+  field(*fields->footer(1), u"NUMPAGES"_s, u"1"_s);
+  text(*fields->footer(1), u"页"_s);
+  field(*fields->header(1), u"SECTIONPAGES"_s, u"9"_s);
+  // The same pages with the numbers typed: a first page, even and odd pages of their own.
+  auto typed = threePages();
+  typed->pageSetup.differentFirstPageHeaderFooter = true;
+  typed->pageSetup.oddAndEvenPagesHeaderFooter = true;
+  const int kindOfPage[] = {2, 3, 1};
+  for (int n = 1; n <= 3; ++n) {
+    text(*typed->footer(kindOfPage[n - 1]), u"第%1页 共3页"_s.arg(n));
+    text(*typed->header(kindOfPage[n - 1]), u"3"_s);
+  }
+
+  DocumentRenderer withFields(fields);
+  DocumentRenderer withNumbers(typed);
+  ASSERT_EQ(withFields.pageCount(), 3);
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    const QImage page = withFields.renderPage(n, 100);
+    EXPECT_GT(ink(page, QRectF(QPointF(0, 0), withFields.pageSize())), 0);
+    EXPECT_EQ(page, withNumbers.renderPage(n, 100));
   }
 }
 

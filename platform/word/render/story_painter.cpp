@@ -32,15 +32,19 @@ StoryPainter::StoryPainter(std::shared_ptr<const TextMeasurer> measurer,
                            const InlineObjects* objects, const double* defaultTabStop)
     : measurer_(std::move(measurer)), objects_(objects), defaultTabStop_(defaultTabStop) {}
 
-QFont StoryPainter::fontFor(const CharFormat& format, double size, const QPainter& p) const {
-  return qtFont(format, size, p.device()->logicalDpiY());
+void StoryPainter::setFont(QPainter& p, const CharFormat& format, double size) {
+  const QFont& font = fonts_.font(format, size, *p.device());
+  // Taking a font, a painter makes a copy of its own that looks the face up again: a run of
+  // characters in one format takes it once.
+  if (p.font() != font) p.setFont(font);
 }
 
 void StoryPainter::setHighlight(const Story* story, int start, int end) {
   highlight_ = {story, start, end};
 }
 
-void StoryPainter::paintLines(QPainter& p, const Story& story, const std::vector<LineBox>& lines) {
+void StoryPainter::paintLines(QPainter& p, const Story& story, const std::vector<LineBox>& lines,
+                              const std::optional<PageNumbers>& page) {
   const int selStart = highlight_.start;
   const int selEnd = highlight_.end;
   const bool selected = highlight_.story == &story && selStart < selEnd;
@@ -83,13 +87,13 @@ void StoryPainter::paintLines(QPainter& p, const Story& story, const std::vector
         k = last;
         continue;
       }
-      paintUnit(p, story, line.units[k], unitEnd(k), line.baseline);
+      paintUnit(p, story, line.units[k], unitEnd(k), line.baseline, page);
     }
   }
 }
 
 void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Unit& unit, double end,
-                             double baseline) {
+                             double baseline, const std::optional<PageNumbers>& page) {
   const int pos = unit.pos;
   const double x = unit.x;
   const CharFormat& f = story.formatAt(pos);
@@ -100,7 +104,7 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
   if (ch == kParagraphMark || ch == kPageBreak) {
     if (!view.showParagraphs) return;
     p.setPen(kMarks);
-    p.setFont(fontFor(f, f.size, p));
+    setFont(p, f, f.size);
     p.drawText(QPointF(x, baseline), ch == kParagraphMark ? QStringLiteral("¶") : QString());
     if (ch == kPageBreak) {
       p.setPen(QPen(kMarks, 0.5, Qt::DotLine));
@@ -113,6 +117,12 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
     const auto it = objects_->find(int(story.auxAt(pos)));
     if (it == objects_->end()) return;
     const InlineObject& o = it->second;
+    if (!o.shown.isEmpty()) {  // a note's number, raised like a superscript
+      p.setPen(colour);
+      setFont(p, f, o.height * kNoteMarkScale);
+      p.drawText(QPointF(x, baseline - o.height * (1 - kNoteMarkScale)), o.shown);
+      return;
+    }
     const double bottom = baseline + unit.below;
     paintInlineObject(p, o, QRectF(x, bottom - o.height, o.width, o.height));
     return;
@@ -136,13 +146,15 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
         p.translate(at);
         p.scale(1, item.scaleY);
         p.setPen(colour);
-        p.setFont(fontFor(item.format, item.format.size, p));
+        setFont(p, item.format, item.format.size);
         p.drawText(QPointF(0, 0), item.text);
         p.restore();
       }
       return;
     }
+    const auto pageText = page ? pageFieldText(keyword, *page) : std::nullopt;
     text = keyword == QStringLiteral("AUTONUM") ? QString::number(autoNumber(story, field))
+           : pageText                           ? *pageText
                                                 : story.text(field.separator + 1, field.end);
   } else if (ch == u'\t') {
     paintTabLeader(p, unit.leader, x, end, baseline, f, colour);
@@ -154,7 +166,7 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
   }
   const double y = baseline + baselineShift(f);
   p.setPen(colour);
-  p.setFont(fontFor(f, drawnSize(f), p));
+  setFont(p, f, drawnSize(f));
   p.drawText(QPointF(x, y), text);
   const double under = y + f.size * 0.12;
   if (f.underline != 0) {
@@ -171,7 +183,7 @@ void StoryPainter::paintListNumber(QPainter& p, const ListNumber& number, double
                                    double baseline) {
   const CharFormat& f = number.format;
   p.setPen(wordColor(f.color));
-  p.setFont(fontFor(f, drawnSize(f), p));
+  setFont(p, f, drawnSize(f));
   p.drawText(QPointF(x, baseline + baselineShift(f)), drawnText(number.text));
 }
 
@@ -189,7 +201,7 @@ void StoryPainter::paintTwoLines(QPainter& p, const Story& story, int from, int 
   const QString rows[2] = {text.left(top), text.mid(top)};
   const double rowBaselines[2] = {baseline - f.size * 0.45, baseline + f.size * 0.05};
   p.setPen(wordColor(f.color));
-  p.setFont(fontFor(half, half.size, p));
+  setFont(p, half, half.size);
   for (int r = 0; r < 2; ++r) {
     const double share = (end - x) / std::max<qsizetype>(1, rows[r].size());
     for (qsizetype i = 0; i < rows[r].size(); ++i) {
@@ -200,7 +212,7 @@ void StoryPainter::paintTwoLines(QPainter& p, const Story& story, int from, int 
   static const char16_t kBrackets[][2] = {{u'(', u')'}, {u'[', u']'}, {u'<', u'>'}, {u'{', u'}'}};
   if (f.twoLinesInOne < 2 || f.twoLinesInOne > 5) return;
   const auto& pair = kBrackets[f.twoLinesInOne - 2];
-  p.setFont(fontFor(f, f.size, p));
+  setFont(p, f, f.size);
   const double w = measurer_->width(QStringView(&pair[0], 1), f);
   p.drawText(QPointF(x - w * 0.8, baseline), QString(QChar(pair[0])));
   p.drawText(QPointF(end - w * 0.2, baseline), QString(QChar(pair[1])));

@@ -9,6 +9,7 @@
 
 #include "platform/word/document/document_model.h"
 #include "platform/word/layout/layout.h"
+#include "platform/word/render/font_cache.h"
 
 namespace word::model {
 
@@ -35,8 +36,10 @@ class StoryPainter {
   // Shows the characters [start, end) of `story` highlighted from now on,
   // as a selection; none when `story` is null.
   void setHighlight(const Story* story, int start, int end);
-  // Paints `lines` of `story`.
-  void paintLines(QPainter& p, const Story& story, const std::vector<LineBox>& lines);
+  // Paints `lines` of `story`; those of a header or footer with the numbers of the page it is
+  // shown on, for its page fields.
+  void paintLines(QPainter& p, const Story& story, const std::vector<LineBox>& lines,
+                  const std::optional<PageNumbers>& page = std::nullopt);
   // An inline picture, or a drawing fitted into `box` by its frame.
   void paintInlineObject(QPainter& p, const InlineObject& object, const QRectF& box);
   // A shape, the members of a group, and the text of text boxes.
@@ -56,17 +59,19 @@ class StoryPainter {
   };
 
   void paintUnit(QPainter& p, const Story& story, const LineBox::Unit& unit, double end,
-                 double baseline);
+                 double baseline, const std::optional<PageNumbers>& page);
   void paintListNumber(QPainter& p, const ListNumber& number, double x, double baseline);
   void paintTwoLines(QPainter& p, const Story& story, int from, int to, double x, double end,
                      double baseline);
   void paintTextBoxText(QPainter& p, const Shape& shape);
-  QFont fontFor(const CharFormat& format, double size, const QPainter& p) const;
+  // Has `p` draw in `format` at `size` points.
+  void setFont(QPainter& p, const CharFormat& format, double size);
 
   std::shared_ptr<const TextMeasurer> measurer_;
   const InlineObjects* objects_;
   const double* defaultTabStop_;
   std::map<std::shared_ptr<Story>, BoxLayout> boxLayouts_;
+  FontCache fonts_;
   Highlight highlight_;
 };
 

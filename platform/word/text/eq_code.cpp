@@ -59,7 +59,9 @@ class Parser {
     }
   }
 
-  // Text and constructs up to an unescaped ',' or ')' (not consumed).
+  // Text and constructs up to an unescaped ',' or ')' (not consumed). Parentheses the text
+  // opens are its own: a ')' closing one of them, and a ',' between them, are text ("f(x)dx",
+  // "m(NaCl)").
   EqSequence sequence() {
     EqSequence out;
     EqNode text;
@@ -67,8 +69,11 @@ class Parser {
       if (!text.chars.empty()) out.push_back(std::move(text));
       text = EqNode();
     };
-    while (!atEnd() && peek() != u',' && peek() != u')') {
+    int open = 0;  // parentheses the text has opened and not closed
+    while (!atEnd() && (open > 0 || (peek() != u',' && peek() != u')'))) {
       if (peek() != u'\\') {
+        if (peek() == u'(') ++open;
+        if (peek() == u')') --open;
         text.chars.push_back(i_++);
         continue;
       }
@@ -149,11 +154,18 @@ EqBrackets eqBrackets(const QHash<QString, double>& options) {
   const auto character = [&](const QString& name) { return QChar(char16_t(options.value(name))); };
   const QString both = QStringLiteral("bc"), left = QStringLiteral("lc"),
                 right = QStringLiteral("rc");
-  EqBrackets b{u'(', u')'};
-  if (options.contains(both)) b = {character(both), closing(character(both))};
-  if (options.contains(left)) b.left = character(left);
-  if (options.contains(right)) b.right = character(right);
-  return b;
+  if (options.contains(both)) {
+    const QChar open = character(both);
+    return {options.contains(left) ? character(left) : open,
+            options.contains(right) ? character(right) : closing(open)};
+  }
+  // A bracket named for one side only leaves the other side open, as an equation system's
+  // brace does.
+  if (options.contains(left) || options.contains(right)) {
+    return {options.contains(left) ? character(left) : QChar(u' '),
+            options.contains(right) ? character(right) : QChar(u' ')};
+  }
+  return {u'(', u')'};
 }
 
 }  // namespace word::model

@@ -37,8 +37,9 @@ struct EqCode {
 };
 
 // The characters a bracket construct (`\b`) sets left and right of its
-// content: round ones unless `\bc` names both or `\lc`/`\rc` one side; a
-// blank stands for no bracket on that side.
+// content: round ones unless `\bc` names both or `\lc`/`\rc` a side; a
+// blank stands for no bracket on that side, which is what a side neither
+// `\bc` nor its own switch names gets once the other side is named.
 struct EqBrackets {
   QChar left;
   QChar right;

@@ -84,6 +84,17 @@ int autoNumber(const Story& story, const FieldSpan& f) {
   return n;
 }
 
+std::optional<QString> pageFieldText(const QString& keyword, const PageNumbers& page) {
+  if (keyword == u"PAGE") return QString::number(page.page);
+  if (keyword == u"NUMPAGES") return QString::number(page.pages);
+  if (keyword == u"SECTIONPAGES") return QString::number(page.sectionPages);
+  return std::nullopt;
+}
+
+bool countsPages(const QString& keyword) {
+  return keyword == u"NUMPAGES" || keyword == u"SECTIONPAGES";
+}
+
 FieldSpan insertField(Story& story, int pos, const QString& code, FormatId format) {
   const bool empty = code.isEmpty();
   const QString body = QChar(kFieldBegin) + (empty ? QStringLiteral(" ") : code) +

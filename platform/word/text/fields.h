@@ -35,6 +35,22 @@ bool showsCode(const Story& story, const FieldSpan& f);
 // The number an AUTONUM field shows: its place among the AUTONUM fields.
 int autoNumber(const Story& story, const FieldSpan& f);
 
+// The numbers of the page a header or footer is shown on: the page's own,
+// the document's page count and the count of its section's pages.
+struct PageNumbers {
+  int page = 1;
+  int pages = 1;
+  int sectionPages = 1;
+  bool operator==(const PageNumbers&) const = default;
+};
+
+// What a page field (PAGE, NUMPAGES, SECTIONPAGES) shows on a page of these
+// numbers; nullopt for any other field.
+std::optional<QString> pageFieldText(const QString& keyword, const PageNumbers& page);
+// Whether the keyword names a field that shows a count of pages, which the
+// whole document must be laid out to know.
+bool countsPages(const QString& keyword);
+
 // Inserts a field at `pos` in `format`. With a code it shows its result;
 // without, its code is one placeholder blank and it shows the code.
 // Returns the new field.

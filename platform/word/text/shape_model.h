@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/word/text/story.h"
+#include "platform/word/text/table_model.h"
 
 namespace word::model {
 
@@ -166,6 +167,28 @@ struct Shape : std::enable_shared_from_this<Shape> {
 constexpr char16_t kInlineObject = 0x01;
 constexpr int kInlineEmbeddedObject = 1;
 constexpr int kInlinePicture = 3;
+// Markup the word processor keeps without editing it: a note's or a
+// comment's reference, a comment's range, an embedded object, a content
+// control's bounds, a section's end. It moves with the text around it and
+// is deleted as a unit.
+constexpr int kInlineKept = 4;
+
+// Where kept markup stands: as a run's content (in a run of the character's
+// format), between runs, as the start or end of a content control around
+// runs or around whole paragraphs, or as the end of a section (its
+// properties, in the paragraph's).
+enum class KeptPlace {
+  InRun,
+  BetweenRuns,
+  ControlStart,
+  ControlEnd,
+  BlockStart,
+  BlockEnd,
+  Section
+};
+
+// How much smaller than its run a note's number is drawn, raised.
+constexpr double kNoteMarkScale = 0.65;
 
 struct InlineObject {
   int type = kInlinePicture;
@@ -173,6 +196,12 @@ struct InlineObject {
   double height = 0;
   std::optional<Picture> picture;
   std::vector<std::shared_ptr<Shape>> drawing;  // an embedded drawing's shapes
+  // Kept markup (type kInlineKept) as read, and where it stands.
+  std::optional<KeptXml> kept;
+  KeptPlace keptPlace = KeptPlace::InRun;
+  // What a reader sees of it in the text (a note's number), drawn raised in
+  // its `height`; "" when it shows nothing or only its picture.
+  QString shown;
 };
 
 // Inline objects by the id their character in the text carries.

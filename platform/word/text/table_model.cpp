@@ -41,47 +41,23 @@ const TableCell& TableStore::cell(std::uint32_t id) const {
 
 namespace {
 
-constexpr double kTwip = 1.0 / 20;
 constexpr double kDefaultCellMargin = 5.4;  // a cell's text keeps this far from its sides
 
-// A length in twips from an element's w:w, when it gives one in twips.
-std::optional<double> twips(const KeptXml* e) {
-  if (!e) return std::nullopt;
-  const QString type = e->attribute(QStringLiteral("type"));
-  if (!type.isEmpty() && type != u"dxa") return std::nullopt;
-  bool ok = false;
-  const double v = e->attribute(QStringLiteral("w")).toDouble(&ok);
-  return ok ? std::optional(v * kTwip) : std::nullopt;
-}
-
-const KeptXml* side(const KeptXml* group, const QString& name, const QString& alias) {
-  if (!group) return nullptr;
-  const KeptXml* e = group->child(name);
-  return e ? e : group->child(alias);
-}
-
-// A border element as drawn; nullopt when none is given.
-std::optional<BorderLine> border(const KeptXml* e) {
-  if (!e) return std::nullopt;
-  const QString val = e->attribute(QStringLiteral("val"));
-  if (val == u"nil" || val == u"none") return BorderLine{};
-  bool ok = false;
-  const double eighths = e->attribute(QStringLiteral("sz")).toDouble(&ok);
-  BorderLine line{ok ? std::max(0.25, eighths / 8) : 0.5, Qt::black};
-  const QString color = e->attribute(QStringLiteral("color"));
-  if (color.size() == 6 && color != u"auto") line.color = QColor(u'#' + color);
-  return line;
-}
-
 }  // namespace
+
+double tableLeft(const Table& t, double areaWidth) {
+  if (t.alignment == TableAlignment::Left) return t.indent;
+  double width = 0;
+  for (const double w : t.columns) width += w;
+  const double room = areaWidth - width;
+  return t.alignment == TableAlignment::Center ? room / 2 : room;
+}
 
 CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {
   const CellPlace& p = tables.place(id);
   const Table& t = tables.table(p.table);
   const TableRow& row = t.rows[p.row];
   const TableCell& c = row.cells[p.cell];
-  const KeptXml* tblPr = t.props ? &*t.props : nullptr;
-  const KeptXml* tcPr = c.props ? &*c.props : nullptr;
   CellGeometry g;
 
   double left = 0;
@@ -89,40 +65,35 @@ CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {
   double width = 0;
   for (int i = c.gridColumn; i < c.gridColumn + c.gridSpan && i < int(t.columns.size()); ++i)
     width += t.columns[i];
-  if (width <= 0) width = twips(tcPr ? tcPr->child(QStringLiteral("tcW")) : nullptr).value_or(72);
-  double tableLeft = twips(tblPr ? tblPr->child(QStringLiteral("tblInd")) : nullptr).value_or(0);
-  g.left = tableLeft + left;
+  if (width <= 0) width = c.width.value_or(0) > 0 ? *c.width : 72;
+  g.left = t.indent + left;
   g.width = width;
 
-  const KeptXml* tableMargins = tblPr ? tblPr->child(QStringLiteral("tblCellMar")) : nullptr;
-  const KeptXml* cellMargins = tcPr ? tcPr->child(QStringLiteral("tcMar")) : nullptr;
-  const auto margin = [&](const QString& name, const QString& alias) {
-    if (auto v = twips(side(cellMargins, name, alias))) return *v;
-    return twips(side(tableMargins, name, alias)).value_or(kDefaultCellMargin);
+  // A cell's own margin, else its table's, else the default: beside the text a little room,
+  // above and below none.
+  const auto margin = [&](std::optional<double> CellMargins::*side, double otherwise) {
+    return (c.margins.*side).value_or((t.cellMargins.*side).value_or(otherwise));
   };
-  const double marginLeft = margin(QStringLiteral("left"), QStringLiteral("start"));
-  const double marginRight = margin(QStringLiteral("right"), QStringLiteral("end"));
+  const double marginLeft = margin(&CellMargins::left, kDefaultCellMargin);
+  const double marginRight = margin(&CellMargins::right, kDefaultCellMargin);
   g.textLeft = g.left + marginLeft;
   g.textWidth = std::max(1.0, width - marginLeft - marginRight);
+  g.marginTop = margin(&CellMargins::top, 0);
+  g.marginBottom = margin(&CellMargins::bottom, 0);
 
-  const KeptXml* tableBorders = tblPr ? tblPr->child(QStringLiteral("tblBorders")) : nullptr;
-  const KeptXml* cellBorders = tcPr ? tcPr->child(QStringLiteral("tcBorders")) : nullptr;
-  const auto line = [&](const QString& name, const QString& alias, const QString& outer,
-                        const QString& inner, bool edge) {
-    if (auto b = border(side(cellBorders, name, alias))) return *b;
-    const QString& tableSide = edge ? outer : inner;
-    return border(side(tableBorders, tableSide, edge ? alias : tableSide)).value_or(BorderLine{});
+  // A cell's own side, else its table's: the outer line at the table's edge, the inner one
+  // between cells.
+  const auto line = [&](std::optional<BorderLine> CellBorders::*side,
+                        std::optional<BorderLine> CellBorders::*inner, bool edge) {
+    if (const auto& own = c.borders.*side) return *own;
+    return (t.borders.*(edge ? side : inner)).value_or(BorderLine{});
   };
   const bool lastRow = p.row + 1 == int(t.rows.size());
   const bool lastColumn = c.gridColumn + c.gridSpan >= int(t.columns.size());
-  g.top = line(QStringLiteral("top"), QStringLiteral("top"), QStringLiteral("top"),
-               QStringLiteral("insideH"), p.row == 0);
-  g.bottom = line(QStringLiteral("bottom"), QStringLiteral("bottom"), QStringLiteral("bottom"),
-                  QStringLiteral("insideH"), lastRow);
-  g.leftSide = line(QStringLiteral("left"), QStringLiteral("start"), QStringLiteral("left"),
-                    QStringLiteral("insideV"), c.gridColumn == 0);
-  g.rightSide = line(QStringLiteral("right"), QStringLiteral("end"), QStringLiteral("right"),
-                     QStringLiteral("insideV"), lastColumn);
+  g.top = line(&CellBorders::top, &CellBorders::insideH, p.row == 0);
+  g.bottom = line(&CellBorders::bottom, &CellBorders::insideH, lastRow);
+  g.leftSide = line(&CellBorders::left, &CellBorders::insideV, c.gridColumn == 0);
+  g.rightSide = line(&CellBorders::right, &CellBorders::insideV, lastColumn);
   // A merged cell shows no line between its parts.
   if (c.verticalMerge == 2) g.top = {};
   if (!lastRow) {
@@ -130,10 +101,7 @@ CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {
       if (below.gridColumn == c.gridColumn && below.verticalMerge == 2) g.bottom = {};
     }
   }
-  if (const KeptXml* shd = tcPr ? tcPr->child(QStringLiteral("shd")) : nullptr) {
-    const QString fill = shd->attribute(QStringLiteral("fill"));
-    if (fill.size() == 6 && fill != u"auto") g.fill = QColor(u'#' + fill);
-  }
+  g.fill = c.fill;
   return g;
 }
 

@@ -35,31 +35,68 @@ struct KeptXml {
 struct BorderLine {
   double width = 0;  // points
   QColor color = Qt::black;
+  bool operator==(const BorderLine&) const = default;
 };
 
+// The room a cell's text keeps from the cell's sides, in points, each side as
+// a table or a cell gives it; nullopt where it gives none.
+struct CellMargins {
+  std::optional<double> top, left, bottom, right;
+};
+
+// The lines a table or a cell gives round its cells; nullopt where it gives
+// none. A cell gives only its own four sides; a table also the lines between
+// its rows (`insideH`) and columns (`insideV`).
+struct CellBorders {
+  std::optional<BorderLine> top, left, bottom, right, insideH, insideV;
+};
+
+// How a row's height counts: as its text needs (the height given is not
+// used), at least the height given, or exactly it.
+enum class RowHeightRule { Auto, AtLeast, Exact };
+
+// Where a table stands across the text area: from its left edge (by its
+// indent), centred, or against its right edge.
+enum class TableAlignment { Left, Center, Right };
+
 // A cell of a row. Its paragraphs are those of the story whose format names
-// it; `props` is its w:tcPr.
+// it; `props` is its w:tcPr as read, written back as it was. The other
+// members are what the word processor understands of it.
 struct TableCell {
   std::optional<KeptXml> props;
   int gridColumn = 0;  // the first column of the grid it covers
   int gridSpan = 1;
   // A vertically merged cell: 1 starts a merge, 2 continues the one above.
   int verticalMerge = 0;
+  std::optional<double> width;  // points, when given in points
+  CellMargins margins;
+  CellBorders borders;
+  std::optional<QColor> fill;
 };
 
-// A row: what stands before its cells (w:tblPrEx, w:trPr) kept as given.
+// A row: what stands before its cells (w:tblPrEx, w:trPr) kept as given, its
+// cells, and its height.
 struct TableRow {
   std::vector<KeptXml> props;
   std::vector<TableCell> cells;
+  double height = 0;  // points
+  RowHeightRule heightRule = RowHeightRule::Auto;
+  bool cantSplit = false;  // kept whole on one page
+  bool header = false;     // repeated at the top of each page the table goes on to
 };
 
-// A table: its properties and grid as given, its rows, and the grid's
-// column widths in points.
+// A table: its properties and grid as given, its rows, the grid's column
+// widths in points, and what the word processor understands of its
+// properties.
 struct Table {
   std::optional<KeptXml> props;
   std::optional<KeptXml> grid;
   std::vector<TableRow> rows;
   std::vector<double> columns;
+  double indent = 0;  // of its left edge from the text area's, points
+  TableAlignment alignment = TableAlignment::Left;
+  CellMargins cellMargins;
+  CellBorders borders;
 };
 
 // Where a paragraph stands in a table: the ids a ParagraphFormat's
@@ -89,18 +126,25 @@ class TableStore {
 };
 
 // A cell's frame and fill as it is drawn, and the room its text takes, in
-// points from the left edge of the text area.
+// points from the left edge of the text area for a table that stands at its
+// indent (see tableLeft for one that does not).
 struct CellGeometry {
   double left = 0;
   double width = 0;
   double textLeft = 0;  // the cell's left edge plus its margin
   double textWidth = 0;
+  double marginTop = 0;  // the room above and below its text
+  double marginBottom = 0;
   BorderLine top, leftSide, bottom, rightSide;
   std::optional<QColor> fill;
 };
 
-// How the cell of `id` stands and is framed, from its table's grid, indent
-// and borders and its own width, margins, borders and shading.
+// How far right of the text area's left edge table `t` stands in an area
+// `areaWidth` wide: its indent, unless it is centred or stands right.
+double tableLeft(const Table& t, double areaWidth);
+
+// How the cell of `id` stands and is framed, from its table's grid, indent,
+// margins and borders and its own width, margins, borders and shading.
 CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id);
 
 }  // namespace word::model

@@ -1,0 +1,108 @@
+#include "platform/word/files/docx_table_props.h"
+
+#include <algorithm>
+
+namespace word::docx {
+namespace {
+
+using model::KeptXml;
+
+// A width (w:w with w:type) in points: twips when the type is dxa or not
+// given, nothing for "nil"; nullopt for widths in other units (a share of
+// the table, "auto"), which the word processor does not lay out.
+std::optional<double> width(const KeptXml* e) {
+  if (!e) return std::nullopt;
+  const QString type = e->attribute(QStringLiteral("type"));
+  if (type == u"nil") return 0.0;
+  if (!type.isEmpty() && type != u"dxa") return std::nullopt;
+  bool ok = false;
+  const double twips = e->attribute(QStringLiteral("w")).toDouble(&ok);
+  return ok ? std::optional(twips / 20) : std::nullopt;
+}
+
+// The child `name` of `group`, or its other name (w:start for w:left, w:end for w:right).
+const KeptXml* side(const KeptXml* group, const QString& name, const QString& alias) {
+  if (!group) return nullptr;
+  const KeptXml* e = group->child(name);
+  return e ? e : group->child(alias);
+}
+
+model::CellMargins margins(const KeptXml* group) {
+  return {width(side(group, QStringLiteral("top"), QStringLiteral("top"))),
+          width(side(group, QStringLiteral("left"), QStringLiteral("start"))),
+          width(side(group, QStringLiteral("bottom"), QStringLiteral("bottom"))),
+          width(side(group, QStringLiteral("right"), QStringLiteral("end")))};
+}
+
+// A border element as drawn; nullopt when none is given.
+std::optional<model::BorderLine> border(const KeptXml* e) {
+  if (!e) return std::nullopt;
+  const QString val = e->attribute(QStringLiteral("val"));
+  if (val == u"nil" || val == u"none") return model::BorderLine{};
+  bool ok = false;
+  const double eighths = e->attribute(QStringLiteral("sz")).toDouble(&ok);
+  model::BorderLine line{ok ? std::max(0.25, eighths / 8) : 0.5, Qt::black};
+  const QString color = e->attribute(QStringLiteral("color"));
+  if (color.size() == 6 && color != u"auto") line.color = QColor(u'#' + color);
+  return line;
+}
+
+model::CellBorders borders(const KeptXml* group) {
+  return {border(side(group, QStringLiteral("top"), QStringLiteral("top"))),
+          border(side(group, QStringLiteral("left"), QStringLiteral("start"))),
+          border(side(group, QStringLiteral("bottom"), QStringLiteral("bottom"))),
+          border(side(group, QStringLiteral("right"), QStringLiteral("end"))),
+          border(side(group, QStringLiteral("insideH"), QStringLiteral("insideH"))),
+          border(side(group, QStringLiteral("insideV"), QStringLiteral("insideV")))};
+}
+
+// An on/off property: on when present, unless its w:val turns it off.
+bool isOn(const KeptXml* e) {
+  if (!e) return false;
+  const QString val = e->attribute(QStringLiteral("val"));
+  return val != u"0" && val != u"false" && val != u"off";
+}
+
+}  // namespace
+
+void readTableProperties(const KeptXml& tblPr, model::Table& table) {
+  table.indent = width(tblPr.child(QStringLiteral("tblInd"))).value_or(0);
+  table.cellMargins = margins(tblPr.child(QStringLiteral("tblCellMar")));
+  table.borders = borders(tblPr.child(QStringLiteral("tblBorders")));
+  if (const KeptXml* jc = tblPr.child(QStringLiteral("jc"))) {
+    const QString val = jc->attribute(QStringLiteral("val"));
+    table.alignment = val == u"center"                   ? model::TableAlignment::Center
+                      : val == u"right" || val == u"end" ? model::TableAlignment::Right
+                                                         : model::TableAlignment::Left;
+  }
+}
+
+void readRowProperties(const KeptXml& trPr, model::TableRow& row) {
+  row.cantSplit = isOn(trPr.child(QStringLiteral("cantSplit")));
+  row.header = isOn(trPr.child(QStringLiteral("tblHeader")));
+  const KeptXml* height = trPr.child(QStringLiteral("trHeight"));
+  if (!height) return;
+  row.height = height->attribute(QStringLiteral("val")).toDouble() / 20;
+  const QString rule = height->attribute(QStringLiteral("hRule"));
+  row.heightRule = rule == u"exact"  ? model::RowHeightRule::Exact
+                   : rule == u"auto" ? model::RowHeightRule::Auto
+                                     : model::RowHeightRule::AtLeast;
+}
+
+void readCellProperties(const KeptXml& tcPr, model::TableCell& cell) {
+  if (const KeptXml* span = tcPr.child(QStringLiteral("gridSpan")))
+    cell.gridSpan = std::max(1, span->attribute(QStringLiteral("val")).toInt());
+  if (const KeptXml* merge = tcPr.child(QStringLiteral("vMerge")))
+    cell.verticalMerge = merge->attribute(QStringLiteral("val")) == u"restart" ? 1 : 2;
+  cell.width = width(tcPr.child(QStringLiteral("tcW")));
+  cell.margins = margins(tcPr.child(QStringLiteral("tcMar")));
+  // A cell's borders are its four sides; what it says of inner lines is its table's business.
+  const model::CellBorders given = borders(tcPr.child(QStringLiteral("tcBorders")));
+  cell.borders = {given.top, given.left, given.bottom, given.right, {}, {}};
+  if (const KeptXml* shd = tcPr.child(QStringLiteral("shd"))) {
+    const QString fill = shd->attribute(QStringLiteral("fill"));
+    if (fill.size() == 6 && fill != u"auto") cell.fill = QColor(u'#' + fill);
+  }
+}
+
+}  // namespace word::docx

@@ -1,0 +1,226 @@
+#include <algorithm>
+#include <climits>
+
+#include "platform/word/base/constants.h"
+#include "platform/word/layout/layout_state.h"
+
+namespace word::model {
+
+using namespace laid_out;
+
+void Layout::State::refreshFloats() {
+  if (!floating) return;
+  if (floatsRevision) {
+    const std::uint64_t revision = floatsRevision();
+    if (floatsSeen == revision) return;
+    floatsSeen = revision;
+  }
+  std::vector<Float> now;
+  for (FloatingShape& f : floating(*story)) {
+    const int para = story->paragraphIndexAt(std::clamp(f.anchor, 0, story->length() - 1));
+    const bool followsLine = f.relativeVertical == wdRelativeVerticalPositionLine ||
+                             f.relativeHorizontal == wdRelativeHorizontalPositionCharacter;
+    f.anchor = followsLine ? f.anchor - base(para) : 0;
+    now.push_back({f, para});
+  }
+  std::stable_sort(now.begin(), now.end(),
+                   [](const Float& a, const Float& b) { return a.para < b.para; });
+  size_t k = 0;
+  while (k < floats.size() && k < now.size() && floats[k] == now[k]) ++k;
+  if (k == floats.size() && k == now.size()) return;
+  int from = k < now.size() ? now[k].para : floats[k].para;
+  if (k < floats.size()) from = std::min(from, floats[k].para);
+  floats = std::move(now);
+  paginated = std::min(paginated, from);
+  dropAhead(from);
+  if (keptPages && from <= keptPages->edited) {
+    keptPages.reset();
+  } else if (keptPages) {
+    keptPages->until = std::min(keptPages->until, from);
+  }
+}
+
+void Layout::State::dropAhead(int p) {
+  const int page = p <= 0 || p > int(paras.size()) ? 0 : paras[p - 1].after.page;
+  int first = INT_MAX;  // the first page they were known on
+  for (const Ahead& a : ahead) {
+    if (a.page >= page) first = std::min(first, a.page);
+  }
+  if (first == INT_MAX) return;
+  std::erase_if(ahead, [page](const Ahead& a) { return a.page >= page; });
+  keptPages.reset();
+  // Those pages are laid out again from their tops, as they were when the shapes were found.
+  while (paginated > 0 && paras[paginated - 1].lines.back().page >= first) --paginated;
+}
+
+int Layout::State::firstReached(int p, int page, const WrapArea& area) const {
+  if (area.right <= 0 || area.left >= frame.width) return -1;
+  int found = -1;
+  for (int q = p - 1; q >= 0 && paras[q].lines.back().page >= page; --q) {
+    for (const Line& l : paras[q].lines) {
+      if (l.page == page && l.y < area.bottom - 0.01 && l.y + l.height > area.top + 0.01) {
+        found = q;
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+bool Layout::State::placeFloats(int p) {
+  ParagraphLayout& para = paras[p];
+  // The areas of the page come from the shapes known ahead and the paragraphs before that start
+  // on it, unless they are the ones pagination just went through.
+  if (areasPage != para.topPage || areasNext != p) {
+    pageAreas.clear();
+    areasPage = para.topPage;
+    for (const Ahead& a : ahead) {
+      if (a.page == para.topPage) pageAreas.push_back(a.area);
+    }
+    for (int q = p - 1; q >= 0 && paras[q].topPage == para.topPage; --q) {
+      for (const PlacedFloat& f : paras[q].floats) {
+        if (f.area) pageAreas.push_back(*f.area);
+      }
+    }
+  }
+  areasNext = p;
+  para.floats.clear();
+  const auto first = std::partition_point(floats.begin(), floats.end(),
+                                          [p](const Float& f) { return f.para < p; });
+  for (auto it = first; it != floats.end() && it->para == p; ++it) {
+    const FloatingShape& f = it->shape;
+    // The anchor's line and place as the paragraph breaks unwrapped.
+    size_t line = 0;
+    while (line + 1 < para.lines.size() && para.lines[line + 1].start <= f.anchor) ++line;
+    double lineY = para.topY;
+    for (size_t k = 0; k < line; ++k) lineY += para.lines[k].height;
+    double charX = para.lines[line].endX;
+    for (const Unit& u : para.lines[line].units) {
+      if (u.offset >= f.anchor) {
+        charX = u.x;
+        break;
+      }
+    }
+    double x = 0;  // the margin and the column, and any other
+    switch (f.relativeHorizontal) {
+      case wdRelativeHorizontalPositionPage:
+      case wdRelativeHorizontalPositionLeftMarginArea:
+        x = -frame.left;
+        break;
+      case wdRelativeHorizontalPositionCharacter:
+        x = charX;
+        break;
+      case wdRelativeHorizontalPositionRightMarginArea:
+        x = frame.width;
+        break;
+    }
+    double y = 0;  // the margin, and any other
+    switch (f.relativeVertical) {
+      case wdRelativeVerticalPositionPage:
+      case wdRelativeVerticalPositionTopMarginArea:
+        y = -frame.top;
+        break;
+      case wdRelativeVerticalPositionParagraph:
+        y = para.topY;
+        break;
+      case wdRelativeVerticalPositionLine:
+        y = lineY;
+        break;
+      case wdRelativeVerticalPositionBottomMarginArea:
+        y = frame.height;
+        break;
+    }
+    PlacedFloat placed{f.key, para.topPage, x, y, std::nullopt};
+    const auto known = std::find_if(ahead.begin(), ahead.end(), [&](const Ahead& a) {
+      return a.key == f.key && a.page == para.topPage;
+    });
+    if (known != ahead.end()) {
+      placed = {f.key, para.topPage, known->x, known->y, known->area};
+    } else if (wrapsText(f.wrapType)) {
+      placed.area = WrapArea{x + f.left - f.distanceLeft,
+                             y + f.top - f.distanceTop,
+                             x + f.left + f.width + f.distanceRight,
+                             y + f.top + f.height + f.distanceBottom,
+                             f.wrapType == wdWrapTopBottom,
+                             f.wrapSide};
+      const int reached = firstReached(p, para.topPage, *placed.area);
+      if (reached >= 0) {
+        ahead.push_back({f.key, para.topPage, x, y, *placed.area});
+        paginated = reached;
+        keptPages.reset();
+        return false;
+      }
+    }
+    if (placed.area) pageAreas.push_back(*placed.area);
+    para.floats.push_back(placed);
+  }
+  return true;
+}
+
+// Each row is as tall as its line would be across the whole width; a row the shapes leave no
+// room in moves below them, and to the next page when it no longer fits on this one.
+void Layout::State::wrapLines(int p, size_t from, PageState& st) {
+  ParagraphLayout& para = paras[p];
+  const int start = base(p);
+  const int mark = story->markPosition(p);
+  std::vector<Line>& lines = para.lines;
+  int pos = start + lines[from].start;
+  lines.resize(from);
+  para.wrapped = true;
+  const Span whole{0, frame.width};
+  while (pos <= mark) {
+    Line line = breakLine(p, pos);
+    if (needsNewPage(st, line.height)) newPage(st);
+    const Row row = fitRow(pageAreas, st.y, line.height, 0, frame.width);
+    if (st.nextLine > 1 && row.y + line.height > frame.height) {
+      newPage(st);
+      continue;
+    }
+    double rowHeight = 0;
+    for (const Span& span : row.spans) {
+      if (span != whole) line = breakLine(p, pos, span);
+      line.besidePrevious = &span != &row.spans.front();
+      line.page = st.page;
+      line.lineOnPage = st.nextLine++;
+      line.y = row.y;
+      rowHeight = std::max(rowHeight, line.height);
+      pos = start + line.end;
+      st.breakPending = line.pageBreakAfter;
+      lines.push_back(std::move(line));
+      if (pos > mark || st.breakPending) break;
+    }
+    st.y = row.y + rowHeight;
+  }
+}
+
+std::optional<FloatOrigin> Layout::floatOrigin(const void* key) {
+  State& s = *state_;
+  s.checkSettings();
+  const auto it = std::find_if(s.floats.begin(), s.floats.end(),
+                               [key](const Float& f) { return f.shape.key == key; });
+  if (it == s.floats.end()) return std::nullopt;
+  const int para = it->para;
+  s.paginateThrough(para);
+  for (const PlacedFloat& f : s.paras[para].floats) {
+    if (f.key == key) return FloatOrigin{f.page, s.frame.left + f.x, s.frame.top + f.y};
+  }
+  return std::nullopt;
+}
+
+std::vector<std::pair<const void*, FloatOrigin>> Layout::floatsOfPage(int page) {
+  State& s = *state_;
+  s.checkSettings();
+  std::vector<std::pair<const void*, FloatOrigin>> out;
+  for (int p = s.firstReaching(page); p < int(s.paras.size()); ++p) {
+    s.paginateThrough(p);
+    const ParagraphLayout& para = s.paras[p];
+    if (para.topPage > page) break;
+    if (para.topPage < page) continue;
+    for (const PlacedFloat& f : para.floats) {
+      out.emplace_back(f.key, FloatOrigin{f.page, s.frame.left + f.x, s.frame.top + f.y});
+    }
+  }
+  return out;
+}
+
+}  // namespace word::model

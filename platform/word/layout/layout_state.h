@@ -1,0 +1,262 @@
+#pragma once
+
+// The state a Layout keeps, shared by the files that each lay out one part of it: the lines
+// of paragraphs, the rows of tables, the floating shapes and the pages.
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/word/layout/layout.h"
+#include "platform/word/text/fields.h"
+
+namespace word::model {
+
+// The parts of the layout's state. Named, not anonymous: Layout::State, which has external
+// linkage, holds them.
+namespace laid_out {
+
+struct Unit {
+  int offset;        // from the paragraph's start
+  double x;          // from the text area's left edge
+  double below = 0;  // an inline object: its bottom edge below the baseline
+  int leader = 0;    // a tab: the leader of the stop it reaches
+};
+
+struct Line {
+  int start = 0;  // offsets from the paragraph's start
+  int end = 0;    // just past the last unit (past the mark on the last line)
+  int seen = 0;   // just past the last unit its break looked at
+  double height = 0;
+  double baseline = 0;  // from the line's top
+  double endX = 0;
+  std::optional<double> numberX;  // a list paragraph's first line
+  bool pageBreakAfter = false;
+  bool besidePrevious = false;  // stands right of the line before it, in the same row
+  std::vector<Unit> units;
+  int page = 1;
+  int lineOnPage = 1;
+  double y = 0;
+};
+
+// Where pagination stands after a paragraph.
+struct PageState {
+  int page = 1;
+  int nextLine = 1;
+  double y = 0;
+  bool breakPending = false;
+  int autoNumbers = 0;  // AUTONUM fields up to here
+  double notes = 0;     // the room the page's footnotes take at its foot
+  bool operator==(const PageState&) const = default;
+};
+
+// What edits inside a paragraph, leaving its mark alone, changed since it
+// was broken: offsets [from, to) hold new text, and what follows `to` is
+// what followed `to - shift` before.
+struct Change {
+  int from = 0;
+  int to = 0;
+  int shift = 0;
+};
+
+// A table row as paginated: its page, top (from the text area's) and height.
+struct RowBox {
+  int page = 1;
+  double top = 0;
+  double height = 0;
+};
+
+// A floating shape as the layout keeps it: what it says, with its anchor counted from its
+// paragraph's start where its place follows the anchor's line or character (and 0 elsewhere,
+// so that typing before it in its paragraph changes nothing).
+struct Float {
+  FloatingShape shape;
+  int para = 0;
+  bool operator==(const Float&) const = default;
+};
+
+// A shape where its paragraph placed it: its page, the point its place counts from and the
+// room it keeps free of text, in the text area's coordinates.
+struct PlacedFloat {
+  const void* key = nullptr;
+  int page = 1;
+  double x = 0;
+  double y = 0;
+  std::optional<WrapArea> area;
+};
+
+struct ParagraphLayout {
+  bool broken = false;
+  // A paragraph in a table: the row it stands in, a part a page where the row goes on over
+  // pages.
+  std::vector<RowBox> rowParts;
+  // The first paragraph of a row that starts a page of its table, or goes on on one: the
+  // table's header rows, paragraphs [first, last], drawn again at the page's top, `shift`
+  // below where they stand.
+  struct HeaderCopy {
+    int page = 1;
+    double shift = 0;
+    int first = 0;
+    int last = 0;
+  };
+  std::vector<HeaderCopy> headerCopies;
+  // Its lines were set round shapes, for the place the paragraph had then.
+  bool wrapped = false;
+  // Where the paragraph starts before shapes move its lines, and the shapes it anchors.
+  int topPage = 1;
+  double topY = 0;
+  std::vector<PlacedFloat> floats;
+  std::optional<Change> changed;  // of a broken paragraph: its lines are out of date
+  std::vector<Line> lines;
+  std::vector<int> fieldBegins;  // offsets of its fields, as its lines have them
+  PageState after;
+  // The AUTONUM fields the paragraph holds and the count before it when it
+  // was broken: their numbers, and so their widths, follow from these.
+  int autoNumbers = 0;
+  int autoNumbersBefore = 0;
+};
+
+}  // namespace laid_out
+
+struct Layout::State {
+  using Line = laid_out::Line;
+  using Unit = laid_out::Unit;
+  using PageState = laid_out::PageState;
+  using Change = laid_out::Change;
+  using Float = laid_out::Float;
+  using ParagraphLayout = laid_out::ParagraphLayout;
+
+  std::shared_ptr<Story> story;
+  std::function<LayoutFrame()> frameOf;
+  std::shared_ptr<const TextMeasurer> measurer;
+  const double* defaultTabStop;
+  ObjectExtents objects;
+  ListNumbers numbers;
+  FloatingShapes floating;
+  FloatsRevision floatsRevision;
+  // The count floatsRevision gave when `floats` was last taken; unset after an edit of the
+  // story, which moves the shapes' anchors.
+  std::optional<std::uint64_t> floatsSeen;
+
+  std::vector<ParagraphLayout> paras;
+  // The floating shapes anchored in the story, by paragraph.
+  std::vector<Float> floats;
+  // The room the shapes placed so far on page `areasPage` keep free, as pagination stands
+  // before paragraph `areasNext`: the areas a line is fitted round.
+  std::vector<WrapArea> pageAreas;
+  int areasPage = 0;
+  int areasNext = -1;
+  // Shapes whose room reaches lines of paragraphs before theirs on their page. The page is laid
+  // out again with them known from its top, and they stay where they stood then (as the lines
+  // they move would move them again).
+  struct Ahead {
+    const void* key;
+    int page;
+    double x;
+    double y;
+    WrapArea area;
+  };
+  std::vector<Ahead> ahead;
+  int paginated = 0;  // paragraphs [0, paginated) have pages
+  // The pages of paragraphs (edited, until) were right before an edit inside
+  // paragraph `edited`, and still are if it ends where it did.
+  struct KeptPages {
+    int edited;
+    int until;
+  };
+  std::optional<KeptPages> keptPages;
+  LayoutFrame frame;
+  ViewOptions view;
+  double tabStop = 0;
+  // The page a header or footer is laid out for, whose numbers its page fields show.
+  std::optional<PageNumbers> shownPage;
+  // While a paragraph is broken: where its AUTONUM fields begin and how many
+  // come before it.
+  std::vector<int> autoNumberAt;
+  int autoNumbersBefore = 0;
+  // The width of a character depends on nothing but the character and its
+  // format, and measuring one means shaping it: each pair is measured once,
+  // however often it recurs. Keyed by format id and character.
+  std::unordered_map<std::uint64_t, double> charWidths;
+
+  // Edits, settings and finding a position's line (layout.cpp).
+  void onEdit(const StoryEdit& e);
+  void noteChange(int p, const StoryEdit& e);
+  // Lays out anew what a change of the frame, the view, the default tab stop or the shapes
+  // touches; each question the layout answers asks this once.
+  void checkSettings();
+  // Breaks every paragraph again and paginates from the start.
+  void layOutAnew();
+  // The paragraph and line that hold `pos`, laid out and paginated.
+  std::pair<int, int> lineAt(int pos);
+  // The first paragraph that may have lines on page `page`: what comes before it ends on
+  // earlier pages, so that what a page holds is found without walking the story from its start.
+  int firstReaching(int page);
+  Line& line(std::pair<int, int> at) { return paras[at.first].lines[at.second]; }
+  int base(int p) const { return story->paragraphStartByIndex(p); }
+  std::pair<int, int> step(std::pair<int, int> at, int count);
+
+  // Breaking a paragraph into lines (paragraph_lines.cpp).
+  void findFields(int p, const std::optional<Change>& change);
+  void breakParagraph(int p);
+  // The line starting at `pos`, within `span` across the text area when given.
+  Line breakLine(int p, int pos, std::optional<Span> span = std::nullopt);
+  double unitWidth(int pos, double x, const ParagraphFormat& pf);
+  // What a field showing its result is measured as.
+  QString fieldText(const FieldSpan& field) const;
+  // The default stops' interval.
+  double tabInterval() const { return tabStop > 0 ? tabStop : kDefaultTabStop; }
+  // Where the text after a list number at `x` starts.
+  double afterNumber(double x, const ListNumber& n, const ParagraphFormat& pf) const;
+  double charWidth(int pos);
+  // The room of a unit drawn as a whole (an inline object, a field the
+  // measurer knows), if it is one.
+  std::optional<Extent> drawnExtent(int pos) const;
+  void align(Line& line, const ParagraphFormat& pf, int start, double maxX) const;
+  void measureHeight(Line& line, const ParagraphFormat& pf, int start, int mark) const;
+
+  // Pages (pages.cpp).
+  void paginateThrough(int p);
+  void paginateTo(int p);
+  // Whether what comes next, `height` tall, starts a new page: after a page break, or when it
+  // does not fit below what the page already holds.
+  bool needsNewPage(const PageState& st, double height) const;
+  // The room the notes of the footnote references in line `l` of paragraph `p` take.
+  double footRoom(int p, const laid_out::Line& l) const;
+  void newPage(PageState& st);
+  // Gives paragraph `p`'s lines their pages and places, fitting them round the shapes.
+  void placeLines(int p, PageState& st);
+
+  // Tables (table_rows.cpp).
+  // Where the lines of a paragraph of this format are laid: the text area,
+  // or its cell's, from the text area's left edge and how wide.
+  std::pair<double, double> textArea(const ParagraphFormat& pf) const;
+  std::uint32_t cellOf(int p) const {
+    return story->paragraphFormatAt(story->markPosition(p)).tableCell;
+  }
+  bool sameRow(int a, int b) const;
+  // How far right of where its grid and indent put it the table of `cell` stands: a centred
+  // or right-aligned table's shift.
+  double tableShift(std::uint32_t cell) const;
+  // Starts the next page of the table whose row begins at paragraph `first`, with the table's
+  // header rows drawn again at its top unless that row is one of them.
+  void continueTable(int first, PageState& st);
+  // Lays out and places the row of a table whose first paragraph is
+  // `first`, its cells side by side; returns the paragraph after it.
+  int paginateRow(int first);
+
+  // Floating shapes (floating_shapes.cpp).
+  void refreshFloats();
+  // Forgets the shapes known ahead on the pages from paragraph `p`'s on, which pagination from
+  // there finds again.
+  void dropAhead(int p);
+  // The first paragraph before `p` with a line on page `page` in `area`'s rows; -1 for none.
+  int firstReached(int p, int page, const WrapArea& area) const;
+  // Places the shapes paragraph `p` anchors, from where it starts; false when one reaches lines
+  // before the paragraph, and pagination goes back to them.
+  bool placeFloats(int p);
+  // Breaks paragraph `p` again from its line `from` on, row by row round the shapes.
+  void wrapLines(int p, size_t from, PageState& st);
+};
+
+}  // namespace word::model

@@ -1,0 +1,189 @@
+#include <algorithm>
+
+#include "platform/word/layout/layout_state.h"
+#include "platform/word/text/shape_model.h"
+
+namespace word::model {
+
+using namespace laid_out;
+
+void Layout::State::paginateThrough(int target) {
+  target = std::min(target, int(paras.size()) - 1);
+  paginateTo(target);
+  // A shape hung further down the page may move lines before its paragraph: the rest of the
+  // page is laid out too.
+  while (!floats.empty() && floats.back().para > target && paginated < int(paras.size()) &&
+         paras[paginated - 1].after.page <= paras[target].lines.back().page) {
+    paginateTo(paginated);
+  }
+}
+
+void Layout::State::paginateTo(int target) {
+  while (paginated <= target) {
+    // A row of a table is paginated whole, from its first paragraph.
+    while (paginated > 0 && sameRow(paginated - 1, paginated)) --paginated;
+    if (cellOf(paginated)) {
+      paginated = paginateRow(paginated);
+      continue;
+    }
+    const int p = paginated++;
+    paras[p].rowParts.clear();
+    paras[p].headerCopies.clear();
+    PageState st = p == 0 ? PageState{} : paras[p - 1].after;
+    ParagraphLayout& para = paras[p];
+    // A field added or removed earlier renumbers the AUTONUM fields after it.
+    if (para.autoNumbers > 0 && para.autoNumbersBefore != st.autoNumbers) para.broken = false;
+    // Lines set round shapes fit where the paragraph stood then; it is broken anew.
+    if (para.wrapped) para.broken = false;
+    if (!para.broken || para.changed) breakParagraph(p);
+    para.wrapped = false;
+    st.autoNumbers += para.autoNumbers;
+    const ParagraphFormat& pf = story->paragraphFormatAt(story->markPosition(p));
+    if (st.nextLine > 1) st.y += pf.spaceBefore;
+    if (needsNewPage(st, para.lines.front().height)) {
+      newPage(st);
+    }
+    para.topPage = st.page;
+    para.topY = st.y;
+    if (!placeFloats(p)) continue;
+    placeLines(p, st);
+    areasNext = p + 1;
+    st.y += pf.spaceAfter;
+    if (keptPages && keptPages->edited == p) {
+      if (st == para.after) paginated = std::max(paginated, keptPages->until);
+      keptPages.reset();
+    }
+    para.after = st;
+  }
+}
+
+bool Layout::State::needsNewPage(const PageState& st, double height) const {
+  return st.breakPending || (st.nextLine > 1 && st.y + height > frame.height - st.notes);
+}
+
+double Layout::State::footRoom(int p, const Line& l) const {
+  if (!objects) return 0;
+  double room = 0;
+  for (const Unit& u : l.units) {
+    const int pos = base(p) + u.offset;
+    if (story->charAt(pos) != kInlineObject) continue;
+    if (const std::optional<Extent> e = objects(*story, pos)) room += e->foot;
+  }
+  return room;
+}
+
+void Layout::State::newPage(PageState& st) {
+  ++st.page;
+  st.nextLine = 1;
+  st.y = 0;
+  st.breakPending = false;
+  st.notes = 0;
+  pageAreas.clear();
+  areasPage = st.page;
+  for (const Ahead& a : ahead) {
+    if (a.page == st.page) pageAreas.push_back(a.area);
+  }
+}
+
+void Layout::State::placeLines(int p, PageState& st) {
+  std::vector<Line>& lines = paras[p].lines;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    Line& l = lines[i];
+    // A line with footnote references goes where its notes fit on its page too.
+    double notes = footRoom(p, l);
+    if (notes > 0 && st.notes == 0) notes += kNoteSeparatorRoom;
+    if (needsNewPage(st, l.height + notes)) {
+      newPage(st);
+      notes = notes > 0 ? footRoom(p, l) + kNoteSeparatorRoom : 0;
+    }
+    st.notes += notes;
+    if (!pageAreas.empty()) {
+      const Row row = fitRow(pageAreas, st.y, l.height, 0, frame.width);
+      if (row.y != st.y || row.spans.size() != 1 || row.spans.front() != Span{0, frame.width}) {
+        wrapLines(p, i, st);
+        return;
+      }
+    }
+    l.page = st.page;
+    l.lineOnPage = st.nextLine++;
+    l.y = st.y;
+    st.y += l.height;
+    st.breakPending = l.pageBreakAfter;
+  }
+}
+
+int Layout::pageCount() {
+  state_->checkSettings();
+  State& s = *state_;
+  s.paginateThrough(int(s.paras.size()) - 1);
+  return s.paras.back().after.page;
+}
+
+int Layout::State::firstReaching(int page) {
+  paginateThrough(0);
+  // Among the paragraphs that have pages, whose pages only grow, the first reaching the page is
+  // found by halves; past them, pagination goes on from where it stands.
+  if (paras[paginated - 1].after.page < page) return paginated;
+  const auto first =
+      std::partition_point(paras.begin(), paras.begin() + paginated,
+                           [page](const ParagraphLayout& para) { return para.after.page < page; });
+  return int(first - paras.begin());
+}
+
+int Layout::pageStart(int page) {
+  state_->checkSettings();
+  State& s = *state_;
+  for (int p = s.firstReaching(page); p < int(s.paras.size()); ++p) {
+    s.paginateThrough(p);
+    for (const Line& l : s.paras[p].lines) {
+      if (l.page >= page) return s.base(p) + l.start;
+    }
+  }
+  const int last = int(s.paras.size()) - 1;
+  const auto& lines = s.paras[last].lines;
+  int i = int(lines.size()) - 1;
+  while (i > 0 && lines[i - 1].page == lines.back().page) --i;
+  return s.base(last) + lines[i].start;
+}
+
+// A table's rows may go on over pages, their cells' lines on several: a row's paragraphs are
+// looked through until the row starts on a later page. Header rows drawn again on a page come
+// before the row that continues there.
+std::vector<LineBox> Layout::linesOfPage(int page) {
+  state_->checkSettings();
+  State& s = *state_;
+  std::vector<LineBox> out;
+  const auto add = [&](int p, const Line& l, double shift) {
+    const int base = s.base(p);
+    const double top = s.frame.top + l.y + shift;
+    LineBox box{base + l.start, base + l.end, page, top, l.height, top + l.baseline, {}, {}, 0};
+    for (const Unit& u : l.units) {
+      box.units.push_back({base + u.offset, s.frame.left + u.x, u.below, u.leader});
+    }
+    // The number is asked for as the line is drawn: paragraphs added or
+    // removed before this one renumber it without breaking it again.
+    if (l.numberX && s.numbers) {
+      box.number = s.numbers(*s.story, p);
+      box.numberX = s.frame.left + *l.numberX;
+    }
+    out.push_back(std::move(box));
+  };
+  for (int p = s.firstReaching(page); p < int(s.paras.size()); ++p) {
+    s.paginateThrough(p);
+    const ParagraphLayout& para = s.paras[p];
+    const int starts = para.rowParts.empty() ? para.lines.front().page : para.rowParts.front().page;
+    if (starts > page) break;
+    for (const ParagraphLayout::HeaderCopy& h : para.headerCopies) {
+      if (h.page != page) continue;
+      for (int q = h.first; q <= h.last; ++q) {
+        for (const Line& l : s.paras[q].lines) add(q, l, h.shift);
+      }
+    }
+    for (const Line& l : para.lines) {
+      if (l.page == page) add(p, l, 0);
+    }
+  }
+  return out;
+}
+
+}  // namespace word::model

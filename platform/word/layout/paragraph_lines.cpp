@@ -1,0 +1,373 @@
+#include <algorithm>
+#include <cmath>
+
+#include "platform/word/layout/layout_state.h"
+#include "platform/word/text/fields.h"
+#include "platform/word/text/shape_model.h"
+
+namespace word::model {
+
+using namespace laid_out;
+
+namespace laid_out {
+
+bool isWide(char16_t ch) { return !FixedMeasurer::isHalfWidth(ch); }
+
+void shift(Line& line, int by) {
+  line.start += by;
+  line.end += by;
+  line.seen += by;
+  for (Unit& u : line.units) u.offset += by;
+}
+
+}  // namespace laid_out
+
+double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& measurer) {
+  double width = 0;
+  for (int i = story.paragraphStartByIndex(paragraph); i < story.markPosition(paragraph); ++i) {
+    const CharFormat& f = story.formatAt(i);
+    width += spacedWidth(measurer.width(QStringView(story.text(i, i + 1)), f), f);
+  }
+  return width;
+}
+
+double Layout::State::unitWidth(int pos, double x, const ParagraphFormat& pf) {
+  const Story& s = *story;
+  const char16_t ch = s.charAt(pos);
+  const CharFormat& f = s.formatAt(pos);
+  if (f.hidden && !view.showHiddenText) return 0;
+  if (ch == kParagraphMark || ch == kPageBreak || ch == kLineBreak) return 0;
+  if (ch == u'\t') {
+    return tabEnd(pf, x, tabInterval()).position - x;
+  }
+  if (const auto extent = drawnExtent(pos)) return extent->width;
+  if (ch == kFieldBegin && !showsCode(s, fieldAt(s, pos))) {
+    return measurer->width(fieldText(fieldAt(s, pos)), f);
+  }
+  return charWidth(pos);
+}
+
+// AUTONUM shows its number, a page field in a header or footer its page's; a field whose
+// construct the measurer does not know is as wide as its widest argument, which is how wide a
+// stacked construct is; any other field shows the result it keeps.
+QString Layout::State::fieldText(const FieldSpan& field) const {
+  const Story& s = *story;
+  const QString keyword = fieldKeyword(s, field);
+  if (keyword == u"AUTONUM") {
+    const auto at = std::lower_bound(autoNumberAt.begin(), autoNumberAt.end(), field.begin);
+    return QString::number(autoNumbersBefore + int(at - autoNumberAt.begin()) + 1);
+  }
+  if (shownPage) {
+    if (auto text = pageFieldText(keyword, *shownPage)) return *text;
+  }
+  if (keyword != u"EQ") return s.text(field.separator + 1, field.end);
+  const QString code = fieldCode(s, field);
+  const qsizetype open = code.indexOf(u'(');
+  QString widest;
+  for (const QString& arg : code.mid(open + 1).split(u',')) {
+    if (arg.size() > widest.size()) widest = arg;
+  }
+  widest.remove(u')');
+  return widest;
+}
+
+double Layout::State::afterNumber(double x, const ListNumber& n, const ParagraphFormat& pf) const {
+  if (n.trailing == 1) return x + measurer->width(u" ", n.format);
+  if (n.trailing != 0) return x;
+  // The default stops count only when neither the paragraph nor the list
+  // has a stop past the number.
+  std::optional<double> to;
+  if (const TabStop* stop = tabStopAfter(pf, x)) to = stop->position;
+  for (const double at : {n.tabPosition, pf.leftIndent}) {
+    if (at > x + 0.01) to = std::min(to.value_or(at), at);
+  }
+  return to.value_or(tabEnd(pf, x, tabInterval()).position);
+}
+
+double Layout::State::charWidth(int pos) {
+  const Story& s = *story;
+  const char16_t ch = s.charAt(pos);
+  const auto [it, added] = charWidths.try_emplace(std::uint64_t(s.formatIdAt(pos)) << 16 | ch);
+  if (!added) return it->second;
+  const CharFormat& f = s.formatAt(pos);
+  if (f.twoLinesInOne != 0) {
+    // Set on two lines at half size: each character takes half its width.
+    CharFormat half = f;
+    half.size = f.size / 2;
+    it->second = measurer->width(QStringView(&ch, 1), half) / 2;
+  } else {
+    it->second = measurer->width(QStringView(&ch, 1), f);
+  }
+  it->second = spacedWidth(it->second, f);
+  return it->second;
+}
+
+std::optional<Extent> Layout::State::drawnExtent(int pos) const {
+  const Story& s = *story;
+  const CharFormat& f = s.formatAt(pos);
+  if (f.hidden && !view.showHiddenText) return std::nullopt;
+  const char16_t ch = s.charAt(pos);
+  if (ch == kInlineObject && objects) return objects(s, pos);
+  if (ch != kFieldBegin) return std::nullopt;
+  const FieldSpan field = fieldAt(s, pos);
+  if (showsCode(s, field) || fieldKeyword(s, field) == QStringLiteral("AUTONUM"))
+    return std::nullopt;
+  return measurer->fieldExtent(fieldCode(s, field), f, fieldCodeFormats(s, field));
+}
+
+// Centred and right-aligned lines move their units. A justified line,
+// unless it ends its paragraph or page, reaches the margin: the gaps after
+// its last tab at blanks and beside wide characters share the room left.
+// Trailing blanks stand past the margin and do not count.
+void Layout::State::align(Line& line, const ParagraphFormat& pf, int start, double maxX) const {
+  if (pf.alignment < 1 || pf.alignment > 3) return;
+  const auto charOf = [&](size_t k) { return story->charAt(start + line.units[k].offset); };
+  size_t content = line.units.size();  // units before the trailing blanks
+  while (content > 0 && (charOf(content - 1) == u' ' || charOf(content - 1) == kParagraphMark)) {
+    --content;
+  }
+  const double contentEnd = content < line.units.size() ? line.units[content].x : line.endX;
+  const double room = maxX - contentEnd;
+  if (room <= 0) return;
+  if (pf.alignment == 3) {
+    const char16_t last = charOf(line.units.size() - 1);
+    if (last == kParagraphMark || last == kPageBreak) return;
+    std::vector<size_t> gaps;  // after these units
+    for (size_t k = 0; k + 1 < content; ++k) {
+      const char16_t ch = charOf(k);
+      if (ch == u'\t') {
+        gaps.clear();
+      } else if (ch == u' ' || isWide(ch) || isWide(charOf(k + 1))) {
+        gaps.push_back(k);
+      }
+    }
+    if (gaps.empty()) return;
+    const double share = room / double(gaps.size());
+    double shift = 0;
+    auto gap = gaps.begin();
+    for (size_t k = 0; k < line.units.size(); ++k) {
+      line.units[k].x += shift;
+      if (gap != gaps.end() && *gap == k) {
+        shift += share;
+        ++gap;
+      }
+    }
+    line.endX += shift;
+    return;
+  }
+  const double shift = pf.alignment == 1 ? room / 2 : room;
+  for (Unit& u : line.units) u.x += shift;
+  if (line.numberX) *line.numberX += shift;
+  line.endX += shift;
+}
+
+// A line is as tall as what it holds reaches above and below its baseline,
+// plus the leading of its text: glyphs where sub- and superscripts and
+// raised text put them, EQ constructs, and objects where the paragraph's
+// baseline alignment puts them against the text.
+void Layout::State::measureHeight(Line& line, const ParagraphFormat& pf, int start,
+                                  int mark) const {
+  const Story& s = *story;
+  double textAscent = 0;  // of the text on its baseline, unraised
+  double textDescent = 0;
+  double leading = 0;
+  double ascent = 0;
+  double descent = 0;
+  const auto addText = [&](const CharFormat& f) {
+    CharFormat plain = f;
+    plain.subscript = plain.superscript = false;
+    plain.position = 0;
+    const double a = measurer->ascent(plain);
+    const double d = measurer->descent(plain);
+    textAscent = std::max(textAscent, a);
+    textDescent = std::max(textDescent, d);
+    leading = std::max(leading, measurer->lineHeight(plain) - a - d);
+    const double shift = baselineShift(f);
+    ascent = std::max(ascent, measurer->ascent(f) - shift);
+    descent = std::max(descent, measurer->descent(f) + shift);
+  };
+  addText(s.formatAt(mark));
+  // How far text reaches above and below follows from its format alone: a
+  // run of one format is measured once.
+  std::optional<FormatId> measured;
+  std::vector<std::pair<Unit*, Extent>> objects;
+  for (Unit& u : line.units) {
+    const int pos = start + u.offset;
+    const CharFormat& f = s.formatAt(pos);
+    if (f.hidden && !view.showHiddenText) continue;
+    const auto extent = drawnExtent(pos);
+    if (!extent) {
+      if (measured != s.formatIdAt(pos)) addText(f);
+      measured = s.formatIdAt(pos);
+    } else if (s.charAt(pos) == kInlineObject) {
+      objects.emplace_back(&u, *extent);
+    } else {
+      ascent = std::max(ascent, extent->ascent);
+      descent = std::max(descent, extent->height - extent->ascent);
+    }
+  }
+  for (auto& [unit, extent] : objects) {
+    const double h = extent.height;
+    double top = extent.ascent;  // above the baseline
+    if (pf.baseLineAlignment == kBaselineAlignTop) {
+      top = textAscent;
+    } else if (pf.baseLineAlignment == kBaselineAlignCenter) {
+      top = (textAscent - textDescent + h) / 2;
+    } else if (pf.baseLineAlignment == kBaselineAlignBottom) {
+      top = h - textDescent;
+    }
+    unit->below = h - top;
+    ascent = std::max(ascent, top);
+    descent = std::max(descent, h - top);
+  }
+  line.height = ascent + descent + leading;
+  line.baseline = leading / 2 + ascent;
+  // On a document grid the line takes as many pitches as it needs, its text
+  // centred in them.
+  if (frame.linePitch > 0 && !pf.disableLineHeightGrid) {
+    const double pitches = std::max(1.0, std::ceil(line.height / frame.linePitch - 1e-9));
+    const double onGrid = pitches * frame.linePitch;
+    line.baseline += (onGrid - line.height) / 2;
+    line.height = onGrid;
+  }
+}
+
+// A line's units and where it ends follow from where it starts and the text
+// up to the unit that did not fit, which `seen` records.
+Line Layout::State::breakLine(int p, int pos, std::optional<Span> span) {
+  const Story& s = *story;
+  const int start = base(p);
+  const int mark = s.markPosition(p);
+  const ParagraphFormat& pf = s.paragraphFormatAt(mark);
+  const auto [areaLeft, areaWidth] = textArea(pf);
+  double maxX = areaLeft + areaWidth - pf.rightIndent;
+  Line line;
+  line.start = pos - start;
+  double x = areaLeft + pf.leftIndent + (pos == start ? pf.firstLineIndent : 0);
+  if (span) {
+    // Beside a shape the text keeps its indents where they reach past the shape's room.
+    x = std::max(x, span->left);
+    maxX = std::min(maxX, span->right);
+  }
+  if (pos == start && numbers) {
+    if (const auto number = numbers(s, p)) {
+      const double w = measurer->width(number->text, number->format);
+      line.numberX = x - w * number->alignment / 2;
+      x = afterNumber(*line.numberX + w, *number, pf);
+    }
+  }
+  int breakAt = -1;  // a line that overflows is cut back before this unit
+  while (pos <= mark) {
+    const int next = pos == mark ? mark + 1 : nextCharacter(s, pos);
+    const char16_t ch = s.charAt(pos);
+    const double w = unitWidth(pos, x, pf);
+    bool canBreak = false;  // before this unit
+    if (!line.units.empty()) {
+      const char16_t prev = s.charAt(start + line.units.back().offset);
+      canBreak = prev == u' ' || isWide(prev) || isWide(ch);
+    }
+    // Blanks and the paragraph mark may stand past the margin.
+    if (!line.units.empty() && x + w > maxX + 0.01 && ch != u' ' && ch != kParagraphMark) {
+      if (!canBreak && breakAt > 0) line.units.resize(breakAt);
+      line.seen = next - start;
+      break;
+    }
+    if (canBreak) breakAt = int(line.units.size());
+    line.units.push_back(
+        {pos - start, x, 0, ch == u'\t' ? tabEnd(pf, x, tabInterval()).leader : 0});
+    x += w;
+    pos = next;
+    if (ch == kPageBreak) {
+      line.pageBreakAfter = true;
+      break;
+    }
+    if (ch == kLineBreak) break;
+  }
+  // The line ends after its last unit; the next line starts there.
+  const Unit& lastUnit = line.units.back();
+  const int lastPos = start + lastUnit.offset;
+  line.end = (lastPos == mark ? mark + 1 : nextCharacter(s, lastPos)) - start;
+  line.seen = std::max(line.seen, line.end);
+  line.endX = lastUnit.x + unitWidth(lastPos, lastUnit.x, pf);
+  measureHeight(line, pf, start, mark);
+  align(line, pf, start, maxX);
+  return line;
+}
+
+// Field begins are looked for only in the changed text: those before it
+// stay, those after it move with it. Which fields count as AUTONUM is asked
+// again, since an edit may change a field's code without touching its begin.
+void Layout::State::findFields(int p, const std::optional<Change>& change) {
+  const Story& s = *story;
+  const int start = base(p);
+  std::vector<int>& begins = paras[p].fieldBegins;
+  int from = 0;
+  int to = s.markPosition(p) - start;
+  if (change) {
+    from = change->from;
+    to = change->to;
+    const auto first = std::lower_bound(begins.begin(), begins.end(), from);
+    const auto last = std::lower_bound(first, begins.end(), to - change->shift);
+    for (auto it = last; it != begins.end(); ++it) *it += change->shift;
+    begins.erase(first, last);
+  } else {
+    begins.clear();
+  }
+  std::vector<int> found;
+  for (int i = from; i < to; ++i) {
+    if (s.charAt(start + i) == kFieldBegin) found.push_back(i);
+  }
+  begins.insert(std::lower_bound(begins.begin(), begins.end(), from), found.begin(), found.end());
+}
+
+// After an edit inside the paragraph, the lines whose breaks looked only at
+// text before it stay; breaking goes on from there until a line ends where
+// an old one did past the edit. The next line then starts on the same text
+// at the same indent, so the old lines from there on hold, shifted, unless
+// AUTONUM fields were added or removed, which renumbers those after them.
+void Layout::State::breakParagraph(int p) {
+  const Story& s = *story;
+  const int start = base(p);
+  const int mark = s.markPosition(p);
+  ParagraphLayout& para = paras[p];
+  findFields(p, para.broken ? para.changed : std::nullopt);
+  autoNumbersBefore = p == 0 ? 0 : paras[p - 1].after.autoNumbers;
+  autoNumberAt.clear();
+  for (const int i : para.fieldBegins) {
+    if (fieldKeyword(s, fieldAt(s, start + i)) == QStringLiteral("AUTONUM")) {
+      autoNumberAt.push_back(start + i);
+    }
+  }
+  std::optional<Change> change;
+  if (para.broken && para.autoNumbersBefore == autoNumbersBefore) change = para.changed;
+  std::vector<Line> old = std::move(para.lines);
+  std::vector<Line> lines;
+  lines.reserve(old.size());
+  for (size_t i = 0; change && i < old.size() && old[i].seen <= change->from; ++i) {
+    lines.push_back(std::move(old[i]));
+  }
+  const bool canStop = change && int(autoNumberAt.size()) == para.autoNumbers;
+  size_t next = lines.size();  // the first old line that may end where a new one does
+  int pos = start + (lines.empty() ? 0 : lines.back().end);
+  while (pos <= mark) {
+    lines.push_back(breakLine(p, pos));
+    const int end = lines.back().end;
+    pos = start + end;
+    if (!canStop || end < change->to) continue;
+    while (next < old.size() && old[next].end + change->shift < end) ++next;
+    if (next < old.size() && old[next].end + change->shift == end) {
+      for (++next; next < old.size(); ++next) {
+        shift(old[next], change->shift);
+        lines.push_back(std::move(old[next]));
+      }
+      break;
+    }
+  }
+  para.lines = std::move(lines);
+  para.broken = true;
+  para.changed.reset();
+  para.autoNumbers = int(autoNumberAt.size());
+  para.autoNumbersBefore = autoNumbersBefore;
+}
+
+}  // namespace word::model

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+#include <QPaintDevice>
+#include <QString>
+#include <map>
+#include <tuple>
+
+#include "platform/word/text/char_format.h"
+
+namespace word::model {
+
+// The Qt fonts a painter draws with, each built once for the device drawn on. A QFont made anew
+// for every character drawn, or merged anew with the device's font as a painter takes it, has
+// Qt look its face up again each time (substitutes, the font database, the engine for the
+// script); a font kept whole finds its face at once.
+class FontCache {
+ public:
+  // qtFont(format, pointSize, the device's resolution), for `device`, kept.
+  const QFont& font(const CharFormat& format, double pointSize, const QPaintDevice& device);
+
+ private:
+  // What qtFont reads: the face's name, the size, the device's resolution, bold and italic.
+  using Key = std::tuple<QString, double, double, bool, bool>;
+  std::map<Key, QFont> fonts_;
+};
+
+}  // namespace word::model

@@ -1,0 +1,42 @@
+#include "platform/word/render/note_painter.h"
+
+namespace word::model {
+
+void paintFootnotes(QPainter& p, Document& doc, StoryPainter& painter,
+                    const std::vector<LineBox>& mainLines) {
+  if (doc.footnotes.empty()) return;
+  const Story& main = *doc.mainStory();
+  std::vector<std::shared_ptr<Story>> notes;
+  for (const LineBox& line : mainLines) {
+    for (int pos = line.start; pos < line.end && pos < main.length(); ++pos) {
+      if (std::shared_ptr<Story> note = doc.footnoteAt(main, pos)) notes.push_back(std::move(note));
+    }
+  }
+  if (notes.empty()) return;
+  std::vector<std::vector<LineBox>> laid;
+  double height = 0;
+  for (const auto& note : notes) {
+    laid.push_back(doc.layoutFor(note).linesOfPage(1));
+    for (const LineBox& line : laid.back()) height += line.height;
+  }
+  // The layout kept this room at the foot of the text area: the notes end at its bottom.
+  const PageSetup& page = doc.pageSetup;
+  double top = page.pageHeight - page.bottomMargin - height;
+  const double width = page.pageWidth - page.leftMargin - page.rightMargin;
+  p.save();
+  p.setPen(QPen(Qt::black, 0.5));
+  const double rule = top - kNoteSeparatorRoom / 2;
+  p.drawLine(QPointF(page.leftMargin, rule), QPointF(page.leftMargin + width / 4, rule));
+  p.restore();
+  for (std::size_t i = 0; i < notes.size(); ++i) {
+    if (laid[i].empty()) continue;
+    const double first = laid[i].front().top;
+    p.save();
+    p.translate(0, top - first);
+    painter.paintLines(p, *notes[i], laid[i]);
+    p.restore();
+    for (const LineBox& line : laid[i]) top += line.height;
+  }
+}
+
+}  // namespace word::model
