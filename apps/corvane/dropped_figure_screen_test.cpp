@@ -51,21 +51,8 @@ struct Distances {
   double printed = 0;
 };
 
-class DroppedFigureOnScreenTest : public ::testing::Test {
+class DroppedFigureOnScreenTest : public ProgramOnScreenTest {
  protected:
-  void SetUp() override {
-    if (const QString why = onScreenUnavailable(); !why.isEmpty())
-      GTEST_SKIP() << why.toStdString();
-    ASSERT_TRUE(windowManager_.start());
-    engine::shared() = engine::SharedState{};
-    settings::userStore().remove(u"Corvane"_s, u"VOK"_s);
-    for (const char* name : {"tavo.dot", "user.dot", "user.VOK"}) {
-      ASSERT_TRUE(QFile::copy(QStringLiteral(PROGRAM_FOLDER "/") + QString::fromLatin1(name),
-                              folder_.filePath(QString::fromLatin1(name))));
-    }
-  }
-  void TearDown() override { engine::shared() = engine::SharedState{}; }
-
   // The figure's distance below the end of the text before its question, in the document saved
   // as `stem`.
   Distances measured(const word::Document& doc, const QString& stem, const QString& figure) {
@@ -108,9 +95,6 @@ class DroppedFigureOnScreenTest : public ::testing::Test {
     if (before) d.printed = drawn.top() - before->bottom();
     return d;
   }
-
-  QTemporaryDir folder_;
-  desktop::WindowManagerProcess windowManager_;
 };
 
 // Dropped beside the question two paragraphs above the caret, three lines typed above it and the
@@ -126,10 +110,7 @@ TEST_F(DroppedFigureOnScreenTest, StaysBesideItsQuestionAsTheTeacherTypesAboveAn
   {
     Program program(windows, wordProcessor->registry(), folder_.path(), false);
     ASSERT_TRUE(program.start());
-    auto* dialog = dynamic_cast<shell::startD*>(windows.find(u"startD"_s));
-    ASSERT_NE(dialog, nullptr);
-    QTest::mouseClick(&dialog->Command1, Qt::LeftButton);
-    auto* tools = dynamic_cast<shell::Tools*>(windows.find(u"Tools"_s));
+    shell::Tools* tools = startWithNewDocument(windows);
     ASSERT_NE(tools, nullptr);
     const word::Application running = wordProcessor->running();
     ASSERT_TRUE(desktop::pumpUntil([&] { return tools->isVisible() && running.visible(); }));

@@ -2,14 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 #include <QWidget>
 #include <QXmlStreamReader>
 
+#include "engine/shared_state.h"
 #include "platform/desktop/event_pump.h"
+#include "platform/forms/form_registry.h"
+#include "platform/settings/settings_store.h"
 #include "platform/word/files/ooxml_package.h"
+#include "shell/start_d.h"
+#include "shell/tools.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +35,31 @@ QString onScreenUnavailable() {
     if (QStandardPaths::findExecutable(program).isEmpty()) return program + u" is not installed."_s;
   }
   return {};
+}
+
+void ProgramOnScreenTest::SetUp() {
+  if (const QString why = onScreenUnavailable(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+  ASSERT_TRUE(windowManager_.start());
+  engine::shared() = engine::SharedState{};
+  settings::userStore().remove(u"Corvane"_s, u"VOK"_s);
+  for (const char* name : {"tavo.dot", "user.dot", "user.VOK"}) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROGRAM_FOLDER "/") + QString::fromLatin1(name),
+                            folder_.filePath(QString::fromLatin1(name))));
+  }
+}
+
+void ProgramOnScreenTest::TearDown() { engine::shared() = engine::SharedState{}; }
+
+shell::Tools* ProgramOnScreenTest::startWithNewDocument(forms::FormRegistry& windows) {
+  auto* dialog = dynamic_cast<shell::startD*>(windows.find(u"startD"_s));
+  if (!dialog) {
+    ADD_FAILURE() << "no start dialog";
+    return nullptr;
+  }
+  QTest::mouseClick(&dialog->Command1, Qt::LeftButton);
+  auto* tools = dynamic_cast<shell::Tools*>(windows.find(u"Tools"_s));
+  if (!tools) ADD_FAILURE() << "no tool bar";
+  return tools;
 }
 
 void runXdotool(const QStringList& args) {

@@ -1,10 +1,21 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include "platform/desktop/window_manager_process.h"
 
 class QWidget;
+namespace forms {
+class FormRegistry;
+}
+namespace shell {
+class Tools;
+}
 
 // What the program's screen tests share: they run the program's windows on an X server of their
 // own, under a window manager, with the word processor in a process of its own, and make the
@@ -13,6 +24,20 @@ namespace corvane {
 
 // Why they cannot run here (no X server, no xdotool or openbox), or empty.
 QString onScreenUnavailable();
+
+// The program on the screen, under a window manager started for the test, from a program folder
+// of the test's own, with fresh settings and shared state; skipped where it cannot run.
+class ProgramOnScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // The start dialog answered with a new document: the tool bar, once shown; null (the test
+  // failed) when it does not come.
+  static shell::Tools* startWithNewDocument(forms::FormRegistry& windows);
+
+  QTemporaryDir folder_;
+  desktop::WindowManagerProcess windowManager_;
+};
 
 // Runs xdotool with `args` while this process goes on handling its events, as the program does
 // while the user types and clicks; a failure fails the test.

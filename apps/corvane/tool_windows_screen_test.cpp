@@ -27,24 +27,7 @@ using namespace Qt::StringLiterals;
 namespace corvane {
 namespace {
 
-class ToolWindowsOnScreenTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (const QString why = onScreenUnavailable(); !why.isEmpty())
-      GTEST_SKIP() << why.toStdString();
-    ASSERT_TRUE(windowManager_.start());
-    engine::shared() = engine::SharedState{};
-    settings::userStore().remove(u"Corvane"_s, u"VOK"_s);
-    for (const char* name : {"tavo.dot", "user.dot", "user.VOK"}) {
-      ASSERT_TRUE(QFile::copy(QStringLiteral(PROGRAM_FOLDER "/") + QString::fromLatin1(name),
-                              folder_.filePath(QString::fromLatin1(name))));
-    }
-  }
-  void TearDown() override { engine::shared() = engine::SharedState{}; }
-
-  QTemporaryDir folder_;
-  desktop::WindowManagerProcess windowManager_;
-};
+class ToolWindowsOnScreenTest : public ProgramOnScreenTest {};
 
 // Each tool window opened from the tool bar, then closed by its own control, the teacher typing a
 // line after each: every key reaches the document, none goes to the tool bar.
@@ -57,10 +40,7 @@ TEST_F(ToolWindowsOnScreenTest, AfterAToolWindowClosesEveryKeyReachesTheDocument
   {
     Program program(windows, wordProcessor->registry(), folder_.path(), false);
     ASSERT_TRUE(program.start());
-    auto* dialog = dynamic_cast<shell::startD*>(windows.find(u"startD"_s));
-    ASSERT_NE(dialog, nullptr);
-    QTest::mouseClick(&dialog->Command1, Qt::LeftButton);
-    auto* tools = dynamic_cast<shell::Tools*>(windows.find(u"Tools"_s));
+    shell::Tools* tools = startWithNewDocument(windows);
     ASSERT_NE(tools, nullptr);
     const word::Application running = wordProcessor->running();
     ASSERT_TRUE(desktop::pumpUntil([&] { return tools->isVisible() && running.visible(); }));

@@ -86,33 +86,7 @@ const QList<TypedLine>& lines() {
   return all;
 }
 
-class TypingOnScreenTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (const QString why = onScreenUnavailable(); !why.isEmpty())
-      GTEST_SKIP() << why.toStdString();
-    windowManager_.start(u"openbox"_s, {u"--sm-disable"_s});
-    ASSERT_TRUE(windowManager_.waitForStarted());
-    pumpEvents(1000);  // until it manages the screen
-    engine::shared() = engine::SharedState{};
-    settings::userStore().remove(u"Corvane"_s, u"VOK"_s);
-    for (const char* name : {"tavo.dot", "user.dot", "user.VOK"}) {
-      ASSERT_TRUE(QFile::copy(QStringLiteral(PROGRAM_FOLDER "/") + QString::fromLatin1(name),
-                              folder_.filePath(QString::fromLatin1(name))));
-    }
-  }
-
-  void TearDown() override {
-    if (windowManager_.state() != QProcess::NotRunning) {
-      windowManager_.terminate();
-      windowManager_.waitForFinished(5000);
-    }
-    engine::shared() = engine::SharedState{};
-  }
-
-  QTemporaryDir folder_;
-  QProcess windowManager_;
-};
+class TypingOnScreenTest : public ProgramOnScreenTest {};
 
 // Several rounds of fifteen and more lines typed at 20 ms a key, each round saved with Ctrl+S and
 // the saved file read back: every line holds every key, whatever hint windows came and went.
@@ -125,10 +99,7 @@ TEST_F(TypingOnScreenTest, EveryKeyTypedFastReachesTheSavedDocument) {
   {
     Program program(windows, wordProcessor->registry(), folder_.path(), false);
     ASSERT_TRUE(program.start());
-    auto* dialog = dynamic_cast<shell::startD*>(windows.find(u"startD"_s));
-    ASSERT_NE(dialog, nullptr);
-    QTest::mouseClick(&dialog->Command1, Qt::LeftButton);
-    auto* tools = dynamic_cast<shell::Tools*>(windows.find(u"Tools"_s));
+    shell::Tools* tools = startWithNewDocument(windows);
     ASSERT_NE(tools, nullptr);
     const word::Application running = wordProcessor->running();
     const QString saved = folder_.filePath(u"typed.docx"_s);
