@@ -11,6 +11,9 @@
 namespace word::docx {
 namespace {
 
+// A paragraph keeps no more tab stops than this, as other word processors do.
+constexpr qsizetype kMostTabStops = 64;
+
 using model::FontProperty;
 
 constexpr EnumName kUnderlines[] = {
@@ -183,10 +186,10 @@ void readProperty(const QXmlStreamReader& xml, model::CharFormat& f, model::Font
       seen(FontProperty::Color);
     }
   } else if (isW(xml, u"spacing")) {
-    f.spacing = readMeasure(attrs, QStringLiteral("val"), 20, 0);
+    f.spacing = pageLength(attrs, QStringLiteral("val"), 20, kLengthRange);
     seen(FontProperty::Spacing);
   } else if (isW(xml, u"position")) {
-    f.position = readMeasure(attrs, QStringLiteral("val"), 2, 0);
+    f.position = pageLength(attrs, QStringLiteral("val"), 2, kLengthRange);
     seen(FontProperty::Position);
   } else if (isW(xml, u"sz")) {
     const double size = readMeasure(attrs, QStringLiteral("val"), 2, 0);
@@ -232,8 +235,8 @@ QList<model::TabStop> readTabs(QXmlStreamReader& xml) {
       model::TabStop t;
       t.alignment = readEnum(attrs, QStringLiteral("val"), kTabAlignments, 0);
       t.leader = readEnum(attrs, QStringLiteral("leader"), kTabLeaders, 0);
-      t.position = readMeasure(attrs, QStringLiteral("pos"), 20, 0);
-      stops.append(t);
+      t.position = pageLength(attrs, QStringLiteral("pos"), 20, kLengthRange);
+      if (stops.size() < kMostTabStops) stops.append(t);
     }
     xml.skipCurrentElement();
   }
@@ -266,6 +269,11 @@ double readMeasure(const QXmlStreamAttributes& attrs, const QString& name, doubl
     return exact;
   const double units = attrs.value(kW, name).toDouble(&ok);
   return ok && plausible(units / perPoint) ? units / perPoint : fallback;
+}
+
+double pageLength(const QXmlStreamAttributes& attrs, const QString& name, double perPoint,
+                  ValueRange range, double fallback) {
+  return fileLength(readMeasure(attrs, name, perPoint, fallback), range).value_or(fallback);
 }
 
 void writeExactText(QXmlStreamWriter& xml, const QString& ns, const QString& name,
@@ -393,11 +401,11 @@ void writeParagraphFormat(QXmlStreamWriter& xml, const model::ParagraphFormat& f
 }
 
 void readParagraphFormat(QXmlStreamReader& xml, model::ParagraphFormat& f, model::CharFormat& mark,
-                         std::optional<model::KeptXml>* section) {
+                         std::optional<model::KeptXml>* section, ReadBudget* budget) {
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes attrs = xml.attributes();
-    if (section && isW(xml, u"sectPr")) {
-      *section = readKept(xml);
+    if (section && budget && isW(xml, u"sectPr")) {
+      *section = readKept(xml, *budget);
       continue;
     }
     if (isW(xml, u"numPr")) {
@@ -420,16 +428,16 @@ void readParagraphFormat(QXmlStreamReader& xml, model::ParagraphFormat& f, model
     if (isW(xml, u"snapToGrid")) {
       f.disableLineHeightGrid = !readOnOff(attrs);
     } else if (isW(xml, u"spacing")) {
-      f.spaceBefore = readMeasure(attrs, QStringLiteral("before"), 20, 0);
-      f.spaceAfter = readMeasure(attrs, QStringLiteral("after"), 20, 0);
+      f.spaceBefore = pageLength(attrs, QStringLiteral("before"), 20, kExtentRange);
+      f.spaceAfter = pageLength(attrs, QStringLiteral("after"), 20, kExtentRange);
     } else if (isW(xml, u"ind")) {
       const auto either = [&](const QString& a, const QString& b) {
-        return readMeasure(attrs, a, 20, readMeasure(attrs, b, 20, 0));
+        return pageLength(attrs, a, 20, kLengthRange, pageLength(attrs, b, 20, kLengthRange));
       };
       f.leftIndent = either(QStringLiteral("left"), QStringLiteral("start"));
       f.rightIndent = either(QStringLiteral("right"), QStringLiteral("end"));
-      f.firstLineIndent = readMeasure(attrs, QStringLiteral("firstLine"), 20, 0) -
-                          readMeasure(attrs, QStringLiteral("hanging"), 20, 0);
+      f.firstLineIndent = pageLength(attrs, QStringLiteral("firstLine"), 20, kLengthRange) -
+                          pageLength(attrs, QStringLiteral("hanging"), 20, kLengthRange);
       f.characterUnitLeftIndent = readMeasure(attrs, QStringLiteral("leftChars"), 100, 0);
       f.characterUnitFirstLineIndent =
           readMeasure(attrs, QStringLiteral("firstLineChars"), 100, 0) -

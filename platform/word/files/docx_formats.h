@@ -4,6 +4,8 @@
 #include <QXmlStreamWriter>
 #include <optional>
 
+#include "platform/word/base/value_limits.h"
+#include "platform/word/files/read_budget.h"
 #include "platform/word/text/char_format.h"
 #include "platform/word/text/font_spec.h"
 #include "platform/word/text/paragraph_format.h"
@@ -21,6 +23,9 @@ void writeMeasure(QXmlStreamWriter& xml, const QString& name, double points, dou
 // no number.
 double readMeasure(const QXmlStreamAttributes& attrs, const QString& name, double perPoint,
                    double fallback);
+// The same, brought within `range` (one of base/value_limits.h: what a page can hold).
+double pageLength(const QXmlStreamAttributes& attrs, const QString& name, double perPoint,
+                  ValueRange range, double fallback = 0);
 
 // Text as hex UTF-16 code units, and back (nullopt when it is no such text).
 QString toHex(const QString& text);
@@ -57,8 +62,10 @@ void writeParagraphFormat(QXmlStreamWriter& xml, const model::ParagraphFormat& f
                           double lineHeight = 0);
 // Reads the w:pPr the reader stands on, through its end: the paragraph's
 // format and the character format of its mark (w:rPr); `section`, when
-// given, receives the properties of the section the paragraph ends (w:sectPr).
+// given with the `budget` its elements count against, receives the
+// properties of the section the paragraph ends (w:sectPr).
 void readParagraphFormat(QXmlStreamReader& xml, model::ParagraphFormat& f, model::CharFormat& mark,
-                         std::optional<model::KeptXml>* section = nullptr);
+                         std::optional<model::KeptXml>* section = nullptr,
+                         ReadBudget* budget = nullptr);
 
 }  // namespace word::docx

@@ -44,12 +44,12 @@ void keepPart(const ooxml::Package& package, const QString& name, model::KeptPac
 
 // How notes are numbered and which notes separate them from the text.
 void keepNoteSettings(const ooxml::Package& package, const QString& settings,
-                      model::KeptPackage& kept) {
+                      model::KeptPackage& kept, ReadBudget& budget) {
   if (!package.part(settings)) return;
   readPart(package, settings, [&](QXmlStreamReader& xml) {
     while (xml.readNextStartElement()) {
       if (isW(xml, u"footnotePr") || isW(xml, u"endnotePr")) {
-        kept.settings.push_back(readKept(xml));
+        kept.settings.push_back(readKept(xml, budget));
       } else {
         xml.skipCurrentElement();
       }
@@ -58,7 +58,8 @@ void keepNoteSettings(const ooxml::Package& package, const QString& settings,
 }
 
 // The styles the kept parts name, and the styles these are based on.
-void keepStyles(const ooxml::Package& package, const QString& styles, model::KeptPackage& kept) {
+void keepStyles(const ooxml::Package& package, const QString& styles, model::KeptPackage& kept,
+                ReadBudget& budget) {
   if (!package.part(styles)) return;
   static const QRegularExpression kNamed(
       QStringLiteral(R"re(<w:(?:pStyle|rStyle|tblStyle) w:val="([^"]+)")re"));
@@ -76,7 +77,7 @@ void keepStyles(const ooxml::Package& package, const QString& styles, model::Kep
         xml.skipCurrentElement();
         continue;
       }
-      model::KeptXml style = readKept(xml);
+      model::KeptXml style = readKept(xml, budget);
       const QString id = style.attribute(QStringLiteral("styleId"));
       all.emplace(id, std::move(style));
     }
@@ -105,7 +106,7 @@ void collectLinks(const model::KeptXml& e, QSet<QString>& ids) {
 
 model::KeptPackage readKeptPackage(const ooxml::Package& package, const QString& main,
                                    const QSet<QString>& linked, const QString& settings,
-                                   const QString& styles) {
+                                   const QString& styles, ReadBudget& budget) {
   model::KeptPackage kept;
   QSet<QString> seen = {main};
   for (const ooxml::RelationshipEntry& e : ooxml::readRelationshipEntries(package, main)) {
@@ -113,8 +114,8 @@ model::KeptPackage readKeptPackage(const ooxml::Package& package, const QString&
     kept.mainRelations.push_back(keptRelation(e));
     if (!e.external) keepPart(package, ooxml::resolveTarget(main, e.target), kept, seen);
   }
-  keepNoteSettings(package, settings, kept);
-  keepStyles(package, styles, kept);
+  keepNoteSettings(package, settings, kept, budget);
+  keepStyles(package, styles, kept, budget);
   return kept;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/word/document/document_model.h"
 #include "platform/word/files/ooxml_package.h"
+#include "platform/word/files/read_budget.h"
 
 namespace word::docx {
 
@@ -15,10 +16,10 @@ namespace word::docx {
 // object's data and picture, an earlier section's headers); and, in turn,
 // whatever these relate to. `settings` and `styles`: the main part's
 // settings and styles parts, whose note properties and the styles the kept
-// parts name are kept too.
+// parts name are kept too, their elements counted against `budget`.
 model::KeptPackage readKeptPackage(const ooxml::Package& package, const QString& main,
                                    const QSet<QString>& linked, const QString& settings,
-                                   const QString& styles);
+                                   const QString& styles, ReadBudget& budget);
 
 // The ids of the main part's relationships that kept markup in `objects`
 // names.

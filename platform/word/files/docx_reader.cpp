@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <functional>
+#include <new>
 #include <set>
 
 #include "platform/word/files/document_limits.h"
@@ -84,7 +86,8 @@ void readSettings(const ooxml::Package& package, const QString& name, model::Doc
         doc.pageSetup.oddAndEvenPagesHeaderFooter = readOnOff(a);
       } else if (isW(xml, u"defaultTabStop")) {
         const double stop = readMeasure(a, QStringLiteral("val"), 20, 0);
-        if (stop > 0) doc.defaultTabStop = stop;
+        // A stop closer than a point would set every tab in its own place.
+        if (stop >= 1) doc.defaultTabStop = std::min(stop, kExtentRange.max);
       } else if (isW(xml, u"zoom")) {
         bool ok = false;
         const int percent = a.value(kW, QStringLiteral("percent")).toInt(&ok);
@@ -207,6 +210,28 @@ struct MarginParts {
   std::map<int, QString> footers;
 };
 
+// Two margins of a page, each cut by its share where together they leave less than `room`.
+void shareRoom(double& a, double& b, double room) {
+  if (a + b <= room) return;
+  const double share = room / (a + b);
+  a *= share;
+  b *= share;
+}
+
+// A page set-up a page can hold: a page no larger than the largest, margins that leave its text
+// some room, and headers and footers within it.
+void keepWithinPage(model::PageSetup& page) {
+  constexpr double kLeastPage = 36;  // half an inch
+  constexpr double kLeastText = 18;
+  page.pageWidth = std::clamp(page.pageWidth, kLeastPage, kExtentRange.max);
+  page.pageHeight = std::clamp(page.pageHeight, kLeastPage, kExtentRange.max);
+  shareRoom(page.leftMargin, page.rightMargin, page.pageWidth - kLeastText);
+  shareRoom(page.topMargin, page.bottomMargin, page.pageHeight - kLeastText);
+  page.headerDistance = std::min(page.headerDistance, page.pageHeight / 2);
+  page.footerDistance = std::min(page.footerDistance, page.pageHeight / 2);
+  page.linePitch = std::min(page.linePitch, page.pageHeight);
+}
+
 // The section's page set-up and its headers and footers.
 MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page) {
   MarginParts parts;
@@ -247,20 +272,22 @@ MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page) {
     }
     xml.skipCurrentElement();
   }
+  keepWithinPage(page);
   return parts;
 }
 
 // The text of the footnotes the main text refers to, each a story, its mark
 // showing the number of its reference.
 void readFootnotes(const ooxml::Package& package, const QString& part, model::Document& doc,
-                   const model::CharFormat& base, const std::set<int>& listIds) {
+                   const model::CharFormat& base, const std::set<int>& listIds,
+                   ReadBudget& budget) {
   std::map<QString, QString> numbers;  // a note's id -> the number its reference shows
   for (const auto& [id, o] : doc.inlineObjects) {
     if (o.kept && o.kept->name == u"footnoteReference")
       numbers[o.kept->attribute(QStringLiteral("id"))] = o.shown;
   }
   if (numbers.empty()) return;
-  BodyReader reader(doc, package, part, base, listIds);
+  BodyReader reader(doc, package, part, base, listIds, budget);
   readPart(package, part, [&](QXmlStreamReader& xml) {
     while (xml.readNextStartElement()) {
       const QString id = xml.attributes().value(kW, QStringLiteral("id")).toString();
@@ -308,7 +335,8 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   if (const QString numbering = relatedPart(rels, kRelNumbering); package.part(numbering))
     listIds = readNumbering(package, numbering, *doc, galleries);
 
-  BodyReader reader(*doc, package, main, base, listIds);
+  ReadBudget budget;
+  BodyReader reader(*doc, package, main, base, listIds, budget);
   MarginParts margins;
   std::vector<FloatingShape> shapes;
   readPart(package, main, [&](QXmlStreamReader& xml) {
@@ -326,7 +354,7 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   const auto readMargin = [&](const QString& id, const QString& type, model::Story& story) {
     const auto rel = rels.find(id);
     if (rel == rels.end() || rel->second.type != type) return;
-    BodyReader marginReader(*doc, package, rel->second.target, base, listIds);
+    BodyReader marginReader(*doc, package, rel->second.target, base, listIds, budget);
     readPart(package, rel->second.target, [&](QXmlStreamReader& xml) {
       // Shapes cannot hang in a header or footer.
       marginReader.read(xml, story, [](QXmlStreamReader& x) { x.skipCurrentElement(); });
@@ -334,10 +362,11 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   };
   for (const auto& [kind, id] : margins.headers) readMargin(id, kRelHeader, *doc->header(kind));
   for (const auto& [kind, id] : margins.footers) readMargin(id, kRelFooter, *doc->footer(kind));
-  doc->kept = readKeptPackage(package, main, linkedIds(doc->inlineObjects),
-                              relatedPart(rels, kRelSettings), relatedPart(rels, kRelStyles));
+  doc->kept =
+      readKeptPackage(package, main, linkedIds(doc->inlineObjects), relatedPart(rels, kRelSettings),
+                      relatedPart(rels, kRelStyles), budget);
   if (const QString notes = relatedPart(rels, kRelFootnotes); package.part(notes))
-    readFootnotes(package, notes, *doc, base, listIds);
+    readFootnotes(package, notes, *doc, base, listIds, budget);
   doc->unkept = unkeptContent(*package.part(main));
   doc->selection().setRange(0, 0);
   doc->setSaved(true);
@@ -346,14 +375,20 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
 
 std::shared_ptr<model::Document> openDocx(const QString& path,
                                           const model::ListGalleries& galleries) {
-  const ooxml::Package package = ooxml::Package::read(path);
   try {
-    return readDocx(package, QFileInfo(path).fileName(), galleries);
-  } catch (const PackageError& e) {
-    if (e.kind() == PackageError::Kind::TooLarge) {
-      throw PackageError(e.kind(), limits::refused(path, e.message()));
+    const ooxml::Package package = ooxml::Package::read(path);
+    try {
+      return readDocx(package, QFileInfo(path).fileName(), galleries);
+    } catch (const PackageError& e) {
+      if (e.kind() == PackageError::Kind::TooLarge) {
+        throw PackageError(e.kind(), limits::refused(path, e.message()));
+      }
+      corrupt(QStringLiteral("%1 不是可读取的文档：%2").arg(path, e.message()));
     }
-    corrupt(QStringLiteral("%1 不是可读取的文档：%2").arg(path, e.message()));
+  } catch (const std::bad_alloc&) {
+    // Whatever the limits let through, a document that needs more memory than there is, is
+    // refused like one beyond them; what was read is let go on the way here.
+    throw PackageError(PackageError::Kind::TooLarge, limits::refused(path, limits::outOfMemory()));
   }
 }
 

@@ -75,8 +75,10 @@ class StoryReader {
   // embedded object, a section's headers) is kept; elsewhere than in the
   // main text it is not, as only the main part's relationships are kept.
   StoryReader(model::StoryContext& context, const model::CharFormat& base,
-              const std::set<int>& listIds, DrawingReader& drawings, bool keepsLinks)
+              const std::set<int>& listIds, DrawingReader& drawings, ReadBudget& budget,
+              bool keepsLinks)
       : context_(context),
+        budget_(budget),
         base_(base),
         listIds_(listIds),
         drawings_(drawings),
@@ -152,7 +154,7 @@ class StoryReader {
     if (name == u"sdt" || name == u"sdtContent") return false;
     if (!inParagraph_) return tables_.start(xml, depth);
     if (name == u"pPr") {
-      readParagraphFormat(xml, paragraph_, mark_, keepsLinks_ ? &section_ : nullptr);
+      readParagraphFormat(xml, paragraph_, mark_, keepsLinks_ ? &section_ : nullptr, &budget_);
       return true;
     }
     if (name == u"r") {
@@ -160,13 +162,14 @@ class StoryReader {
         xml.skipCurrentElement();
         return true;
       }
+      budget_.addRun();
       inRun_ = true;
       run_ = baseId();
       return false;
     }
     if (name == u"fldSimple") {
       append(model::kFieldBegin, baseId());
-      appendText(xml.attributes().value(kW, QStringLiteral("instr")).toString(), baseId());
+      appendText(xml.attributes().value(kW, QStringLiteral("instr")), baseId());
       append(model::kFieldSeparator, baseId());
       return false;
     }
@@ -186,7 +189,7 @@ class StoryReader {
   bool startKeptMarkup(QXmlStreamReader& xml, int depth) {
     const QStringView name = xml.name();
     if (name == u"commentRangeStart" || name == u"commentRangeEnd") {
-      appendKept(readKept(xml), model::KeptPlace::BetweenRuns);
+      appendKept(readKept(xml, budget_), model::KeptPlace::BetweenRuns);
       return true;
     }
     if (name == u"sdt") {
@@ -197,7 +200,7 @@ class StoryReader {
     if (controls_.empty() || controls_.back().depth != depth - 1) return false;
     Control& c = controls_.back();
     if (name == u"sdtPr" || name == u"sdtEndPr") {
-      c.element.children.push_back(readKept(xml));
+      c.element.children.push_back(readKept(xml, budget_));
       return true;
     }
     if (name == u"sdtContent" && !c.started) {
@@ -247,7 +250,7 @@ class StoryReader {
       return true;
     }
     if (name == u"t" || name == u"instrText") {
-      appendText(xml.readElementText(QXmlStreamReader::SkipChildElements), run_);
+      appendElementText(xml, run_);
       return true;
     }
     if (name == u"footnoteReference" || name == u"endnoteReference" ||
@@ -322,7 +325,7 @@ class StoryReader {
   void readKeptRunContent(QXmlStreamReader& xml) {
     model::InlineObject o;
     o.type = model::kInlineKept;
-    o.kept = readKept(xml);
+    o.kept = readKept(xml, budget_);
     const double size = context_.chars.at(run_).size;
     if (o.kept->name == u"footnoteReference" || o.kept->name == u"endnoteReference") {
       const bool foot = o.kept->name == u"footnoteReference";
@@ -356,14 +359,31 @@ class StoryReader {
   model::FormatId baseId() { return context_.chars.intern(base_); }
 
   void append(char16_t ch, model::FormatId format) {
+    budget_.addCharacters(1, ++paragraphLength_);
     out_.text.append(QChar(ch));
     out_.formats.push_back(format);
   }
 
-  // Text from XML: line ends inside it are no paragraph marks.
-  void appendText(const QString& text, model::FormatId format) {
+  // Text from XML: line ends inside it are no paragraph marks. It is counted
+  // before it is taken.
+  void appendText(QStringView text, model::FormatId format) {
+    paragraphLength_ += text.size();
+    budget_.addCharacters(text.size(), paragraphLength_);
+    out_.text.reserve(out_.text.size() + text.size());
     for (const QChar c : text) {
-      append(c == u'\r' || c == u'\n' ? u' ' : c.unicode(), format);
+      out_.text.append(c == u'\r' || c == u'\n' ? QChar(u' ') : c);
+      out_.formats.push_back(format);
+    }
+  }
+
+  // The text of the element the reader stands on, through its end; what
+  // other elements it holds is skipped.
+  void appendElementText(QXmlStreamReader& xml, model::FormatId format) {
+    while (!xml.atEnd()) {
+      xml.readNext();
+      if (xml.isEndElement()) return;
+      if (xml.isCharacters() || xml.isEntityReference()) appendText(xml.text(), format);
+      if (xml.isStartElement()) xml.skipCurrentElement();
     }
   }
 
@@ -378,6 +398,7 @@ class StoryReader {
     }
     append(model::kParagraphMark, context_.chars.intern(mark_));
     out_.paragraphs.push_back(context_.paragraphs.intern(paragraph_));
+    paragraphLength_ = 0;
   }
 
   // A cell the file gives no paragraph still holds an empty one, as a cell
@@ -387,15 +408,18 @@ class StoryReader {
     f.tableCell = cell;
     append(model::kParagraphMark, baseId());
     out_.paragraphs.push_back(context_.paragraphs.intern(f));
+    paragraphLength_ = 0;
   }
 
   model::StoryContext& context_;
-  TableReader tables_{context_.tables};
+  ReadBudget& budget_;
+  TableReader tables_{context_.tables, budget_};
   const model::CharFormat base_;
   const std::set<int>& listIds_;
   DrawingReader& drawings_;
   const bool keepsLinks_;
   StoryText out_;
+  qint64 paragraphLength_ = 0;  // characters of the paragraph being read
   // The content controls open where the reader stands: the depth of their
   // element, whether they hold whole paragraphs, their properties, and
   // whether their content has begun.
@@ -448,10 +472,12 @@ void fill(model::Document& doc, model::Story& story, StoryText& t) {
 }  // namespace
 
 BodyReader::BodyReader(model::Document& doc, const ooxml::Package& package, const QString& part,
-                       const model::CharFormat& base, const std::set<int>& listIds)
+                       const model::CharFormat& base, const std::set<int>& listIds,
+                       ReadBudget& budget)
     : doc_(doc),
       base_(base),
       listIds_(listIds),
+      budget_(budget),
       drawings_(package, part, [this](QXmlStreamReader& xml) {
         // A text box's story; shapes cannot hang in it.
         auto story = doc_.newStory();
@@ -462,8 +488,8 @@ BodyReader::BodyReader(model::Document& doc, const ooxml::Package& package, cons
 std::vector<FloatingShape> BodyReader::read(QXmlStreamReader& xml, model::Story& story,
                                             const std::function<void(QXmlStreamReader&)>& section,
                                             bool keepsLinks) {
-  StoryText text =
-      StoryReader(doc_.context(), base_, listIds_, drawings_, keepsLinks).read(xml, section);
+  StoryText text = StoryReader(doc_.context(), base_, listIds_, drawings_, budget_, keepsLinks)
+                       .read(xml, section);
   fill(doc_, story, text);
   return std::move(text.floating);
 }

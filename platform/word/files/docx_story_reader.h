@@ -8,6 +8,7 @@
 
 #include "platform/word/document/document_model.h"
 #include "platform/word/files/docx_shapes.h"
+#include "platform/word/files/read_budget.h"
 
 namespace word::docx {
 
@@ -25,9 +26,10 @@ struct FloatingShape {
 class BodyReader {
  public:
   // `base` is the format of unformatted text; paragraphs keep only lists
-  // of `listIds`.
+  // of `listIds`. What is read is counted against `budget`, which the
+  // readers of one package share.
   BodyReader(model::Document& doc, const ooxml::Package& package, const QString& part,
-             const model::CharFormat& base, const std::set<int>& listIds);
+             const model::CharFormat& base, const std::set<int>& listIds, ReadBudget& budget);
 
   // Reads the children of the element the reader stands on, through its
   // end, into `story` (a new, empty story of the document); `section`
@@ -44,6 +46,7 @@ class BodyReader {
   const model::CharFormat base_;
   // A copy: callers pass temporaries, and it is read at every paragraph end.
   const std::set<int> listIds_;
+  ReadBudget& budget_;
   DrawingReader drawings_;
 };
 
