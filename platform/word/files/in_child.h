@@ -74,6 +74,8 @@ inline Outcome run(const std::function<QString()>& work, qint64 mostMilliseconds
       const rlimit limit{most, most};
       ::setrlimit(RLIMIT_AS, &limit);
     }
+#else
+    (void)moreMegabytes;
 #endif
     int status = 0;
     QByteArray text;
