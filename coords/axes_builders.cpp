@@ -484,6 +484,7 @@ QString BuildYAxisOnly(const AxesInputs& in, BuildProgress& progress) {
 }
 
 void InsertAxes(Builder builder, const AxesInputs& in, BuildProgress& progress) {
+  if (builder != Builder::None) engine::LeaveTextAboveTheCaret();
   QString drawing;
   switch (builder) {
     case Builder::Type0:

@@ -75,7 +75,7 @@ QString AxesRun::labelAt(const QStringList& labels, int k) {
   if (k < 1 || k >= labels.size()) {
     // A failure among the calls sent before comes first.
     word::ahead::settle();
-    word::raise(9, QStringLiteral("Subscript out of range"));
+    word::raise(word::err::kSubscriptOutOfRange);
   }
   return labels[k];
 }

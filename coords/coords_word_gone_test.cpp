@@ -59,26 +59,34 @@ TEST_F(CoordsWordGoneTest, AWordProcessorKilledMidBuildIsReplacedAndTheNextBuild
   const quint64 calls = word::remote::roundTrips() - before;
   ASSERT_GT(calls, 20u);
 
+  // The first piece and the grouping by their own calls, wherever the count of the calls before
+  // them falls in a run; half way through by the count of calls, which the pieces fill.
   const struct {
     const char* stage;
-    quint64 after;  // calls answered before the kill
+    quint64 after;   // calls answered before the kill, or
+    QString member;  // the call made as the kill comes
   } kills[] = {
-      {"the first piece", 1},
-      {"ticks and labels", calls / 2},
-      {"grouping", calls - 5},
+      {"the first piece", 0, u"Insert"_s},
+      {"ticks and labels", calls / 2, {}},
+      {"grouping", 0, u"Group"_s},
   };
   for (const auto& kill : kills) {
     SCOPED_TRACE(kill.stage);
     const int started = wordProcessor->startCount();
     const QPointer<shapeDrLLL> w = &firstType();
     bool progressShown = false;
-    {
-      const engine::EndAfterCalls end(kill.after, [&] {
-        progressShown = w->JinDu.isVisible();
-        wordProcessor->setState(State::NotRunning);
-      });
+    const auto end = [&] {
+      progressShown = w->JinDu.isVisible();
+      wordProcessor->setState(State::NotRunning);
+    };
+    if (kill.member.isEmpty()) {
+      const engine::EndAfterCalls ending(kill.after, end);
       build(*w);
-      EXPECT_TRUE(end.ended());
+      EXPECT_TRUE(ending.ended());
+    } else {
+      const engine::EndAtCall ending(kill.member, end);
+      build(*w);
+      EXPECT_TRUE(ending.ended());
     }
     EXPECT_TRUE(progressShown);
     ASSERT_FALSE(w.isNull());

@@ -315,12 +315,17 @@ void LinePage::listRefresh(const word::ShapeNodes& nodes) {
 }
 
 // The mark comes from the shared template the program loaded, whatever template the word
-// processor lists first. It is placed in the frame the curve's own position is measured from, in
-// which the node positions are given, so that it lands on the vertex wherever the curve hangs.
+// processor lists first. It hangs at the curve's own paragraph and is placed in the frame the
+// curve's position is measured from, in which the node positions are given, so that it lands on
+// the vertex wherever the curve hangs (a dropped curve hangs beside the text it was left at, not
+// at the caret).
 void LinePage::markVertex(const word::Shape& curve) {
   engine::SharedState& s = engine::shared();
-  const word::Shape inserted =
-      engine::InsertAutoTextShape(s.TemplatePath, QStringLiteral("zuobiao20"));
+  const QString entry = QStringLiteral("zuobiao20");
+  const word::Range at(curve.object(QStringLiteral("Anchor")));
+  at.collapse();
+  s.WordApp.templates().item(s.TemplatePath).autoTextEntries().item(entry).insert(at, true);
+  const word::Shape inserted = s.WordApp.activeDocument().shapes().item(entry);
   const QString name = markName(engine::NextShapeNumber());
   inserted.setName(name);
   const word::Shape mark = s.WordApp.activeDocument().shapes().item(name);

@@ -8,7 +8,9 @@
 #include <QStandardPaths>
 #include <cmath>
 
+#include "engine/drawing_helpers.h"
 #include "engine/shared_state.h"
+#include "platform/word/layout/layout.h"
 
 namespace drop {
 
@@ -72,6 +74,43 @@ QRect DropTest::screenBox(const QString& name) const {
 QString DropTest::dumped() const { return wordProcessor->dump(document()); }
 
 int DropTest::zoom() const { return engine::shared().WordApp.activeWindow().view().zoom(); }
+
+void PageProbe::typeParagraphs(const QStringList& texts) const {
+  const word::Selection sel = engine::shared().WordApp.selection();
+  for (const QString& text : texts) {
+    sel.typeText(text);
+    sel.typeParagraph();
+  }
+}
+
+double PageProbe::lineTop(const QString& text) const {
+  for (const word::model::LineBox& l : doc->layoutFor(doc->mainStory()).linesOfPage(1)) {
+    if (doc->mainStory()->text(l.start, l.end).startsWith(text)) return l.top;
+  }
+  ADD_FAILURE() << "no line " << text.toStdString();
+  return 0;
+}
+
+QPointF PageProbe::onPage(const QString& name) const {
+  doc->shapesChanging();
+  const auto s = doc->shapes.find(name);
+  const auto origin = s ? doc->layoutFor(doc->mainStory()).floatOrigin(s.get()) : std::nullopt;
+  EXPECT_TRUE(origin) << name.toStdString();
+  return origin ? QPointF(origin->x + s->left, origin->y + s->top) : QPointF();
+}
+
+QString PageProbe::anchorText(const QString& name) const {
+  const word::Shape shape = engine::shared().WordApp.activeDocument().shapes().item(name);
+  return word::Range(shape.object(QStringLiteral("Anchor"))).text();
+}
+
+QPointF PageProbe::caretFrame() const {
+  const QString entry = QStringLiteral("Y_J04");
+  const word::Shape inserted = engine::InsertAutoTextShape(engine::shared().TemplatePath, entry);
+  const QPointF frame = onPage(entry) - QPointF(inserted.left(), inserted.top());
+  inserted.remove();
+  return frame;
+}
 
 QString onScreenUnavailable() {
   if (QGuiApplication::platformName() != QStringLiteral("xcb"))

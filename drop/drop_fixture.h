@@ -73,6 +73,23 @@ class DropTest : public shell::ShellTest {
   ScopedDropHooks wiredHooks{{&curveList, &atomCell}};
 };
 
+// The active document of the in-process word processor, laid out, for the tests that look at
+// where things stand on its first page.
+struct PageProbe {
+  std::shared_ptr<word::model::Document> doc;
+
+  // Paragraphs of text typed at the caret, each ended; the caret on the empty one after them.
+  void typeParagraphs(const QStringList& texts) const;
+  // The top of the first line that starts with `text`.
+  double lineTop(const QString& text) const;
+  // Where the named shape stands on its page.
+  QPointF onPage(const QString& name) const;
+  // The text of the paragraph the named shape hangs at.
+  QString anchorText(const QString& name) const;
+  // Where a shape inserted at the caret is measured from, on the page.
+  QPointF caretFrame() const;
+};
+
 // Tests on the real screen need an X display and xdotool, which makes the X server's clicks:
 // why they cannot run here, or nothing when they can.
 QString onScreenUnavailable();

@@ -84,7 +84,12 @@ void shapeDr::Form_Load() {
   desktop::keyboard().activate(kDropKeyboardLayout);
   if (!canFollowPointer()) followPointer(*this);  // tells the user once
   Timer1->start(kFollowIntervalMs);
+  Placed.clear();
+  Placed.note(CurrentShapeName);  // the keys act on it until the first click
 }
+
+// However the drop ends, what it placed is let go where the user left it.
+void shapeDr::Form_Unload() { Placed.letGo(); }
 
 void shapeDr::Timer1_Timer() {
   if (canFollowPointer()) followPointer(*this);
@@ -161,6 +166,7 @@ void shapeDr::insertCopy() {
         hooks().curves) {
       hooks().curves->addCurve(CurrentShapeName);
     }
+    Placed.note(CurrentShapeName);
     app.setScreenUpdating(true);
   } catch (const word::AutomationError& error) {
     endByError(error.number());

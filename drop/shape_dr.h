@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <memory>
 
+#include "drop/placed_drawings.h"
 #include "platform/desktop/timer_service.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
@@ -38,6 +39,8 @@ class shapeDr : public forms::Form {
   inline static int ShapeScreenWidth = 0;
   inline static int ShapeScreenHeight = 0;
   inline static int LastArrowEnd = 0;  // 1 begin, 2 end, 0 none yet
+  // What this drop placed or its keys acted on, let go where it stands when the drop ends.
+  inline static PlacedDrawings Placed;
 
   void Timer1_Timer();
   void Image1_MouseDown(int button, int shift);
@@ -52,6 +55,7 @@ class shapeDr : public forms::Form {
 
  protected:
   void Form_Load() override;
+  void Form_Unload() override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

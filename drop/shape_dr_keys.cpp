@@ -165,6 +165,8 @@ void shapeDr::Form_KeyDown(int keyCode, int shift) {
       nextArrowheadMeasure(QStringLiteral("Length"));
       break;
   }
+  // A copy or a group the key made is the current drawing now.
+  Placed.note(CurrentShapeName);
 }
 
 }  // namespace drop

@@ -232,7 +232,12 @@ void shapeDrL::Form_Load() {
   desktop::keyboard().activate(shapeDr::kDropKeyboardLayout);
   if (!canFollowPointer()) followPointer(*this);  // tells the user once
   Timer1->start(kFollowIntervalMs);
+  Placed.clear();
+  Placed.note(GroupShapeName);  // the keys act on it until the first click
 }
+
+// However the drop ends, what it placed is let go where the user left it.
+void shapeDrL::Form_Unload() { Placed.letGo(); }
 
 void shapeDrL::Timer1_Timer() {
   if (canFollowPointer()) followPointer(*this);
@@ -315,6 +320,7 @@ void shapeDrL::placeGroup() {
     if (n > 1) GroupShapeName = app.selection().shapeRange().group().name();
     shapeNamed(engine::kAnchorShapeName).select();
     engine::DeleteAnchorShape();
+    Placed.note(GroupShapeName);
     app.setScreenUpdating(true);
   } catch (const word::AutomationError& error) {
     // The helper anchor never stays in the user's document.
@@ -382,6 +388,8 @@ void shapeDrL::Form_KeyDown(int keyCode, int shift) {
     default:
       break;
   }
+  // A copy or a group the key made is the current drawing now.
+  Placed.note(GroupShapeName);
 }
 
 }  // namespace drop

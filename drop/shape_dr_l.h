@@ -8,6 +8,7 @@
 
 #include "controls/bond_toggle.h"
 #include "drop/drop_placement.h"
+#include "drop/placed_drawings.h"
 #include "platform/desktop/timer_service.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
@@ -57,6 +58,8 @@ class shapeDrL : public forms::Form {
   inline static quint32 SavedKeyboardLayout = 0;
   // The drawing the keys act on: the last click's group, or its label alone.
   inline static QString GroupShapeName;
+  // What this drop placed or its keys acted on, let go where it stands when the drop ends.
+  inline static PlacedDrawings Placed;
 
   // Back to the preview of a fresh load: only the prototype labels, every bond picture and the
   // north and south bonds hidden and at their design places.
@@ -68,6 +71,7 @@ class shapeDrL : public forms::Form {
 
  protected:
   void Form_Load() override;
+  void Form_Unload() override;
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 

@@ -195,6 +195,27 @@ TEST_F(ShapeDrLTest, WithoutFollowingTheGroupGoesToTheInsertionPoint) {
   EXPECT_DOUBLE_EQ(group.groupItems().item(u"Hxj_VOK_ZOR22"_s).top(), caret.y() + 3);
 }
 
+// The group dropped beside a paragraph above the caret is let go there when the drop ends.
+TEST_F(ShapeDrLTest, TheGroupIsLetGoAtTheParagraphBesideItWhenTheDropEnds) {
+  const PageProbe page{registry.current()->activeDocument()};
+  page.typeParagraphs({u"第一段"_s, u"第二段，基团在旁边"_s, u"第三段"_s});
+  atomCell.group = u"CH3"_s;
+  atomCell.orders = {0, 0, 1, 0, 0, 0, 1, 0};  // east and west
+  const QPointF label(300, page.lineTop(u"第二段"_s) + 2);
+  const QPointF corner = label - page.caretFrame() - QPointF(9.75, 10.5);
+  groupWindow().move(kPageCorner + (corner * (96.0 / 72)).toPoint());
+  clickGroup();
+  const QString group = shapeDrL::GroupShapeName;
+  const QPointF dropped = page.onPage(group);
+  EXPECT_FALSE(page.anchorText(group).startsWith(u"第二段"_s));
+  clickGroup(2);
+  settle();
+  EXPECT_TRUE(page.anchorText(group).startsWith(u"第二段"_s))
+      << page.anchorText(group).toStdString();
+  EXPECT_NEAR(page.onPage(group).x(), dropped.x(), 0.01);
+  EXPECT_NEAR(page.onPage(group).y(), dropped.y(), 0.01);
+}
+
 TEST_F(ShapeDrLTest, RightClickClosesAndShowsOnlyTheNamedPalette) {
   forms.registry().touch(u"frmYQW"_s)->Hide();
   shared().DropCallerName = QString();

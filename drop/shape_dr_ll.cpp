@@ -29,7 +29,6 @@ namespace drop {
 namespace shape_dr_ll {
 
 constexpr int kAlpha = 200;
-constexpr int kSubscriptOutOfRange = 9;
 // The pointer's hot spot sits this far inside the window's corner, over the text.
 constexpr int kPointerInsetTwips = 25;
 constexpr double kBoxMarginLeft = 3.12;  // points
@@ -86,6 +85,9 @@ void shapeDrLL::Form_Load() {
   Timer1->start(kFollowIntervalMs);
 }
 
+// However the placement ends, the boxes it placed are let go where the user left them.
+void shapeDrLL::Form_Unload() { Placed.letGo(); }
+
 void shapeDrLL::Timer1_Timer() {
   if (canFollowPointer()) followPointer(*this, kPointerInsetTwips);
 }
@@ -101,7 +103,10 @@ void shapeDrLL::Form_MouseDown(int button, int, float, float) {
     app.setScreenUpdating(false);
     CurrentBoxText = LaText.Caption();
     const word::View view = app.activeDocument().activeWindow().view();
-    if (button == 1) placeBox(view);
+    if (button == 1) {
+      placeBox(view);
+      Placed.note(CurrentBoxName);
+    }
   } catch (const word::AutomationError& error) {
     clickFailed(error.number());
     return;
@@ -186,7 +191,7 @@ void shapeDrLL::placeBox(const word::View& view) {
   if (s.BoxSequenceOn && sequenceHasItems(s.BoxSequenceItems)) {
     const std::optional<SequenceItem> next =
         nextSequenceItem(s.BoxSequenceItems, s.BoxSequenceIndex);
-    if (!next) word::raise(kSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+    if (!next) word::raise(word::err::kSubscriptOutOfRange);
     s.BoxSequenceIndex = next->index;
     box.setWidth(s.BoxSameSize ? s.LastBoxWidth : s.BoxSequenceWidth);
     LaBack.setWidth(windowTwipsFor(s.BoxSequenceWidth));

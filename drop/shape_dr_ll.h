@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+#include "drop/placed_drawings.h"
 #include "drop/text_box_drop_attach.h"
 #include "drop/text_box_drop_back.h"
 #include "platform/desktop/timer_service.h"
@@ -49,6 +50,8 @@ class shapeDrLL : public forms::Form {
   double BoxOffsetY = 0;
   // The box new boxes attach to.
   SnapReference Snap;
+  // The boxes placed and what the keys acted on, let go where they stand when the placement ends.
+  PlacedDrawings Placed;
 
   // Shows the key-tip window with its text-box panel.
   void ShowTextBoxTips();
@@ -61,6 +64,7 @@ class shapeDrLL : public forms::Form {
 
  protected:
   void Form_Load() override;
+  void Form_Unload() override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

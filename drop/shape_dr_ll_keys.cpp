@@ -218,6 +218,8 @@ void shapeDrLL::Form_KeyDown(int keyCode, int shift) {
       quietly([&] { box().textEffect().toggleVerticalText(); });
       break;
   }
+  // A copy, a group or a text effect the key made is the current box now.
+  Placed.note(CurrentBoxName);
 }
 
 void shapeDrLL::placeTextEffect() {

@@ -1,5 +1,6 @@
 #include "drop/shape_dr_ll.h"
 
+#include "drop/drop_fixture.h"
 #include "drop/drop_placement.h"
 #include "drop/text_box_drop_fixture.h"
 
@@ -7,6 +8,38 @@ namespace drop {
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
+
+// While the placement lasts the boxes hang at the caret, where attaching measures them from: a
+// box put just below another attaches under it. When it ends, each is let go at the paragraph
+// beside which it stands, where it stood.
+TEST_F(TextBoxDropTest, BoxesAttachWhilePlacedAndAreLetGoBesideTheirParagraphsAtTheEnd) {
+  const PageProbe page{model()->activeDocument()};
+  page.typeParagraphs({u"第一段"_s, u"第二段"_s, u"第三段"_s, u"第四段"_s});
+  const QPointF frame = page.caretFrame();
+  const word::Shape a = place(u"A"_s, 60, page.lineTop(u"第一段"_s) + 1 - frame.y());
+  const QString first = cursor().CurrentBoxName;
+  const word::Shape b = place(u"B"_s, 60, a.top() + a.height() + 2);
+  const QString second = cursor().CurrentBoxName;
+  EXPECT_DOUBLE_EQ(b.top(), a.top() + a.height());  // stacked below it
+  const QPointF placedA = page.onPage(first);
+  const QPointF placedB = page.onPage(second);
+
+  cursor().Form_MouseDown(2, 0, 0, 0);
+  settle();
+  EXPECT_FALSE(cursorLoaded());
+  EXPECT_TRUE(page.anchorText(first).startsWith(u"第一段"_s))
+      << page.anchorText(first).toStdString();
+  QString besideB;
+  for (const QString& paragraph : {u"第一段"_s, u"第二段"_s, u"第三段"_s, u"第四段"_s}) {
+    if (page.lineTop(paragraph) <= placedB.y()) besideB = paragraph;
+  }
+  EXPECT_NE(besideB, u"第一段"_s);
+  EXPECT_TRUE(page.anchorText(second).startsWith(besideB)) << page.anchorText(second).toStdString();
+  for (const auto& [name, placed] : {std::pair{first, placedA}, {second, placedB}}) {
+    EXPECT_NEAR(page.onPage(name).x(), placed.x(), 0.01);
+    EXPECT_NEAR(page.onPage(name).y(), placed.y(), 0.01);
+  }
+}
 
 TEST_F(TextBoxDropTest, AClickWritesANamedBoxUnderTheWindowCorner) {
   struct Case {

@@ -117,6 +117,34 @@ TEST_F(ShapeDrTest, ThinLineItemsGetHalfPointLines) {
   EXPECT_DOUBLE_EQ(shape(shapeDr::CurrentShapeName).line().weight(), 0.5);
 }
 
+// A drawing dropped beside text above the caret hangs at the caret while the drop lasts, where
+// the keys measure it from; when the drop ends it is let go at the paragraph beside which it
+// stands, where it stood: text typed above it later moves it with that paragraph.
+TEST_F(ShapeDrTest, ADrawingIsLetGoAtTheParagraphBesideItWhenTheDropEnds) {
+  const PageProbe page{registry.current()->activeDocument()};
+  page.typeParagraphs({u"第一段"_s, u"第二段，图在旁边"_s, u"第三段"_s});
+  const QPointF wanted(300, page.lineTop(u"第二段"_s) + 2);
+  startLineDrop(kPageCorner + ((wanted - page.caretFrame()) * (96.0 / 72)).toPoint());
+  click();
+  const QString name = shapeDr::CurrentShapeName;
+  // At the caret while the drop lasts.
+  EXPECT_FALSE(page.anchorText(name).startsWith(u"第二段"_s));
+  const QPointF dropped = page.onPage(name);
+  EXPECT_NEAR(dropped.y(), wanted.y(), 1);
+
+  click(2);
+  settle();
+  EXPECT_TRUE(page.anchorText(name).startsWith(u"第二段"_s)) << page.anchorText(name).toStdString();
+  EXPECT_NEAR(page.onPage(name).x(), dropped.x(), 0.01);
+  EXPECT_NEAR(page.onPage(name).y(), dropped.y(), 0.01);
+
+  const double beside = dropped.y() - page.lineTop(u"第二段"_s);
+  shared().WordApp.selection().homeKey(word::wdStory);
+  page.typeParagraphs({u"新加的一行"_s, u"新加的一行"_s, u"新加的一行"_s});
+  EXPECT_NEAR(page.onPage(name).y() - page.lineTop(u"第二段"_s), beside, 0.01);
+  EXPECT_NEAR(page.onPage(name).x(), dropped.x(), 0.01);
+}
+
 TEST_F(ShapeDrTest, RightClickEndsTheDropAndShowsTheCallerByItsExactName) {
   struct Case {
     QString caller;

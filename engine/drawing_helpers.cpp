@@ -79,6 +79,14 @@ constexpr double kBelowLineTop = 1;
 
 }  // namespace drawing_helpers
 
+void LeaveTextAboveTheCaret() {
+  const word::Selection sel = shared().WordApp.selection();
+  if (sel.start() != sel.end()) return;
+  if (sel.information(word::wdFirstCharacterColumnNumber).toInt() <= 1) return;
+  sel.typeParagraph();
+  sel.range().listFormat().removeNumbers();
+}
+
 void StandAtCaretLine(const QString& name) {
   const word::Selection sel = shared().WordApp.selection();
   // The caret's line measured from the top of its paragraph, where the drawing is anchored:

@@ -29,6 +29,12 @@ void DeleteAnchorShapeQuietly();
 QString GroupNewShapes(const QStringList& names);
 QString GroupNewShapes(int count);
 
+// Before a drawing is written at the caret: where text stands before the caret on its line, the
+// line is ended there, so that the drawing goes on a line of its own below that text (a question
+// stays above its graph). The new paragraph carries no list number; text after the caret comes
+// along onto it. A caret at the start of its line, or a selection of text, is left as it is.
+void LeaveTextAboveTheCaret();
+
 // Stands the floating drawing `name` where the caret is: the whole drawing moved down or up so
 // that its top is a point below the top of the caret's line (its inside as it was built),
 // measured from the top of the caret's paragraph, where it is anchored, and wrapped top and

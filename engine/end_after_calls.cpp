@@ -17,4 +17,15 @@ EndAfterCalls::EndAfterCalls(quint64 calls, std::function<void()> end) {
 
 EndAfterCalls::~EndAfterCalls() { word::remote::setAnsweredHook({}); }
 
+EndAtCall::EndAtCall(QString member, std::function<void()> end) {
+  word::remote::setCallHook(
+      [this, member = std::move(member), end = std::move(end)](const QString& called) {
+        if (ended_ || called.compare(member, Qt::CaseInsensitive) != 0) return;
+        ended_ = true;  // first: ending makes calls of its own
+        end();
+      });
+}
+
+EndAtCall::~EndAtCall() { word::remote::setCallHook({}); }
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <functional>
 
@@ -14,6 +15,23 @@ class EndAfterCalls {
   ~EndAfterCalls();
   EndAfterCalls(const EndAfterCalls&) = delete;
   EndAfterCalls& operator=(const EndAfterCalls&) = delete;
+
+  bool ended() const { return ended_; }
+
+ private:
+  bool ended_ = false;
+};
+
+// Ends the word processor at a named step of a run of calls: `end` runs once, as the first call of
+// the member `member` (say "Group") is made, before it leaves; so the end lands at that step
+// however many calls the steps before it took. The word processor in its own process only; the
+// hook goes when this does.
+class EndAtCall {
+ public:
+  EndAtCall(QString member, std::function<void()> end);
+  ~EndAtCall();
+  EndAtCall(const EndAtCall&) = delete;
+  EndAtCall& operator=(const EndAtCall&) = delete;
 
   bool ended() const { return ended_; }
 

@@ -1,12 +1,9 @@
 #include "engine/entry_preview.h"
 
-#include <QDateTime>
-#include <QFileInfo>
-#include <future>
-#include <map>
 #include <memory>
 #include <vector>
 
+#include "engine/file_indexes.h"
 #include "platform/word/base/automation_error.h"
 #include "platform/word/files/docx_template.h"
 #include "platform/word/render/qt_measurer.h"
@@ -15,22 +12,8 @@
 namespace engine {
 namespace entry_preview {
 
-using Entries = std::shared_ptr<word::docx::TemplateEntries>;
-
-// A template's entries, each read when a preview first asks for it (a palette shows a few dozen
-// of a template's thousands), found through an index read now or in the background.
-struct ReadTemplate {
-  QDateTime modified;
-  std::shared_future<Entries> entries;
-};
-
-std::map<QString, ReadTemplate>& readTemplates() {
-  static std::map<QString, ReadTemplate> read;
-  return read;
-}
-
 // Null when the template cannot be read.
-Entries indexTemplate(const QString& path) {
+std::shared_ptr<word::docx::TemplateEntries> indexTemplate(const QString& path) {
   try {
     return std::make_shared<word::docx::TemplateEntries>(path);
   } catch (const word::AutomationError&) {
@@ -38,41 +21,21 @@ Entries indexTemplate(const QString& path) {
   }
 }
 
-// The known index of the template at `path`, unless its file has changed since.
-ReadTemplate* known(const QFileInfo& file, const QDateTime& modified) {
-  const auto it = readTemplates().find(file.absoluteFilePath());
-  if (it == readTemplates().end() || it->second.modified != modified) return nullptr;
-  return &it->second;
-}
-
-// The template at `path` as its file now holds it, waiting for a read in the background that has
-// not ended; null when it cannot be read.
-Entries readTemplate(const QString& path) {
-  const QFileInfo file(path);
-  const QDateTime modified = file.lastModified();
-  ReadTemplate* read = known(file, modified);
-  if (!read) {
-    std::promise<Entries> now;
-    now.set_value(indexTemplate(path));
-    read = &(readTemplates()[file.absoluteFilePath()] = {modified, now.get_future().share()});
-  }
-  Entries entries = read->entries.get();
-  if (!entries) readTemplates().erase(file.absoluteFilePath());  // tried again next time
-  return entries;
+// The templates' entries, each read when a preview first asks for it (a palette shows a few dozen
+// of a template's thousands), found through an index read now or in the background.
+FileIndexes<word::docx::TemplateEntries>& templates() {
+  static FileIndexes<word::docx::TemplateEntries> read(indexTemplate);
+  return read;
 }
 
 }  // namespace entry_preview
 
 void ReadEntryPreviewsAhead(const QString& templatePath) {
-  const QFileInfo file(templatePath);
-  const QDateTime modified = file.lastModified();
-  if (entry_preview::known(file, modified)) return;
-  entry_preview::readTemplates()[file.absoluteFilePath()] = {
-      modified, std::async(std::launch::async, entry_preview::indexTemplate, templatePath).share()};
+  entry_preview::templates().readAhead(templatePath);
 }
 
 QImage EntryPreview(const QString& templatePath, const QString& entry, int detail) {
-  const auto t = entry_preview::readTemplate(templatePath);
+  const auto t = entry_preview::templates().get(templatePath);
   const std::shared_ptr<const word::model::AutoTextEntry> found = t ? t->find(entry) : nullptr;
   if (!found || !found->content) return {};
   const word::model::Document& content = *found->content;

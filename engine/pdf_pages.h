@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -71,6 +72,24 @@ inline QImage firstPage(const QString& pdf, const QString& folder, int dpi) {
        QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
        QStringLiteral("-singlefile"), pdf, stem});
   return QImage(stem + QStringLiteral(".pgm"));
+}
+
+// The box (points) of the ink on a page pictured at `dpi` that lies outside every box of
+// `spared` (points): a drawing, once the words round it are spared.
+inline QRectF inkOutside(const QImage& page, int dpi, const std::vector<QRectF>& spared) {
+  const double scale = dpi / 72.0;
+  QRectF box;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      if (qGray(page.pixel(x, y)) >= 128) continue;
+      const QPointF at((x + 0.5) / scale, (y + 0.5) / scale);
+      if (std::any_of(spared.begin(), spared.end(),
+                      [&](const QRectF& b) { return b.contains(at); }))
+        continue;
+      box |= QRectF(x / scale, y / scale, 1 / scale, 1 / scale);
+    }
+  }
+  return box;
 }
 
 }  // namespace engine

@@ -39,9 +39,17 @@ QString writableFile(const QString& programFolder, const QString& userFolder, co
   QSaveFile copy(own);
   if (!copy.open(QIODevice::WriteOnly))
     return fail(QStringLiteral("无法写入 %1（%2）").arg(own, copy.errorString()));
-  while (!source.atEnd()) {
+  // The copy is the user's alone, as the databases the program makes are, from before its first
+  // byte: no moment of its writing or after leaves it readable by others.
+  if (!copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    copy.cancelWriting();
+    return fail(QStringLiteral("无法写入 %1（%2）").arg(own, copy.errorString()));
+  }
+  // Read until a read brings nothing: the end of the shipped file, whatever kind of file it is.
+  for (;;) {
     const QByteArray block = source.read(1 << 20);
-    if (block.isEmpty() && source.error() != QFileDevice::NoError) {
+    if (block.isEmpty()) {
+      if (source.error() == QFileDevice::NoError) break;
       copy.cancelWriting();
       return fail(QStringLiteral("无法读取 %1（%2）").arg(shipped, source.errorString()));
     }
@@ -51,8 +59,6 @@ QString writableFile(const QString& programFolder, const QString& userFolder, co
     }
   }
   if (!copy.commit()) return fail(QStringLiteral("无法写入 %1（%2）").arg(own, copy.errorString()));
-  // The copy is the user's alone, as the databases the program makes are.
-  QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   return own;
 }
 

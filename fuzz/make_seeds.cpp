@@ -1,6 +1,7 @@
 // Writes the seed corpora of the harnesses into <folder>/<harness>/, made by
 // our own code: chemistry lines, key sequences, a document the chemistry
-// writer wrote, the shipped templates and their sources, request streams
+// writer wrote, documents with tables, headers and wrapped shapes as other
+// programs write them, the shipped templates and their sources, request streams
 // made with the wire format's encoder, RTF our writer wrote and RTF as
 // others write it, text files in both encodings, and databases of the
 // program's tables, plain and keyed. Usage, from the source folder:
@@ -17,6 +18,7 @@
 #include "platform/db/record_set.h"
 #include "platform/db/vok_schema.h"
 #include "platform/forms/rich_text_rtf.h"
+#include "platform/word/files/ooxml_package.h"
 #include "platform/word/remote/remote_protocol.h"
 
 using namespace Qt::StringLiterals;
@@ -64,7 +66,120 @@ void documentSeed(const QString& programFolder) {
   app.activeDocument().saveAs(path);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) qFatal("Cannot read %s", qPrintable(path));
-  writeSeed(u"docx_open_fuzz"_s, u"equations.docx"_s, file.readAll());
+  const QByteArray bytes = file.readAll();
+  writeSeed(u"docx_open_fuzz"_s, u"equations.docx"_s, bytes);
+  writeSeed(u"docx_layout_fuzz"_s, u"equations.docx"_s, bytes);
+}
+
+// Documents as other programs write them, for the harness that lays documents out and paints
+// them: a paper with a table (borders, shading, cell margins, a row height, cells merged across
+// and down, a table in a cell) between questions, headers on the first and later pages with
+// page fields and a table of their own, a footer; and a page of text wrapped round shapes of
+// each wrap (square on both sides and on one, top and bottom, in front, behind) and a text box.
+void layoutSeeds() {
+  const QByteArray ns =
+      R"( xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing" xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:wps="http://schemas.microsoft.com/office/word/2010/wordprocessingShape" xmlns:wpg="http://schemas.microsoft.com/office/word/2010/wordprocessingGroup")";
+  const auto paragraph = [](const QByteArray& text, const QByteArray& props = {}) {
+    return "<w:p><w:pPr>" + props + "</w:pPr><w:r><w:t xml:space=\"preserve\">" + text +
+           "</w:t></w:r></w:p>";
+  };
+  const QByteArray question = paragraph(
+      "1．下列物质中，属于纯净物的是（　　）。氯化钠溶液与硝酸银溶液反应生成白色沉淀，"
+      "过滤、洗涤、干燥后称量沉淀的质量。",
+      R"(<w:ind w:left="420" w:hanging="420"/><w:spacing w:before="120" w:after="60"/>)");
+  const QByteArray cell = R"(<w:tc><w:tcPr><w:tcW w:w="2000" w:type="dxa"/></w:tcPr>)";
+  const QByteArray table =
+      R"(<w:tbl><w:tblPr><w:tblW w:w="6000" w:type="dxa"/><w:tblInd w:w="108" w:type="dxa"/><w:tblBorders><w:top w:val="single" w:sz="8" w:color="000000"/><w:left w:val="single" w:sz="4"/><w:bottom w:val="double" w:sz="6"/><w:right w:val="single" w:sz="4"/><w:insideH w:val="dotted" w:sz="4"/><w:insideV w:val="single" w:sz="4" w:color="FF0000"/></w:tblBorders><w:tblCellMar><w:top w:w="60" w:type="dxa"/><w:left w:w="108" w:type="dxa"/><w:right w:w="108" w:type="dxa"/></w:tblCellMar></w:tblPr><w:tblGrid><w:gridCol w:w="2000"/><w:gridCol w:w="2000"/><w:gridCol w:w="2000"/></w:tblGrid>)"
+      R"(<w:tr><w:trPr><w:trHeight w:val="500" w:hRule="atLeast"/></w:trPr>)" +
+      cell +
+      R"(<w:p><w:r><w:t>实验</w:t></w:r></w:p></w:tc><w:tc><w:tcPr><w:tcW w:w="2000" w:type="dxa"/><w:shd w:val="clear" w:fill="D9D9D9"/><w:tcMar><w:left w:w="200" w:type="dxa"/></w:tcMar></w:tcPr><w:p><w:r><w:t>现象</w:t></w:r></w:p></w:tc><w:tc><w:tcPr><w:tcW w:w="2000" w:type="dxa"/><w:vMerge w:val="restart"/><w:tcBorders><w:right w:val="single" w:sz="12"/></w:tcBorders></w:tcPr><w:p><w:r><w:t>结论</w:t></w:r></w:p></w:tc></w:tr>)"
+      R"(<w:tr><w:tc><w:tcPr><w:tcW w:w="4000" w:type="dxa"/><w:gridSpan w:val="2"/></w:tcPr><w:p><w:r><w:t>产生白色沉淀，沉淀不溶于稀硝酸</w:t></w:r></w:p><w:tbl><w:tr><w:tc><w:p><w:r><w:t>内表</w:t></w:r></w:p></w:tc></w:tr></w:tbl><w:p/></w:tc><w:tc><w:tcPr><w:tcW w:w="2000" w:type="dxa"/><w:vMerge/></w:tcPr></w:tc></w:tr>)"
+      R"(<w:tr><w:trPr><w:trHeight w:val="400" w:hRule="exact"/></w:trPr>)" +
+      cell + "<w:p/></w:tc>" + cell + "<w:p/></w:tc>" + cell + "<w:p/></w:tc></w:tr></w:tbl>";
+  const QByteArray section =
+      R"(<w:sectPr><w:headerReference w:type="default" r:id="rId1"/><w:headerReference w:type="first" r:id="rId2"/><w:footerReference w:type="default" r:id="rId3"/><w:titlePg/><w:pgSz w:w="11906" w:h="16838"/><w:pgMar w:top="1440" w:right="1800" w:bottom="1440" w:left="1800" w:header="851" w:footer="992"/><w:docGrid w:type="lines" w:linePitch="312"/></w:sectPr>)";
+  QByteArray body;
+  for (int i = 0; i < 3; ++i) body += question;
+  body += table + question + R"(<w:p><w:r><w:br w:type="page"/></w:r></w:p>)" + question;
+  const QByteArray rels =
+      R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/header" Target="header1.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/header" Target="header2.xml"/><Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer" Target="footer1.xml"/></Relationships>)";
+  const QByteArray pageField =
+      R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText> PAGE </w:instrText></w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>1</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r>)";
+  const QByteArray xmlHead = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)";
+  word::ooxml::Package paper;
+  paper.add(
+      u"_rels/.rels"_s,
+      R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/></Relationships>)");
+  paper.add(u"word/_rels/document.xml.rels"_s, rels);
+  paper.add(u"word/document.xml"_s,
+            xmlHead + "<w:document" + ns + "><w:body>" + body + section + "</w:body></w:document>");
+  paper.add(
+      u"word/header1.xml"_s,
+      xmlHead + "<w:hdr" + ns +
+          R"(><w:p><w:pPr><w:jc w:val="center"/></w:pPr><w:r><w:t>化学试卷　第 </w:t></w:r>)" +
+          pageField + "<w:r><w:t> 页</w:t></w:r></w:p></w:hdr>");
+  paper.add(
+      u"word/header2.xml"_s,
+      xmlHead + "<w:hdr" + ns + ">" + paragraph("绝密★启用前", R"(<w:jc w:val="right"/>)") +
+          R"(<w:tbl><w:tblGrid><w:gridCol w:w="4000"/><w:gridCol w:w="4000"/></w:tblGrid><w:tr><w:tc><w:p><w:r><w:t>姓名</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>班级</w:t></w:r></w:p></w:tc></w:tr></w:tbl><w:p/></w:hdr>)");
+  paper.add(u"word/footer1.xml"_s, xmlHead + "<w:ftr" + ns + ">" +
+                                       paragraph("第一部分　选择题", R"(<w:jc w:val="center"/>)") +
+                                       "<w:p>" + pageField + "</w:p></w:ftr>");
+  QTemporaryDir dir;
+  const auto seed = [&](const word::ooxml::Package& package, const QString& name) {
+    const QString path = dir.filePath(name);
+    package.write(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) qFatal("Cannot read %s", qPrintable(path));
+    writeSeed(u"docx_layout_fuzz"_s, name, file.readAll());
+  };
+  seed(paper, u"table_paper.docx"_s);
+
+  // Shapes anchored in the text, each wrapping it its own way.
+  const auto anchor = [](int id, const QByteArray& wrap, const QByteArray& graphic, int x, int y,
+                         bool behind) {
+    return R"(<w:r><w:drawing><wp:anchor distT="0" distB="0" distL="114300" distR="114300" behindDoc=")" +
+           QByteArray(behind ? "1" : "0") + R"(" relativeHeight=")" +
+           QByteArray::number(251658240 + id) +
+           R"("><wp:positionH relativeFrom="column"><wp:posOffset>)" + QByteArray::number(x) +
+           R"(</wp:posOffset></wp:positionH><wp:positionV relativeFrom="paragraph"><wp:posOffset>)" +
+           QByteArray::number(y) +
+           R"(</wp:posOffset></wp:positionV><wp:extent cx="1270000" cy="762000"/>)" + wrap +
+           R"(<wp:docPr id=")" + QByteArray::number(id) + R"(" name="图)" + QByteArray::number(id) +
+           R"("/><a:graphic><a:graphicData>)" + graphic +
+           "</a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
+  };
+  const auto shape = [](const QByteArray& geometry, const QByteArray& text = {}) {
+    return R"(<wps:wsp><wps:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="1270000" cy="762000"/></a:xfrm><a:prstGeom prst=")" +
+           geometry +
+           R"("/><a:ln w="9525"><a:solidFill><a:srgbClr val="000000"/></a:solidFill></a:ln></wps:spPr>)" +
+           (text.isEmpty() ? QByteArray()
+                           : "<wps:txbx><w:txbxContent><w:p><w:r><w:t>" + text +
+                                 "</w:t></w:r></w:p></w:txbxContent></wps:txbx>") +
+           "<wps:bodyPr/></wps:wsp>";
+  };
+  const QByteArray text =
+      "氢气在氯气中燃烧，发出苍白色火焰，瓶口有白雾产生。Hydrogen burns in chlorine with a pale "
+      "flame. ";
+  const std::pair<QByteArray, QByteArray> wraps[] = {
+      {R"(<wp:wrapSquare wrapText="bothSides"/>)", shape("rect", "图甲")},
+      {R"(<wp:wrapSquare wrapText="left"/>)", shape("ellipse")},
+      {"<wp:wrapTopAndBottom/>", shape("triangle")},
+      {"<wp:wrapNone/>", shape("roundRect")},
+      {R"(<wp:wrapSquare wrapText="largest"/>)", shape("diamond", "乙")},
+  };
+  QByteArray shapesBody;
+  int id = 1;
+  for (const auto& [wrap, graphic] : wraps) {
+    shapesBody += "<w:p>" + anchor(id, wrap, graphic, 254000 * id, 127000, id == 4) + "<w:r><w:t>" +
+                  text.repeated(3) + "</w:t></w:r></w:p>";
+    shapesBody += paragraph(text.repeated(2));
+    ++id;
+  }
+  word::ooxml::Package shapes;
+  shapes.add(u"word/document.xml"_s, xmlHead + "<w:document" + ns + "><w:body>" + shapesBody +
+                                         "<w:sectPr/></w:body></w:document>");
+  seed(shapes, u"wrapped_shapes.docx"_s);
 }
 
 void templateSeeds() {
@@ -308,6 +423,7 @@ int main(int argc, char** argv) {
 
   QTemporaryDir programFolder;
   documentSeed(programFolder.path());
+  layoutSeeds();
   templateSeeds();
   requestSeeds();
   criteriaSeeds();

@@ -126,6 +126,7 @@ void Dhuaxue::composeCell() {
     names << name;
     return shape;
   };
+  engine::LeaveTextAboveTheCaret();
   const word::Shape f = insert(fixed);
   const word::Shape c = insert(container);
   insert(circuit);

@@ -115,24 +115,26 @@ TEST_F(DhuaxueTest, TheCellIsOneGroupOfWhatHasAText) {
   }
 }
 
-// The cell stands with its top at the top of the caret's line, measured from its paragraph's top,
-// and wraps top and bottom: the text after it flows below it. The caret stays where it was.
-TEST_F(DhuaxueTest, TheCellStandsOnTheCaretsLine) {
+// Written with the caret at the end of a question of several lines, the cell goes on a line of its
+// own below it: its top a point below that line's top, measured from its paragraph's top, wrapped
+// top and bottom, so that the question stays above it and what is typed after it flows below it.
+// The caret stays on the cell's line.
+TEST_F(DhuaxueTest, TheCellStandsBelowTheQuestionBeforeTheCaret) {
   const word::Selection sel = shared().WordApp.selection();
   sel.typeText(u"题目"_s);
   sel.typeParagraph();
-  const double paragraphTop = sel.information(word::wdVerticalPositionRelativeToPage).toDouble();
   // A paragraph of three lines and more, the caret at its end.
   for (int i = 0; i < 12; ++i) sel.typeText(u"如图所示的原电池中，"_s);
   const int caret = sel.start();
   const double lineTop = sel.information(word::wdVerticalPositionRelativeToPage).toDouble();
-  ASSERT_GT(lineTop, paragraphTop + 20);
   write(cell(), u"Zn"_s, u"Cu"_s, u"稀硫酸"_s);
   const word::Shape group = onlyGroup();
   EXPECT_EQ(group.get(u"RelativeVerticalPosition"_s).toInt(), 2);
-  EXPECT_DOUBLE_EQ(group.top(), lineTop - paragraphTop + 1);  // a point below the line's top
+  EXPECT_DOUBLE_EQ(group.top(), 1);  // a point below the top of its own line
   EXPECT_EQ(word::Object(group.object(u"WrapFormat"_s)).get(u"Type"_s).toInt(), 4);
-  EXPECT_EQ(sel.start(), caret);
+  EXPECT_EQ(sel.start(), caret + 1);  // past the end of the question, on the cell's line
+  EXPECT_EQ(word::Range(group.object(u"Anchor"_s)).text(), u"\r"_s);
+  EXPECT_GT(sel.information(word::wdVerticalPositionRelativeToPage).toDouble(), lineTop);
   EXPECT_TRUE(desktop.messageBoxes.shown.empty());
 }
 

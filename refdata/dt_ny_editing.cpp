@@ -1,5 +1,6 @@
 #include "engine/user_files.h"
 #include "platform/db/db_error.h"
+#include "platform/db/error_texts.h"
 #include "platform/desktop/desktop.h"
 #include "refdata/book_password.h"
 #include "refdata/button_faces.h"
@@ -275,8 +276,7 @@ void DTny::SavePanel() {
     // What the panel showed must still be what is stored: a save made meanwhile in another
     // window is not overwritten by fields it never saw. The update checks the same again for
     // a save in between.
-    if (storedValues() != shownValues_)
-      throw db::DbError(db::err::kWriteConflict, u"changed since the panel read it"_s);
+    if (storedValues() != shownValues_) db::raiseError(db::err::kWriteConflict);
     writePanel(false);
     BookRecords->update();
   } catch (const db::DbError& error) {

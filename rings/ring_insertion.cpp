@@ -81,6 +81,8 @@ void InsertRing(frmYJjg1& w) {
     return;
   }
   try {
+    // The group goes on a line of its own below a question written before the caret.
+    if (w.Check2.Value() != 1) engine::LeaveTextAboveTheCaret();
     const engine::SavedCaret caret = engine::SaveCaret();
     s.ChemFontName = w.Combo2.Text();
     s.ChemFontSize = *size;

@@ -77,28 +77,33 @@ TEST_F(RingWordGoneTest, AWordProcessorKilledMidWriteIsReplacedAndTheNextWriteSu
   ASSERT_TRUE(messagesShown().isEmpty());
   // About 240 calls: the anchor takes the first few, the strokes and the label the next 150,
   // the grouping and the move in line the rest. Calls the word processor's change page spares
-  // vary a little from run to run.
+  // vary a little from run to run: the anchor and the grouping are found by their own calls.
   const quint64 calls = word::remote::roundTrips() - before;
   ASSERT_GT(calls, 100u);
 
   const struct {
     const char* stage;
-    quint64 after;      // calls answered before the kill
+    quint64 after;      // calls answered before the kill, or
+    QString member;     // the call made as the kill comes
     bool editorReport;  // the editor's message that the ring is not whole
   } kills[] = {
-      {"placing the anchor", 1, false},
-      {"writing the strokes", calls / 3, true},
-      {"grouping", calls - 20, false},
+      {"placing the anchor", 0, u"Insert"_s, false},
+      {"writing the strokes", calls / 3, {}, true},
+      {"grouping", 0, u"Group"_s, false},
   };
   for (const auto& kill : kills) {
     SCOPED_TRACE(kill.stage);
     const int started = wordProcessor->startCount();
     frmYJjg1& w = toluene();
-    {
-      const engine::EndAfterCalls end(kill.after,
-                                      [&] { wordProcessor->setState(State::NotRunning); });
+    const auto end = [&] { wordProcessor->setState(State::NotRunning); };
+    if (kill.member.isEmpty()) {
+      const engine::EndAfterCalls ending(kill.after, end);
       write(w);
-      EXPECT_TRUE(end.ended());
+      EXPECT_TRUE(ending.ended());
+    } else {
+      const engine::EndAtCall ending(kill.member, end);
+      write(w);
+      EXPECT_TRUE(ending.ended());
     }
     settle();
     EXPECT_FALSE(w.isVisible());

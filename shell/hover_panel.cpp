@@ -7,6 +7,7 @@
 
 #include "engine/shared_state.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/keyboard_return.h"
 #include "platform/forms/form_registry.h"
 #include "shell/tool_button.h"
 
@@ -33,6 +34,7 @@ HoverPanel::HoverPanel(int rows)
     : Timer1(desktop::timers().createTimer([this] { Timer1_Timer(); })) {
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   setAttribute(Qt::WA_AlwaysShowToolTips);
+  desktop::markAsLauncher(*this);
   setBackColor(kPanelBackColor);
   Move(0, 0, kWidth, 2 * kPanelButtonTop + (rows - 1) * kPanelButtonPitch + kToolButtonTwips);
   Timer1->start(kPanelTickMs);

@@ -6,6 +6,7 @@
 #include "engine/program_settings.h"
 #include "engine/wiring.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/keyboard_return.h"
 #include "platform/forms/form_registry.h"
 #include "shell/tool_icons.h"
 
@@ -69,6 +70,8 @@ PaletteFrame::PaletteFrame(const QString& caption, const char* leftKey, const ch
       rowsUp_(rowsUp) {
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   setAttribute(Qt::WA_AlwaysShowToolTips);
+  // Its buttons work on the document; the keyboard goes back past it, to the document.
+  desktop::markAsLauncher(*this);
   setCaption(caption);
   Move(0, 0, kPaletteWidth, kPaletteHeight);
 

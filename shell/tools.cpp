@@ -6,6 +6,7 @@
 #include "engine/shared_state.h"
 #include "engine/word_step.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/keyboard_return.h"
 #include "platform/forms/form_registry.h"
 #include "shell/msg_b.h"
 #include "shell/tk_butn.h"
@@ -50,6 +51,8 @@ Tools::Tools() {
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   // The tooltips are the buttons' only text; the bar is seldom the active window.
   setAttribute(Qt::WA_AlwaysShowToolTips);
+  // A click on it opens a window; the keyboard goes back past it, to the document.
+  desktop::markAsLauncher(*this);
   setCaption(QStringLiteral("Corvane"));
   Move(0, 0, kBarWidth, kBarHeight);
   Frame1.Move(0, 0, kBarWidth, kBarHeight);

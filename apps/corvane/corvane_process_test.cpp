@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -61,6 +62,25 @@ class CorvaneProcessTest : public ::testing::Test {
 
   word::Application word() { return wordProcessor->running(); }
 
+  // How many word processors run for this test: started from its program, with its socket.
+  static int wordProcessorsOfThisTest() {
+    const QString program = QFileInfo(qEnvironmentVariable("CORVANE_WORDHOST")).canonicalFilePath();
+    const QByteArray socket = "CORVANE_WORDHOST_SOCKET=" + qgetenv("CORVANE_WORDHOST_SOCKET");
+    int count = 0;
+    const QDir processes(u"/proc"_s);
+    for (const QString& pid : processes.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      bool number = false;
+      pid.toInt(&number);
+      if (!number || QFileInfo(processes.filePath(pid + u"/exe"_s)).canonicalFilePath() != program)
+        continue;
+      QFile environment(processes.filePath(pid + u"/environ"_s));
+      if (environment.open(QIODevice::ReadOnly) &&
+          environment.readAll().split('\0').contains(socket))
+        ++count;
+    }
+    return count;
+  }
+
   QTemporaryDir runtime;
   word::InProcessRegistry unused;
   std::unique_ptr<engine::WordUnderTest> wordProcessor;
@@ -93,8 +113,14 @@ TEST_F(CorvaneProcessTest, AWordProcessorLaunchedAheadCountsAsStarted) {
   EXPECT_EQ(registry.findMainWindow(), 0);
 
   const word::Application app = registry.start();
+  // A second one launched would be running now, under load all the more: it is under way before
+  // start() returns, and lives on until it has asked the first to the front. Whatever it would
+  // do, it has done once it ends.
+  EXPECT_EQ(wordProcessorsOfThisTest(), 1) << "start() launched a second word processor";
+  QElapsedTimer waited;
+  waited.start();
+  while (wordProcessorsOfThisTest() > 1 && waited.elapsed() < 20000) QThread::msleep(20);
   EXPECT_NE(registry.findMainWindow(), 0);
-  QThread::msleep(1000);
   EXPECT_FALSE(app.visible());
   EXPECT_EQ(app.documents().count(), 0);
 }
@@ -107,9 +133,10 @@ TEST_F(CorvaneProcessTest, ACrashedCopyDoesNotKeepTheNextOneOut) {
   ASSERT_TRUE(first.waitForFinished());
   word().setCaption(u"wordhost"_s);
 
+  // A copy kept out would only bring the word processor to the front and end, before it sets the
+  // caption: the caption shows it went on as the first copy.
   QProcess& next = startCopy();
   ASSERT_TRUE(waitFor([&] { return word().caption() == u"Corvane2012-A"_s; }));
-  EXPECT_FALSE(next.waitForFinished(1000));
   EXPECT_EQ(next.state(), QProcess::Running);
 }
 

@@ -51,7 +51,6 @@ std::vector<PageWord> wordsOfEveryPage(const QString& pdf) {
 }
 
 constexpr int kDpi = 144;
-constexpr double kScale = kDpi / 72.0;
 
 // Page `page` of the PDF in grey.
 QImage pageImage(const QString& pdf, const QString& folder, int page) {
@@ -60,23 +59,6 @@ QImage pageImage(const QString& pdf, const QString& folder, int page) {
               {u"-r"_s, QString::number(kDpi), u"-gray"_s, u"-f"_s, QString::number(page), u"-l"_s,
                QString::number(page), u"-singlefile"_s, pdf, stem});
   return QImage(stem + u".pgm"_s);
-}
-
-// The box (points) of the page's ink outside every box of `spared`: the drawing on a page that
-// holds only it and the text typed round it.
-QRectF inkBox(const QImage& image, const std::vector<QRectF>& spared) {
-  QRectF box;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (qGray(image.pixel(x, y)) >= 128) continue;
-      const QPointF at((x + 0.5) / kScale, (y + 0.5) / kScale);
-      if (std::any_of(spared.begin(), spared.end(),
-                      [&](const QRectF& b) { return b.contains(at); }))
-        continue;
-      box |= QRectF(x / kScale, y / kScale, 1 / kScale, 1 / kScale);
-    }
-  }
-  return box;
 }
 
 // One drawing a window writes at the caret, each on a page of its own between a line of text
@@ -143,15 +125,16 @@ class DrawingsAtCaretTest : public shell::ShellTest {
   }
   static inline const QStringList kTypedWords = {u"melting"_s, u"point"_s, u"and"_s, u"boiling"_s};
 
-  // Writes every drawing on a page of its own, and notes where each stands.
-  void writeAll(std::vector<Drawing>& drawings) {
+  // Writes every drawing on a page of its own, after a line of text: on the empty line below it,
+  // or with the caret at the end of that line of text. Notes where each stands.
+  void writeAll(std::vector<Drawing>& drawings, bool onTheTextsLine) {
     const word::Selection sel = selection();
     for (std::size_t k = 0; k < drawings.size(); ++k) {
       Drawing& d = drawings[k];
       SCOPED_TRACE(d.name.toStdString());
       if (k > 0) sel.insertPageBreak();
       sel.typeText(before(int(k)) + u" 熔点和沸点"_s);
-      sel.typeParagraph();
+      if (!onTheTextsLine) sel.typeParagraph();
       const int floating = document().shapes().count();
       const int inLine = document().inlineShapes().count();
       d.write();
@@ -219,7 +202,25 @@ void expectWordhostKeepsTextOffTheDrawings(const QString& docx, int drawings) {
   EXPECT_EQ(floating, drawings - 1);
 }
 
-TEST_F(DrawingsAtCaretTest, NoTextUnderADrawingAndNoneReachesAboveItsLine) {
+// Each drawing written at the caret, on the empty line below a line of text or at the end of that
+// line, saved and laid out here and by another word processor: the text stays above it, none
+// lies under it, and what is typed after it comes below it.
+class DrawingsAtCaretCases : public DrawingsAtCaretTest {
+ protected:
+  void writeAndCheckEveryDrawing(bool onTheTextsLine);
+};
+
+TEST_F(DrawingsAtCaretCases, NoTextUnderADrawingAndNoneReachesAboveItsLine) {
+  writeAndCheckEveryDrawing(false);
+}
+
+// With the caret at the end of "14．如图所示…" the drawing goes on a line of its own below it:
+// the question stays above its graph.
+TEST_F(DrawingsAtCaretCases, WrittenAfterTextOnItsLineItGoesBelowThatText) {
+  writeAndCheckEveryDrawing(true);
+}
+
+void DrawingsAtCaretCases::writeAndCheckEveryDrawing(bool onTheTextsLine) {
   std::vector<Drawing> drawings;
   const auto add = [&](const QString& name, std::function<void()> write, bool inLine) {
     Drawing d;
@@ -235,13 +236,14 @@ TEST_F(DrawingsAtCaretTest, NoTextUnderADrawingAndNoneReachesAboveItsLine) {
       u"cell"_s, [] { cell(); }, false);
   add(
       u"ring group"_s, [] { ringGroup(); }, true);
-  writeAll(drawings);
+  writeAll(drawings, onTheTextsLine);
 
   QTemporaryDir folder;
   const QString docx = folder.filePath(u"drawings.docx"_s);
   document().saveAs(docx);
   if (const QString dir = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR"); !dir.isEmpty())
-    QFile::copy(docx, QDir(dir).filePath(u"drawings_at_caret.docx"_s));
+    QFile::copy(docx, QDir(dir).filePath(onTheTextsLine ? u"drawings_after_text.docx"_s
+                                                        : u"drawings_at_caret.docx"_s));
   expectWordhostKeepsTextOffTheDrawings(docx, int(drawings.size()));
   const QString pdf = engine::convertToPdf(docx, folder.path());
   const std::vector<PageWord> words = wordsOfEveryPage(pdf);
@@ -264,12 +266,6 @@ TEST_F(DrawingsAtCaretTest, NoTextUnderADrawingAndNoneReachesAboveItsLine) {
       EXPECT_EQ(w->page, above->page) << line;
       lines.push_back(*w);
     }
-    if (d.inLine) {
-      // The group takes its room on the line: the text typed after it follows it there.
-      EXPECT_GE(lines[0].box.left(), leftMargin + d.inlineWidth - 1);
-      EXPECT_GE(lines[0].box.top(), above->box.bottom());
-      continue;
-    }
     // Every word typed on the drawing's page; what else is inked there is the drawing.
     std::vector<PageWord> typed;
     std::vector<QRectF> spared;
@@ -283,8 +279,17 @@ TEST_F(DrawingsAtCaretTest, NoTextUnderADrawingAndNoneReachesAboveItsLine) {
     // The Chinese words of the line before it stand beside its first word.
     spared.push_back(
         QRectF(above->box.left(), above->box.top() - 0.5, 400, above->box.height() + 1));
-    const QRectF drawn = inkBox(pageImage(pdf, folder.path(), above->page), spared);
+    const QRectF drawn =
+        engine::inkOutside(pageImage(pdf, folder.path(), above->page), kDpi, spared);
     ASSERT_FALSE(drawn.isEmpty());
+    if (d.inLine) {
+      // The group takes its room on a line below the text before it: the text typed after it
+      // follows it there.
+      EXPECT_GE(drawn.top(), above->box.bottom() - 0.5);
+      EXPECT_GE(lines[0].box.left(), leftMargin + d.inlineWidth - 1);
+      EXPECT_GE(lines[0].box.top(), above->box.bottom());
+      continue;
+    }
     // What is drawn there lies within the drawing's frame, a grid's turned lines maybe less.
     EXPECT_LE(drawn.height(), d.size.height() + 4)
         << "drawn " << drawn.top() << "-" << drawn.bottom();

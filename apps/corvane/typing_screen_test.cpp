@@ -7,22 +7,19 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
 #include <functional>
 
 #include "apps/corvane/program.h"
+#include "apps/corvane/screen_test_support.h"
 #include "engine/shared_state.h"
 #include "engine/word_under_test.h"
 #include "input/tavo.h"
 #include "platform/desktop/event_pump.h"
 #include "platform/forms/form_registry.h"
 #include "platform/settings/settings_store.h"
-#include "platform/word/files/ooxml_package.h"
 #include "shell/start_d.h"
 #include "shell/tools.h"
 
@@ -38,30 +35,6 @@ using desktop::pumpEvents;
 // Typing a whole worksheet under the sanitizers takes long.
 bool pumpUntil(const std::function<bool()>& done, int ms = 20000) {
   return desktop::pumpUntil(done, ms);
-}
-
-// The texts of the body's paragraphs, without what drawings and text boxes hold.
-QStringList paragraphTexts(const QString& docx) {
-  const word::ooxml::Package package = word::ooxml::Package::read(docx);
-  const QByteArray* body = package.part(u"word/document.xml"_s);
-  if (!body) return {};
-  QStringList paragraphs;
-  QXmlStreamReader xml(*body);
-  int insideDrawing = 0;
-  QString text;
-  while (!xml.atEnd()) {
-    xml.readNext();
-    const QStringView name = xml.name();
-    if (xml.isStartElement()) {
-      if (name == u"drawing" || name == u"pict" || name == u"AlternateContent") ++insideDrawing;
-      if (insideDrawing == 0 && name == u"p") text.clear();
-      if (insideDrawing == 0 && name == u"t") text += xml.readElementText();
-    } else if (xml.isEndElement()) {
-      if (name == u"drawing" || name == u"pict" || name == u"AlternateContent") --insideDrawing;
-      if (insideDrawing == 0 && name == u"p") paragraphs << text;
-    }
-  }
-  return paragraphs;
 }
 
 // One run of xdotool: a text typed, or keys pressed.
@@ -113,52 +86,7 @@ const QList<TypedLine>& lines() {
   return all;
 }
 
-QString onScreenUnavailable() {
-  if (QGuiApplication::platformName() != u"xcb"_s)
-    return u"No X server: run this test with QT_QPA_PLATFORM=xcb and DISPLAY set."_s;
-  for (const QString& program : {u"xdotool"_s, u"openbox"_s}) {
-    if (QStandardPaths::findExecutable(program).isEmpty()) return program + u" is not installed."_s;
-  }
-  return {};
-}
-
-class TypingOnScreenTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (const QString why = onScreenUnavailable(); !why.isEmpty())
-      GTEST_SKIP() << why.toStdString();
-    windowManager_.start(u"openbox"_s, {u"--sm-disable"_s});
-    ASSERT_TRUE(windowManager_.waitForStarted());
-    pumpEvents(1000);  // until it manages the screen
-    engine::shared() = engine::SharedState{};
-    settings::userStore().remove(u"Corvane"_s, u"VOK"_s);
-    for (const char* name : {"tavo.dot", "user.dot", "user.VOK"}) {
-      ASSERT_TRUE(QFile::copy(QStringLiteral(PROGRAM_FOLDER "/") + QString::fromLatin1(name),
-                              folder_.filePath(QString::fromLatin1(name))));
-    }
-  }
-
-  void TearDown() override {
-    if (windowManager_.state() != QProcess::NotRunning) {
-      windowManager_.terminate();
-      windowManager_.waitForFinished(5000);
-    }
-    engine::shared() = engine::SharedState{};
-  }
-
-  // Runs xdotool while this process goes on handling its events, as the program does while the
-  // user types.
-  void runXdotool(const QStringList& args) {
-    QProcess xdotool;
-    xdotool.start(u"xdotool"_s, args);
-    ASSERT_TRUE(xdotool.waitForStarted());
-    ASSERT_TRUE(pumpUntil([&] { return xdotool.state() == QProcess::NotRunning; }, 120000));
-    ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
-  }
-
-  QTemporaryDir folder_;
-  QProcess windowManager_;
-};
+class TypingOnScreenTest : public ProgramOnScreenTest {};
 
 // Several rounds of fifteen and more lines typed at 20 ms a key, each round saved with Ctrl+S and
 // the saved file read back: every line holds every key, whatever hint windows came and went.
@@ -171,10 +99,7 @@ TEST_F(TypingOnScreenTest, EveryKeyTypedFastReachesTheSavedDocument) {
   {
     Program program(windows, wordProcessor->registry(), folder_.path(), false);
     ASSERT_TRUE(program.start());
-    auto* dialog = dynamic_cast<shell::startD*>(windows.find(u"startD"_s));
-    ASSERT_NE(dialog, nullptr);
-    QTest::mouseClick(&dialog->Command1, Qt::LeftButton);
-    auto* tools = dynamic_cast<shell::Tools*>(windows.find(u"Tools"_s));
+    shell::Tools* tools = startWithNewDocument(windows);
     ASSERT_NE(tools, nullptr);
     const word::Application running = wordProcessor->running();
     const QString saved = folder_.filePath(u"typed.docx"_s);

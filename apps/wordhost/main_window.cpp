@@ -33,6 +33,10 @@ constexpr int kCallerPauseMs = 2;
 
 MainWindow::MainWindow(std::shared_ptr<word::model::Application> app, QWidget* parent)
     : QMainWindow(parent), app_(std::move(app)), view_(new DocumentView(app_, this)) {
+  // The add-ins' buttons carry pictures only: their tooltips show whenever the pointer rests on
+  // them, whatever window is active (the user often comes from the tool windows of a program
+  // beside it), as a tool bar's do.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
   setCentralWidget(view_);
   buildMenus();
   // A page's width and most of its height, on any screen it opens on.
@@ -357,6 +361,7 @@ void MainWindow::syncBars() {
     if (!bar->enabled || !bar->visible) continue;
     auto* tools = new QToolBar(bar->name, this);
     tools->setObjectName(bar->name);
+    tools->setAttribute(Qt::WA_AlwaysShowToolTips);  // a bar floating is a window of its own
     tools->setIconSize(QSize(kFaceSize, kFaceSize));
     tools->setMovable(!(bar->protection & kNoMove));
     tools->toggleViewAction()->setEnabled(!(bar->protection & kNoChangeVisible));

@@ -886,6 +886,24 @@ TEST_F(MainWindowTest, CommandBarsShowAsToolBarsWhoseButtonsReachTheirHandlers) 
   EXPECT_EQ(window.findChild<QToolBar*>(QStringLiteral("试题")), nullptr);
 }
 
+// An add-in's button tells what it does when the pointer rests on it, also while the active window
+// is another program's (the user comes from the tool windows beside the word processor): the
+// window, and a bar floating as a window of its own, show their tooltips whatever window is active,
+// as Qt does for windows that ask it to.
+TEST_F(MainWindowTest, AButtonsTooltipShowsWhileAnotherWindowIsActive) {
+  const office::CommandBars bars(f.app);
+  const office::CommandBar bar = bars.add(QStringLiteral("公式"), true);
+  const office::CommandBarButton button = bar.controls().add(true);
+  button.setTooltipText(QStringLiteral("分式"));
+  bar.setVisible(true);
+  window.syncFromModel();
+  QToolBar* formula = window.findChild<QToolBar*>(QStringLiteral("公式"));
+  ASSERT_TRUE(formula);
+  EXPECT_EQ(formula->actions().at(0)->toolTip(), QStringLiteral("分式"));
+  EXPECT_TRUE(window.testAttribute(Qt::WA_AlwaysShowToolTips));
+  EXPECT_TRUE(formula->testAttribute(Qt::WA_AlwaysShowToolTips));  // floating, it is a window
+}
+
 // A bar too long to stand beside the one before it in the window's width starts a row of its own,
 // so that no bar is left in the overflow of another; bars that fit share a row.
 TEST_F(MainWindowTest, BarsThatDoNotFitBesideEachOtherTakeARowEach) {

@@ -111,7 +111,7 @@ TEST_F(VokWriteTest, WritesTheWholeFileOrLeavesWhatWasThere) {
     writeVok(parseVokSource(u"database user\ntable zdy zdy tj\n甲 1\n乙 many\n"_s), path);
     ADD_FAILURE() << "a count that is no number must fail";
   } catch (const SourceError& e) {
-    EXPECT_STREQ(e.what(), "line 4: Data type conversion error: 'many'.");
+    EXPECT_STREQ(e.what(), "line 4: 数据类型转换错误：“many”。");
   }
   EXPECT_EQ(contents(), before);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"user.VOK"_s});
@@ -168,8 +168,7 @@ TEST(VokRecordTest, RecordsFillTheirFieldsAndAttachTheirFiles) {
              path);
     ADD_FAILURE() << "a missing picture must fail";
   } catch (const SourceError& e) {
-    EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(u"line 5: Could not find file"_s))
-        << e.what();
+    EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(u"line 5: 找不到文件"_s)) << e.what();
   }
 }
 

@@ -5,18 +5,14 @@
 #include <QSaveFile>
 
 #include "platform/db/db_error.h"
+#include "platform/db/error_texts.h"
 
 namespace db {
 namespace {
 
-[[noreturn]] void noCurrent() {
-  throw DbError(err::kNoCurrentRecord, QStringLiteral("No current record."));
-}
+[[noreturn]] void noCurrent() { raiseError(err::kNoCurrentRecord); }
 
-[[noreturn]] void notEditing() {
-  throw DbError(err::kUpdateWithoutEdit,
-                QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
-}
+[[noreturn]] void notEditing() { raiseError(err::kUpdateWithoutEdit); }
 
 }  // namespace
 
@@ -72,7 +68,7 @@ void AttachedFiles::saveToFile(const QString& path) const {
   QSaveFile out(path);
   if (!out.open(QIODevice::WriteOnly) || out.write(file.data) != file.data.size() ||
       !out.commit()) {
-    throw DbError(err::kFileNotFound, QStringLiteral("Cannot write the file '%1'.").arg(path));
+    throw DbError(err::kFileNotFound, QStringLiteral("不能写入文件“%1”。").arg(path));
   }
 }
 
@@ -89,7 +85,7 @@ void AttachedFiles::loadFromFile(const QString& path) {
   if (editing_ == Editing::None) notEditing();
   QFile in(path);
   if (!in.open(QIODevice::ReadOnly)) {
-    throw DbError(err::kFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+    throw DbError(err::kFileNotFound, QStringLiteral("找不到文件“%1”。").arg(path));
   }
   buffer_ = {QFileInfo(path).fileName(), in.readAll()};
 }

@@ -81,19 +81,19 @@ bool holdsTables(sqlite3* db) {
 [[noreturn]] void raiseFor(int code, const QString& path) {
   switch (code) {
     case SQLITE_CANTOPEN:
-      throw DbError(err::kFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+      throw DbError(err::kFileNotFound, QStringLiteral("找不到文件“%1”。").arg(path));
     case SQLITE_NOTADB:
       throw DbError(err::kNotValidPassword,
-                    QStringLiteral("Not a valid password, or not a database: '%1'.").arg(path));
+                    QStringLiteral("不是有效的密码，或“%1”不是数据库文件。").arg(path));
     case SQLITE_CORRUPT:
-      throw DbError(err::kUnrecognizedFormat,
-                    QStringLiteral("Unrecognized database format '%1': %2.")
-                        .arg(path, QString::fromUtf8(sqlite3_errstr(code))));
+      throw DbError(
+          err::kUnrecognizedFormat,
+          QStringLiteral("不可识别的数据库格式“%1”：文件已损坏，没有读出任何数据。").arg(path));
     default:
       // The file is there but cannot be read: no permission, a disk error,
       // or another window holding it longer than a read waits.
-      throw DbError(err::kCannotOpen, QStringLiteral("Could not open '%1': %2.")
-                                          .arg(path, QString::fromUtf8(sqlite3_errstr(code))));
+      throw DbError(err::kCannotOpen, QStringLiteral("不能打开文件“%1”。").arg(path) +
+                                          failureText(code, QString(), Access::Read));
   }
 }
 
@@ -115,8 +115,7 @@ Database Database::open(const QString& path, const QString& connect) {
 
 Database Database::create(const QString& path, const QString& password) {
   if (QFileInfo::exists(path)) {
-    throw DbError(err::kInvalidStatement,
-                  QStringLiteral("The database '%1' exists already.").arg(path));
+    throw DbError(err::kInvalidStatement, QStringLiteral("数据库“%1”已经存在。").arg(path));
   }
   // Made empty and private first, so the engine never writes it readable by others.
   QFile file(path);
@@ -145,7 +144,7 @@ void Database::close() {
 }
 
 sqlite3* Database::handle() const {
-  if (!isOpen()) throw DbError(err::kInvalidStatement, QStringLiteral("The database is closed."));
+  if (!isOpen()) throw DbError(err::kInvalidStatement, QStringLiteral("数据库已经关闭。"));
   return connection_->db;
 }
 
@@ -156,8 +155,9 @@ void Database::execute(const QString& sql) {
   if (rc == SQLITE_OK) return;
   const QString text = QString::fromUtf8(message ? message : sqlite3_errstr(rc));
   sqlite3_free(message);
-  throw DbError(err::kInvalidStatement,
-                QStringLiteral("%1 (%2)").arg(failureText(rc, text), connection_->path));
+  throw DbError(
+      err::kInvalidStatement,
+      QStringLiteral("%1（%2）").arg(failureText(rc, text, Access::Write), connection_->path));
 }
 
 bool Database::inTransaction() const {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/db/db_error.h"
+#include "platform/db/error_texts.h"
 
 namespace db {
 namespace {
@@ -32,7 +33,7 @@ QString declaredName(FieldType type) {
 
 [[noreturn]] void cannotHold(const QVariant& value) {
   throw DbError(err::kConversionError,
-                QStringLiteral("Data type conversion error: '%1'.").arg(value.toString()));
+                QStringLiteral("数据类型转换错误：“%1”。").arg(value.toString()));
 }
 
 // A number, or the text of one, as a whole number between `min` and `max`,
@@ -44,7 +45,7 @@ qint64 wholeNumber(const QVariant& value, qint64 min, qint64 max) {
   const double rounded = std::nearbyint(number);
   if (rounded < double(min) || rounded > double(max)) {
     throw DbError(err::kNumericOverflow,
-                  QStringLiteral("Numeric field overflow: %1.").arg(value.toString()));
+                  QStringLiteral("数字字段溢出：%1。").arg(value.toString()));
   }
   return qint64(rounded);
 }
@@ -94,7 +95,7 @@ QVariant storedValue(FieldType type, const QVariant& value) {
   switch (type) {
     case FieldType::AutoNumber:
     case FieldType::Attachment:
-      throw DbError(err::kFieldNotUpdatable, QStringLiteral("Field cannot be updated."));
+      raiseError(err::kFieldNotUpdatable);
     case FieldType::YesNo:
       return null ? false : truthValue(value);
     case FieldType::Integer:

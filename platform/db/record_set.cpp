@@ -8,6 +8,7 @@
 
 #include "platform/db/criteria.h"
 #include "platform/db/db_error.h"
+#include "platform/db/error_texts.h"
 #include "platform/db/sql_name.h"
 #include "platform/db/sqlite_failure.h"
 #include "platform/db/transaction.h"
@@ -57,15 +58,25 @@ void bind(sqlite3_stmt* s, int index, const QVariant& v) {
   throw DbError(number, description);
 }
 
+// Steps a statement that reads: true with a row to read, false at its end. A read the engine
+// cannot finish (a file held by another program, a disk error) is told as such, never taken for
+// the end of the rows.
+bool readRow(sqlite3_stmt* s, sqlite3* handle) {
+  const int rc = sqlite3_step(s);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  fail(err::kInvalidStatement, failureText(handle, Access::Read));
+}
+
 }  // namespace
 
 RecordSet::RecordSet(Database db, QString table) : db_(std::move(db)), table_(std::move(table)) {}
 
-sqlite3_stmt* RecordSet::prepare(const QString& sql) const {
+sqlite3_stmt* RecordSet::prepare(const QString& sql, Access access) const {
   sqlite3_stmt* s = nullptr;
   sqlite3* handle = db_.handle();
   if (sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK) {
-    fail(err::kInvalidStatement, failureText(handle));
+    fail(err::kInvalidStatement, failureText(handle, access));
   }
   return s;
 }
@@ -75,32 +86,33 @@ RecordSet RecordSet::open(const Database& db, const QString& sql) {
       QStringLiteral(R"(^\s*SELECT\s+\*\s+FROM\s+\[?([^\]\s;]+)\]?\s*;?\s*$)"),
       QRegularExpression::CaseInsensitiveOption);
   const QRegularExpressionMatch m = select.match(sql);
-  if (!m.hasMatch())
-    fail(err::kInvalidStatement, QStringLiteral("Not a query of a table: %1").arg(sql));
+  if (!m.hasMatch()) fail(err::kInvalidStatement, QStringLiteral("无效的查询语句：%1").arg(sql));
   RecordSet set(db, QString());
   // The table as the engine spells it, whatever case the query wrote.
   const Statement tables(set.prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = "
-                                                    "'table'")),
+                                                    "'table'"),
+                                     Access::Read),
                          sqlite3_finalize);
-  while (sqlite3_step(tables.get()) == SQLITE_ROW) {
+  while (readRow(tables.get(), db.handle())) {
     const QString name = columnValue(tables.get(), 0).toString();
     if (name.compare(m.captured(1), Qt::CaseInsensitive) == 0) set.table_ = name;
   }
   if (set.table_.isEmpty()) {
-    fail(err::kNoSuchTable, QStringLiteral("Cannot find the table '%1'.").arg(m.captured(1)));
+    fail(err::kNoSuchTable, QStringLiteral("找不到输入表“%1”。").arg(m.captured(1)));
   }
-  const Statement info(set.prepare(u"PRAGMA table_info("_s + quotedName(set.table_) + u')'),
-                       sqlite3_finalize);
-  while (sqlite3_step(info.get()) == SQLITE_ROW) {
+  const Statement info(
+      set.prepare(u"PRAGMA table_info("_s + quotedName(set.table_) + u')', Access::Read),
+      sqlite3_finalize);
+  while (readRow(info.get(), db.handle())) {
     set.columns_ << columnValue(info.get(), 1).toString();
     set.types_.push_back(
         fieldTypeOf(columnValue(info.get(), 2).toString(), sqlite3_column_int(info.get(), 5) != 0));
   }
   const Statement keys(
-      set.prepare(u"SELECT rowid FROM "_s + quotedName(set.table_) + u" ORDER BY rowid"_s),
+      set.prepare(u"SELECT rowid FROM "_s + quotedName(set.table_) + u" ORDER BY rowid"_s,
+                  Access::Read),
       sqlite3_finalize);
-  while (sqlite3_step(keys.get()) == SQLITE_ROW)
-    set.keys_.push_back(sqlite3_column_int64(keys.get(), 0));
+  while (readRow(keys.get(), db.handle())) set.keys_.push_back(sqlite3_column_int64(keys.get(), 0));
   set.moveFirst();
   return set;
 }
@@ -114,13 +126,12 @@ std::optional<int> RecordSet::fieldIndex(const QString& name) const {
 
 int RecordSet::fieldOf(const QString& name) const {
   const auto index = fieldIndex(name);
-  if (!index)
-    fail(err::kItemNotFound, QStringLiteral("Item not found in this collection: %1").arg(name));
+  if (!index) fail(err::kItemNotFound, QStringLiteral("在此集合中找不到项目：%1").arg(name));
   return *index;
 }
 
 void RecordSet::checkOpen() const {
-  if (closed_) fail(err::kObjectClosed, QStringLiteral("Object invalid or no longer set."));
+  if (closed_) raiseError(err::kObjectClosed);
 }
 
 void RecordSet::close() {
@@ -137,22 +148,23 @@ void RecordSet::close() {
 
 const std::vector<QVariant>& RecordSet::row() const {
   checkOpen();
-  if (bof_ || eof_) fail(err::kNoCurrentRecord, QStringLiteral("No current record."));
-  if (deleted_) fail(err::kRecordDeleted, QStringLiteral("Record is deleted."));
+  if (bof_ || eof_) raiseError(err::kNoCurrentRecord);
+  if (deleted_) raiseError(err::kRecordDeleted);
   const qint64 key = keys_[std::size_t(at_)];
   if (!cached_ || cached_->first != key) {
     std::optional<std::vector<QVariant>> values = storedRow(key);
-    if (!values) fail(err::kRecordDeleted, QStringLiteral("Record is deleted."));  // by another
+    if (!values) raiseError(err::kRecordDeleted);  // by another
     cached_.emplace(key, std::move(*values));
   }
   return cached_->second;
 }
 
 std::optional<std::vector<QVariant>> RecordSet::storedRow(qint64 key) const {
-  const Statement s(prepare(u"SELECT * FROM "_s + quotedName(table_) + u" WHERE rowid = ?"_s),
-                    sqlite3_finalize);
+  const Statement s(
+      prepare(u"SELECT * FROM "_s + quotedName(table_) + u" WHERE rowid = ?"_s, Access::Read),
+      sqlite3_finalize);
   sqlite3_bind_int64(s.get(), 1, key);
-  if (sqlite3_step(s.get()) != SQLITE_ROW) return std::nullopt;
+  if (!readRow(s.get(), db_.handle())) return std::nullopt;
   std::vector<QVariant> values;
   for (int i = 0; i < fieldCount(); ++i) values.push_back(columnValue(s.get(), i));
   return values;
@@ -160,7 +172,7 @@ std::optional<std::vector<QVariant>> RecordSet::storedRow(qint64 key) const {
 
 QVariant RecordSet::value(int index) const {
   if (index < 0 || index >= fieldCount()) {
-    fail(err::kItemNotFound, QStringLiteral("Item not found in this collection: %1").arg(index));
+    fail(err::kItemNotFound, QStringLiteral("在此集合中找不到项目：%1").arg(index));
   }
   const QVariant& stored =
       editing_ != Editing::None ? buffer_[std::size_t(index)] : row()[std::size_t(index)];
@@ -179,7 +191,7 @@ QString RecordSet::text(const QString& name) const {
 void RecordSet::setValue(const QString& name, const QVariant& value) {
   const int index = fieldOf(name);
   if (editing_ == Editing::None) {
-    fail(err::kUpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    raiseError(err::kUpdateWithoutEdit);
   }
   buffer_[std::size_t(index)] = storedValue(types_[std::size_t(index)], value);
   changed_[std::size_t(index)] = true;
@@ -193,14 +205,15 @@ std::vector<AttachedFile> RecordSet::storedFiles(int field) const {
   std::vector<AttachedFile> files;
   if (!filesTableExists()) return files;  // no file was ever attached
   const Statement s(prepare(u"SELECT name, data FROM "_s + QString::fromUtf16(kFilesTable) +
-                            u" WHERE owner = ? AND row = ? AND field = ? ORDER BY rowid"_s),
+                                u" WHERE owner = ? AND row = ? AND field = ? ORDER BY rowid"_s,
+                            Access::Read),
                     sqlite3_finalize);
   const QByteArray owner = table_.toUtf8();
   const QByteArray column = columns_[field].toUtf8();
   sqlite3_bind_text(s.get(), 1, owner.constData(), int(owner.size()), SQLITE_TRANSIENT);
   sqlite3_bind_int64(s.get(), 2, keys_[std::size_t(at_)]);
   sqlite3_bind_text(s.get(), 3, column.constData(), int(column.size()), SQLITE_TRANSIENT);
-  while (sqlite3_step(s.get()) == SQLITE_ROW) {
+  while (readRow(s.get(), db_.handle())) {
     files.push_back({columnValue(s.get(), 0).toString(), columnValue(s.get(), 1).toByteArray()});
   }
   return files;
@@ -214,7 +227,7 @@ bool RecordSet::filesTableExists() const {
 AttachedFiles& RecordSet::files(const QString& name) {
   const int field = fieldOf(name);
   if (types_[std::size_t(field)] != FieldType::Attachment) {
-    fail(err::kNotAttachment, QStringLiteral("'%1' holds no attached files.").arg(name));
+    fail(err::kNotAttachment, QStringLiteral("无效的字段数据类型：字段“%1”不存放附件。").arg(name));
   }
   if (editing_ == Editing::None) {
     const qint64 key = bookmark();  // a current row
@@ -239,7 +252,8 @@ void RecordSet::writeFiles(qint64 key) {
               u" (owner TEXT, row INTEGER, field TEXT, name TEXT, data BLOB)"_s);
   for (const auto& [field, attached] : files_) {
     const Statement clear(
-        prepare(u"DELETE FROM "_s + files + u" WHERE owner = ? AND row = ? AND field = ?"_s),
+        prepare(u"DELETE FROM "_s + files + u" WHERE owner = ? AND row = ? AND field = ?"_s,
+                Access::Write),
         sqlite3_finalize);
     const QByteArray owner = table_.toUtf8();
     const QByteArray column = columns_[field].toUtf8();
@@ -247,11 +261,12 @@ void RecordSet::writeFiles(qint64 key) {
     sqlite3_bind_int64(clear.get(), 2, key);
     sqlite3_bind_text(clear.get(), 3, column.constData(), int(column.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(clear.get()) != SQLITE_DONE) {
-      fail(err::kInvalidStatement, failureText(db_.handle()));
+      fail(err::kInvalidStatement, failureText(db_.handle(), Access::Write));
     }
     for (const AttachedFile& f : attached.files()) {
       const Statement add(prepare(u"INSERT INTO "_s + files +
-                                  u" (owner, row, field, name, data) VALUES (?, ?, ?, ?, ?)"_s),
+                                      u" (owner, row, field, name, data) VALUES (?, ?, ?, ?, ?)"_s,
+                                  Access::Write),
                           sqlite3_finalize);
       sqlite3_bind_text(add.get(), 1, owner.constData(), int(owner.size()), SQLITE_TRANSIENT);
       sqlite3_bind_int64(add.get(), 2, key);
@@ -259,7 +274,7 @@ void RecordSet::writeFiles(qint64 key) {
       bind(add.get(), 4, f.name);
       sqlite3_bind_blob(add.get(), 5, f.data.constData(), int(f.data.size()), SQLITE_TRANSIENT);
       if (sqlite3_step(add.get()) != SQLITE_DONE) {
-        fail(err::kInvalidStatement, failureText(db_.handle()));
+        fail(err::kInvalidStatement, failureText(db_.handle(), Access::Write));
       }
     }
   }
@@ -281,14 +296,14 @@ void RecordSet::moveLast() { moveTo(qsizetype(keys_.size()) - 1); }
 
 void RecordSet::moveNext() {
   checkOpen();
-  if (eof_) fail(err::kNoCurrentRecord, QStringLiteral("No current record."));
+  if (eof_) raiseError(err::kNoCurrentRecord);
   // After a Delete the next row already stands where the deleted one was.
   moveTo(bof_ ? 0 : deleted_ ? at_ : at_ + 1);
 }
 
 void RecordSet::movePrevious() {
   checkOpen();
-  if (bof_) fail(err::kNoCurrentRecord, QStringLiteral("No current record."));
+  if (bof_) raiseError(err::kNoCurrentRecord);
   moveTo(eof_ ? qsizetype(keys_.size()) - 1 : at_ - 1);
 }
 
@@ -299,7 +314,7 @@ qint64 RecordSet::bookmark() const {
 
 void RecordSet::setBookmark(qint64 bookmark) {
   const auto it = std::find(keys_.begin(), keys_.end(), bookmark);
-  if (it == keys_.end()) fail(err::kRecordDeleted, QStringLiteral("Record is deleted."));
+  if (it == keys_.end()) raiseError(err::kRecordDeleted);
   moveTo(it - keys_.begin());
 }
 
@@ -323,7 +338,7 @@ void RecordSet::edit() {
 
 void RecordSet::cancelUpdate() {
   if (editing_ == Editing::None) {
-    fail(err::kUpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    raiseError(err::kUpdateWithoutEdit);
   }
   editing_ = Editing::None;
   dropFiles();
@@ -337,7 +352,7 @@ void RecordSet::dropFiles() {
 void RecordSet::update() {
   checkOpen();
   if (editing_ == Editing::None) {
-    fail(err::kUpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+    raiseError(err::kUpdateWithoutEdit);
   }
   QStringList names;
   for (const QString& c : columns_) names << quotedName(c);
@@ -371,18 +386,15 @@ void RecordSet::update() {
       editing_ = Editing::None;
       dropFiles();
       cached_.reset();
-      if (!now) fail(err::kRecordDeleted, QStringLiteral("Record is deleted."));
-      fail(err::kWriteConflict,
-           QStringLiteral("The database engine stopped the process because you and another user "
-                          "are attempting to change the same data at the same time."));
+      raiseError(now ? err::kWriteConflict : err::kRecordDeleted);
     }
   }
-  const Statement s(prepare(sql), sqlite3_finalize);
+  const Statement s(prepare(sql, Access::Write), sqlite3_finalize);
   int n = 0;
   for (const int i : written) bind(s.get(), ++n, buffer_[std::size_t(i)]);
   if (editing_ == Editing::Current) sqlite3_bind_int64(s.get(), ++n, keys_[std::size_t(at_)]);
   if (sqlite3_step(s.get()) != SQLITE_DONE) {
-    fail(err::kInvalidStatement, failureText(db_.handle()));
+    fail(err::kInvalidStatement, failureText(db_.handle(), Access::Write));
   }
   const qint64 key =
       editing_ == Editing::New ? sqlite3_last_insert_rowid(db_.handle()) : keys_[std::size_t(at_)];
@@ -401,21 +413,23 @@ void RecordSet::remove() {
   const qint64 key = bookmark();
   // The row goes with its attached files.
   Transaction transaction(db_);
-  const Statement s(prepare(u"DELETE FROM "_s + quotedName(table_) + u" WHERE rowid = ?"_s),
-                    sqlite3_finalize);
+  const Statement s(
+      prepare(u"DELETE FROM "_s + quotedName(table_) + u" WHERE rowid = ?"_s, Access::Write),
+      sqlite3_finalize);
   sqlite3_bind_int64(s.get(), 1, key);
   if (sqlite3_step(s.get()) != SQLITE_DONE) {
-    fail(err::kInvalidStatement, failureText(db_.handle()));
+    fail(err::kInvalidStatement, failureText(db_.handle(), Access::Write));
   }
   if (std::find(types_.begin(), types_.end(), FieldType::Attachment) != types_.end() &&
       filesTableExists()) {
     const Statement files(prepare(u"DELETE FROM "_s + QString::fromUtf16(kFilesTable) +
-                                  u" WHERE owner = ? AND row = ?"_s),
+                                      u" WHERE owner = ? AND row = ?"_s,
+                                  Access::Write),
                           sqlite3_finalize);
     bind(files.get(), 1, table_);
     sqlite3_bind_int64(files.get(), 2, key);
     if (sqlite3_step(files.get()) != SQLITE_DONE) {
-      fail(err::kInvalidStatement, failureText(db_.handle()));
+      fail(err::kInvalidStatement, failureText(db_.handle(), Access::Write));
     }
   }
   transaction.commit();
@@ -438,19 +452,20 @@ void RecordSet::findNext(const QString& criteria) {
 void RecordSet::find(const QString& criteria, qsizetype from) {
   checkOpen();
   const auto c = parseCriterion(criteria);
-  if (!c)
-    fail(err::kBadCriterion, QStringLiteral("Syntax error in the criterion: %1").arg(criteria));
+  if (!c) fail(err::kBadCriterion, QStringLiteral("条件表达式中有语法错误：%1").arg(criteria));
   const auto field = fieldIndex(c->column);
   if (!field) {
-    fail(err::kUnknownField, QStringLiteral("'%1' is not a field of the table.").arg(c->column));
+    fail(err::kUnknownField,
+         QStringLiteral("数据库引擎不能将“%1”识别为有效的字段名或表达式。").arg(c->column));
   }
   // The column is read once for a run of finds, matched in the set's order.
   if (searched_.field != *field) {
     QHash<qint64, std::optional<QString>> texts;
     const Statement s(prepare(u"SELECT rowid, "_s + quotedName(columns_[*field]) + u" FROM "_s +
-                              quotedName(table_)),
+                                  quotedName(table_),
+                              Access::Read),
                       sqlite3_finalize);
-    while (sqlite3_step(s.get()) == SQLITE_ROW) {
+    while (readRow(s.get(), db_.handle())) {
       const QVariant value = columnValue(s.get(), 1);
       texts.insert(sqlite3_column_int64(s.get(), 0),
                    value.isNull() ? std::nullopt : std::optional(value.toString()));

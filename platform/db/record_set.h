@@ -10,6 +10,7 @@
 #include "platform/db/attached_files.h"
 #include "platform/db/database.h"
 #include "platform/db/field_type.h"
+#include "platform/db/sqlite_failure.h"
 
 struct sqlite3_stmt;
 
@@ -94,7 +95,7 @@ class RecordSet {
   void dropFiles();
   bool filesTableExists() const;
   void writeFiles(qint64 key);  // the files the edit made, replacing the stored ones
-  sqlite3_stmt* prepare(const QString& sql) const;
+  sqlite3_stmt* prepare(const QString& sql, Access access) const;
   int fieldOf(const QString& name) const;  // raises 3265 for no such field
 
   Database db_;

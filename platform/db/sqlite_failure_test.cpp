@@ -47,10 +47,15 @@ TEST(SqliteFailureTest, EachKindOfFailureSaysWhatHappened) {
       {1, "数据库操作失败"},
   };
   for (const auto& c : cases) {
-    const QString text = failureText(c.code, u"engine words"_s);
+    const QString text = failureText(c.code, u"engine words"_s, Access::Write);
     EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.starts))) << c.code << text.toStdString();
+    EXPECT_TRUE(text.contains(u"修改没有写入"_s)) << c.code;
     EXPECT_TRUE(text.contains(u"保持原样"_s)) << c.code;
     EXPECT_TRUE(text.endsWith(u"（engine words）"_s)) << c.code;
+    // A read that fails says nothing was read; no change was being written.
+    const QString read = failureText(c.code, u"engine words"_s, Access::Read);
+    EXPECT_TRUE(read.contains(u"没有读出任何数据"_s)) << c.code << read.toStdString();
+    EXPECT_FALSE(read.contains(u"修改"_s)) << c.code << read.toStdString();
   }
 }
 

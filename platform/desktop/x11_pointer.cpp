@@ -1,30 +1,16 @@
 #include "platform/desktop/x11_pointer.h"
 
 #include <QWidget>
-#include <cstring>
 
 #include "platform/desktop/xcb_support.h"
 
 namespace desktop {
-namespace x11_pointer {
-
-xcb_window_t rootOf(xcb_connection_t* connection) {
-  return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-  const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, false, uint16_t(strlen(name)), name), nullptr));
-  return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
-}  // namespace x11_pointer
 
 std::optional<bool> x11ButtonHeld() {
   xcb_connection_t* connection = x11Connection();
   if (!connection) return std::nullopt;
   const ReplyPtr<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(
-      connection, xcb_query_pointer(connection, x11_pointer::rootOf(connection)), nullptr));
+      connection, xcb_query_pointer(connection, x11RootOf(connection)), nullptr));
   if (!pointer) return std::nullopt;
   constexpr uint16_t kButtons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 |
                                 XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5;
@@ -41,11 +27,11 @@ void x11CancelSystemMove(const QWidget& window) {
   message.response_type = XCB_CLIENT_MESSAGE;
   message.format = 32;
   message.window = xcb_window_t(window.winId());
-  message.type = x11_pointer::atom(connection, "_NET_WM_MOVERESIZE");
+  message.type = x11Atom(connection, "_NET_WM_MOVERESIZE");
   message.data.data32[2] = kCancel;
   message.data.data32[4] = kFromApplication;
   // xcb_send_event copies 32 bytes, as many as the message's structure holds.
-  xcb_send_event(connection, false, x11_pointer::rootOf(connection),
+  xcb_send_event(connection, false, x11RootOf(connection),
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&message));
   xcb_flush(connection);

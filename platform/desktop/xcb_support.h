@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace desktop {
@@ -21,6 +22,16 @@ using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
 inline xcb_connection_t* x11Connection() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   return x11 ? x11->connection() : nullptr;
+}
+
+inline xcb_window_t x11RootOf(xcb_connection_t* connection) {
+  return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+inline xcb_atom_t x11Atom(xcb_connection_t* connection, const char* name) {
+  const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, false, uint16_t(std::strlen(name)), name), nullptr));
+  return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 }  // namespace desktop

@@ -13,7 +13,7 @@ CheckBox::CheckBox(QWidget* parent) : Control<QCheckBox>(parent) {
 }
 
 void CheckBox::setValue(int value) {
-  if (value < 0 || value > 2) throw ControlError(380, u"Invalid property value"_s);
+  if (value < 0 || value > 2) throw ControlError(380);
   if (value == value_) return;
   value_ = value;
   showValue();

@@ -46,7 +46,7 @@ void ComboBox::configureEditField() {
 
 void ComboBox::setStyle(int style) {
   if (style != kDropDownCombo && style != kDropDownList) {
-    throw ControlError(380, u"Invalid property value"_s);
+    throw ControlError(380);
   }
   if (style == Style()) return;
   {
@@ -69,7 +69,7 @@ int ComboBox::findItem(const QString& text) const {
 void ComboBox::setText(const QString& text) {
   const int match = findItem(text);
   if (!isEditable()) {
-    if (match < 0) throw ControlError(383, u"'Text' property is read-only"_s);
+    if (match < 0) throw ControlError(383);
     setListIndex(match);
     return;
   }
@@ -82,7 +82,7 @@ void ComboBox::setText(const QString& text) {
 }
 
 void ComboBox::setListIndex(int index) {
-  if (index < -1 || index >= count()) throw ControlError(380, u"Invalid property value"_s);
+  if (index < -1 || index >= count()) throw ControlError(380);
   {
     QScopedValueRollback quiet(quiet_, quiet_ + 1);
     listIndex_ = index;
@@ -97,7 +97,7 @@ QString ComboBox::List(int index) const {
 }
 
 void ComboBox::setList(int index, const QString& text) {
-  if (index < 0 || index >= count()) throw ControlError(381, u"Invalid property array index"_s);
+  if (index < 0 || index >= count()) throw ControlError(381);
   {
     QScopedValueRollback quiet(quiet_, quiet_ + 1);
     const QString editText = currentText();
@@ -109,7 +109,7 @@ void ComboBox::setList(int index, const QString& text) {
 
 void ComboBox::AddItem(const QString& item, int index) {
   if (index != -1 && (index < 0 || index > count())) {
-    throw ControlError(5, u"Invalid procedure call or argument"_s);
+    throw ControlError(5);
   }
   int row = index;
   if (row < 0) {
@@ -126,7 +126,7 @@ void ComboBox::AddItem(const QString& item, int index) {
 
 void ComboBox::RemoveItem(int index) {
   if (index < 0 || index >= count()) {
-    throw ControlError(5, u"Invalid procedure call or argument"_s);
+    throw ControlError(5);
   }
   {
     QScopedValueRollback quiet(quiet_, quiet_ + 1);
@@ -171,7 +171,7 @@ void ComboBox::setSorted(bool sorted) {
 
 void ComboBox::setMatchEntry(int match) {
   if (match != kMatchFirstLetter && match != kMatchNone) {
-    throw ControlError(380, u"Invalid property value"_s);
+    throw ControlError(380);
   }
   matchEntry_ = match;
 }

@@ -11,10 +11,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-[[noreturn]] void throwInvalidGridValue() { throw ControlError(380, u"Invalid property value"_s); }
-[[noreturn]] void throwGridSubscriptError() {
-  throw ControlError(381, u"Subscript out of range"_s);
-}
+[[noreturn]] void throwInvalidGridValue() { throw ControlError(380); }
+[[noreturn]] void throwGridSubscriptError() { throw ControlError(381, u"下标越界"_s); }
 
 }  // namespace
 
@@ -115,12 +113,12 @@ void FlexGrid::setRowHeight(int row, int twips) {
 }
 
 void FlexGrid::setRow(int row) {
-  if (row < 0 || row >= Rows()) throw ControlError(30009, u"Invalid Row value"_s);
+  if (row < 0 || row >= Rows()) throw ControlError(30009);
   select(row, col_, row, col_);
 }
 
 void FlexGrid::setCol(int col) {
-  if (col < 0 || col >= cols_) throw ControlError(30010, u"Invalid Col value"_s);
+  if (col < 0 || col >= cols_) throw ControlError(30010);
   select(row_, col, row_, col);
 }
 
@@ -162,7 +160,7 @@ void FlexGrid::AddItem(const QString& item, int index) {
 
 void FlexGrid::RemoveItem(int index) {
   if (index < fixedRows_ || index >= Rows()) throwGridSubscriptError();
-  if (Rows() - fixedRows_ == 1) throw ControlError(30015, u"Cannot remove last non-fixed row"_s);
+  if (Rows() - fixedRows_ == 1) throw ControlError(30015);
   cells_.erase(cells_.begin() + index);
   rowHeightsPx_.erase(rowHeightsPx_.begin() + index);
   const int last = Rows() - 1;

@@ -68,7 +68,7 @@ QSize FlexGrid::viewSize() const {
 int FlexGrid::TopRow() const { return verticalScrollBar()->value(); }
 
 void FlexGrid::setTopRow(int row) {
-  if (row < 0 || row >= Rows()) throw ControlError(30009, u"Invalid Row value"_s);
+  if (row < 0 || row >= Rows()) throw ControlError(30009);
   updateScrollBars();
   verticalScrollBar()->setValue(row);
 }

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 
+#include "platform/desktop/keyboard_return.h"
 #include "platform/desktop/x11_window_place.h"
 #include "platform/forms/form_registry.h"
 
@@ -50,7 +51,10 @@ void Form::Unload() {
 bool Form::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && !unloading_) Form_Activate();
   // Where the window stands decides where its lists open and what a click's point hits.
-  if (event->type() == QEvent::Show) desktop::confirmPlaceWhenShown(*this);
+  if (event->type() == QEvent::Show) {
+    desktop::confirmPlaceWhenShown(*this);
+    desktop::noteShown(*this);
+  }
   return Control<QWidget>::event(event);
 }
 
@@ -62,6 +66,8 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::hideEvent(QHideEvent* event) {
   Control<QWidget>::hideEvent(event);
+  // Closed or hidden by the program, not minimized: the keyboard goes back where it was.
+  if (!event->spontaneous()) desktop::noteHidden(*this);
   endModalLoop();
 }
 

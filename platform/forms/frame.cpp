@@ -50,7 +50,7 @@ void Frame::setCaption(const QString& caption) {
 
 void Frame::setBorderStyle(int style) {
   if (style != kNoBorder && style != kFixedSingle) {
-    throw ControlError(380, u"Invalid property value"_s);
+    throw ControlError(380);
   }
   borderStyle_ = style;
   update();

@@ -53,7 +53,7 @@ void Image::fitToPicture() {
 }
 
 void Image::setBorderStyle(int style) {
-  if (style != 0 && style != 1) throw ControlError(380, QStringLiteral("Invalid property value"));
+  if (style != 0 && style != 1) throw ControlError(380);
   if (style == borderStyle_) return;
   borderStyle_ = style;
   update();

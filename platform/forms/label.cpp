@@ -67,8 +67,7 @@ void Label::setCaption(const QString& caption) {
 }
 
 void Label::setAlignment(int alignment) {
-  if (alignment < kLeft || alignment > kCenter)
-    throw ControlError(380, u"Invalid property value"_s);
+  if (alignment < kLeft || alignment > kCenter) throw ControlError(380);
   alignment_ = alignment;
   update();
 }
@@ -79,23 +78,20 @@ void Label::setAutoSize(bool autoSize) {
 }
 
 void Label::setBackStyle(int style) {
-  if (style != kTransparent && style != kOpaque)
-    throw ControlError(380, u"Invalid property value"_s);
+  if (style != kTransparent && style != kOpaque) throw ControlError(380);
   backStyle_ = style;
   update();
 }
 
 void Label::setBorderStyle(int style) {
-  if (style != kNoBorder && style != kFixedSingle)
-    throw ControlError(380, u"Invalid property value"_s);
+  if (style != kNoBorder && style != kFixedSingle) throw ControlError(380);
   borderStyle_ = style;
   if (autoSize_) fitToCaption();
   update();
 }
 
 void Label::setAppearance(int appearance) {
-  if (appearance != kFlat && appearance != k3D)
-    throw ControlError(380, u"Invalid property value"_s);
+  if (appearance != kFlat && appearance != k3D) throw ControlError(380);
   appearance_ = appearance;
   if (autoSize_) fitToCaption();
   update();
@@ -110,7 +106,7 @@ void Label::setSpecialEffect(int effect) {
     case kBump:
       break;
     default:
-      throw ControlError(380, u"Invalid property value"_s);
+      throw ControlError(380);
   }
   specialEffect_ = effect;
   if (autoSize_) fitToCaption();

@@ -39,7 +39,7 @@ int ListBox::ListIndex() const {
 }
 
 void ListBox::setListIndex(int index) {
-  if (index < -1 || index >= count()) throw ControlError(380, u"Invalid property value"_s);
+  if (index < -1 || index >= count()) throw ControlError(380);
   {
     QScopedValueRollback quiet(quiet_, quiet_ + 1);
     if (index < 0) {
@@ -57,7 +57,7 @@ QString ListBox::List(int index) const {
 }
 
 void ListBox::setList(int index, const QString& text) {
-  if (index < 0 || index >= count()) throw ControlError(381, u"Invalid property array index"_s);
+  if (index < 0 || index >= count()) throw ControlError(381);
   item(index)->setText(text);
 }
 
@@ -65,7 +65,7 @@ QString ListBox::Text() const { return List(ListIndex()); }
 
 void ListBox::AddItem(const QString& text, int index) {
   if (index != -1 && (index < 0 || index > count())) {
-    throw ControlError(5, u"Invalid procedure call or argument"_s);
+    throw ControlError(5);
   }
   int row = index;
   if (row < 0) {
@@ -79,7 +79,7 @@ void ListBox::AddItem(const QString& text, int index) {
 
 void ListBox::RemoveItem(int index) {
   if (index < 0 || index >= count()) {
-    throw ControlError(5, u"Invalid procedure call or argument"_s);
+    throw ControlError(5);
   }
   QScopedValueRollback quiet(quiet_, quiet_ + 1);
   const bool wasSelected = ListIndex() == index;

@@ -91,7 +91,7 @@ int MultiLineTextBox::boxLength() const {
 int MultiLineTextBox::SelStart() const { return toBoxPosition(textCursor().selectionStart()); }
 
 void MultiLineTextBox::setSelStart(int start) {
-  if (start < 0) throw ControlError(380, u"Invalid property value"_s);
+  if (start < 0) throw ControlError(380);
   QTextCursor cursor = textCursor();
   cursor.setPosition(toDocumentPosition(start));
   setTextCursor(cursor);
@@ -103,7 +103,7 @@ int MultiLineTextBox::SelLength() const {
 }
 
 void MultiLineTextBox::setSelLength(int length) {
-  if (length < 0) throw ControlError(380, u"Invalid property value"_s);
+  if (length < 0) throw ControlError(380);
   QTextCursor cursor = textCursor();
   const int start = cursor.selectionStart();
   const int end = std::min(toBoxPosition(start) + length, boxLength());
@@ -151,12 +151,12 @@ void MultiLineTextBox::setLocked(bool locked) {
 }
 
 void MultiLineTextBox::setMaxLength(int length) {
-  if (length < 0) throw ControlError(380, u"Invalid property value"_s);
+  if (length < 0) throw ControlError(380);
   maxLength_ = length;
 }
 
 void MultiLineTextBox::setScrollBars(int scrollBars) {
-  if (scrollBars < 0 || scrollBars > 3) throw ControlError(380, u"Invalid property value"_s);
+  if (scrollBars < 0 || scrollBars > 3) throw ControlError(380);
   scrollBars_ = scrollBars;
   const bool horizontal = scrollBars & 1;
   const bool vertical = scrollBars & 2;
@@ -166,7 +166,7 @@ void MultiLineTextBox::setScrollBars(int scrollBars) {
 }
 
 void MultiLineTextBox::SetFocus() {
-  if (!isVisible() || !isEnabled()) throw ControlError(5, u"Invalid procedure call or argument"_s);
+  if (!isVisible() || !isEnabled()) throw ControlError(5);
   window()->activateWindow();
   setFocus(Qt::OtherFocusReason);
 }

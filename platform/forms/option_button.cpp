@@ -55,7 +55,7 @@ void OptionButton::setValue(bool value) {
 }
 
 void OptionButton::setStyle(int style) {
-  if (style != 0 && style != 1) throw ControlError(380, u"Invalid property value"_s);
+  if (style != 0 && style != 1) throw ControlError(380);
   style_ = style;
   update();
 }

@@ -22,21 +22,21 @@ ProgressBar::ProgressBar(QWidget* parent) : Control<QProgressBar>(parent) {
 }
 
 void ProgressBar::setMin(float min) {
-  if (!(min < max_)) throw ControlError(380, u"Invalid property value"_s);
+  if (!(min < max_)) throw ControlError(380);
   min_ = min;
   value_ = std::max(value_, min_);
   updateBar();
 }
 
 void ProgressBar::setMax(float max) {
-  if (!(max > min_)) throw ControlError(380, u"Invalid property value"_s);
+  if (!(max > min_)) throw ControlError(380);
   max_ = max;
   value_ = std::min(value_, max_);
   updateBar();
 }
 
 void ProgressBar::setValue(float value) {
-  if (!(value >= min_ && value <= max_)) throw ControlError(380, u"Invalid property value"_s);
+  if (!(value >= min_ && value <= max_)) throw ControlError(380);
   value_ = value;
   updateBar();
 }

@@ -44,7 +44,7 @@ bool richKeyPressTypes(int code) {
   return (code >= 32 && code != 127) || code == 8 || code == 9 || code == 13;
 }
 
-void throwRichInvalidValue() { throw ControlError(380, u"Invalid property value"_s); }
+void throwRichInvalidValue() { throw ControlError(380); }
 
 }  // namespace
 

@@ -139,7 +139,7 @@ TEST(RichTextBoxTest, BadPositionsLengthsAndSizesRaise380) {
       ADD_FAILURE() << "no error";
     } catch (const ControlError& e) {
       EXPECT_EQ(e.number, 380);
-      EXPECT_STREQ(e.what(), "Invalid property value");
+      EXPECT_STREQ(e.what(), "无效属性值");
     }
   }
 }

@@ -34,18 +34,17 @@ void ScrollBar::setMax(int max) {
 }
 
 void ScrollBar::setSmallChange(int step) {
-  if (step < 1) throw ControlError(380, u"Invalid property value"_s);
+  if (step < 1) throw ControlError(380);
   setSingleStep(step);
 }
 
 void ScrollBar::setLargeChange(int step) {
-  if (step < 1) throw ControlError(380, u"Invalid property value"_s);
+  if (step < 1) throw ControlError(380);
   setPageStep(step);
 }
 
 void ScrollBar::setValue(int value) {
-  if (value < std::min(min_, max_) || value > std::max(min_, max_))
-    throw ControlError(380, u"Invalid property value"_s);
+  if (value < std::min(min_, max_) || value > std::max(min_, max_)) throw ControlError(380);
   QScrollBar::setValue(toQt(value));
 }
 

@@ -25,7 +25,7 @@ StatusBar::StatusBar(QWidget* parent)
 }
 
 StatusPanel& StatusBar::Panels(int index) {
-  if (index != 1) throw ControlError(35600, u"Index out of bounds"_s);
+  if (index != 1) throw ControlError(35600);
   return panel_;
 }
 

@@ -78,12 +78,12 @@ void TextBox::setText(const QString& text) {
 int TextBox::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
 void TextBox::setSelStart(int start) {
-  if (start < 0) throw ControlError(380, u"Invalid property value"_s);
+  if (start < 0) throw ControlError(380);
   setCursorPosition(std::min(start, int(text().size())));
 }
 
 void TextBox::setSelLength(int length) {
-  if (length < 0) throw ControlError(380, u"Invalid property value"_s);
+  if (length < 0) throw ControlError(380);
   const int start = SelStart();
   setSelection(start, std::min(length, int(text().size()) - start));
 }
@@ -93,7 +93,7 @@ void TextBox::setSelText(const QString& text) { insert(text); }
 int TextBox::MaxLength() const { return limit_->limit; }
 
 void TextBox::setMaxLength(int length) {
-  if (length < 0) throw ControlError(380, u"Invalid property value"_s);
+  if (length < 0) throw ControlError(380);
   limit_->limit = length;
 }
 
@@ -106,18 +106,18 @@ int TextBox::Alignment() const {
 
 void TextBox::setAlignment(int alignment) {
   static constexpr Qt::Alignment kAlignments[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-  if (alignment < 0 || alignment > 2) throw ControlError(380, u"Invalid property value"_s);
+  if (alignment < 0 || alignment > 2) throw ControlError(380);
   QLineEdit::setAlignment(kAlignments[alignment] | Qt::AlignVCenter);
 }
 
 void TextBox::setAppearance(int appearance) {
-  if (appearance != 0 && appearance != 1) throw ControlError(380, u"Invalid property value"_s);
+  if (appearance != 0 && appearance != 1) throw ControlError(380);
   appearance_ = appearance;
   applyBorder();
 }
 
 void TextBox::setBorderStyle(int style) {
-  if (style != 0 && style != 1) throw ControlError(380, u"Invalid property value"_s);
+  if (style != 0 && style != 1) throw ControlError(380);
   borderStyle_ = style;
   applyBorder();
 }
@@ -131,7 +131,7 @@ void TextBox::applyBorder() {
 }
 
 void TextBox::SetFocus() {
-  if (!isVisible() || !isEnabled()) throw ControlError(5, u"Invalid procedure call or argument"_s);
+  if (!isVisible() || !isEnabled()) throw ControlError(5);
   window()->activateWindow();
   setFocus(Qt::OtherFocusReason);
 }

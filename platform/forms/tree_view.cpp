@@ -30,13 +30,12 @@ TreeNode& TreeNodes::Add(const QString& relative, int relationship, const QStrin
                          const QString& text) {
   if (relative.isEmpty()) return insert(nullptr, key, text);
   TreeNode& relativeNode = Item(relative);
-  if (relationship != tvwChild) throw ControlError(5, u"Invalid procedure call or argument"_s);
+  if (relationship != tvwChild) throw ControlError(5);
   return insert(relativeNode.item_, key, text);
 }
 
 TreeNode& TreeNodes::insert(QTreeWidgetItem* parent, const QString& key, const QString& text) {
-  if (!key.isEmpty() && byKey_.contains(key))
-    throw ControlError(35602, u"Key is not unique in collection"_s);
+  if (!key.isEmpty() && byKey_.contains(key)) throw ControlError(35602);
   auto* item = new QTreeWidgetItem(QStringList{text});
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   if (parent)
@@ -89,13 +88,13 @@ void TreeNodes::Clear() {
 }
 
 TreeNode& TreeNodes::Item(int index) const {
-  if (index < 1 || index > Count()) throw ControlError(35600, u"Index out of bounds"_s);
+  if (index < 1 || index > Count()) throw ControlError(35600);
   return *nodes_[index - 1];
 }
 
 TreeNode& TreeNodes::Item(const QString& key) const {
   TreeNode* node = byKey_.value(key);
-  if (!node) throw ControlError(35601, u"Element not found"_s);
+  if (!node) throw ControlError(35601);
   return *node;
 }
 

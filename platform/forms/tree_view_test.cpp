@@ -120,12 +120,12 @@ TEST(TreeViewTest, BadKeysIndexesAndRelativesRaiseTheStockErrorsAndChangeNothing
   try {
     nodes.Add(u"ID"_s, tvwChild, u"ID"_s, u"x"_s);
   } catch (const ControlError& e) {
-    EXPECT_STREQ(e.what(), "Key is not unique in collection");
+    EXPECT_STREQ(e.what(), "关键字不唯一");
   }
   try {
     nodes.Item(u"x"_s);
   } catch (const ControlError& e) {
-    EXPECT_STREQ(e.what(), "Element not found");
+    EXPECT_STREQ(e.what(), "元素没找到");
   }
 }
 

@@ -1,6 +1,8 @@
 #include "platform/office/addin_host.h"
 
-#include <QFileInfo>
+#include <dlfcn.h>
+
+#include <QFile>
 #include <exception>
 
 #include "platform/office/library_trust.h"
@@ -58,20 +60,19 @@ QString AddInHost::nameOf(const word::model::ComAddIn& addIn) const {
 }
 
 std::unique_ptr<AddIn> AddInHost::loadLibrary(const word::model::ComAddIn& addIn, QString& why) {
-  if (!QFileInfo(addIn.path).isFile()) {
-    why = QStringLiteral("找不到它的库文件");
-    return nullptr;
-  }
-  why = whyUntrusted(addIn.path);
+  const LibraryCheck check = checkLibrary(addIn.path);
+  why = check.why;
   if (!why.isEmpty()) return nullptr;
-  // Letting go of the QLibrary keeps the library loaded, as it must stay: the add-in's objects
-  // and handlers may be reached until the process ends.
-  QLibrary library(addIn.path);
-  if (!library.load()) {
-    why = QStringLiteral("无法加载它的库：%1").arg(library.errorString());
+  // Exactly the file checked, by the name it resolved to: no search, no other name tried. Its
+  // symbols are all bound now, so that one missing is a refusal rather than the end of the
+  // word processor at its first call. It is never closed: the add-in's objects and handlers
+  // may be reached until the process ends.
+  void* library = ::dlopen(QFile::encodeName(check.file).constData(), RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    why = QStringLiteral("无法加载它的库：%1").arg(QString::fromLocal8Bit(::dlerror()));
     return nullptr;
   }
-  const auto entry = reinterpret_cast<AddInEntryFunction>(library.resolve(kAddInEntryName));
+  const auto entry = reinterpret_cast<AddInEntryFunction>(::dlsym(library, kAddInEntryName));
   if (!entry) {
     why = QStringLiteral("它的库没有加载项的入口 %1").arg(QLatin1StringView(kAddInEntryName));
     return nullptr;

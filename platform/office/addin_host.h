@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLibrary>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <vector>

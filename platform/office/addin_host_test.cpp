@@ -1,8 +1,10 @@
 #include "platform/office/addin_host.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -283,6 +285,55 @@ TEST(AddInHostTest, LoadsLibrariesAndRefusesTheOnesThatAreNoAddIn) {
                    u"OnAddInsUpdate"_s, u"OnStartupComplete"_s, u"Click 2"_s, u"Quit"_s,
                    u"removed 测试 Test.One"_s, u"OnBeginShutdown"_s, u"OnDisconnection 0"_s}));
   qunsetenv("OFFICE_TEST_ADDIN_LOG");
+}
+
+// The lines of this process's memory map that name `file`.
+QStringList mapped(const QString& file) {
+  QFile maps(u"/proc/self/maps"_s);
+  if (!maps.open(QIODevice::ReadOnly)) return {u"/proc/self/maps unreadable"_s};
+  QStringList lines;
+  for (const QByteArray& line : maps.readAll().split('\n')) {
+    if (line.endsWith(QFile::encodeName(file))) lines << QString::fromLocal8Bit(line);
+  }
+  return lines;
+}
+
+// A library to load: a copy of the test add-in at `path`, with mode `mode`.
+void placeLibrary(const QString& path, mode_t mode) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TEST_ADDIN), path));
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+// A registry path through a link and "..": read as text, safe/lnk/../libT.so is the library of
+// a closed folder, but the system follows the link first and takes ".." from where it leads, a
+// folder anyone may write, whose library would run. It is refused with the reason, and nothing
+// of either library is mapped. The same path whose ".." lands where it reads loads the very file
+// checked.
+TEST(AddInHostTest, ALibraryPathLeadingElsewhereThanItReadsIsRefused) {
+  QTemporaryDir base(QStringLiteral(TRUSTED_FOLDER "/addin-path-XXXXXX"));
+  ASSERT_TRUE(base.isValid());
+  const QString safe = base.filePath(u"safe"_s);
+  const QString open = base.filePath(u"ww"_s);
+  ASSERT_TRUE(QDir().mkpath(safe + u"/inner"_s));
+  ASSERT_TRUE(QDir().mkpath(open + u"/inner"_s));
+  ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0777), 0);
+  placeLibrary(safe + u"/libT.so"_s, 0755);
+  placeLibrary(open + u"/libT.so"_s, 0755);
+  ASSERT_TRUE(QFile::link(open + u"/inner"_s, safe + u"/lnk"_s));
+  ASSERT_TRUE(QFile::link(safe + u"/inner"_s, safe + u"/lnk2"_s));
+
+  HostFixture f({registration(u"Test.Elsewhere"_s, 3, safe + u"/lnk/../libT.so"_s),
+                 registration(u"Test.Here"_s, 3, safe + u"/lnk2/../libT.so"_s)});
+  f.host->connectAtStartup();
+  ASSERT_EQ(f.reports.size(), 1) << f.reports.join(u'\n').toStdString();
+  EXPECT_TRUE(f.reports[0].contains(u"Test.Elsewhere名"_s) &&
+              f.reports[0].contains(u"中的“..”跟在链接之后，打开的将是 "_s + open + u"/libT.so"_s))
+      << f.reports[0].toStdString();
+  EXPECT_EQ(mapped(open + u"/libT.so"_s), QStringList());
+  EXPECT_FALSE(f.connected(1));
+  EXPECT_TRUE(f.connected(2));
+  EXPECT_FALSE(mapped(safe + u"/libT.so"_s).isEmpty());
+  f.host->shutdown();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdlib>
 
 namespace office {
 namespace {
@@ -42,26 +43,47 @@ QString foldersAbove(const QString& file, uid_t user) {
   return {};
 }
 
+// Where the system takes `path`, links and ".." followed in their order; empty when it leads
+// nowhere.
+QString resolved(const QString& path) {
+  char* real = ::realpath(QFile::encodeName(path).constData(), nullptr);
+  if (!real) return {};
+  const QString out = QFile::decodeName(real);
+  std::free(real);
+  return out;
+}
+
 }  // namespace
 
-QString whyUntrusted(const QString& path, uid_t user) {
+LibraryCheck checkLibrary(const QString& path, uid_t user) {
   if (path.isEmpty() || !QDir::isAbsolutePath(path)) {
-    return QStringLiteral("它的库没有以绝对路径给出：%1").arg(path);
+    return {{}, QStringLiteral("它的库没有以绝对路径给出：%1").arg(path)};
   }
+  // Resolved once, as loading it resolves it: this file is checked and loaded.
+  const QString real = resolved(path);
+  if (real.isEmpty()) return {{}, QStringLiteral("找不到它的库文件 %1").arg(path)};
   const QString named = QDir::cleanPath(path);
+  if (resolved(named) != real) {
+    return {{},
+            QStringLiteral("它的库路径 %1 中的“..”跟在链接之后，打开的将是 %2，而不是看上去的 %3")
+                .arg(path, real, named)};
+  }
   struct stat s {};
-  if (::stat(QFile::encodeName(named).constData(), &s) != 0) {
-    return QStringLiteral("找不到它的库文件 %1").arg(named);
+  if (::stat(QFile::encodeName(real).constData(), &s) != 0) {
+    return {{}, QStringLiteral("找不到它的库文件 %1").arg(real)};
   }
-  if (!S_ISREG(s.st_mode)) return QStringLiteral("它的库 %1 不是文件").arg(named);
+  if (!S_ISREG(s.st_mode)) return {{}, QStringLiteral("它的库 %1 不是文件").arg(named)};
   if (QString why = whoCanChange(named, s, user, QStringLiteral("它的库文件")); !why.isEmpty()) {
-    return why;
+    return {{}, why};
   }
-  if (QString why = foldersAbove(named, user); !why.isEmpty()) return why;
-  // Where the links lead: the file and the folders it really lies in.
-  const QString real = QFileInfo(named).canonicalFilePath();
-  if (real.isEmpty()) return QStringLiteral("找不到它的库文件 %1").arg(named);
-  return real == named ? QString() : foldersAbove(real, user);
+  // The folders as named, and where the links lead: the folders the file really lies in.
+  if (QString why = foldersAbove(named, user); !why.isEmpty()) return {{}, why};
+  if (real != named) {
+    if (QString why = foldersAbove(real, user); !why.isEmpty()) return {{}, why};
+  }
+  return {real, {}};
 }
+
+QString whyUntrusted(const QString& path, uid_t user) { return checkLibrary(path, user).why; }
 
 }  // namespace office

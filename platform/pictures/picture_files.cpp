@@ -11,7 +11,7 @@ namespace {
 // A JPEG or GIF as the bitmap a picture box keeps: the first frame, at the file's resolution.
 Picture asBitmap(const Picture& picture) {
   const QImage image = picture.image();
-  if (image.isNull()) throw PictureError(kInvalidPicture, QStringLiteral("Invalid picture"));
+  if (image.isNull()) throw PictureError(kInvalidPicture, QStringLiteral("无效图片"));
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -24,13 +24,12 @@ Picture asBitmap(const Picture& picture) {
 Picture LoadPicture(const QString& path) {
   if (path.isEmpty()) return {};
   QFile file(path);
-  if (!QFileInfo(file).isFile())
-    throw PictureError(kFileNotFound, QStringLiteral("File not found"));
+  if (!QFileInfo(file).isFile()) throw PictureError(kFileNotFound, QStringLiteral("文件未找到"));
   if (!file.open(QIODevice::ReadOnly)) {
-    throw PictureError(kPathFileAccessError, QStringLiteral("Path/File access error"));
+    throw PictureError(kPathFileAccessError, QStringLiteral("路径/文件访问错误"));
   }
   const Picture picture = Picture::fromBytes(file.readAll());
-  if (picture.isEmpty()) throw PictureError(kInvalidPicture, QStringLiteral("Invalid picture"));
+  if (picture.isEmpty()) throw PictureError(kInvalidPicture, QStringLiteral("无效图片"));
   if (picture.kind() == PictureKind::Jpeg || picture.kind() == PictureKind::Gif) {
     return asBitmap(picture);
   }
@@ -39,12 +38,12 @@ Picture LoadPicture(const QString& path) {
 
 void SavePicture(const Picture& picture, const QString& path) {
   if (picture.isEmpty()) {
-    throw PictureError(kInvalidPropertyValue, QStringLiteral("Invalid property value"));
+    throw PictureError(kInvalidPropertyValue, QStringLiteral("无效属性值"));
   }
   QSaveFile file(path);
   if (path.isEmpty() || !file.open(QIODevice::WriteOnly) ||
       file.write(picture.bytes()) != picture.bytes().size() || !file.commit()) {
-    throw PictureError(kPathFileAccessError, QStringLiteral("Path/File access error"));
+    throw PictureError(kPathFileAccessError, QStringLiteral("路径/文件访问错误"));
   }
 }
 

@@ -8,7 +8,7 @@
 // Loading and saving picture files, as the windows' picture boxes do.
 namespace pictures {
 
-// A failed load or save, with the number and text the windows show ("Invalid picture (481)").
+// A failed load or save, with the number and text the windows show ("无效图片" with 481).
 struct PictureError : std::runtime_error {
   int number;
   PictureError(int n, const QString& d) : std::runtime_error(d.toStdString()), number(n) {}

@@ -107,6 +107,8 @@ class Shape : public Object {
   bool visible() const { return get(QStringLiteral("Visible")).toBool(); }
   void setVisible(bool v) const { put(QStringLiteral("Visible"), v); }
   void setLockAspectRatio(bool v) const { put(QStringLiteral("LockAspectRatio"), v); }
+  // Unlocked, the anchor follows the shape to the paragraph beside which it stands.
+  void setLockAnchor(bool v) const { put(QStringLiteral("LockAnchor"), v); }
   void incrementLeft(double v) const { run(QStringLiteral("IncrementLeft"), {v}); }
   void incrementTop(double v) const { run(QStringLiteral("IncrementTop"), {v}); }
   void incrementRotation(double v) const { run(QStringLiteral("IncrementRotation"), {v}); }

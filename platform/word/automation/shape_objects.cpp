@@ -6,6 +6,7 @@
 #include "platform/word/automation/inline_shape_objects.h"
 #include "platform/word/automation/range_object.h"
 #include "platform/word/base/value_limits.h"
+#include "platform/word/document/shape_anchoring.h"
 
 using namespace Qt::StringLiterals;
 
@@ -622,6 +623,8 @@ const MemberTable<ShapeRangeObject>& ShapeRangeObject::members() {
       for (const auto& s : r.shapes()) {
         if (s->parent) raise(err::kInvalidCall);
       }
+      // Shapes anchored apart keep where they stand in the group.
+      model::intoOneFrame(*r.document(), r.shapes());
       return shapeObject(r.app(), r.document(), {r.document()->shapes.group(r.shapes())});
     });
     t.get(u"Ungroup", [](R& r, const Args&) {
@@ -639,6 +642,17 @@ const MemberTable<ShapeRangeObject>& ShapeRangeObject::members() {
       return Variant(DispatchPtr(std::make_shared<RangeObject>(
           r.app(), r.document(),
           model::TextAnchor(story, story->paragraphStart(at), story->paragraphEnd(at)))));
+    });
+    // An anchor that is not locked follows its drawing: a program that has moved a drawing to
+    // where it is to stay lets the anchor follow by saying it is not locked, and the drawing is
+    // anchored at the paragraph beside which it stands, as after the user's drag.
+    t.get(u"LockAnchor", [](R& r, const Args&) {
+       return tri(r.first().lockAnchor);
+     }).put(u"LockAnchor", [](R& r, const Args&, const Variant& v) {
+      for (const auto& s : r.shapes()) {
+        s->lockAnchor = v.toBool();
+        if (!s->lockAnchor) model::anchorBesideItsParagraph(*r.document(), *s);
+      }
     });
     t.get(u"ConvertToInlineShape", [](R& r, const Args&) {
       return convertToInlineShape(r.app(), r.document(), r.shapes().front());

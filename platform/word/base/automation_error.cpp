@@ -13,6 +13,7 @@ const std::vector<std::pair<int, QString>>& errorTable() {
   static const std::vector<std::pair<int, QString>> table{
       {err::kInvalidCall, QStringLiteral("无效的过程调用或参数")},
       {err::kOverflow, QStringLiteral("溢出")},
+      {err::kSubscriptOutOfRange, QStringLiteral("下标越界")},
       {err::kTypeMismatch, QStringLiteral("类型不匹配")},
       {err::kPermissionDenied, QStringLiteral("拒绝的权限")},
       {err::kObjectNotSet, QStringLiteral("对象变量或 With 块变量未设置")},

@@ -11,6 +11,7 @@ namespace word {
 namespace err {
 constexpr int kInvalidCall = 5;  // invalid procedure call or argument
 constexpr int kOverflow = 6;
+constexpr int kSubscriptOutOfRange = 9;
 constexpr int kTypeMismatch = 13;
 constexpr int kPermissionDenied = 70;  // hidden shapes, name clashes
 constexpr int kObjectNotSet = 91;

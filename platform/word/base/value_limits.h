@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "platform/word/base/variant.h"
 
@@ -21,9 +24,18 @@ constexpr ValueRange kLengthRange{-1584, 1584};
 constexpr ValueRange kExtentRange{0, 1584};
 constexpr ValueRange kFontSizeRange{1, 1638};
 constexpr ValueRange kFractionRange{0, 1};
+// The width of a border's line: none is drawn wider.
+constexpr ValueRange kBorderWidthRange{0.25, 6};
 
 inline bool within(double value, ValueRange range) {
   return value >= range.min && value <= range.max;
+}
+
+// A length a file gives, in points, brought within `range`; nullopt for one that is no finite
+// number, which reads as if the file gave none.
+inline std::optional<double> fileLength(double points, ValueRange range) {
+  if (!std::isfinite(points)) return std::nullopt;
+  return std::clamp(points, range.min, range.max);
 }
 
 // A property's new value within `range`, else bad parameter (4120). Values

@@ -149,15 +149,13 @@ struct KeptPart {
 };
 
 // What the document keeps of its file as read: the parts, how the main part
-// related to them (kept markup in the text names these by id), kept
-// settings (how notes are numbered and which notes separate them), and the
-// styles the kept parts name (a note's text, a comment's), with those they
-// are based on.
+// related to them (kept markup in the text names these by id), and kept
+// settings (how notes are numbered and which notes separate them). The
+// styles the kept parts name are among the document's own.
 struct KeptPackage {
   std::vector<KeptPart> parts;
   std::vector<KeptRelation> mainRelations;
   std::vector<KeptXml> settings;
-  std::vector<KeptXml> styles;
 };
 
 // One open document: its main story and its window's selection.

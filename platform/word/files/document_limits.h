@@ -16,6 +16,22 @@ constexpr qint64 kMaxUnpackedBytes = 256ll << 20;
 constexpr int kMaxDrawingMembers = 20000;
 constexpr int kMaxPartShapes = 200000;
 
+// What the text costs once read. A character takes tens of bytes once laid out and drawn, so the
+// characters of one paragraph and of all the stories together (the body, its headers and
+// footers, its text boxes) are counted, and the runs they come in, each read with its format.
+constexpr qint64 kMaxParagraphCharacters = 1000000;
+constexpr qint64 kMaxCharacters = 4000000;
+constexpr qint64 kMaxRuns = 1000000;
+// The cells of one row, of one table and of all the tables together (where a row and a table
+// count as a cell, which they cost about as much as). Laying a row out looks at its cells side
+// by side; a few dozen make a wide table.
+constexpr int kMaxRowCells = 1000;
+constexpr int kMaxTableCells = 100000;
+constexpr int kMaxCells = 500000;
+// The elements of the tables', rows' and cells' properties, kept as the file gave them: a dozen
+// a cell at most in a real table.
+constexpr int kMaxKeptElements = 1000000;
+
 inline QString partTooLarge(const QString& part) {
   return QStringLiteral("其中的部件 %1 解压后超过 %2 MB").arg(part).arg(kMaxPartBytes >> 20);
 }
@@ -28,6 +44,29 @@ inline QString drawingTooLarge() {
 inline QString tooManyShapes() {
   return QStringLiteral("其中的图形超过 %1 个").arg(kMaxPartShapes);
 }
+inline QString paragraphTooLong() {
+  return QStringLiteral("其中一个段落含有超过 %1 个字符").arg(kMaxParagraphCharacters);
+}
+inline QString textTooLong() {
+  return QStringLiteral("其中的文字共有超过 %1 个字符").arg(kMaxCharacters);
+}
+inline QString tooManyRuns() {
+  return QStringLiteral("其中的文字分成了超过 %1 个格式片段").arg(kMaxRuns);
+}
+inline QString rowTooWide() {
+  return QStringLiteral("其中一个表格的一行含有超过 %1 个单元格").arg(kMaxRowCells);
+}
+inline QString tableTooLarge() {
+  return QStringLiteral("其中一个表格含有超过 %1 个单元格").arg(kMaxTableCells);
+}
+inline QString tooManyCells() {
+  return QStringLiteral("其中的表格共含有超过 %1 个单元格").arg(kMaxCells);
+}
+inline QString tooManyProperties() {
+  return QStringLiteral("其中表格的属性共含有超过 %1 个元素").arg(kMaxKeptElements);
+}
+// An allocation failed while the document was read: it needs more memory than there is.
+inline QString outOfMemory() { return QStringLiteral("打开它所需的内存超过了可用的内存"); }
 // The whole message for the user, for a document at `path` refused for `why`.
 inline QString refused(const QString& path, const QString& why) {
   return QStringLiteral("文档 %1 没有打开：%2，远超教学文档所需，可能已损坏或是恶意构造的文件。")

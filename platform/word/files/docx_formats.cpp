@@ -11,6 +11,9 @@
 namespace word::docx {
 namespace {
 
+// A paragraph keeps no more tab stops than this, as other word processors do.
+constexpr qsizetype kMostTabStops = 64;
+
 using model::FontProperty;
 using model::ParagraphProperty;
 using model::RunProperty;
@@ -217,10 +220,10 @@ void readTabs(QXmlStreamReader& xml, model::ParagraphProperties& props) {
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes attrs = xml.attributes();
     if (isW(xml, u"tab")) {
-      const double at = readMeasure(attrs, QStringLiteral("pos"), 20, 0);
+      const double at = pageLength(attrs, QStringLiteral("pos"), 20, kLengthRange);
       if (attrs.value(kW, QStringLiteral("val")) == u"clear") {
-        props.clearedTabs.append(at);
-      } else {
+        if (props.clearedTabs.size() < kMostTabStops) props.clearedTabs.append(at);
+      } else if (props.tabs.size() < kMostTabStops) {
         model::TabStop t;
         t.alignment = readEnum(attrs, QStringLiteral("val"), kTabAlignments, 0);
         t.leader = readEnum(attrs, QStringLiteral("leader"), kTabLeaders, 0);
@@ -246,10 +249,12 @@ void readLineSpacing(const QXmlStreamAttributes& attrs, model::ParagraphProperti
   if (attrs.hasAttribute(kCv, kFittedLine)) return;  // ours, for other readers only
   bool ok = false;
   const double line = attrs.value(kW, QStringLiteral("line")).toDouble(&ok);
-  if (!ok || line <= 0 || line > 15840 * 20) return;
+  const std::optional<double> points =
+      ok && line > 0 ? fileLength(line / 20, kExtentRange) : std::nullopt;
+  if (!points) return;
   model::ParagraphFormat& f = props.values;
   const QStringView rule = attrs.value(kW, QStringLiteral("lineRule"));
-  f.lineSpacing = line / 20;
+  f.lineSpacing = *points;
   if (rule == u"exact") {
     f.lineSpacingRule = model::kLineSpaceExactly;
   } else if (rule == u"atLeast") {
@@ -308,6 +313,11 @@ double readMeasure(const QXmlStreamAttributes& attrs, const QString& name, doubl
     return exact;
   const double units = attrs.value(kW, name).toDouble(&ok);
   return ok && plausible(units / perPoint) ? units / perPoint : fallback;
+}
+
+double pageLength(const QXmlStreamAttributes& attrs, const QString& name, double perPoint,
+                  ValueRange range, double fallback) {
+  return fileLength(readMeasure(attrs, name, perPoint, fallback), range).value_or(fallback);
 }
 
 void writeExactText(QXmlStreamWriter& xml, const QString& ns, const QString& name,
@@ -381,10 +391,10 @@ model::RunProperties readRunProperties(QXmlStreamReader& xml, const ThemeFonts& 
         state(RunProperty::Color);
       }
     } else if (isW(xml, u"spacing")) {
-      f.spacing = readMeasure(attrs, QStringLiteral("val"), 20, 0);
+      f.spacing = pageLength(attrs, QStringLiteral("val"), 20, kLengthRange);
       state(RunProperty::Spacing);
     } else if (isW(xml, u"position")) {
-      f.position = readMeasure(attrs, QStringLiteral("val"), 2, 0);
+      f.position = pageLength(attrs, QStringLiteral("val"), 2, kLengthRange);
       state(RunProperty::Position);
     } else if (isW(xml, u"sz")) {
       const double size = readMeasure(attrs, QStringLiteral("val"), 2, 0);
@@ -506,14 +516,15 @@ model::FontSpec readFontSpec(QXmlStreamReader& xml) {
 model::ParagraphProperties readParagraphProperties(QXmlStreamReader& xml,
                                                    model::RunProperties* mark,
                                                    const ThemeFonts& themes,
-                                                   std::optional<model::KeptXml>* section) {
+                                                   std::optional<model::KeptXml>* section,
+                                                   ReadBudget* budget) {
   model::ParagraphProperties props;
   model::ParagraphFormat& f = props.values;
   const auto state = [&](ParagraphProperty p) { props.stated.set(size_t(p)); };
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes attrs = xml.attributes();
-    if (section && isW(xml, u"sectPr")) {
-      *section = docx::readKept(xml);
+    if (section && budget && isW(xml, u"sectPr")) {
+      *section = docx::readKept(xml, *budget);
       continue;
     }
     if (isW(xml, u"numPr")) {
@@ -543,10 +554,15 @@ model::ParagraphProperties readParagraphProperties(QXmlStreamReader& xml,
       }
       continue;
     }
+    // A length the element states, within `range`; one that is no finite
+    // number is as if the element did not state it.
     const auto measure = [&](const QString& name, ParagraphProperty p, double& field,
-                             double perPoint) {
+                             double perPoint, ValueRange range = kLengthRange) {
       if (!attrs.hasAttribute(kW, name) && !attrs.hasAttribute(kCv, name)) return false;
-      field = readMeasure(attrs, name, perPoint, 0);
+      const std::optional<double> length =
+          fileLength(readMeasure(attrs, name, perPoint, qQNaN()), range);
+      if (!length) return false;
+      field = *length;
       state(p);
       return true;
     };
@@ -557,8 +573,10 @@ model::ParagraphProperties readParagraphProperties(QXmlStreamReader& xml,
       f.disableLineHeightGrid = !readOnOff(attrs);
       state(ParagraphProperty::NoGrid);
     } else if (isW(xml, u"spacing")) {
-      measure(QStringLiteral("before"), ParagraphProperty::SpaceBefore, f.spaceBefore, 20);
-      measure(QStringLiteral("after"), ParagraphProperty::SpaceAfter, f.spaceAfter, 20);
+      measure(QStringLiteral("before"), ParagraphProperty::SpaceBefore, f.spaceBefore, 20,
+              kExtentRange);
+      measure(QStringLiteral("after"), ParagraphProperty::SpaceAfter, f.spaceAfter, 20,
+              kExtentRange);
       readLineSpacing(attrs, props);
     } else if (isW(xml, u"ind")) {
       if (!measure(QStringLiteral("left"), ParagraphProperty::LeftIndent, f.leftIndent, 20))
@@ -572,14 +590,16 @@ model::ParagraphProperties readParagraphProperties(QXmlStreamReader& xml,
         measure(QStringLiteral("firstLine"), ParagraphProperty::FirstLineIndent, f.firstLineIndent,
                 20);
       }
+      // Characters rather than points: readMeasure's bounds are theirs.
+      constexpr ValueRange kCharacters{-kFarthest, kFarthest};
       measure(QStringLiteral("leftChars"), ParagraphProperty::CharacterUnitLeftIndent,
-              f.characterUnitLeftIndent, 100);
+              f.characterUnitLeftIndent, 100, kCharacters);
       if (measure(QStringLiteral("hangingChars"), ParagraphProperty::CharacterUnitFirstLineIndent,
-                  hanging, 100)) {
+                  hanging, 100, kCharacters)) {
         f.characterUnitFirstLineIndent = -hanging;
       } else {
         measure(QStringLiteral("firstLineChars"), ParagraphProperty::CharacterUnitFirstLineIndent,
-                f.characterUnitFirstLineIndent, 100);
+                f.characterUnitFirstLineIndent, 100, kCharacters);
       }
     } else if (isW(xml, u"jc")) {
       f.alignment = readEnum(attrs, QStringLiteral("val"), kAlignments, 0);

@@ -5,6 +5,8 @@
 #include <QXmlStreamWriter>
 #include <optional>
 
+#include "platform/word/base/value_limits.h"
+#include "platform/word/files/read_budget.h"
 #include "platform/word/text/font_spec.h"
 #include "platform/word/text/format_properties.h"
 #include "platform/word/text/table_model.h"
@@ -21,6 +23,9 @@ void writeMeasure(QXmlStreamWriter& xml, const QString& name, double points, dou
 // no number.
 double readMeasure(const QXmlStreamAttributes& attrs, const QString& name, double perPoint,
                    double fallback);
+// The same, brought within `range` (one of base/value_limits.h: what a page can hold).
+double pageLength(const QXmlStreamAttributes& attrs, const QString& name, double perPoint,
+                  ValueRange range, double fallback = 0);
 
 // Text as hex UTF-16 code units, and back (nullopt when it is no such text).
 QString toHex(const QString& text);
@@ -58,11 +63,14 @@ model::FontSpec readFontSpec(QXmlStreamReader& xml);
 
 // Reads the w:pPr the reader stands on, through its end: the properties it
 // states for the paragraph, its style among them, into `mark` (when given)
-// those of its mark's w:rPr, and into `section` (when given) the properties
-// of the section the paragraph ends (w:sectPr).
-model::ParagraphProperties readParagraphProperties(
-    QXmlStreamReader& xml, model::RunProperties* mark = nullptr, const ThemeFonts& themes = {},
-    std::optional<model::KeptXml>* section = nullptr);
+// those of its mark's w:rPr, and into `section` (when given with the
+// `budget` its elements count against) the properties of the section the
+// paragraph ends (w:sectPr).
+model::ParagraphProperties readParagraphProperties(QXmlStreamReader& xml,
+                                                   model::RunProperties* mark = nullptr,
+                                                   const ThemeFonts& themes = {},
+                                                   std::optional<model::KeptXml>* section = nullptr,
+                                                   ReadBudget* budget = nullptr);
 // The w:pPr children stating `props`, in schema order up to
 // w:textAlignment (w:rPr and w:sectPr may follow). `lineHeight`, when
 // above 0, is written as the exact height of the paragraph's lines, for

@@ -1,36 +1,47 @@
 #include "platform/word/files/docx_kept_xml.h"
 
+#include "platform/word/files/docx_schema.h"
+
 namespace word::docx {
 namespace {
 
 constexpr int kDeepest = 32;
 const QString kXmlNamespace = QStringLiteral("http://www.w3.org/XML/1998/namespace");
 
-model::KeptXml readKeptAt(QXmlStreamReader& xml, int depth) {
+// A namespace as kept: the usual one shares its text instead of copying it.
+QString keptNamespace(QStringView ns) { return ns == kW ? kW : ns.toString(); }
+
+model::KeptXml readKept(QXmlStreamReader& xml, ReadBudget& budget, int mostChildren, int depth) {
+  budget.addKeptElement();
   model::KeptXml e;
-  e.ns = xml.namespaceUri().toString();
+  e.ns = keptNamespace(xml.namespaceUri());
   e.name = xml.name().toString();
   for (const QXmlStreamAttribute& a : xml.attributes()) {
     e.attributes.push_back(
-        {a.namespaceUri().toString(), a.name().toString(), a.value().toString()});
+        {keptNamespace(a.namespaceUri()), a.name().toString(), a.value().toString()});
   }
   while (!xml.atEnd()) {
     xml.readNext();
     if (xml.isEndElement()) break;
-    if (xml.isCharacters() && !xml.isWhitespace()) e.text += xml.text();
+    if (xml.isCharacters() && !xml.isWhitespace()) {
+      budget.addCharacters(xml.text().size(), 0);
+      e.text += xml.text();
+    }
     if (!xml.isStartElement()) continue;
-    if (depth >= kDeepest) {
+    if (depth >= kDeepest || int(e.children.size()) >= mostChildren) {
       xml.skipCurrentElement();
       continue;
     }
-    e.children.push_back(readKeptAt(xml, depth + 1));
+    e.children.push_back(readKept(xml, budget, kMostKeptChildren, depth + 1));
   }
   return e;
 }
 
 }  // namespace
 
-model::KeptXml readKept(QXmlStreamReader& xml) { return readKeptAt(xml, 0); }
+model::KeptXml readKept(QXmlStreamReader& xml, ReadBudget& budget, int mostChildren) {
+  return readKept(xml, budget, mostChildren, 0);
+}
 
 void writeKept(QXmlStreamWriter& xml, const model::KeptXml& element,
                const std::function<QString(const model::KeptXml::Attribute&)>& value) {

@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <functional>
+#include <new>
 #include <set>
 
 #include "platform/word/files/document_limits.h"
@@ -74,7 +76,8 @@ QString readSettings(const ooxml::Package& package, const QString& name, model::
         doc.pageSetup.oddAndEvenPagesHeaderFooter = readOnOff(a);
       } else if (isW(xml, u"defaultTabStop")) {
         const double stop = readMeasure(a, QStringLiteral("val"), 20, 0);
-        if (stop > 0) doc.defaultTabStop = stop;
+        // A stop closer than a point would set every tab in its own place.
+        if (stop >= 1) doc.defaultTabStop = std::min(stop, kExtentRange.max);
       } else if (isW(xml, u"zoom")) {
         bool ok = false;
         const int percent = a.value(kW, QStringLiteral("percent")).toInt(&ok);
@@ -197,6 +200,28 @@ struct MarginParts {
   std::map<int, QString> footers;
 };
 
+// Two margins of a page, each cut by its share where together they leave less than `room`.
+void shareRoom(double& a, double& b, double room) {
+  if (a + b <= room) return;
+  const double share = room / (a + b);
+  a *= share;
+  b *= share;
+}
+
+// A page set-up a page can hold: a page no larger than the largest, margins that leave its text
+// some room, and headers and footers within it.
+void keepWithinPage(model::PageSetup& page) {
+  constexpr double kLeastPage = 36;  // half an inch
+  constexpr double kLeastText = 18;
+  page.pageWidth = std::clamp(page.pageWidth, kLeastPage, kExtentRange.max);
+  page.pageHeight = std::clamp(page.pageHeight, kLeastPage, kExtentRange.max);
+  shareRoom(page.leftMargin, page.rightMargin, page.pageWidth - kLeastText);
+  shareRoom(page.topMargin, page.bottomMargin, page.pageHeight - kLeastText);
+  page.headerDistance = std::min(page.headerDistance, page.pageHeight / 2);
+  page.footerDistance = std::min(page.footerDistance, page.pageHeight / 2);
+  page.linePitch = std::min(page.linePitch, page.pageHeight);
+}
+
 // The section's page set-up and its headers and footers.
 MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page) {
   MarginParts parts;
@@ -237,20 +262,21 @@ MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page) {
     }
     xml.skipCurrentElement();
   }
+  keepWithinPage(page);
   return parts;
 }
 
 // The text of the footnotes the main text refers to, each a story, its mark
 // showing the number of its reference.
 void readFootnotes(const ooxml::Package& package, const QString& part, model::Document& doc,
-                   const std::set<int>& listIds, const ThemeFonts& themes) {
+                   const std::set<int>& listIds, const ThemeFonts& themes, ReadBudget& budget) {
   std::map<QString, QString> numbers;  // a note's id -> the number its reference shows
   for (const auto& [id, o] : doc.inlineObjects) {
     if (o.kept && o.kept->name == u"footnoteReference")
       numbers[o.kept->attribute(QStringLiteral("id"))] = o.shown;
   }
   if (numbers.empty()) return;
-  BodyReader reader(doc, package, part, listIds, themes);
+  BodyReader reader(doc, package, part, listIds, budget, themes);
   readPart(package, part, [&](QXmlStreamReader& xml) {
     while (xml.readNextStartElement()) {
       const QString id = xml.attributes().value(kW, QStringLiteral("id")).toString();
@@ -298,14 +324,15 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
     sheet.theme = *theme;
     themes = readThemeFonts(*theme, themeLanguage);
   }
+  ReadBudget budget;
   sheet.saved = model::StyleSheet::Saved::None;
   if (const QString styles = relatedPart(rels, kRelStyles); package.part(styles))
-    readStyles(package, styles, themes, sheet);
+    readStyles(package, styles, themes, sheet, budget);
   std::set<int> listIds;
   if (const QString numbering = relatedPart(rels, kRelNumbering); package.part(numbering))
     listIds = readNumbering(package, numbering, *doc, galleries);
 
-  BodyReader reader(*doc, package, main, listIds, themes);
+  BodyReader reader(*doc, package, main, listIds, budget, themes);
   MarginParts margins;
   std::vector<FloatingShape> shapes;
   readPart(package, main, [&](QXmlStreamReader& xml) {
@@ -323,7 +350,7 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   const auto readMargin = [&](const QString& id, const QString& type, model::Story& story) {
     const auto rel = rels.find(id);
     if (rel == rels.end() || rel->second.type != type) return;
-    BodyReader marginReader(*doc, package, rel->second.target, listIds, themes);
+    BodyReader marginReader(*doc, package, rel->second.target, listIds, budget, themes);
     readPart(package, rel->second.target, [&](QXmlStreamReader& xml) {
       // Shapes cannot hang in a header or footer.
       marginReader.read(xml, story, [](QXmlStreamReader& x) { x.skipCurrentElement(); });
@@ -332,9 +359,9 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   for (const auto& [kind, id] : margins.headers) readMargin(id, kRelHeader, *doc->header(kind));
   for (const auto& [kind, id] : margins.footers) readMargin(id, kRelFooter, *doc->footer(kind));
   doc->kept = readKeptPackage(package, main, linkedIds(doc->inlineObjects),
-                              relatedPart(rels, kRelSettings), relatedPart(rels, kRelStyles));
+                              relatedPart(rels, kRelSettings), budget);
   if (const QString notes = relatedPart(rels, kRelFootnotes); package.part(notes))
-    readFootnotes(package, notes, *doc, listIds, themes);
+    readFootnotes(package, notes, *doc, listIds, themes, budget);
   doc->unkept = unkeptContent(*package.part(main));
   doc->selection().setRange(0, 0);
   doc->setSaved(true);
@@ -343,14 +370,20 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
 
 std::shared_ptr<model::Document> openDocx(const QString& path,
                                           const model::ListGalleries& galleries) {
-  const ooxml::Package package = ooxml::Package::read(path);
   try {
-    return readDocx(package, QFileInfo(path).fileName(), galleries);
-  } catch (const PackageError& e) {
-    if (e.kind() == PackageError::Kind::TooLarge) {
-      throw PackageError(e.kind(), limits::refused(path, e.message()));
+    const ooxml::Package package = ooxml::Package::read(path);
+    try {
+      return readDocx(package, QFileInfo(path).fileName(), galleries);
+    } catch (const PackageError& e) {
+      if (e.kind() == PackageError::Kind::TooLarge) {
+        throw PackageError(e.kind(), limits::refused(path, e.message()));
+      }
+      corrupt(QStringLiteral("%1 不是可读取的文档：%2").arg(path, e.message()));
     }
-    corrupt(QStringLiteral("%1 不是可读取的文档：%2").arg(path, e.message()));
+  } catch (const std::bad_alloc&) {
+    // Whatever the limits let through, a document that needs more memory than there is, is
+    // refused like one beyond them; what was read is let go on the way here.
+    throw PackageError(PackageError::Kind::TooLarge, limits::refused(path, limits::outOfMemory()));
   }
 }
 

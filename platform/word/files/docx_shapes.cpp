@@ -823,7 +823,8 @@ void DrawingWriter::writeFloating(QXmlStreamWriter& xml, const AnchoredShape& an
   const bool behind = s.behindText || s.wrapType == 5;
   xml.writeAttribute(QStringLiteral("behindDoc"),
                      behind ? QStringLiteral("1") : QStringLiteral("0"));
-  xml.writeAttribute(QStringLiteral("locked"), QStringLiteral("0"));
+  xml.writeAttribute(QStringLiteral("locked"),
+                     s.lockAnchor ? QStringLiteral("1") : QStringLiteral("0"));
   xml.writeAttribute(QStringLiteral("layoutInCell"), QStringLiteral("1"));
   xml.writeAttribute(QStringLiteral("allowOverlap"), QStringLiteral("1"));
   xml.writeAttribute(kCv, QStringLiteral("order"), QString::number(anchored.order));
@@ -1539,6 +1540,7 @@ std::optional<Drawing> DrawingReader::readAnchor(QXmlStreamReader& xml) {
   Box place;
   std::optional<double> left, top, width, height;
   placed.behindText = readBool(a, QStringLiteral("behindDoc"));
+  placed.lockAnchor = readBool(a, QStringLiteral("locked"));
   const std::pair<const char16_t*, double Shape::*> distances[] = {
       {u"distT", &Shape::wrapDistanceTop},
       {u"distB", &Shape::wrapDistanceBottom},
@@ -1624,6 +1626,7 @@ std::optional<Drawing> DrawingReader::readAnchor(QXmlStreamReader& xml) {
   shape->wrapDistanceRight = placed.wrapDistanceRight;
   shape->zOrder = placed.zOrder;
   shape->behindText = placed.behindText;
+  shape->lockAnchor = placed.lockAnchor;
   out.floating = std::move(shape);
   return out;
 }

@@ -85,8 +85,12 @@ class StoryReader {
   // embedded object, a section's headers) is kept; elsewhere than in the
   // main text it is not, as only the main part's relationships are kept.
   StoryReader(model::StoryContext& context, const ThemeFonts& themes, DrawingReader& drawings,
-              bool keepsLinks)
-      : context_(context), themes_(themes), drawings_(drawings), keepsLinks_(keepsLinks) {}
+              ReadBudget& budget, bool keepsLinks)
+      : context_(context),
+        budget_(budget),
+        themes_(themes),
+        drawings_(drawings),
+        keepsLinks_(keepsLinks) {}
 
   // Reads the children of the element the reader stands on, through its
   // end; `section` receives a w:sectPr that is a direct child.
@@ -158,7 +162,8 @@ class StoryReader {
     if (name == u"sdt" || name == u"sdtContent") return false;
     if (!inParagraph_) return tables_.start(xml, depth);
     if (name == u"pPr") {
-      paragraph_ = readParagraphProperties(xml, &mark_, themes_, keepsLinks_ ? &section_ : nullptr);
+      paragraph_ = readParagraphProperties(xml, &mark_, themes_, keepsLinks_ ? &section_ : nullptr,
+                                           &budget_);
       return true;
     }
     if (name == u"r") {
@@ -166,13 +171,14 @@ class StoryReader {
         xml.skipCurrentElement();
         return true;
       }
+      budget_.addRun();
       inRun_ = true;
       run_ = kPlain;
       return false;
     }
     if (name == u"fldSimple") {
       append(model::kFieldBegin, kPlain);
-      appendText(xml.attributes().value(kW, QStringLiteral("instr")).toString(), kPlain);
+      appendText(xml.attributes().value(kW, QStringLiteral("instr")), kPlain);
       append(model::kFieldSeparator, kPlain);
       return false;
     }
@@ -190,7 +196,7 @@ class StoryReader {
   bool startKeptMarkup(QXmlStreamReader& xml, int depth) {
     const QStringView name = xml.name();
     if (name == u"commentRangeStart" || name == u"commentRangeEnd") {
-      appendKept(readKept(xml), model::KeptPlace::BetweenRuns);
+      appendKept(readKept(xml, budget_), model::KeptPlace::BetweenRuns);
       return true;
     }
     if (name == u"sdt") {
@@ -201,7 +207,7 @@ class StoryReader {
     if (controls_.empty() || controls_.back().depth != depth - 1) return false;
     Control& c = controls_.back();
     if (name == u"sdtPr" || name == u"sdtEndPr") {
-      c.element.children.push_back(readKept(xml));
+      c.element.children.push_back(readKept(xml, budget_));
       return true;
     }
     if (name == u"sdtContent" && !c.started) {
@@ -251,7 +257,7 @@ class StoryReader {
       return true;
     }
     if (name == u"t" || name == u"instrText") {
-      appendText(xml.readElementText(QXmlStreamReader::SkipChildElements), run_);
+      appendElementText(xml, run_);
       return true;
     }
     if (name == u"footnoteReference" || name == u"endnoteReference" ||
@@ -336,7 +342,7 @@ class StoryReader {
   void readKeptRunContent(QXmlStreamReader& xml) {
     model::InlineObject o;
     o.type = model::kInlineKept;
-    o.kept = readKept(xml);
+    o.kept = readKept(xml, budget_);
     // The size the run states, else the document's: its styles are worked out later.
     const double size = statedSize(run_);
     if (o.kept->name == u"footnoteReference" || o.kept->name == u"endnoteReference") {
@@ -376,14 +382,31 @@ class StoryReader {
   }
 
   void append(char16_t ch, std::uint32_t format) {
+    budget_.addCharacters(1, ++paragraphLength_);
     out_.text.append(QChar(ch));
     out_.formats.push_back(format);
   }
 
-  // Text from XML: line ends inside it are no paragraph marks.
-  void appendText(const QString& text, std::uint32_t format) {
+  // Text from XML: line ends inside it are no paragraph marks. It is counted
+  // before it is taken.
+  void appendText(QStringView text, std::uint32_t format) {
+    paragraphLength_ += text.size();
+    budget_.addCharacters(text.size(), paragraphLength_);
+    out_.text.reserve(out_.text.size() + text.size());
     for (const QChar c : text) {
-      append(c == u'\r' || c == u'\n' ? u' ' : c.unicode(), format);
+      out_.text.append(c == u'\r' || c == u'\n' ? QChar(u' ') : c);
+      out_.formats.push_back(format);
+    }
+  }
+
+  // The text of the element the reader stands on, through its end; what
+  // other elements it holds is skipped.
+  void appendElementText(QXmlStreamReader& xml, std::uint32_t format) {
+    while (!xml.atEnd()) {
+      xml.readNext();
+      if (xml.isEndElement()) return;
+      if (xml.isCharacters() || xml.isEntityReference()) appendText(xml.text(), format);
+      if (xml.isStartElement()) xml.skipCurrentElement();
     }
   }
 
@@ -396,6 +419,7 @@ class StoryReader {
     }
     append(model::kParagraphMark, addRun(std::move(mark_)));
     out_.paragraphs.push_back({std::move(paragraph_), tables_.paragraphCell()});
+    paragraphLength_ = 0;
   }
 
   // A cell the file gives no paragraph still holds an empty one, as a cell
@@ -403,16 +427,19 @@ class StoryReader {
   void emptyCellParagraph(std::uint32_t cell) {
     append(model::kParagraphMark, kPlain);
     out_.paragraphs.push_back({{}, cell});
+    paragraphLength_ = 0;
   }
 
   static constexpr std::uint32_t kPlain = 0;  // a run that states nothing
 
   model::StoryContext& context_;
-  TableReader tables_{context_.tables};
+  ReadBudget& budget_;
+  TableReader tables_{context_.tables, budget_};
   const ThemeFonts& themes_;
   DrawingReader& drawings_;
   const bool keepsLinks_;
   StoryText out_;
+  qint64 paragraphLength_ = 0;  // characters of the paragraph being read
   // The content controls open where the reader stands: the depth of their
   // element, whether they hold whole paragraphs, their properties, and
   // whether their content has begun.
@@ -511,10 +538,11 @@ void fill(model::Document& doc, model::Story& story, StoryText& t, const std::se
 }  // namespace
 
 BodyReader::BodyReader(model::Document& doc, const ooxml::Package& package, const QString& part,
-                       const std::set<int>& listIds, const ThemeFonts& themes)
+                       const std::set<int>& listIds, ReadBudget& budget, const ThemeFonts& themes)
     : doc_(doc),
       listIds_(listIds),
       themes_(themes),
+      budget_(budget),
       drawings_(package, part, [this](QXmlStreamReader& xml) {
         // A text box's story; shapes cannot hang in it.
         auto story = doc_.newStory();
@@ -525,7 +553,8 @@ BodyReader::BodyReader(model::Document& doc, const ooxml::Package& package, cons
 std::vector<FloatingShape> BodyReader::read(QXmlStreamReader& xml, model::Story& story,
                                             const std::function<void(QXmlStreamReader&)>& section,
                                             bool keepsLinks) {
-  StoryText text = StoryReader(doc_.context(), themes_, drawings_, keepsLinks).read(xml, section);
+  StoryText text =
+      StoryReader(doc_.context(), themes_, drawings_, budget_, keepsLinks).read(xml, section);
   fill(doc_, story, text, listIds_);
   return std::move(text.floating);
 }

@@ -9,6 +9,7 @@
 #include "platform/word/document/document_model.h"
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_shapes.h"
+#include "platform/word/files/read_budget.h"
 
 namespace word::docx {
 
@@ -26,9 +27,10 @@ struct FloatingShape {
 class BodyReader {
  public:
   // Formats are worked out from the document's style sheet, theme fonts
-  // named by `themes`; paragraphs keep only lists of `listIds`.
+  // named by `themes`; paragraphs keep only lists of `listIds`. What is read
+  // is counted against `budget`, which the readers of one package share.
   BodyReader(model::Document& doc, const ooxml::Package& package, const QString& part,
-             const std::set<int>& listIds, const ThemeFonts& themes = {});
+             const std::set<int>& listIds, ReadBudget& budget, const ThemeFonts& themes = {});
 
   // Reads the children of the element the reader stands on, through its
   // end, into `story` (a new, empty story of the document); `section`
@@ -45,6 +47,7 @@ class BodyReader {
   // Copies: callers pass temporaries.
   const std::set<int> listIds_;
   const ThemeFonts themes_;
+  ReadBudget& budget_;
   DrawingReader drawings_;
 };
 

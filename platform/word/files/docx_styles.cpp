@@ -30,19 +30,21 @@ constexpr std::pair<QStringView, TableArea> kAreas[] = {
 
 // The text formats and cell properties of a table style's area (w:tblStylePr) or of the style
 // itself; what else they hold (row properties) only the kept part carries.
-void readAreaChild(QXmlStreamReader& xml, const ThemeFonts& themes, model::TableAreaFormat& area) {
+void readAreaChild(QXmlStreamReader& xml, const ThemeFonts& themes, ReadBudget& budget,
+                   model::TableAreaFormat& area) {
   if (isW(xml, u"pPr")) {
     area.paragraph = readParagraphProperties(xml, nullptr, themes);
   } else if (isW(xml, u"rPr")) {
     area.run = readRunProperties(xml, themes);
   } else if (isW(xml, u"tcPr")) {
-    area.cell = docx::readKept(xml);
+    area.cell = docx::readKept(xml, budget);
   } else {
     xml.skipCurrentElement();
   }
 }
 
-void readStyle(QXmlStreamReader& xml, const ThemeFonts& themes, model::StyleSheet& sheet) {
+void readStyle(QXmlStreamReader& xml, const ThemeFonts& themes, ReadBudget& budget,
+               model::StyleSheet& sheet) {
   const QXmlStreamAttributes a = xml.attributes();
   const QString id = a.value(kW, QStringLiteral("styleId")).toString();
   model::Style style;
@@ -62,13 +64,13 @@ void readStyle(QXmlStreamReader& xml, const ThemeFonts& themes, model::StyleShee
     } else if (isW(xml, u"rPr")) {
       style.run = readRunProperties(xml, themes);
     } else if (isW(xml, u"tblPr")) {
-      style.table = docx::readKept(xml);
+      style.table = docx::readKept(xml, budget);
     } else if (isW(xml, u"tcPr")) {
-      whole.cell = docx::readKept(xml);
+      whole.cell = docx::readKept(xml, budget);
     } else if (isW(xml, u"tblStylePr")) {
       const QString areaType = xml.attributes().value(kW, QStringLiteral("type")).toString();
       model::TableAreaFormat area;
-      while (xml.readNextStartElement()) readAreaChild(xml, themes, area);
+      while (xml.readNextStartElement()) readAreaChild(xml, themes, budget, area);
       for (const auto& [name, value] : kAreas) {
         if (name == areaType) style.areas[value] = std::move(area);
       }
@@ -107,13 +109,13 @@ void readDefaults(QXmlStreamReader& xml, const ThemeFonts& themes, model::StyleS
 }  // namespace
 
 void readStyles(const ooxml::Package& package, const QString& name, const ThemeFonts& themes,
-                model::StyleSheet& sheet) {
+                model::StyleSheet& sheet, ReadBudget& budget) {
   readPart(package, name, [&](QXmlStreamReader& xml) {
     while (xml.readNextStartElement()) {
       if (isW(xml, u"docDefaults")) {
         readDefaults(xml, themes, sheet);
       } else if (isW(xml, u"style")) {
-        readStyle(xml, themes, sheet);
+        readStyle(xml, themes, budget, sheet);
       } else {
         xml.skipCurrentElement();
       }

@@ -13,9 +13,10 @@ namespace word::docx {
 // defaults, and its paragraph, character and table styles with what they
 // state (a table style's areas too), theme fonts named by `themes`. The
 // part itself is kept to be written back as it was, latent styles and all
-// this word processor does not read included.
+// this word processor does not read included. The table and cell properties
+// kept as read count against `budget`.
 void readStyles(const ooxml::Package& package, const QString& name, const ThemeFonts& themes,
-                model::StyleSheet& sheet);
+                model::StyleSheet& sheet, ReadBudget& budget);
 
 // The styles part saving writes for `sheet`: the part read, or for a new
 // document its defaults and a "Normal" style, so that other programs show

@@ -2,22 +2,25 @@
 
 #include <algorithm>
 
+#include "platform/word/base/value_limits.h"
+
 namespace word::docx {
 namespace {
 
 using model::KeptXml;
 
-// A width (w:w with w:type) in points: twips when the type is dxa or not
-// given, nothing for "nil"; nullopt for widths in other units (a share of
-// the table, "auto"), which the word processor does not lay out.
-std::optional<double> width(const KeptXml* e) {
+// A width (w:w with w:type) in points within `range`: twips when the type is
+// dxa or not given, nothing for "nil"; nullopt for widths in other units (a
+// share of the table, "auto"), which the word processor does not lay out, and
+// for one that is no finite number.
+std::optional<double> width(const KeptXml* e, ValueRange range = kExtentRange) {
   if (!e) return std::nullopt;
   const QString type = e->attribute(QStringLiteral("type"));
   if (type == u"nil") return 0.0;
   if (!type.isEmpty() && type != u"dxa") return std::nullopt;
   bool ok = false;
   const double twips = e->attribute(QStringLiteral("w")).toDouble(&ok);
-  return ok ? std::optional(twips / 20) : std::nullopt;
+  return ok ? fileLength(twips / 20, range) : std::nullopt;
 }
 
 // The child `name` of `group`, or its other name (w:start for w:left, w:end for w:right).
@@ -41,7 +44,10 @@ std::optional<model::BorderLine> border(const KeptXml* e) {
   if (val == u"nil" || val == u"none") return model::BorderLine{};
   bool ok = false;
   const double eighths = e->attribute(QStringLiteral("sz")).toDouble(&ok);
-  model::BorderLine line{ok ? std::max(0.25, eighths / 8) : 0.5, Qt::black};
+  // At most 6 pt wide, as drawn.
+  const std::optional<double> points =
+      ok ? fileLength(eighths / 8, kBorderWidthRange) : std::nullopt;
+  model::BorderLine line{points.value_or(0.5), Qt::black};
   const QString color = e->attribute(QStringLiteral("color"));
   if (color.size() == 6 && color != u"auto") line.color = QColor(u'#' + color);
   return line;
@@ -66,7 +72,7 @@ bool isOn(const KeptXml* e) {
 }  // namespace
 
 void readTableProperties(const KeptXml& tblPr, model::Table& table) {
-  table.indent = width(tblPr.child(QStringLiteral("tblInd"))).value_or(0);
+  table.indent = width(tblPr.child(QStringLiteral("tblInd")), kLengthRange).value_or(0);
   table.cellMargins = margins(tblPr.child(QStringLiteral("tblCellMar")));
   table.borders = borders(tblPr.child(QStringLiteral("tblBorders")));
   if (const KeptXml* jc = tblPr.child(QStringLiteral("jc"))) {
@@ -82,7 +88,8 @@ void readRowProperties(const KeptXml& trPr, model::TableRow& row) {
   row.header = isOn(trPr.child(QStringLiteral("tblHeader")));
   const KeptXml* height = trPr.child(QStringLiteral("trHeight"));
   if (!height) return;
-  row.height = height->attribute(QStringLiteral("val")).toDouble() / 20;
+  row.height = fileLength(height->attribute(QStringLiteral("val")).toDouble() / 20, kExtentRange)
+                   .value_or(0);
   const QString rule = height->attribute(QStringLiteral("hRule"));
   row.heightRule = rule == u"exact"  ? model::RowHeightRule::Exact
                    : rule == u"auto" ? model::RowHeightRule::Auto

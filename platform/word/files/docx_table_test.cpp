@@ -208,7 +208,8 @@ model::KeptXml kept(const QString& xml) {
       u"</w:x>"_s);
   reader.readNextStartElement();
   reader.readNextStartElement();
-  return docx::readKept(reader);
+  docx::ReadBudget budget;
+  return docx::readKept(reader, budget);
 }
 
 // Widths count in twips where their type says so (or says nothing) and as nothing for "nil";

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/word/files/read_budget.h"
 #include "platform/word/text/story.h"
 
 namespace word::docx {
@@ -12,10 +13,11 @@ namespace word::docx {
 // Follows the tables of a body as its elements are walked: keeps each
 // table's, row's and cell's properties as given and names the cell the
 // paragraphs being read stand in. A table inside a cell is not kept as a
-// table: its paragraphs stand in the outer cell.
+// table: its paragraphs stand in the outer cell. Tables, rows and cells are
+// counted against `budget`; spans are kept within the table's grid.
 class TableReader {
  public:
-  explicit TableReader(model::TableStore& store) : store_(store) {}
+  TableReader(model::TableStore& store, ReadBudget& budget) : store_(store), budget_(budget) {}
 
   // Handles a WordprocessingML element that starts outside a paragraph, at
   // `depth`; true when it read the element through its end.
@@ -29,7 +31,10 @@ class TableReader {
 
  private:
   model::TableStore& store_;
-  int table_ = -1;  // the table being read, -1 outside
+  ReadBudget& budget_;
+  int table_ = -1;          // the table being read, -1 outside
+  qint64 tableCells_ = 0;   // its rows and cells so far
+  std::uint32_t cell_ = 0;  // the cell being read
   int tableDepth_ = 0;
   int rowDepth_ = -1;
   int cellDepth_ = -1;

@@ -59,7 +59,7 @@ QByteArray glossaryPart(const model::Template& t, PackageMedia& media) {
 }
 
 model::AutoTextEntry readEntry(QXmlStreamReader& xml, const ooxml::Package& package,
-                               const QString& part) {
+                               const QString& part, ReadBudget& budget) {
   model::AutoTextEntry entry;
   while (xml.readNextStartElement()) {
     if (isW(xml, u"docPartPr")) {
@@ -70,7 +70,7 @@ model::AutoTextEntry readEntry(QXmlStreamReader& xml, const ooxml::Package& pack
       }
     } else if (isW(xml, u"docPartBody") && !entry.content) {
       auto doc = std::make_shared<model::Document>(QString());
-      BodyReader reader(*doc, package, part, {});
+      BodyReader reader(*doc, package, part, {}, budget);
       addFloatingShapes(*doc, reader.read(xml, *doc->mainStory(),
                                           [](QXmlStreamReader& x) { x.skipCurrentElement(); }));
       doc->selection().setRange(0, 0);
@@ -96,6 +96,7 @@ QString glossaryOf(const ooxml::Package& package) {
 // The entries of a glossary part's root element, `xml` at its start.
 void readGlossary(QXmlStreamReader& xml, const ooxml::Package& package, const QString& glossary,
                   std::vector<model::AutoTextEntry>& entries) {
+  ReadBudget budget;
   while (xml.readNextStartElement()) {
     if (!isW(xml, u"docParts")) {
       xml.skipCurrentElement();
@@ -106,7 +107,7 @@ void readGlossary(QXmlStreamReader& xml, const ooxml::Package& package, const QS
         xml.skipCurrentElement();
         continue;
       }
-      model::AutoTextEntry entry = readEntry(xml, package, glossary);
+      model::AutoTextEntry entry = readEntry(xml, package, glossary, budget);
       if (entry.content) entries.push_back(std::move(entry));
     }
   }

@@ -158,6 +158,11 @@ class Layout {
   // The lines of page `page`, top to bottom (lines side by side in one row, left to right),
   // for drawing it.
   std::vector<LineBox> linesOfPage(int page);
+  // Those of its lines that reach into [from, to], points from the page's top edge.
+  std::vector<LineBox> linesOfPage(int page, double from, double to);
+  // The top of the first line of page `page` and the bottom of its lowest; nullopt for a page
+  // without lines.
+  std::optional<std::pair<double, double>> reachOfPage(int page);
   // The table cells on page `page`, for drawing their grid.
   std::vector<CellBox> cellsOfPage(int page);
   // Where the floating shape known by `key` (FloatingShape::key), anchored in the story, is

@@ -231,6 +231,9 @@ struct Layout::State {
   // Where the lines of a paragraph of this format are laid: the text area,
   // or its cell's, from the text area's left edge and how wide.
   std::pair<double, double> textArea(const ParagraphFormat& pf) const;
+  // Where a line of that area starts and how far it may reach, as the paragraph's indents say.
+  std::pair<double, double> indented(double areaLeft, double areaWidth, const ParagraphFormat& pf,
+                                     bool firstLine) const;
   std::uint32_t cellOf(int p) const {
     return story->paragraphFormatAt(story->markPosition(p)).tableCell;
   }

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "platform/word/layout/layout_state.h"
 #include "platform/word/text/shape_model.h"
@@ -150,12 +152,19 @@ int Layout::pageStart(int page) {
 // looked through until the row starts on a later page. Header rows drawn again on a page come
 // before the row that continues there.
 std::vector<LineBox> Layout::linesOfPage(int page) {
+  const double far = std::numeric_limits<double>::infinity();
+  return linesOfPage(page, -far, far);
+}
+
+std::vector<LineBox> Layout::linesOfPage(int page, double from, double to) {
   state_->checkSettings();
   State& s = *state_;
   std::vector<LineBox> out;
   const auto add = [&](int p, const Line& l, double shift) {
     const int base = s.base(p);
     const double top = s.frame.top + l.y + shift;
+    // Lines of a table row's cells stand side by side: a line further on may stand higher.
+    if (top + l.height < from || top > to) return;
     LineBox box{base + l.start, base + l.end, page, top, l.height, top + l.baseline, {}, {}, 0};
     for (const Unit& u : l.units) {
       box.units.push_back({base + u.offset, s.frame.left + u.x, u.below, u.leader});
@@ -184,6 +193,25 @@ std::vector<LineBox> Layout::linesOfPage(int page) {
     }
   }
   return out;
+}
+
+std::optional<std::pair<double, double>> Layout::reachOfPage(int page) {
+  state_->checkSettings();
+  State& s = *state_;
+  std::optional<std::pair<double, double>> reach;
+  for (int p = s.firstReaching(page); p < int(s.paras.size()); ++p) {
+    s.paginateThrough(p);
+    const ParagraphLayout& para = s.paras[p];
+    const int starts = para.rowParts.empty() ? para.lines.front().page : para.rowParts.front().page;
+    if (starts > page) break;
+    for (const Line& l : para.lines) {
+      if (l.page != page) continue;
+      const double top = s.frame.top + l.y;
+      if (!reach) reach.emplace(top, top + l.height);
+      reach->second = std::max(reach->second, top + l.height);
+    }
+  }
+  return reach;
 }
 
 }  // namespace word::model

@@ -258,10 +258,9 @@ Line Layout::State::breakLine(int p, int pos, std::optional<Span> span) {
   const int mark = s.markPosition(p);
   const ParagraphFormat& pf = s.paragraphFormatAt(mark);
   const auto [areaLeft, areaWidth] = textArea(pf);
-  double maxX = areaLeft + areaWidth - pf.rightIndent;
+  auto [x, maxX] = indented(areaLeft, areaWidth, pf, pos == start);
   Line line;
   line.start = pos - start;
-  double x = areaLeft + pf.leftIndent + (pos == start ? pf.firstLineIndent : 0);
   if (span) {
     // Beside a shape the text keeps its indents where they reach past the shape's room.
     x = std::max(x, span->left);

@@ -18,6 +18,18 @@ double Layout::State::tableShift(std::uint32_t cell) const {
   return tableLeft(t, frame.width) - t.indent;
 }
 
+std::pair<double, double> Layout::State::indented(double areaLeft, double areaWidth,
+                                                  const ParagraphFormat& pf, bool firstLine) const {
+  // Indents never leave a line less room than a few characters (or than its area has), nor
+  // start it left of the page's edge.
+  constexpr double kLeastLine = 21;
+  const double least = std::min(areaWidth, kLeastLine);
+  double x = areaLeft + pf.leftIndent + (firstLine ? pf.firstLineIndent : 0);
+  x = std::max(std::min(x, areaLeft + areaWidth - least), -frame.left);
+  const double maxX = std::max(areaLeft + areaWidth - pf.rightIndent, x + least);
+  return {x, maxX};
+}
+
 bool Layout::State::sameRow(int a, int b) const {
   const std::uint32_t ca = cellOf(a);
   const std::uint32_t cb = cellOf(b);

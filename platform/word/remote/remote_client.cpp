@@ -22,6 +22,7 @@ namespace {
 
 std::atomic<quint64> sentCalls{0};
 std::function<void()> answeredHook;
+std::function<void(const QString&)> callHook;
 
 // An object living in the other process, named by its handle there.
 class RemoteDispatch : public Dispatch, public std::enable_shared_from_this<RemoteDispatch> {
@@ -212,6 +213,7 @@ ObjectCodec Connection::codec(std::vector<DispatchPtr>& fetched) {
 QByteArray Connection::request(quint8 op, quint64 handle, const QStringList& path,
                                const QString& member, CallKind kind, const Args& args,
                                const ObjectCodec& objects, quint64 promise) {
+  if (callHook) callHook(member);
   QByteArray request;
   QDataStream out(&request, QIODevice::WriteOnly);
   out << quint8(op | quint8(path.isEmpty() ? Op::Invoke : Op::InvokeVia)) << handle;
@@ -452,5 +454,7 @@ Application remoteApplication(const std::shared_ptr<Connection>& connection) {
 quint64 roundTrips() { return sentCalls.load(std::memory_order_relaxed); }
 
 void setAnsweredHook(std::function<void()> hook) { answeredHook = std::move(hook); }
+
+void setCallHook(std::function<void(const QString&)> hook) { callHook = std::move(hook); }
 
 }  // namespace word::remote

@@ -125,4 +125,9 @@ quint64 roundTrips();
 // calls: between one call and the next.
 void setAnsweredHook(std::function<void()> hook);
 
+// Runs `hook` on the caller's thread with the member of each call as the call is made, before it
+// leaves for the server; empty for none. A test's way to end the server at a named step of a run
+// of calls, wherever that step falls in the run.
+void setCallHook(std::function<void(const QString& member)> hook);
+
 }  // namespace word::remote

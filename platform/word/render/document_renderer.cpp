@@ -48,17 +48,18 @@ void DocumentRenderer::paintPage(QPainter& p, int page, bool showSelection,
   const Selection& sel = doc_->selection();
   painter().setHighlight(showSelection ? &sel.story() : nullptr, sel.start(), sel.end());
   p.fillRect(QRectF(QPointF(0, 0), pageSize()), Qt::white);
-  paintHeaderAndFooter(p, *doc_, painter(), page);
+  // Characters raised or set large reach past their line's box; a generous slack keeps them.
+  std::optional<QRectF> reach;
+  if (exposed) reach = exposed->adjusted(0, -kInkReach, 0, kInkReach);
+  paintHeaderAndFooter(p, *doc_, painter(), page, reach);
   paintFootnotes(p, *doc_, painter(), doc_->layoutFor(doc_->mainStory()).linesOfPage(page));
   paintFloatingShapes(p, page, true, exposed);
   const auto& main = doc_->mainStory();
   paintTableCells(p, doc_->layoutFor(main).cellsOfPage(page));
   std::vector<LineBox> lines = doc_->layoutFor(main).linesOfPage(page);
-  if (exposed) {
-    // Characters raised or set large reach past their line's box; a generous slack keeps them.
-    const QRectF reach = exposed->adjusted(0, -kInkReach, 0, kInkReach);
+  if (reach) {
     std::erase_if(lines, [&](const LineBox& line) {
-      return line.top + line.height < reach.top() || line.top > reach.bottom();
+      return line.top + line.height < reach->top() || line.top > reach->bottom();
     });
   }
   painter().paintLines(p, *main, lines);

@@ -12,39 +12,64 @@ int headerFooterKind(const PageSetup& page, int pageNumber) {
 
 namespace {
 
-// Whether a header or footer shows a count of pages, for which the whole document is laid out.
-bool showsPageCount(const Story& story) {
+// Which page fields a header or footer shows: any at all, and one counting the pages, for
+// which the whole document is laid out.
+struct PageFieldsShown {
+  bool any = false;
+  bool count = false;
+};
+
+PageFieldsShown pageFieldsIn(const Story& story) {
+  PageFieldsShown shown;
   for (int i = 0; i < story.length(); ++i) {
-    if (story.charAt(i) == kFieldBegin && countsPages(fieldKeyword(story, fieldAt(story, i))))
-      return true;
+    if (story.charAt(i) != kFieldBegin) continue;
+    const QString keyword = fieldKeyword(story, fieldAt(story, i));
+    shown.any = shown.any || pageFieldText(keyword, {}).has_value();
+    shown.count = shown.count || countsPages(keyword);
   }
-  return false;
+  return shown;
 }
 
 }  // namespace
 
-void paintHeaderAndFooter(QPainter& p, Document& doc, StoryPainter& painter, int pageNumber) {
+void paintHeaderAndFooter(QPainter& p, Document& doc, StoryPainter& painter, int pageNumber,
+                          const std::optional<QRectF>& shown) {
   const PageSetup& page = doc.pageSetup;
   const int kind = headerFooterKind(page, pageNumber);
   for (const bool footer : {false, true}) {
     const std::shared_ptr<Story>& story = footer ? doc.footer(kind) : doc.header(kind);
     if (story->length() <= 1) continue;  // a paragraph mark alone shows nothing
-    // The document is one section: its pages are the section's.
-    PageNumbers numbers{pageNumber, pageNumber, pageNumber};
-    if (showsPageCount(*story)) {
+    // The document is one section: its pages are the section's. Without page fields the
+    // numbers stay as they are, so that one layout serves every page.
+    const PageFieldsShown fields = pageFieldsIn(*story);
+    PageNumbers numbers;
+    if (fields.any) numbers = {pageNumber, pageNumber, pageNumber};
+    if (fields.count) {
       numbers.pages = numbers.sectionPages = doc.layoutFor(doc.mainStory()).pageCount();
     }
-    // Laid out as one page as tall as it needs, in the text's width, for this page's numbers.
+    // Laid out as one page as tall as it needs, in the text's width, for these numbers; the
+    // layout keeps it while they stay.
     Layout& layout = doc.layoutFor(story);
     layout.setShownPage(numbers);
-    const std::vector<LineBox> lines = layout.linesOfPage(1);
-    if (lines.empty()) continue;
-    const double first = lines.front().top;
-    const double height = lines.back().top + lines.back().height - first;
+    const auto reach = layout.reachOfPage(1);
+    if (!reach) continue;
+    const auto [first, last] = *reach;
     const double top =
-        footer ? page.pageHeight - page.footerDistance - height : page.headerDistance;
+        footer ? page.pageHeight - page.footerDistance - (last - first) : page.headerDistance;
+    // Only its lines in its half of the page and in what is painted: a header runs no further
+    // down than the page's middle, a footer no further up.
+    double from = footer ? page.pageHeight / 2 : 0;
+    double to = footer ? page.pageHeight : page.pageHeight / 2;
+    if (shown) {
+      from = std::max(from, shown->top());
+      to = std::min(to, shown->bottom());
+    }
+    if (from > to) continue;
+    const double shift = top - first;
+    const std::vector<LineBox> lines = layout.linesOfPage(1, from - shift, to - shift);
+    if (lines.empty()) continue;
     p.save();
-    p.translate(0, top - first);
+    p.translate(0, shift);
     painter.paintLines(p, *story, lines, numbers);
     p.restore();
   }

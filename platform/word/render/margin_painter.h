@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QPainter>
+#include <QRectF>
+#include <optional>
 
 #include "platform/word/document/document_model.h"
 #include "platform/word/render/story_painter.h"
@@ -14,7 +16,9 @@ int headerFooterKind(const PageSetup& page, int pageNumber);
 
 // Paints the header of page `pageNumber` at its distance below the page's
 // top edge and the footer with its last line ending at its distance above
-// the bottom edge, both across the text's width, with `painter`.
-void paintHeaderAndFooter(QPainter& p, Document& doc, StoryPainter& painter, int pageNumber);
+// the bottom edge, both across the text's width, with `painter`. Given
+// `shown` (points of the page), only lines that reach into it are painted.
+void paintHeaderAndFooter(QPainter& p, Document& doc, StoryPainter& painter, int pageNumber,
+                          const std::optional<QRectF>& shown = std::nullopt);
 
 }  // namespace word::model

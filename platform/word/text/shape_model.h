@@ -149,6 +149,8 @@ struct Shape : std::enable_shared_from_this<Shape> {
   Shape* parent = nullptr;                    // the group that holds it
   bool deleted = false;
   std::optional<TextAnchor> anchor;  // where it hangs in the main text
+  // Whether the anchor stays where it is when the shape moves; unlocked, it follows the shape.
+  bool lockAnchor = false;
   // When it took its name, in its set's count: of shapes of one name, the later one is found.
   std::uint64_t namedAt = 0;
 

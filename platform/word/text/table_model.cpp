@@ -26,12 +26,9 @@ int TableStore::add(Table table) {
 }
 
 std::uint32_t TableStore::cellId(int table, int row, int cell) {
-  for (std::uint32_t id = 1; id < places_.size(); ++id) {
-    const CellPlace& p = places_[id];
-    if (p.table == table && p.row == row && p.cell == cell) return id;
-  }
-  places_.push_back({table, row, cell});
-  return std::uint32_t(places_.size() - 1);
+  const auto [it, made] = ids_.try_emplace({table, row, cell}, std::uint32_t(places_.size()));
+  if (made) places_.push_back({table, row, cell});
+  return it->second;
 }
 
 const TableCell& TableStore::cell(std::uint32_t id) const {
@@ -43,6 +40,23 @@ namespace {
 
 constexpr double kDefaultCellMargin = 5.4;  // a cell's text keeps this far from its sides
 
+// The grid columns [first, end) cell `c` covers, within a grid of `columns`.
+std::pair<int, int> gridColumns(const TableCell& c, int columns) {
+  const int first = std::clamp(c.gridColumn, 0, columns);
+  const long long end = static_cast<long long>(c.gridColumn) + std::max(1, c.gridSpan);
+  return {first, int(std::clamp<long long>(end, first, columns))};
+}
+
+// A cell's side margins, kept from leaving its text less room than a few characters (or than
+// the cell has) by taking from each its share.
+std::pair<double, double> marginsWithin(double width, double left, double right) {
+  constexpr double kLeastText = 21;  // two characters of body text
+  const double room = std::max(0.0, width - std::min(width, kLeastText));
+  if (left + right <= room) return {left, right};
+  const double share = room / (left + right);
+  return {left * share, right * share};
+}
+
 }  // namespace
 
 double tableLeft(const Table& t, double areaWidth) {
@@ -53,6 +67,8 @@ double tableLeft(const Table& t, double areaWidth) {
   return t.alignment == TableAlignment::Center ? room / 2 : room;
 }
 
+double givenWidth(const TableCell& c) { return c.width.value_or(0) > 0 ? *c.width : 72; }
+
 CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {
   const CellPlace& p = tables.place(id);
   const Table& t = tables.table(p.table);
@@ -60,12 +76,12 @@ CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {
   const TableCell& c = row.cells[p.cell];
   CellGeometry g;
 
+  const auto [first, end] = gridColumns(c, int(t.columns.size()));
   double left = 0;
-  for (int i = 0; i < c.gridColumn && i < int(t.columns.size()); ++i) left += t.columns[i];
+  for (int i = 0; i < first; ++i) left += t.columns[i];
   double width = 0;
-  for (int i = c.gridColumn; i < c.gridColumn + c.gridSpan && i < int(t.columns.size()); ++i)
-    width += t.columns[i];
-  if (width <= 0) width = c.width.value_or(0) > 0 ? *c.width : 72;
+  for (int i = first; i < end; ++i) width += t.columns[i];
+  if (width <= 0) width = givenWidth(c);
   g.left = t.indent + left;
   g.width = width;
 
@@ -74,8 +90,9 @@ CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {
   const auto margin = [&](std::optional<double> CellMargins::*side, double otherwise) {
     return (c.margins.*side).value_or((t.cellMargins.*side).value_or(otherwise));
   };
-  const double marginLeft = margin(&CellMargins::left, kDefaultCellMargin);
-  const double marginRight = margin(&CellMargins::right, kDefaultCellMargin);
+  const auto [marginLeft, marginRight] =
+      marginsWithin(width, margin(&CellMargins::left, kDefaultCellMargin),
+                    margin(&CellMargins::right, kDefaultCellMargin));
   g.textLeft = g.left + marginLeft;
   g.textWidth = std::max(1.0, width - marginLeft - marginRight);
   g.marginTop = margin(&CellMargins::top, 0);
@@ -89,7 +106,7 @@ CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {
     return (t.borders.*(edge ? side : inner)).value_or(BorderLine{});
   };
   const bool lastRow = p.row + 1 == int(t.rows.size());
-  const bool lastColumn = c.gridColumn + c.gridSpan >= int(t.columns.size());
+  const bool lastColumn = end >= int(t.columns.size());
   g.top = line(&CellBorders::top, &CellBorders::insideH, p.row == 0);
   g.bottom = line(&CellBorders::bottom, &CellBorders::insideH, lastRow);
   g.leftSide = line(&CellBorders::left, &CellBorders::insideV, c.gridColumn == 0);
@@ -97,8 +114,13 @@ CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {
   // A merged cell shows no line between its parts.
   if (c.verticalMerge == 2) g.top = {};
   if (!lastRow) {
-    for (const TableCell& below : t.rows[p.row + 1].cells) {
-      if (below.gridColumn == c.gridColumn && below.verticalMerge == 2) g.bottom = {};
+    // A row's cells stand in the order of their columns.
+    const std::vector<TableCell>& next = t.rows[p.row + 1].cells;
+    const auto below = std::lower_bound(
+        next.begin(), next.end(), c.gridColumn,
+        [](const TableCell& cell, int column) { return cell.gridColumn < column; });
+    if (below != next.end() && below->gridColumn == c.gridColumn && below->verticalMerge == 2) {
+      g.bottom = {};
     }
   }
   g.fill = c.fill;

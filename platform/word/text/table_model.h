@@ -5,7 +5,9 @@
 #include <QString>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace word::model {
@@ -122,7 +124,8 @@ class TableStore {
 
  private:
   std::deque<Table> tables_;
-  std::vector<CellPlace> places_;  // by id; id 0 is no cell
+  std::vector<CellPlace> places_;                           // by id; id 0 is no cell
+  std::map<std::tuple<int, int, int>, std::uint32_t> ids_;  // by table, row and cell
 };
 
 // A cell's frame and fill as it is drawn, and the room its text takes, in
@@ -142,6 +145,9 @@ struct CellGeometry {
 // How far right of the text area's left edge table `t` stands in an area
 // `areaWidth` wide: its indent, unless it is centred or stands right.
 double tableLeft(const Table& t, double areaWidth);
+
+// The width cell `c` gives itself, in points; an inch when it gives none.
+double givenWidth(const TableCell& c);
 
 // How the cell of `id` stands and is framed, from its table's grid, indent,
 // margins and borders and its own width, margins, borders and shading.

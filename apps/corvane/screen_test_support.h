@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "platform/desktop/window_manager_process.h"
+
+class QWidget;
+namespace forms {
+class FormRegistry;
+}
+namespace shell {
+class Tools;
+}
+
+// What the program's screen tests share: they run the program's windows on an X server of their
+// own, under a window manager, with the word processor in a process of its own, and make the
+// user's keys and clicks with xdotool.
+namespace corvane {
+
+// Why they cannot run here (no X server, no xdotool or openbox), or empty.
+QString onScreenUnavailable();
+
+// The program on the screen, under a window manager started for the test, from a program folder
+// of the test's own, with fresh settings and shared state; skipped where it cannot run.
+class ProgramOnScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // The start dialog answered with a new document: the tool bar, once shown; null (the test
+  // failed) when it does not come.
+  static shell::Tools* startWithNewDocument(forms::FormRegistry& windows);
+
+  QTemporaryDir folder_;
+  desktop::WindowManagerProcess windowManager_;
+};
+
+// Runs xdotool with `args` while this process goes on handling its events, as the program does
+// while the user types and clicks; a failure fails the test.
+void runXdotool(const QStringList& args);
+
+// Types `text` at a teacher's pace, 35 ms a key.
+void typeAtATeachersPace(const QString& text);
+// Presses the keys (xdotool's names, "Return", "ctrl+Home") at the same pace.
+void pressAtATeachersPace(const QStringList& keys);
+// Moves the pointer to the screen pixel, and clicks there `clicks` times with the left button.
+void clickAt(QPoint pixel, int clicks = 1);
+// The screen pixel at the middle of a widget.
+QPoint middleOf(const QWidget& widget);
+
+// The texts of the body's paragraphs of a saved document, without what drawings and text boxes
+// hold.
+QStringList paragraphTexts(const QString& docx);
+
+}  // namespace corvane

@@ -1,0 +1,227 @@
+// Small crafted documents aimed at tables, headers and page geometry, made here rather than
+// kept as files. Each is opened, laid out and painted in a child process as the word processor
+// shows it: it must open with its text, without a signal, in bounded time and memory. The
+// bounds are ten times what the sound reading takes, so that a loaded machine does not fail
+// them; the time and memory each took are printed.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <climits>
+#include <cstdio>
+
+#include "platform/word/files/docx_reader.h"
+#include "platform/word/files/generated_package.h"
+#include "platform/word/files/in_child.h"
+#include "platform/word/render/document_renderer.h"
+#include "platform/word/render/qt_measurer.h"
+#include "platform/word/render/shape_render.h"
+
+namespace word {
+namespace {
+
+using namespace Qt::StringLiterals;
+using generated::kDocumentEnd;
+using generated::kDocumentStart;
+
+#if defined(__SANITIZE_ADDRESS__) || CORVANE_HAS_ASAN
+constexpr qint64 kSlower = 4;  // the sanitizers' cost in time and memory
+#else
+constexpr qint64 kSlower = 1;
+#endif
+
+// How a document turned out: opened, its pages laid out and one painted.
+struct Shown {
+  std::shared_ptr<model::Document> doc;
+  std::unique_ptr<model::DocumentRenderer> renderer;
+  int pages = 0;
+};
+
+// Opens `path` in the fonts of the machine and lays out all its pages, as the window does
+// when it scrolls through the document.
+Shown show(const QString& path) {
+  Shown s;
+  s.doc = docx::openDocx(path, model::ListGalleries());
+  s.doc->measurer = std::make_shared<model::QtMeasurer>();
+  s.renderer = std::make_unique<model::DocumentRenderer>(s.doc);
+  s.pages = s.renderer->pageCount();
+  model::Layout& layout = s.doc->layoutFor(s.doc->mainStory());
+  for (int page = 1; page <= s.pages; ++page) {
+    layout.linesOfPage(page);
+    layout.cellsOfPage(page);
+  }
+  return s;
+}
+
+// The text of the main story, without its marks and cells' ends.
+QString textOf(const model::Document& doc) {
+  const model::Story& story = *doc.mainStory();
+  QString text = story.text(0, story.length());
+  text.remove(QChar(model::kParagraphMark));
+  return text;
+}
+
+// Writes the package and runs `work` on its path in a child, within the bounds; checks it ended
+// with an answer, and prints what it took.
+child::Outcome shownInChild(const char* what, const std::vector<generated::Part>& parts,
+                            qint64 mostMilliseconds, qint64 mostMegabytes,
+                            const std::function<QString(const QString&)>& work) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"hostile.docx"_s);
+  const qint64 size = generated::write(path, parts);
+  const child::Outcome outcome =
+      child::run([&] { return work(path); }, mostMilliseconds * kSlower, 4096 * kSlower);
+  EXPECT_EQ(outcome.end, child::Outcome::End::Done)
+      << child::endName(outcome.end) << " " << outcome.signal << ": " << outcome.text.toStdString();
+  EXPECT_LT(outcome.peakMegabytes, mostMegabytes * kSlower);
+  std::printf("%s (%lld bytes): %s in %lld ms, at most %lld MB\n", what,
+              static_cast<long long>(size), child::endName(outcome.end),
+              static_cast<long long>(outcome.milliseconds),
+              static_cast<long long>(outcome.peakMegabytes));
+  return outcome;
+}
+
+// A cell spanning 2147483647 columns before plain ones: the sum of spans overflowed, a later
+// cell stood at column INT_MIN and the first layout read the grid far out of its bounds. The
+// span ends at the grid's edge, and the table opens with its text.
+TEST(HostileDocumentsTest, ASpanPastTheGridEndsAtItsEdge) {
+  const QByteArray table =
+      R"(<w:tbl><w:tblGrid><w:gridCol w:w="2000"/><w:gridCol w:w="2000"/></w:tblGrid><w:tr><w:tc><w:tcPr><w:gridSpan w:val="2147483647"/></w:tcPr><w:p><w:r><w:t>甲</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>乙</w:t></w:r></w:p></w:tc><w:tc><w:p><w:r><w:t>丙</w:t></w:r></w:p></w:tc></w:tr><w:tr><w:tc><w:tcPr><w:gridSpan w:val="-5"/></w:tcPr><w:p><w:r><w:t>丁</w:t></w:r></w:p></w:tc></w:tr></w:tbl><w:p/>)";
+  const child::Outcome outcome = shownInChild(
+      "a span of 2147483647 columns", generated::docx(kDocumentStart + table + kDocumentEnd), 3000,
+      400, [](const QString& path) {
+        Shown s = show(path);
+        s.renderer->renderPage(1, 100);
+        QString cells;
+        for (const model::CellBox& c : s.doc->layoutFor(s.doc->mainStory()).cellsOfPage(1)) {
+          cells += u"%1+%2 "_s.arg(c.rect.left() - s.doc->pageSetup.leftMargin).arg(c.rect.width());
+        }
+        return textOf(*s.doc) + u" | "_s + cells.trimmed();
+      });
+  // The first cell takes the grid's two columns; those after it, one column each past its edge.
+  EXPECT_EQ(outcome.text, u"甲乙丙丁 | 0+200 200+72 272+72 0+100"_s);
+}
+
+// A table as wide and as long as the limits let it be: 99 rows of 1000 cells. Reading a row
+// once cost the square of its cells, and laying it out again; both are linear now.
+TEST(HostileDocumentsTest, ATableAtTheLimitsOpensAndIsLaidOutAtOnce) {
+  const QByteArray row =
+      "<w:tr>" + QByteArray("<w:tc><w:p><w:r><w:t>空</w:t></w:r></w:p></w:tc>").repeated(1000) +
+      "</w:tr>";
+  QByteArray grid =
+      "<w:tblGrid>" + QByteArray(R"(<w:gridCol w:w="300"/>)").repeated(1000) + "</w:tblGrid>";
+  const child::Outcome outcome = shownInChild(
+      "99 rows of 1000 cells",
+      generated::docx(
+          {{}, kDocumentStart + "<w:tbl>" + grid, row, 99, "</w:tbl><w:p/>" + kDocumentEnd}),
+      30000, 1250, [](const QString& path) {
+        Shown s = show(path);
+        s.renderer->renderPage(s.pages, 100);
+        return u"%1 cells on %2 pages"_s.arg(textOf(*s.doc).size()).arg(s.pages);
+      });
+  EXPECT_TRUE(outcome.text.startsWith(u"99000 cells on "_s)) << outcome.text.toStdString();
+}
+
+// A header and a footer of a million characters each over forty pages of text: moving through
+// the pages painted both whole on each page, laid out again. They are laid out once, and each
+// page paints what of them falls in its margins.
+TEST(HostileDocumentsTest, LongHeadersAreLaidOutOnceAndPaintedWhereTheyShow) {
+  const QByteArray rels =
+      R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/header" Target="header1.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer" Target="footer1.xml"/></Relationships>)";
+  const QByteArray margin =
+      R"(<?xml version="1.0" encoding="UTF-8"?><w:%1 xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)";
+  const QByteArray line =
+      "<w:p><w:r><w:t>" + QByteArray("页眉文字").repeated(250) + "</w:t></w:r></w:p>";
+  const QByteArray page =
+      "<w:p><w:r><w:t>" + QByteArray("正文").repeated(1000) + "</w:t></w:r></w:p>";
+  const std::vector<generated::Part> parts = generated::docx(
+      {{},
+       kDocumentStart,
+       page,
+       40,
+       R"(<w:sectPr><w:headerReference w:type="default" r:id="rId1"/><w:footerReference w:type="default" r:id="rId2"/></w:sectPr>)" +
+           kDocumentEnd},
+      {{"word/_rels/document.xml.rels", rels, {}, 0, {}},
+       {"word/header1.xml", QByteArray(margin).replace("%1", "hdr"), line, 1000, "</w:hdr>"},
+       {"word/footer1.xml", QByteArray(margin).replace("%1", "ftr"), line, 1000, "</w:ftr>"}});
+  const child::Outcome outcome = shownInChild(
+      "a header and a footer of a million characters", parts, 30000, 1500, [](const QString& path) {
+        Shown s = show(path);
+        QImage image(int(s.doc->pageSetup.pageWidth), int(s.doc->pageSetup.pageHeight),
+                     QImage::Format_ARGB32_Premultiplied);
+        // Every page, as a window moving to the last one shows each on its way.
+        for (int page = 1; page <= s.pages; ++page) {
+          QPainter p(&image);
+          s.renderer->paintPage(
+              p, page, false,
+              QRectF(0, 0, s.doc->pageSetup.pageWidth, s.doc->pageSetup.pageHeight));
+        }
+        return u"%1 pages"_s.arg(s.pages);
+      });
+  EXPECT_TRUE(outcome.text.endsWith(u" pages"_s)) << outcome.text.toStdString();
+}
+
+// Lengths no page holds: borders of 1e308, infinity and 2000 eighths of a point, widths that
+// are no number, indents and cell margins wider than any page. A border is at most 6 pt, a
+// width that is no number reads as none, and indents and margins leave the cell's text room
+// inside it: the page is not painted black and each cell's text stands in its cell.
+TEST(HostileDocumentsTest, AbsurdLengthsStayWithinThePage) {
+  const QByteArray cells =
+      R"(<w:tc><w:tcPr><w:tcW w:w="NaN" w:type="dxa"/><w:tcBorders><w:top w:val="single" w:sz="1e308"/><w:bottom w:val="single" w:sz="inf"/></w:tcBorders></w:tcPr><w:p><w:r><w:t>甲甲</w:t></w:r></w:p></w:tc>)"
+      R"(<w:tc><w:tcPr><w:tcW w:w="INF" w:type="dxa"/><w:tcBorders><w:left w:val="single" w:sz="2000"/></w:tcBorders></w:tcPr><w:p><w:pPr><w:ind w:left="300000" w:right="-300000" w:firstLine="300000"/></w:pPr><w:r><w:t>乙乙</w:t></w:r></w:p></w:tc>)"
+      R"(<w:tc><w:tcPr><w:tcMar><w:left w:w="1e300" w:type="dxa"/><w:right w:w="9e9" w:type="dxa"/></w:tcMar></w:tcPr><w:p><w:r><w:t>丙丙</w:t></w:r></w:p></w:tc>)";
+  const QByteArray table =
+      R"(<w:p><w:r><w:t>表格上方的题目</w:t></w:r></w:p><w:tbl><w:tblPr><w:tblInd w:w="nan" w:type="dxa"/><w:tblBorders><w:insideV w:val="single" w:sz="-inf"/><w:top w:val="single" w:sz="2000"/></w:tblBorders></w:tblPr><w:tblGrid><w:gridCol w:w="NaN"/><w:gridCol w:w="inf"/><w:gridCol w:w="2000"/></w:tblGrid><w:tr><w:trPr><w:trHeight w:val="inf"/></w:trPr>)" +
+      cells +
+      R"(</w:tr></w:tbl><w:p><w:pPr><w:ind w:left="1e300" w:hanging="9e300"/></w:pPr><w:r><w:t>表格下方</w:t></w:r></w:p>)";
+  const child::Outcome outcome = shownInChild(
+      "absurd lengths", generated::docx(kDocumentStart + table + kDocumentEnd), 3000, 400,
+      [](const QString& path) {
+        Shown s = show(path);
+        const QImage image = s.renderer->renderPage(1, 100);
+        qint64 dark = 0;
+        for (int y = 0; y < image.height(); ++y) {
+          for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+        }
+        model::Layout& layout = s.doc->layoutFor(s.doc->mainStory());
+        const std::vector<model::CellBox> boxes = layout.cellsOfPage(1);
+        double widest = 0;
+        for (const model::CellBox& b : boxes) {
+          for (const model::BorderLine* l :
+               {&b.frame.top, &b.frame.bottom, &b.frame.leftSide, &b.frame.rightSide}) {
+            widest = std::max(widest, l->width);
+          }
+        }
+        // Each character of the cells' text, and where it stands in its cell.
+        int inside = 0;
+        int outside = 0;
+        const model::Story& story = *s.doc->mainStory();
+        for (const model::LineBox& line : layout.linesOfPage(1)) {
+          for (const model::LineBox::Unit& u : line.units) {
+            const char16_t ch = story.charAt(u.pos);
+            if (ch == model::kParagraphMark) continue;
+            const QRectF page(0, 0, s.doc->pageSetup.pageWidth, s.doc->pageSetup.pageHeight);
+            bool in = page.contains(u.x, line.baseline);
+            const std::uint32_t cell =
+                story.paragraphFormatAt(story.markPosition(story.paragraphIndexAt(u.pos)))
+                    .tableCell;
+            if (cell) {
+              const model::CellGeometry g = model::cellGeometry(story.context().tables, cell);
+              const double left = s.doc->pageSetup.leftMargin + g.left;
+              in = in && u.x >= left && u.x < left + g.width;
+            }
+            (in ? inside : outside) += 1;
+          }
+        }
+        return u"dark %1%, widest border %2, %3 characters in place, %4 out of it"_s
+            .arg(dark * 100 / (qint64(image.width()) * image.height()))
+            .arg(widest)
+            .arg(inside)
+            .arg(outside);
+      });
+  EXPECT_EQ(outcome.text, u"dark 0%, widest border 6, 17 characters in place, 0 out of it"_s);
+}
+
+}  // namespace
+}  // namespace word

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace word::docx {
+
+// What the stories read from one package have cost so far, against the limits of
+// document_limits.h: a count that passes its limit refuses the document (PackageError
+// TooLarge, naming the limit) before more is read.
+class ReadBudget {
+ public:
+  // `n` more characters, which bring the paragraph being read to `paragraphLength`.
+  void addCharacters(qint64 n, qint64 paragraphLength);
+  void addRun();
+  // A table, a row or a cell more; the row then holds `rowCells` cells and the table
+  // `tableCells` rows and cells.
+  void addTable();
+  void addRow(qint64 tableCells);
+  void addCell(qint64 rowCells, qint64 tableCells);
+  // A column more in a table's grid, which then has `columns`.
+  void addGridColumn(qint64 columns);
+  // An element more of the properties kept as the file gave them.
+  void addKeptElement();
+
+ private:
+  void addTablePart();
+  qint64 characters_ = 0;
+  qint64 runs_ = 0;
+  qint64 cells_ = 0;
+  qint64 keptElements_ = 0;
+};
+
+}  // namespace word::docx
