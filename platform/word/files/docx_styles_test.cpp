@@ -238,5 +238,42 @@ TEST_F(DocxStylesTest, APackageWithoutStylesGetsNone) {
   EXPECT_EQ(statedElements(part(path(u"saved.docx"_s), u"word/document.xml"_s)), expected);
 }
 
+// Lengths a style or a paragraph gives that no page holds are brought within
+// the page, and one that is no number is as if not given, so that the style
+// it is based on still speaks; a paragraph keeps at most 64 tab stops.
+TEST_F(DocxStylesTest, LengthsNoPageHoldsStayWithinItInStylesAndText) {
+  QByteArray tabs;
+  for (int i = 1; i <= 100; ++i)
+    tabs += R"(<w:tab w:val="left" w:pos=")" + QByteArray::number(i * 100) + R"("/>)";
+  const QByteArray wild =
+      R"(<w:style w:type="paragraph" w:styleId="Wild"><w:name w:val="Wild"/><w:basedOn w:val="Normal"/><w:pPr><w:tabs>)" +
+      tabs +
+      R"(</w:tabs><w:spacing w:before="300000" w:after="NaN" w:line="inf" w:lineRule="exact"/><w:ind w:left="-300000" w:hanging="INF"/></w:pPr><w:rPr><w:spacing w:val="300000"/><w:position w:val="nan"/></w:rPr></w:style></w:styles>)";
+  QByteArray styles = kStylesXml;
+  styles.replace("</w:styles>", wild);
+  const QByteArray body =
+      R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body><w:p><w:pPr><w:pStyle w:val="Wild"/></w:pPr><w:r><w:t>狂野</w:t></w:r></w:p><w:p><w:pPr><w:spacing w:after="-inf"/><w:ind w:right="300000"/></w:pPr><w:r><w:rPr><w:spacing w:val="-300000"/></w:rPr><w:t>正文</w:t></w:r></w:p></w:body></w:document>)";
+  ooxml::Package package;
+  package.add(u"word/document.xml"_s, body);
+  package.add(u"word/styles.xml"_s, styles);
+  package.add(u"word/theme/theme1.xml"_s, kThemeXml);
+  package.add(u"word/_rels/document.xml.rels"_s, kRelsXml);
+  package.write(path(u"wild.docx"_s));
+  f.app.documents().open(path(u"wild.docx"_s));
+
+  const QStringList shown = paragraphs();
+  ASSERT_GE(shown.size(), 2);
+  // The defaults' spacing after and Normal's alignment stand; the lines keep their own height.
+  EXPECT_TRUE(shown[0].startsWith(u"¶{style=Wild align=3 left=-1584 before=1584 after=6 tabs="_s))
+      << shown[0].toStdString();
+  EXPECT_FALSE(shown[0].contains(u"line="_s)) << shown[0].toStdString();
+  Selection sel = find(u"狂野"_s);
+  EXPECT_EQ(sel.paragraphFormat().tabStops().count(), 64);
+  EXPECT_EQ(sel.font().spacing(), 1584);
+  EXPECT_EQ(sel.font().position(), 0);
+  EXPECT_TRUE(shown[1].startsWith(u"¶{align=3 right=1584 after=6}"_s)) << shown[1].toStdString();
+  EXPECT_EQ(find(u"正文"_s).font().spacing(), -1584);
+}
+
 }  // namespace
 }  // namespace word
