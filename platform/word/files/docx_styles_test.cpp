@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/files/ooxml_package.h"
+#include "platform/word/files/table_test_files.h"
 
 using namespace Qt::StringLiterals;
 
@@ -85,6 +89,50 @@ QStringList statedElements(const QByteArray& documentXml) {
     }
   }
   return stated;
+}
+
+// A paper as another word processor keeps it: headings in Arial and 黑体,
+// body text in Times New Roman and 宋体 with spacing after and between its
+// lines, runs of a character style in the other pair of fonts, a table
+// whose header row is bold, and Chinese as the East Asian language.
+QByteArray styledPaper() {
+  QByteArray body;
+  for (int i = 1; i <= 40; ++i) {
+    if (i % 10 == 1)
+      body += R"(<text:h text:style-name="Heading_20_2" text:outline-level="2">第)" +
+              QByteArray::number(i / 10 + 1) + R"(节 Section</text:h>)";
+    body +=
+        R"(<text:p text:style-name="Text_20_body">)" + QByteArray::number(i) +
+        R"(. 阅读下面的材料 Read the text, <text:span text:style-name="Hei">黑体 Arial 标注</text:span>，再回答问题 <text:span text:style-name="Song">宋体 Times 文字</text:span>。</text:p>)";
+  }
+  return R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.text">
+<office:font-face-decls><style:font-face style:name="Arial" svg:font-family="Arial"/><style:font-face style:name="黑体" svg:font-family="黑体"/><style:font-face style:name="Times New Roman" svg:font-family="'Times New Roman'"/><style:font-face style:name="宋体" svg:font-family="宋体"/></office:font-face-decls>
+<office:styles>
+<style:default-style style:family="paragraph"><style:text-properties style:font-name="Times New Roman" style:font-name-asian="宋体" fo:font-size="12pt" style:font-size-asian="12pt" fo:language="en" fo:country="US" style:language-asian="zh" style:country-asian="CN"/></style:default-style>
+<style:style style:name="Standard" style:family="paragraph"/>
+<style:style style:name="Text_20_body" style:display-name="Text body" style:family="paragraph" style:parent-style-name="Standard"><style:paragraph-properties fo:margin-top="0cm" fo:margin-bottom="0.499cm" fo:line-height="150%"/></style:style>
+<style:style style:name="Heading_20_1" style:display-name="Heading 1" style:family="paragraph" style:parent-style-name="Standard" style:default-outline-level="1"><style:paragraph-properties fo:margin-top="0.6cm" fo:margin-bottom="0.3cm"/><style:text-properties style:font-name="Arial" style:font-name-asian="黑体" fo:font-size="24pt" style:font-size-asian="24pt" fo:font-weight="bold" style:font-weight-asian="bold"/></style:style>
+<style:style style:name="Heading_20_2" style:display-name="Heading 2" style:family="paragraph" style:parent-style-name="Standard" style:default-outline-level="2"><style:paragraph-properties fo:margin-top="0.4cm" fo:margin-bottom="0.2cm"/><style:text-properties style:font-name="Arial" style:font-name-asian="黑体" fo:font-size="16pt" style:font-size-asian="16pt" fo:font-weight="bold" style:font-weight-asian="bold"/></style:style>
+<style:style style:name="Table_20_Heading" style:display-name="Table Heading" style:family="paragraph" style:parent-style-name="Standard"><style:paragraph-properties fo:text-align="center"/><style:text-properties fo:font-weight="bold" style:font-weight-asian="bold"/></style:style>
+<style:style style:name="Hei" style:family="text"><style:text-properties style:font-name="Arial" style:font-name-asian="黑体"/></style:style>
+<style:style style:name="Song" style:family="text"><style:text-properties style:font-name="Times New Roman" style:font-name-asian="宋体"/></style:style>
+</office:styles>
+<office:automatic-styles><style:style style:name="Head" style:family="table-cell"><style:table-cell-properties fo:background-color="#d9d9d9" fo:border="0.5pt solid #000000"/></style:style><style:style style:name="Cell" style:family="table-cell"><style:table-cell-properties fo:border="0.5pt solid #000000"/></style:style></office:automatic-styles>
+<office:body><office:text>
+<text:h text:style-name="Heading_20_1" text:outline-level="1">期中试卷 Midterm</text:h>
+<table:table table:name="Scores"><table:table-column table:number-columns-repeated="2"/><table:table-header-rows><table:table-row><table:table-cell table:style-name="Head" office:value-type="string"><text:p text:style-name="Table_20_Heading">题号</text:p></table:table-cell><table:table-cell table:style-name="Head" office:value-type="string"><text:p text:style-name="Table_20_Heading">得分</text:p></table:table-cell></table:table-row></table:table-header-rows><table:table-row><table:table-cell table:style-name="Cell" office:value-type="string"><text:p>一</text:p></table:table-cell><table:table-cell table:style-name="Cell" office:value-type="string"><text:p/></table:table-cell></table:table-row></table:table>
+)" + body +
+         R"(
+</office:text></office:body></office:document>)";
+}
+
+// The page count and text of the other word processor's print of `docx`.
+QString printed(const QString& docx, const QString& folder) {
+  const QString pdf = engine::convertToPdf(docx, folder);
+  const QString info = engine::run(u"pdfinfo"_s, {pdf});
+  const QRegularExpressionMatch pages = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(info);
+  return pages.captured(1) + u" pages\n"_s + engine::run(u"pdftotext"_s, {pdf, u"-"_s});
 }
 
 class DocxStylesTest : public ::testing::Test {
@@ -190,6 +238,8 @@ TEST_F(DocxStylesTest, SavingWritesTheDocumentsOwnStylesBack) {
   };
   EXPECT_EQ(stated, expected);
 
+  // Open again from the file, not the document still open under its name.
+  f.app.activeDocument().close(wdDoNotSaveChanges);
   f.app.documents().open(path(u"saved.docx"_s));
   EXPECT_EQ(paragraphs(), before);
 }
@@ -218,6 +268,8 @@ TEST_F(DocxStylesTest, EditedTextKeepsItsStyles) {
   const QByteArray body = part(path(u"saved.docx"_s), u"word/document.xml"_s);
   EXPECT_TRUE(body.contains(R"(<w:rPr><w:i w:val="1"/></w:rPr><w:t>正文</w:t>)"))
       << body.constData();
+  // Open again from the file, not the document still open under its name.
+  f.app.activeDocument().close(wdDoNotSaveChanges);
   f.app.documents().open(path(u"saved.docx"_s));
   EXPECT_EQ(paragraphs(), shown);
 }
@@ -273,6 +325,48 @@ TEST_F(DocxStylesTest, LengthsNoPageHoldsStayWithinItInStylesAndText) {
   EXPECT_EQ(sel.font().position(), 0);
   EXPECT_TRUE(shown[1].startsWith(u"¶{align=3 right=1584 after=6}"_s)) << shown[1].toStdString();
   EXPECT_EQ(find(u"正文"_s).font().spacing(), -1584);
+}
+
+// A paper the other word processor made, opened and saved unchanged: every
+// paragraph and run has the format it had (its styles, each script's font,
+// its languages), and the other program prints the saved file as it
+// printed the original, on as many pages with the same text.
+TEST_F(DocxStylesTest, AnotherProgramsStyledPaperComesBackAsItWas) {
+  if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty())
+    GTEST_SKIP() << "soffice is not installed: the paper is made by it";
+  QFile fodt(path(u"paper.fodt"_s));
+  ASSERT_TRUE(fodt.open(QIODevice::WriteOnly));
+  fodt.write(styledPaper());
+  fodt.close();
+  const QString made =
+      table_test::convertToDocx(fodt.fileName(), dir_.path(), path(u"profile"_s), false);
+
+  f.app.documents().open(made);
+  const QStringList before = paragraphs();
+  const QString all = before.join(u'\n');
+  // What the paper is made of reached the file and is read: its headings'
+  // fonts, its body's spacing, its header row's bold, its runs' fonts and
+  // their languages.
+  for (const char16_t* pattern :
+       {uR"(style=Heading1[^}]*\} \{font=Arial fe=黑体 [^}]*size=24 b )",
+        uR"(style=TextBody after=14.15 line=1/18\})", uR"(style=TableHeading[^}]*\} \{[^}]* b )",
+        uR"(\{font=Arial fe=黑体 [^}]*lang=en-US/zh-CN/[^}]*\}"黑体 Arial 标注")",
+        uR"(\{[^}]*lang=en-US/zh-CN/[^}]*\}"宋体 Times 文字")"}) {
+    EXPECT_TRUE(QRegularExpression(QString::fromUtf16(pattern)).match(all).hasMatch())
+        << QString::fromUtf16(pattern).toStdString() << "\n"
+        << all.left(900).toStdString();
+  }
+  f.app.activeDocument().saveAs(path(u"saved.docx"_s));
+  // Open again from the file, not the document still open under its name.
+  f.app.activeDocument().close(wdDoNotSaveChanges);
+  f.app.documents().open(path(u"saved.docx"_s));
+  EXPECT_EQ(paragraphs(), before);
+
+  const QString original = printed(made, path(u"original"_s));
+  const QString saved = printed(path(u"saved.docx"_s), path(u"saved"_s));
+  EXPECT_TRUE(original.startsWith(u"3 pages"_s) || original.startsWith(u"2 pages"_s))
+      << original.left(20).toStdString();
+  EXPECT_EQ(saved, original);
 }
 
 }  // namespace
