@@ -134,18 +134,26 @@ TEST_F(PaperProtectionTest, CaretOnTheLastPageStillGivesOnePicturePerPage) {
   EXPECT_EQ(f.app.activeDocument().inlineShapes().count(), 2);
 }
 
-// A step that fails midway leaves no watermark in the paper, switches the screen back on and
-// ends quietly.
+// A step that fails midway leaves no watermark in the paper and no step in its history,
+// switches the screen back on and ends quietly.
 TEST_F(PaperProtectionTest, AFailureLeavesNoWatermarkInThePaper) {
   for (const QString& member : {u"CopyAsPicture"_s, u"PasteSpecial"_s, u"IncrementLeft"_s}) {
     SCOPED_TRACE(member.toStdString());
     word::WordFixture g;
     writePaper(g.sel, {u"1.题"_s, u"A.甲 B.乙"_s});
+    const QString beforeTyping = word::dump(g.doc);
+    g.sel.typeText(u"教师最后写的字"_s);
     const QString before = word::dump(g.doc);
     const word::Application failing(
         std::make_shared<FailsOnce>(g.app.dispatch(), member, std::make_shared<bool>(false)));
-    EXPECT_FALSE(ProtectPaper(failing, kMark));
+    {
+      const word::UserCommand command;
+      EXPECT_FALSE(ProtectPaper(failing, kMark));
+    }
     EXPECT_EQ(word::dump(g.doc), before);
+    // No step of the failed command is left in the paper's history, seen or not.
+    EXPECT_TRUE(g.doc.undo());
+    EXPECT_EQ(word::dump(g.doc), beforeTyping);
     EXPECT_EQ(g.doc.shapes().count(), 0);
     EXPECT_TRUE(g.app.screenUpdating());
     EXPECT_TRUE(messages().isEmpty());
