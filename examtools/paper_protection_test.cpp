@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 
 #include "examtools/bh_form.h"
@@ -132,6 +133,27 @@ TEST_F(PaperProtectionTest, CaretOnTheLastPageStillGivesOnePicturePerPage) {
   f.sel.endKey(word::wdStory);
   ASSERT_TRUE(ProtectPaper(f.app, kMark));
   EXPECT_EQ(f.app.activeDocument().inlineShapes().count(), 2);
+}
+
+// The dialog's box shows the watermark text whole, every line of it, in the face chosen and as
+// large as the box allows; the size chosen is the watermark's own and a small one is shown as is.
+TEST_F(PaperProtectionTest, TheDialogShowsTheWatermarkTextWhole) {
+  bhForm dialog;
+  dialog.Show();
+  for (const QString& size : {u"40"_s, u"96"_s, u"10"_s}) {
+    SCOPED_TRACE(size.toStdString());
+    dialog.Combo2.setText(size);
+    dialog.Combo2_Click();
+    const QFontMetricsF metrics(dialog.Text1.font());
+    const QRect room = dialog.Text1.viewport()->contentsRect();
+    const QStringList lines = dialog.Text1.Text().split(u"\r\n"_s);
+    for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), room.width());
+    EXPECT_LE(metrics.lineSpacing() * double(lines.size()), room.height());
+    EXPECT_EQ(dialog.Text1.FontName(), dialog.Combo1.Text());
+    if (size == u"10"_s) {
+      EXPECT_EQ(dialog.Text1.FontSize(), 10);
+    }
+  }
 }
 
 // A step that fails midway leaves no watermark in the paper and no step in its history,
