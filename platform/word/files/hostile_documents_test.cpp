@@ -26,9 +26,13 @@ using generated::kDocumentEnd;
 using generated::kDocumentStart;
 
 #if defined(__SANITIZE_ADDRESS__) || CORVANE_HAS_ASAN
-constexpr qint64 kSlower = 4;  // the sanitizers' cost in time and memory
+// The sanitizers' cost in memory, and in time of their unoptimised build, which shares the
+// machine with every other test.
+constexpr qint64 kSlower = 4;
+constexpr qint64 kSlowerTime = 10;
 #else
 constexpr qint64 kSlower = 1;
+constexpr qint64 kSlowerTime = 1;
 #endif
 
 // How a document turned out: opened, its pages laid out and one painted.
@@ -71,7 +75,7 @@ child::Outcome shownInChild(const char* what, const std::vector<generated::Part>
   const QString path = dir.filePath(u"hostile.docx"_s);
   const qint64 size = generated::write(path, parts);
   const child::Outcome outcome =
-      child::run([&] { return work(path); }, mostMilliseconds * kSlower, 4096 * kSlower);
+      child::run([&] { return work(path); }, mostMilliseconds * kSlowerTime, 4096 * kSlower);
   EXPECT_EQ(outcome.end, child::Outcome::End::Done)
       << child::endName(outcome.end) << " " << outcome.signal << ": " << outcome.text.toStdString();
   EXPECT_LT(outcome.peakMegabytes, mostMegabytes * kSlower);
