@@ -22,15 +22,17 @@ struct Span {
   double origin = 0;
 };
 
-// The offset from `span.origin` of a shape `size` long aligned `how` in `span`; nullopt for an
-// alignment we do not know. Inside and outside are the near and far sides, as on an odd page.
-std::optional<double> alignedIn(const QString& how, const Span& span, double size) {
+// The offset from `span.origin` of a shape `size` long aligned `how` in `span`, whose sides are
+// `near` and `far` ("left" and "right", or "top" and "bottom"); nullopt for an alignment we do
+// not know. Inside and outside are the near and far sides, as on an odd page.
+std::optional<double> alignedIn(const QString& how, QStringView near, QStringView far,
+                                const Span& span, double size) {
   double start = 0;
-  if (how == u"left" || how == u"top" || how == u"inside") {
+  if (how == near || how == u"inside") {
     start = span.from;
   } else if (how == u"center") {
     start = span.from + (span.length - size) / 2;
-  } else if (how == u"right" || how == u"bottom" || how == u"outside") {
+  } else if (how == far || how == u"outside") {
     start = span.from + span.length - size;
   } else {
     return std::nullopt;
@@ -70,7 +72,7 @@ void placeAligned(model::Shape& shape, const Alignment& alignment, const model::
     const Span span = frame == kCharacter
                           ? Span{}
                           : spanOf(frame, page.pageWidth, page.leftMargin, page.rightMargin);
-    if (const auto x = alignedIn(alignment.horizontal, span, shape.width)) {
+    if (const auto x = alignedIn(alignment.horizontal, u"left", u"right", span, shape.width)) {
       dx = *x - shape.left;
       shape.relativeHorizontalPosition = frame;
     }
@@ -79,11 +81,11 @@ void placeAligned(model::Shape& shape, const Alignment& alignment, const model::
     int frame = shape.relativeVerticalPosition;
     // A paragraph's or a line's height is not known when reading: aligned in one, the shape
     // stands at its top.
-    const Span span = frame == kParagraph || frame == kCharacter
-                          ? Span{}
-                          : spanOf(frame, page.pageHeight, page.topMargin, page.bottomMargin);
-    const double size = span.length > 0 ? shape.height : 0;
-    if (const auto y = alignedIn(alignment.vertical, span, size)) {
+    const bool inText = frame == kParagraph || frame == kCharacter;
+    const Span span =
+        inText ? Span{} : spanOf(frame, page.pageHeight, page.topMargin, page.bottomMargin);
+    const double size = inText ? 0 : shape.height;
+    if (const auto y = alignedIn(alignment.vertical, u"top", u"bottom", span, size)) {
       dy = *y - shape.top;
       shape.relativeVerticalPosition = frame;
     }

@@ -1310,6 +1310,8 @@ TEST_F(DocxShapesTest, AlignedDrawingsStandWhereTheirAlignmentPutsThem) {
        kHeight - kBottom + (kBottom - kShapeHeight) / 2},
       {"aligned one way, at an offset the other", R"(leftMargin"><wp:align>left</wp:align>)",
        R"(margin"><wp:posOffset>254000</wp:posOffset>)", 0, kTop + 20},
+      {"alignments that mean nothing there, at the frame's start",
+       R"(page"><wp:align>middle</wp:align>)", R"(margin"><wp:align>right</wp:align>)", 0, kTop},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
