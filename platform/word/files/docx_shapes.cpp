@@ -1578,6 +1578,9 @@ std::optional<Drawing> DrawingReader::readAnchor(QXmlStreamReader& xml) {
             readEnumAttribute(e, QStringLiteral("relativeFrom"), kVerticalFrames, 2);
         top = exactLength(e, QStringLiteral("posOffset"));
       }
+      QString& alignment = horizontal ? out.aligned.horizontal : out.aligned.vertical;
+      alignment.clear();
+      bool offset = false;
       while (xml.readNextStartElement()) {
         if (isIn(xml, kWp, u"posOffset")) {
           bool ok = false;
@@ -1585,10 +1588,17 @@ std::optional<Drawing> DrawingReader::readAnchor(QXmlStreamReader& xml) {
               xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed().toDouble(&ok);
           (horizontal ? place.x : place.y) =
               ok && std::isfinite(v) ? std::clamp(v, -kMaxEmu, kMaxEmu) : 0;
+          offset = true;
+          continue;
+        }
+        if (isIn(xml, kWp, u"align")) {
+          alignment = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
           continue;
         }
         xml.skipCurrentElement();
       }
+      // A place given both ways stands at its offset, as it did before alignments were read.
+      if (offset) alignment.clear();
       continue;
     }
     if (isIn(xml, kWp, u"extent")) {

@@ -327,7 +327,8 @@ class StoryReader {
       out_.objects.emplace_back(int(out_.text.size()), std::move(*d->inlineObject));
       append(model::kInlineObject, run_);
     } else if (d->floating) {
-      out_.floating.push_back({int(out_.text.size()), d->order, std::move(d->floating)});
+      out_.floating.push_back(
+          {int(out_.text.size()), d->order, std::move(d->floating), std::move(d->aligned)});
     }
   }
 
@@ -583,6 +584,7 @@ void addFloatingShapes(model::Document& doc, std::vector<FloatingShape> shapes) 
                    });
   for (const FloatingShape& f : shapes) {
     model::Shape& s = *f.shape;
+    placeAligned(s, f.aligned, doc.pageSetup);
     // Adding fits an auto-sizing text box to its text; the size saved is
     // the one it had, whatever the measurer now.
     const double width = s.width;

@@ -19,6 +19,7 @@ struct FloatingShape {
   int position = 0;
   int order = -1;
   std::shared_ptr<model::Shape> shape;
+  Alignment aligned;  // placed once the page set-up is known
 };
 
 // Reads the stories of one XML part of a package (a body, a header, the
@@ -53,7 +54,7 @@ class BodyReader {
 
 // Adds shapes read from the document's main story: in the order they were
 // made when the file says it, else in the order read, hanging where they
-// were.
+// were; those placed by alignment stand where it puts them on the document's pages.
 void addFloatingShapes(model::Document& doc, std::vector<FloatingShape> shapes);
 
 }  // namespace word::docx
