@@ -127,6 +127,8 @@ struct PageSetup {
   // is None; a grid without a type still keeps its pitch (points, 0 unset).
   DocGridType gridType = DocGridType::None;
   double linePitch = 0;
+  // How the document's last section, whose set-up this is, begins after the one before it.
+  SectionStart start = SectionStart::NextPage;
 };
 
 // A relationship as a package gave it: the target as written, relative to
@@ -192,6 +194,9 @@ class Document {
   bool updateStylesOnOpen = false;
   DocumentLists lists;
   PageSetup pageSetup;
+  // The frame of the page being drawn, while it is: the stories of its margins and notes are
+  // laid out in its width (else in the last section's).
+  std::optional<LayoutFrame> pageShown;
   std::shared_ptr<FindState> selectionFind = std::make_shared<FindState>();
   // The text WordBasic.MoveText marked to be moved once WordBasic.OK names
   // the place; unset while no move is under way.
@@ -242,7 +247,8 @@ class Document {
   // How text is measured; fixed metrics unless the program sets real ones.
   std::shared_ptr<const TextMeasurer> measurer = std::make_shared<FixedMeasurer>();
   // The layout of one of the document's stories: the main text in the page
-  // set-up's text area, other stories one page of the same width.
+  // set-up's text area, its sections each in its own; other stories one page
+  // of the width of the page being drawn.
   Layout& layoutFor(const std::shared_ptr<Story>& story);
   // The floating shapes anchored in `story` (the main text when `main`), as its layout sees them.
   std::vector<FloatingShape> floatingShapesIn(const Story& story, bool main) const;

@@ -5,6 +5,7 @@
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/files/docx_sections.h"
 #include "platform/word/files/docx_tables.h"
 #include "platform/word/files/docx_xml.h"
 
@@ -394,6 +395,7 @@ class StoryReader {
     paragraph_.tableCell = tables_.paragraphCell();
     if (section_) {
       appendKept(std::move(*section_), model::KeptPlace::Section);
+      out_.objects.back().second.section = readSectionSetup(*out_.objects.back().second.kept);
       section_.reset();
     }
     append(model::kParagraphMark, context_.chars.intern(mark_));
