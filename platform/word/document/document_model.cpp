@@ -299,9 +299,7 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
         [this, main] {
           const PageSetup& p = pageSetup;
           const bool grid = main && p.gridType != DocGridType::None;
-          LayoutFrame f = sectionFrame({p.pageWidth, p.pageHeight, p.topMargin, p.bottomMargin,
-                                        p.leftMargin, p.rightMargin, p.start},
-                                       grid ? p.linePitch : 0);
+          LayoutFrame f = sectionFrame(p, grid ? p.linePitch : 0);
           if (main) return f;
           if (pageShown) f = *pageShown;
           f.height = 1e9;

@@ -110,14 +110,9 @@ class Selection {
 // characters, or the characters (text snapping to both).
 enum class DocGridType { None, Lines, LinesAndChars, SnapToChars };
 
-// Page size and margins in points (A4 with the usual margins).
-struct PageSetup {
-  double pageWidth = 595.3;
-  double pageHeight = 841.9;
-  double topMargin = 72;
-  double bottomMargin = 72;
-  double leftMargin = 90;
-  double rightMargin = 90;
+// The page set-up of the document's last section: its page and how it begins (A4 with the
+// usual margins), and its headers, footers and grid.
+struct PageSetup : SectionSetup {
   bool differentFirstPageHeaderFooter = false;
   bool oddAndEvenPagesHeaderFooter = false;
   // From the page's top edge to the header's, and from the bottom edge to the footer's.
@@ -127,8 +122,6 @@ struct PageSetup {
   // is None; a grid without a type still keeps its pitch (points, 0 unset).
   DocGridType gridType = DocGridType::None;
   double linePitch = 0;
-  // How the document's last section, whose set-up this is, begins after the one before it.
-  SectionStart start = SectionStart::NextPage;
 };
 
 // A relationship as a package gave it: the target as written, relative to
