@@ -2,12 +2,16 @@
 
 #include <QMouseEvent>
 
+#include "platform/forms/text_fit.h"
 #include "shell/windows.h"
 
 namespace chains {
 namespace {
 
 constexpr forms::ColorRef kCellColor = 0xE0E0E0;
+// The group's text size, and the smallest it is made to keep a long group whole in the box.
+constexpr double kTextSize = 10.5;
+constexpr double kSmallestTextSize = 6;
 
 struct TogglePlace {
   const char* variant;
@@ -35,10 +39,11 @@ HxjS::HxjS(QWidget* parent) : forms::Control<QWidget>(parent) {
 
   Text11.Move(225, 240, 525, 360);
   Text11.setFontName(QStringLiteral("Times New Roman"));
-  Text11.setFontSize(10.5);
+  Text11.setFontSize(kTextSize);
   Text11.setFontBold(false);
   Text11.setAlignment(2);
   connect(&Text11, &forms::TextBox::Change, this, &HxjS::Text11_Change);
+  connect(&Text11, &QLineEdit::textChanged, this, &HxjS::fitText);
   connect(&Text11, &forms::TextBox::KeyPress, this,
           [this](int& key) { key = keyFilter_(keys_, key); });
 
@@ -69,6 +74,12 @@ void HxjS::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 void HxjS::Text11_Change() {
   txtS_ = Text11.Text();
   Text11.setToolTipText(txtS_);
+}
+
+void HxjS::fitText() {
+  // The box sits between the bonds to the west and to the east and cannot grow: a group longer
+  // than it ("COOH", "CH2OH") is shown smaller rather than cut.
+  forms::fitTextSize(Text11, kTextSize, kSmallestTextSize);
 }
 
 void HxjS::Toggle_BondClicked(int k) {

@@ -61,6 +61,8 @@ class HxjS : public forms::Control<QWidget>, public drop::AtomCell {
 
  private:
   void Text11_Change();
+  // Makes the text smaller where it would not fit the box whole.
+  void fitText();
   void Toggle_BondClicked(int k);
   void reset();
 

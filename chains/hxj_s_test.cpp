@@ -8,6 +8,7 @@
 #include "chains/uc_tx1.h"
 #include "engine/qstring_printer.h"
 #include "engine/shared_state.h"
+#include "platform/forms/text_fit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -152,6 +153,33 @@ TEST_F(CellTest, PlacesItsTextAndTogglesAroundIt) {
   const QRect text = cell.Text11.geometry();
   for (int k = 0; k < 8; ++k)
     EXPECT_FALSE(cell.ucLabelHXJ0(k).geometry().intersects(text.adjusted(2, 2, -2, -2))) << k;
+}
+
+// A group longer than the box is shown whole in a smaller size, typed or set; a short one keeps
+// the box's size, and so does one that comes after a long one.
+TEST_F(CellTest, ALongGroupIsShownWholeInTheBox) {
+  const struct {
+    QString text;
+    bool typed;
+    bool smaller;
+  } cases[] = {
+      {u"C"_s, false, false}, {u"COOH"_s, false, true}, {u"CH2OH"_s, true, true},
+      {u"OH"_s, true, false}, {u"NO2"_s, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    cell.Cletxt(QString());
+    if (c.typed) {
+      cell.Text11.setFocus();
+      QTest::keyClicks(&cell.Text11, c.text);
+    } else {
+      cell.Cletxt(c.text);
+    }
+    ASSERT_EQ(cell.Text11.text(), c.text);
+    EXPECT_LE(QFontMetricsF(cell.Text11.font()).horizontalAdvance(c.text),
+              forms::textRoom(cell.Text11));
+    EXPECT_EQ(cell.Text11.FontSize() < 10.5, c.smaller) << cell.Text11.FontSize();
+  }
 }
 
 class TextCellTest : public CellTest {

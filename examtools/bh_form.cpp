@@ -2,8 +2,10 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <cmath>
 
 #include "examtools/paper_protection.h"
@@ -18,6 +20,7 @@ constexpr int kBhWidth = 4680;
 constexpr int kBhHeight = 3240;
 constexpr desktop::ColorRef kStartColor = 12632256;  // &HC0C0C0
 constexpr int kSizeItem = 10;                        // the eleventh size: 40
+constexpr double kSmallestPreviewSize = 9;
 
 // A font-colour button face, 35 by 23 pixels: a letter A above the colour bar, and the arrow
 // of a drop-down.
@@ -99,6 +102,7 @@ bhForm::bhForm() {
   connect(&Combo2, &forms::ComboBox::Click, this, &bhForm::Combo2_Click);
   connect(&Image1, &forms::Image::Click, this, &bhForm::Image1_Click);
   connect(&Text1, &forms::MultiLineTextBox::DblClick, this, &bhForm::Text1_DblClick);
+  connect(&Text1, &QPlainTextEdit::textChanged, this, &bhForm::showPreview);
   connect(&Command1, &controls::ucButtH::Click, this, &bhForm::Command1_Click);
 }
 
@@ -109,9 +113,32 @@ void bhForm::Form_Load() {
   for (const QString& font : fonts) Combo1.AddItem(font);
   if (Combo1.ListCount() > 0) Combo1.setListIndex(int(fonts.indexOf(defaultWatermarkFont(fonts))));
   Combo2.setListIndex(kSizeItem);
-  Text1.setFontName(Combo1.Text());
-  Text1.setFontSize(Combo2.Text().toDouble());
+  showPreview();
   paintColor(Label1.BackColor());
+}
+
+void bhForm::showPreview() {
+  // The watermark is larger than the box: the box shows it in its face, as large as it fits
+  // whole, every line of it; the watermark itself takes the chosen size.
+  QFont font = Text1.font();
+  font.setFamily(Combo1.Text());
+  double size = Combo2.Text().toDouble();
+  const QStringList lines =
+      Text1.Text().split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")));
+  const QRect room = Text1.viewport()->contentsRect().adjusted(
+      0, 0, -2 * int(std::ceil(Text1.document()->documentMargin())),
+      -2 * int(std::ceil(Text1.document()->documentMargin())));
+  const auto fits = [&] {
+    font.setPointSizeF(size);
+    const QFontMetricsF metrics(font);
+    for (const QString& line : lines) {
+      if (metrics.horizontalAdvance(line) > room.width()) return false;
+    }
+    return metrics.lineSpacing() * double(lines.size()) <= room.height();
+  };
+  while (size > kSmallestPreviewSize && !fits()) size -= 1;
+  Text1.setFontName(Combo1.Text());
+  Text1.setFontSize(size);
 }
 
 void bhForm::paintColor(desktop::ColorRef color) {
@@ -120,9 +147,9 @@ void bhForm::paintColor(desktop::ColorRef color) {
   Label1.setBackColor(color);
 }
 
-void bhForm::Combo1_Click() { Text1.setFontName(Combo1.Text()); }
+void bhForm::Combo1_Click() { showPreview(); }
 
-void bhForm::Combo2_Click() { Text1.setFontSize(Combo2.Text().toDouble()); }
+void bhForm::Combo2_Click() { showPreview(); }
 
 void bhForm::Image1_Click() {
   // Cancel keeps the colour the dialog opened with: black until a colour was chosen in it.

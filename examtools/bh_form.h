@@ -50,6 +50,8 @@ class bhForm : public forms::Form {
 
  private:
   void paintColor(desktop::ColorRef color);
+  // The watermark text in the box, in its face and as large as the box shows it whole.
+  void showPreview();
 
   word::Application word_;
   desktop::ColorRef color_ = 0;

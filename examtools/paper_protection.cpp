@@ -129,6 +129,9 @@ bool ProtectPaper(const word::Application& app, const Watermark& watermark) {
       sel.copyAsPicture();
       sel.moveRight(word::wdCharacter, 1);
       deleteWatermarks(*source);
+      // Gone now: a failure further on must not delete them again, which would leave a step
+      // in the paper's history.
+      laid.clear();
       const word::Selection into = copy.activeWindow().selection();
       into.pasteSpecial(word::wdPasteMetafilePicture);
       into.collapse(word::wdCollapseEnd);

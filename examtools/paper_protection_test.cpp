@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 
 #include "examtools/bh_form.h"
@@ -134,18 +135,47 @@ TEST_F(PaperProtectionTest, CaretOnTheLastPageStillGivesOnePicturePerPage) {
   EXPECT_EQ(f.app.activeDocument().inlineShapes().count(), 2);
 }
 
-// A step that fails midway leaves no watermark in the paper, switches the screen back on and
-// ends quietly.
+// The dialog's box shows the watermark text whole, every line of it, in the face chosen and as
+// large as the box allows; the size chosen is the watermark's own and a small one is shown as is.
+TEST_F(PaperProtectionTest, TheDialogShowsTheWatermarkTextWhole) {
+  bhForm dialog;
+  dialog.Show();
+  for (const QString& size : {u"40"_s, u"96"_s, u"10"_s}) {
+    SCOPED_TRACE(size.toStdString());
+    dialog.Combo2.setText(size);
+    dialog.Combo2_Click();
+    const QFontMetricsF metrics(dialog.Text1.font());
+    const QRect room = dialog.Text1.viewport()->contentsRect();
+    const QStringList lines = dialog.Text1.Text().split(u"\r\n"_s);
+    for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), room.width());
+    EXPECT_LE(metrics.lineSpacing() * double(lines.size()), room.height());
+    EXPECT_EQ(dialog.Text1.FontName(), dialog.Combo1.Text());
+    if (size == u"10"_s) {
+      EXPECT_EQ(dialog.Text1.FontSize(), 10);
+    }
+  }
+}
+
+// A step that fails midway leaves no watermark in the paper and no step in its history,
+// switches the screen back on and ends quietly.
 TEST_F(PaperProtectionTest, AFailureLeavesNoWatermarkInThePaper) {
   for (const QString& member : {u"CopyAsPicture"_s, u"PasteSpecial"_s, u"IncrementLeft"_s}) {
     SCOPED_TRACE(member.toStdString());
     word::WordFixture g;
     writePaper(g.sel, {u"1.题"_s, u"A.甲 B.乙"_s});
+    const QString beforeTyping = word::dump(g.doc);
+    g.sel.typeText(u"教师最后写的字"_s);
     const QString before = word::dump(g.doc);
     const word::Application failing(
         std::make_shared<FailsOnce>(g.app.dispatch(), member, std::make_shared<bool>(false)));
-    EXPECT_FALSE(ProtectPaper(failing, kMark));
+    {
+      const word::UserCommand command;
+      EXPECT_FALSE(ProtectPaper(failing, kMark));
+    }
     EXPECT_EQ(word::dump(g.doc), before);
+    // No step of the failed command is left in the paper's history, seen or not.
+    EXPECT_TRUE(g.doc.undo());
+    EXPECT_EQ(word::dump(g.doc), beforeTyping);
     EXPECT_EQ(g.doc.shapes().count(), 0);
     EXPECT_TRUE(g.app.screenUpdating());
     EXPECT_TRUE(messages().isEmpty());

@@ -4,6 +4,7 @@
 #include "engine/program_settings.h"
 #include "engine/shared_state.h"
 #include "platform/desktop/desktop.h"
+#include "platform/forms/text_fit.h"
 #include "platform/word/base/automation_error.h"
 #include "shell/windows.h"
 
@@ -11,6 +12,9 @@ namespace examtools {
 namespace {
 
 constexpr int kSetwxWidth = 4800;
+// The header text's size, and the smallest it is made to show the text whole.
+constexpr double kHeaderTextSize = 9;
+constexpr double kSmallestHeaderTextSize = 7;
 constexpr int kSetwxPanelHeight = 5340;
 constexpr int kSetwxRow = 255;
 
@@ -57,6 +61,9 @@ Setwx::Setwx(std::function<word::Application()> word) : word_(std::move(word)) {
   Frame5.setVisible(false);
   Text1.Move(60, kSetwxPanelHeight + 30, kSetwxWidth - 120, 300);
   Text1.setToolTipText(QStringLiteral("设置页眉内容"));
+  // The header text is longer than the dialog is wide: it is shown smaller to be read whole.
+  connect(&Text1, &QLineEdit::textChanged, this,
+          [this] { forms::fitTextSize(Text1, kHeaderTextSize, kSmallestHeaderTextSize); });
   Text1.setText(defaultHeaderText());
 
   Frame1.Move(120, 60, kSetwxWidth - 240, 1500);

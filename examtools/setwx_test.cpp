@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+
 #include "engine/program_settings.h"
 #include "examtools/exam_fixture.h"
+#include "platform/forms/text_fit.h"
 #include "platform/settings/settings_store.h"
 
 using namespace Qt::StringLiterals;
@@ -34,6 +37,18 @@ class SetwxTest : public ExamTest {
   static QString stored(const QString& key) { return engine::vokText(key); }
   bool wordShowsHiddenText() const { return f.doc.activeWindow().view().showHiddenText(); }
 };
+
+// The header text, the default or one typed, is shown whole in the box at the dialog's foot.
+TEST_F(SetwxTest, TheHeaderTextIsShownWhole) {
+  Setwx& dialog = open();
+  for (const QString& text : {defaultHeaderText(), u"高三化学期末试题 创建日期："_s}) {
+    SCOPED_TRACE(text.toStdString());
+    dialog.Text1.setText(text);
+    EXPECT_LE(QFontMetricsF(dialog.Text1.font()).horizontalAdvance(text),
+              forms::textRoom(dialog.Text1));
+    EXPECT_GE(dialog.Text1.FontSize(), 7);
+  }
+}
 
 TEST_F(SetwxTest, MarkingColourIsRefusedWhenBlackAndKeptOnCancel) {
   Setwx& dialog = open();

@@ -64,6 +64,8 @@ void Fho::ListResources() {
   for (int c = 0; c < 5; ++c) DGRD.setTextMatrix(0, c, header[c]);
   // The listing number needs little room: the icon column then stays in view.
   DGRD.setColWidth(3, 540);
+  // A long name goes on over the lines of its row, which is as tall as the icon.
+  DGRD.setWordWrap(true);
   int n = 0;
   if (userZY_) {
     const QString category = Combo2.Text();

@@ -112,6 +112,11 @@ void FlexGrid::setRowHeight(int row, int twips) {
   layoutChanged();
 }
 
+void FlexGrid::setWordWrap(bool wrap) {
+  wordWrap_ = wrap;
+  viewport()->update();
+}
+
 void FlexGrid::setRow(int row) {
   if (row < 0 || row >= Rows()) throw ControlError(30009);
   select(row, col_, row, col_);

@@ -63,6 +63,10 @@ class FlexGrid : public Control<QAbstractScrollArea> {
   void setColWidth(int col, int twips);
   int RowHeight(int row) const;
   void setRowHeight(int row, int twips);
+  // Whether a cell's text longer than its column goes on over more lines of a tall row, as far
+  // as the row holds them; off, it is one line cut at the column's edge.
+  bool WordWrap() const { return wordWrap_; }
+  void setWordWrap(bool wrap);
 
   // The current cell. Setting it collapses the selection to that cell; it does not scroll.
   int Row() const { return row_; }
@@ -170,6 +174,7 @@ class FlexGrid : public Control<QAbstractScrollArea> {
   int rowSel_ = 1;
   int colSel_ = 1;
   QString formatString_;
+  bool wordWrap_ = false;
 
   bool inSelChange_ = false;
   bool dragging_ = false;            // a left press on a data cell extends the selection

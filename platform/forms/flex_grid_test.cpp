@@ -461,6 +461,36 @@ TEST_F(FlexGridTest, CellsDrawTheirPictureTheirColourAndTheSelection) {
   EXPECT_EQ(grid.RowHeight(1), 600);
 }
 
+// A name longer than its column goes on over the lines of a tall row with word wrap, and is cut
+// at the column's edge on one line without it.
+TEST_F(FlexGridTest, WordWrapShowsALongTextOverTheLinesOfItsRow) {
+  grid.setCols(2);
+  grid.setRows(2);
+  grid.setColWidth(1, 64 * 15);
+  grid.setRowHeight(1, 53 * 15);
+  const QString name = u"高温高压催化剂"_s;
+  grid.setTextMatrix(1, 1, name);
+  grid.resize(300, 200);
+  grid.show();
+  const QRect cell = cellBox(grid, 1, 1);
+  const int line = QFontMetrics(grid.font()).height();
+  for (const bool wrap : {false, true}) {
+    SCOPED_TRACE(wrap);
+    grid.setWordWrap(wrap);
+    const QImage image = grid.viewport()->grab().toImage();
+    int top = -1, bottom = -1;
+    for (int y = cell.top() + 1; y < cell.bottom(); ++y)
+      for (int x = cell.left() + 1; x < cell.right(); ++x)
+        if (qGray(image.pixel(x, y)) < 100) {
+          if (top < 0) top = y;
+          bottom = y;
+        }
+    ASSERT_GE(top, 0);
+    // Wrapped, the ink reaches over more than one line; else it stays within one.
+    EXPECT_EQ(bottom - top + 1 > line, wrap) << bottom - top + 1 << " pixels, a line " << line;
+  }
+}
+
 TEST_F(FlexGridTest, AddItemAndRemoveItemInsertAndTakeOutWholeRows) {
   grid.setRows(1);
   grid.AddItem(u"1\tH2O"_s);

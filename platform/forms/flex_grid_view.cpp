@@ -212,8 +212,10 @@ void FlexGrid::paintCell(QPainter& painter, QRect box, int row, int col) const {
     painter.setPen(desktop::toQColor(fore));
     const Qt::Alignment align =
         gridTextAlignment(colAlignments_[std::size_t(col)], cell.text) | Qt::AlignVCenter;
-    painter.drawText(inside.adjusted(kGridTextMarginPx, 0, -kGridTextMarginPx, 0),
-                     int(align | Qt::TextSingleLine), cell.text);
+    painter.drawText(
+        inside.adjusted(kGridTextMarginPx, 0, -kGridTextMarginPx, 0),
+        int(align | (wordWrap_ ? Qt::TextWordWrap | Qt::TextWrapAnywhere : Qt::TextSingleLine)),
+        cell.text);
   }
   if (current && !fixed && hasFocus()) {
     QPen pen(desktop::toQColor(fore), 1, Qt::DotLine);

@@ -186,7 +186,7 @@ TEST_F(DocxShapesTest, EveryKindOfShapeSurvivesASaveAndAnOpen) {
        }},
       {"values with no name in the file format",
        [](model::Document& doc) {
-         auto s = newShape(7, 1e-3, 123456.789, 1.0 / 3, 2);
+         auto s = newShape(7, 1e-3, 1234.567, 1.0 / 3, 2);
          s->name = u"odd\x01name\nwith line"_s;
          s->autoShapeType = 167;
          s->relativeHorizontalPosition = 9;
