@@ -13,6 +13,7 @@
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_kept_parts.h"
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/files/docx_sections.h"
 #include "platform/word/files/docx_story_reader.h"
 #include "platform/word/files/docx_styles.h"
 #include "platform/word/files/docx_theme.h"
@@ -200,19 +201,9 @@ struct MarginParts {
   std::map<int, QString> footers;
 };
 
-// Two margins of a page, each cut by its share where together they leave less than `room`.
-void shareRoom(double& a, double& b, double room) {
-  if (a + b <= room) return;
-  const double share = room / (a + b);
-  a *= share;
-  b *= share;
-}
-
 // A page set-up a page can hold: a page no larger than the largest, margins that leave its text
 // some room, and headers and footers within it.
 void keepWithinPage(model::PageSetup& page) {
-  constexpr double kLeastPage = 36;  // half an inch
-  constexpr double kLeastText = 18;
   page.pageWidth = std::clamp(page.pageWidth, kLeastPage, kExtentRange.max);
   page.pageHeight = std::clamp(page.pageHeight, kLeastPage, kExtentRange.max);
   shareRoom(page.leftMargin, page.rightMargin, page.pageWidth - kLeastText);
@@ -239,6 +230,8 @@ MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page) {
       const int kind = type == u"first" ? 2 : type == u"even" ? 3 : 1;
       auto& refs = isW(xml, u"headerReference") ? parts.headers : parts.footers;
       refs[kind] = a.value(kR, QStringLiteral("id")).toString();
+    } else if (isW(xml, u"type")) {
+      page.start = readSectionStart(a.value(kW, QStringLiteral("val")));
     } else if (isW(xml, u"pgSz")) {
       length(a, QStringLiteral("w"), page.pageWidth);
       length(a, QStringLiteral("h"), page.pageHeight);

@@ -5,6 +5,7 @@
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/files/docx_sections.h"
 #include "platform/word/files/docx_tables.h"
 #include "platform/word/files/docx_xml.h"
 
@@ -416,6 +417,7 @@ class StoryReader {
     inRun_ = false;
     if (section_) {
       appendKept(std::move(*section_), model::KeptPlace::Section);
+      out_.objects.back().second.section = readSectionSetup(*out_.objects.back().second.kept);
       section_.reset();
     }
     append(model::kParagraphMark, addRun(std::move(mark_)));

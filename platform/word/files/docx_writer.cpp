@@ -8,6 +8,7 @@
 #include "platform/word/files/docx_kept_parts.h"
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/files/docx_sections.h"
 #include "platform/word/files/docx_shapes.h"
 #include "platform/word/files/docx_story_writer.h"
 #include "platform/word/files/docx_styles.h"
@@ -77,6 +78,10 @@ QByteArray documentPart(const model::Document& doc, DrawingWriter& drawings,
     xml.writeAttribute(kR, QStringLiteral("id"), ref.id);
   }
   const model::PageSetup& page = doc.pageSetup;
+  if (page.start != model::SectionStart::NextPage) {
+    xml.writeEmptyElement(kW, QStringLiteral("type"));
+    xml.writeAttribute(kW, QStringLiteral("val"), sectionStartName(page.start));
+  }
   xml.writeEmptyElement(kW, QStringLiteral("pgSz"));
   writeMeasure(xml, QStringLiteral("w"), page.pageWidth, 20);
   writeMeasure(xml, QStringLiteral("h"), page.pageHeight, 20);

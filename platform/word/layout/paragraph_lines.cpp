@@ -347,6 +347,7 @@ void Layout::State::breakParagraph(int p) {
   const int start = base(p);
   const int mark = s.markPosition(p);
   ParagraphLayout& para = paras[p];
+  frame = paraFrame(p);
   findFields(p, para.broken ? para.changed : std::nullopt);
   autoNumbersBefore = p == 0 ? 0 : paras[p - 1].after.autoNumbers;
   autoNumberAt.clear();
