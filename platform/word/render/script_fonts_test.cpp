@@ -19,7 +19,7 @@ std::pair<int, int> inkOfEach(const QString& latin, const QString& eastAsian) {
   constexpr int kZoom = 400;
   DocumentRenderer renderer(f.model->activeDocument());
   const QImage page = renderer.renderPage(1, kZoom);
-  const double scale = page.width() / renderer.pageSize().width();
+  const double scale = page.width() / renderer.pageSize(1).width();
   const LineBox line = f.document().layoutFor(f.document().mainStory()).linesOfPage(1).front();
   const auto ink = [&](double from, double to) {
     int dark = 0;
