@@ -8,7 +8,6 @@
 #include <cstdint>
 
 #include "fuzz/package_run.h"
-#include "platform/word/files/docx_reader.h"
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/qt_measurer.h"
 
@@ -20,13 +19,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const fuzz::PackageRun& run = fuzz::packageRun();
   static const auto measurer = std::make_shared<word::model::QtMeasurer>();
-  const QString input = run.write(QStringLiteral("input.docx"), data, size);
-  std::shared_ptr<word::model::Document> doc;
-  try {
-    doc = word::docx::openDocx(input, run.galleries);
-  } catch (const word::ooxml::PackageError&) {
-    return 0;  // refused as unreadable: what a damaged file should get
-  }
+  const std::shared_ptr<word::model::Document> doc = run.openDocx(data, size);
+  if (!doc) return 0;
   doc->measurer = measurer;
   word::model::DocumentRenderer renderer(doc);
   word::model::Layout& layout = doc->layoutFor(doc->mainStory());

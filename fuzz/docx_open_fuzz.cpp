@@ -13,13 +13,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const fuzz::PackageRun& run = fuzz::packageRun();
-  const QString input = run.write(QStringLiteral("input.docx"), data, size);
-  std::shared_ptr<word::model::Document> doc;
-  try {
-    doc = word::docx::openDocx(input, run.galleries);
-  } catch (const word::ooxml::PackageError&) {
-    return 0;  // refused as unreadable: what a damaged file should get
-  }
+  const std::shared_ptr<word::model::Document> doc = run.openDocx(data, size);
+  if (!doc) return 0;
   fuzz::expectSurvivesSave(*doc, run.galleries, run.folder.filePath(QStringLiteral("saved.docx")));
   return 0;
 }

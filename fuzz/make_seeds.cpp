@@ -75,7 +75,10 @@ void documentSeed(const QString& programFolder) {
 // them: a paper with a table (borders, shading, cell margins, a row height, cells merged across
 // and down, a table in a cell) between questions, headers on the first and later pages with
 // page fields and a table of their own, a footer; and a page of text wrapped round shapes of
-// each wrap (square on both sides and on one, top and bottom, in front, behind) and a text box.
+// each wrap (square on both sides and on one, top and bottom, in front, behind) and a text box;
+// a table longer than a page with a repeated header row and rows kept whole; footnotes and
+// sections of their own page numbers, orientation and columns; groups within groups, tight
+// wraps and drawings in the line.
 void layoutSeeds() {
   const QByteArray ns =
       R"( xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing" xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:wps="http://schemas.microsoft.com/office/word/2010/wordprocessingShape" xmlns:wpg="http://schemas.microsoft.com/office/word/2010/wordprocessingGroup")";
@@ -180,6 +183,117 @@ void layoutSeeds() {
   shapes.add(u"word/document.xml"_s, xmlHead + "<w:document" + ns + "><w:body>" + shapesBody +
                                          "<w:sectPr/></w:body></w:document>");
   seed(shapes, u"wrapped_shapes.docx"_s);
+
+  // A table longer than a page, centred, of fixed layout: a header row repeated on each page,
+  // rows that may not split, exact and least heights, a cell merged down three rows, one across
+  // the grid, widths in fiftieths of a percent and cells aligned to their middle and bottom.
+  const auto tc = [](const QByteArray& props, const QByteArray& text) {
+    return "<w:tc><w:tcPr>" + props + "</w:tcPr><w:p><w:r><w:t>" + text +
+           "</w:t></w:r></w:p></w:tc>";
+  };
+  QByteArray rows =
+      R"(<w:tr><w:trPr><w:tblHeader/><w:cantSplit/><w:jc w:val="center"/></w:trPr>)" +
+      tc(R"(<w:tcW w:w="1000" w:type="pct"/><w:shd w:val="clear" w:fill="D9D9D9"/>)", "序号") +
+      tc(R"(<w:tcW w:w="2000" w:type="pct"/>)", "物质") +
+      tc(R"(<w:tcW w:w="2000" w:type="pct"/><w:vAlign w:val="center"/>)", "化学式") + "</w:tr>";
+  for (int i = 1; i <= 36; ++i) {
+    const QByteArray n = QByteArray::number(i);
+    const QByteArray height = i % 3 ? R"(<w:trHeight w:val="480" w:hRule="exact"/>)"
+                                    : R"(<w:trHeight w:val="700"/><w:cantSplit/>)";
+    const QByteArray merge = i % 6 == 1 ? R"(<w:vMerge w:val="restart"/><w:vAlign w:val="bottom"/>)"
+                             : i % 6 < 4 ? "<w:vMerge/>"
+                                         : QByteArray();
+    rows += "<w:tr><w:trPr>" + height + "</w:trPr>";
+    rows += i % 9 == 0 ? tc(R"(<w:gridSpan w:val="3"/>)", "小计：" + n + " 种物质")
+                       : tc({}, n) + tc({}, "氢氧化钠溶液与稀盐酸") + tc(merge, "NaOH+HCl");
+    rows += "</w:tr>";
+  }
+  word::ooxml::Package longTable;
+  longTable.add(
+      u"word/document.xml"_s,
+      xmlHead + "<w:document" + ns + "><w:body>" + question +
+          R"(<w:tbl><w:tblPr><w:tblW w:w="4000" w:type="pct"/><w:jc w:val="center"/><w:tblLayout w:type="fixed"/><w:tblBorders><w:top w:val="single" w:sz="12"/><w:bottom w:val="single" w:sz="12"/><w:insideH w:val="single" w:sz="4"/><w:insideV w:val="single" w:sz="4"/></w:tblBorders></w:tblPr><w:tblGrid><w:gridCol w:w="1200"/><w:gridCol w:w="2400"/><w:gridCol w:w="2400"/></w:tblGrid>)" +
+          rows + "</w:tbl>" + question + "<w:sectPr/></w:body></w:document>");
+  seed(longTable, u"long_table.docx"_s);
+
+  // Notes and sections: footnotes referred to from the text, a section of its own page
+  // numbers and header, a landscape section of two columns begun on a new page and a
+  // continuous break, footers with the page and the number of pages.
+  const QByteArray numPages =
+      R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText> NUMPAGES </w:instrText></w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>2</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r>)";
+  const auto noted = [&](int id) {
+    return "<w:p><w:r><w:t>" + text +
+           R"(</w:t></w:r><w:r><w:rPr><w:vertAlign w:val="superscript"/></w:rPr><w:footnoteReference w:id=")" +
+           QByteArray::number(id) + R"("/></w:r></w:p>)";
+  };
+  const auto note = [](int id, const QByteArray& words) {
+    return R"(<w:footnote w:id=")" + QByteArray::number(id) +
+           R"("><w:p><w:r><w:footnoteRef/></w:r><w:r><w:t xml:space="preserve"> )" + words +
+           "</w:t></w:r></w:p></w:footnote>";
+  };
+  word::ooxml::Package sections;
+  sections.add(
+      u"word/_rels/document.xml.rels"_s,
+      R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/header" Target="header1.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer" Target="footer1.xml"/><Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes" Target="footnotes.xml"/></Relationships>)");
+  sections.add(
+      u"word/document.xml"_s,
+      xmlHead + "<w:document" + ns + "><w:body>" + noted(1) + question +
+          R"(<w:p><w:pPr><w:sectPr><w:headerReference w:type="default" r:id="rId1"/><w:pgSz w:w="11906" w:h="16838"/><w:pgMar w:top="1440" w:right="1440" w:bottom="1440" w:left="1440" w:header="720" w:footer="720"/><w:pgNumType w:start="5"/></w:sectPr></w:pPr></w:p>)" +
+          noted(2) + question.repeated(4) +
+          R"(<w:p><w:pPr><w:sectPr><w:type w:val="continuous"/><w:pgSz w:w="11906" w:h="16838"/><w:cols w:num="2" w:space="425"/></w:sectPr></w:pPr></w:p>)" +
+          question.repeated(3) +
+          R"(<w:sectPr><w:footerReference w:type="default" r:id="rId2"/><w:type w:val="nextPage"/><w:pgSz w:w="16838" w:h="11906" w:orient="landscape"/><w:pgMar w:top="1134" w:right="1440" w:bottom="1134" w:left="1440" w:header="567" w:footer="567"/></w:sectPr></w:body></w:document>)");
+  sections.add(u"word/header1.xml"_s,
+               xmlHead + "<w:hdr" + ns + "><w:p>" + pageField + "</w:p></w:hdr>");
+  sections.add(u"word/footer1.xml"_s,
+               xmlHead + "<w:ftr" + ns +
+                   R"(><w:p><w:pPr><w:jc w:val="center"/></w:pPr><w:r><w:t>第 </w:t></w:r>)" +
+                   pageField + "<w:r><w:t> 页，共 </w:t></w:r>" + numPages +
+                   "<w:r><w:t> 页</w:t></w:r></w:p></w:ftr>");
+  sections.add(
+      u"word/footnotes.xml"_s,
+      xmlHead + "<w:footnotes" + ns +
+          R"(><w:footnote w:type="separator" w:id="-1"><w:p><w:r><w:separator/></w:r></w:p></w:footnote><w:footnote w:type="continuationSeparator" w:id="0"><w:p><w:r><w:continuationSeparator/></w:r></w:p></w:footnote>)" +
+          note(1, "本题选自教材第三章。") + note(2, "相对原子质量：H 1　O 16　Na 23　Cl 35.5") +
+          "</w:footnotes>");
+  seed(sections, u"notes_and_sections.docx"_s);
+
+  // Shapes grouped and placed every way: a group of a text box, an ellipse, a flipped line and
+  // a group within it, centred on the page and wrapped tight round a polygon; a rotated shape
+  // of upright vertical text to the right of the margin; a drawing in the line of text.
+  const auto member = [](const QByteArray& xfrm, const QByteArray& geometry,
+                         const QByteArray& inside = {}) {
+    return "<wps:wsp><wps:spPr><a:xfrm" + xfrm + "</a:xfrm><a:prstGeom prst=\"" + geometry +
+           R"("/><a:solidFill><a:srgbClr val="FFFFFF"/></a:solidFill><a:ln w="12700"><a:solidFill><a:srgbClr val="000000"/></a:solidFill></a:ln></wps:spPr>)" +
+           inside + "<wps:bodyPr/></wps:wsp>";
+  };
+  const QByteArray box =
+      R"(<wps:txbx><w:txbxContent><w:p><w:r><w:t>NaCl</w:t></w:r></w:p></w:txbxContent></wps:txbx>)";
+  const QByteArray group =
+      R"(<wpg:wgp><wpg:cNvGrpSpPr/><wpg:grpSpPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="1905000" cy="1270000"/><a:chOff x="0" y="0"/><a:chExt cx="3000" cy="2000"/></a:xfrm></wpg:grpSpPr>)" +
+      member(R"(><a:off x="0" y="0"/><a:ext cx="1400" cy="800"/>)", "rect", box) +
+      member(R"(><a:off x="1600" y="0"/><a:ext cx="1400" cy="800"/>)", "ellipse") +
+      member(R"( flipH="1"><a:off x="0" y="1000"/><a:ext cx="3000" cy="400"/>)", "line") +
+      R"(<wpg:grpSp><wpg:grpSpPr><a:xfrm><a:off x="1000" y="1500"/><a:ext cx="1000" cy="500"/><a:chOff x="0" y="0"/><a:chExt cx="2" cy="1"/></a:xfrm></wpg:grpSpPr>)" +
+      member(R"(><a:off x="0" y="0"/><a:ext cx="1" cy="1"/>)", "triangle") +
+      member(R"(><a:off x="1" y="0"/><a:ext cx="1" cy="1"/>)", "diamond") +
+      "</wpg:grpSp></wpg:wgp>";
+  const QByteArray groupAnchor =
+      R"(<w:r><w:drawing><wp:anchor distT="0" distB="0" distL="114300" distR="114300" behindDoc="0" relativeHeight="251658241"><wp:positionH relativeFrom="page"><wp:align>center</wp:align></wp:positionH><wp:positionV relativeFrom="margin"><wp:posOffset>254000</wp:posOffset></wp:positionV><wp:extent cx="1905000" cy="1270000"/><wp:wrapTight wrapText="bothSides"><wp:wrapPolygon edited="0"><wp:start x="0" y="0"/><wp:lineTo x="21600" y="0"/><wp:lineTo x="10800" y="21600"/><wp:lineTo x="0" y="0"/></wp:wrapPolygon></wp:wrapTight><wp:docPr id="1" name="组合 1"/><a:graphic><a:graphicData>)" +
+      group + "</a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>";
+  const QByteArray rotatedAnchor =
+      R"(<w:r><w:drawing><wp:anchor distT="0" distB="0" distL="0" distR="0" behindDoc="0" relativeHeight="251658242"><wp:positionH relativeFrom="rightMargin"><wp:posOffset>0</wp:posOffset></wp:positionH><wp:positionV relativeFrom="line"><wp:posOffset>-127000</wp:posOffset></wp:positionV><wp:extent cx="635000" cy="1270000"/><wp:wrapThrough wrapText="right"><wp:wrapPolygon edited="0"><wp:start x="0" y="0"/><wp:lineTo x="21600" y="21600"/><wp:lineTo x="0" y="21600"/></wp:wrapPolygon></wp:wrapThrough><wp:docPr id="2" name="文本框 2"/><a:graphic><a:graphicData><wps:wsp><wps:cNvSpPr txBox="1"/><wps:spPr><a:xfrm rot="5400000"><a:off x="0" y="0"/><a:ext cx="635000" cy="1270000"/></a:xfrm><a:prstGeom prst="rect"/></wps:spPr><wps:txbx><w:txbxContent><w:p><w:r><w:t>装订线内不要答题</w:t></w:r></w:p></w:txbxContent></wps:txbx><wps:bodyPr vert="eaVert" lIns="0" tIns="0" rIns="0" bIns="0"><a:spAutoFit/></wps:bodyPr></wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>)";
+  const QByteArray inlineDrawing =
+      R"(<w:r><w:drawing><wp:inline distT="0" distB="0" distL="0" distR="0"><wp:extent cx="381000" cy="254000"/><wp:docPr id="3" name="图 3"/><a:graphic><a:graphicData>)" +
+      member(R"(><a:off x="0" y="0"/><a:ext cx="381000" cy="254000"/>)", "rightArrow") +
+      "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
+  word::ooxml::Package grouped;
+  grouped.add(u"word/document.xml"_s,
+              xmlHead + "<w:document" + ns + "><w:body><w:p>" + groupAnchor + rotatedAnchor +
+                  "<w:r><w:t>" + text.repeated(6) + "</w:t></w:r></w:p><w:p><w:r><w:t>" +
+                  "2H2O</w:t></w:r>" + inlineDrawing + "<w:r><w:t>2H2↑+O2↑</w:t></w:r></w:p>" +
+                  paragraph(text.repeated(4)) + "<w:sectPr/></w:body></w:document>");
+  seed(grouped, u"grouped_shapes.docx"_s);
 }
 
 void templateSeeds() {

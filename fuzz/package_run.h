@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 #include "fuzz/qt_app.h"
+#include "platform/word/files/docx_reader.h"
 #include "platform/word/text/list_model.h"
 
 namespace fuzz {
@@ -25,6 +27,17 @@ struct PackageRun {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
     file.write(reinterpret_cast<const char*>(data), qint64(size));
     return path;
+  }
+
+  // Opens the input bytes as a .docx; null when the reader refuses them as unreadable, which is
+  // what a damaged file should get.
+  std::shared_ptr<word::model::Document> openDocx(const uint8_t* data, size_t size) const {
+    const QString input = write(QStringLiteral("input.docx"), data, size);
+    try {
+      return word::docx::openDocx(input, galleries);
+    } catch (const word::ooxml::PackageError&) {
+      return nullptr;
+    }
   }
 
   QTemporaryDir folder;

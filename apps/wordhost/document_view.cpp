@@ -81,11 +81,19 @@ void DocumentView::repaintAll() {
 }
 
 std::pair<int, int> DocumentView::pagesInView() const {
-  const double pitch = renderer_->pageSize().height() * scale() + pageGap();
   const int count = renderer_->pageCount();
-  const int first = std::clamp(int(std::floor(-pageOrigin(1).y() / pitch)), 0, count - 1) + 1;
+  const double top = pageOrigin(1).y();
+  int first = 1;
+  double bottom = top + renderer_->pageSize(1).height() * scale();
+  while (first < count && bottom + pageGap() <= 0) {
+    ++first;
+    bottom += pageGap() + renderer_->pageSize(first).height() * scale();
+  }
   int last = first;
-  while (last < count && pageOrigin(last + 1).y() < viewport()->height()) ++last;
+  while (last < count && bottom + pageGap() < viewport()->height()) {
+    ++last;
+    bottom += pageGap() + renderer_->pageSize(last).height() * scale();
+  }
   return {first, last};
 }
 
@@ -136,10 +144,25 @@ int DocumentView::pageGap() const {
 }
 
 QPointF DocumentView::pageOrigin(int page) const {
-  const QSizeF size = renderer_->pageSize() * scale();
-  const double x = std::max<double>(kGap, (viewport()->width() - size.width()) / 2);
+  const double width = renderer_->pageSize(page).width() * scale();
+  const double across = std::max<double>(viewport()->width(), widestPage() + 2 * kGap);
+  const double x = std::max<double>(kGap, (across - width) / 2);
   return QPointF(x - horizontalScrollBar()->value(),
-                 kGap + (page - 1) * (size.height() + pageGap()) - verticalScrollBar()->value());
+                 kGap + pageOffset(page) - verticalScrollBar()->value());
+}
+
+double DocumentView::pageOffset(int page) const {
+  double y = 0;
+  for (int k = 1; k < page; ++k) y += renderer_->pageSize(k).height() * scale() + pageGap();
+  return y;
+}
+
+double DocumentView::widestPage() const {
+  double widest = 0;
+  for (int k = 1; k <= renderer_->pageCount(); ++k) {
+    widest = std::max(widest, renderer_->pageSize(k).width() * scale());
+  }
+  return widest;
 }
 
 void DocumentView::updateScrollBars() {
@@ -148,10 +171,10 @@ void DocumentView::updateScrollBars() {
     verticalScrollBar()->setRange(0, 0);
     return;
   }
-  const QSizeF page = renderer_->pageSize() * scale();
   const int pages = renderer_->pageCount();
-  const int width = int(page.width()) + 2 * kGap;
-  const int height = int(pages * (page.height() + pageGap()) - pageGap()) + 2 * kGap;
+  const int width = int(widestPage()) + 2 * kGap;
+  const int height =
+      int(pageOffset(pages) + renderer_->pageSize(pages).height() * scale()) + 2 * kGap;
   horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
   horizontalScrollBar()->setPageStep(viewport()->width());
   verticalScrollBar()->setRange(0, std::max(0, height - viewport()->height()));
@@ -178,10 +201,10 @@ void DocumentView::paintEvent(QPaintEvent* event) {
   if (!renderer_) return;
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
-  const QSizeF size = renderer_->pageSize() * scale();
   const auto [first, last] = pagesInView();
   for (int page = first; page <= last; ++page) {
     const QPointF origin = pageOrigin(page);
+    const QSizeF size = renderer_->pageSize(page) * scale();
     p.fillRect(QRectF(origin + QPointF(3, 3), size), QColor(0x70, 0x70, 0x70));  // shadow
     p.save();
     p.translate(origin);
@@ -208,14 +231,16 @@ std::optional<QLineF> DocumentView::caretLine() const {
   const auto place = layout.place(pos);
   // As tall as the text at the caret, standing on its line's baseline
   // however tall a sign or a fraction makes the line.
-  double baseline = place.y + doc.measurer->ascent(sel.story().formatAt(pos));
+  // The text at the caret: its format and the font of its character.
+  const word::model::CharFormat& f = sel.story().formatAt(pos);
+  const char16_t ch = sel.story().charAt(pos);
+  double baseline = place.y + doc.measurer->ascent(f, ch);
   for (const auto& line : layout.linesOfPage(place.page)) {
     if (line.top == place.y) baseline = line.baseline;
   }
-  const word::model::CharFormat& f = sel.story().formatAt(pos);
   const QPointF origin = pageOrigin(place.page);
-  return QLineF(origin + QPointF(place.x, baseline - doc.measurer->ascent(f)) * scale(),
-                origin + QPointF(place.x, baseline + doc.measurer->descent(f)) * scale());
+  return QLineF(origin + QPointF(place.x, baseline - doc.measurer->ascent(f, ch)) * scale(),
+                origin + QPointF(place.x, baseline + doc.measurer->descent(f, ch)) * scale());
 }
 
 void DocumentView::paintCaret(QPainter& p) {
@@ -228,13 +253,18 @@ void DocumentView::paintCaret(QPainter& p) {
 
 std::optional<word::model::PagePoint> DocumentView::pagePointAtViewport(QPointF pixel) const {
   if (!renderer_) return std::nullopt;
-  const QSizeF size = renderer_->pageSize() * scale();
-  const int page =
-      int(std::floor((pixel.y() - pageOrigin(1).y()) / (size.height() + pageGap()))) + 1;
-  if (page < 1 || page > renderer_->pageCount()) return std::nullopt;
+  // The page whose top stands at or above the pixel, and below it the next one's.
+  const int count = renderer_->pageCount();
+  int page = 1;
+  double top = pageOrigin(1).y();
+  for (; page < count; ++page) {
+    const double next = top + renderer_->pageSize(page).height() * scale() + pageGap();
+    if (next > pixel.y()) break;
+    top = next;
+  }
   const QPointF point = (pixel - pageOrigin(page)) / scale();
-  if (point.x() < 0 || point.y() < 0 || point.x() > renderer_->pageSize().width() ||
-      point.y() > renderer_->pageSize().height()) {
+  const QSizeF size = renderer_->pageSize(page);
+  if (point.x() < 0 || point.y() < 0 || point.x() > size.width() || point.y() > size.height()) {
     return std::nullopt;
   }
   return word::model::PagePoint{page, point};
@@ -269,7 +299,9 @@ void DocumentView::scrollTo(int pos) {
   pos = std::clamp(pos, 0, std::max(0, doc.mainStory()->length() - 1));
   const auto place = doc.layoutFor(doc.mainStory()).place(pos);
   const QPointF at = pageOrigin(place.page) + QPointF(place.x, place.y) * scale();
-  const double line = doc.measurer->lineHeight(doc.mainStory()->formatAt(pos)) * scale();
+  const double line =
+      doc.measurer->lineHeight(doc.mainStory()->formatAt(pos), doc.mainStory()->charAt(pos)) *
+      scale();
   if (at.y() < 0 || at.y() + line > viewport()->height()) {
     verticalScrollBar()->setValue(verticalScrollBar()->value() + int(at.y()) -
                                   viewport()->height() / 3);
@@ -300,7 +332,9 @@ void DocumentView::bringSelectionIntoView() {
     const int pos = std::clamp(sel.startIsActive() ? sel.start() : sel.end(), 0,
                                std::max(0, doc.mainStory()->length() - 1));
     const auto place = doc.layoutFor(doc.mainStory()).place(pos);
-    const double line = doc.measurer->lineHeight(doc.mainStory()->formatAt(pos)) * scale();
+    const double line =
+        doc.measurer->lineHeight(doc.mainStory()->formatAt(pos), doc.mainStory()->charAt(pos)) *
+        scale();
     target = QRectF(pageOrigin(place.page) + QPointF(place.x, place.y) * scale(), QSizeF(1, line));
     // A drawing that hangs at the caret's paragraph was written there: it comes into view too.
     const int paragraph = doc.mainStory()->paragraphStart(pos);

@@ -75,8 +75,12 @@ class DocumentView : public QAbstractScrollArea {
   double scale() const;  // pixels to a point
   // Pixels between two pages: none while the page boundaries are hidden.
   int pageGap() const;
-  // A page's top-left corner in viewport pixels.
+  // A page's top-left corner in viewport pixels. Pages of any size stand one under another,
+  // each centred across the widest.
   QPointF pageOrigin(int page) const;
+  // The top of page `page` below the first one's, in pixels.
+  double pageOffset(int page) const;
+  double widestPage() const;  // pixels
   std::optional<word::model::PagePoint> pagePointAtViewport(QPointF pixel) const;
   // Shows the active document as the model holds it, screen updating or not.
   void showModel();

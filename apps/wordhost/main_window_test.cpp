@@ -177,9 +177,9 @@ TEST_F(MainWindowTest, TheCaretStandsOnTheBaseline) {
   const QPoint baseline = window.view()->viewport()->mapFromGlobal(
       window.view()->globalPixelOf({1, QPointF(0, line.baseline)}));
   const double scale = 96.0 / 72.0 * doc().view().zoom / 100.0;
-  EXPECT_NEAR(caret->y2(), baseline.y() + doc().measurer->descent(f0) * scale, 1.5);
+  EXPECT_NEAR(caret->y2(), baseline.y() + doc().measurer->descent(f0, u'y') * scale, 1.5);
   EXPECT_NEAR(caret->y2() - caret->y1(),
-              (doc().measurer->ascent(f0) + doc().measurer->descent(f0)) * scale, 1.5);
+              (doc().measurer->ascent(f0, u'y') + doc().measurer->descent(f0, u'y')) * scale, 1.5);
   // The fraction makes the line taller than the caret, which does not start at its top.
   EXPECT_GT(line.height * scale, (caret->y2() - caret->y1()) * 1.3);
 }
@@ -486,6 +486,49 @@ TEST_F(MainWindowTest, MapsScreenPixelsToPagePointsAtTheZoom) {
   EXPECT_NEAR(r.height(), box->height * 1.5 * 96 / 72, 2);
   // Outside every page there is no page point.
   EXPECT_FALSE(other.view()->pagePointAt(other.view()->viewport()->mapToGlobal(QPoint(2, 2))));
+}
+
+// A landscape section before a portrait one: each page is drawn at its own size, one under the
+// other, and a pixel finds the point of the page it lies on, for clicks as for the caret.
+TEST_F(MainWindowTest, PagesOfEachSizeStandOneUnderAnother) {
+  f.sel.typeText(QStringLiteral("横向的一页。\r竖向的一页。"));
+  word::model::InlineObject end;
+  end.type = word::model::kInlineKept;
+  end.kept = word::model::KeptXml{QStringLiteral("w"), QStringLiteral("sectPr"), {}, {}, {}};
+  end.keptPlace = word::model::KeptPlace::Section;
+  end.section = word::model::SectionSetup{841.9, 595.3, 72, 72, 90, 90};
+  word::model::Story& story = *doc().mainStory();
+  const int mark = story.markPosition(0);
+  story.insertCells(mark, {{word::model::kInlineObject, story.formatIdAt(mark - 1),
+                            std::uint32_t(doc().addInlineObject(end))}});
+  window.resize(1300, 900);
+  window.view()->refresh();
+  ASSERT_EQ(doc().layoutFor(doc().mainStory()).pageCount(), 2);
+
+  DocumentView& view = *window.view();
+  for (const PagePoint& at : {PagePoint{1, QPointF(800, 590)}, PagePoint{2, QPointF(100, 800)}}) {
+    const auto back = view.pagePointAt(view.globalPixelOf(at));
+    ASSERT_TRUE(back) << at.page;
+    EXPECT_EQ(back->page, at.page);
+    EXPECT_NEAR(back->point.x(), at.point.x(), 1);
+    EXPECT_NEAR(back->point.y(), at.point.y(), 1);
+  }
+  // Past the narrower page's right edge lies no page.
+  EXPECT_FALSE(view.pagePointAt(view.globalPixelOf({2, QPointF(600, 100)})));
+  // The second page starts below the first, as tall as a landscape page.
+  const double scale = 96.0 / 72;
+  const QPoint first = view.globalPixelOf({1, QPointF(0, 0)});
+  const QPoint second = view.globalPixelOf({2, QPointF(0, 0)});
+  EXPECT_GT(second.y() - first.y(), 595.3 * scale);
+  EXPECT_LT(second.y() - first.y(), 595.3 * scale + 30);
+  // The scroll bar reaches the foot of the portrait page.
+  QScrollBar* bar = view.verticalScrollBar();
+  EXPECT_GE(bar->maximum() + view.viewport()->height(), int((595.3 + 841.9) * scale));
+
+  // A click on the portrait page's text puts the caret there.
+  const int at = story.paragraphStartByIndex(1) + 2;
+  click(screenOf(at));
+  EXPECT_EQ(f.model->activeDocument()->selection().start(), at);
 }
 
 TEST_F(MainWindowTest, ScrollsAPositionIntoView) {

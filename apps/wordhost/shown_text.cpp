@@ -14,7 +14,6 @@ ShownText ShownText::take(word::model::DocumentRenderer& renderer, const Geometr
   shown.geometry_ = geometry;
   shown.caret_ = caret;
   shown.pageCount_ = renderer.pageCount();
-  shown.pageWidth_ = renderer.pageSize().width();
   word::model::Document& doc = *renderer.document();
   const Story& story = *doc.mainStory();
   const auto& sel = doc.selection();
@@ -24,6 +23,7 @@ ShownText ShownText::take(word::model::DocumentRenderer& renderer, const Geometr
   for (int page = firstPage; page <= lastPage; ++page) {
     Page& shownPage = shown.pages_.emplace_back();
     shownPage.page = page;
+    shownPage.size = renderer.pageSize(page);
     for (const auto& [key, origin] : layout.floatsOfPage(page))
       shownPage.floats.emplace_back(key, origin.page, origin.x, origin.y);
     for (const auto& cell : layout.cellsOfPage(page)) shownPage.cells.push_back(cell.rect);
@@ -55,31 +55,31 @@ ShownText ShownText::take(word::model::DocumentRenderer& renderer, const Geometr
 }
 
 std::optional<ShownText::Changes> ShownText::changesFrom(const ShownText& before) const {
-  if (!(geometry_ == before.geometry_) || pageCount_ != before.pageCount_ ||
-      pageWidth_ != before.pageWidth_ || !inMainText_ || !before.inMainText_ ||
-      pages_.size() != before.pages_.size()) {
+  if (!(geometry_ == before.geometry_) || pageCount_ != before.pageCount_ || !inMainText_ ||
+      !before.inMainText_ || pages_.size() != before.pages_.size()) {
     return std::nullopt;
   }
   // A line's ink may reach past its box (raised characters, tall fields): the band repainted
   // reaches as far as painting a part of a page looks for it.
   const double reach = word::model::DocumentRenderer::kInkReach;
-  const auto band = [&](int page, const Line& line) {
-    return Band{page,
-                QRectF(-reach, line.top - reach, pageWidth_ + 2 * reach, line.height + 2 * reach)};
+  const auto band = [&](const Page& page, const Line& line) {
+    return Band{page.page, QRectF(-reach, line.top - reach, page.size.width() + 2 * reach,
+                                  line.height + 2 * reach)};
   };
   Changes changes;
   for (size_t i = 0; i < pages_.size(); ++i) {
     const Page& now = pages_[i];
     const Page& was = before.pages_[i];
-    if (now.page != was.page || now.floats != was.floats || now.cells != was.cells) {
+    if (now.page != was.page || now.size != was.size || now.floats != was.floats ||
+        now.cells != was.cells) {
       return std::nullopt;
     }
     for (size_t k = 0; k < std::max(now.lines.size(), was.lines.size()); ++k) {
       const Line* a = k < now.lines.size() ? &now.lines[k] : nullptr;
       const Line* b = k < was.lines.size() ? &was.lines[k] : nullptr;
       if (a && b && *a == *b && !a->drawnFromElsewhere) continue;
-      if (a) changes.bands.push_back(band(now.page, *a));
-      if (b) changes.bands.push_back(band(was.page, *b));
+      if (a) changes.bands.push_back(band(now, *a));
+      if (b) changes.bands.push_back(band(was, *b));
     }
   }
   if (caret_ != before.caret_) {

@@ -65,6 +65,7 @@ class ShownText {
   };
   struct Page {
     int page = 1;
+    QSizeF size;
     std::vector<Line> lines;
     std::vector<std::tuple<const void*, int, double, double>> floats;
     std::vector<QRectF> cells;
@@ -72,7 +73,6 @@ class ShownText {
 
   Geometry geometry_;
   int pageCount_ = 0;
-  double pageWidth_ = 0;
   bool inMainText_ = false;
   std::vector<Page> pages_;
   QRectF caret_;

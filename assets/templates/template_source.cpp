@@ -13,6 +13,7 @@
 
 #include "platform/word/base/value_limits.h"
 #include "platform/word/render/shape_render.h"
+#include "platform/word/text/font_access.h"
 #include "platform/word/text/font_metrics_measurer.h"
 
 namespace templates {
@@ -150,7 +151,8 @@ word::model::CharFormat textFormat(const Options& o) {
   word::model::CharFormat f;
   if (o.hasValue(QStringLiteral("size")))
     f.size = number(o.value(QStringLiteral("size")), kFontSize);
-  if (o.hasValue(QStringLiteral("font"))) f.name = o.value(QStringLiteral("font"));
+  if (o.hasValue(QStringLiteral("font")))
+    word::model::writeFont(f, word::model::FontProperty::Name, o.value(QStringLiteral("font")));
   f.bold = o.has(QStringLiteral("b"));
   f.italic = o.has(QStringLiteral("i"));
   return f;
@@ -402,7 +404,7 @@ void addText(Document& doc, const QStringList& t) {
     else if (a.startsWith(QStringLiteral("size=")))
       f.size = number(a.mid(5), kFontSize);
     else if (a.startsWith(QStringLiteral("font=")))
-      f.name = a.mid(5);
+      word::model::writeFont(f, word::model::FontProperty::Name, a.mid(5));
     else
       throw SourceError(("unknown text attribute " + a).toStdString());
   }

@@ -37,6 +37,16 @@ QString dumpFormat(const model::CharFormat& f) {
   static const model::CharFormat kDefault;
   QStringList attrs;
   if (f.name != kDefault.name) attrs << QStringLiteral("font=") + f.name;
+  // The other fonts show where they are not what setting the font's name gives.
+  if (f.nameOther != f.name) attrs << QStringLiteral("other=") + f.nameOther;
+  if (f.nameFarEast != kDefault.nameFarEast && f.nameFarEast != f.name)
+    attrs << QStringLiteral("fe=") + f.nameFarEast;
+  if (f.nameBi != kDefault.nameBi && f.nameBi != f.name) attrs << QStringLiteral("bi=") + f.nameBi;
+  if (!(f.themes == kDefault.themes)) {
+    attrs << QStringLiteral("themes=%1/%2/%3/%4")
+                 .arg(f.themes.ascii, f.themes.other, f.themes.farEast, f.themes.bi);
+  }
+  if (!f.hint.isEmpty()) attrs << QStringLiteral("hint=") + f.hint;
   if (f.size != kDefault.size) attrs << QStringLiteral("size=") + number(f.size);
   if (f.bold) attrs << QStringLiteral("b");
   if (f.italic) attrs << QStringLiteral("i");
@@ -49,6 +59,9 @@ QString dumpFormat(const model::CharFormat& f) {
   if (f.spacing != 0) attrs << QStringLiteral("spacing=") + number(f.spacing);
   if (f.position != 0) attrs << QStringLiteral("pos=") + number(f.position);
   if (f.twoLinesInOne != 0) attrs << QStringLiteral("twolines=%1").arg(f.twoLinesInOne);
+  if (!(f.lang == kDefault.lang))
+    attrs << QStringLiteral("lang=%1/%2/%3").arg(f.lang.latin, f.lang.farEast, f.lang.bi);
+  if (!f.style.isEmpty()) attrs << QStringLiteral("style=") + f.style;
   return attrs.join(u' ');
 }
 
@@ -155,6 +168,7 @@ QString tabStopText(const model::TabStop& t) {
 
 QString dumpParagraphFormat(const model::ParagraphFormat& f) {
   QStringList attrs;
+  if (!f.style.isEmpty()) attrs << QStringLiteral("style=") + f.style;
   if (f.alignment != 0) attrs << QStringLiteral("align=%1").arg(f.alignment);
   if (f.characterUnitLeftIndent != 0) {
     attrs << QStringLiteral("cuLeft=") + number(f.characterUnitLeftIndent);
@@ -169,6 +183,9 @@ QString dumpParagraphFormat(const model::ParagraphFormat& f) {
   }
   if (f.spaceBefore != 0) attrs << QStringLiteral("before=") + number(f.spaceBefore);
   if (f.spaceAfter != 0) attrs << QStringLiteral("after=") + number(f.spaceAfter);
+  if (f.lineSpacingRule != model::kLineSpaceSingle) {
+    attrs << QStringLiteral("line=%1/").arg(f.lineSpacingRule) + number(f.lineSpacing);
+  }
   if (f.disableLineHeightGrid) attrs << QStringLiteral("nogrid");
   if (f.baseLineAlignment != model::kBaselineAlignAuto) {
     attrs << QStringLiteral("base=%1").arg(f.baseLineAlignment);

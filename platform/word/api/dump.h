@@ -11,8 +11,10 @@ namespace word {
 // per paragraph, each run as its text in quotes, preceded by the format
 // attributes that differ from the default in braces, e.g.
 //   "H" {sub}"2" "O"
-// Attributes: font=NAME size=N b i u[=N] color=N hidden sub sup spacing=N pos=N
-// twolines=N.
+// Attributes: font=NAME other=NAME fe=NAME bi=NAME themes=A/O/FE/BI hint=H
+// size=N b i u[=N] color=N hidden sub sup spacing=N pos=N twolines=N
+// lang=L/FE/BI style=ID; the other fonts show only where they are not what
+// setting Font.Name gives.
 // In the text, \ " and control characters are escaped (\t, \x{13}), and
 // private-use characters (symbol-font glyphs) show as \u{F02D}. A paragraph
 // with a format of its own starts with ¶{attributes}, a listed one shows its
@@ -30,8 +32,9 @@ QString dump(const Document& doc);
 
 // One format's attribute list, as the dump writes it ("" for the default).
 QString dumpFormat(const model::CharFormat& format);
-// A paragraph format's attributes: align=N left=N (or cuLeft=N) right=N
-// first=N (or cuFirst=N) before=N after=N nogrid base=N tabs=POS[/ALIGN/LEADER],...
+// A paragraph format's attributes: style=ID align=N left=N (or cuLeft=N)
+// right=N first=N (or cuFirst=N) before=N after=N line=RULE/N nogrid base=N
+// tabs=POS[/ALIGN/LEADER],...
 QString dumpParagraphFormat(const model::ParagraphFormat& format);
 
 }  // namespace word

@@ -20,6 +20,15 @@ class Font : public Object {
   using Object::Object;
   QString name() const { return get(QStringLiteral("Name")).toString(); }
   void setName(const QString& v) const { put(QStringLiteral("Name"), v); }
+  // The fonts of the kinds of character: Latin, other Latin-like, East Asian, complex scripts.
+  QString nameAscii() const { return get(QStringLiteral("NameAscii")).toString(); }
+  void setNameAscii(const QString& v) const { put(QStringLiteral("NameAscii"), v); }
+  QString nameOther() const { return get(QStringLiteral("NameOther")).toString(); }
+  void setNameOther(const QString& v) const { put(QStringLiteral("NameOther"), v); }
+  QString nameFarEast() const { return get(QStringLiteral("NameFarEast")).toString(); }
+  void setNameFarEast(const QString& v) const { put(QStringLiteral("NameFarEast"), v); }
+  QString nameBi() const { return get(QStringLiteral("NameBi")).toString(); }
+  void setNameBi(const QString& v) const { put(QStringLiteral("NameBi"), v); }
   double size() const { return get(QStringLiteral("Size")).toDouble(); }
   void setSize(double v) const { put(QStringLiteral("Size"), v); }
   int bold() const { return get(QStringLiteral("Bold")).toInt(); }
@@ -264,7 +273,7 @@ class Selection : public TextSpan {
   // PasteSpecial with DataType (wdPasteText, wdPasteMetafilePicture, ...) and Placement.
   void pasteSpecial(int dataType, int placement = 0) const {
     run(QStringLiteral("PasteSpecial"),
-         {Variant::missing(), Variant::missing(), placement, Variant::missing(), dataType});
+        {Variant::missing(), Variant::missing(), placement, Variant::missing(), dataType});
   }
   // The selected shapes, or the text box being typed in (see shape_api.h).
   Shape shapeRange() const;

@@ -59,13 +59,13 @@ class FontSpecTarget : public FontTarget {
   Variant get(model::FontProperty p) const override {
     const auto it = spec_->values.find(p);
     if (it != spec_->values.end()) return it->second;
-    return p == model::FontProperty::Name ? Variant(QString()) : Variant(wdUndefined);
+    return model::isFontName(p) ? Variant(QString()) : Variant(wdUndefined);
   }
 
   void set(model::FontProperty p, const Variant& value) override {
-    const bool unset = p == model::FontProperty::Name ? value.toString().isEmpty()
-                                                      : value.type() != Variant::Type::String &&
-                                                            value.toDouble() == wdUndefined;
+    const bool unset = model::isFontName(p) ? value.toString().isEmpty()
+                                            : value.type() != Variant::Type::String &&
+                                                  value.toDouble() == wdUndefined;
     if (unset) {
       spec_->values.erase(p);
     } else {

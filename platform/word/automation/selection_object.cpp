@@ -46,10 +46,14 @@ Variant information(SelectionObject& s, int type) {
       return layout.place(sel.start()).x;
     case wdVerticalPositionRelativeToPage:
       return layout.place(sel.start()).y;
-    case wdHorizontalPositionRelativeToTextBoundary:
-      return layout.place(sel.start()).x - s.document()->pageSetup.leftMargin;
-    case wdVerticalPositionRelativeToTextBoundary:
-      return layout.place(sel.start()).y - s.document()->pageSetup.topMargin;
+    case wdHorizontalPositionRelativeToTextBoundary: {
+      const model::Place at = layout.place(sel.start());
+      return at.x - layout.pageFrame(at.page).left;
+    }
+    case wdVerticalPositionRelativeToTextBoundary: {
+      const model::Place at = layout.place(sel.start());
+      return at.y - layout.pageFrame(at.page).top;
+    }
     case wdFirstCharacterColumnNumber:
       return layout.place(sel.start()).column;
     case wdFirstCharacterLineNumber:

@@ -238,7 +238,7 @@ void Selection::insertSymbol(int characterNumber, const QString& font, bool unic
   // Without Unicode a symbol font's codes 32-255 live in its private-use page.
   if (!unicode && ch < 0x100 && font.compare(u"Symbol", Qt::CaseInsensitive) == 0) ch += 0xF000;
   CharFormat format = story().formats().at(typingFormat());
-  format.name = font;
+  writeFont(format, FontProperty::Name, font);
   replaceText(span_, QStringView(&ch, 1), story().formats().intern(format));
   span_.set(end(), end());  // the insertion point keeps its own font
   startActive_ = false;
@@ -298,10 +298,14 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
         story,
         [this, main] {
           const PageSetup& p = pageSetup;
-          const double width = p.pageWidth - p.leftMargin - p.rightMargin;
-          const double height = main ? p.pageHeight - p.topMargin - p.bottomMargin : 1e9;
           const bool grid = main && p.gridType != DocGridType::None;
-          return LayoutFrame{width, height, p.leftMargin, p.topMargin, grid ? p.linePitch : 0};
+          LayoutFrame f = sectionFrame(p, grid ? p.linePitch : 0);
+          if (main) return f;
+          if (pageShown) f = *pageShown;
+          f.height = 1e9;
+          f.linePitch = 0;
+          f.start = SectionStart::NextPage;
+          return f;
         },
         measurer, &defaultTabStop,
         [this, main, extents = extentsOf(&inlineObjects)](const Story& s, int pos) {
@@ -323,7 +327,15 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
                             level->trailingCharacter, level->tabPosition};
         },
         [this, main](const Story& s) { return floatingShapesIn(s, main); },
-        [this] { return revision_; });
+        [this] { return revision_; },
+        [this, main](const Story& s, int paragraph) -> std::optional<SectionSetup> {
+          // A section's end stands last in the paragraph that ends it.
+          const int mark = s.markPosition(paragraph);
+          if (!main || mark == 0 || s.charAt(mark - 1) != kInlineObject) return std::nullopt;
+          const auto object = inlineObjects.find(int(s.auxAt(mark - 1)));
+          if (object == inlineObjects.end()) return std::nullopt;
+          return object->second.section;
+        });
   }
   return *layout;
 }

@@ -110,14 +110,9 @@ class Selection {
 // characters, or the characters (text snapping to both).
 enum class DocGridType { None, Lines, LinesAndChars, SnapToChars };
 
-// Page size and margins in points (A4 with the usual margins).
-struct PageSetup {
-  double pageWidth = 595.3;
-  double pageHeight = 841.9;
-  double topMargin = 72;
-  double bottomMargin = 72;
-  double leftMargin = 90;
-  double rightMargin = 90;
+// The page set-up of the document's last section: its page and how it begins (A4 with the
+// usual margins), and its headers, footers and grid.
+struct PageSetup : SectionSetup {
   bool differentFirstPageHeaderFooter = false;
   bool oddAndEvenPagesHeaderFooter = false;
   // From the page's top edge to the header's, and from the bottom edge to the footer's.
@@ -149,15 +144,13 @@ struct KeptPart {
 };
 
 // What the document keeps of its file as read: the parts, how the main part
-// related to them (kept markup in the text names these by id), kept
-// settings (how notes are numbered and which notes separate them), and the
-// styles the kept parts name (a note's text, a comment's), with those they
-// are based on.
+// related to them (kept markup in the text names these by id), and kept
+// settings (how notes are numbered and which notes separate them). The
+// styles the kept parts name are among the document's own.
 struct KeptPackage {
   std::vector<KeptPart> parts;
   std::vector<KeptRelation> mainRelations;
   std::vector<KeptXml> settings;
-  std::vector<KeptXml> styles;
 };
 
 // One open document: its main story and its window's selection.
@@ -192,6 +185,9 @@ class Document {
   bool updateStylesOnOpen = false;
   DocumentLists lists;
   PageSetup pageSetup;
+  // The frame of the page being drawn, while it is: the stories of its margins and notes are
+  // laid out in its width (else in the last section's).
+  std::optional<LayoutFrame> pageShown;
   std::shared_ptr<FindState> selectionFind = std::make_shared<FindState>();
   // The text WordBasic.MoveText marked to be moved once WordBasic.OK names
   // the place; unset while no move is under way.
@@ -242,7 +238,8 @@ class Document {
   // How text is measured; fixed metrics unless the program sets real ones.
   std::shared_ptr<const TextMeasurer> measurer = std::make_shared<FixedMeasurer>();
   // The layout of one of the document's stories: the main text in the page
-  // set-up's text area, other stories one page of the same width.
+  // set-up's text area, its sections each in its own; other stories one page
+  // of the width of the page being drawn.
   Layout& layoutFor(const std::shared_ptr<Story>& story);
   // The floating shapes anchored in `story` (the main text when `main`), as its layout sees them.
   std::vector<FloatingShape> floatingShapesIn(const Story& story, bool main) const;

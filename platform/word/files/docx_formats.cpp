@@ -15,6 +15,8 @@ namespace {
 constexpr qsizetype kMostTabStops = 64;
 
 using model::FontProperty;
+using model::ParagraphProperty;
+using model::RunProperty;
 
 constexpr EnumName kUnderlines[] = {
     {1, u"single"},           {2, u"words"},          {3, u"double"},
@@ -79,68 +81,97 @@ std::optional<int> readColor(const QXmlStreamAttributes& attrs) {
   return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
 }
 
-void writeProperty(QXmlStreamWriter& xml, const model::CharFormat& f, FontProperty p) {
+// The slots of w:rFonts: the attribute naming the font, the one naming a
+// theme font, and the property they state.
+struct FontAttributes {
+  const char16_t* font;
+  const char16_t* theme;
+  RunProperty property;
+};
+constexpr FontAttributes kFontSlots[] = {{u"ascii", u"asciiTheme", RunProperty::Ascii},
+                                         {u"hAnsi", u"hAnsiTheme", RunProperty::Other},
+                                         {u"eastAsia", u"eastAsiaTheme", RunProperty::FarEast},
+                                         {u"cs", u"cstheme", RunProperty::Bi}};
+
+std::pair<QString*, QString*> slotOf(model::CharFormat& f, RunProperty p) {
   switch (p) {
-    case FontProperty::Name:
-      xml.writeEmptyElement(kW, QStringLiteral("rFonts"));
-      for (const auto* script : {u"ascii", u"hAnsi", u"eastAsia", u"cs"})
-        xml.writeAttribute(kW, QString::fromUtf16(script), f.name);
-      return;
-    case FontProperty::Bold:
-      writeVal(xml, QStringLiteral("b"), f.bold ? QStringLiteral("1") : QStringLiteral("0"));
-      return;
-    case FontProperty::Italic:
-      writeVal(xml, QStringLiteral("i"), f.italic ? QStringLiteral("1") : QStringLiteral("0"));
-      return;
-    case FontProperty::Hidden:
-      writeVal(xml, QStringLiteral("vanish"), f.hidden ? QStringLiteral("1") : QStringLiteral("0"));
-      return;
-    case FontProperty::Color:
-      writeVal(xml, QStringLiteral("color"), colorText(f.color));
-      if (colorText(f.color) == u"auto" && f.color != model::kColorAutomatic)
-        xml.writeAttribute(kCv, QStringLiteral("val"), QString::number(f.color));
-      return;
-    case FontProperty::Spacing:
-      xml.writeEmptyElement(kW, QStringLiteral("spacing"));
-      writeMeasure(xml, QStringLiteral("val"), f.spacing, 20);
-      return;
-    case FontProperty::Position:
-      xml.writeEmptyElement(kW, QStringLiteral("position"));
-      writeMeasure(xml, QStringLiteral("val"), f.position, 2);
-      return;
-    case FontProperty::Size:
-      xml.writeEmptyElement(kW, QStringLiteral("sz"));
-      writeMeasure(xml, QStringLiteral("val"), f.size, 2);
-      return;
-    case FontProperty::Underline:
-      writeEnum(xml, QStringLiteral("u"), f.underline, kUnderlines);
-      return;
-    case FontProperty::Subscript:
-    case FontProperty::Superscript:
-      writeVal(xml, QStringLiteral("vertAlign"),
-               f.superscript ? QStringLiteral("superscript")
-               : f.subscript ? QStringLiteral("subscript")
-                             : QStringLiteral("baseline"));
-      return;
+    case RunProperty::Other:
+      return {&f.nameOther, &f.themes.other};
+    case RunProperty::FarEast:
+      return {&f.nameFarEast, &f.themes.farEast};
+    case RunProperty::Bi:
+      return {&f.nameBi, &f.themes.bi};
+    default:
+      return {&f.name, &f.themes.ascii};
   }
 }
 
-// The order w:rPr wants its children in; sub- and superscript share one.
-constexpr FontProperty kRunOrder[] = {
-    FontProperty::Name,      FontProperty::Bold,       FontProperty::Italic,   FontProperty::Hidden,
-    FontProperty::Color,     FontProperty::Spacing,    FontProperty::Position, FontProperty::Size,
-    FontProperty::Underline, FontProperty::Superscript};
+// The language attributes of w:lang.
+constexpr std::pair<const char16_t*, RunProperty> kLanguages[] = {
+    {u"val", RunProperty::Lang},
+    {u"eastAsia", RunProperty::LangFarEast},
+    {u"bidi", RunProperty::LangBi}};
 
-bool differs(const model::CharFormat& f, FontProperty p) {
-  static const model::CharFormat kDefault;
-  if (p == FontProperty::Superscript) {
-    return f.superscript != kDefault.superscript || f.subscript != kDefault.subscript;
+QString* languageOf(model::CharFormat& f, RunProperty p) {
+  return p == RunProperty::LangFarEast ? &f.lang.farEast
+         : p == RunProperty::LangBi    ? &f.lang.bi
+                                       : &f.lang.latin;
+}
+
+void writeFonts(QXmlStreamWriter& xml, const model::RunProperties& props) {
+  model::CharFormat f = props.values;
+  bool any = props.has(RunProperty::Hint);
+  for (const FontAttributes& slot : kFontSlots) any = any || props.has(slot.property);
+  if (!any) return;
+  xml.writeEmptyElement(kW, QStringLiteral("rFonts"));
+  if (props.has(RunProperty::Hint) && !f.hint.isEmpty())
+    xml.writeAttribute(kW, QStringLiteral("hint"), f.hint);
+  for (const FontAttributes& slot : kFontSlots) {
+    if (!props.has(slot.property)) continue;
+    const auto [name, theme] = slotOf(f, slot.property);
+    xml.writeAttribute(kW, QString::fromUtf16(slot.font), *name);
+    if (!theme->isEmpty()) xml.writeAttribute(kW, QString::fromUtf16(slot.theme), *theme);
   }
-  return !(model::readFont(f, p) == model::readFont(kDefault, p));
+}
+
+void readFonts(const QXmlStreamAttributes& attrs, const ThemeFonts& themes,
+               model::RunProperties& props) {
+  model::CharFormat& f = props.values;
+  for (const FontAttributes& slot : kFontSlots) {
+    const QString fontName = QString::fromUtf16(slot.font);
+    const QString themeName = QString::fromUtf16(slot.theme);
+    const QString theme = attrs.value(kW, themeName).toString();
+    QString font = themes.value(theme);
+    if (font.isEmpty()) font = attrs.value(kW, fontName).toString();
+    if (font.isEmpty()) continue;
+    const auto [name, kept] = slotOf(f, slot.property);
+    *name = font;
+    *kept = theme;
+    props.stated.set(size_t(slot.property));
+  }
+  if (attrs.hasAttribute(kW, QStringLiteral("hint"))) {
+    f.hint = attrs.value(kW, QStringLiteral("hint")).toString();
+    props.stated.set(size_t(RunProperty::Hint));
+  }
+}
+
+void writeLanguages(QXmlStreamWriter& xml, const model::RunProperties& props) {
+  model::CharFormat f = props.values;
+  bool started = false;
+  for (const auto& [attribute, property] : kLanguages) {
+    if (!props.has(property) || languageOf(f, property)->isEmpty()) continue;
+    if (!started) xml.writeEmptyElement(kW, QStringLiteral("lang"));
+    started = true;
+    xml.writeAttribute(kW, QString::fromUtf16(attribute), *languageOf(f, property));
+  }
 }
 
 void writeTwoLines(QXmlStreamWriter& xml, int kind) {
   xml.writeEmptyElement(kW, QStringLiteral("eastAsianLayout"));
+  if (kind == 0) {
+    xml.writeAttribute(kW, QStringLiteral("combine"), QStringLiteral("0"));
+    return;
+  }
   xml.writeAttribute(kW, QStringLiteral("combine"), QStringLiteral("1"));
   const auto it = std::find_if(std::begin(kBrackets), std::end(kBrackets),
                                [&](const EnumName& n) { return n.value == kind; });
@@ -158,61 +189,18 @@ int readTwoLines(const QXmlStreamAttributes& attrs) {
   return readEnum(attrs, QStringLiteral("combineBrackets"), kBrackets, 1);
 }
 
-void readProperty(const QXmlStreamReader& xml, model::CharFormat& f, model::FontSpec* spec) {
-  const QXmlStreamAttributes attrs = xml.attributes();
-  const auto seen = [&](FontProperty p) {
-    if (spec) spec->values[p] = model::readFont(f, p);
-  };
-  if (isW(xml, u"rFonts")) {
-    for (const auto* script : {u"ascii", u"eastAsia", u"hAnsi"}) {
-      if (attrs.hasAttribute(kW, QString::fromUtf16(script))) {
-        f.name = attrs.value(kW, QString::fromUtf16(script)).toString();
-        seen(FontProperty::Name);
-        return;
-      }
-    }
-  } else if (isW(xml, u"b")) {
-    f.bold = readOnOff(attrs);
-    seen(FontProperty::Bold);
-  } else if (isW(xml, u"i")) {
-    f.italic = readOnOff(attrs);
-    seen(FontProperty::Italic);
-  } else if (isW(xml, u"vanish")) {
-    f.hidden = readOnOff(attrs);
-    seen(FontProperty::Hidden);
-  } else if (isW(xml, u"color")) {
-    if (const auto color = readColor(attrs)) {
-      f.color = *color;
-      seen(FontProperty::Color);
-    }
-  } else if (isW(xml, u"spacing")) {
-    f.spacing = pageLength(attrs, QStringLiteral("val"), 20, kLengthRange);
-    seen(FontProperty::Spacing);
-  } else if (isW(xml, u"position")) {
-    f.position = pageLength(attrs, QStringLiteral("val"), 2, kLengthRange);
-    seen(FontProperty::Position);
-  } else if (isW(xml, u"sz")) {
-    const double size = readMeasure(attrs, QStringLiteral("val"), 2, 0);
-    if (size >= 1 && size <= 1638) {
-      f.size = size;
-      seen(FontProperty::Size);
-    }
-  } else if (isW(xml, u"u")) {
-    f.underline = readEnum(attrs, QStringLiteral("val"), kUnderlines, 1);
-    seen(FontProperty::Underline);
-  } else if (isW(xml, u"vertAlign")) {
-    const QStringView v = attrs.value(kW, QStringLiteral("val"));
-    f.superscript = v == u"superscript";
-    f.subscript = v == u"subscript";
-    seen(f.subscript ? FontProperty::Subscript : FontProperty::Superscript);
-  } else if (isW(xml, u"eastAsianLayout")) {
-    f.twoLinesInOne = readTwoLines(attrs);
-  }
+void writeOnOff(QXmlStreamWriter& xml, const QString& element, bool on) {
+  writeVal(xml, element, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void writeTabs(QXmlStreamWriter& xml, const QList<model::TabStop>& stops) {
+void writeTabs(QXmlStreamWriter& xml, const model::ParagraphProperties& props) {
   xml.writeStartElement(kW, QStringLiteral("tabs"));
-  for (const model::TabStop& t : stops) {
+  for (const double at : props.clearedTabs) {
+    xml.writeEmptyElement(kW, QStringLiteral("tab"));
+    xml.writeAttribute(kW, QStringLiteral("val"), QStringLiteral("clear"));
+    writeMeasure(xml, QStringLiteral("pos"), at, 20);
+  }
+  for (const model::TabStop& t : props.tabs) {
     writeEnum(xml, QStringLiteral("tab"), t.alignment, kTabAlignments);
     if (t.leader != 0) {
       const auto it = std::find_if(std::begin(kTabLeaders), std::end(kTabLeaders),
@@ -227,23 +215,79 @@ void writeTabs(QXmlStreamWriter& xml, const QList<model::TabStop>& stops) {
   xml.writeEndElement();
 }
 
-QList<model::TabStop> readTabs(QXmlStreamReader& xml) {
-  QList<model::TabStop> stops;
+// The stops a w:tabs sets and those it clears.
+void readTabs(QXmlStreamReader& xml, model::ParagraphProperties& props) {
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes attrs = xml.attributes();
-    if (isW(xml, u"tab") && attrs.value(kW, QStringLiteral("val")) != u"clear") {
-      model::TabStop t;
-      t.alignment = readEnum(attrs, QStringLiteral("val"), kTabAlignments, 0);
-      t.leader = readEnum(attrs, QStringLiteral("leader"), kTabLeaders, 0);
-      t.position = pageLength(attrs, QStringLiteral("pos"), 20, kLengthRange);
-      if (stops.size() < kMostTabStops) stops.append(t);
+    if (isW(xml, u"tab")) {
+      const double at = pageLength(attrs, QStringLiteral("pos"), 20, kLengthRange);
+      if (attrs.value(kW, QStringLiteral("val")) == u"clear") {
+        if (props.clearedTabs.size() < kMostTabStops) props.clearedTabs.append(at);
+      } else if (props.tabs.size() < kMostTabStops) {
+        model::TabStop t;
+        t.alignment = readEnum(attrs, QStringLiteral("val"), kTabAlignments, 0);
+        t.leader = readEnum(attrs, QStringLiteral("leader"), kTabLeaders, 0);
+        t.position = at;
+        props.tabs.append(t);
+      }
     }
     xml.skipCurrentElement();
   }
   std::stable_sort(
-      stops.begin(), stops.end(),
+      props.tabs.begin(), props.tabs.end(),
       [](const model::TabStop& a, const model::TabStop& b) { return a.position < b.position; });
-  return stops;
+}
+
+// Marks the exact line height written for other readers in place of a
+// paragraph's own spacing (writeParagraphProperties' `lineHeight`).
+const QString kFittedLine = QStringLiteral("fittedLine");
+
+// Line spacing as w:spacing gives it: w:line in 240ths of a line (a line
+// counts as 12 points, so it is in twips either way), or in twips at least
+// or exactly.
+void readLineSpacing(const QXmlStreamAttributes& attrs, model::ParagraphProperties& props) {
+  if (attrs.hasAttribute(kCv, kFittedLine)) return;  // ours, for other readers only
+  bool ok = false;
+  const double line = attrs.value(kW, QStringLiteral("line")).toDouble(&ok);
+  const std::optional<double> points =
+      ok && line > 0 ? fileLength(line / 20, kExtentRange) : std::nullopt;
+  if (!points) return;
+  model::ParagraphFormat& f = props.values;
+  const QStringView rule = attrs.value(kW, QStringLiteral("lineRule"));
+  f.lineSpacing = *points;
+  if (rule == u"exact") {
+    f.lineSpacingRule = model::kLineSpaceExactly;
+  } else if (rule == u"atLeast") {
+    f.lineSpacingRule = model::kLineSpaceAtLeast;
+  } else {
+    f.lineSpacingRule = line == 240   ? model::kLineSpaceSingle
+                        : line == 360 ? model::kLineSpace1pt5
+                        : line == 480 ? model::kLineSpaceDouble
+                                      : model::kLineSpaceMultiple;
+  }
+  props.stated.set(size_t(ParagraphProperty::LineSpacing));
+}
+
+void writeLineSpacing(QXmlStreamWriter& xml, const model::ParagraphFormat& f) {
+  switch (f.lineSpacingRule) {
+    case model::kLineSpaceExactly:
+    case model::kLineSpaceAtLeast:
+      writeMeasure(xml, QStringLiteral("line"), f.lineSpacing, 20);
+      xml.writeAttribute(kW, QStringLiteral("lineRule"),
+                         f.lineSpacingRule == model::kLineSpaceExactly ? QStringLiteral("exact")
+                                                                       : QStringLiteral("atLeast"));
+      return;
+    case model::kLineSpaceMultiple:
+      writeMeasure(xml, QStringLiteral("line"), f.lineSpacing, 20);
+      break;
+    default:
+      xml.writeAttribute(kW, QStringLiteral("line"),
+                         QString::number(f.lineSpacingRule == model::kLineSpace1pt5     ? 360
+                                         : f.lineSpacingRule == model::kLineSpaceDouble ? 480
+                                                                                        : 240));
+      break;
+  }
+  xml.writeAttribute(kW, QStringLiteral("lineRule"), QStringLiteral("auto"));
 }
 
 // No length in a document reaches this far, in points (ten of the largest
@@ -321,135 +365,317 @@ std::optional<QString> fromHex(QStringView hex) {
   return text;
 }
 
-void writeCharFormat(QXmlStreamWriter& xml, const model::CharFormat& f) {
-  xml.writeStartElement(kW, QStringLiteral("rPr"));
-  for (const FontProperty p : kRunOrder) {
-    if (differs(f, p)) writeProperty(xml, f, p);
-  }
-  if (f.twoLinesInOne != 0) writeTwoLines(xml, f.twoLinesInOne);
-  xml.writeEndElement();
-}
-
-void writeFontSpec(QXmlStreamWriter& xml, const model::FontSpec& spec) {
-  model::CharFormat f;
-  spec.applyTo(f);
-  xml.writeStartElement(kW, QStringLiteral("rPr"));
-  for (const FontProperty p : kRunOrder) {
-    const bool set = p == FontProperty::Superscript
-                         ? spec.values.contains(p) || spec.values.contains(FontProperty::Subscript)
-                         : spec.values.contains(p);
-    if (set) writeProperty(xml, f, p);
-  }
-  xml.writeEndElement();
-}
-
-void readCharFormat(QXmlStreamReader& xml, model::CharFormat& f, model::FontSpec* spec) {
+model::RunProperties readRunProperties(QXmlStreamReader& xml, const ThemeFonts& themes) {
+  model::RunProperties props;
+  model::CharFormat& f = props.values;
+  const auto state = [&](RunProperty p) { props.stated.set(size_t(p)); };
   while (xml.readNextStartElement()) {
-    readProperty(xml, f, spec);
+    const QXmlStreamAttributes attrs = xml.attributes();
+    if (isW(xml, u"rStyle")) {
+      f.style = attrs.value(kW, QStringLiteral("val")).toString();
+      state(RunProperty::Style);
+    } else if (isW(xml, u"rFonts")) {
+      readFonts(attrs, themes, props);
+    } else if (isW(xml, u"b")) {
+      f.bold = readOnOff(attrs);
+      state(RunProperty::Bold);
+    } else if (isW(xml, u"i")) {
+      f.italic = readOnOff(attrs);
+      state(RunProperty::Italic);
+    } else if (isW(xml, u"vanish")) {
+      f.hidden = readOnOff(attrs);
+      state(RunProperty::Hidden);
+    } else if (isW(xml, u"color")) {
+      if (const auto color = readColor(attrs)) {
+        f.color = *color;
+        state(RunProperty::Color);
+      }
+    } else if (isW(xml, u"spacing")) {
+      f.spacing = pageLength(attrs, QStringLiteral("val"), 20, kLengthRange);
+      state(RunProperty::Spacing);
+    } else if (isW(xml, u"position")) {
+      f.position = pageLength(attrs, QStringLiteral("val"), 2, kLengthRange);
+      state(RunProperty::Position);
+    } else if (isW(xml, u"sz")) {
+      const double size = readMeasure(attrs, QStringLiteral("val"), 2, 0);
+      if (size >= 1 && size <= 1638) {
+        f.size = size;
+        state(RunProperty::Size);
+      }
+    } else if (isW(xml, u"u")) {
+      f.underline = readEnum(attrs, QStringLiteral("val"), kUnderlines, 1);
+      state(RunProperty::Underline);
+    } else if (isW(xml, u"vertAlign")) {
+      const QStringView v = attrs.value(kW, QStringLiteral("val"));
+      f.superscript = v == u"superscript";
+      f.subscript = v == u"subscript";
+      state(RunProperty::VerticalAlign);
+    } else if (isW(xml, u"lang")) {
+      for (const auto& [attribute, property] : kLanguages) {
+        if (!attrs.hasAttribute(kW, QString::fromUtf16(attribute))) continue;
+        *languageOf(f, property) = attrs.value(kW, QString::fromUtf16(attribute)).toString();
+        state(property);
+      }
+    } else if (isW(xml, u"eastAsianLayout")) {
+      f.twoLinesInOne = readTwoLines(attrs);
+      state(RunProperty::TwoLines);
+    }
     xml.skipCurrentElement();
   }
+  return props;
 }
 
-bool hasParagraphProperties(const model::ParagraphFormat& f) {
-  model::ParagraphFormat plain = f;
-  plain.listLevel = model::ParagraphFormat().listLevel;  // only meaningful in a list
-  plain.tableCell = 0;  // written as the table around the paragraph
-  return f.listId != 0 || !(plain == model::ParagraphFormat());
-}
-
-void writeParagraphFormat(QXmlStreamWriter& xml, const model::ParagraphFormat& f,
-                          double lineHeight) {
-  if (f.listId != 0) {
-    xml.writeStartElement(kW, QStringLiteral("numPr"));
-    writeVal(xml, QStringLiteral("ilvl"), QString::number(f.listLevel - 1));
-    writeVal(xml, QStringLiteral("numId"), QString::number(f.listId));
-    xml.writeEndElement();
+void writeRunProperties(QXmlStreamWriter& xml, const model::RunProperties& props) {
+  const model::CharFormat& f = props.values;
+  xml.writeStartElement(kW, QStringLiteral("rPr"));
+  if (props.has(RunProperty::Style)) writeVal(xml, QStringLiteral("rStyle"), f.style);
+  writeFonts(xml, props);
+  if (props.has(RunProperty::Bold)) writeOnOff(xml, QStringLiteral("b"), f.bold);
+  if (props.has(RunProperty::Italic)) writeOnOff(xml, QStringLiteral("i"), f.italic);
+  if (props.has(RunProperty::Hidden)) writeOnOff(xml, QStringLiteral("vanish"), f.hidden);
+  if (props.has(RunProperty::Color)) {
+    writeVal(xml, QStringLiteral("color"), colorText(f.color));
+    if (colorText(f.color) == u"auto" && f.color != model::kColorAutomatic)
+      xml.writeAttribute(kCv, QStringLiteral("val"), QString::number(f.color));
   }
-  if (!f.tabStops.isEmpty()) writeTabs(xml, f.tabStops);
-  if (f.disableLineHeightGrid) writeVal(xml, QStringLiteral("snapToGrid"), QStringLiteral("0"));
-  if (f.spaceBefore != 0 || f.spaceAfter != 0 || lineHeight > 0) {
+  if (props.has(RunProperty::Spacing)) {
     xml.writeEmptyElement(kW, QStringLiteral("spacing"));
-    writeMeasure(xml, QStringLiteral("before"), f.spaceBefore, 20);
-    writeMeasure(xml, QStringLiteral("after"), f.spaceAfter, 20);
-    if (lineHeight > 0) {
-      writeMeasure(xml, QStringLiteral("line"), lineHeight, 20);
-      xml.writeAttribute(kW, QStringLiteral("lineRule"), QStringLiteral("exact"));
-    }
+    writeMeasure(xml, QStringLiteral("val"), f.spacing, 20);
   }
-  if (f.leftIndent != 0 || f.rightIndent != 0 || f.firstLineIndent != 0 ||
-      f.characterUnitLeftIndent != 0 || f.characterUnitFirstLineIndent != 0) {
-    xml.writeEmptyElement(kW, QStringLiteral("ind"));
-    // Character units are hundredths of a character; they win over points.
-    if (f.characterUnitLeftIndent != 0)
-      writeMeasure(xml, QStringLiteral("leftChars"), f.characterUnitLeftIndent, 100);
-    writeMeasure(xml, QStringLiteral("left"), f.leftIndent, 20);
-    writeMeasure(xml, QStringLiteral("right"), f.rightIndent, 20);
-    if (f.characterUnitFirstLineIndent > 0) {
-      writeMeasure(xml, QStringLiteral("firstLineChars"), f.characterUnitFirstLineIndent, 100);
-    } else if (f.characterUnitFirstLineIndent < 0) {
-      writeMeasure(xml, QStringLiteral("hangingChars"), -f.characterUnitFirstLineIndent, 100);
-    }
-    if (f.firstLineIndent >= 0) {
-      writeMeasure(xml, QStringLiteral("firstLine"), f.firstLineIndent, 20);
-    } else {
-      writeMeasure(xml, QStringLiteral("hanging"), -f.firstLineIndent, 20);
-    }
+  if (props.has(RunProperty::Position)) {
+    xml.writeEmptyElement(kW, QStringLiteral("position"));
+    writeMeasure(xml, QStringLiteral("val"), f.position, 2);
   }
-  if (f.alignment != 0) writeEnum(xml, QStringLiteral("jc"), f.alignment, kAlignments);
-  if (f.baseLineAlignment != model::kBaselineAlignAuto)
-    writeEnum(xml, QStringLiteral("textAlignment"), f.baseLineAlignment, kBaselines);
+  if (props.has(RunProperty::Size)) {
+    xml.writeEmptyElement(kW, QStringLiteral("sz"));
+    writeMeasure(xml, QStringLiteral("val"), f.size, 2);
+  }
+  if (props.has(RunProperty::Underline))
+    writeEnum(xml, QStringLiteral("u"), f.underline, kUnderlines);
+  if (props.has(RunProperty::VerticalAlign)) {
+    writeVal(xml, QStringLiteral("vertAlign"),
+             f.superscript ? QStringLiteral("superscript")
+             : f.subscript ? QStringLiteral("subscript")
+                           : QStringLiteral("baseline"));
+  }
+  writeLanguages(xml, props);
+  if (props.has(RunProperty::TwoLines)) writeTwoLines(xml, f.twoLinesInOne);
+  xml.writeEndElement();
 }
 
-void readParagraphFormat(QXmlStreamReader& xml, model::ParagraphFormat& f, model::CharFormat& mark,
-                         std::optional<model::KeptXml>* section, ReadBudget* budget) {
+namespace {
+
+// The Font properties a list level's number sets, as the properties a file states.
+constexpr std::pair<FontProperty, RunProperty> kSpecProperties[] = {
+    {FontProperty::Bold, RunProperty::Bold},
+    {FontProperty::Italic, RunProperty::Italic},
+    {FontProperty::Hidden, RunProperty::Hidden},
+    {FontProperty::Color, RunProperty::Color},
+    {FontProperty::Spacing, RunProperty::Spacing},
+    {FontProperty::Position, RunProperty::Position},
+    {FontProperty::Size, RunProperty::Size},
+    {FontProperty::Underline, RunProperty::Underline},
+    {FontProperty::Superscript, RunProperty::VerticalAlign},
+    {FontProperty::Subscript, RunProperty::VerticalAlign}};
+
+}  // namespace
+
+void writeFontSpec(QXmlStreamWriter& xml, const model::FontSpec& spec) {
+  model::RunProperties props;
+  spec.applyTo(props.values);
+  // A number's font is every slot's: a bullet's symbol font draws it whatever its script.
+  if (spec.values.contains(FontProperty::Name)) {
+    props.values.nameFarEast = props.values.nameBi = props.values.name;
+    for (const FontAttributes& slot : kFontSlots) props.stated.set(size_t(slot.property));
+  }
+  for (const auto& [font, run] : kSpecProperties) {
+    if (spec.values.contains(font)) props.stated.set(size_t(run));
+  }
+  writeRunProperties(xml, props);
+}
+
+model::FontSpec readFontSpec(QXmlStreamReader& xml) {
+  const model::RunProperties props = readRunProperties(xml);
+  model::FontSpec spec;
+  for (const RunProperty slot : {RunProperty::Ascii, RunProperty::FarEast, RunProperty::Other}) {
+    if (!props.has(slot)) continue;
+    model::CharFormat f = props.values;
+    spec.values[FontProperty::Name] = *slotOf(f, slot).first;
+    break;
+  }
+  for (const auto& [font, run] : kSpecProperties) {
+    if (!props.has(run)) continue;
+    if (run == RunProperty::VerticalAlign &&
+        (font == FontProperty::Subscript) != props.values.subscript)
+      continue;  // the one of the two that is on, or superscript off
+    spec.values[font] = model::readFont(props.values, font);
+  }
+  return spec;
+}
+
+model::ParagraphProperties readParagraphProperties(QXmlStreamReader& xml,
+                                                   model::RunProperties* mark,
+                                                   const ThemeFonts& themes,
+                                                   std::optional<model::KeptXml>* section,
+                                                   ReadBudget* budget) {
+  model::ParagraphProperties props;
+  model::ParagraphFormat& f = props.values;
+  const auto state = [&](ParagraphProperty p) { props.stated.set(size_t(p)); };
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes attrs = xml.attributes();
     if (section && budget && isW(xml, u"sectPr")) {
-      *section = readKept(xml, *budget);
+      *section = docx::readKept(xml, *budget);
       continue;
     }
     if (isW(xml, u"numPr")) {
       while (xml.readNextStartElement()) {
         const int v = xml.attributes().value(kW, QStringLiteral("val")).toInt();
-        if (isW(xml, u"ilvl")) f.listLevel = std::clamp(v + 1, 1, 9);
-        if (isW(xml, u"numId")) f.listId = std::max(v, 0);
+        if (isW(xml, u"ilvl")) {
+          f.listLevel = std::clamp(v + 1, 1, 9);
+          state(ParagraphProperty::ListLevel);
+        }
+        if (isW(xml, u"numId")) {
+          f.listId = std::max(v, 0);
+          state(ParagraphProperty::ListId);
+        }
         xml.skipCurrentElement();
       }
       continue;
     }
     if (isW(xml, u"tabs")) {
-      f.tabStops = readTabs(xml);
+      readTabs(xml, props);
       continue;
     }
     if (isW(xml, u"rPr")) {
-      readCharFormat(xml, mark);
+      if (mark) {
+        *mark = readRunProperties(xml, themes);
+      } else {
+        xml.skipCurrentElement();
+      }
       continue;
     }
-    if (isW(xml, u"snapToGrid")) {
+    // A length the element states, within `range`; one that is no finite
+    // number is as if the element did not state it.
+    const auto measure = [&](const QString& name, ParagraphProperty p, double& field,
+                             double perPoint, ValueRange range = kLengthRange) {
+      if (!attrs.hasAttribute(kW, name) && !attrs.hasAttribute(kCv, name)) return false;
+      const std::optional<double> length =
+          fileLength(readMeasure(attrs, name, perPoint, qQNaN()), range);
+      if (!length) return false;
+      field = *length;
+      state(p);
+      return true;
+    };
+    if (isW(xml, u"pStyle")) {
+      f.style = attrs.value(kW, QStringLiteral("val")).toString();
+      state(ParagraphProperty::Style);
+    } else if (isW(xml, u"snapToGrid")) {
       f.disableLineHeightGrid = !readOnOff(attrs);
+      state(ParagraphProperty::NoGrid);
     } else if (isW(xml, u"spacing")) {
-      f.spaceBefore = pageLength(attrs, QStringLiteral("before"), 20, kExtentRange);
-      f.spaceAfter = pageLength(attrs, QStringLiteral("after"), 20, kExtentRange);
+      measure(QStringLiteral("before"), ParagraphProperty::SpaceBefore, f.spaceBefore, 20,
+              kExtentRange);
+      measure(QStringLiteral("after"), ParagraphProperty::SpaceAfter, f.spaceAfter, 20,
+              kExtentRange);
+      readLineSpacing(attrs, props);
     } else if (isW(xml, u"ind")) {
-      const auto either = [&](const QString& a, const QString& b) {
-        return pageLength(attrs, a, 20, kLengthRange, pageLength(attrs, b, 20, kLengthRange));
-      };
-      f.leftIndent = either(QStringLiteral("left"), QStringLiteral("start"));
-      f.rightIndent = either(QStringLiteral("right"), QStringLiteral("end"));
-      f.firstLineIndent = pageLength(attrs, QStringLiteral("firstLine"), 20, kLengthRange) -
-                          pageLength(attrs, QStringLiteral("hanging"), 20, kLengthRange);
-      f.characterUnitLeftIndent = readMeasure(attrs, QStringLiteral("leftChars"), 100, 0);
-      f.characterUnitFirstLineIndent =
-          readMeasure(attrs, QStringLiteral("firstLineChars"), 100, 0) -
-          readMeasure(attrs, QStringLiteral("hangingChars"), 100, 0);
+      if (!measure(QStringLiteral("left"), ParagraphProperty::LeftIndent, f.leftIndent, 20))
+        measure(QStringLiteral("start"), ParagraphProperty::LeftIndent, f.leftIndent, 20);
+      if (!measure(QStringLiteral("right"), ParagraphProperty::RightIndent, f.rightIndent, 20))
+        measure(QStringLiteral("end"), ParagraphProperty::RightIndent, f.rightIndent, 20);
+      double hanging = 0;
+      if (measure(QStringLiteral("hanging"), ParagraphProperty::FirstLineIndent, hanging, 20)) {
+        f.firstLineIndent = -hanging;
+      } else {
+        measure(QStringLiteral("firstLine"), ParagraphProperty::FirstLineIndent, f.firstLineIndent,
+                20);
+      }
+      // Characters rather than points: readMeasure's bounds are theirs.
+      constexpr ValueRange kCharacters{-kFarthest, kFarthest};
+      measure(QStringLiteral("leftChars"), ParagraphProperty::CharacterUnitLeftIndent,
+              f.characterUnitLeftIndent, 100, kCharacters);
+      if (measure(QStringLiteral("hangingChars"), ParagraphProperty::CharacterUnitFirstLineIndent,
+                  hanging, 100, kCharacters)) {
+        f.characterUnitFirstLineIndent = -hanging;
+      } else {
+        measure(QStringLiteral("firstLineChars"), ParagraphProperty::CharacterUnitFirstLineIndent,
+                f.characterUnitFirstLineIndent, 100, kCharacters);
+      }
     } else if (isW(xml, u"jc")) {
       f.alignment = readEnum(attrs, QStringLiteral("val"), kAlignments, 0);
+      state(ParagraphProperty::Alignment);
     } else if (isW(xml, u"textAlignment")) {
       f.baseLineAlignment =
           readEnum(attrs, QStringLiteral("val"), kBaselines, model::kBaselineAlignAuto);
+      state(ParagraphProperty::BaselineAlignment);
     }
     xml.skipCurrentElement();
   }
+  return props;
+}
+
+void writeParagraphProperties(QXmlStreamWriter& xml, const model::ParagraphProperties& props,
+                              double lineHeight) {
+  const model::ParagraphFormat& f = props.values;
+  if (props.has(ParagraphProperty::Style)) writeVal(xml, QStringLiteral("pStyle"), f.style);
+  if (props.has(ParagraphProperty::ListId) || props.has(ParagraphProperty::ListLevel)) {
+    xml.writeStartElement(kW, QStringLiteral("numPr"));
+    if (props.has(ParagraphProperty::ListLevel))
+      writeVal(xml, QStringLiteral("ilvl"), QString::number(f.listLevel - 1));
+    if (props.has(ParagraphProperty::ListId))
+      writeVal(xml, QStringLiteral("numId"), QString::number(f.listId));
+    xml.writeEndElement();
+  }
+  if (!props.tabs.isEmpty() || !props.clearedTabs.isEmpty()) writeTabs(xml, props);
+  if (props.has(ParagraphProperty::NoGrid))
+    writeOnOff(xml, QStringLiteral("snapToGrid"), !f.disableLineHeightGrid);
+  const bool before = props.has(ParagraphProperty::SpaceBefore);
+  const bool after = props.has(ParagraphProperty::SpaceAfter);
+  const bool line = props.has(ParagraphProperty::LineSpacing);
+  if (before || after || line || lineHeight > 0) {
+    xml.writeEmptyElement(kW, QStringLiteral("spacing"));
+    if (before) writeMeasure(xml, QStringLiteral("before"), f.spaceBefore, 20);
+    if (after) writeMeasure(xml, QStringLiteral("after"), f.spaceAfter, 20);
+    if (lineHeight > 0) {
+      writeMeasure(xml, QStringLiteral("line"), lineHeight, 20);
+      xml.writeAttribute(kW, QStringLiteral("lineRule"), QStringLiteral("exact"));
+      xml.writeAttribute(kCv, kFittedLine, QStringLiteral("1"));
+    } else if (line) {
+      writeLineSpacing(xml, f);
+    }
+  }
+  const auto indent = [&](ParagraphProperty p) { return props.has(p); };
+  if (indent(ParagraphProperty::LeftIndent) || indent(ParagraphProperty::RightIndent) ||
+      indent(ParagraphProperty::FirstLineIndent) ||
+      indent(ParagraphProperty::CharacterUnitLeftIndent) ||
+      indent(ParagraphProperty::CharacterUnitFirstLineIndent)) {
+    xml.writeEmptyElement(kW, QStringLiteral("ind"));
+    // Character units are hundredths of a character; they win over points.
+    if (indent(ParagraphProperty::CharacterUnitLeftIndent))
+      writeMeasure(xml, QStringLiteral("leftChars"), f.characterUnitLeftIndent, 100);
+    if (indent(ParagraphProperty::LeftIndent))
+      writeMeasure(xml, QStringLiteral("left"), f.leftIndent, 20);
+    if (indent(ParagraphProperty::RightIndent))
+      writeMeasure(xml, QStringLiteral("right"), f.rightIndent, 20);
+    if (indent(ParagraphProperty::CharacterUnitFirstLineIndent)) {
+      if (f.characterUnitFirstLineIndent >= 0) {
+        writeMeasure(xml, QStringLiteral("firstLineChars"), f.characterUnitFirstLineIndent, 100);
+      } else {
+        writeMeasure(xml, QStringLiteral("hangingChars"), -f.characterUnitFirstLineIndent, 100);
+      }
+    }
+    if (indent(ParagraphProperty::FirstLineIndent)) {
+      if (f.firstLineIndent >= 0) {
+        writeMeasure(xml, QStringLiteral("firstLine"), f.firstLineIndent, 20);
+      } else {
+        writeMeasure(xml, QStringLiteral("hanging"), -f.firstLineIndent, 20);
+      }
+    }
+  }
+  if (props.has(ParagraphProperty::Alignment))
+    writeEnum(xml, QStringLiteral("jc"), f.alignment, kAlignments);
+  if (props.has(ParagraphProperty::BaselineAlignment))
+    writeEnum(xml, QStringLiteral("textAlignment"), f.baseLineAlignment, kBaselines);
 }
 
 bool readOnOff(const QXmlStreamAttributes& attrs) {

@@ -1,17 +1,17 @@
 #pragma once
 
+#include <QHash>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <optional>
 
 #include "platform/word/base/value_limits.h"
 #include "platform/word/files/read_budget.h"
-#include "platform/word/text/char_format.h"
 #include "platform/word/text/font_spec.h"
-#include "platform/word/text/paragraph_format.h"
+#include "platform/word/text/format_properties.h"
 #include "platform/word/text/table_model.h"
 
-// Character and paragraph formats as WordprocessingML properties (w:rPr,
+// Character and paragraph properties as WordprocessingML states them (w:rPr,
 // w:pPr), both ways, so that writer and reader share one mapping.
 namespace word::docx {
 
@@ -43,29 +43,40 @@ QString readExactText(const QXmlStreamAttributes& attrs, const QString& ns, cons
 // false or off.
 bool readOnOff(const QXmlStreamAttributes& attrs);
 
-// A w:rPr holding the properties of `f` that differ from the default format.
-void writeCharFormat(QXmlStreamWriter& xml, const model::CharFormat& f);
+// The fonts a document's theme gives, by the names w:rFonts uses for them
+// (minorHAnsi, majorEastAsia...).
+using ThemeFonts = QHash<QString, QString>;
+
+// Reads the w:rPr the reader stands on, through its end: the properties it
+// states, its character style among them. A font slot that names a theme
+// font takes that font's name from `themes`; one whose theme `themes` does
+// not know and that names no font itself is left unstated.
+model::RunProperties readRunProperties(QXmlStreamReader& xml, const ThemeFonts& themes = {});
+// A w:rPr stating `props`: its character style (RunProperty::Style) first,
+// then the others in schema order.
+void writeRunProperties(QXmlStreamWriter& xml, const model::RunProperties& props);
 // A w:rPr holding the properties a list level's number sets.
 void writeFontSpec(QXmlStreamWriter& xml, const model::FontSpec& spec);
-// Reads the w:rPr the reader stands on, through its end, into `f`; `spec`,
-// when given, receives the properties the element sets.
-void readCharFormat(QXmlStreamReader& xml, model::CharFormat& f, model::FontSpec* spec = nullptr);
+// Reads the w:rPr the reader stands on, through its end, as a list level's
+// number font: the properties it sets, a font by its first slot.
+model::FontSpec readFontSpec(QXmlStreamReader& xml);
 
-// Whether writeParagraphFormat writes anything for `f`.
-bool hasParagraphProperties(const model::ParagraphFormat& f);
-// The w:pPr children for what differs from the default paragraph format,
-// in schema order up to w:textAlignment (w:rPr and w:sectPr may follow).
-// `lineHeight`, when above 0, is written as the exact height of the
-// paragraph's lines, for readers that lay them out otherwise; reading a
-// file back leaves it out.
-void writeParagraphFormat(QXmlStreamWriter& xml, const model::ParagraphFormat& f,
-                          double lineHeight = 0);
-// Reads the w:pPr the reader stands on, through its end: the paragraph's
-// format and the character format of its mark (w:rPr); `section`, when
-// given with the `budget` its elements count against, receives the
-// properties of the section the paragraph ends (w:sectPr).
-void readParagraphFormat(QXmlStreamReader& xml, model::ParagraphFormat& f, model::CharFormat& mark,
-                         std::optional<model::KeptXml>* section = nullptr,
-                         ReadBudget* budget = nullptr);
+// Reads the w:pPr the reader stands on, through its end: the properties it
+// states for the paragraph, its style among them, into `mark` (when given)
+// those of its mark's w:rPr, and into `section` (when given with the
+// `budget` its elements count against) the properties of the section the
+// paragraph ends (w:sectPr).
+model::ParagraphProperties readParagraphProperties(QXmlStreamReader& xml,
+                                                   model::RunProperties* mark = nullptr,
+                                                   const ThemeFonts& themes = {},
+                                                   std::optional<model::KeptXml>* section = nullptr,
+                                                   ReadBudget* budget = nullptr);
+// The w:pPr children stating `props`, in schema order up to
+// w:textAlignment (w:rPr and w:sectPr may follow). `lineHeight`, when
+// above 0, is written as the exact height of the paragraph's lines, for
+// readers that lay them out otherwise, marked in our namespace so that
+// reading the file back leaves it out.
+void writeParagraphProperties(QXmlStreamWriter& xml, const model::ParagraphProperties& props,
+                              double lineHeight = 0);
 
 }  // namespace word::docx

@@ -1,6 +1,5 @@
 #include "platform/word/files/docx_kept_parts.h"
 
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include "platform/word/files/docx_kept_xml.h"
@@ -57,44 +56,6 @@ void keepNoteSettings(const ooxml::Package& package, const QString& settings,
   });
 }
 
-// The styles the kept parts name, and the styles these are based on.
-void keepStyles(const ooxml::Package& package, const QString& styles, model::KeptPackage& kept,
-                ReadBudget& budget) {
-  if (!package.part(styles)) return;
-  static const QRegularExpression kNamed(
-      QStringLiteral(R"re(<w:(?:pStyle|rStyle|tblStyle) w:val="([^"]+)")re"));
-  QSet<QString> wanted;
-  for (const model::KeptPart& part : kept.parts) {
-    if (!part.contentType.endsWith(u"+xml")) continue;
-    for (const QRegularExpressionMatch& m : kNamed.globalMatch(QString::fromUtf8(part.data)))
-      wanted.insert(m.captured(1));
-  }
-  if (wanted.isEmpty()) return;
-  std::map<QString, model::KeptXml> all;
-  readPart(package, styles, [&](QXmlStreamReader& xml) {
-    while (xml.readNextStartElement()) {
-      if (!isW(xml, u"style")) {
-        xml.skipCurrentElement();
-        continue;
-      }
-      model::KeptXml style = readKept(xml, budget);
-      const QString id = style.attribute(QStringLiteral("styleId"));
-      all.emplace(id, std::move(style));
-    }
-  });
-  QStringList order(wanted.begin(), wanted.end());
-  order.sort();
-  QSet<QString> taken;
-  for (qsizetype i = 0; i < order.size(); ++i) {
-    const auto it = all.find(order[i]);
-    if (it == all.end() || taken.contains(order[i])) continue;
-    taken.insert(order[i]);
-    if (const model::KeptXml* base = it->second.child(QStringLiteral("basedOn")))
-      order << base->attribute(QStringLiteral("val"));
-    kept.styles.push_back(it->second);
-  }
-}
-
 void collectLinks(const model::KeptXml& e, QSet<QString>& ids) {
   for (const auto& a : e.attributes) {
     if (a.ns == kR) ids.insert(a.value);
@@ -106,7 +67,7 @@ void collectLinks(const model::KeptXml& e, QSet<QString>& ids) {
 
 model::KeptPackage readKeptPackage(const ooxml::Package& package, const QString& main,
                                    const QSet<QString>& linked, const QString& settings,
-                                   const QString& styles, ReadBudget& budget) {
+                                   ReadBudget& budget) {
   model::KeptPackage kept;
   QSet<QString> seen = {main};
   for (const ooxml::RelationshipEntry& e : ooxml::readRelationshipEntries(package, main)) {
@@ -115,7 +76,6 @@ model::KeptPackage readKeptPackage(const ooxml::Package& package, const QString&
     if (!e.external) keepPart(package, ooxml::resolveTarget(main, e.target), kept, seen);
   }
   keepNoteSettings(package, settings, kept, budget);
-  keepStyles(package, styles, kept, budget);
   return kept;
 }
 

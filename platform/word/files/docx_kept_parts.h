@@ -14,12 +14,11 @@ namespace word::docx {
 // main part `main` relates to for notes and comments, and those it relates to
 // by an id that kept markup of the main text names (`linked`: an embedded
 // object's data and picture, an earlier section's headers); and, in turn,
-// whatever these relate to. `settings` and `styles`: the main part's
-// settings and styles parts, whose note properties and the styles the kept
-// parts name are kept too, their elements counted against `budget`.
+// whatever these relate to. `settings`: the main part's settings part, whose
+// note properties are kept too, their elements counted against `budget`.
 model::KeptPackage readKeptPackage(const ooxml::Package& package, const QString& main,
                                    const QSet<QString>& linked, const QString& settings,
-                                   const QString& styles, ReadBudget& budget);
+                                   ReadBudget& budget);
 
 // The ids of the main part's relationships that kept markup in `objects`
 // names.

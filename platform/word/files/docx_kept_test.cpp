@@ -114,7 +114,7 @@ TEST_F(DocxKeptTest, AFootnoteReferenceShowsItsNumberRaised) {
   EXPECT_GT(next.x - place.x, 2);  // the number takes room in the line
   model::DocumentRenderer renderer(f.model->activeDocument());
   const QImage page = renderer.renderPage(1, 100);
-  const double scale = page.width() / renderer.pageSize().width();
+  const double scale = page.width() / renderer.pageSize(1).width();
   // Ink in the upper part of the number's room, none in the lower.
   const auto ink = [&](double top, double bottom) {
     int n = 0;
@@ -132,8 +132,10 @@ TEST_F(DocxKeptTest, AFootnoteReferenceShowsItsNumberRaised) {
   ASSERT_EQ(d.footnotes.size(), 1u);
   const std::shared_ptr<model::Story> note = d.footnotes.begin()->second;
   EXPECT_TRUE(note->text(0, note->length()).contains(u"加热时要均匀。"_s));
-  const model::PageSetup& ps = d.pageSetup;
-  const double foot = ps.pageHeight - ps.bottomMargin;
+  // The paper's first page is portrait; its last section is landscape.
+  const model::LayoutFrame ps = layout.pageFrame(1);
+  ASSERT_LT(ps.pageWidth, ps.pageHeight);
+  const double foot = ps.top + ps.height;
   const auto inkIn = [&](const QRectF& box) {  // pixels darker than the paper's
     int n = 0;
     for (int y = int(box.top() * scale); y < int(box.bottom() * scale); ++y) {
@@ -142,10 +144,10 @@ TEST_F(DocxKeptTest, AFootnoteReferenceShowsItsNumberRaised) {
     }
     return n;
   };
-  const double textWidth = ps.pageWidth - ps.leftMargin - ps.rightMargin;
-  EXPECT_GT(inkIn(QRectF(ps.leftMargin, foot - 20, textWidth, 20)), 0);
-  EXPECT_GT(inkIn(QRectF(ps.leftMargin, foot - 40, textWidth / 8, 20)), 0);  // the line
-  EXPECT_EQ(inkIn(QRectF(ps.leftMargin, foot - 200, textWidth, 150)), 0);
+  const double textWidth = ps.width;
+  EXPECT_GT(inkIn(QRectF(ps.left, foot - 20, textWidth, 20)), 0);
+  EXPECT_GT(inkIn(QRectF(ps.left, foot - 40, textWidth / 8, 20)), 0);  // the line
+  EXPECT_EQ(inkIn(QRectF(ps.left, foot - 200, textWidth, 150)), 0);
 
   if (const QString look = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR"); !look.isEmpty()) {
     page.save(QDir(look).filePath(u"kept_paper_page1.png"_s));

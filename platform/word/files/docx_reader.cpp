@@ -13,7 +13,10 @@
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_kept_parts.h"
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/files/docx_sections.h"
 #include "platform/word/files/docx_story_reader.h"
+#include "platform/word/files/docx_styles.h"
+#include "platform/word/files/docx_theme.h"
 #include "platform/word/files/docx_unkept.h"
 #include "platform/word/files/docx_xml.h"
 
@@ -52,22 +55,10 @@ void readPart(const ooxml::Package& package, const QString& name,
 
 namespace {
 
-model::CharFormat readBaseFormat(const ooxml::Package& package, const QString& name) {
-  model::CharFormat base;
-  readPart(package, name, [&](QXmlStreamReader& xml) {
-    bool inDefault = false;
-    while (!xml.atEnd()) {
-      xml.readNext();
-      if (xml.isStartElement() && isW(xml, u"style")) xml.skipCurrentElement();
-      if (xml.isStartElement() && isW(xml, u"rPrDefault")) inDefault = true;
-      if (xml.isEndElement() && isW(xml, u"rPrDefault")) inDefault = false;
-      if (xml.isStartElement() && inDefault && isW(xml, u"rPr")) readCharFormat(xml, base);
-    }
-  });
-  return base;
-}
-
-void readSettings(const ooxml::Package& package, const QString& name, model::Document& doc) {
+// Reads the settings into `doc`; returns the East Asian language the
+// document's theme fonts are chosen for ("" when it names none).
+QString readSettings(const ooxml::Package& package, const QString& name, model::Document& doc) {
+  QString themeLanguage;
   static const std::pair<QStringView, int> kViews[] = {
       {u"normal", 1}, {u"outline", 2}, {u"print", 3}, {u"masterPages", 5}, {u"web", 6}};
   readPart(package, name, [&](QXmlStreamReader& xml) {
@@ -96,10 +87,13 @@ void readSettings(const ooxml::Package& package, const QString& name, model::Doc
         for (const auto& [text, type] : kViews) {
           if (a.value(kW, QStringLiteral("val")) == text) doc.view().type = type;
         }
+      } else if (isW(xml, u"themeFontLang")) {
+        themeLanguage = a.value(kW, QStringLiteral("eastAsia")).toString();
       }
       xml.skipCurrentElement();
     }
   });
+  return themeLanguage;
 }
 
 int numberStyle(QStringView format, const QXmlStreamAttributes& a) {
@@ -136,8 +130,7 @@ void readLevel(QXmlStreamReader& xml, model::ListLevel& l) {
       l.alignment = ok ? exact : val == u"center" ? 1 : (val == u"right" || val == u"end") ? 2 : 0;
     } else if (isW(xml, u"pPr")) {
       model::ParagraphFormat f;
-      model::CharFormat unused;
-      readParagraphFormat(xml, f, unused);
+      readParagraphProperties(xml).applyTo(f);
       l.textPosition = f.leftIndent;
       l.numberPosition = f.leftIndent + f.firstLineIndent;
       for (const model::TabStop& t : f.tabStops) {
@@ -145,9 +138,7 @@ void readLevel(QXmlStreamReader& xml, model::ListLevel& l) {
       }
       continue;
     } else if (isW(xml, u"rPr")) {
-      model::CharFormat f;
-      l.font = {};
-      readCharFormat(xml, f, &l.font);
+      l.font = readFontSpec(xml);
       continue;
     }
     xml.skipCurrentElement();
@@ -210,19 +201,9 @@ struct MarginParts {
   std::map<int, QString> footers;
 };
 
-// Two margins of a page, each cut by its share where together they leave less than `room`.
-void shareRoom(double& a, double& b, double room) {
-  if (a + b <= room) return;
-  const double share = room / (a + b);
-  a *= share;
-  b *= share;
-}
-
 // A page set-up a page can hold: a page no larger than the largest, margins that leave its text
 // some room, and headers and footers within it.
 void keepWithinPage(model::PageSetup& page) {
-  constexpr double kLeastPage = 36;  // half an inch
-  constexpr double kLeastText = 18;
   page.pageWidth = std::clamp(page.pageWidth, kLeastPage, kExtentRange.max);
   page.pageHeight = std::clamp(page.pageHeight, kLeastPage, kExtentRange.max);
   shareRoom(page.leftMargin, page.rightMargin, page.pageWidth - kLeastText);
@@ -249,6 +230,8 @@ MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page) {
       const int kind = type == u"first" ? 2 : type == u"even" ? 3 : 1;
       auto& refs = isW(xml, u"headerReference") ? parts.headers : parts.footers;
       refs[kind] = a.value(kR, QStringLiteral("id")).toString();
+    } else if (isW(xml, u"type")) {
+      page.start = readSectionStart(a.value(kW, QStringLiteral("val")));
     } else if (isW(xml, u"pgSz")) {
       length(a, QStringLiteral("w"), page.pageWidth);
       length(a, QStringLiteral("h"), page.pageHeight);
@@ -279,15 +262,14 @@ MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page) {
 // The text of the footnotes the main text refers to, each a story, its mark
 // showing the number of its reference.
 void readFootnotes(const ooxml::Package& package, const QString& part, model::Document& doc,
-                   const model::CharFormat& base, const std::set<int>& listIds,
-                   ReadBudget& budget) {
+                   const std::set<int>& listIds, const ThemeFonts& themes, ReadBudget& budget) {
   std::map<QString, QString> numbers;  // a note's id -> the number its reference shows
   for (const auto& [id, o] : doc.inlineObjects) {
     if (o.kept && o.kept->name == u"footnoteReference")
       numbers[o.kept->attribute(QStringLiteral("id"))] = o.shown;
   }
   if (numbers.empty()) return;
-  BodyReader reader(doc, package, part, base, listIds, budget);
+  BodyReader reader(doc, package, part, listIds, budget, themes);
   readPart(package, part, [&](QXmlStreamReader& xml) {
     while (xml.readNextStartElement()) {
       const QString id = xml.attributes().value(kW, QStringLiteral("id")).toString();
@@ -326,17 +308,24 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   const auto rels = ooxml::readRelationships(package, main);
 
   auto doc = std::make_shared<model::Document>(name);
-  model::CharFormat base;
-  if (const QString styles = relatedPart(rels, kRelStyles); package.part(styles))
-    base = readBaseFormat(package, styles);
+  QString themeLanguage;
   if (const QString settings = relatedPart(rels, kRelSettings); package.part(settings))
-    readSettings(package, settings, *doc);
+    themeLanguage = readSettings(package, settings, *doc);
+  model::StyleSheet& sheet = doc->context().styles;
+  ThemeFonts themes;
+  if (const QByteArray* theme = package.part(relatedPart(rels, kRelTheme))) {
+    sheet.theme = *theme;
+    themes = readThemeFonts(*theme, themeLanguage);
+  }
+  ReadBudget budget;
+  sheet.saved = model::StyleSheet::Saved::None;
+  if (const QString styles = relatedPart(rels, kRelStyles); package.part(styles))
+    readStyles(package, styles, themes, sheet, budget);
   std::set<int> listIds;
   if (const QString numbering = relatedPart(rels, kRelNumbering); package.part(numbering))
     listIds = readNumbering(package, numbering, *doc, galleries);
 
-  ReadBudget budget;
-  BodyReader reader(*doc, package, main, base, listIds, budget);
+  BodyReader reader(*doc, package, main, listIds, budget, themes);
   MarginParts margins;
   std::vector<FloatingShape> shapes;
   readPart(package, main, [&](QXmlStreamReader& xml) {
@@ -354,7 +343,7 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   const auto readMargin = [&](const QString& id, const QString& type, model::Story& story) {
     const auto rel = rels.find(id);
     if (rel == rels.end() || rel->second.type != type) return;
-    BodyReader marginReader(*doc, package, rel->second.target, base, listIds, budget);
+    BodyReader marginReader(*doc, package, rel->second.target, listIds, budget, themes);
     readPart(package, rel->second.target, [&](QXmlStreamReader& xml) {
       // Shapes cannot hang in a header or footer.
       marginReader.read(xml, story, [](QXmlStreamReader& x) { x.skipCurrentElement(); });
@@ -362,11 +351,10 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   };
   for (const auto& [kind, id] : margins.headers) readMargin(id, kRelHeader, *doc->header(kind));
   for (const auto& [kind, id] : margins.footers) readMargin(id, kRelFooter, *doc->footer(kind));
-  doc->kept =
-      readKeptPackage(package, main, linkedIds(doc->inlineObjects), relatedPart(rels, kRelSettings),
-                      relatedPart(rels, kRelStyles), budget);
+  doc->kept = readKeptPackage(package, main, linkedIds(doc->inlineObjects),
+                              relatedPart(rels, kRelSettings), budget);
   if (const QString notes = relatedPart(rels, kRelFootnotes); package.part(notes))
-    readFootnotes(package, notes, *doc, base, listIds, budget);
+    readFootnotes(package, notes, *doc, listIds, themes, budget);
   doc->unkept = unkeptContent(*package.part(main));
   doc->selection().setRange(0, 0);
   doc->setSaved(true);

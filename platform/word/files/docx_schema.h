@@ -47,6 +47,8 @@ inline const QString kRelHeader =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/header");
 inline const QString kRelFooter =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer");
+inline const QString kRelTheme =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme");
 inline const QString kRelFootnotes =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes");
 inline const QString kRelImage =
@@ -68,6 +70,8 @@ inline const QString kTypeSettings =
     QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.settings+xml");
 inline const QString kTypeNumbering =
     QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.numbering+xml");
+inline const QString kTypeTheme =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.theme+xml");
 inline const QString kTypeHeader =
     QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml");
 inline const QString kTypeFooter =

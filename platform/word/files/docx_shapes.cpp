@@ -91,6 +91,13 @@ double rawNumber(const QXmlStreamAttributes& a, const QString& name, double fall
   return ok && std::isfinite(v) ? std::clamp(v, -kMaxEmu, kMaxEmu) : fallback;
 }
 
+// A place, size, margin or line weight of a shape as the file gives it, in points, within what
+// a page can hold (the range the shape's properties take): a shape or a line miles wide would
+// cover the page with black.
+double withinPage(double points, ValueRange range = kExtentRange) {
+  return fileLength(points, range).value_or(0);
+}
+
 // An unqualified attribute naming `value`; a value without a name gets the
 // first name and the number in our namespace.
 void writeEnumAttribute(QXmlStreamWriter& xml, const QString& name, int value,
@@ -780,7 +787,7 @@ void DrawingWriter::writeShape(QXmlStreamWriter& xml, const Shape& s, const Show
       // not every reader stacks East Asian vertical text.
       model::Story text(std::make_shared<model::StoryContext>());
       model::CharFormat f;
-      f.name = s.textEffect.fontName;
+      model::writeFont(f, model::FontProperty::Name, s.textEffect.fontName);
       f.size = s.textEffect.fontSize;
       f.bold = s.textEffect.bold;
       f.italic = s.textEffect.italic;
@@ -1145,8 +1152,8 @@ bool isFill(const QXmlStreamReader& xml) {
 void readLine(QXmlStreamReader& xml, model::LineFormat& l) {
   const QXmlStreamAttributes a = xml.attributes();
   if (a.hasAttribute(QStringLiteral("w")))
-    l.weight = exactLength(a, QStringLiteral("w"))
-                   .value_or(rawNumber(a, QStringLiteral("w")) / kEmuPerPoint);
+    l.weight = withinPage(exactLength(a, QStringLiteral("w"))
+                              .value_or(rawNumber(a, QStringLiteral("w")) / kEmuPerPoint));
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes e = xml.attributes();
     if (isFill(xml)) {
@@ -1174,7 +1181,7 @@ void readBodyProperties(QXmlStreamReader& xml, Shape& s, Geometry& g) {
   f.orientation = readEnumAttribute(a, QStringLiteral("vert"), kOrientations, 1);
   const auto inset = [&](const QString& name, double& field) {
     if (a.hasAttribute(name))
-      field = exactLength(a, name).value_or(rawNumber(a, name) / kEmuPerPoint);
+      field = withinPage(exactLength(a, name).value_or(rawNumber(a, name) / kEmuPerPoint));
   };
   inset(QStringLiteral("lIns"), f.marginLeft);
   inset(QStringLiteral("tIns"), f.marginTop);
@@ -1524,10 +1531,10 @@ std::shared_ptr<Shape> DrawingReader::readShape(QXmlStreamReader& xml, const Fra
   }
 
   const Box b = box();
-  s->left = g.left.value_or(b.x / kEmuPerPoint);
-  s->top = g.top.value_or(b.y / kEmuPerPoint);
-  s->width = g.width.value_or(b.cx / kEmuPerPoint);
-  s->height = g.height.value_or(b.cy / kEmuPerPoint);
+  s->left = withinPage(g.left.value_or(b.x / kEmuPerPoint), kLengthRange);
+  s->top = withinPage(g.top.value_or(b.y / kEmuPerPoint), kLengthRange);
+  s->width = withinPage(g.width.value_or(b.cx / kEmuPerPoint));
+  s->height = withinPage(g.height.value_or(b.cy / kEmuPerPoint));
   bool ok = false;
   const int exactType = attrs.value(kCv, QStringLiteral("type")).toInt(&ok);
   s->type = ok           ? exactType
@@ -1570,7 +1577,7 @@ std::optional<Drawing> DrawingReader::readAnchor(QXmlStreamReader& xml) {
       {u"distR", &Shape::wrapDistanceRight}};
   for (const auto& [side, field] : distances) {
     const QString name = QString::fromUtf16(side);
-    placed.*field = std::max(0.0, exactLength(a, name).value_or(rawNumber(a, name) / kEmuPerPoint));
+    placed.*field = withinPage(exactLength(a, name).value_or(rawNumber(a, name) / kEmuPerPoint));
   }
   placed.zOrder = readInt(
       a, kCv, QStringLiteral("z"),
@@ -1594,6 +1601,9 @@ std::optional<Drawing> DrawingReader::readAnchor(QXmlStreamReader& xml) {
             readEnumAttribute(e, QStringLiteral("relativeFrom"), kVerticalFrames, 2);
         top = exactLength(e, QStringLiteral("posOffset"));
       }
+      QString& alignment = horizontal ? out.aligned.horizontal : out.aligned.vertical;
+      alignment.clear();
+      bool offset = false;
       while (xml.readNextStartElement()) {
         if (isIn(xml, kWp, u"posOffset")) {
           bool ok = false;
@@ -1601,10 +1611,17 @@ std::optional<Drawing> DrawingReader::readAnchor(QXmlStreamReader& xml) {
               xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed().toDouble(&ok);
           (horizontal ? place.x : place.y) =
               ok && std::isfinite(v) ? std::clamp(v, -kMaxEmu, kMaxEmu) : 0;
+          offset = true;
+          continue;
+        }
+        if (isIn(xml, kWp, u"align")) {
+          alignment = xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
           continue;
         }
         xml.skipCurrentElement();
       }
+      // A place given both ways stands at its offset, as it did before alignments were read.
+      if (offset) alignment.clear();
       continue;
     }
     if (isIn(xml, kWp, u"extent")) {
@@ -1638,10 +1655,10 @@ std::optional<Drawing> DrawingReader::readAnchor(QXmlStreamReader& xml) {
   shape->name = placed.name;
   shape->id = placed.id;
   shape->visible = placed.visible;
-  shape->left = left.value_or(place.x / kEmuPerPoint);
-  shape->top = top.value_or(place.y / kEmuPerPoint);
-  shape->width = width.value_or(place.cx / kEmuPerPoint);
-  shape->height = height.value_or(place.cy / kEmuPerPoint);
+  shape->left = withinPage(left.value_or(place.x / kEmuPerPoint), kLengthRange);
+  shape->top = withinPage(top.value_or(place.y / kEmuPerPoint), kLengthRange);
+  shape->width = withinPage(width.value_or(place.cx / kEmuPerPoint));
+  shape->height = withinPage(height.value_or(place.cy / kEmuPerPoint));
   shape->relativeHorizontalPosition = placed.relativeHorizontalPosition;
   shape->relativeVerticalPosition = placed.relativeVerticalPosition;
   shape->wrapType = placed.wrapType;
@@ -1664,10 +1681,10 @@ std::optional<Drawing> DrawingReader::readInline(QXmlStreamReader& xml) {
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes e = xml.attributes();
     if (isIn(xml, kWp, u"extent")) {
-      object.width = exactLength(e, QStringLiteral("cx"))
-                         .value_or(rawNumber(e, QStringLiteral("cx")) / kEmuPerPoint);
-      object.height = exactLength(e, QStringLiteral("cy"))
-                          .value_or(rawNumber(e, QStringLiteral("cy")) / kEmuPerPoint);
+      object.width = withinPage(exactLength(e, QStringLiteral("cx"))
+                                    .value_or(rawNumber(e, QStringLiteral("cx")) / kEmuPerPoint));
+      object.height = withinPage(exactLength(e, QStringLiteral("cy"))
+                                     .value_or(rawNumber(e, QStringLiteral("cy")) / kEmuPerPoint));
     } else if (isIn(xml, kA, u"graphic")) {
       // Only the first graphic counts; readGraphic reads through its end.
       if (!shape) {

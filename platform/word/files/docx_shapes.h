@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/word/files/docx_alignment.h"
 #include "platform/word/files/docx_story_writer.h"
 #include "platform/word/files/ooxml_package.h"
 #include "platform/word/text/shape_model.h"
@@ -78,6 +79,7 @@ class DrawingWriter {
 struct Drawing {
   std::shared_ptr<model::Shape> floating;  // with its place among the shapes
   int order = -1;                          // -1: not known
+  Alignment aligned;                       // of the floating shape
   std::optional<model::InlineObject> inlineObject;
 };
 

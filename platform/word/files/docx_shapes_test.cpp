@@ -186,7 +186,7 @@ TEST_F(DocxShapesTest, EveryKindOfShapeSurvivesASaveAndAnOpen) {
        }},
       {"values with no name in the file format",
        [](model::Document& doc) {
-         auto s = newShape(7, 1e-3, 123456.789, 1.0 / 3, 2);
+         auto s = newShape(7, 1e-3, 1234.567, 1.0 / 3, 2);
          s->name = u"odd\x01name\nwith line"_s;
          s->autoShapeType = 167;
          s->relativeHorizontalPosition = 9;
@@ -643,7 +643,7 @@ TEST_F(DocxShapesTest, OtherProgramsDrawingsAreReadAndBadOnesNeverCrash) {
                .mid(5)
                .chopped(6) +
            R"(</mc:Choice><mc:Fallback><w:pict><w:t>old</w:t></w:pict></mc:Fallback></mc:AlternateContent></w:r></w:p>)",
-       u"\"a\"\n◇ textbox \"s\" 10,20 100x50 {\"inside\"}"_s},
+       u"{size=10}\"a\"\n◇ textbox \"s\" 10,20 100x50 {{size=10}\"inside\"}"_s},
       {"a group scaled into its box",
        "<w:p>" +
            anchored(
@@ -666,12 +666,13 @@ TEST_F(DocxShapesTest, OtherProgramsDrawingsAreReadAndBadOnesNeverCrash) {
        "<w:p><w:r><w:t>x</w:t><w:drawing><wp:unknown/><foo:bar "
        "xmlns:foo=\"urn:x\"/></w:drawing></w:r>" +
            anchored("<a:chart/>") + "</w:p>",
-       u"\"x\""_s},
+       u"{size=10}\"x\""_s},
       {"groups nested beyond reason",
        "<w:p>" + anchored("<wpg:wgp>" + deepGroups + "</wpg:wgp>") + "</w:p>",
        {}},
       {"text boxes nested beyond reason", deepBoxes, {}},
   };
+  // Without styles, text shows in 10 points, as the file format means it.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ooxml::Package package;
@@ -1267,6 +1268,76 @@ TEST_F(DocxShapesTest, WrapTypesAreWrittenAsOthersReadThem) {
   EXPECT_EQ(std::tuple(other.wrapDistanceTop, other.wrapDistanceBottom, other.wrapDistanceLeft,
                        other.wrapDistanceRight),
             std::tuple(1.0, 0.0, 9.0, 0.0));
+}
+
+}  // namespace
+}  // namespace word
+
+namespace word {
+namespace {
+
+// A drawing another program placed by alignment stands where the alignment puts it on the page,
+// the body's page set-up known only at its end, and keeps that place through a save.
+TEST_F(DocxShapesTest, AlignedDrawingsStandWhereTheirAlignmentPutsThem) {
+  // The page (in points) and its margins, each different, as the section below gives them.
+  constexpr double kWidth = 600, kHeight = 840, kLeft = 90, kRight = 50, kTop = 72, kBottom = 100;
+  constexpr double kShapeWidth = 100, kShapeHeight = 50;
+  const QByteArray section =
+      R"(<w:sectPr><w:pgSz w:w="12000" w:h="16800"/><w:pgMar w:top="1440" w:bottom="2000" w:left="1800" w:right="1000" w:header="720" w:footer="720"/></w:sectPr>)";
+  struct Case {
+    const char* name;
+    QByteArray horizontal;  // the inside of wp:positionH, with its frame
+    QByteArray vertical;
+    double x;  // where the shape's corner stands on the page
+    double y;
+  };
+  const Case cases[] = {
+      {"centred on the page, at its top", R"(page"><wp:align>center</wp:align>)",
+       R"(page"><wp:align>top</wp:align>)", (kWidth - kShapeWidth) / 2, 0},
+      {"right and bottom on the page", R"(page"><wp:align>right</wp:align>)",
+       R"(page"><wp:align>bottom</wp:align>)", kWidth - kShapeWidth, kHeight - kShapeHeight},
+      {"centred in the margins", R"(margin"><wp:align>center</wp:align>)",
+       R"(margin"><wp:align>center</wp:align>)",
+       kLeft + (kWidth - kLeft - kRight - kShapeWidth) / 2,
+       kTop + (kHeight - kTop - kBottom - kShapeHeight) / 2},
+      {"right in the column, at the paragraph's top", R"(column"><wp:align>right</wp:align>)",
+       R"(paragraph"><wp:align>top</wp:align>)", kWidth - kRight - kShapeWidth, kTop},
+      {"centred in the right margin, at the bottom of the bottom one",
+       R"(rightMargin"><wp:align>center</wp:align>)",
+       R"(bottomMargin"><wp:align>bottom</wp:align>)", kWidth - kRight + (kRight - kShapeWidth) / 2,
+       kHeight - kShapeHeight},
+      {"in the inside and the outside margins", R"(insideMargin"><wp:align>center</wp:align>)",
+       R"(outsideMargin"><wp:align>center</wp:align>)", (kLeft - kShapeWidth) / 2,
+       kHeight - kBottom + (kBottom - kShapeHeight) / 2},
+      {"aligned one way, at an offset the other", R"(leftMargin"><wp:align>left</wp:align>)",
+       R"(margin"><wp:posOffset>254000</wp:posOffset>)", 0, kTop + 20},
+      {"alignments that mean nothing there, at the frame's start",
+       R"(page"><wp:align>middle</wp:align>)", R"(margin"><wp:align>right</wp:align>)", 0, kTop},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray anchor =
+        R"(<w:p><w:r><w:t>a</w:t></w:r><w:r><w:drawing><wp:anchor behindDoc="0" relativeHeight="251658241"><wp:positionH relativeFrom=")" +
+        c.horizontal + R"(</wp:positionH><wp:positionV relativeFrom=")" + c.vertical +
+        R"(</wp:positionV><wp:extent cx="1270000" cy="635000"/><wp:wrapNone/><wp:docPr id="1" name="s"/><a:graphic><a:graphicData><wpg:wgp><wpg:grpSpPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="1270000" cy="635000"/><a:chOff x="0" y="0"/><a:chExt cx="1270000" cy="635000"/></a:xfrm></wpg:grpSpPr><wps:wsp><wps:cNvPr id="5" name="m"/><wps:spPr><a:xfrm><a:off x="635000" y="0"/><a:ext cx="635000" cy="635000"/></a:xfrm><a:prstGeom prst="ellipse"/></wps:spPr><wps:bodyPr/></wps:wsp></wpg:wgp></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r></w:p>)";
+    ooxml::Package package;
+    package.add(u"word/document.xml"_s, documentXml(anchor + section));
+    package.write(path(u"aligned.docx"_s));
+    const auto opened = docx::openDocx(path(u"aligned.docx"_s), galleries_);
+    for (const auto& doc : {opened, roundTrip(*opened)}) {
+      SCOPED_TRACE(doc == opened ? "as opened" : "saved and opened again");
+      const auto shape = doc->shapes.find(u"s"_s);
+      ASSERT_TRUE(shape);
+      const auto origin = doc->layoutFor(doc->mainStory()).floatOrigin(shape.get());
+      ASSERT_TRUE(origin);
+      EXPECT_NEAR(origin->x + shape->left, c.x, 0.1);
+      EXPECT_NEAR(origin->y + shape->top, c.y, 0.1);
+      // The group's member, at the right half of its box, moves with it.
+      ASSERT_EQ(shape->items.size(), 1u);
+      EXPECT_NEAR(shape->items[0]->left - shape->left, kShapeWidth / 2, 0.1);
+      EXPECT_NEAR(shape->items[0]->top - shape->top, 0, 0.1);
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/files/docx_sections.h"
 #include "platform/word/files/docx_tables.h"
 #include "platform/word/files/docx_xml.h"
 
@@ -19,6 +20,14 @@ char16_t characterCode(QStringView hex) {
   if (!ok || v < 0 || v > 0xFFFF) return 0xFFFD;
   return v == u'\r' || v == u'\n' ? u' ' : char16_t(v);
 }
+
+// What a paragraph states itself and the cell it stands in; its format is
+// worked out once its table is whole, since a table style formats its last
+// row apart.
+struct ParagraphRead {
+  model::ParagraphProperties own;
+  std::uint32_t cell = 0;
+};
 
 // A length of a drawing's CSS-like style ("width:42pt;height:1in"), in
 // points; 0 when it gives none.
@@ -54,12 +63,14 @@ QString noteNumber(int n, bool footnote) {
 }
 
 // The text of one story as read, before it goes into a Story: every
-// character with its format, one paragraph format per paragraph mark, and
-// the fields that show their code.
+// character with what its run states (an index into `runs`; 0 states
+// nothing), what each paragraph states, and the fields that show their
+// code.
 struct StoryText {
   QString text;
-  std::vector<model::FormatId> formats;
-  std::vector<model::ParagraphFormatId> paragraphs;
+  std::vector<std::uint32_t> formats;
+  std::vector<model::RunProperties> runs{1};
+  std::vector<ParagraphRead> paragraphs;
   std::vector<int> codeFields;
   std::vector<std::pair<int, model::InlineObject>> objects;  // at their kInlineObject characters
   std::vector<FloatingShape> floating;
@@ -74,13 +85,11 @@ class StoryReader {
   // `keepsLinks`: whether markup that names the part's relationships (an
   // embedded object, a section's headers) is kept; elsewhere than in the
   // main text it is not, as only the main part's relationships are kept.
-  StoryReader(model::StoryContext& context, const model::CharFormat& base,
-              const std::set<int>& listIds, DrawingReader& drawings, ReadBudget& budget,
-              bool keepsLinks)
+  StoryReader(model::StoryContext& context, const ThemeFonts& themes, DrawingReader& drawings,
+              ReadBudget& budget, bool keepsLinks)
       : context_(context),
         budget_(budget),
-        base_(base),
-        listIds_(listIds),
+        themes_(themes),
         drawings_(drawings),
         keepsLinks_(keepsLinks) {}
 
@@ -98,7 +107,7 @@ class StoryReader {
         if (inParagraph_ && depth == paragraphDepth_ && isW(xml, u"p")) endParagraph();
         if (isW(xml, u"r")) inRun_ = false;
         if (isW(xml, u"sdt") && !controls_.empty() && controls_.back().depth == depth) endControl();
-        if (isW(xml, u"fldSimple") && inParagraph_) append(model::kFieldEnd, baseId());
+        if (isW(xml, u"fldSimple") && inParagraph_) append(model::kFieldEnd, kPlain);
         continue;
       }
       if (!xml.isStartElement()) continue;
@@ -106,8 +115,8 @@ class StoryReader {
     }
     // Text after the last paragraph (in a part cut short) ends in a mark.
     if (out_.text.isEmpty() || out_.text.back() != QChar(model::kParagraphMark)) {
-      append(model::kParagraphMark, baseId());
-      out_.paragraphs.push_back(0);
+      append(model::kParagraphMark, kPlain);
+      out_.paragraphs.emplace_back();
     }
     return std::move(out_);
   }
@@ -141,8 +150,8 @@ class StoryReader {
       if (!inParagraph_) {
         inParagraph_ = true;
         paragraphDepth_ = depth;
-        paragraph_ = model::ParagraphFormat();
-        mark_ = base_;
+        paragraph_ = {};
+        mark_ = {};
       }
       return false;
     }
@@ -154,7 +163,8 @@ class StoryReader {
     if (name == u"sdt" || name == u"sdtContent") return false;
     if (!inParagraph_) return tables_.start(xml, depth);
     if (name == u"pPr") {
-      readParagraphFormat(xml, paragraph_, mark_, keepsLinks_ ? &section_ : nullptr, &budget_);
+      paragraph_ = readParagraphProperties(xml, &mark_, themes_, keepsLinks_ ? &section_ : nullptr,
+                                           &budget_);
       return true;
     }
     if (name == u"r") {
@@ -164,19 +174,17 @@ class StoryReader {
       }
       budget_.addRun();
       inRun_ = true;
-      run_ = baseId();
+      run_ = kPlain;
       return false;
     }
     if (name == u"fldSimple") {
-      append(model::kFieldBegin, baseId());
-      appendText(xml.attributes().value(kW, QStringLiteral("instr")), baseId());
-      append(model::kFieldSeparator, baseId());
+      append(model::kFieldBegin, kPlain);
+      appendText(xml.attributes().value(kW, QStringLiteral("instr")), kPlain);
+      append(model::kFieldSeparator, kPlain);
       return false;
     }
     if (name == u"rPr" && inRun_) {
-      model::CharFormat f = base_;
-      readCharFormat(xml, f);
-      run_ = context_.chars.intern(f);
+      run_ = addRun(readRunProperties(xml, themes_));
       return true;
     }
     if (isContainer(name)) return false;
@@ -228,7 +236,7 @@ class StoryReader {
     o.kept = model::KeptXml{kW, QStringLiteral("sdt"), {}, {}, {}};
     o.keptPlace = model::KeptPlace::BlockEnd;
     const int at = int(out_.text.size()) - 1;
-    const model::FormatId format = out_.formats[at];
+    const std::uint32_t format = out_.formats[at];
     out_.text.insert(at, QChar(model::kInlineObject));
     out_.formats.insert(out_.formats.begin() + at, format);
     out_.objects.emplace_back(at, std::move(o));
@@ -271,9 +279,13 @@ class StoryReader {
     } else if (name == u"softHyphen") {
       append(0x1F, run_);
     } else if (name == u"sym") {
-      model::CharFormat f = context_.chars.at(run_);
-      f.name = attrs.value(kW, QStringLiteral("font")).toString();
-      append(characterCode(attrs.value(kW, QStringLiteral("char"))), context_.chars.intern(f));
+      // The symbol's font is the one its slot takes, as setting the font's name makes it.
+      model::RunProperties symbol = out_.runs[run_];
+      model::writeFont(symbol.values, model::FontProperty::Name,
+                       attrs.value(kW, QStringLiteral("font")).toString());
+      symbol.stated.set(size_t(model::RunProperty::Ascii));
+      symbol.stated.set(size_t(model::RunProperty::Other));
+      append(characterCode(attrs.value(kW, QStringLiteral("char"))), addRun(std::move(symbol)));
     } else if (name == u"fldChar") {
       const QStringView type = attrs.value(kW, QStringLiteral("fldCharType"));
       if (type == u"begin") {
@@ -316,8 +328,15 @@ class StoryReader {
       out_.objects.emplace_back(int(out_.text.size()), std::move(*d->inlineObject));
       append(model::kInlineObject, run_);
     } else if (d->floating) {
-      out_.floating.push_back({int(out_.text.size()), d->order, std::move(d->floating)});
+      out_.floating.push_back(
+          {int(out_.text.size()), d->order, std::move(d->floating), std::move(d->aligned)});
     }
+  }
+
+  // What a run states, kept once for all its characters.
+  std::uint32_t addRun(model::RunProperties run) {
+    out_.runs.push_back(std::move(run));
+    return std::uint32_t(out_.runs.size() - 1);
   }
 
   // A note's reference shows its number, raised; an embedded object takes
@@ -326,7 +345,8 @@ class StoryReader {
     model::InlineObject o;
     o.type = model::kInlineKept;
     o.kept = readKept(xml, budget_);
-    const double size = context_.chars.at(run_).size;
+    // The size the run states, else the document's: its styles are worked out later.
+    const double size = statedSize(run_);
     if (o.kept->name == u"footnoteReference" || o.kept->name == u"endnoteReference") {
       const bool foot = o.kept->name == u"footnoteReference";
       o.shown = noteNumber(foot ? ++footnotes_ : ++endnotes_, foot);
@@ -353,12 +373,17 @@ class StoryReader {
     o.kept = std::move(element);
     o.keptPlace = place;
     out_.objects.emplace_back(int(out_.text.size()), std::move(o));
-    append(model::kInlineObject, inRun_ ? run_ : baseId());
+    append(model::kInlineObject, inRun_ ? run_ : kPlain);
   }
 
-  model::FormatId baseId() { return context_.chars.intern(base_); }
+  double statedSize(std::uint32_t run) const {
+    if (out_.runs[run].has(model::RunProperty::Size)) return out_.runs[run].values.size;
+    const model::StyleSheet& sheet = context_.styles;
+    return sheet.defaultRun.has(model::RunProperty::Size) ? sheet.defaultRun.values.size
+                                                          : sheet.unstated().size;
+  }
 
-  void append(char16_t ch, model::FormatId format) {
+  void append(char16_t ch, std::uint32_t format) {
     budget_.addCharacters(1, ++paragraphLength_);
     out_.text.append(QChar(ch));
     out_.formats.push_back(format);
@@ -366,7 +391,7 @@ class StoryReader {
 
   // Text from XML: line ends inside it are no paragraph marks. It is counted
   // before it is taken.
-  void appendText(QStringView text, model::FormatId format) {
+  void appendText(QStringView text, std::uint32_t format) {
     paragraphLength_ += text.size();
     budget_.addCharacters(text.size(), paragraphLength_);
     out_.text.reserve(out_.text.size() + text.size());
@@ -378,7 +403,7 @@ class StoryReader {
 
   // The text of the element the reader stands on, through its end; what
   // other elements it holds is skipped.
-  void appendElementText(QXmlStreamReader& xml, model::FormatId format) {
+  void appendElementText(QXmlStreamReader& xml, std::uint32_t format) {
     while (!xml.atEnd()) {
       xml.readNext();
       if (xml.isEndElement()) return;
@@ -390,32 +415,30 @@ class StoryReader {
   void endParagraph() {
     inParagraph_ = false;
     inRun_ = false;
-    if (!listIds_.contains(paragraph_.listId)) paragraph_.listId = 0;
-    paragraph_.tableCell = tables_.paragraphCell();
     if (section_) {
       appendKept(std::move(*section_), model::KeptPlace::Section);
+      out_.objects.back().second.section = readSectionSetup(*out_.objects.back().second.kept);
       section_.reset();
     }
-    append(model::kParagraphMark, context_.chars.intern(mark_));
-    out_.paragraphs.push_back(context_.paragraphs.intern(paragraph_));
+    append(model::kParagraphMark, addRun(std::move(mark_)));
+    out_.paragraphs.push_back({std::move(paragraph_), tables_.paragraphCell()});
     paragraphLength_ = 0;
   }
 
   // A cell the file gives no paragraph still holds an empty one, as a cell
   // made in a table does.
   void emptyCellParagraph(std::uint32_t cell) {
-    model::ParagraphFormat f;
-    f.tableCell = cell;
-    append(model::kParagraphMark, baseId());
-    out_.paragraphs.push_back(context_.paragraphs.intern(f));
+    append(model::kParagraphMark, kPlain);
+    out_.paragraphs.push_back({{}, cell});
     paragraphLength_ = 0;
   }
+
+  static constexpr std::uint32_t kPlain = 0;  // a run that states nothing
 
   model::StoryContext& context_;
   ReadBudget& budget_;
   TableReader tables_{context_.tables, budget_};
-  const model::CharFormat base_;
-  const std::set<int>& listIds_;
+  const ThemeFonts& themes_;
   DrawingReader& drawings_;
   const bool keepsLinks_;
   StoryText out_;
@@ -435,16 +458,62 @@ class StoryReader {
   int endnotes_ = 0;
   bool inParagraph_ = false;
   int paragraphDepth_ = 0;
-  model::ParagraphFormat paragraph_;
-  model::CharFormat mark_;
+  model::ParagraphProperties paragraph_;
+  model::RunProperties mark_;
   bool inRun_ = false;
-  model::FormatId run_ = 0;
+  std::uint32_t run_ = kPlain;
 };
+
+// The formats of what was read: each paragraph's from the document's
+// defaults, its table's style and its paragraph style, then what it states
+// itself; each character's from its paragraph's, its character style, then
+// what its run states. Paragraphs keep only lists of `listIds`.
+struct ResolvedText {
+  std::vector<model::FormatId> formats;
+  std::vector<model::ParagraphFormatId> paragraphs;
+};
+
+ResolvedText resolve(model::StoryContext& context, const StoryText& t,
+                     const std::set<int>& listIds) {
+  ResolvedText out;
+  out.formats.reserve(t.text.size());
+  const model::StyleSheet& sheet = context.styles;
+  std::size_t next = 0;  // the first character of the paragraph
+  for (const ParagraphRead& p : t.paragraphs) {
+    const model::StyledBase base = sheet.paragraphBase(p.own.values.style, context.tables, p.cell);
+    model::ParagraphFormat format = base.paragraph;
+    p.own.applyTo(format);
+    format.style = base.paragraph.style;
+    format.tableCell = p.cell;
+    if (!listIds.contains(format.listId)) format.listId = 0;
+    out.paragraphs.push_back(context.paragraphs.intern(format));
+    // Characters of one run share a format.
+    std::optional<std::pair<std::uint32_t, model::FormatId>> last;
+    for (; next < t.formats.size(); ++next) {
+      const std::uint32_t run = t.formats[next];
+      if (!last || last->first != run) {
+        const model::RunProperties& own = t.runs[run];
+        model::CharFormat f = sheet.runBase(base.run, own.values.style);
+        const QString known = f.style;
+        own.applyTo(f);
+        f.style = known;
+        last = {run, context.chars.intern(f)};
+      }
+      out.formats.push_back(last->second);
+      if (t.text[qsizetype(next)] == QChar(model::kParagraphMark)) {
+        ++next;
+        break;
+      }
+    }
+  }
+  return out;
+}
 
 // Puts what was read into an empty story, whose own final paragraph mark
 // becomes the last one read. Inline objects go in last, each at its place,
 // so that the document gives them ids.
-void fill(model::Document& doc, model::Story& story, StoryText& t) {
+void fill(model::Document& doc, model::Story& story, StoryText& t, const std::set<int>& listIds) {
+  const ResolvedText r = resolve(doc.context(), t, listIds);
   const int last = int(t.text.size()) - 1;
   std::vector<bool> object(t.text.size(), false);
   for (const auto& entry : t.objects) object[entry.first] = true;
@@ -454,15 +523,15 @@ void fill(model::Document& doc, model::Story& story, StoryText& t) {
       continue;
     }
     int j = i;
-    while (j < last && t.formats[j] == t.formats[i] && !object[j]) ++j;
-    story.insert(story.length() - 1, QStringView(t.text).mid(i, j - i), t.formats[i]);
+    while (j < last && r.formats[j] == r.formats[i] && !object[j]) ++j;
+    story.insert(story.length() - 1, QStringView(t.text).mid(i, j - i), r.formats[i]);
     i = j;
   }
-  for (auto& [pos, o] : t.objects) doc.insertInlineObject(story, pos, std::move(o), t.formats[pos]);
-  const model::CharFormat& markFormat = story.formats().at(t.formats[last]);
+  for (auto& [pos, o] : t.objects) doc.insertInlineObject(story, pos, std::move(o), r.formats[pos]);
+  const model::CharFormat& markFormat = story.formats().at(r.formats[last]);
   story.editFormat(last, last + 1, [&](model::CharFormat& f) { f = markFormat; });
   for (int p = 0; p < story.paragraphCount(); ++p) {
-    const model::ParagraphFormat& format = story.paragraphFormats().at(t.paragraphs[p]);
+    const model::ParagraphFormat& format = story.paragraphFormats().at(r.paragraphs[p]);
     const int mark = story.markPosition(p);
     story.editParagraphs(mark, mark + 1, [&](model::ParagraphFormat& f) { f = format; });
   }
@@ -472,11 +541,10 @@ void fill(model::Document& doc, model::Story& story, StoryText& t) {
 }  // namespace
 
 BodyReader::BodyReader(model::Document& doc, const ooxml::Package& package, const QString& part,
-                       const model::CharFormat& base, const std::set<int>& listIds,
-                       ReadBudget& budget)
+                       const std::set<int>& listIds, ReadBudget& budget, const ThemeFonts& themes)
     : doc_(doc),
-      base_(base),
       listIds_(listIds),
+      themes_(themes),
       budget_(budget),
       drawings_(package, part, [this](QXmlStreamReader& xml) {
         // A text box's story; shapes cannot hang in it.
@@ -488,9 +556,9 @@ BodyReader::BodyReader(model::Document& doc, const ooxml::Package& package, cons
 std::vector<FloatingShape> BodyReader::read(QXmlStreamReader& xml, model::Story& story,
                                             const std::function<void(QXmlStreamReader&)>& section,
                                             bool keepsLinks) {
-  StoryText text = StoryReader(doc_.context(), base_, listIds_, drawings_, budget_, keepsLinks)
-                       .read(xml, section);
-  fill(doc_, story, text);
+  StoryText text =
+      StoryReader(doc_.context(), themes_, drawings_, budget_, keepsLinks).read(xml, section);
+  fill(doc_, story, text, listIds_);
   return std::move(text.floating);
 }
 
@@ -518,6 +586,7 @@ void addFloatingShapes(model::Document& doc, std::vector<FloatingShape> shapes) 
                    });
   for (const FloatingShape& f : shapes) {
     model::Shape& s = *f.shape;
+    placeAligned(s, f.aligned, doc.pageSetup);
     // Adding fits an auto-sizing text box to its text; the size saved is
     // the one it had, whatever the measurer now.
     const double width = s.width;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/word/document/document_model.h"
+#include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_shapes.h"
 #include "platform/word/files/read_budget.h"
 
@@ -18,6 +19,7 @@ struct FloatingShape {
   int position = 0;
   int order = -1;
   std::shared_ptr<model::Shape> shape;
+  Alignment aligned;  // placed once the page set-up is known
 };
 
 // Reads the stories of one XML part of a package (a body, a header, the
@@ -25,11 +27,11 @@ struct FloatingShape {
 // objects, and text boxes' stories.
 class BodyReader {
  public:
-  // `base` is the format of unformatted text; paragraphs keep only lists
-  // of `listIds`. What is read is counted against `budget`, which the
-  // readers of one package share.
+  // Formats are worked out from the document's style sheet, theme fonts
+  // named by `themes`; paragraphs keep only lists of `listIds`. What is read
+  // is counted against `budget`, which the readers of one package share.
   BodyReader(model::Document& doc, const ooxml::Package& package, const QString& part,
-             const model::CharFormat& base, const std::set<int>& listIds, ReadBudget& budget);
+             const std::set<int>& listIds, ReadBudget& budget, const ThemeFonts& themes = {});
 
   // Reads the children of the element the reader stands on, through its
   // end, into `story` (a new, empty story of the document); `section`
@@ -43,16 +45,16 @@ class BodyReader {
 
  private:
   model::Document& doc_;
-  const model::CharFormat base_;
-  // A copy: callers pass temporaries, and it is read at every paragraph end.
+  // Copies: callers pass temporaries.
   const std::set<int> listIds_;
+  const ThemeFonts themes_;
   ReadBudget& budget_;
   DrawingReader drawings_;
 };
 
 // Adds shapes read from the document's main story: in the order they were
 // made when the file says it, else in the order read, hanging where they
-// were.
+// were; those placed by alignment stand where it puts them on the document's pages.
 void addFloatingShapes(model::Document& doc, std::vector<FloatingShape> shapes);
 
 }  // namespace word::docx

@@ -12,11 +12,15 @@
 #include "platform/word/files/docx_xml.h"
 #include "platform/word/files/eq_result.h"
 #include "platform/word/text/fields.h"
+#include "platform/word/text/font_slots.h"
 
 namespace word::docx {
 namespace {
 
 using model::Story;
+
+// The font a run's symbol-font characters (U+F020 to U+F0FF) are set in.
+const QString& symbolFont(const model::CharFormat& f) { return model::fontOf(f, 0xF020); }
 
 bool isHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
@@ -123,16 +127,22 @@ class StoryWriter {
     }
     xml_.writeStartElement(kW, QStringLiteral("p"));
     const model::ParagraphFormat& pf = story_.paragraphFormatAt(mark);
-    const bool markFormatted = story_.formatIdAt(mark) != model::FormatTable::kDefault;
+    const model::StoryContext& context = story_.context();
+    base_ = context.styles.paragraphBase(pf.style, context.tables, pf.tableCell);
+    model::ParagraphProperties own = model::ParagraphProperties::difference(pf, base_.paragraph);
+    // The style is named when the document has it; the rest states what differs from it.
+    own.stated.set(size_t(model::ParagraphProperty::Style), !base_.paragraph.style.isEmpty());
+    own.values.style = base_.paragraph.style;
+    const model::RunProperties markOwn = stated(story_.formatAt(mark));
     // The section this paragraph ends, if any: its properties go last in the paragraph's.
     const model::KeptXml* section = nullptr;
     for (int i = start; i < mark; ++i) {
       if (placeOf(i) == KeptPlace::Section) section = keptAt(i);
     }
-    if (hasParagraphProperties(pf) || markFormatted || lineHeight_ > 0 || section) {
+    if (!own.empty() || !markOwn.empty() || lineHeight_ > 0 || section) {
       xml_.writeStartElement(kW, QStringLiteral("pPr"));
-      writeParagraphFormat(xml_, pf, lineHeight_);
-      if (markFormatted) writeCharFormat(xml_, story_.formatAt(mark));
+      writeParagraphProperties(xml_, own, lineHeight_);
+      if (!markOwn.empty()) writeRunProperties(xml_, markOwn);
       if (section) writeKeptElement(*section);
       xml_.writeEndElement();
     }
@@ -332,21 +342,32 @@ class StoryWriter {
     if (model::fieldKeyword(story_, f) != u"EQ") return;
     const QString code = model::fieldCode(story_, f);
     if (code.contains(QChar(model::kFieldBegin))) return;
-    const model::CharFormat& plain = story_.formats().at(model::FormatTable::kDefault);
     for (const model::EqRun& run : model::eqResultRuns(code, model::fieldCodeFormats(story_, f))) {
       xml_.writeStartElement(kW, QStringLiteral("r"));
       xml_.writeAttribute(kCv, kComputedResult, QStringLiteral("1"));
-      if (run.format != plain) writeCharFormat(xml_, run.format);
-      writeRunText(xml_, QStringLiteral("t"), run.text, run.format.name);
+      if (const model::RunProperties own = stated(run.format); !own.empty())
+        writeRunProperties(xml_, own);
+      writeRunText(xml_, QStringLiteral("t"), run.text, symbolFont(run.format));
       xml_.writeEndElement();
     }
   }
 
   void openRun(model::FormatId format) {
     xml_.writeStartElement(kW, QStringLiteral("r"));
-    if (format != model::FormatTable::kDefault) writeCharFormat(xml_, story_.formats().at(format));
+    if (const model::RunProperties own = stated(story_.formats().at(format)); !own.empty())
+      writeRunProperties(xml_, own);
     runOpen_ = true;
     runFormat_ = format;
+  }
+
+  // What a run in `f` states in the paragraph being written: its character style when the
+  // document has it, and where it differs from what the styles make of its text.
+  model::RunProperties stated(const model::CharFormat& f) const {
+    const model::CharFormat base = story_.context().styles.runBase(base_.run, f.style);
+    model::RunProperties own = model::RunProperties::difference(f, base);
+    own.stated.set(size_t(model::RunProperty::Style), !base.style.isEmpty());
+    own.values.style = base.style;
+    return own;
   }
 
   void closeRun() {
@@ -366,7 +387,7 @@ class StoryWriter {
     if (textIsCode_)
       writeRunText(xml_, QStringLiteral("instrText"), text_);
     else
-      writeRunText(xml_, QStringLiteral("t"), text_, story_.formats().at(runFormat_).name);
+      writeRunText(xml_, QStringLiteral("t"), text_, symbolFont(story_.formats().at(runFormat_)));
     text_.clear();
   }
 
@@ -382,6 +403,7 @@ class StoryWriter {
   std::size_t next_ = 0;         // the first anchored shape not yet written
   std::vector<bool> codeStack_;  // per open field: still in its code
   std::vector<int> begins_;      // per open field: where it begins
+  model::StyledBase base_;       // what the styles make of the paragraph being written
   bool runOpen_ = false;
   model::FormatId runFormat_ = 0;
   QString text_;

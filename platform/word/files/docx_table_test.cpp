@@ -189,7 +189,7 @@ TEST_F(DocxTableTest, CellTextIsReachedAndLaidOutInItsCell) {
     page.save(QDir(look).filePath(u"table_page.png"_s));
   // The red line along the table's top edge, drawn over one or two rows of pixels, and the
   // shaded cell.
-  const double scale = page.width() / renderer.pageSize().width();
+  const double scale = page.width() / renderer.pageSize(1).width();
   const QRectF top(cells[1].rect.topLeft() * scale, cells[1].rect.size() * scale);
   int red = 0;
   for (int y = int(top.top()) - 1; y <= int(top.top()) + 1; ++y) {
@@ -355,7 +355,7 @@ TEST_F(DocxTableTest, TablesStandAsAlignedAndLongRowsGoOnBelowTheirHeader) {
     const QImage image = renderer.renderPage(page, 100);
     if (const QString look = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR"); !look.isEmpty())
       image.save(QDir(look).filePath(u"long_row_page%1.png"_s.arg(page)));
-    const double scale = image.width() / renderer.pageSize().width();
+    const double scale = image.width() / renderer.pageSize(1).width();
     int ink = 0;
     for (int y = int(cells[0].rect.top() * scale); y < int(cells[0].rect.bottom() * scale); ++y) {
       for (int x = int((left + 6) * scale); x < int((left + 30) * scale); ++x)

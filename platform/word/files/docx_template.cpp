@@ -70,7 +70,7 @@ model::AutoTextEntry readEntry(QXmlStreamReader& xml, const ooxml::Package& pack
       }
     } else if (isW(xml, u"docPartBody") && !entry.content) {
       auto doc = std::make_shared<model::Document>(QString());
-      BodyReader reader(*doc, package, part, model::CharFormat(), {}, budget);
+      BodyReader reader(*doc, package, part, {}, budget);
       addFloatingShapes(*doc, reader.read(xml, *doc->mainStory(),
                                           [](QXmlStreamReader& x) { x.skipCurrentElement(); }));
       doc->selection().setRange(0, 0);

@@ -381,10 +381,12 @@ TEST_F(DocxTest, ForeignMarkupIsReadAndDeepNestingIsNoProblem) {
           body + "<w:p>" + deep + "</w:p></w:body></w:document>");
   package.write(path(u"foreign.docx"_s));
   const auto doc = docx::openDocx(path(u"foreign.docx"_s), galleries_);
+  // Without styles, text shows in 10 points, as the file format means it.
   EXPECT_EQ(dump(*doc),
-            u"\"link\" ⟨\"PAGE\"⟩ {font=Symbol}\"\\u{F02D}\" \"\\x{B}\"\n"
-            u"\"cell \"\n"
-            u"\"deep\""_s);
+            u"{size=10}\"link\" ⟨{size=10}\"PAGE\"⟩ {font=Symbol size=10}\"\\u{F02D}\" "
+            u"{size=10}\"\\x{B}\"\n"
+            u"{size=10}\"cell \"\n"
+            u"{size=10}\"deep\""_s);
 }
 
 // What another program reads from our files.

@@ -8,8 +8,10 @@
 #include "platform/word/files/docx_kept_parts.h"
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/files/docx_sections.h"
 #include "platform/word/files/docx_shapes.h"
 #include "platform/word/files/docx_story_writer.h"
+#include "platform/word/files/docx_styles.h"
 #include "platform/word/files/docx_xml.h"
 
 namespace word::docx {
@@ -76,6 +78,10 @@ QByteArray documentPart(model::Document& doc, DrawingWriter& drawings,
     xml.writeAttribute(kR, QStringLiteral("id"), ref.id);
   }
   const model::PageSetup& page = doc.pageSetup;
+  if (page.start != model::SectionStart::NextPage) {
+    xml.writeEmptyElement(kW, QStringLiteral("type"));
+    xml.writeAttribute(kW, QStringLiteral("val"), sectionStartName(page.start));
+  }
   xml.writeEmptyElement(kW, QStringLiteral("pgSz"));
   writeMeasure(xml, QStringLiteral("w"), page.pageWidth, 20);
   writeMeasure(xml, QStringLiteral("h"), page.pageHeight, 20);
@@ -204,37 +210,6 @@ QByteArray numberingPart(const model::DocumentLists& lists, const model::ListGal
   return data;
 }
 
-// The default character format, so that other programs show unformatted
-// text as we do, and the styles kept for the parts kept.
-QByteArray stylesPart(const std::vector<model::KeptXml>& kept) {
-  QByteArray data;
-  QXmlStreamWriter xml(&data);
-  startPart(xml, QStringLiteral("styles"));
-  xml.writeStartElement(kW, QStringLiteral("docDefaults"));
-  xml.writeStartElement(kW, QStringLiteral("rPrDefault"));
-  xml.writeStartElement(kW, QStringLiteral("rPr"));
-  const model::CharFormat plain;
-  xml.writeEmptyElement(kW, QStringLiteral("rFonts"));
-  for (const auto* script : {u"ascii", u"hAnsi", u"eastAsia", u"cs"})
-    xml.writeAttribute(kW, QString::fromUtf16(script), plain.name);
-  xml.writeEmptyElement(kW, QStringLiteral("sz"));
-  writeMeasure(xml, QStringLiteral("val"), plain.size, 2);
-  xml.writeEndElement();  // rPr
-  xml.writeEndElement();  // rPrDefault
-  xml.writeEndElement();  // docDefaults
-  xml.writeStartElement(kW, QStringLiteral("style"));
-  xml.writeAttribute(kW, QStringLiteral("type"), QStringLiteral("paragraph"));
-  xml.writeAttribute(kW, QStringLiteral("default"), QStringLiteral("1"));
-  xml.writeAttribute(kW, QStringLiteral("styleId"), QStringLiteral("Normal"));
-  writeVal(xml, QStringLiteral("name"), QStringLiteral("Normal"));
-  xml.writeEndElement();
-  for (const model::KeptXml& style : kept) {
-    if (style.attribute(QStringLiteral("styleId")) != u"Normal") writeKept(xml, style);
-  }
-  xml.writeEndDocument();
-  return data;
-}
-
 QString viewName(int type) {
   switch (type) {
     case 1:
@@ -291,8 +266,15 @@ void addDocumentParts(ooxml::PackageBuilder& package, PackageMedia& media, model
   KeptWriter kept(package, doc.kept, main);
   kept.addParts();
   package.relate(QString(), kRelOfficeDocument, main);
-  package.add(QStringLiteral("word/styles.xml"), kTypeStyles, stylesPart(doc.kept.styles));
-  package.relate(main, kRelStyles, QStringLiteral("word/styles.xml"));
+  const model::StyleSheet& sheet = doc.context().styles;
+  if (const QByteArray styles = stylesPart(sheet); !styles.isEmpty()) {
+    package.add(QStringLiteral("word/styles.xml"), kTypeStyles, styles);
+    package.relate(main, kRelStyles, QStringLiteral("word/styles.xml"));
+  }
+  if (!sheet.theme.isEmpty()) {
+    package.add(QStringLiteral("word/theme/theme1.xml"), kTypeTheme, sheet.theme);
+    package.relate(main, kRelTheme, QStringLiteral("word/theme/theme1.xml"));
+  }
   const QString settings = QStringLiteral("word/settings.xml");
   const QString templateId = doc.attachedTemplate.isEmpty()
                                  ? QString()

@@ -219,7 +219,7 @@ TEST_F(EqResultTest, SymbolFontCharactersAreSavedAsSymbols) {
   model::Story& s = *doc.mainStory();
   s.insert(0, u"SO\uF02D a"_s, 0);
   const model::FieldSpan f = model::insertField(s, s.length() - 1, u"EQ \\s(2\uF02D,4)"_s, 0);
-  auto symbol = [](CharFormat& c) { c.name = u"Symbol"_s; };
+  auto symbol = [](CharFormat& c) { model::writeFont(c, model::FontProperty::Name, u"Symbol"_s); };
   format(s, 2, 3, symbol);
   const int minus = int(model::fieldCode(s, f).indexOf(QChar(0xF02D)));
   format(s, f.begin + 1 + minus, f.begin + 2 + minus, symbol);

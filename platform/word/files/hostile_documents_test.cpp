@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "platform/word/base/value_limits.h"
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/files/generated_package.h"
 #include "platform/word/files/in_child.h"
@@ -225,6 +226,81 @@ TEST(HostileDocumentsTest, AbsurdLengthsStayWithinThePage) {
             .arg(outside);
       });
   EXPECT_EQ(outcome.text, u"dark 0%, widest border 6, 17 characters in place, 0 out of it"_s);
+}
+
+// Shapes placed and sized past any page: extents, offsets, line weights and text insets of
+// 1e300, infinity and no number, in the file's units and in our own exact points, for a shape
+// anchored in the text, a group's member and a drawing in the line. Each reads within what a
+// page holds, as the shape's properties take it (a shape's corner within 22 inches either way,
+// its size, margins and line at most 22 inches), and the page paints.
+TEST(HostileDocumentsTest, AbsurdShapePlacesStayWithinThePage) {
+  const auto graphic = [](const QByteArray& xfrm, const QByteArray& line, const QByteArray& body) {
+    return R"(<a:graphic><a:graphicData><wps:wsp><wps:spPr><a:xfrm>)" + xfrm +
+           R"(</a:xfrm><a:prstGeom prst="rect"/><a:ln w=")" + line +
+           R"("/></wps:spPr><wps:txbx><w:txbxContent><w:p><w:r><w:t>框</w:t></w:r></w:p></w:txbxContent></wps:txbx><wps:bodyPr )" +
+           body + "/></wps:wsp></a:graphicData></a:graphic>";
+  };
+  const QByteArray xfrm = R"(<a:off x="0" y="0"/><a:ext cx="127000" cy="127000"/>)";
+  const auto anchor = [&](const QByteArray& extent, const QByteArray& x, const QByteArray& y,
+                          const QByteArray& shape) {
+    return R"(<w:p><w:r><w:t>题</w:t></w:r><w:r><w:drawing><wp:anchor xmlns:cv="urn:corvane:wordprocessing:2024" distT="1e300" distB="-inf" distL="NaN" distR="0" behindDoc="0" relativeHeight="1"><wp:positionH relativeFrom="column"><wp:posOffset>)" +
+           x +
+           R"(</wp:posOffset></wp:positionH><wp:positionV relativeFrom="paragraph"><wp:posOffset>)" +
+           y + "</wp:posOffset></wp:positionV><wp:extent " + extent +
+           R"(/><wp:wrapSquare wrapText="bothSides"/><wp:docPr id="1" name="图"/>)" + shape +
+           "</wp:anchor></w:drawing></w:r></w:p>";
+  };
+  const QByteArray plain = R"(cx="127000" cy="127000")";
+  const QByteArray cases[] = {
+      anchor(R"(cx="1e300" cy="1e300")", "0", "0", graphic(xfrm, "9525", "")),
+      anchor(R"(cx="inf" cy="NaN")", "1e300", "-1e300", graphic(xfrm, "9525", "")),
+      anchor(R"(cx="127000" cy="127000" cv:cx="1e300" cv:cy="-1e300")", "-inf", "nan",
+             graphic(xfrm, "9525", "")),
+      anchor(plain, "0", "0", graphic(xfrm, "1e300", R"(lIns="1e300" tIns="-1e300" rIns="inf")")),
+      anchor(
+          plain, "0", "0",
+          R"(<a:graphic><a:graphicData><wpg:wgp><wpg:grpSpPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="127000" cy="127000"/><a:chOff x="0" y="0"/><a:chExt cx="1" cy="1"/></a:xfrm></wpg:grpSpPr>)" +
+              QByteArray(
+                  R"(<wps:wsp><wps:spPr><a:xfrm><a:off x="1e300" y="-1e300"/><a:ext cx="1e300" cy="1e300"/></a:xfrm><a:prstGeom prst="rect"/></wps:spPr><wps:bodyPr/></wps:wsp>)")
+                  .repeated(2) +
+              "</wpg:wgp></a:graphicData></a:graphic>"),
+      R"(<w:p><w:r><w:drawing><wp:inline><wp:extent cx="1e300" cy="inf"/><wp:docPr id="9" name="行内"/>)" +
+          graphic(xfrm, "9525", "") + "</wp:inline></w:drawing></w:r></w:p>",
+  };
+  QByteArray body;
+  for (const QByteArray& c : cases) body += c;
+  const child::Outcome outcome = shownInChild(
+      "absurd shape places", generated::docx(kDocumentStart + body + kDocumentEnd), 3000, 400,
+      [](const QString& path) {
+        Shown s = show(path);
+        s.renderer->renderPage(1, 100);
+        int shapes = 0;
+        int beyond = 0;
+        const auto check = [&](const model::Shape& shape, const auto& self) -> void {
+          ++shapes;
+          const model::TextFrameFormat& f = shape.textFrame;
+          const bool in = within(shape.left, kLengthRange) && within(shape.top, kLengthRange) &&
+                          within(shape.width, kExtentRange) && within(shape.height, kExtentRange) &&
+                          within(shape.line.weight, kExtentRange) &&
+                          within(shape.wrapDistanceTop, kExtentRange) &&
+                          within(shape.wrapDistanceBottom, kExtentRange) &&
+                          within(shape.wrapDistanceLeft, kExtentRange) &&
+                          within(f.marginLeft, kExtentRange) && within(f.marginTop, kExtentRange) &&
+                          within(f.marginRight, kExtentRange) &&
+                          within(f.marginBottom, kExtentRange);
+          beyond += !in;
+          for (const auto& member : shape.items) self(*member, self);
+        };
+        for (const auto& shape : s.doc->shapes.all()) check(*shape, check);
+        int inlines = 0;
+        for (const auto& [id, object] : s.doc->inlineObjects) {
+          ++inlines;
+          beyond += !within(object.width, kExtentRange) || !within(object.height, kExtentRange);
+        }
+        return u"%1 shapes and %2 in the line, %3 beyond the page"_s.arg(shapes).arg(inlines).arg(
+            beyond);
+      });
+  EXPECT_EQ(outcome.text, u"7 shapes and 1 in the line, 0 beyond the page"_s);
 }
 
 }  // namespace

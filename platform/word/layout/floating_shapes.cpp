@@ -202,9 +202,11 @@ std::optional<FloatOrigin> Layout::floatOrigin(const void* key) {
   const int para = it->para;
   s.paginateThrough(para);
   for (const PlacedFloat& f : s.paras[para].floats) {
-    if (f.key == key)
-      return FloatOrigin{f.page, s.frame.left + f.x, s.frame.top + f.y, s.frame.left,
-                         s.frame.top + s.paras[para].topY};
+    if (f.key == key) {
+      const LayoutFrame& frame = s.pageFrameOf(f.page);
+      return FloatOrigin{f.page, frame.left + f.x, frame.top + f.y, frame.left,
+                         frame.top + s.paras[para].topY};
+    }
   }
   return std::nullopt;
 }
@@ -219,8 +221,9 @@ std::vector<std::pair<const void*, FloatOrigin>> Layout::floatsOfPage(int page) 
     if (para.topPage > page) break;
     if (para.topPage < page) continue;
     for (const PlacedFloat& f : para.floats) {
-      out.emplace_back(f.key, FloatOrigin{f.page, s.frame.left + f.x, s.frame.top + f.y,
-                                          s.frame.left, s.frame.top + para.topY});
+      const LayoutFrame& frame = s.pageFrameOf(f.page);
+      out.emplace_back(f.key, FloatOrigin{f.page, frame.left + f.x, frame.top + f.y, frame.left,
+                                          frame.top + para.topY});
     }
   }
   return out;

@@ -12,7 +12,7 @@ using namespace laid_out;
 Layout::Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
                std::shared_ptr<const TextMeasurer> measurer, const double* defaultTabStop,
                ObjectExtents objects, ListNumbers numbers, FloatingShapes floating,
-               FloatsRevision floatsRevision)
+               FloatsRevision floatsRevision, SectionEnds sections)
     : state_(std::make_shared<State>()) {
   state_->story = std::move(story);
   state_->frameOf = std::move(frame);
@@ -23,7 +23,9 @@ Layout::Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
   state_->floating = std::move(floating);
   state_->floatsRevision = std::move(floatsRevision);
   state_->paras.resize(state_->story->paragraphCount());
-  state_->frame = state_->frameOf();
+  state_->sectionEnds = std::move(sections);
+  state_->given = state_->frameOf();
+  state_->frame = state_->given;
   state_->view = state_->story->context().view;
   state_->tabStop = *defaultTabStop;
   std::weak_ptr<State> weak = state_;
@@ -38,6 +40,7 @@ Layout::~Layout() = default;
 
 void Layout::State::onEdit(const StoryEdit& e) {
   floatsSeen.reset();
+  sectionsKnown = false;
   const int first = story->paragraphIndexAt(e.pos);
   const bool inside = e.marksRemoved == 0 && e.marksInserted == 0 &&
                       e.pos + e.inserted <= story->markPosition(first);
@@ -77,12 +80,16 @@ void Layout::State::noteChange(int p, const StoryEdit& e) {
 void Layout::State::checkSettings() {
   const LayoutFrame now = frameOf();
   const ViewOptions& v = story->context().view;
-  const bool same = now.width == frame.width && now.height == frame.height &&
-                    now.linePitch == frame.linePitch && v.showFieldCodes == view.showFieldCodes &&
+  const bool same = now == given && v.showFieldCodes == view.showFieldCodes &&
                     v.showHiddenText == view.showHiddenText && *defaultTabStop == tabStop;
   refreshFloats();
+  if (!same) {
+    given = now;
+    sectionsKnown = false;
+    sectionFrames.clear();
+  }
+  findSections();
   if (same) return;
-  frame = now;
   view = v;
   tabStop = *defaultTabStop;
   layOutAnew();
@@ -149,7 +156,8 @@ Place Layout::place(int pos) {
     }
     ++column;
   }
-  return Place{l.page, l.lineOnPage, column, s.frame.left + x, s.frame.top + l.y};
+  return Place{l.page, l.lineOnPage, column, s.paraFrame(at.first).left + x,
+               s.pageFrameOf(l.page).top + l.y};
 }
 
 int Layout::lineStart(int pos) {
@@ -200,7 +208,7 @@ int Layout::verticalMove(int pos, int count) {
     to = rowStart(next);
   }
   if (to == from) return pos;
-  const double x = place(pos).x - s.frame.left;
+  const double x = place(pos).x - s.paraFrame(from.first).left;
   const Unit* best = &s.line(to).units.front();
   int bestPos = s.base(to.first) + best->offset;
   for (auto at = to;; at = s.step(at, 1)) {

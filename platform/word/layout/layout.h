@@ -9,13 +9,15 @@
 
 #include "platform/word/layout/text_wrap.h"
 #include "platform/word/text/fields.h"
+#include "platform/word/text/section_setup.h"
 #include "platform/word/text/story.h"
 #include "platform/word/text/text_measurer.h"
 
 namespace word::model {
 
 // The area a story is laid out in: the width of a line and the height of a
-// page's text, in points, and where that area sits on the page.
+// page's text, in points, and where that area sits on the page; the page's
+// size, and how the section laid out in it begins.
 struct LayoutFrame {
   double width = 415.3;
   double height = 697.9;
@@ -24,7 +26,18 @@ struct LayoutFrame {
   // With a document grid, each line is a whole number of this pitch tall,
   // unless its paragraph leaves the grid; 0 without one.
   double linePitch = 0;
+  double pageWidth = 595.3;
+  double pageHeight = 841.9;
+  SectionStart start = SectionStart::NextPage;
+  bool operator==(const LayoutFrame&) const = default;
 };
+
+// The frame of a section's pages, on a document grid of `linePitch` (0 for none).
+LayoutFrame sectionFrame(const SectionSetup& section, double linePitch);
+
+// The page set-up of the section paragraph `paragraph` ends, if it ends one. The paragraphs
+// after the last such end are laid out in the frame the layout is given.
+using SectionEnds = std::function<std::optional<SectionSetup>(const Story&, int paragraph)>;
 
 // Where a position stands: page, line on the page and column (all 1-based;
 // a column counts the characters before it on its line, a field showing its
@@ -122,6 +135,10 @@ double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& meas
 // a paragraph an edit breaks again only the lines it can move, and leaves
 // the pages after it as they were when the paragraph still ends where it did.
 //
+// Each section is laid out in its own frame: a section begins a new page (an even or odd one
+// when it says so, leaving a blank page between) unless it continues the page before it, and
+// each page has the size and margins of the section that begins it.
+//
 // Text makes room for the floating shapes anchored in the story that wrap it. A shape is
 // placed when its anchor's paragraph is: from the top of the page that paragraph starts on, or
 // from where the paragraph starts before any shape moves its lines. The lines from there on
@@ -136,7 +153,7 @@ class Layout {
   Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
          std::shared_ptr<const TextMeasurer> measurer, const double* defaultTabStop,
          ObjectExtents objects = {}, ListNumbers numbers = {}, FloatingShapes floating = {},
-         FloatsRevision floatsRevision = {});
+         FloatsRevision floatsRevision = {}, SectionEnds sections = {});
   ~Layout();
   Layout(const Layout&) = delete;
   Layout& operator=(const Layout&) = delete;
@@ -147,6 +164,9 @@ class Layout {
 
   Place place(int pos);
   int pageCount();
+  // The frame of page `page` (clamped to the pages there are): its size and margins are those
+  // of the section that begins it.
+  LayoutFrame pageFrame(int page);
   // The first position of page `page` (clamped to the pages there are).
   int pageStart(int page);
   // Start and end of the line holding `pos`; a paragraph's last line ends

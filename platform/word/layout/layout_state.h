@@ -134,6 +134,7 @@ struct Layout::State {
   ListNumbers numbers;
   FloatingShapes floating;
   FloatsRevision floatsRevision;
+  SectionEnds sectionEnds;
   // The count floatsRevision gave when `floats` was last taken; unset after an edit of the
   // story, which moves the shapes' anchors.
   std::optional<std::uint64_t> floatsSeen;
@@ -165,7 +166,16 @@ struct Layout::State {
     int until;
   };
   std::optional<KeptPages> keptPages;
+  // The frame the layout was given last (that of the story's last section), and the frame of
+  // the paragraph being laid out.
+  LayoutFrame given;
   LayoutFrame frame;
+  // The frames of the sections, the section of each paragraph (found anew after an edit) and
+  // the frame of each page as pagination reached it.
+  std::vector<LayoutFrame> sectionFrames;
+  std::vector<int> sectionOf;
+  bool sectionsKnown = false;
+  std::vector<LayoutFrame> pageFrames;
   ViewOptions view;
   double tabStop = 0;
   // The page a header or footer is laid out for, whose numbers its page fields show.
@@ -214,6 +224,15 @@ struct Layout::State {
   std::optional<Extent> drawnExtent(int pos) const;
   void align(Line& line, const ParagraphFormat& pf, int start, double maxX) const;
   void measureHeight(Line& line, const ParagraphFormat& pf, int start, int mark) const;
+
+  // Sections (sections.cpp).
+  // Finds the section of each paragraph, laying out anew when a paragraph's section changed.
+  void findSections();
+  // Takes paragraph `p`'s frame as the one lines are laid in, and starts its section's page
+  // when it is the first of a section.
+  void enterParagraph(int p, PageState& st);
+  const LayoutFrame& pageFrameOf(int page) const;
+  const LayoutFrame& paraFrame(int p) const { return sectionFrames[sectionOf[p]]; }
 
   // Pages (pages.cpp).
   void paginateThrough(int p);

@@ -32,6 +32,7 @@ void Layout::State::paginateTo(int target) {
     paras[p].rowParts.clear();
     paras[p].headerCopies.clear();
     PageState st = p == 0 ? PageState{} : paras[p - 1].after;
+    enterParagraph(p, st);
     ParagraphLayout& para = paras[p];
     // A field added or removed earlier renumbers the AUTONUM fields after it.
     if (para.autoNumbers > 0 && para.autoNumbersBefore != st.autoNumbers) para.broken = false;
@@ -80,6 +81,8 @@ void Layout::State::newPage(PageState& st) {
   st.y = 0;
   st.breakPending = false;
   st.notes = 0;
+  if (int(pageFrames.size()) < st.page) pageFrames.resize(st.page);
+  pageFrames[st.page - 1] = frame;
   pageAreas.clear();
   areasPage = st.page;
   for (const Ahead& a : ahead) {
@@ -162,18 +165,19 @@ std::vector<LineBox> Layout::linesOfPage(int page, double from, double to) {
   std::vector<LineBox> out;
   const auto add = [&](int p, const Line& l, double shift) {
     const int base = s.base(p);
-    const double top = s.frame.top + l.y + shift;
+    const double top = s.pageFrameOf(page).top + l.y + shift;
+    const double left = s.paraFrame(p).left;
     // Lines of a table row's cells stand side by side: a line further on may stand higher.
     if (top + l.height < from || top > to) return;
     LineBox box{base + l.start, base + l.end, page, top, l.height, top + l.baseline, {}, {}, 0};
     for (const Unit& u : l.units) {
-      box.units.push_back({base + u.offset, s.frame.left + u.x, u.below, u.leader});
+      box.units.push_back({base + u.offset, left + u.x, u.below, u.leader});
     }
     // The number is asked for as the line is drawn: paragraphs added or
     // removed before this one renumber it without breaking it again.
     if (l.numberX && s.numbers) {
       box.number = s.numbers(*s.story, p);
-      box.numberX = s.frame.left + *l.numberX;
+      box.numberX = left + *l.numberX;
     }
     out.push_back(std::move(box));
   };
@@ -206,7 +210,7 @@ std::optional<std::pair<double, double>> Layout::reachOfPage(int page) {
     if (starts > page) break;
     for (const Line& l : para.lines) {
       if (l.page != page) continue;
-      const double top = s.frame.top + l.y;
+      const double top = s.pageFrameOf(page).top + l.y;
       if (!reach) reach.emplace(top, top + l.height);
       reach->second = std::max(reach->second, top + l.height);
     }

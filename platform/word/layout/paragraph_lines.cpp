@@ -3,6 +3,7 @@
 
 #include "platform/word/layout/layout_state.h"
 #include "platform/word/text/fields.h"
+#include "platform/word/text/font_slots.h"
 #include "platform/word/text/shape_model.h"
 
 namespace word::model {
@@ -173,23 +174,34 @@ void Layout::State::measureHeight(Line& line, const ParagraphFormat& pf, int sta
   double leading = 0;
   double ascent = 0;
   double descent = 0;
-  const auto addText = [&](const CharFormat& f) {
+  const auto addText = [&](const CharFormat& f, char16_t ch) {
     CharFormat plain = f;
     plain.subscript = plain.superscript = false;
     plain.position = 0;
-    const double a = measurer->ascent(plain);
-    const double d = measurer->descent(plain);
+    const double a = measurer->ascent(plain, ch);
+    const double d = measurer->descent(plain, ch);
     textAscent = std::max(textAscent, a);
     textDescent = std::max(textDescent, d);
-    leading = std::max(leading, measurer->lineHeight(plain) - a - d);
+    leading = std::max(leading, measurer->lineHeight(plain, ch) - a - d);
     const double shift = baselineShift(f);
-    ascent = std::max(ascent, measurer->ascent(f) - shift);
-    descent = std::max(descent, measurer->descent(f) + shift);
+    ascent = std::max(ascent, measurer->ascent(f, ch) - shift);
+    descent = std::max(descent, measurer->descent(f, ch) + shift);
   };
-  addText(s.formatAt(mark));
-  // How far text reaches above and below follows from its format alone: a
-  // run of one format is measured once.
-  std::optional<FormatId> measured;
+  // The paragraph mark counts in the font of the line's first character:
+  // a line of East Asian text is as tall as its East Asian font makes it,
+  // whatever the Latin one.
+  char16_t markScript = kParagraphMark;
+  for (const Unit& u : line.units) {
+    if (s.charAt(start + u.offset) >= 0x20) {
+      markScript = s.charAt(start + u.offset);
+      break;
+    }
+  }
+  addText(s.formatAt(mark), markScript);
+  // How far text reaches above and below follows from its format and the
+  // font its characters are set in: a run of one format and font is
+  // measured once.
+  std::optional<std::pair<FormatId, FontSlot>> measured;
   std::vector<std::pair<Unit*, Extent>> objects;
   for (Unit& u : line.units) {
     const int pos = start + u.offset;
@@ -197,8 +209,10 @@ void Layout::State::measureHeight(Line& line, const ParagraphFormat& pf, int sta
     if (f.hidden && !view.showHiddenText) continue;
     const auto extent = drawnExtent(pos);
     if (!extent) {
-      if (measured != s.formatIdAt(pos)) addText(f);
-      measured = s.formatIdAt(pos);
+      const char16_t ch = s.charAt(pos);
+      const std::pair key{s.formatIdAt(pos), fontSlot(f, ch)};
+      if (measured != key) addText(f, ch);
+      measured = key;
     } else if (s.charAt(pos) == kInlineObject) {
       objects.emplace_back(&u, *extent);
     } else {
@@ -222,9 +236,13 @@ void Layout::State::measureHeight(Line& line, const ParagraphFormat& pf, int sta
   }
   line.height = ascent + descent + leading;
   line.baseline = leading / 2 + ascent;
+  // The paragraph's line spacing makes room above the text, or takes it.
+  const double spaced = spacedLineHeight(pf, line.height);
+  line.baseline += spaced - line.height;
+  line.height = spaced;
   // On a document grid the line takes as many pitches as it needs, its text
   // centred in them.
-  if (frame.linePitch > 0 && !pf.disableLineHeightGrid) {
+  if (frame.linePitch > 0 && !pf.disableLineHeightGrid && pf.lineSpacingRule != kLineSpaceExactly) {
     const double pitches = std::max(1.0, std::ceil(line.height / frame.linePitch - 1e-9));
     const double onGrid = pitches * frame.linePitch;
     line.baseline += (onGrid - line.height) / 2;
@@ -329,6 +347,7 @@ void Layout::State::breakParagraph(int p) {
   const int start = base(p);
   const int mark = s.markPosition(p);
   ParagraphLayout& para = paras[p];
+  frame = paraFrame(p);
   findFields(p, para.broken ? para.changed : std::nullopt);
   autoNumbersBefore = p == 0 ? 0 : paras[p - 1].after.autoNumbers;
   autoNumberAt.clear();

@@ -76,6 +76,7 @@ int Layout::State::paginateRow(int first) {
   while (last + 1 < int(paras.size()) && sameRow(first, last + 1)) ++last;
   const PageState oldEnd = paras[last].after;
   PageState st = first == 0 ? PageState{} : paras[first - 1].after;
+  enterParagraph(first, st);
   const TableStore& tables = story->context().tables;
   // A cell's lines and their tops from the row's top, and where the cell ends.
   struct Cell {
@@ -202,8 +203,9 @@ std::vector<CellBox> Layout::cellsOfPage(int page) {
   std::vector<CellBox> out;
   const auto add = [&](std::uint32_t cell, const RowBox& part, double shift) {
     const CellGeometry g = cellGeometry(s.story->context().tables, cell);
-    const double left = s.frame.left + g.left + s.tableShift(cell);
-    out.push_back({QRectF(left, s.frame.top + part.top + shift, g.width, part.height), g});
+    const LayoutFrame& f = s.pageFrameOf(page);
+    const double left = f.left + g.left + s.tableShift(cell);
+    out.push_back({QRectF(left, f.top + part.top + shift, g.width, part.height), g});
   };
   std::uint32_t drawn = 0;  // the cell drawn last: a cell's paragraphs follow one another
   for (int p = s.firstReaching(page); p < int(s.paras.size()); ++p) {

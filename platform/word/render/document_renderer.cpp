@@ -22,15 +22,16 @@ StoryPainter& DocumentRenderer::painter() {
   return *painter_;
 }
 
-QSizeF DocumentRenderer::pageSize() const {
-  return {doc_->pageSetup.pageWidth, doc_->pageSetup.pageHeight};
+QSizeF DocumentRenderer::pageSize(int page) {
+  const LayoutFrame f = doc_->layoutFor(doc_->mainStory()).pageFrame(page);
+  return {f.pageWidth, f.pageHeight};
 }
 
 int DocumentRenderer::pageCount() { return doc_->layoutFor(doc_->mainStory()).pageCount(); }
 
 QImage DocumentRenderer::renderPage(int page, int zoom) {
   const double scale = zoom / 100.0 * kPixelsPerPoint;
-  const QSizeF size = pageSize() * scale;
+  const QSizeF size = pageSize(page) * scale;
   QImage image(int(std::ceil(size.width())), int(std::ceil(size.height())),
                QImage::Format_ARGB32_Premultiplied);
   // The page ends inside the last row and column of pixels; paper fills them.
@@ -47,12 +48,16 @@ void DocumentRenderer::paintPage(QPainter& p, int page, bool showSelection,
                                  const std::optional<QRectF>& exposed) {
   const Selection& sel = doc_->selection();
   painter().setHighlight(showSelection ? &sel.story() : nullptr, sel.start(), sel.end());
-  p.fillRect(QRectF(QPointF(0, 0), pageSize()), Qt::white);
+  const LayoutFrame frame = doc_->layoutFor(doc_->mainStory()).pageFrame(page);
+  p.fillRect(QRectF(0, 0, frame.pageWidth, frame.pageHeight), Qt::white);
   // Characters raised or set large reach past their line's box; a generous slack keeps them.
   std::optional<QRectF> reach;
   if (exposed) reach = exposed->adjusted(0, -kInkReach, 0, kInkReach);
-  paintHeaderAndFooter(p, *doc_, painter(), page, reach);
-  paintFootnotes(p, *doc_, painter(), doc_->layoutFor(doc_->mainStory()).linesOfPage(page));
+  // The margins and notes of the page are laid out as wide as its text.
+  doc_->pageShown = frame;
+  paintHeaderAndFooter(p, *doc_, painter(), page, frame, reach);
+  paintFootnotes(p, *doc_, painter(), doc_->layoutFor(doc_->mainStory()).linesOfPage(page), frame);
+  doc_->pageShown.reset();
   paintFloatingShapes(p, page, true, exposed);
   const auto& main = doc_->mainStory();
   paintTableCells(p, doc_->layoutFor(main).cellsOfPage(page));
@@ -74,7 +79,8 @@ PagePoint DocumentRenderer::shapeOrigin(const Shape& shape) {
   if (const auto at = doc_->layoutFor(main).floatOrigin(top)) {
     return {at->page, QPointF(at->x, at->y)};
   }
-  return {1, QPointF(doc_->pageSetup.leftMargin, doc_->pageSetup.topMargin)};
+  const LayoutFrame first = doc_->layoutFor(main).pageFrame(1);
+  return {1, QPointF(first.left, first.top)};
 }
 
 QRectF DocumentRenderer::shapeBox(const Shape& shape, int* page) {

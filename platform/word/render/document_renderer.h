@@ -30,7 +30,7 @@ class DocumentRenderer {
   explicit DocumentRenderer(std::shared_ptr<Document> doc);
 
   const std::shared_ptr<Document>& document() const { return doc_; }
-  QSizeF pageSize() const;
+  QSizeF pageSize(int page);
   int pageCount();
 
   // Paints page `page` (white paper included) with its top-left corner at

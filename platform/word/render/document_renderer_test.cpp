@@ -198,7 +198,7 @@ TEST_F(DocumentRendererTest, PaintsTheGroupedDrawingAtItsAnchor) {
   }
   // Below the drawing the page is blank.
   const QRectF drawing = renderer.shapeBox(*group, &page);
-  EXPECT_EQ(probe.ink(QRectF(0, drawing.bottom() + 5, renderer.pageSize().width(), 100)), 0);
+  EXPECT_EQ(probe.ink(QRectF(0, drawing.bottom() + 5, renderer.pageSize(1).width(), 100)), 0);
 }
 
 // A window repaints the part of a page it shows: painted with the part given, the page shows
@@ -225,8 +225,8 @@ TEST_F(DocumentRendererTest, APartOfThePagePaintedAloneLooksAsInTheWholePage) {
     int page = 0;
     const QRectF drawing = renderer.shapeBox(*group, &page);
     std::vector<QRectF> parts;
-    for (double top = 0; top < renderer.pageSize().height(); top += 45)
-      parts.emplace_back(0, top, renderer.pageSize().width(), 45);
+    for (double top = 0; top < renderer.pageSize(1).height(); top += 45)
+      parts.emplace_back(0, top, renderer.pageSize(1).width(), 45);
     // Beyond the right end of the frame, where only the turned drawing reaches.
     parts.emplace_back(drawing.right() - 2, drawing.top() - 20, 30, 30);
     int inked = 0;
@@ -324,7 +324,7 @@ TEST(InlineDrawingPaintTest, TallDrawingStaysInsideItsLineWhereTheAlignmentPutsI
     const PageProbe probe(renderer.renderPage(1, 100));
     const auto lines = doc.layoutFor(doc.mainStory()).linesOfPage(1);
     ASSERT_EQ(lines.size(), 3u);
-    const double width = renderer.pageSize().width();
+    const double width = renderer.pageSize(1).width();
     const auto band = [&](double top, double bottom) {
       return QRectF(0, top, width, bottom - top);
     };
@@ -374,7 +374,7 @@ TEST(TextBoxPaintTest, ABoxThatFitsItsTextNeverWrapsOrCutsIt) {
     DocumentRenderer renderer(f.model->activeDocument());
     const PageProbe probe(renderer.renderPage(1, 100));
     const QRectF frame = renderer.shapeBox(*shape, nullptr);
-    const double line = doc.measurer->lineHeight(shape->text->formatAt(0));
+    const double line = doc.measurer->lineHeight(shape->text->formatAt(0), shape->text->charAt(0));
     const double textTop = frame.top() + shape->textFrame.marginTop;
     const double textLeft = frame.left() + shape->textFrame.marginLeft;
     const double unbroken = unbrokenWidth(*shape->text, 0, *doc.measurer);

@@ -5,10 +5,11 @@
 #include <cmath>
 
 #include "platform/word/text/eq_code.h"
+#include "platform/word/text/font_access.h"
+#include "platform/word/text/font_slots.h"
 #include "platform/word/text/word_fonts.h"
 
 namespace word::model {
-
 
 void EqBox::moveBy(double dx, double dy) {
   for (EqItem& item : items) {
@@ -38,11 +39,7 @@ class Builder {
  public:
   Builder(QStringView code, const TextMeasurer& measurer, const CharFormat& field,
           const std::vector<CharFormat>& codeFormats)
-      : s_(code),
-        eq_(parseEq(code)),
-        m_(measurer),
-        field_(field),
-        codeFormats_(codeFormats) {}
+      : s_(code), eq_(parseEq(code)), m_(measurer), field_(field), codeFormats_(codeFormats) {}
 
   EqBox parse(const CharFormat& format) { return sequence(eq_.body, format); }
 
@@ -72,7 +69,7 @@ class Builder {
     CharFormat own = codeFormats_[at];
     own.size = own.size * f.size / field_.size;
     own.position -= field_.position;  // raised or lowered against the field
-    if (own.name == field_.name) own.name = f.name;
+    if (sameFonts(own, field_)) copyFonts(own, f);
     return own;
   }
 
@@ -192,7 +189,7 @@ class Builder {
     CharFormat inner = f;
     const bool raised = opts.contains(u"up"_s) || opts.contains(u"do"_s);
     if (raised && eq_.rubySize > 0) inner.size = eq_.rubySize;
-    if (raised && !eq_.rubyFont.isEmpty()) inner.name = eq_.rubyFont;
+    if (raised && !eq_.rubyFont.isEmpty()) writeFont(inner, FontProperty::Name, eq_.rubyFont);
     std::vector<EqBox> args = arguments(node, inner);
     EqBox box;
     if (raised) {

@@ -4,13 +4,13 @@
 
 namespace word::model {
 
-const QFont& FontCache::font(const CharFormat& format, double pointSize,
+const QFont& FontCache::font(const QString& face, const CharFormat& format, double pointSize,
                              const QPaintDevice& device) {
   const double dpi = device.logicalDpiY();
-  Key key{format.name, pointSize, dpi, format.bold, format.italic};
+  Key key{face, pointSize, dpi, format.bold, format.italic};
   auto it = fonts_.find(key);
   if (it == fonts_.end()) {
-    QFont font(qtFont(format, pointSize, dpi), &device);
+    QFont font(qtFont(face, format, pointSize, dpi), &device);
     // Whatever the format leaves unsaid is Qt's default, on every device: a painter takes the
     // font as it is, sharing what it found of its face, instead of merging it with its own.
     font.setResolveMask(QFont::AllPropertiesResolved);

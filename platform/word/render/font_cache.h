@@ -16,8 +16,10 @@ namespace word::model {
 // script); a font kept whole finds its face at once.
 class FontCache {
  public:
-  // qtFont(format, pointSize, the device's resolution), for `device`, kept.
-  const QFont& font(const CharFormat& format, double pointSize, const QPaintDevice& device);
+  // qtFont(face, format, pointSize, the device's resolution), for `device`, kept; `face` is
+  // one of the format's fonts.
+  const QFont& font(const QString& face, const CharFormat& format, double pointSize,
+                    const QPaintDevice& device);
 
  private:
   // What qtFont reads: the face's name, the size, the device's resolution, bold and italic.

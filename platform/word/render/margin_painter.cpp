@@ -33,7 +33,7 @@ PageFieldsShown pageFieldsIn(const Story& story) {
 }  // namespace
 
 void paintHeaderAndFooter(QPainter& p, Document& doc, StoryPainter& painter, int pageNumber,
-                          const std::optional<QRectF>& shown) {
+                          const LayoutFrame& frame, const std::optional<QRectF>& shown) {
   const PageSetup& page = doc.pageSetup;
   const int kind = headerFooterKind(page, pageNumber);
   for (const bool footer : {false, true}) {
@@ -55,11 +55,11 @@ void paintHeaderAndFooter(QPainter& p, Document& doc, StoryPainter& painter, int
     if (!reach) continue;
     const auto [first, last] = *reach;
     const double top =
-        footer ? page.pageHeight - page.footerDistance - (last - first) : page.headerDistance;
+        footer ? frame.pageHeight - page.footerDistance - (last - first) : page.headerDistance;
     // Only its lines in its half of the page and in what is painted: a header runs no further
     // down than the page's middle, a footer no further up.
-    double from = footer ? page.pageHeight / 2 : 0;
-    double to = footer ? page.pageHeight : page.pageHeight / 2;
+    double from = footer ? frame.pageHeight / 2 : 0;
+    double to = footer ? frame.pageHeight : frame.pageHeight / 2;
     if (shown) {
       from = std::max(from, shown->top());
       to = std::min(to, shown->bottom());

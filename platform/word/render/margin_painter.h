@@ -16,9 +16,10 @@ int headerFooterKind(const PageSetup& page, int pageNumber);
 
 // Paints the header of page `pageNumber` at its distance below the page's
 // top edge and the footer with its last line ending at its distance above
-// the bottom edge, both across the text's width, with `painter`. Given
+// the bottom edge, both across the text's width of the page's `frame`, with `painter`. Given
 // `shown` (points of the page), only lines that reach into it are painted.
 void paintHeaderAndFooter(QPainter& p, Document& doc, StoryPainter& painter, int pageNumber,
+                          const LayoutFrame& frame,
                           const std::optional<QRectF>& shown = std::nullopt);
 
 }  // namespace word::model

@@ -124,7 +124,7 @@ TEST(MarginPainterTest, PageFieldsShowTheNumbersOfThePageTheyAreOn) {
   for (int n = 1; n <= 3; ++n) {
     SCOPED_TRACE(n);
     const QImage page = withFields.renderPage(n, 100);
-    EXPECT_GT(ink(page, QRectF(QPointF(0, 0), withFields.pageSize())), 0);
+    EXPECT_GT(ink(page, QRectF(QPointF(0, 0), withFields.pageSize(1))), 0);
     EXPECT_EQ(page, withNumbers.renderPage(n, 100));
   }
 }

@@ -3,7 +3,7 @@
 namespace word::model {
 
 void paintFootnotes(QPainter& p, Document& doc, StoryPainter& painter,
-                    const std::vector<LineBox>& mainLines) {
+                    const std::vector<LineBox>& mainLines, const LayoutFrame& frame) {
   if (doc.footnotes.empty()) return;
   const Story& main = *doc.mainStory();
   std::vector<std::shared_ptr<Story>> notes;
@@ -20,13 +20,11 @@ void paintFootnotes(QPainter& p, Document& doc, StoryPainter& painter,
     for (const LineBox& line : laid.back()) height += line.height;
   }
   // The layout kept this room at the foot of the text area: the notes end at its bottom.
-  const PageSetup& page = doc.pageSetup;
-  double top = page.pageHeight - page.bottomMargin - height;
-  const double width = page.pageWidth - page.leftMargin - page.rightMargin;
+  double top = frame.top + frame.height - height;
   p.save();
   p.setPen(QPen(Qt::black, 0.5));
   const double rule = top - kNoteSeparatorRoom / 2;
-  p.drawLine(QPointF(page.leftMargin, rule), QPointF(page.leftMargin + width / 4, rule));
+  p.drawLine(QPointF(frame.left, rule), QPointF(frame.left + frame.width / 4, rule));
   p.restore();
   for (std::size_t i = 0; i < notes.size(); ++i) {
     if (laid[i].empty()) continue;

@@ -8,6 +8,7 @@
 #include "platform/word/render/shape_render.h"
 #include "platform/word/render/tab_leader.h"
 #include "platform/word/text/fields.h"
+#include "platform/word/text/font_slots.h"
 #include "platform/word/text/word_fonts.h"
 
 namespace word::model {
@@ -32,11 +33,24 @@ StoryPainter::StoryPainter(std::shared_ptr<const TextMeasurer> measurer,
                            const InlineObjects* objects, const double* defaultTabStop)
     : measurer_(std::move(measurer)), objects_(objects), defaultTabStop_(defaultTabStop) {}
 
-void StoryPainter::setFont(QPainter& p, const CharFormat& format, double size) {
-  const QFont& font = fonts_.font(format, size, *p.device());
+void StoryPainter::setFont(QPainter& p, const QString& face, const CharFormat& format,
+                           double size) {
+  const QFont& font = fonts_.font(face, format, size, *p.device());
   // Taking a font, a painter makes a copy of its own that looks the face up again: a run of
   // characters in one format takes it once.
   if (p.font() != font) p.setFont(font);
+}
+
+void StoryPainter::paintText(QPainter& p, QPointF at, QStringView text, const CharFormat& format,
+                             double size) {
+  CharFormat measured = format;
+  measured.size = size;
+  measured.subscript = measured.superscript = false;
+  forEachFontPiece(text, format, [&](QStringView piece, const QString& face) {
+    setFont(p, face, format, size);
+    p.drawText(at, drawnText(piece));
+    at.rx() += measurer_->width(piece, measured);
+  });
 }
 
 void StoryPainter::setHighlight(const Story* story, int start, int end) {
@@ -104,7 +118,7 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
   if (ch == kParagraphMark || ch == kPageBreak) {
     if (!view.showParagraphs) return;
     p.setPen(kMarks);
-    setFont(p, f, f.size);
+    setFont(p, f.name, f, f.size);
     p.drawText(QPointF(x, baseline), ch == kParagraphMark ? QStringLiteral("¶") : QString());
     if (ch == kPageBreak) {
       p.setPen(QPen(kMarks, 0.5, Qt::DotLine));
@@ -119,7 +133,7 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
     const InlineObject& o = it->second;
     if (!o.shown.isEmpty()) {  // a note's number, raised like a superscript
       p.setPen(colour);
-      setFont(p, f, o.height * kNoteMarkScale);
+      setFont(p, f.name, f, o.height * kNoteMarkScale);
       p.drawText(QPointF(x, baseline - o.height * (1 - kNoteMarkScale)), o.shown);
       return;
     }
@@ -146,8 +160,7 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
         p.translate(at);
         p.scale(1, item.scaleY);
         p.setPen(colour);
-        setFont(p, item.format, item.format.size);
-        p.drawText(QPointF(0, 0), item.text);
+        paintText(p, QPointF(0, 0), item.text, item.format, item.format.size);
         p.restore();
       }
       return;
@@ -162,12 +175,11 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
   } else if (ch < 0x20 && ch != kFieldBegin && ch != kFieldSeparator && ch != kFieldEnd) {
     return;
   } else {
-    text = drawnText(QStringView(&ch, 1));
+    text = QString(QChar(ch));
   }
   const double y = baseline + baselineShift(f);
   p.setPen(colour);
-  setFont(p, f, drawnSize(f));
-  p.drawText(QPointF(x, y), text);
+  paintText(p, QPointF(x, y), text, f, drawnSize(f));
   const double under = y + f.size * 0.12;
   if (f.underline != 0) {
     p.setPen(QPen(colour, std::max(0.5, f.size / 18)));
@@ -183,8 +195,7 @@ void StoryPainter::paintListNumber(QPainter& p, const ListNumber& number, double
                                    double baseline) {
   const CharFormat& f = number.format;
   p.setPen(wordColor(f.color));
-  setFont(p, f, drawnSize(f));
-  p.drawText(QPointF(x, baseline + baselineShift(f)), drawnText(number.text));
+  paintText(p, QPointF(x, baseline + baselineShift(f)), number.text, f, drawnSize(f));
 }
 
 // Characters set two lines in one: the first half above the second, at
@@ -201,18 +212,18 @@ void StoryPainter::paintTwoLines(QPainter& p, const Story& story, int from, int 
   const QString rows[2] = {text.left(top), text.mid(top)};
   const double rowBaselines[2] = {baseline - f.size * 0.45, baseline + f.size * 0.05};
   p.setPen(wordColor(f.color));
-  setFont(p, half, half.size);
   for (int r = 0; r < 2; ++r) {
     const double share = (end - x) / std::max<qsizetype>(1, rows[r].size());
     for (qsizetype i = 0; i < rows[r].size(); ++i) {
       const double w = measurer_->width(rows[r].mid(i, 1), half);
+      setFont(p, fontOf(half, rows[r][i].unicode()), half, half.size);
       p.drawText(QPointF(x + share * i + (share - w) / 2, rowBaselines[r]), rows[r].mid(i, 1));
     }
   }
   static const char16_t kBrackets[][2] = {{u'(', u')'}, {u'[', u']'}, {u'<', u'>'}, {u'{', u'}'}};
   if (f.twoLinesInOne < 2 || f.twoLinesInOne > 5) return;
   const auto& pair = kBrackets[f.twoLinesInOne - 2];
-  setFont(p, f, f.size);
+  setFont(p, f.name, f, f.size);
   const double w = measurer_->width(QStringView(&pair[0], 1), f);
   p.drawText(QPointF(x - w * 0.8, baseline), QString(QChar(pair[0])));
   p.drawText(QPointF(end - w * 0.2, baseline), QString(QChar(pair[1])));

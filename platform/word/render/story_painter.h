@@ -64,8 +64,11 @@ class StoryPainter {
   void paintTwoLines(QPainter& p, const Story& story, int from, int to, double x, double end,
                      double baseline);
   void paintTextBoxText(QPainter& p, const Shape& shape);
-  // Has `p` draw in `format` at `size` points.
-  void setFont(QPainter& p, const CharFormat& format, double size);
+  // Has `p` draw in face `face` of `format` at `size` points.
+  void setFont(QPainter& p, const QString& face, const CharFormat& format, double size);
+  // Text drawn from `at` in `format` at `size`, each character in its slot's
+  // font, the pieces one after another as the measurer spaces them.
+  void paintText(QPainter& p, QPointF at, QStringView text, const CharFormat& format, double size);
 
   std::shared_ptr<const TextMeasurer> measurer_;
   const InlineObjects* objects_;

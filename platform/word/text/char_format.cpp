@@ -2,9 +2,17 @@
 
 namespace word::model {
 
+size_t qHash(const FontSlots& s, size_t seed) {
+  return qHashMulti(seed, s.ascii, s.other, s.farEast, s.bi);
+}
+
+size_t qHash(const Languages& l, size_t seed) { return qHashMulti(seed, l.latin, l.farEast, l.bi); }
+
 size_t qHash(const CharFormat& f, size_t seed) {
-  return qHashMulti(seed, f.name, f.size, f.bold, f.italic, f.underline, f.color, f.hidden,
-                    f.subscript, f.superscript, f.spacing, f.position, f.twoLinesInOne);
+  seed = qHashMulti(seed, f.name, f.nameOther, f.nameFarEast, f.nameBi, f.themes, f.hint, f.size,
+                    f.bold, f.italic, f.underline, f.color);
+  return qHashMulti(seed, f.hidden, f.subscript, f.superscript, f.spacing, f.position,
+                    f.twoLinesInOne, f.lang, f.style);
 }
 
 FormatTable::FormatTable() { intern(CharFormat{}); }

@@ -9,9 +9,39 @@ namespace word::model {
 
 constexpr int kColorAutomatic = -16777216;
 
-// The character format of one character. Colours are BGR numbers.
+// One name for each kind of character a run may hold: Latin letters
+// (ascii), other characters of Latin-like scripts (hAnsi), East Asian
+// characters (eastAsia) and complex scripts (cs), as documents give them.
+struct FontSlots {
+  QString ascii;
+  QString other;
+  QString farEast;
+  QString bi;
+  bool operator==(const FontSlots&) const = default;
+};
+
+// The languages a run's text is marked as (w:lang: Latin, East Asian,
+// complex scripts), "" where none is given. Kept for other programs, which
+// choose fonts and line breaking by them.
+struct Languages {
+  QString latin;
+  QString farEast;
+  QString bi;
+  bool operator==(const Languages&) const = default;
+};
+
+// The character format of one character. Colours are BGR numbers. A run
+// has a font for each kind of character (see font_slots.h); `name` is the
+// Latin one, which Font.Name reports.
 struct CharFormat {
   QString name = QStringLiteral("Times New Roman");
+  QString nameOther = QStringLiteral("Times New Roman");
+  QString nameFarEast = QStringLiteral("宋体");
+  QString nameBi = QStringLiteral("Times New Roman");
+  // The theme fonts the slots are taken from ("" where a slot names its font itself), and which
+  // slot characters shared by several scripts take (w:hint), as the file gave them.
+  FontSlots themes{};
+  QString hint{};
   double size = 10.5;
   bool bold = false;
   bool italic = false;
@@ -23,10 +53,16 @@ struct CharFormat {
   double spacing = 0;
   double position = 0;
   int twoLinesInOne = 0;  // 0 none, 1 no brackets, 2-5 the bracket kinds
+  Languages lang{};
+  // The id of the character style the text has ("" none): the properties above are what the
+  // text shows, the style included, and a file states only those that differ from it.
+  QString style{};
 
   bool operator==(const CharFormat&) const = default;
 };
 
+size_t qHash(const FontSlots& s, size_t seed = 0);
+size_t qHash(const Languages& l, size_t seed = 0);
 size_t qHash(const CharFormat& f, size_t seed = 0);
 
 using FormatId = std::uint32_t;

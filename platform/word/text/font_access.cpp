@@ -5,6 +5,7 @@
 #include "platform/word/base/automation_error.h"
 #include "platform/word/base/constants.h"
 #include "platform/word/base/value_limits.h"
+#include "platform/word/text/word_fonts.h"
 
 namespace word::model {
 namespace {
@@ -26,6 +27,26 @@ bool* flag(CharFormat& f, FontProperty p) {
   }
 }
 
+// The font of a slot and the theme font it would otherwise follow.
+std::pair<QString*, QString*> nameSlot(CharFormat& f, FontProperty p) {
+  switch (p) {
+    case FontProperty::NameOther:
+      return {&f.nameOther, &f.themes.other};
+    case FontProperty::NameFarEast:
+      return {&f.nameFarEast, &f.themes.farEast};
+    case FontProperty::NameBi:
+      return {&f.nameBi, &f.themes.bi};
+    default:
+      return {&f.name, &f.themes.ascii};
+  }
+}
+
+void setSlot(CharFormat& f, FontProperty p, const QString& font) {
+  const auto [name, theme] = nameSlot(f, p);
+  *name = font;
+  theme->clear();  // named now, no longer taken from the theme
+}
+
 // Sizes are kept in half points, as the word processor stores them.
 double halfPoints(double v) { return std::round(v * 2) / 2; }
 
@@ -34,6 +55,10 @@ double halfPoints(double v) { return std::round(v * 2) / 2; }
 bool fontPropertyByName(const QString& member, FontProperty* out) {
   static const QHash<QString, FontProperty> kByName = {
       {QStringLiteral("name"), FontProperty::Name},
+      {QStringLiteral("nameascii"), FontProperty::NameAscii},
+      {QStringLiteral("nameother"), FontProperty::NameOther},
+      {QStringLiteral("namefareast"), FontProperty::NameFarEast},
+      {QStringLiteral("namebi"), FontProperty::NameBi},
       {QStringLiteral("size"), FontProperty::Size},
       {QStringLiteral("bold"), FontProperty::Bold},
       {QStringLiteral("italic"), FontProperty::Italic},
@@ -54,7 +79,11 @@ bool fontPropertyByName(const QString& member, FontProperty* out) {
 Variant readFont(const CharFormat& f, FontProperty p) {
   switch (p) {
     case FontProperty::Name:
-      return f.name;
+    case FontProperty::NameAscii:
+    case FontProperty::NameOther:
+    case FontProperty::NameFarEast:
+    case FontProperty::NameBi:
+      return *nameSlot(const_cast<CharFormat&>(f), p).first;
     case FontProperty::Size:
       return f.size;
     case FontProperty::Underline:
@@ -72,8 +101,18 @@ Variant readFont(const CharFormat& f, FontProperty p) {
 
 void writeFont(CharFormat& f, FontProperty p, const Variant& value) {
   switch (p) {
-    case FontProperty::Name:
-      f.name = value.toString();
+    case FontProperty::Name: {
+      const QString font = value.toString();
+      setSlot(f, FontProperty::NameAscii, font);
+      setSlot(f, FontProperty::NameOther, font);
+      if (isEastAsianFont(font)) setSlot(f, FontProperty::NameFarEast, font);
+      return;
+    }
+    case FontProperty::NameAscii:
+    case FontProperty::NameOther:
+    case FontProperty::NameFarEast:
+    case FontProperty::NameBi:
+      setSlot(f, p, value.toString());
       return;
     case FontProperty::Size: {
       const double size = halfPoints(value.toDouble());
@@ -112,7 +151,7 @@ Variant readFontSpan(const Story& story, int start, int end, FontProperty p) {
     const FormatId id = story.formatIdAt(i);
     if (id == first) continue;
     if (!(readFont(story.formats().at(id), p) == value)) {
-      return p == FontProperty::Name ? Variant(QString()) : Variant(wdUndefined);
+      return isFontName(p) ? Variant(QString()) : Variant(wdUndefined);
     }
   }
   return value;

@@ -10,6 +10,10 @@ namespace word::model {
 
 enum class FontProperty {
   Name,
+  NameAscii,
+  NameOther,
+  NameFarEast,
+  NameBi,
   Size,
   Bold,
   Italic,
@@ -22,6 +26,13 @@ enum class FontProperty {
   Position,
 };
 
+// Whether `p` names a font (Name, NameFarEast...): those read "" where
+// others read wdUndefined.
+inline bool isFontName(FontProperty p) {
+  return p == FontProperty::Name || p == FontProperty::NameAscii || p == FontProperty::NameOther ||
+         p == FontProperty::NameFarEast || p == FontProperty::NameBi;
+}
+
 // Looks a Font member name up (case-insensitive); false when it is none.
 bool fontPropertyByName(const QString& member, FontProperty* out);
 
@@ -31,6 +42,9 @@ Variant readFont(const CharFormat& f, FontProperty p);
 
 // Sets one property. On/off properties take True, False or wdToggle;
 // switching superscript on switches subscript off and the other way round.
+// Name sets the Latin fonts, and the East Asian one too when it names an
+// East Asian font; NameAscii, NameOther, NameFarEast and NameBi set their
+// own font.
 void writeFont(CharFormat& f, FontProperty p, const Variant& value);
 
 // The property over [start, end): the common value, or wdUndefined ("" for

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 
+#include "platform/word/text/font_slots.h"
 #include "platform/word/text/word_fonts.h"
 
 namespace word::model {
@@ -16,11 +17,12 @@ constexpr double kEastAsianLineHeight = 1.3;
 
 }  // namespace
 
-const QFont& FontMetricsMeasurer::font(const CharFormat& format) const {
-  auto it = fonts_.find(format);
+const QFont& FontMetricsMeasurer::font(const QString& face, const CharFormat& format) const {
+  const Face key{face, format.bold, format.italic};
+  auto it = fonts_.find(key);
   if (it == fonts_.end()) {
     // At 72 dots per inch a point is a pixel.
-    it = fonts_.insert(format, qtFont(format, kReferenceSize, 72));
+    it = fonts_.insert(key, qtFont(face, format, kReferenceSize, 72));
     it->setPixelSize(int(kReferenceSize));
   }
   return *it;
@@ -35,22 +37,28 @@ double FontMetricsMeasurer::width(QStringView text, const CharFormat& format) co
 }
 
 double FontMetricsMeasurer::measured(QStringView text, const CharFormat& format) const {
-  const QFontMetricsF metrics(font(format));
-  return metrics.horizontalAdvance(drawnText(text)) * drawnSize(format) / kReferenceSize;
+  double width = 0;
+  forEachFontPiece(text, format, [&](QStringView piece, const QString& face) {
+    width += QFontMetricsF(font(face, format)).horizontalAdvance(drawnText(piece));
+  });
+  return width * drawnSize(format) / kReferenceSize;
 }
 
-double FontMetricsMeasurer::ascent(const CharFormat& format) const {
-  return QFontMetricsF(font(format)).ascent() * drawnSize(format) / kReferenceSize;
+double FontMetricsMeasurer::ascent(const CharFormat& format, char16_t ch) const {
+  return QFontMetricsF(font(fontOf(format, ch), format)).ascent() * drawnSize(format) /
+         kReferenceSize;
 }
 
-double FontMetricsMeasurer::descent(const CharFormat& format) const {
-  return QFontMetricsF(font(format)).descent() * drawnSize(format) / kReferenceSize;
+double FontMetricsMeasurer::descent(const CharFormat& format, char16_t ch) const {
+  return QFontMetricsF(font(fontOf(format, ch), format)).descent() * drawnSize(format) /
+         kReferenceSize;
 }
 
-double FontMetricsMeasurer::lineHeight(const CharFormat& format) const {
-  const QFontMetricsF metrics(font(format));
+double FontMetricsMeasurer::lineHeight(const CharFormat& format, char16_t ch) const {
+  const QString& face = fontOf(format, ch);
+  const QFontMetricsF metrics(font(face, format));
   const double scale = format.size / kReferenceSize;
-  if (!isEastAsianFont(format.name)) return metrics.lineSpacing() * scale;
+  if (!isEastAsianFont(face)) return metrics.lineSpacing() * scale;
   // The glyphs keep their ascent and descent; the rest is leading, which
   // the layout splits above and below them.
   return std::max(kEastAsianLineHeight * format.size,

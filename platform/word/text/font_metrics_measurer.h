@@ -10,19 +10,21 @@ namespace word::model {
 // Text metrics of the installed fonts, in points, as text is painted with
 // them: the document window lays out and draws its text with these, and
 // pictures of text boxes place their text with them, so that both put
-// each line at the same height. Single-spaced lines of East Asian faces
-// are 1.3 em, as documents written with them expect.
+// each line at the same height. Each character is measured in its slot's
+// font. Single-spaced lines of East Asian faces are 1.3 em, as documents
+// written with them expect.
 class FontMetricsMeasurer : public TextMeasurer {
  public:
   double width(QStringView text, const CharFormat& format) const override;
-  double lineHeight(const CharFormat& format) const override;
-  double ascent(const CharFormat& format) const override;
-  double descent(const CharFormat& format) const override;
+  double lineHeight(const CharFormat& format, char16_t ch) const override;
+  double ascent(const CharFormat& format, char16_t ch) const override;
+  double descent(const CharFormat& format, char16_t ch) const override;
 
  private:
   // Metrics are taken at a large size and scaled, so that they do not
-  // depend on hinting at small sizes.
-  const QFont& font(const CharFormat& format) const;
+  // depend on hinting at small sizes: a face is kept once per weight and
+  // slant.
+  const QFont& font(const QString& face, const CharFormat& format) const;
   double measured(QStringView text, const CharFormat& format) const;
 
   // One character in one format: how text is laid out and fitted, character by character.
@@ -32,8 +34,17 @@ class FontMetricsMeasurer : public TextMeasurer {
     bool operator==(const Glyph&) const = default;
   };
   friend size_t qHash(const Glyph& g, size_t seed) { return qHashMulti(seed, g.format, g.ch); }
+  struct Face {
+    QString name;
+    bool bold;
+    bool italic;
+    bool operator==(const Face&) const = default;
+  };
+  friend size_t qHash(const Face& f, size_t seed) {
+    return qHashMulti(seed, f.name, f.bold, f.italic);
+  }
 
-  mutable QHash<CharFormat, QFont> fonts_;
+  mutable QHash<Face, QFont> fonts_;
   mutable QHash<Glyph, double> glyphWidths_;  // shaping a character costs more than the rest
 };
 

@@ -1,8 +1,26 @@
 #include "platform/word/text/paragraph_format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace word::model {
+
+double spacedLineHeight(const ParagraphFormat& f, double single) {
+  switch (f.lineSpacingRule) {
+    case kLineSpace1pt5:
+      return single * 1.5;
+    case kLineSpaceDouble:
+      return single * 2;
+    case kLineSpaceAtLeast:
+      return std::max(single, f.lineSpacing);
+    case kLineSpaceExactly:
+      return f.lineSpacing;
+    case kLineSpaceMultiple:
+      return single * f.lineSpacing / 12;
+    default:
+      return single;
+  }
+}
 
 const TabStop* tabStopAfter(const ParagraphFormat& f, double x) {
   for (const TabStop& t : f.tabStops) {
@@ -23,9 +41,9 @@ size_t qHash(const TabStop& t, size_t seed) {
 size_t qHash(const ParagraphFormat& f, size_t seed) {
   return qHashMulti(seed, f.alignment, f.leftIndent, f.rightIndent, f.firstLineIndent,
                     f.characterUnitLeftIndent, f.characterUnitFirstLineIndent, f.spaceBefore,
-                    f.spaceAfter, f.disableLineHeightGrid, f.baseLineAlignment,
-                    qHashRange(f.tabStops.begin(), f.tabStops.end()), f.listId, f.listLevel,
-                    f.tableCell);
+                    f.spaceAfter, f.lineSpacingRule, f.lineSpacing, f.disableLineHeightGrid,
+                    f.baseLineAlignment, qHashRange(f.tabStops.begin(), f.tabStops.end()), f.listId,
+                    f.listLevel, f.tableCell, f.style);
 }
 
 ParagraphFormatTable::ParagraphFormatTable() { intern(ParagraphFormat{}); }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QString>
 #include <cstdint>
 #include <deque>
 
@@ -21,6 +22,16 @@ constexpr int kBaselineAlignBaseline = 2;
 constexpr int kBaselineAlignBottom = 3;
 constexpr int kBaselineAlignAuto = 4;
 
+// How a paragraph's lines are spaced (wdLineSpace...): single, one and a
+// half or double lines, at least or exactly `lineSpacing` points, or
+// `lineSpacing` / 12 lines.
+constexpr int kLineSpaceSingle = 0;
+constexpr int kLineSpace1pt5 = 1;
+constexpr int kLineSpaceDouble = 2;
+constexpr int kLineSpaceAtLeast = 3;
+constexpr int kLineSpaceExactly = 4;
+constexpr int kLineSpaceMultiple = 5;
+
 // The format of one paragraph, kept on its paragraph mark. Indents are in
 // points; a character-unit indent, when set, wins over its point value.
 struct ParagraphFormat {
@@ -32,15 +43,23 @@ struct ParagraphFormat {
   double characterUnitFirstLineIndent = 0;
   double spaceBefore = 0;
   double spaceAfter = 0;
+  int lineSpacingRule = kLineSpaceSingle;
+  double lineSpacing = 12;
   bool disableLineHeightGrid = false;
   int baseLineAlignment = kBaselineAlignAuto;
   QList<TabStop> tabStops;  // sorted by position
   int listId = 0;           // 0: not in a list
   int listLevel = 1;
   std::uint32_t tableCell = 0;  // the cell it stands in (see TableStore); 0 outside tables
+  // The id of the paragraph style it has ("" the default one): the properties above are what
+  // the paragraph shows, its styles included, and a file states only those that differ.
+  QString style{};
 
   bool operator==(const ParagraphFormat&) const = default;
 };
+
+// How tall a line of `single` points is under `f`'s line spacing.
+double spacedLineHeight(const ParagraphFormat& f, double single);
 
 // The first of the paragraph's tab stops past `x`, or null.
 const TabStop* tabStopAfter(const ParagraphFormat& f, double x);

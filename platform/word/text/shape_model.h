@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/word/text/section_setup.h"
 #include "platform/word/text/story.h"
 #include "platform/word/text/table_model.h"
 
@@ -202,6 +203,8 @@ struct InlineObject {
   // What a reader sees of it in the text (a note's number), drawn raised in
   // its `height`; "" when it shows nothing or only its picture.
   QString shown;
+  // The end of a section (kept markup at KeptPlace::Section): the page its text is laid on.
+  std::optional<SectionSetup> section;
 };
 
 // Inline objects by the id their character in the text carries.

@@ -10,6 +10,7 @@
 #include "platform/word/text/char_format.h"
 #include "platform/word/text/gap_buffer.h"
 #include "platform/word/text/paragraph_format.h"
+#include "platform/word/text/style_sheet.h"
 #include "platform/word/text/table_model.h"
 
 namespace word::model {
@@ -37,6 +38,7 @@ struct StoryContext {
   FormatTable chars;
   ParagraphFormatTable paragraphs;
   TableStore tables;
+  StyleSheet styles;
   ViewOptions view;
 };
 

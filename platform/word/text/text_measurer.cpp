@@ -27,8 +27,10 @@ double FixedMeasurer::width(QStringView text, const CharFormat& format) const {
   return w;
 }
 
-double FixedMeasurer::ascent(const CharFormat& format) const { return drawnEm(format); }
+double FixedMeasurer::ascent(const CharFormat& format, char16_t) const { return drawnEm(format); }
 
-double FixedMeasurer::descent(const CharFormat& format) const { return drawnEm(format) / 4; }
+double FixedMeasurer::descent(const CharFormat& format, char16_t) const {
+  return drawnEm(format) / 4;
+}
 
 }  // namespace word::model

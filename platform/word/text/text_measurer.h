@@ -26,12 +26,15 @@ struct Extent {
 class TextMeasurer {
  public:
   virtual ~TextMeasurer() = default;
+  // Each character is measured in the font of its slot (font_slots.h).
   virtual double width(QStringView text, const CharFormat& format) const = 0;
-  virtual double lineHeight(const CharFormat& format) const = 0;
-  // How far the drawn glyphs of a format reach above and below the baseline
-  // they are set on; the rest of the line height is leading.
-  virtual double ascent(const CharFormat& format) const = 0;
-  virtual double descent(const CharFormat& format) const = 0;
+  // The height of a line of `ch`'s font in `format`.
+  virtual double lineHeight(const CharFormat& format, char16_t ch) const = 0;
+  // How far the drawn glyphs of `ch`'s font in `format` reach above and
+  // below the baseline they are set on; the rest of the line height is
+  // leading.
+  virtual double ascent(const CharFormat& format, char16_t ch) const = 0;
+  virtual double descent(const CharFormat& format, char16_t ch) const = 0;
   // The room a field showing its result takes, for measurers that know how
   // its code is drawn (EQ constructs); nullopt leaves the estimate to the
   // layout. `codeFormats` holds the format of each character of the code.
@@ -52,9 +55,9 @@ double baselineShift(const CharFormat& format);
 class FixedMeasurer : public TextMeasurer {
  public:
   double width(QStringView text, const CharFormat& format) const override;
-  double lineHeight(const CharFormat& format) const override { return format.size * 1.5; }
-  double ascent(const CharFormat& format) const override;
-  double descent(const CharFormat& format) const override;
+  double lineHeight(const CharFormat& format, char16_t) const override { return format.size * 1.5; }
+  double ascent(const CharFormat& format, char16_t) const override;
+  double descent(const CharFormat& format, char16_t) const override;
 
   static bool isHalfWidth(char16_t ch);
 };

@@ -289,8 +289,8 @@ bool isEastAsianFont(QStringView name) {
   return false;
 }
 
-QFont qtFont(const CharFormat& format, double pointSize, double dpi) {
-  QFont font(format.name);
+QFont qtFont(const QString& face, const CharFormat& format, double pointSize, double dpi) {
+  QFont font(face);
   font.setPointSizeF(pointSize * 72.0 / dpi);
   font.setBold(format.bold);
   font.setItalic(format.italic);

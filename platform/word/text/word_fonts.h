@@ -13,9 +13,14 @@ namespace word::model {
 // code is shown in.
 QString drawnText(QStringView text);
 
-// The Qt font of a character format at `pointSize` points on a device of
-// `dpi` dots per inch: sized so that one painter unit is one point there.
-QFont qtFont(const CharFormat& format, double pointSize, double dpi);
+// The Qt font of a character format's face `face` (one of its slots' fonts)
+// at `pointSize` points on a device of `dpi` dots per inch: sized so that
+// one painter unit is one point there.
+QFont qtFont(const QString& face, const CharFormat& format, double pointSize, double dpi);
+// The same for its Latin font.
+inline QFont qtFont(const CharFormat& format, double pointSize, double dpi) {
+  return qtFont(format.name, format, pointSize, dpi);
+}
 
 // Whether a font a document names is an East Asian face (宋体, SimHei, ...):
 // their lines are spaced wider than Latin faces'.

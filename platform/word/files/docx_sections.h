@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QStringView>
+
+#include "platform/word/text/section_setup.h"
+#include "platform/word/text/table_model.h"
+
+// The page set-up of a section as its properties (w:sectPr) give it.
+namespace word::docx {
+
+// The smallest page side, and the least room margins leave for text, in points.
+constexpr double kLeastPage = 36;  // half an inch
+constexpr double kLeastText = 18;
+
+// Two margins of a page, each cut by its share where together they leave less than `room`.
+void shareRoom(double& a, double& b, double room);
+
+// How a section begins, as w:type's value gives it; a value not known begins a new page.
+model::SectionStart readSectionStart(QStringView type);
+// The value of w:type for how a section begins.
+QString sectionStartName(model::SectionStart start);
+
+// The page of a section's kept properties: its size (w:pgSz), margins (w:pgMar) and how it
+// begins (w:type), within what a page can hold; what they leave out is a new document's.
+model::SectionSetup readSectionSetup(const model::KeptXml& sectPr);
+
+}  // namespace word::docx

@@ -1,0 +1,210 @@
+#include "platform/word/files/docx_sections.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "platform/word/api/test_fixture.h"
+#include "platform/word/base/value_limits.h"
+#include "platform/word/files/ooxml_package.h"
+#include "platform/word/render/document_renderer.h"
+
+using namespace Qt::StringLiterals;
+
+namespace word {
+namespace {
+
+const char* const kTypes = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/><Default Extension="xml" ContentType="application/xml"/><Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/></Types>)";
+const char* const kRels = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/></Relationships>)";
+
+const QString kPortrait =
+    u"<w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1440\" w:right=\"1800\" "
+    "w:bottom=\"1440\" w:left=\"1800\" w:header=\"851\" w:footer=\"992\" w:gutter=\"0\"/>"_s;
+const QString kLandscape =
+    u"<w:pgSz w:w=\"16838\" w:h=\"11906\" w:orient=\"landscape\"/><w:pgMar w:top=\"1134\" "
+    "w:right=\"1134\" w:bottom=\"1134\" w:left=\"1134\" w:header=\"851\" w:footer=\"992\" "
+    "w:gutter=\"0\"/>"_s;
+
+QString paragraph(const QString& text, const QString& section = {}) {
+  const QString props =
+      section.isEmpty() ? QString() : u"<w:pPr><w:sectPr>"_s + section + u"</w:sectPr></w:pPr>"_s;
+  return u"<w:p>"_s + props + u"<w:r><w:t>"_s + text + u"</w:t></w:r></w:p>"_s;
+}
+
+QString typed(const QString& type) { return u"<w:type w:val=\""_s + type + u"\"/>"_s; }
+
+class DocxSectionsTest : public ::testing::Test {
+ protected:
+  // A package whose body is `paragraphs` and then the last section's properties.
+  QString write(const QString& name, const QString& paragraphs, const QString& last) {
+    ooxml::Package package;
+    package.add(u"[Content_Types].xml"_s, kTypes);
+    package.add(u"_rels/.rels"_s, kRels);
+    package.add(
+        u"word/document.xml"_s,
+        (u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document "
+         "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>"_s +
+         paragraphs + u"<w:sectPr>"_s + last + u"</w:sectPr></w:body></w:document>"_s)
+            .toUtf8());
+    const QString path = dir_.filePath(name);
+    package.write(path);
+    return path;
+  }
+  model::Document& active() { return *f.model->activeDocument(); }
+  // The page the first line holding `text` stands on.
+  int pageOf(const QString& text) {
+    const model::Story& story = *active().mainStory();
+    const int at = story.text(0, story.length()).indexOf(text);
+    return at < 0 ? 0 : active().layoutFor(active().mainStory()).place(at).page;
+  }
+
+  QTemporaryDir dir_;
+  WordFixture f;
+};
+
+// A teacher's paper with a landscape page between portrait ones: each section starts a page of
+// its own size and margins, its text laid out as wide as that page's, and a continuous section
+// goes on on the page before it. The section ends are saved as they were read.
+TEST_F(DocxSectionsTest, EachSectionHasItsOwnPages) {
+  const QString wide = u"横向的表格说明文字很长很长。"_s.repeated(4);
+  const QString body = paragraph(u"Alpha portrait."_s, kPortrait) +
+                       paragraph(u"Beta landscape."_s) +
+                       paragraph(wide, typed(u"nextPage"_s) + kLandscape) +
+                       paragraph(u"Gamma continuous."_s, typed(u"continuous"_s) + kLandscape) +
+                       paragraph(u"Delta portrait."_s);
+  const QString made = write(u"made.docx"_s, body, typed(u"nextPage"_s) + kPortrait);
+  Document doc = f.app.documents().open(made);
+  model::Layout& layout = active().layoutFor(active().mainStory());
+
+  ASSERT_EQ(layout.pageCount(), 3);
+  struct Expected {
+    int page;
+    double width;
+    double height;
+    double left;
+    double top;
+  };
+  for (const Expected& e :
+       {Expected{1, 595.3, 841.9, 90, 72}, Expected{2, 841.9, 595.3, 56.7, 56.7},
+        Expected{3, 595.3, 841.9, 90, 72}}) {
+    SCOPED_TRACE(e.page);
+    const model::LayoutFrame frame = layout.pageFrame(e.page);
+    EXPECT_NEAR(frame.pageWidth, e.width, 0.1);
+    EXPECT_NEAR(frame.pageHeight, e.height, 0.1);
+    EXPECT_NEAR(frame.left, e.left, 0.1);
+    EXPECT_NEAR(frame.top, e.top, 0.1);
+    EXPECT_NEAR(layout.linesOfPage(e.page).front().top, e.top, 0.1);
+  }
+  EXPECT_EQ(pageOf(u"Alpha"_s), 1);
+  EXPECT_EQ(pageOf(u"Beta"_s), 2);
+  EXPECT_EQ(pageOf(wide.left(8)), 2);
+  EXPECT_EQ(pageOf(u"Gamma"_s), 2);
+  EXPECT_EQ(pageOf(u"Delta"_s), 3);
+  // The long paragraph reaches past where a portrait page's text ends.
+  double right = 0;
+  for (const model::LineBox& line : layout.linesOfPage(2))
+    right = std::max(right, line.units.back().x);
+  EXPECT_GT(right, 595.3 - 90);
+  EXPECT_LT(right, 841.9 - 56.7 + 1);
+
+  // Drawn at its own size, a landscape page is wider than tall.
+  model::DocumentRenderer renderer(f.model->activeDocument());
+  const QImage landscape = renderer.renderPage(2, 100);
+  const QImage portrait = renderer.renderPage(3, 100);
+  EXPECT_GT(landscape.width(), landscape.height());
+  EXPECT_LT(portrait.width(), portrait.height());
+
+  // A click on the landscape page finds its text.
+  const model::LineBox gamma = layout.linesOfPage(2).back();
+  EXPECT_EQ(renderer.positionAt({2, QPointF(gamma.units.front().x + 1, gamma.top + 1)}),
+            gamma.start);
+
+  doc.saveAs(dir_.filePath(u"saved.docx"_s));
+  const auto sections = [](const QString& file) {
+    const QString xml = QString::fromUtf8(*ooxml::Package::read(file).part(u"word/document.xml"_s));
+    QStringList found;
+    static const QRegularExpression kSection(u"<w:sectPr>.*?</w:sectPr>"_s);
+    for (auto it = kSection.globalMatch(xml); it.hasNext();) found << it.next().captured();
+    return found;
+  };
+  const QStringList before = sections(made);
+  const QStringList after = sections(dir_.filePath(u"saved.docx"_s));
+  ASSERT_EQ(after.size(), 4);
+  EXPECT_EQ(after.mid(0, 3), before.mid(0, 3));
+}
+
+// How a section begins decides the page its first paragraph stands on: an odd page after the
+// first is the third, with a blank page between. The last section's type is saved.
+TEST_F(DocxSectionsTest, ASectionBeginsOnThePageItsTypeNames) {
+  struct Case {
+    QString type;
+    int page;
+    QString saved;  // the last section's w:type as saved
+  };
+  for (const Case& c : {Case{u"nextPage"_s, 2, {}}, Case{u"continuous"_s, 1, u"continuous"_s},
+                        Case{u"evenPage"_s, 2, u"evenPage"_s}, Case{u"oddPage"_s, 3, u"oddPage"_s},
+                        Case{u"nextColumn"_s, 2, {}}}) {
+    SCOPED_TRACE(c.type.toStdString());
+    const QString made =
+        write(c.type + u".docx"_s, paragraph(u"One."_s, kPortrait) + paragraph(u"Two."_s),
+              typed(c.type) + kPortrait);
+    Document doc = f.app.documents().open(made);
+    EXPECT_EQ(pageOf(u"One."_s), 1);
+    EXPECT_EQ(pageOf(u"Two."_s), c.page);
+    EXPECT_EQ(active().layoutFor(active().mainStory()).pageCount(), c.page);
+    const QString saved = dir_.filePath(c.type + u"-saved.docx"_s);
+    doc.saveAs(saved);
+    const QString xml =
+        QString::fromUtf8(*ooxml::Package::read(saved).part(u"word/document.xml"_s));
+    EXPECT_EQ(xml.contains(u"<w:type"_s), !c.saved.isEmpty());
+    if (!c.saved.isEmpty()) {
+      EXPECT_TRUE(xml.contains(typed(c.saved))) << xml.toStdString();
+    }
+  }
+}
+
+// A section's page as its properties give it: sizes within what a page can hold, margins that
+// leave its text room, and what they leave out a new document's.
+TEST(DocxSectionSetup, ReadsPageMarginsAndStartWithinAPage) {
+  const auto kept = [](QList<model::KeptXml::Attribute> size,
+                       QList<model::KeptXml::Attribute> margins, const QString& type) {
+    model::KeptXml sectPr{u"w"_s, u"sectPr"_s, {}, {}, {}};
+    if (!size.isEmpty()) sectPr.children.push_back({u"w"_s, u"pgSz"_s, size, {}, {}});
+    if (!margins.isEmpty()) sectPr.children.push_back({u"w"_s, u"pgMar"_s, margins, {}, {}});
+    if (!type.isEmpty()) {
+      sectPr.children.push_back({u"w"_s, u"type"_s, {{u"w"_s, u"val"_s, type}}, {}, {}});
+    }
+    return docx::readSectionSetup(sectPr);
+  };
+  using A = model::KeptXml::Attribute;
+  const model::SectionSetup none = kept({}, {}, {});
+  EXPECT_EQ(none, model::SectionSetup{});
+
+  const model::SectionSetup landscape =
+      kept({A{u"w"_s, u"w"_s, u"16838"_s}, A{u"w"_s, u"h"_s, u"11906"_s}},
+           {A{u"w"_s, u"left"_s, u"1134"_s}}, u"continuous"_s);
+  EXPECT_NEAR(landscape.pageWidth, 841.9, 0.01);
+  EXPECT_NEAR(landscape.pageHeight, 595.3, 0.01);
+  EXPECT_NEAR(landscape.leftMargin, 56.7, 0.01);
+  EXPECT_EQ(landscape.rightMargin, 90);  // not given
+  EXPECT_EQ(landscape.start, model::SectionStart::Continuous);
+
+  // Beyond the largest page, margins wider than the page, lengths that are no numbers.
+  const model::SectionSetup hostile =
+      kept({A{u"w"_s, u"w"_s, u"9999999"_s}, A{u"w"_s, u"h"_s, u"nan"_s}},
+           {A{u"w"_s, u"left"_s, u"99999"_s}, A{u"w"_s, u"right"_s, u"99999"_s},
+            A{u"w"_s, u"top"_s, u"-5"_s}},
+           u"sideways"_s);
+  EXPECT_EQ(hostile.pageWidth, word::kExtentRange.max);
+  EXPECT_NEAR(hostile.pageHeight, 841.9, 0.01);
+  EXPECT_NEAR(hostile.leftMargin + hostile.rightMargin, hostile.pageWidth - docx::kLeastText, 0.01);
+  EXPECT_EQ(hostile.topMargin, 72);
+  EXPECT_EQ(hostile.start, model::SectionStart::NextPage);
+}
+
+}  // namespace
+}  // namespace word

@@ -1,0 +1,155 @@
+#include "platform/word/files/docx_styles.h"
+
+#include <QXmlStreamWriter>
+
+#include "platform/word/files/docx_kept_xml.h"
+#include "platform/word/files/docx_reader.h"
+#include "platform/word/files/docx_schema.h"
+#include "platform/word/files/docx_writer.h"
+#include "platform/word/files/docx_xml.h"
+
+namespace word::docx {
+namespace {
+
+using model::StyleType;
+using model::TableArea;
+
+constexpr std::pair<QStringView, StyleType> kTypes[] = {{u"paragraph", StyleType::Paragraph},
+                                                        {u"character", StyleType::Character},
+                                                        {u"table", StyleType::Table},
+                                                        {u"numbering", StyleType::Numbering}};
+
+constexpr std::pair<QStringView, TableArea> kAreas[] = {
+    {u"wholeTable", TableArea::WholeTable},     {u"band1Vert", TableArea::Band1Vertical},
+    {u"band2Vert", TableArea::Band2Vertical},   {u"band1Horz", TableArea::Band1Horizontal},
+    {u"band2Horz", TableArea::Band2Horizontal}, {u"firstCol", TableArea::FirstColumn},
+    {u"lastCol", TableArea::LastColumn},        {u"firstRow", TableArea::FirstRow},
+    {u"lastRow", TableArea::LastRow},           {u"neCell", TableArea::TopRightCell},
+    {u"nwCell", TableArea::TopLeftCell},        {u"seCell", TableArea::BottomRightCell},
+    {u"swCell", TableArea::BottomLeftCell}};
+
+// The text formats and cell properties of a table style's area (w:tblStylePr) or of the style
+// itself; what else they hold (row properties) only the kept part carries.
+void readAreaChild(QXmlStreamReader& xml, const ThemeFonts& themes, ReadBudget& budget,
+                   model::TableAreaFormat& area) {
+  if (isW(xml, u"pPr")) {
+    area.paragraph = readParagraphProperties(xml, nullptr, themes);
+  } else if (isW(xml, u"rPr")) {
+    area.run = readRunProperties(xml, themes);
+  } else if (isW(xml, u"tcPr")) {
+    area.cell = docx::readKept(xml, budget);
+  } else {
+    xml.skipCurrentElement();
+  }
+}
+
+void readStyle(QXmlStreamReader& xml, const ThemeFonts& themes, ReadBudget& budget,
+               model::StyleSheet& sheet) {
+  const QXmlStreamAttributes a = xml.attributes();
+  const QString id = a.value(kW, QStringLiteral("styleId")).toString();
+  model::Style style;
+  const QStringView type = a.value(kW, QStringLiteral("type"));
+  for (const auto& [name, value] : kTypes) {
+    if (name == type) style.type = value;
+  }
+  const QStringView isDefault = a.value(kW, QStringLiteral("default"));
+  style.isDefault = isDefault == u"1" || isDefault == u"true" || isDefault == u"on";
+  model::TableAreaFormat whole;
+  while (xml.readNextStartElement()) {
+    if (isW(xml, u"basedOn")) {
+      style.basedOn = xml.attributes().value(kW, QStringLiteral("val")).toString();
+      xml.skipCurrentElement();
+    } else if (isW(xml, u"pPr")) {
+      style.paragraph = readParagraphProperties(xml, nullptr, themes);
+    } else if (isW(xml, u"rPr")) {
+      style.run = readRunProperties(xml, themes);
+    } else if (isW(xml, u"tblPr")) {
+      style.table = docx::readKept(xml, budget);
+    } else if (isW(xml, u"tcPr")) {
+      whole.cell = docx::readKept(xml, budget);
+    } else if (isW(xml, u"tblStylePr")) {
+      const QString areaType = xml.attributes().value(kW, QStringLiteral("type")).toString();
+      model::TableAreaFormat area;
+      while (xml.readNextStartElement()) readAreaChild(xml, themes, budget, area);
+      for (const auto& [name, value] : kAreas) {
+        if (name == areaType) style.areas[value] = std::move(area);
+      }
+    } else {
+      xml.skipCurrentElement();
+    }
+  }
+  if (whole.cell) {
+    // The style's own cell properties come first; a whole-table area of its own adds to them.
+    model::TableAreaFormat& area = style.areas[TableArea::WholeTable];
+    if (!area.cell) area.cell = std::move(whole.cell);
+  }
+  if (!id.isEmpty() && !sheet.styles.contains(id)) sheet.styles.emplace(id, std::move(style));
+}
+
+void readDefaults(QXmlStreamReader& xml, const ThemeFonts& themes, model::StyleSheet& sheet) {
+  while (xml.readNextStartElement()) {
+    const bool run = isW(xml, u"rPrDefault");
+    const bool paragraph = isW(xml, u"pPrDefault");
+    if (!run && !paragraph) {
+      xml.skipCurrentElement();
+      continue;
+    }
+    while (xml.readNextStartElement()) {
+      if (run && isW(xml, u"rPr")) {
+        sheet.defaultRun = readRunProperties(xml, themes);
+      } else if (paragraph && isW(xml, u"pPr")) {
+        sheet.defaultParagraph = readParagraphProperties(xml, nullptr, themes);
+      } else {
+        xml.skipCurrentElement();
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void readStyles(const ooxml::Package& package, const QString& name, const ThemeFonts& themes,
+                model::StyleSheet& sheet, ReadBudget& budget) {
+  readPart(package, name, [&](QXmlStreamReader& xml) {
+    while (xml.readNextStartElement()) {
+      if (isW(xml, u"docDefaults")) {
+        readDefaults(xml, themes, sheet);
+      } else if (isW(xml, u"style")) {
+        readStyle(xml, themes, budget, sheet);
+      } else {
+        xml.skipCurrentElement();
+      }
+    }
+  });
+  sheet.saved = model::StyleSheet::Saved::AsRead;
+  sheet.part = *package.part(name);
+}
+
+QByteArray stylesPart(const model::StyleSheet& sheet) {
+  if (sheet.saved == model::StyleSheet::Saved::AsRead) return sheet.part;
+  if (sheet.saved == model::StyleSheet::Saved::None) return {};
+  QByteArray data;
+  QXmlStreamWriter xml(&data);
+  startPart(xml, QStringLiteral("styles"));
+  xml.writeStartElement(kW, QStringLiteral("docDefaults"));
+  xml.writeStartElement(kW, QStringLiteral("rPrDefault"));
+  model::RunProperties defaults;
+  for (const auto p :
+       {model::RunProperty::Ascii, model::RunProperty::Other, model::RunProperty::FarEast,
+        model::RunProperty::Bi, model::RunProperty::Size}) {
+    defaults.set(p, model::CharFormat());
+  }
+  writeRunProperties(xml, defaults);
+  xml.writeEndElement();  // rPrDefault
+  xml.writeEndElement();  // docDefaults
+  xml.writeStartElement(kW, QStringLiteral("style"));
+  xml.writeAttribute(kW, QStringLiteral("type"), QStringLiteral("paragraph"));
+  xml.writeAttribute(kW, QStringLiteral("default"), QStringLiteral("1"));
+  xml.writeAttribute(kW, QStringLiteral("styleId"), QStringLiteral("Normal"));
+  writeVal(xml, QStringLiteral("name"), QStringLiteral("Normal"));
+  xml.writeEndElement();
+  xml.writeEndDocument();
+  return data;
+}
+
+}  // namespace word::docx

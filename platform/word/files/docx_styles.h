@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "platform/word/files/docx_formats.h"
+#include "platform/word/files/ooxml_package.h"
+#include "platform/word/text/style_sheet.h"
+
+namespace word::docx {
+
+// Reads the styles part `name` of `package` into `sheet`: the document's
+// defaults, and its paragraph, character and table styles with what they
+// state (a table style's areas too), theme fonts named by `themes`. The
+// part itself is kept to be written back as it was, latent styles and all
+// this word processor does not read included. The table and cell properties
+// kept as read count against `budget`.
+void readStyles(const ooxml::Package& package, const QString& name, const ThemeFonts& themes,
+                model::StyleSheet& sheet, ReadBudget& budget);
+
+// The styles part saving writes for `sheet`: the part read, or for a new
+// document its defaults and a "Normal" style, so that other programs show
+// unformatted text as this word processor does; empty when the document's
+// file had none.
+QByteArray stylesPart(const model::StyleSheet& sheet);
+
+}  // namespace word::docx

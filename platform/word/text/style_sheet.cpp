@@ -1,0 +1,189 @@
+#include "platform/word/text/style_sheet.h"
+
+#include <algorithm>
+
+namespace word::model {
+namespace {
+
+// Styles based on one another no deeper than this; a longer chain, or a
+// loop, is cut there.
+constexpr int kDeepestChain = 32;
+
+// Which of its table style's areas a table shows (w:tblLook).
+struct TableLook {
+  bool firstRow = true;
+  bool lastRow = false;
+  bool firstColumn = true;
+  bool lastColumn = false;
+  bool rowBands = true;
+  bool columnBands = false;
+};
+
+bool on(const QString& value) { return value == u"1" || value == u"true" || value == u"on"; }
+
+// A table that says nothing shows what a new table does: the first row and
+// column and the row bands. The separate attributes win over the older
+// bitmask.
+TableLook lookOf(const Table& table) {
+  TableLook look;
+  const KeptXml* e = table.props ? table.props->child(QStringLiteral("tblLook")) : nullptr;
+  if (!e) return look;
+  static const QString kNames[] = {QStringLiteral("firstRow"),    QStringLiteral("lastRow"),
+                                   QStringLiteral("firstColumn"), QStringLiteral("lastColumn"),
+                                   QStringLiteral("noHBand"),     QStringLiteral("noVBand")};
+  const bool separate = std::any_of(std::begin(kNames), std::end(kNames),
+                                    [&](const QString& n) { return !e->attribute(n).isEmpty(); });
+  if (separate) {
+    look.firstRow = on(e->attribute(kNames[0]));
+    look.lastRow = on(e->attribute(kNames[1]));
+    look.firstColumn = on(e->attribute(kNames[2]));
+    look.lastColumn = on(e->attribute(kNames[3]));
+    look.rowBands = !on(e->attribute(kNames[4]));
+    look.columnBands = !on(e->attribute(kNames[5]));
+    return look;
+  }
+  bool ok = false;
+  const int bits = e->attribute(QStringLiteral("val")).toInt(&ok, 16);
+  if (!ok) return look;
+  look.firstRow = bits & 0x0020;
+  look.lastRow = bits & 0x0040;
+  look.firstColumn = bits & 0x0080;
+  look.lastColumn = bits & 0x0100;
+  look.rowBands = !(bits & 0x0200);
+  look.columnBands = !(bits & 0x0400);
+  return look;
+}
+
+// How many rows (or columns) one band of a table style takes: the nearest
+// style in the chain that says, else one.
+int bandSize(const std::vector<const Style*>& chain, const QString& name) {
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    const KeptXml* e = (*it)->table ? (*it)->table->child(name) : nullptr;
+    if (!e) continue;
+    bool ok = false;
+    const int n = e->attribute(QStringLiteral("val")).toInt(&ok);
+    if (ok && n > 0) return n;
+  }
+  return 1;
+}
+
+int gridColumns(const Table& t) {
+  int columns = int(t.columns.size());
+  for (const TableRow& r : t.rows) {
+    for (const TableCell& c : r.cells) columns = std::max(columns, c.gridColumn + c.gridSpan);
+  }
+  return columns;
+}
+
+}  // namespace
+
+CharFormat StyleSheet::unstated() const {
+  CharFormat f;
+  if (saved != Saved::New) f.size = 10;
+  return f;
+}
+
+const Style* StyleSheet::find(const QString& id, StyleType type) const {
+  if (id.isEmpty()) return nullptr;
+  const auto it = styles.find(id);
+  return it != styles.end() && it->second.type == type ? &it->second : nullptr;
+}
+
+const Style* StyleSheet::defaultStyle(StyleType type) const {
+  for (const auto& [id, s] : styles) {
+    if (s.isDefault && s.type == type) return &s;
+  }
+  return nullptr;
+}
+
+std::vector<const Style*> StyleSheet::chain(const Style* style) const {
+  std::vector<const Style*> out;
+  for (; style && int(out.size()) < kDeepestChain; style = find(style->basedOn, style->type)) {
+    if (std::find(out.begin(), out.end(), style) != out.end()) break;
+    out.push_back(style);
+  }
+  std::reverse(out.begin(), out.end());
+  return out;
+}
+
+std::vector<const Style*> StyleSheet::tableStyles(const Table& table) const {
+  const KeptXml* e = table.props ? table.props->child(QStringLiteral("tblStyle")) : nullptr;
+  const Style* s = e ? find(e->attribute(QStringLiteral("val")), StyleType::Table) : nullptr;
+  return chain(s ? s : defaultStyle(StyleType::Table));
+}
+
+std::vector<TableArea> StyleSheet::areasOf(const TableStore& tables, std::uint32_t cell) const {
+  const CellPlace& p = tables.place(cell);
+  const Table& t = tables.table(p.table);
+  const TableCell& c = t.rows[p.row].cells[p.cell];
+  const TableLook look = lookOf(t);
+  const std::vector<const Style*> styles = tableStyles(t);
+  const int rows = int(t.rows.size());
+  const bool firstRow = look.firstRow && p.row == 0;
+  const bool lastRow = look.lastRow && p.row + 1 == rows;
+  const bool firstColumn = look.firstColumn && c.gridColumn == 0;
+  const bool lastColumn = look.lastColumn && c.gridColumn + c.gridSpan >= gridColumns(t);
+
+  std::vector<TableArea> areas{TableArea::WholeTable};
+  // Bands count from the first row and column that are no header.
+  if (look.columnBands && !firstColumn && !lastColumn) {
+    const int band = (c.gridColumn - (look.firstColumn ? 1 : 0)) /
+                     bandSize(styles, QStringLiteral("tblStyleColBandSize"));
+    areas.push_back(band % 2 == 0 ? TableArea::Band1Vertical : TableArea::Band2Vertical);
+  }
+  if (look.rowBands && !firstRow && !lastRow) {
+    const int band =
+        (p.row - (look.firstRow ? 1 : 0)) / bandSize(styles, QStringLiteral("tblStyleRowBandSize"));
+    areas.push_back(band % 2 == 0 ? TableArea::Band1Horizontal : TableArea::Band2Horizontal);
+  }
+  if (firstColumn) areas.push_back(TableArea::FirstColumn);
+  if (lastColumn) areas.push_back(TableArea::LastColumn);
+  if (firstRow) areas.push_back(TableArea::FirstRow);
+  if (lastRow) areas.push_back(TableArea::LastRow);
+  if (firstRow && lastColumn) areas.push_back(TableArea::TopRightCell);
+  if (firstRow && firstColumn) areas.push_back(TableArea::TopLeftCell);
+  if (lastRow && lastColumn) areas.push_back(TableArea::BottomRightCell);
+  if (lastRow && firstColumn) areas.push_back(TableArea::BottomLeftCell);
+  return areas;
+}
+
+StyledBase StyleSheet::paragraphBase(const QString& id, const TableStore& tables,
+                                     std::uint32_t cell) const {
+  StyledBase base;
+  base.run = unstated();
+  defaultParagraph.applyTo(base.paragraph);
+  defaultRun.applyTo(base.run);
+  if (cell != 0) {
+    const std::vector<const Style*> styles = tableStyles(tables.table(tables.place(cell).table));
+    for (const TableArea area : areasOf(tables, cell)) {
+      for (const Style* s : styles) {
+        if (area == TableArea::WholeTable) {
+          s->paragraph.applyTo(base.paragraph);
+          s->run.applyTo(base.run);
+        }
+        if (const auto it = s->areas.find(area); it != s->areas.end()) {
+          it->second.paragraph.applyTo(base.paragraph);
+          it->second.run.applyTo(base.run);
+        }
+      }
+    }
+  }
+  const Style* own = find(id, StyleType::Paragraph);
+  for (const Style* s : chain(own ? own : defaultStyle(StyleType::Paragraph))) {
+    s->paragraph.applyTo(base.paragraph);
+    s->run.applyTo(base.run);
+  }
+  base.paragraph.style = own ? id : QString();
+  base.run.style.clear();
+  return base;
+}
+
+CharFormat StyleSheet::runBase(const CharFormat& paragraphRun, const QString& id) const {
+  CharFormat f = paragraphRun;
+  const Style* own = find(id, StyleType::Character);
+  for (const Style* s : chain(own ? own : defaultStyle(StyleType::Character))) s->run.applyTo(f);
+  f.style = own ? id : QString();
+  return f;
+}
+
+}  // namespace word::model

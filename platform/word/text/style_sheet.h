@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include "platform/word/text/format_properties.h"
+#include "platform/word/text/table_model.h"
+
+namespace word::model {
+
+enum class StyleType { Paragraph, Character, Table, Numbering };
+
+// The cells a table style formats apart, in the order their formats apply:
+// later ones win where they overlap.
+enum class TableArea {
+  WholeTable,
+  Band1Vertical,
+  Band2Vertical,
+  Band1Horizontal,
+  Band2Horizontal,
+  FirstColumn,
+  LastColumn,
+  FirstRow,
+  LastRow,
+  TopRightCell,
+  TopLeftCell,
+  BottomRightCell,
+  BottomLeftCell,
+  Count
+};
+
+// What a table style sets for one of its areas: the text's formats and the
+// cells' own properties (w:tcPr: shading, borders).
+struct TableAreaFormat {
+  RunProperties run;
+  ParagraphProperties paragraph;
+  std::optional<KeptXml> cell;
+};
+
+// One style of a document: what it states itself; what it inherits comes
+// from the style it is based on.
+struct Style {
+  StyleType type = StyleType::Paragraph;
+  QString basedOn;
+  bool isDefault = false;  // the type's style for text that names none
+  RunProperties run;
+  ParagraphProperties paragraph;
+  std::optional<KeptXml> table;  // a table style's w:tblPr
+  std::map<TableArea, TableAreaFormat> areas;
+};
+
+// The formats of a paragraph before its own: the document's defaults, its
+// table's style where it stands in a table, and its paragraph style.
+struct StyledBase {
+  ParagraphFormat paragraph;
+  CharFormat run;
+};
+
+// A document's styles. The text keeps the formats it shows, styles
+// included, with the ids of its styles (ParagraphFormat::style,
+// CharFormat::style); the style sheet gives what those styles and the
+// defaults make of text that states nothing itself, which is what a file
+// need not state again.
+class StyleSheet {
+ public:
+  // What saving writes as the styles part: a new one stating the defaults
+  // (a new document's), the part as the file gave it (`part`), or none (a
+  // file that had none, so that nothing it did not state is stated).
+  enum class Saved { New, AsRead, None };
+  Saved saved = Saved::New;
+  QByteArray part;
+  // The theme the styles take fonts from, as the file gave it; empty when
+  // it had none.
+  QByteArray theme;
+
+  RunProperties defaultRun;
+  ParagraphProperties defaultParagraph;
+  std::map<QString, Style> styles;  // by id
+
+  // What text shows where nothing states a property: this word processor's
+  // defaults in a new document; in a file, what the file format means by
+  // saying nothing (10 points where no size is given), as other word
+  // processors read the file.
+  CharFormat unstated() const;
+  // The style of `id` and `type`; null when there is none of that type.
+  const Style* find(const QString& id, StyleType type) const;
+  // The formats of a paragraph of style `id` ("" or one the sheet does not
+  // know: the default paragraph style) standing in `cell` of `tables` (0:
+  // in none). The paragraph format's style is `id` when the sheet knows it.
+  StyledBase paragraphBase(const QString& id, const TableStore& tables, std::uint32_t cell) const;
+  // The format of text of character style `id` in a paragraph whose text
+  // takes `paragraphRun` (a StyledBase's `run`).
+  CharFormat runBase(const CharFormat& paragraphRun, const QString& id) const;
+  // The areas of its table's style the cell `cell` lies in, in the order their formats apply.
+  std::vector<TableArea> areasOf(const TableStore& tables, std::uint32_t cell) const;
+  // The table style of table `table` and the ones it is based on, the first last; empty when
+  // it has none the sheet knows.
+  std::vector<const Style*> tableStyles(const Table& table) const;
+
+ private:
+  // `style` and the styles it is based on, the first last.
+  std::vector<const Style*> chain(const Style* style) const;
+  const Style* defaultStyle(StyleType type) const;
+};
+
+}  // namespace word::model
