@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/word/base/constants.h"
 #include "platform/word/files/document_limits.h"
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_schema.h"
@@ -838,21 +839,41 @@ void DrawingWriter::writeFloating(QXmlStreamWriter& xml, const AnchoredShape& an
   xml.writeEmptyElement(kWp, QStringLiteral("simplePos"));
   xml.writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
   xml.writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
-  const auto position = [&](const QString& element, int frame, std::span<const EnumName> frames,
-                            double points, double shown) {
+  // `shownFrame`: the frame others are shown it in, which our namespace says when the model's
+  // `frame` is another.
+  const auto position = [&](const QString& element, int frame, int shownFrame,
+                            std::span<const EnumName> frames, double points, double shown,
+                            double moved) {
     xml.writeStartElement(kWp, element);
-    writeEnumAttribute(xml, QStringLiteral("relativeFrom"), frame, frames);
-    if (emu(shown) / kEmuPerPoint != points)
+    writeEnumAttribute(xml, QStringLiteral("relativeFrom"), shownFrame, frames);
+    if (shownFrame != frame)
+      xml.writeAttribute(kCv, QStringLiteral("relativeFrom"), QString::number(frame));
+    if (shownFrame != frame) {
       xml.writeAttribute(kCv, QStringLiteral("posOffset"), number(points));
+      // How far the frame shown lies from the model's: a group's members are placed in the
+      // model's.
+      xml.writeAttribute(kCv, QStringLiteral("moved"), number(moved));
+    } else if (emu(shown) / kEmuPerPoint != points) {
+      xml.writeAttribute(kCv, QStringLiteral("posOffset"), number(points));
+    }
     xml.writeTextElement(kWp, QStringLiteral("posOffset"), QString::number(emu(shown)));
     xml.writeEndElement();
   };
   // A group whose labels want room beyond its frame is placed where its wider frame starts; its
   // effect extent takes that room back out, so that text wraps round the group as before.
   const Widening wider = s.type == model::kGroup ? ShownFrame(s).of(s) : Widening{};
-  position(QStringLiteral("positionH"), s.relativeHorizontalPosition, kHorizontalFrames, s.left,
-           s.left - wider.left);
-  position(QStringLiteral("positionV"), s.relativeVerticalPosition, kVerticalFrames, s.top, s.top);
+  // A shape placed by its character or line is shown placed by its column and paragraph.
+  const QPointF place = anchored.byColumnAndParagraph.value_or(QPointF(s.left, s.top));
+  const bool byColumn = anchored.byColumnAndParagraph &&
+                        s.relativeHorizontalPosition == wdRelativeHorizontalPositionCharacter;
+  const bool byParagraph =
+      anchored.byColumnAndParagraph && s.relativeVerticalPosition == wdRelativeVerticalPositionLine;
+  position(QStringLiteral("positionH"), s.relativeHorizontalPosition,
+           byColumn ? wdRelativeHorizontalPositionColumn : s.relativeHorizontalPosition,
+           kHorizontalFrames, s.left, place.x() - wider.left, place.x() - s.left);
+  position(QStringLiteral("positionV"), s.relativeVerticalPosition,
+           byParagraph ? wdRelativeVerticalPositionParagraph : s.relativeVerticalPosition,
+           kVerticalFrames, s.top, place.y(), place.y() - s.top);
   xml.writeEmptyElement(kWp, QStringLiteral("extent"));
   writeLength(xml, QStringLiteral("cx"), s.width, std::max(0.0, s.width + wider.width));
   writeLength(xml, QStringLiteral("cy"), s.height, std::max(0.0, s.height));
@@ -1545,6 +1566,7 @@ std::optional<Drawing> DrawingReader::readAnchor(QXmlStreamReader& xml) {
   const QXmlStreamAttributes a = xml.attributes();
   Shape placed;  // what the anchor says
   Box place;
+  QPointF moved;  // how far the frames shown lie from the model's
   std::optional<double> left, top, width, height;
   placed.behindText = readBool(a, QStringLiteral("behindDoc"));
   placed.lockAnchor = readBool(a, QStringLiteral("locked"));
@@ -1569,6 +1591,7 @@ std::optional<Drawing> DrawingReader::readAnchor(QXmlStreamReader& xml) {
     const QStringView n = xml.name();
     if (xml.namespaceUri() == kWp && (n == u"positionH" || n == u"positionV")) {
       const bool horizontal = n == u"positionH";
+      (horizontal ? moved.rx() : moved.ry()) = exactLength(e, QStringLiteral("moved")).value_or(0);
       if (horizontal) {
         placed.relativeHorizontalPosition =
             readEnumAttribute(e, QStringLiteral("relativeFrom"), kHorizontalFrames, 2);
@@ -1619,7 +1642,10 @@ std::optional<Drawing> DrawingReader::readAnchor(QXmlStreamReader& xml) {
     } else if (isIn(xml, kA, u"graphic")) {
       // Only the first graphic counts; readGraphic reads through its end.
       if (!shape) {
-        shape = readGraphic(xml, &place, false);
+        Box inModelFrame = place;
+        inModelFrame.x -= moved.x() * kEmuPerPoint;
+        inModelFrame.y -= moved.y() * kEmuPerPoint;
+        shape = readGraphic(xml, &inModelFrame, false);
         continue;
       }
     }

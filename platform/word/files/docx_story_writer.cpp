@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/word/base/constants.h"
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_kept_parts.h"
 #include "platform/word/files/docx_kept_xml.h"
@@ -419,11 +420,28 @@ std::vector<AnchoredShape> anchoredShapes(const model::Document& doc) {
     const model::Shape& s = *shapes[i];
     // A shape that hangs elsewhere than in the main text goes to its start.
     const int at = s.anchor && &s.anchor->story() == &main ? s.anchor->start() : 0;
-    out.push_back({std::clamp(at, 0, main.length() - 1), i, &s});
+    out.push_back({std::clamp(at, 0, main.length() - 1), i, &s, std::nullopt});
   }
   std::stable_sort(out.begin(), out.end(), [](const AnchoredShape& a, const AnchoredShape& b) {
     return a.position < b.position;
   });
+  return out;
+}
+
+std::vector<AnchoredShape> laidOutAnchoredShapes(model::Document& doc) {
+  std::vector<AnchoredShape> out = anchoredShapes(doc);
+  model::Layout* layout = nullptr;
+  for (AnchoredShape& a : out) {
+    const model::Shape& s = *a.shape;
+    const bool byCharacter = s.relativeHorizontalPosition == wdRelativeHorizontalPositionCharacter;
+    const bool byLine = s.relativeVerticalPosition == wdRelativeVerticalPositionLine;
+    if (!byCharacter && !byLine) continue;
+    if (!layout) layout = &doc.layoutFor(doc.mainStory());
+    const std::optional<model::FloatOrigin> origin = layout->floatOrigin(&s);
+    if (!origin) continue;
+    a.byColumnAndParagraph = QPointF(byCharacter ? s.left + origin->x - origin->columnX : s.left,
+                                     byLine ? s.top + origin->y - origin->paragraphY : s.top);
+  }
   return out;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPointF>
 #include <QXmlStreamWriter>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,11 +19,19 @@ struct AnchoredShape {
   int position = 0;
   int order = 0;
   const model::Shape* shape = nullptr;
+  // For a shape placed by its character or its line: its place measured from its column and
+  // from the top of its paragraph as the document lays it out. Other readers take a drawing
+  // placed by its character or line apart, the shapes of a group one way and its text boxes
+  // another, so they are shown this place instead.
+  std::optional<QPointF> byColumnAndParagraph;
 };
 
 // The floating shapes of `doc` by their place in the main text (shapes at
 // one place in the order they were made).
 std::vector<AnchoredShape> anchoredShapes(const model::Document& doc);
+// The same, with the place of those placed by their character or line worked out by the layout
+// of the main text.
+std::vector<AnchoredShape> laidOutAnchoredShapes(model::Document& doc);
 
 // Writes the paragraphs (w:p) of `story`. Each character keeps its place:
 // runs split where the format changes, field characters become w:fldChar,

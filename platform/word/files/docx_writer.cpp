@@ -60,13 +60,13 @@ struct MarginRef {
   QString id;
 };
 
-QByteArray documentPart(const model::Document& doc, DrawingWriter& drawings,
+QByteArray documentPart(model::Document& doc, DrawingWriter& drawings,
                         const std::vector<MarginRef>& margins, KeptWriter& kept) {
   QByteArray data;
   QXmlStreamWriter xml(&data);
   startPart(xml, QStringLiteral("document"));
   xml.writeStartElement(kW, QStringLiteral("body"));
-  writeStory(xml, *doc.mainStory(), drawings, anchoredShapes(doc), 0, &kept);
+  writeStory(xml, *doc.mainStory(), drawings, laidOutAnchoredShapes(doc), 0, &kept);
 
   xml.writeStartElement(kW, QStringLiteral("sectPr"));
   static const QString kHeaderTypes[] = {QStringLiteral("default"), QStringLiteral("first"),

@@ -204,7 +204,8 @@ std::optional<FloatOrigin> Layout::floatOrigin(const void* key) {
   for (const PlacedFloat& f : s.paras[para].floats) {
     if (f.key == key) {
       const LayoutFrame& frame = s.pageFrameOf(f.page);
-      return FloatOrigin{f.page, frame.left + f.x, frame.top + f.y};
+      return FloatOrigin{f.page, frame.left + f.x, frame.top + f.y, frame.left,
+                         frame.top + s.paras[para].topY};
     }
   }
   return std::nullopt;
@@ -221,7 +222,8 @@ std::vector<std::pair<const void*, FloatOrigin>> Layout::floatsOfPage(int page) 
     if (para.topPage < page) continue;
     for (const PlacedFloat& f : para.floats) {
       const LayoutFrame& frame = s.pageFrameOf(f.page);
-      out.emplace_back(f.key, FloatOrigin{f.page, frame.left + f.x, frame.top + f.y});
+      out.emplace_back(f.key, FloatOrigin{f.page, frame.left + f.x, frame.top + f.y, frame.left,
+                                          frame.top + para.topY});
     }
   }
   return out;

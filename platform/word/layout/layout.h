@@ -115,6 +115,10 @@ struct FloatOrigin {
   int page = 1;
   double x = 0;
   double y = 0;
+  // Where its column starts and the top of its anchor's paragraph, alike from the page's
+  // corner: a place measured from its character or line is measured from those as well.
+  double columnX = 0;
+  double paragraphY = 0;
 };
 
 // A count that changes whenever the floating shapes may have changed. While it and the story
