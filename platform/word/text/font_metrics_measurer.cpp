@@ -55,10 +55,12 @@ double FontMetricsMeasurer::descent(const CharFormat& format, char16_t ch) const
 }
 
 double FontMetricsMeasurer::lineHeight(const CharFormat& format, char16_t ch) const {
-  const QString& face = fontOf(format, ch);
-  const QFontMetricsF metrics(font(face, format));
+  const QFont& shown = font(fontOf(format, ch), format);
+  const QFontMetricsF metrics(shown);
   const double scale = format.size / kReferenceSize;
-  if (!isEastAsianFont(face)) return metrics.lineSpacing() * scale;
+  // A font list is spaced as the face it is shown in: "Times New Roman;宋体"
+  // as Times New Roman, its ideographs falling back to another face.
+  if (!isEastAsianFont(shown.family())) return metrics.lineSpacing() * scale;
   // The glyphs keep their ascent and descent; the rest is leading, which
   // the layout splits above and below them.
   return std::max(kEastAsianLineHeight * format.size,

@@ -24,7 +24,8 @@ TEST(FontMetricsMeasurerTest, EachCharacterKeepsItsWidthInEachFormat) {
   FontMetricsMeasurer fresh;
   std::vector<double> alone;  // each character in each format, measured by a measurer of its own
   for (const CharFormat& f : formats) {
-    for (const QChar ch : text) alone.push_back(FontMetricsMeasurer().width(QStringView(&ch, 1), f));
+    for (const QChar ch : text)
+      alone.push_back(FontMetricsMeasurer().width(QStringView(&ch, 1), f));
   }
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
@@ -36,6 +37,35 @@ TEST(FontMetricsMeasurerTest, EachCharacterKeepsItsWidthInEachFormat) {
   const QChar w = u'W';
   EXPECT_GT(fresh.width(QStringView(&w, 1), larger), 1.5 * fresh.width(QStringView(&w, 1), plain));
   EXPECT_NE(fresh.width(QStringView(&w, 1), bold), fresh.width(QStringView(&w, 1), plain));
+}
+
+// A font list, as another word processor writes a style's fonts, is measured as the face it is
+// shown in, its first: "Times New Roman;宋体" spaces its lines, ideographs included, as Times New
+// Roman does, not at the wider spacing of an East Asian face its name happens to hold.
+TEST(FontMetricsMeasurerTest, AFontListIsSpacedAsItsFirstFace) {
+  FontMetricsMeasurer measurer;
+  const struct {
+    const char16_t* list;
+    const char16_t* first;
+  } cases[] = {
+      {u"Times New Roman;宋体", u"Times New Roman"},
+      {u"Arial;黑体", u"Arial"},
+      {u" Arial ; 黑体", u"Arial"},
+      {u"宋体;Times New Roman", u"宋体"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.list).toStdString());
+    CharFormat listed;
+    listed.name = listed.nameFarEast = QString::fromUtf16(c.list);
+    CharFormat first;
+    first.name = first.nameFarEast = QString::fromUtf16(c.first);
+    for (const char16_t ch : {u'A', u'氢'}) {
+      EXPECT_DOUBLE_EQ(measurer.lineHeight(listed, ch), measurer.lineHeight(first, ch));
+      EXPECT_DOUBLE_EQ(measurer.ascent(listed, ch), measurer.ascent(first, ch));
+      EXPECT_DOUBLE_EQ(measurer.width(QStringView(&ch, 1), listed),
+                       measurer.width(QStringView(&ch, 1), first));
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/word/text/word_fonts.h"
 
+#include <QFontDatabase>
+#include <QStringList>
 #include <array>
 
 #include "platform/word/text/story.h"
@@ -289,8 +291,18 @@ bool isEastAsianFont(QStringView name) {
   return false;
 }
 
+QString shownFace(const QString& name) {
+  if (!name.contains(u';')) return name;
+  const QStringList faces = name.split(u';', Qt::SkipEmptyParts);
+  for (const QString& listed : faces) {
+    const QString face = listed.trimmed();
+    if (QFontDatabase::hasFamily(face) || !QFont::substitutes(face).isEmpty()) return face;
+  }
+  return faces.isEmpty() ? name : faces.front().trimmed();
+}
+
 QFont qtFont(const QString& face, const CharFormat& format, double pointSize, double dpi) {
-  QFont font(face);
+  QFont font(shownFace(face));
   font.setPointSizeF(pointSize * 72.0 / dpi);
   font.setBold(format.bold);
   font.setItalic(format.italic);

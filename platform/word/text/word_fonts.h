@@ -13,9 +13,14 @@ namespace word::model {
 // code is shown in.
 QString drawnText(QStringView text);
 
+// The face a font name is shown in. A font list ("Times New Roman;宋体", as
+// another word processor writes a style's fonts) is shown in its first face
+// this machine has or substitutes, else its first; any other name is itself.
+QString shownFace(const QString& name);
+
 // The Qt font of a character format's face `face` (one of its slots' fonts)
 // at `pointSize` points on a device of `dpi` dots per inch: sized so that
-// one painter unit is one point there.
+// one painter unit is one point there. A font list gives its shown face.
 QFont qtFont(const QString& face, const CharFormat& format, double pointSize, double dpi);
 // The same for its Latin font.
 inline QFont qtFont(const CharFormat& format, double pointSize, double dpi) {
