@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QXmlStreamReader>
 
+#include "apps/corvane/program.h"
 #include "engine/shared_state.h"
 #include "platform/desktop/event_pump.h"
 #include "platform/forms/form_registry.h"
@@ -48,18 +49,34 @@ void ProgramOnScreenTest::SetUp() {
   }
 }
 
-void ProgramOnScreenTest::TearDown() { engine::shared() = engine::SharedState{}; }
+ProgramOnScreenTest::ProgramOnScreenTest() = default;
+ProgramOnScreenTest::~ProgramOnScreenTest() = default;
 
-shell::Tools* ProgramOnScreenTest::startWithNewDocument(forms::FormRegistry& windows) {
-  auto* dialog = dynamic_cast<shell::startD*>(windows.find(u"startD"_s));
-  if (!dialog) {
-    ADD_FAILURE() << "no start dialog";
-    return nullptr;
+void ProgramOnScreenTest::TearDown() {
+  program_.reset();
+  if (scoped_) {
+    scoped_->registry().End();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    scoped_.reset();
   }
+  wordProcessor_.reset();
+  engine::shared() = engine::SharedState{};
+}
+
+void ProgramOnScreenTest::startWithNewDocument() {
+  wordProcessor_ = engine::makeWordUnderTest(engine::Provider::Wordhost, unused_,
+                                             word::InProcessRegistry::State::NotRunning);
+  scoped_.emplace();
+  program_ =
+      std::make_unique<Program>(windows(), wordProcessor_->registry(), folder_.path(), false);
+  ASSERT_TRUE(program_->start());
+  auto* dialog = dynamic_cast<shell::startD*>(windows().find(u"startD"_s));
+  ASSERT_NE(dialog, nullptr) << "no start dialog";
   QTest::mouseClick(&dialog->Command1, Qt::LeftButton);
-  auto* tools = dynamic_cast<shell::Tools*>(windows.find(u"Tools"_s));
-  if (!tools) ADD_FAILURE() << "no tool bar";
-  return tools;
+  tools_ = dynamic_cast<shell::Tools*>(windows().find(u"Tools"_s));
+  ASSERT_NE(tools_, nullptr) << "no tool bar";
+  const word::Application word = runningWord();
+  ASSERT_TRUE(desktop::pumpUntil([&] { return tools_->isVisible() && word.visible(); }));
 }
 
 void runXdotool(const QStringList& args) {

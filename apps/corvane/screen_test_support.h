@@ -6,13 +6,15 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <memory>
+#include <optional>
 
+#include "engine/word_under_test.h"
 #include "platform/desktop/window_manager_process.h"
+#include "platform/forms/form_registry.h"
+#include "platform/word/api/app_registry.h"
 
 class QWidget;
-namespace forms {
-class FormRegistry;
-}
 namespace shell {
 class Tools;
 }
@@ -22,6 +24,8 @@ class Tools;
 // user's keys and clicks with xdotool.
 namespace corvane {
 
+class Program;
+
 // Why they cannot run here (no X server, no xdotool or openbox), or empty.
 QString onScreenUnavailable();
 
@@ -29,14 +33,27 @@ QString onScreenUnavailable();
 // of the test's own, with fresh settings and shared state; skipped where it cannot run.
 class ProgramOnScreenTest : public ::testing::Test {
  protected:
+  ProgramOnScreenTest();
+  ~ProgramOnScreenTest() override;
   void SetUp() override;
+  // Ends the program, its windows and then its word processor.
   void TearDown() override;
-  // The start dialog answered with a new document: the tool bar, once shown; null (the test
-  // failed) when it does not come.
-  static shell::Tools* startWithNewDocument(forms::FormRegistry& windows);
+  // The program started from the test's folder with a word processor in a process of its own,
+  // its start dialog answered with a new document, until the tool bar and the word processor
+  // show. Fails the test when either does not come: wrap it in ASSERT_NO_FATAL_FAILURE.
+  void startWithNewDocument();
+  forms::FormRegistry& windows() { return scoped_->registry(); }
+  word::Application runningWord() { return wordProcessor_->running(); }
 
   QTemporaryDir folder_;
   desktop::WindowManagerProcess windowManager_;
+  shell::Tools* tools_ = nullptr;
+
+ private:
+  word::InProcessRegistry unused_;
+  std::unique_ptr<engine::WordUnderTest> wordProcessor_;
+  std::optional<forms::ScopedFormRegistry> scoped_;
+  std::unique_ptr<Program> program_;
 };
 
 // Runs xdotool with `args` while this process goes on handling its events, as the program does

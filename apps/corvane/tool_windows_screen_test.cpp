@@ -7,18 +7,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "apps/corvane/program.h"
 #include "apps/corvane/screen_test_support.h"
 #include "coords/shape_dr_lll.h"
 #include "engine/shared_state.h"
-#include "engine/word_under_test.h"
 #include "input/tavo.h"
 #include "platform/desktop/event_pump.h"
 #include "platform/desktop/window_manager_process.h"
-#include "platform/forms/form_registry.h"
 #include "platform/settings/settings_store.h"
 #include "rings/frm_yjjg1.h"
-#include "shell/start_d.h"
 #include "shell/tools.h"
 #include "shell/yj_butn.h"
 
@@ -32,92 +28,79 @@ class ToolWindowsOnScreenTest : public ProgramOnScreenTest {};
 // Each tool window opened from the tool bar, then closed by its own control, the teacher typing a
 // line after each: every key reaches the document, none goes to the tool bar.
 TEST_F(ToolWindowsOnScreenTest, AfterAToolWindowClosesEveryKeyReachesTheDocument) {
-  word::InProcessRegistry unused;
-  const auto wordProcessor = engine::makeWordUnderTest(engine::Provider::Wordhost, unused,
-                                                       word::InProcessRegistry::State::NotRunning);
-  forms::ScopedFormRegistry scoped;
-  forms::FormRegistry& windows = scoped.registry();
-  {
-    Program program(windows, wordProcessor->registry(), folder_.path(), false);
-    ASSERT_TRUE(program.start());
-    shell::Tools* tools = startWithNewDocument(windows);
-    ASSERT_NE(tools, nullptr);
-    const word::Application running = wordProcessor->running();
-    ASSERT_TRUE(desktop::pumpUntil([&] { return tools->isVisible() && running.visible(); }));
-    desktop::pumpEvents(500);
+  ASSERT_NO_FATAL_FAILURE(startWithNewDocument());
+  const word::Application running = runningWord();
+  desktop::pumpEvents(500);
 
-    // The teacher clicks into the page and types.
-    const QRect screen = QApplication::primaryScreen()->geometry();
-    clickAt(screen.center());
+  // The teacher clicks into the page and types.
+  const QRect screen = QApplication::primaryScreen()->geometry();
+  clickAt(screen.center());
+  desktop::pumpEvents(300);
+  typeAtATeachersPace(u"first line"_s);
+  pressAtATeachersPace({u"Return"_s});
+
+  const struct {
+    const char* window;
+    std::function<void()> open;
+    std::function<void(forms::Form&)> close;
+    QString typed;
+  } rounds[] = {
+      {"shapeDrLLL", [&] { clickAt(middleOf(tools_->ucButtH10)); },
+       [](forms::Form& w) { clickAt(middleOf(dynamic_cast<coords::shapeDrLLL&>(w).Closeme)); },
+       u"after the coordinate window"_s},
+      {"frmYJjg1",
+       [&] {
+         // The chain button's panel comes up under the pointer; its first button is the ring
+         // window's.
+         runXdotool({u"mousemove"_s, QString::number(middleOf(tools_->ucButtH2).x()),
+                     QString::number(middleOf(tools_->ucButtH2).y())});
+         auto* panel = dynamic_cast<shell::YjButn*>(windows().find(u"YjButn"_s));
+         ASSERT_TRUE(desktop::pumpUntil([&] {
+           panel = dynamic_cast<shell::YjButn*>(windows().find(u"YjButn"_s));
+           return panel && panel->isVisible();
+         }));
+         clickAt(middleOf(panel->ucButtH1));
+       },
+       [](forms::Form& w) {
+         // A double click on its frame, beside its pieces, closes it.
+         auto& ring = dynamic_cast<rings::frmYJjg1&>(w);
+         const QPoint spot = ring.Yjjg.mapToGlobal(QPoint(ring.Yjjg.width() - 4, 60));
+         ASSERT_EQ(QApplication::widgetAt(spot), &ring.Yjjg);
+         clickAt(spot, 2);
+       },
+       u"after the ring window"_s},
+      {"TAVO", [&] { clickAt(middleOf(tools_->ucButtH1)); },
+       [](forms::Form& w) { clickAt(middleOf(dynamic_cast<input::TAVO&>(w).picBut4)); },
+       u"after the input window"_s},
+  };
+  QStringList expected{u"first line"_s};
+  for (const auto& round : rounds) {
+    SCOPED_TRACE(round.window);
+    const QString name = QString::fromLatin1(round.window);
+    round.open();
+    forms::Form* w = nullptr;
+    ASSERT_TRUE(desktop::pumpUntil([&] {
+      w = windows().find(name);
+      return w && w->isVisible() && w->isActiveWindow();
+    })) << "the window never came up with the keyboard";
     desktop::pumpEvents(300);
-    typeAtATeachersPace(u"first line"_s);
+    round.close(*w);
+    ASSERT_TRUE(desktop::pumpUntil([&] {
+      const forms::Form* now = windows().find(name);
+      return !now || !now->isVisible();
+    })) << "the window never closed";
+    desktop::pumpEvents(300);
+    typeAtATeachersPace(round.typed);
     pressAtATeachersPace({u"Return"_s});
-
-    const struct {
-      const char* window;
-      std::function<void()> open;
-      std::function<void(forms::Form&)> close;
-      QString typed;
-    } rounds[] = {
-        {"shapeDrLLL", [&] { clickAt(middleOf(tools->ucButtH10)); },
-         [](forms::Form& w) { clickAt(middleOf(dynamic_cast<coords::shapeDrLLL&>(w).Closeme)); },
-         u"after the coordinate window"_s},
-        {"frmYJjg1",
-         [&] {
-           // The chain button's panel comes up under the pointer; its first button is the ring
-           // window's.
-           runXdotool({u"mousemove"_s, QString::number(middleOf(tools->ucButtH2).x()),
-                       QString::number(middleOf(tools->ucButtH2).y())});
-           auto* panel = dynamic_cast<shell::YjButn*>(windows.find(u"YjButn"_s));
-           ASSERT_TRUE(desktop::pumpUntil([&] {
-             panel = dynamic_cast<shell::YjButn*>(windows.find(u"YjButn"_s));
-             return panel && panel->isVisible();
-           }));
-           clickAt(middleOf(panel->ucButtH1));
-         },
-         [](forms::Form& w) {
-           // A double click on its frame, beside its pieces, closes it.
-           auto& ring = dynamic_cast<rings::frmYJjg1&>(w);
-           const QPoint spot = ring.Yjjg.mapToGlobal(QPoint(ring.Yjjg.width() - 4, 60));
-           ASSERT_EQ(QApplication::widgetAt(spot), &ring.Yjjg);
-           clickAt(spot, 2);
-         },
-         u"after the ring window"_s},
-        {"TAVO", [&] { clickAt(middleOf(tools->ucButtH1)); },
-         [](forms::Form& w) { clickAt(middleOf(dynamic_cast<input::TAVO&>(w).picBut4)); },
-         u"after the input window"_s},
-    };
-    QStringList expected{u"first line"_s};
-    for (const auto& round : rounds) {
-      SCOPED_TRACE(round.window);
-      const QString name = QString::fromLatin1(round.window);
-      round.open();
-      forms::Form* w = nullptr;
-      ASSERT_TRUE(desktop::pumpUntil([&] {
-        w = windows.find(name);
-        return w && w->isVisible() && w->isActiveWindow();
-      })) << "the window never came up with the keyboard";
-      desktop::pumpEvents(300);
-      round.close(*w);
-      ASSERT_TRUE(desktop::pumpUntil([&] {
-        const forms::Form* now = windows.find(name);
-        return !now || !now->isVisible();
-      })) << "the window never closed";
-      desktop::pumpEvents(300);
-      typeAtATeachersPace(round.typed);
-      pressAtATeachersPace({u"Return"_s});
-      expected << round.typed;
-    }
-
-    const QString saved = folder_.filePath(u"typed.docx"_s);
-    desktop::pumpEvents(500);
-    running.activeDocument().saveAs(saved);
-    QStringList written = paragraphTexts(saved);
-    while (!written.isEmpty() && written.last().isEmpty()) written.removeLast();
-    EXPECT_EQ(written, expected) << written.join(u" | "_s).toStdString();
+    expected << round.typed;
   }
-  windows.End();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  const QString saved = folder_.filePath(u"typed.docx"_s);
+  desktop::pumpEvents(500);
+  running.activeDocument().saveAs(saved);
+  QStringList written = paragraphTexts(saved);
+  while (!written.isEmpty() && written.last().isEmpty()) written.removeLast();
+  EXPECT_EQ(written, expected) << written.join(u" | "_s).toStdString();
 }
 
 }  // namespace

@@ -12,15 +12,11 @@
 #include <QTest>
 #include <functional>
 
-#include "apps/corvane/program.h"
 #include "apps/corvane/screen_test_support.h"
 #include "engine/shared_state.h"
-#include "engine/word_under_test.h"
 #include "input/tavo.h"
 #include "platform/desktop/event_pump.h"
-#include "platform/forms/form_registry.h"
 #include "platform/settings/settings_store.h"
-#include "shell/start_d.h"
 #include "shell/tools.h"
 
 using namespace Qt::StringLiterals;
@@ -91,54 +87,42 @@ class TypingOnScreenTest : public ProgramOnScreenTest {};
 // Several rounds of fifteen and more lines typed at 20 ms a key, each round saved with Ctrl+S and
 // the saved file read back: every line holds every key, whatever hint windows came and went.
 TEST_F(TypingOnScreenTest, EveryKeyTypedFastReachesTheSavedDocument) {
-  word::InProcessRegistry unused;
-  const auto wordProcessor = engine::makeWordUnderTest(engine::Provider::Wordhost, unused,
-                                                       word::InProcessRegistry::State::NotRunning);
-  forms::ScopedFormRegistry scoped;
-  forms::FormRegistry& windows = scoped.registry();
-  {
-    Program program(windows, wordProcessor->registry(), folder_.path(), false);
-    ASSERT_TRUE(program.start());
-    shell::Tools* tools = startWithNewDocument(windows);
-    ASSERT_NE(tools, nullptr);
-    const word::Application running = wordProcessor->running();
-    const QString saved = folder_.filePath(u"typed.docx"_s);
-    running.activeDocument().saveAs(saved);
+  ASSERT_NO_FATAL_FAILURE(startWithNewDocument());
+  const word::Application running = runningWord();
+  const QString saved = folder_.filePath(u"typed.docx"_s);
+  running.activeDocument().saveAs(saved);
 
-    Q_EMIT tools->ucButtH1.MouseDown(1, 0, 1, 1);
-    auto* input = dynamic_cast<input::TAVO*>(windows.find(u"TAVO"_s));
-    ASSERT_NE(input, nullptr);
-    ASSERT_TRUE(input->isVisible());
-    input->activateWindow();
-    input->Text1.setFocus();
-    ASSERT_TRUE(pumpUntil([&] { return QApplication::focusWidget() == &input->Text1; }))
-        << "the input line never got the keyboard";
-    pumpEvents(300);
+  Q_EMIT tools_->ucButtH1.MouseDown(1, 0, 1, 1);
+  auto* input = dynamic_cast<input::TAVO*>(windows().find(u"TAVO"_s));
+  ASSERT_NE(input, nullptr);
+  ASSERT_TRUE(input->isVisible());
+  input->activateWindow();
+  input->Text1.setFocus();
+  ASSERT_TRUE(pumpUntil([&] { return QApplication::focusWidget() == &input->Text1; }))
+      << "the input line never got the keyboard";
+  pumpEvents(300);
 
-    QStringList expected;
-    for (int round = 1; round <= 3; ++round) {
-      SCOPED_TRACE(round);
-      QList<XdotoolRun> runs;
-      for (const TypedLine& line : lines()) {
-        runs << line.runs << keys({u"Return"_s, u"Return"_s});
-        expected << line.written.split(u'\n');
-      }
-      runs << keys({u"ctrl+s"_s});
-      const QDateTime before = QFileInfo(saved).lastModified();
-      for (const XdotoolRun& run : runs) runXdotool(run);
-      ASSERT_TRUE(pumpUntil([&] {
-        return QFileInfo(saved).lastModified() != before && running.activeDocument().saved();
-      })) << "Ctrl+S never saved the document";
-      QStringList written = paragraphTexts(saved);
-      while (!written.isEmpty() && written.last().isEmpty()) written.removeLast();
-      ASSERT_EQ(written.size(), expected.size()) << written.join(u'\n').toStdString();
-      for (int i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(written[i].toStdString(), expected[i].toStdString()) << "line " << i + 1;
-      }
+  QStringList expected;
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    QList<XdotoolRun> runs;
+    for (const TypedLine& line : lines()) {
+      runs << line.runs << keys({u"Return"_s, u"Return"_s});
+      expected << line.written.split(u'\n');
+    }
+    runs << keys({u"ctrl+s"_s});
+    const QDateTime before = QFileInfo(saved).lastModified();
+    for (const XdotoolRun& run : runs) runXdotool(run);
+    ASSERT_TRUE(pumpUntil([&] {
+      return QFileInfo(saved).lastModified() != before && running.activeDocument().saved();
+    })) << "Ctrl+S never saved the document";
+    QStringList written = paragraphTexts(saved);
+    while (!written.isEmpty() && written.last().isEmpty()) written.removeLast();
+    ASSERT_EQ(written.size(), expected.size()) << written.join(u'\n').toStdString();
+    for (int i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(written[i].toStdString(), expected[i].toStdString()) << "line " << i + 1;
     }
   }
-  windows.End();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace
