@@ -1,6 +1,8 @@
 #include "shell/hover_panel.h"
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include "shell/palette_frame.h"
 #include "shell/shell_fixture.h"
@@ -181,6 +183,33 @@ TEST_F(HoverPanelTest, PanelsStayOnTopAndAreTranslucentWhenAsked) {
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&panel, &activate);
     EXPECT_EQ(desktop.windows.alphaOf(&panel), transparent ? 100 : 255);
+    panel.Unload();
+    settle();
+  }
+}
+
+// A panel button's tooltip stands beside the panel, on the side away from the bar, so that it
+// never covers the panel's next button.
+TEST_F(HoverPanelTest, TooltipsStandBesideThePanelAwayFromTheBar) {
+  for (const int barLeft : {900, 10}) {
+    SCOPED_TRACE(barLeft);
+    Tools& tools = barAt(barLeft);
+    YjButn& panel = hoverChainButton(tools);
+    const QPoint inButton(4, 4);
+    QHelpEvent help(QEvent::ToolTip, inButton, panel.ucButtH1.mapToGlobal(inButton));
+    QApplication::sendEvent(&panel.ucButtH1, &help);
+    const QWidget* tip = nullptr;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->inherits("QTipLabel") && w->isVisible()) tip = w;
+    }
+    ASSERT_NE(tip, nullptr);
+    const QRect beside = panel.frameGeometry();
+    if (barLeft > 512) {
+      EXPECT_LT(tip->geometry().right(), beside.left());
+    } else {
+      EXPECT_GT(tip->geometry().left(), beside.right());
+    }
+    QToolTip::hideText();
     panel.Unload();
     settle();
   }
