@@ -35,16 +35,18 @@ void GlyphCache::drawText(QPainter& p, QPointF at, const QString& text) {
   }
   if (text.isEmpty() || p.pen().style() == Qt::NoPen) return;  // as drawText
   Key key{p.font(), p.device()->logicalDpiY(), p.layoutDirection(), text};
-  auto it = runs_.constFind(key);
-  if (it == runs_.constEnd()) {
+  const auto it = runs_.find(key);
+  if (it == runs_.end()) {
     if (runs_.size() >= kMostTexts) runs_.clear();
-    QList<QGlyphRun> runs = shape(key);
-    it = runs_.insert(std::move(key), std::move(runs));
+    runs_.insert(std::move(key), std::nullopt);
+    p.drawText(at, text);
+    return;
   }
+  if (!*it) *it = shape(it.key());
   // drawText starts its glyphs at `at` with x cut to Qt's fixed point (1/64) and y as it is,
   // then adds the glyphs' advances, which are whole 64ths: the same sums here.
   const QPointF origin(int(at.x() * 64) / 64.0, at.y());
-  for (const QGlyphRun& run : *it) p.drawGlyphRun(origin, run);
+  for (const QGlyphRun& run : **it) p.drawGlyphRun(origin, run);
 }
 
 QList<QGlyphRun> GlyphCache::shape(const Key& key) {

@@ -6,13 +6,15 @@
 #include <QList>
 #include <QPainter>
 #include <QString>
+#include <optional>
 
 namespace word::model {
 
 // Text as Qt shapes it in a font, kept between paints. A window repainting a band of its page
 // for a key draws the same characters in the same fonts again and again, and finding their
-// glyphs anew (the font's fallbacks, the script's shaping) costs more than drawing them. The
-// kept glyphs are drawn where QPainter::drawText puts them, so the pixels are the same.
+// glyphs anew (the font's fallbacks, the script's shaping) costs more than drawing them. Text
+// drawn again is drawn from its kept glyphs, where QPainter::drawText puts them, so the pixels
+// are the same.
 class GlyphCache {
  public:
   // The texts kept, in all their fonts, past which all are let go: many more than the
@@ -22,6 +24,7 @@ class GlyphCache {
   // Draws `text` from `at` on its baseline in the painter's font, as p.drawText(at, text).
   void drawText(QPainter& p, QPointF at, const QString& text);
 
+  // The texts it knows.
   qsizetype size() const { return runs_.size(); }
 
   // Has every cache hand its text to QPainter::drawText from now on, or not: the look of the
@@ -45,7 +48,9 @@ class GlyphCache {
   // The glyphs of the key's text, one run a font, placed from the start of its baseline.
   static QList<QGlyphRun> shape(const Key& key);
 
-  QHash<Key, QList<QGlyphRun>> runs_;
+  // The texts drawn, with their glyphs once drawn a second time: a picture drawn once costs
+  // what drawText costs.
+  QHash<Key, std::optional<QList<QGlyphRun>>> runs_;
 };
 
 }  // namespace word::model

@@ -90,8 +90,9 @@ struct VariedPaper : HostFixture {
 };
 
 // Every page at the zooms a window shows it (at 250%, the largest characters are too large for
-// Qt's glyph cache and are filled as outlines): through the kept glyphs, first shaped and then
-// kept, exactly the pixels QPainter::drawText gives.
+// Qt's glyph cache and are filled as outlines), painted first (each text drawn by drawText the
+// first time, from its kept glyphs after) and again (all from kept glyphs): exactly the pixels
+// QPainter::drawText alone gives.
 TEST(GlyphCacheTest, PagesLookAsDrawTextDrawsThem) {
   VariedPaper paper;
   const auto doc = paper.model->activeDocument();
