@@ -48,7 +48,7 @@ void StoryPainter::paintText(QPainter& p, QPointF at, QStringView text, const Ch
   measured.subscript = measured.superscript = false;
   forEachFontPiece(text, format, [&](QStringView piece, const QString& face) {
     setFont(p, face, format, size);
-    p.drawText(at, drawnText(piece));
+    glyphs_.drawText(p, at, drawnText(piece));
     at.rx() += measurer_->width(piece, measured);
   });
 }
@@ -119,7 +119,8 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
     if (!view.showParagraphs) return;
     p.setPen(kMarks);
     setFont(p, f.name, f, f.size);
-    p.drawText(QPointF(x, baseline), ch == kParagraphMark ? QStringLiteral("¶") : QString());
+    glyphs_.drawText(p, QPointF(x, baseline),
+                     ch == kParagraphMark ? QStringLiteral("¶") : QString());
     if (ch == kPageBreak) {
       p.setPen(QPen(kMarks, 0.5, Qt::DotLine));
       p.drawLine(QPointF(x, baseline - f.size / 3), QPointF(x + 100, baseline - f.size / 3));
@@ -134,7 +135,7 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
     if (!o.shown.isEmpty()) {  // a note's number, raised like a superscript
       p.setPen(colour);
       setFont(p, f.name, f, o.height * kNoteMarkScale);
-      p.drawText(QPointF(x, baseline - o.height * (1 - kNoteMarkScale)), o.shown);
+      glyphs_.drawText(p, QPointF(x, baseline - o.height * (1 - kNoteMarkScale)), o.shown);
       return;
     }
     const double bottom = baseline + unit.below;
@@ -217,7 +218,8 @@ void StoryPainter::paintTwoLines(QPainter& p, const Story& story, int from, int 
     for (qsizetype i = 0; i < rows[r].size(); ++i) {
       const double w = measurer_->width(rows[r].mid(i, 1), half);
       setFont(p, fontOf(half, rows[r][i].unicode()), half, half.size);
-      p.drawText(QPointF(x + share * i + (share - w) / 2, rowBaselines[r]), rows[r].mid(i, 1));
+      glyphs_.drawText(p, QPointF(x + share * i + (share - w) / 2, rowBaselines[r]),
+                       rows[r].mid(i, 1));
     }
   }
   static const char16_t kBrackets[][2] = {{u'(', u')'}, {u'[', u']'}, {u'<', u'>'}, {u'{', u'}'}};
@@ -225,8 +227,8 @@ void StoryPainter::paintTwoLines(QPainter& p, const Story& story, int from, int 
   const auto& pair = kBrackets[f.twoLinesInOne - 2];
   setFont(p, f.name, f, f.size);
   const double w = measurer_->width(QStringView(&pair[0], 1), f);
-  p.drawText(QPointF(x - w * 0.8, baseline), QString(QChar(pair[0])));
-  p.drawText(QPointF(end - w * 0.2, baseline), QString(QChar(pair[1])));
+  glyphs_.drawText(p, QPointF(x - w * 0.8, baseline), QString(QChar(pair[0])));
+  glyphs_.drawText(p, QPointF(end - w * 0.2, baseline), QString(QChar(pair[1])));
 }
 
 void StoryPainter::paintInlineObject(QPainter& p, const InlineObject& o, const QRectF& box) {

@@ -10,6 +10,7 @@
 #include "platform/word/document/document_model.h"
 #include "platform/word/layout/layout.h"
 #include "platform/word/render/font_cache.h"
+#include "platform/word/render/glyph_cache.h"
 
 namespace word::model {
 
@@ -75,6 +76,8 @@ class StoryPainter {
   const double* defaultTabStop_;
   std::map<std::shared_ptr<Story>, BoxLayout> boxLayouts_;
   FontCache fonts_;
+  // The shaped text of the paints before, for the window's next.
+  GlyphCache glyphs_;
   Highlight highlight_;
 };
 

@@ -1,0 +1,75 @@
+#include "platform/word/render/glyph_cache.h"
+
+#include <QPaintEngine>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace word::model {
+
+namespace {
+
+bool bypassed = false;
+
+// Text that QTextLayout shapes as drawText does: tabs, objects and line breaks it places by
+// rules of its own.
+bool plain(const QString& text) {
+  return std::none_of(text.begin(), text.end(), [](QChar c) {
+    return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
+           c == QChar::ObjectReplacementCharacter;
+  });
+}
+
+}  // namespace
+
+void GlyphCache::setBypassed(bool on) { bypassed = on; }
+
+void GlyphCache::drawText(QPainter& p, QPointF at, const QString& text) {
+  // Other devices (documents, recorded pictures) keep the characters drawText gives them, not
+  // bare glyphs; and Qt's fixed point holds no x beyond a few million.
+  const QPaintEngine* engine = p.paintEngine();
+  if (bypassed || !engine || engine->type() != QPaintEngine::Raster || !plain(text) ||
+      !(std::abs(at.x()) < 1e6)) {
+    p.drawText(at, text);
+    return;
+  }
+  if (text.isEmpty() || p.pen().style() == Qt::NoPen) return;  // as drawText
+  Key key{p.font(), p.device()->logicalDpiY(), p.layoutDirection(), text};
+  const auto it = runs_.find(key);
+  if (it == runs_.end()) {
+    if (runs_.size() >= kMostTexts) runs_.clear();
+    runs_.insert(std::move(key), std::nullopt);
+    p.drawText(at, text);
+    return;
+  }
+  if (!*it) *it = shape(it.key());
+  // drawText starts its glyphs at `at` with x cut to Qt's fixed point (1/64) and y as it is,
+  // then adds the glyphs' advances, which are whole 64ths: the same sums here.
+  const QPointF origin(int(at.x() * 64) / 64.0, at.y());
+  for (const QGlyphRun& run : **it) p.drawGlyphRun(origin, run);
+}
+
+QList<QGlyphRun> GlyphCache::shape(const Key& key) {
+  QTextLayout layout(key.text, key.font);
+  QTextOption option;
+  option.setTextDirection(key.direction);
+  // From the left edge whatever the direction, as drawText lays it.
+  option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  if (!line.isValid()) return {};
+  QList<QGlyphRun> runs = line.glyphRuns();
+  // The line stands at the origin; its glyphs on its baseline, `ascent` below it.
+  const double baseline = line.ascent();
+  for (QGlyphRun& run : runs) {
+    QList<QPointF> positions = run.positions();
+    for (QPointF& at : positions) at.ry() -= baseline;
+    run.setPositions(positions);
+  }
+  return runs;
+}
+
+}  // namespace word::model
