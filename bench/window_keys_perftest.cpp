@@ -3,9 +3,10 @@
 // until the window's last drawing for it (XDamage). A 10-page and a 100-page document, the caret
 // at the end and at the start of the middle paragraph of each, 40 keys at each place, the four
 // places taken in turn round by round so that a change in the machine's load falls on all. Then
-// Page Down through each .docx given with --page-down, from its first page to its last: the time
-// until the first drawing and until the last. Prints medians and 90th percentiles, and the
-// machine's load.
+// Page Down through each .docx given with --page-down, as many screens as it has pages: the time
+// until the first drawing, until the first that covers a quarter of the window (the page shown,
+// where the first may be only the scroll bar's), and until the last. Prints medians and 90th
+// percentiles of the keys that drew, how many drew nothing, and the machine's load.
 //
 //     window_keys_perftest [--rounds N] [--page-down FILE.docx]... [--office]
 //
@@ -53,29 +54,35 @@ constexpr int kMaxMs = 3000;
 constexpr int kWidth = 1200;
 constexpr int kHeight = 950;
 
-bool anyMissed(const std::vector<double>& values) {
-  return std::any_of(values.begin(), values.end(), [](double v) { return v < 0; });
+// The figures of the keys that drew something; those that drew nothing are counted apart.
+std::vector<double> drawn(const std::vector<double>& values) {
+  std::vector<double> out;
+  std::copy_if(values.begin(), values.end(), std::back_inserter(out),
+               [](double v) { return v >= 0; });
+  return out;
+}
+
+long neverDrawn(const std::vector<double>& values) {
+  return long(values.size() - drawn(values).size());
 }
 
 void report(const std::string& what, const std::vector<double>& values) {
-  std::printf("%-46s median %7.2f ms  p90 %7.2f ms  (%zu%s)\n", what.c_str(),
-              percentile(values, 0.5), percentile(values, 0.9), values.size(),
-              anyMissed(values) ? ", some never drawn" : "");
+  std::printf("%-46s median %7.2f ms  p90 %7.2f ms  (%zu", what.c_str(),
+              percentile(drawn(values), 0.5), percentile(drawn(values), 0.9), values.size());
+  if (neverDrawn(values)) std::printf(", %ld never drawn", neverDrawn(values));
+  std::printf(")\n");
 }
 
 void compare(const std::string& what, const std::vector<double>& ours,
              const std::vector<double>& theirs) {
-  const double medians[] = {percentile(ours, 0.5), percentile(theirs, 0.5)};
-  const double p90s[] = {percentile(ours, 0.9), percentile(theirs, 0.9)};
+  const double medians[] = {percentile(drawn(ours), 0.5), percentile(drawn(theirs), 0.5)};
+  const double p90s[] = {percentile(drawn(ours), 0.9), percentile(drawn(theirs), 0.9)};
   std::printf("%-26s wordhost %7.2f /%7.2f ms  office %7.2f /%7.2f ms  ratio %5.2f / %5.2f",
               what.c_str(), medians[0], p90s[0], medians[1], p90s[1], medians[0] / medians[1],
               p90s[0] / p90s[1]);
-  const auto missed = [](const std::vector<double>& values) {
-    return std::count_if(values.begin(), values.end(), [](double v) { return v < 0; });
-  };
-  if (missed(ours) || missed(theirs))
-    std::printf("  (never drawn: %td of %zu here, %td of %zu there)", missed(ours), ours.size(),
-                missed(theirs), theirs.size());
+  if (neverDrawn(ours) || neverDrawn(theirs))
+    std::printf("  (never drawn: %ld of %zu here, %ld of %zu there)", neverDrawn(ours), ours.size(),
+                neverDrawn(theirs), theirs.size());
   std::printf("\n");
 }
 
@@ -93,17 +100,20 @@ word::Document textDocument(const word::Application& app, int pages) {
   return doc;
 }
 
-// The key `keysym` pressed and released: when it was sent and when each drawing into `window` for
-// it came, from the first (however long that took, up to kMaxMs) until the window rests.
-std::pair<Clock::time_point, std::vector<Clock::time_point>> pressed(XWatcher& x, XWindowId window,
-                                                                     const char* keysym) {
+// The key `keysym` pressed and released: when it was sent and the drawings into `window` for it,
+// from the first (however long that took, up to kMaxMs) until the watched windows rest.
+std::pair<Clock::time_point, std::vector<bench::Drawing>> pressed(XWatcher& x, XWindowId window,
+                                                                  const char* keysym) {
   const auto sent = Clock::now();
   x.key(keysym, true);
   x.key(keysym, false);
-  std::vector<Clock::time_point> drawings;
-  if (const auto first = x.nextDrawing(window, kMaxMs)) {
-    drawings = x.drawingsUntilQuiet(window, kQuietMs, kMaxMs);
-    drawings.insert(drawings.begin(), *first);
+  const auto end = sent + std::chrono::milliseconds(kMaxMs);
+  std::vector<bench::Drawing> drawings;
+  while (Clock::now() < end) {
+    const int wait = drawings.empty() ? int(ms(end - Clock::now())) + 1 : kQuietMs;
+    const auto drawing = x.nextDrawingAnywhere(wait);
+    if (!drawing) break;
+    if (drawing->window == window) drawings.push_back(*drawing);
   }
   return {sent, drawings};
 }
@@ -112,12 +122,13 @@ std::pair<Clock::time_point, std::vector<Clock::time_point>> pressed(XWatcher& x
 // it drew nothing.
 double keyUntilLastDrawing(XWatcher& x, XWindowId window, const char* keysym) {
   const auto [sent, drawings] = pressed(x, window, keysym);
-  return drawings.empty() ? -1 : ms(drawings.back() - sent);
+  return drawings.empty() ? -1 : ms(drawings.back().at - sent);
 }
 
 // A document in one program's window.
 struct Shown {
   XWindowId window = 0;
+  int pages = 0;  // as the program lays the document out
   // Puts the caret at the start of a paragraph (1 is the first; 0 is the end of the text), in
   // view; the start of that paragraph's text.
   std::function<QString(int paragraph)> caretAt;
@@ -141,7 +152,8 @@ void placeWindow(XWatcher& x, XWindowId window) {
 }
 
 Shown inWordhost(const word::Application& app, const word::Document& doc, XWindowId window) {
-  return {window, [app, doc](int paragraph) {
+  return {window, app.selection().information(word::wdNumberOfPagesInDocument).toInt(),
+          [app, doc](int paragraph) {
             doc.activate();
             const int at = paragraph ? doc.paragraphs().item(paragraph).range().start()
                                      : doc.content().end() - 1;
@@ -155,7 +167,8 @@ Shown inWordhost(const word::Application& app, const word::Document& doc, XWindo
 // `file` opened in the office suite's window, at the place and of the size of ours; nullopt
 // when the suite did not open or show it.
 std::optional<Shown> inOffice(XWatcher& x, OfficeWindow& office, const QString& file) {
-  if (!office.open(file)) return std::nullopt;
+  const std::optional<int> pages = office.open(file);
+  if (!pages) return std::nullopt;
   const std::string title = QFileInfo(file).fileName().toStdString() + " - ";
   XWindowId window = 0;
   for (int tries = 0; tries < 200 && !window; ++tries) {
@@ -166,7 +179,7 @@ std::optional<Shown> inOffice(XWatcher& x, OfficeWindow& office, const QString& 
   placeWindow(x, window);
   x.raiseAndFocus(window);
   x.waitQuiet(300, 10000);
-  return Shown{window, [&office, file](int paragraph) {
+  return Shown{window, *pages, [&office, file](int paragraph) {
                  return office.caret(file, paragraph).value_or(QString());
                }};
 }
@@ -268,14 +281,14 @@ int run(int rounds, const std::vector<QString>& pageDown, bool withOffice) {
     } else {
       report(place.name, place.times[0]);
     }
-    missed |= anyMissed(place.times[0]) || anyMissed(place.times[1]);
+    missed |= neverDrawn(place.times[0]) || neverDrawn(place.times[1]);
   }
 
   for (const QString& file : pageDown) {
     const QString path = QFileInfo(file).absoluteFilePath();
     const word::Document doc = app.documents().open(path);
-    const int pages = app.selection().information(word::wdNumberOfPagesInDocument).toInt();
     std::vector<Shown> shown{inWordhost(app, doc, window)};
+    const int pages = shown[0].pages;
     if (office) {
       const std::optional<Shown> there = inOffice(*x, *office, path);
       if (!there) {
@@ -285,7 +298,9 @@ int run(int rounds, const std::vector<QString>& pageDown, bool withOffice) {
       }
       shown.push_back(*there);
     }
-    std::array<std::vector<double>, 2> first, last;
+    // Until the first drawing, the first that covers a quarter of the window or more (the page
+    // shown, where the first may be the scroll bar's), and the last.
+    std::array<std::vector<double>, 2> first, page, last;
     for (int round = 0; round < rounds; ++round) {
       for (size_t turn = 0; turn < shown.size(); ++turn) {
         const size_t program = (turn + size_t(round)) % shown.size();
@@ -293,20 +308,29 @@ int run(int rounds, const std::vector<QString>& pageDown, bool withOffice) {
         // As many screens down in both, as many as our pages.
         for (int p = 1; p < pages; ++p) {
           const auto [sent, drawings] = pressed(*x, shown[program].window, "Next");
-          first[program].push_back(drawings.empty() ? -1 : ms(drawings.front() - sent));
-          last[program].push_back(drawings.empty() ? -1 : ms(drawings.back() - sent));
+          const auto large = std::find_if(drawings.begin(), drawings.end(), [](const auto& d) {
+            return d.area * 4 >= long(kWidth) * kHeight;
+          });
+          first[program].push_back(drawings.empty() ? -1 : ms(drawings.front().at - sent));
+          page[program].push_back(large == drawings.end() ? -1 : ms(large->at - sent));
+          last[program].push_back(drawings.empty() ? -1 : ms(drawings.back().at - sent));
         }
       }
     }
     const std::string name = QFileInfo(file).fileName().toStdString();
-    std::printf("Page Down through %s (%d pages), load average %s\n", name.c_str(), pages,
-                loadAverage().c_str());
-    if (office) {
-      compare("  until the first drawing", first[0], first[1]);
-      compare("  until the last drawing", last[0], last[1]);
-    } else {
-      report("  until the first drawing", first[0]);
-      report("  until the last drawing", last[0]);
+    std::printf("Page Down through %s (%d pages", name.c_str(), pages);
+    if (office) std::printf(" here, %d in the office suite", shown[1].pages);
+    std::printf("), load average %s\n", loadAverage().c_str());
+    const std::pair<const char*, const std::array<std::vector<double>, 2>*> rows[] = {
+        {"  until the first drawing", &first},
+        {"  until the page is drawn", &page},
+        {"  until the last drawing", &last}};
+    for (const auto& [what, times] : rows) {
+      if (office) {
+        compare(what, (*times)[0], (*times)[1]);
+      } else {
+        report(what, (*times)[0]);
+      }
     }
     doc.close(word::wdDoNotSaveChanges);
   }
