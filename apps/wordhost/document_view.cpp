@@ -43,9 +43,10 @@ DocumentView::DocumentView(std::shared_ptr<word::model::Application> app, QWidge
   // The user scrolling (bars, wheel, Page Up and Down) sees the pages as they are now, even
   // while a caller keeps screen updating off.
   connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
+    // The bar shows the move at once, before the pages it brings into view are drawn; pages
+    // frozen until now are drawn afresh with it.
+    if (frozen_.isNull()) verticalScrollBar()->repaint();
     thaw();
-    // The bar shows the move at once, before the pages it brings into view are drawn.
-    verticalScrollBar()->repaint();
   });
   connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, [this] { thaw(); });
   refresh();
