@@ -140,9 +140,11 @@ void goTo(XWatcher& x, const Shown& shown, int paragraph) {
   shown.caretAt(paragraph);
   x.raiseAndFocus(shown.window);
   x.waitQuiet(kQuietMs, kMaxMs);
-  // A key the window answers, so that it has the keyboard and has shown the caret.
-  keyUntilLastDrawing(x, shown.window, "Left");
-  keyUntilLastDrawing(x, shown.window, "Right");
+  // Keys the window answers, so that it has the keyboard and has shown the caret: a step away
+  // and back, into the text from its start.
+  const bool atStart = paragraph == 1;
+  keyUntilLastDrawing(x, shown.window, atStart ? "Right" : "Left");
+  keyUntilLastDrawing(x, shown.window, atStart ? "Left" : "Right");
 }
 
 // The window at the place and of the size of the measurement, watched.
