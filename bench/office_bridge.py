@@ -5,6 +5,7 @@ its socket bridge on a pipe named for the run, so two scripts never meet.
 Runs with Debian's python3, which python3-uno extends.
 """
 import contextlib
+import os
 import shutil
 import subprocess
 import sys
@@ -26,12 +27,16 @@ def soffice_or_exit(who):
     return soffice
 
 
-def launch(soffice, profile, pipe):
+def launch(soffice, profile, pipe, shown=False):
+    """The suite headless, or with `shown` on this process's X display through its X11 window
+    part, no window of its own open until a document is loaded."""
+    env = dict(os.environ, SAL_USE_VCLPLUGIN="gen") if shown else None
     return subprocess.Popen(
-        [soffice, "--headless", "--invisible", "--norestore", "--nologo",
+        [soffice] + ([] if shown else ["--headless"]) +
+        ["--invisible", "--norestore", "--nologo",
          f"-env:UserInstallation=file://{profile}",
          f"--accept=pipe,name={pipe};urp;StarOffice.ComponentContext"],
-        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
 
 
 def connect(who, pipe, office, poll_s=0.2):

@@ -85,6 +85,38 @@ XWindowId XWatcher::windowOfProcess(long pid) {
   return best;
 }
 
+XWindowId XWatcher::windowTitled(const std::string& title) {
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
+  XWindowId best = 0;
+  long bestArea = 0;
+  for (unsigned i = 0; i < count; ++i) {
+    char* name = nullptr;
+    const bool titled =
+        XFetchName(display_, children[i], &name) && name && std::string(name).starts_with(title);
+    if (name) XFree(name);
+    XWindowAttributes attributes;
+    if (!titled || !XGetWindowAttributes(display_, children[i], &attributes) ||
+        attributes.map_state != IsViewable)
+      continue;
+    const long area = long(attributes.width) * attributes.height;
+    if (area > bestArea) {
+      best = children[i];
+      bestArea = area;
+    }
+  }
+  if (children) XFree(children);
+  return best;
+}
+
+void XWatcher::raiseAndFocus(XWindowId window) {
+  XRaiseWindow(display_, window);
+  XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+  XSync(display_, False);
+}
+
 void XWatcher::moveResize(XWindowId window, int x, int y, int width, int height) {
   XMoveResizeWindow(display_, window, x, y, unsigned(width), unsigned(height));
   XSync(display_, False);

@@ -37,7 +37,12 @@ class XWatcher {
   void watch(XWindowId window);
   // The largest shown top-level window of process `pid`, 0 when it has none.
   XWindowId windowOfProcess(long pid);
+  // The largest shown top-level window whose title begins with `title`, 0 when there is none.
+  XWindowId windowTitled(const std::string& title);
   void moveResize(XWindowId window, int x, int y, int width, int height);
+  // Puts `window` above the others and gives it the keyboard, as a window manager does for the
+  // window clicked; two programs' windows may stand at one place, one at a time in front.
+  void raiseAndFocus(XWindowId window);
 
   // From now on every top-level window made on the screen is watched as it is made, before it
   // can be drawn into; X errors from windows that went away meanwhile are ignored.

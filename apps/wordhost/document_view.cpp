@@ -42,7 +42,12 @@ DocumentView::DocumentView(std::shared_ptr<word::model::Application> app, QWidge
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The user scrolling (bars, wheel, Page Up and Down) sees the pages as they are now, even
   // while a caller keeps screen updating off.
-  connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { thaw(); });
+  connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] {
+    // The bar shows the move at once, before the pages it brings into view are drawn; pages
+    // frozen until now are drawn afresh with it.
+    if (frozen_.isNull()) verticalScrollBar()->repaint();
+    thaw();
+  });
   connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this, [this] { thaw(); });
   refresh();
 }

@@ -284,6 +284,23 @@ TEST_F(MainWindowTest, AChangeAfterAQuietSpellIsPaintedAtOnce) {
   EXPECT_EQ(counter.paints, 1);
 }
 
+// Page Down moves the scroll bar on the screen at once; the pages it brings are drawn after it.
+TEST_F(MainWindowTest, PageDownShowsTheBarsMoveBeforeThePages) {
+  for (int i = 0; i < 120; ++i) f.sel.typeText(QStringLiteral("第%1段\r").arg(i));
+  window.syncFromModel();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTest::qWait(50);
+  PaintCounter bar, pages;
+  window.view()->verticalScrollBar()->installEventFilter(&bar);
+  window.view()->viewport()->installEventFilter(&pages);
+  key(Qt::Key_PageDown);
+  EXPECT_EQ(bar.paints, 1);
+  EXPECT_EQ(pages.paints, 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return pages.paints >= 1; }, 5000));
+  EXPECT_GT(window.view()->verticalScrollBar()->value(), 0);
+}
+
 // Records the part of a widget each paint repaints.
 struct PaintRegions : QObject {
   QRegion last;

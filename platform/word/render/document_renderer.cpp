@@ -53,15 +53,16 @@ void DocumentRenderer::paintPage(QPainter& p, int page, bool showSelection,
   // Characters raised or set large reach past their line's box; a generous slack keeps them.
   std::optional<QRectF> reach;
   if (exposed) reach = exposed->adjusted(0, -kInkReach, 0, kInkReach);
+  const auto& main = doc_->mainStory();
+  // Gathered once: the notes look through all of them, the text draws those in reach.
+  std::vector<LineBox> lines = doc_->layoutFor(main).linesOfPage(page);
   // The margins and notes of the page are laid out as wide as its text.
   doc_->pageShown = frame;
   paintHeaderAndFooter(p, *doc_, painter(), page, frame, reach);
-  paintFootnotes(p, *doc_, painter(), doc_->layoutFor(doc_->mainStory()).linesOfPage(page), frame);
+  paintFootnotes(p, *doc_, painter(), lines, frame);
   doc_->pageShown.reset();
   paintFloatingShapes(p, page, true, exposed);
-  const auto& main = doc_->mainStory();
   paintTableCells(p, doc_->layoutFor(main).cellsOfPage(page));
-  std::vector<LineBox> lines = doc_->layoutFor(main).linesOfPage(page);
   if (reach) {
     std::erase_if(lines, [&](const LineBox& line) {
       return line.top + line.height < reach->top() || line.top > reach->bottom();
