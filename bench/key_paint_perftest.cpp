@@ -257,11 +257,7 @@ int runOnScreen(int rounds) {
     }
     QTest::qWait(300);
 
-    XWindowId wordhostWindow = 0;
-    for (int tries = 0; tries < 100 && !wordhostWindow; ++tries) {
-      wordhostWindow = x->windowOfProcess(long(wordhost.processId()));
-      if (!wordhostWindow) QTest::qWait(50);
-    }
+    const XWindowId wordhostWindow = x->awaitWindowOfProcess(long(wordhost.processId()), 5000);
     if (!wordhostWindow) {
       std::fprintf(stderr, "key_paint_perftest: the word processor's window is not shown\n");
       return 2;

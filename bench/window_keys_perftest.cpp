@@ -209,11 +209,7 @@ int run(int rounds, const std::vector<QString>& pageDown, bool withOffice) {
   word::ProcessRegistry registry;
   const word::Application app = registry.getRunning();
   app.setVisible(true);
-  XWindowId window = 0;
-  for (int tries = 0; tries < 100 && !window; ++tries) {
-    window = x->windowOfProcess(long(wordhost.processId()));
-    if (!window) QThread::msleep(50);
-  }
+  const XWindowId window = x->awaitWindowOfProcess(long(wordhost.processId()), 5000);
   if (!window) {
     std::fprintf(stderr, "window_keys_perftest: the word processor's window is not shown\n");
     return 2;

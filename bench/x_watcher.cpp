@@ -1,5 +1,9 @@
 #include "bench/x_watcher.h"
 
+// Qt before Xlib, whose macros (Status, Bool) Qt's headers would take for their own names.
+#include <QCoreApplication>
+#include <QThread>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -50,6 +54,16 @@ void XWatcher::watch(XWindowId window) {
   // Every drawing reported as it happens, with nothing to acknowledge.
   damages_.push_back(XDamageCreate(display_, window, XDamageReportRawRectangles));
   XSync(display_, False);
+}
+
+XWindowId XWatcher::awaitWindowOfProcess(long pid, int timeoutMs) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    if (const XWindowId window = windowOfProcess(pid)) return window;
+    if (Clock::now() >= deadline) return 0;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(50);
+  }
 }
 
 XWindowId XWatcher::windowOfProcess(long pid) {

@@ -37,6 +37,9 @@ class XWatcher {
   void watch(XWindowId window);
   // The largest shown top-level window of process `pid`, 0 when it has none.
   XWindowId windowOfProcess(long pid);
+  // The same once the process shows one, waiting up to `timeoutMs` while this process goes on
+  // handling its events; 0 when none came.
+  XWindowId awaitWindowOfProcess(long pid, int timeoutMs);
   // The largest shown top-level window whose title begins with `title`, 0 when there is none.
   XWindowId windowTitled(const std::string& title);
   void moveResize(XWindowId window, int x, int y, int width, int height);
