@@ -1,8 +1,10 @@
 #include "bench/x_watcher.h"
 
 // Qt before Xlib, whose macros (Status, Bool) Qt's headers would take for their own names.
+// clang-format off
 #include <QCoreApplication>
 #include <QThread>
+// clang-format on
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
