@@ -75,9 +75,10 @@ void DocumentView::showModel() {
     renderer_.reset();
   } else if (!renderer_ || renderer_->document() != doc) {
     renderer_ = std::make_unique<word::model::DocumentRenderer>(doc);
+    shown_.reset();
   }
   updateScrollBars();
-  repaintAll();
+  repaintChanges();
 }
 
 void DocumentView::repaintAll() {
@@ -363,7 +364,7 @@ void DocumentView::bringSelectionIntoView() {
   QScrollBar* h = horizontalScrollBar();
   v->setValue(v->value() + shift(target.top(), target.bottom(), viewport()->height()));
   h->setValue(h->value() + shift(target.left(), target.right(), viewport()->width()));
-  repaintAll();
+  repaintChanges();
 }
 
 void DocumentView::smallScroll(int down, int up, int right, int left) {

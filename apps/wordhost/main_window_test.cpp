@@ -400,6 +400,74 @@ TEST_F(MainWindowTest, AKeyRepaintsWhatItChangedAndTheWindowShowsWhatAWholeRepai
   }
 }
 
+// A change made through automation repaints the drawings it changed, where they were and where
+// they are, and the lines it changed; the window then shows what it shows repainted whole. A
+// drawing moved repaints round it, not the window.
+TEST_F(MainWindowTest, ACallRepaintsWhatItChangedAndTheWindowShowsWhatAWholeRepaintShows) {
+  for (int i = 0; i < 12; ++i) {
+    f.sel.typeText(QStringLiteral("第%1题 如图所示的装置：氢气在氧气中燃烧生成水。").arg(i + 1));
+    f.sel.typeParagraph();
+  }
+  doc().selection().setRange(80, 80);
+  const word::Shapes shapes = f.doc.shapes();
+  const word::Shape box = shapes.addTextbox(1, 40, 10, 90, 30);
+  box.textFrame().textRange().setText(QStringLiteral("CH3"));
+  const word::Shape arrow = shapes.addLine(160, 20, 260, 20);
+  arrow.line().setEndArrowheadStyle(2);
+  window.syncFromModel();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QWidget* viewport = window.view()->viewport();
+  QTest::qWait(50);
+  PaintRegions paints;
+  viewport->installEventFilter(&paints);
+  QImage screen = viewport->grab().toImage();  // what the window shows, kept as it repaints
+  const auto step = [&](const std::function<void()>& calls) {
+    const int before = paints.paints;
+    calls();
+    window.syncFromModel();
+    for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+    if (paints.paints == before) return QRegion();
+    const QRegion repainted = paints.last;
+    viewport->render(&screen, repainted.boundingRect().topLeft(), repainted);
+    return repainted;
+  };
+  const QRegion moved = step([&] { box.incrementLeft(30); });
+  EXPECT_FALSE(moved.isEmpty());
+  EXPECT_LT(moved.boundingRect().height(), viewport->height() / 2);
+  EXPECT_EQ(viewport->grab().toImage(), screen);
+  const struct {
+    const char* what;
+    std::function<void()> calls;
+  } cases[] = {
+      {"a shape added", [&] { shapes.addShape(1, 300, 60, 40, 40).setName(QStringLiteral("块")); }},
+      {"a shape moved down", [&] { shapes.item(QStringLiteral("块")).incrementTop(50); }},
+      {"its fill", [&] { shapes.item(QStringLiteral("块")).fill().foreColor().setRgb(0x3366CC); }},
+      {"its line", [&] { shapes.item(QStringLiteral("块")).line().setWeight(4); }},
+      {"a text box's text", [&] { box.textFrame().textRange().setText(QStringLiteral("CH2OH")); }},
+      {"an arrowhead", [&] { arrow.line().setEndArrowheadStyle(1); }},
+      {"a shape turned", [&] { arrow.incrementRotation(30); }},
+      {"shapes grouped",
+       [&] {
+         shapes.range({box.name(), arrow.name()}).group().setName(QStringLiteral("组"));
+       }},
+      {"a group moved", [&] { shapes.item(QStringLiteral("组")).incrementLeft(-20); }},
+      {"a group ungrouped", [&] { shapes.item(QStringLiteral("组")).ungroup(); }},
+      {"a shape hidden", [&] { shapes.item(QStringLiteral("块")).setVisible(false); }},
+      {"a shape deleted", [&] { shapes.item(QStringLiteral("块")).remove(); }},
+      {"text above the drawings, which moves them",
+       [&] {
+         doc().selection().setRange(0, 0);
+         f.sel.typeParagraph();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    step(c.calls);
+    EXPECT_EQ(viewport->grab().toImage(), screen);
+  }
+}
+
 TEST_F(MainWindowTest, TypingAndSelectingReachTheModelsSelection) {
   for (const QString& ch : {QStringLiteral("氢"), QStringLiteral("气"), QStringLiteral("H")}) {
     key(0, Qt::NoModifier, ch);

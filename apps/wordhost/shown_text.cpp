@@ -1,7 +1,9 @@
 #include "apps/wordhost/shown_text.h"
 
 #include <algorithm>
+#include <unordered_map>
 
+#include "apps/wordhost/painting_print.h"
 #include "platform/word/text/fields.h"
 
 namespace wordhost {
@@ -20,13 +22,47 @@ ShownText ShownText::take(word::model::DocumentRenderer& renderer, const Geometr
   shown.inMainText_ = &sel.story() == &story && !sel.hasShapesSelected();
   const bool selecting = sel.start() < sel.end();
   word::model::Layout& layout = doc.layoutFor(doc.mainStory());
+  std::unordered_map<const void*, const word::model::Shape*> shapes;
+  for (const auto& s : doc.shapes.all()) {
+    if (!s->deleted) shapes.emplace(s.get(), s.get());
+  }
+  PaintingPrint rest;
+  for (int kind = 1; kind <= 3; ++kind) {
+    rest.add(*doc.header(kind), doc.inlineObjects);
+    rest.add(*doc.footer(kind), doc.inlineObjects);
+  }
+  for (const auto& [id, note] : doc.footnotes) {
+    rest.add(id);
+    rest.add(*note, doc.inlineObjects);
+  }
+  const word::model::PageSetup& setup = doc.pageSetup;
+  rest.add(std::uint64_t(setup.differentFirstPageHeaderFooter));
+  rest.add(std::uint64_t(setup.oddAndEvenPagesHeaderFooter));
+  rest.add(setup.headerDistance);
+  rest.add(setup.footerDistance);
+  const word::model::ViewOptions& view = doc.view();
+  rest.add(std::uint64_t(view.showFieldCodes));
+  rest.add(std::uint64_t(view.showHiddenText));
+  rest.add(std::uint64_t(view.showParagraphs));
+  shown.rest_ = rest.value();
   for (int page = firstPage; page <= lastPage; ++page) {
     Page& shownPage = shown.pages_.emplace_back();
     shownPage.page = page;
     shownPage.size = renderer.pageSize(page);
-    for (const auto& [key, origin] : layout.floatsOfPage(page))
-      shownPage.floats.emplace_back(key, origin.page, origin.x, origin.y);
-    for (const auto& cell : layout.cellsOfPage(page)) shownPage.cells.push_back(cell.rect);
+    for (const auto& [key, origin] : layout.floatsOfPage(page)) {
+      // Painted as the renderer finds it among the document's shapes: one gone is not painted.
+      const auto it = shapes.find(key);
+      if (it == shapes.end()) continue;
+      PaintingPrint print;
+      print.add(*it->second, doc.inlineObjects);
+      shownPage.floats.push_back(
+          {key, word::model::DocumentRenderer::inkBox(*it->second, QPointF(origin.x, origin.y)),
+           print.value()});
+    }
+    for (const auto& cell : layout.cellsOfPage(page)) {
+      const auto& f = cell.frame;
+      shownPage.cells.push_back({cell.rect, f.top, f.leftSide, f.bottom, f.rightSide, f.fill});
+    }
     for (const auto& box : layout.linesOfPage(page)) {
       Line& line = shownPage.lines.emplace_back();
       line.top = box.top;
@@ -35,6 +71,14 @@ ShownText ShownText::take(word::model::DocumentRenderer& renderer, const Geometr
       for (int pos = box.start; pos < box.end; ++pos) {
         const char16_t ch = story.charAt(pos);
         line.cells.emplace_back(ch, story.formatIdAt(pos), story.auxAt(pos));
+        if (ch == word::model::kInlineObject) {
+          if (const auto it = doc.inlineObjects.find(int(story.auxAt(pos)));
+              it != doc.inlineObjects.end()) {
+            PaintingPrint print;
+            print.add(it->second, doc.inlineObjects);
+            line.objects.push_back(print.value());
+          }
+        }
         if (ch == word::model::kFieldBegin && !line.drawnFromElsewhere) {
           const auto field = word::model::fieldAt(story, pos);
           line.drawnFromElsewhere =
@@ -56,7 +100,7 @@ ShownText ShownText::take(word::model::DocumentRenderer& renderer, const Geometr
 
 std::optional<ShownText::Changes> ShownText::changesFrom(const ShownText& before) const {
   if (!(geometry_ == before.geometry_) || pageCount_ != before.pageCount_ || !inMainText_ ||
-      !before.inMainText_ || pages_.size() != before.pages_.size()) {
+      !before.inMainText_ || rest_ != before.rest_ || pages_.size() != before.pages_.size()) {
     return std::nullopt;
   }
   // A line's ink may reach past its box (raised characters, tall fields): the band repainted
@@ -70,10 +114,17 @@ std::optional<ShownText::Changes> ShownText::changesFrom(const ShownText& before
   for (size_t i = 0; i < pages_.size(); ++i) {
     const Page& now = pages_[i];
     const Page& was = before.pages_[i];
-    if (now.page != was.page || now.size != was.size || now.floats != was.floats ||
-        now.cells != was.cells) {
-      return std::nullopt;
-    }
+    if (now.page != was.page || now.size != was.size || now.cells != was.cells) return std::nullopt;
+    // A drawing that changed is repainted where it was and where it is; whatever lies there
+    // is painted again with it, in its place in the stacking.
+    const auto drawings = [&](const Page& page, const Page& other) {
+      for (const Float& f : page.floats) {
+        if (std::find(other.floats.begin(), other.floats.end(), f) == other.floats.end())
+          changes.bands.push_back({page.page, f.ink});
+      }
+    };
+    drawings(now, was);
+    drawings(was, now);
     for (size_t k = 0; k < std::max(now.lines.size(), was.lines.size()); ++k) {
       const Line* a = k < now.lines.size() ? &now.lines[k] : nullptr;
       const Line* b = k < was.lines.size() ? &was.lines[k] : nullptr;

@@ -11,12 +11,12 @@
 
 namespace wordhost {
 
-// What the window shows of its document's main text, so far as an edit there can change it:
-// where the pages stand, the caret, and for each page in view the shapes and table cells placed
-// on it and its lines, each with all its painting depends on (its box, its characters with their
-// formats, where each is drawn, its list number, the part of it selected). Taken once before and
-// once after an edit, two of them tell which lines to repaint; whatever else changed has the
-// window repaint all it shows.
+// What the window shows of its document, so far as an edit can change it: where the pages stand,
+// the caret, and for each page in view its table cells, its lines, each with all its painting
+// depends on (its box, its characters with their formats, where each is drawn, its list number,
+// the part of it selected), and its drawings, each with what its painting covers and a print of
+// all its painting depends on. Taken once before and once after an edit, two of them tell which
+// lines and drawings to repaint; whatever else changed has the window repaint all it shows.
 class ShownText {
  public:
   // Where the pages stand in the window: scrolled by `scroll` in a viewport of `viewport`
@@ -39,9 +39,10 @@ class ShownText {
   static ShownText take(word::model::DocumentRenderer& renderer, const Geometry& geometry,
                         int firstPage, int lastPage, const QRectF& caret);
 
-  // The bands of the pages whose painting differs from `before`'s, and the caret's old and new
-  // places; nullopt when more than lines changed (the pages' places, count, shapes or cells, or
-  // an edit outside the main text), and the whole window is to be repainted.
+  // The bands of the pages whose painting differs from `before`'s (lines, and drawings where
+  // they were and where they are), and the caret's old and new places; nullopt when more
+  // changed (the pages' places or count, table cells, the margins' text, the view's options, a
+  // selection outside the main text), and the whole window is to be repainted.
   struct Changes {
     std::vector<Band> bands;
     std::vector<QRectF> caret;  // viewport pixels
@@ -58,22 +59,40 @@ class ShownText {
     // Per unit: its offset in the line, where it is drawn, its drop and its leader.
     std::vector<std::tuple<int, double, double, int>> units;
     std::optional<std::tuple<QString, word::model::CharFormat, double>> number;
-    std::pair<int, int> selected;  // offsets in the line, empty when none
+    std::vector<std::uint64_t> objects;  // prints of the inline objects it holds
+    std::pair<int, int> selected;        // offsets in the line, empty when none
     // An automatic number's digits follow from the paragraphs before it, not from its line.
     bool drawnFromElsewhere = false;
     bool operator==(const Line&) const = default;
+  };
+  // A drawing placed on a page: what its painting may cover (points of the page), and a print
+  // of everything its painting depends on.
+  struct Float {
+    const void* key = nullptr;
+    QRectF ink;
+    std::uint64_t print = 0;
+    bool operator==(const Float&) const = default;
+  };
+  struct Cell {
+    QRectF rect;
+    word::model::BorderLine top, left, bottom, right;
+    std::optional<QColor> fill;
+    bool operator==(const Cell&) const = default;
   };
   struct Page {
     int page = 1;
     QSizeF size;
     std::vector<Line> lines;
-    std::vector<std::tuple<const void*, int, double, double>> floats;
-    std::vector<QRectF> cells;
+    std::vector<Float> floats;
+    std::vector<Cell> cells;
   };
 
   Geometry geometry_;
   int pageCount_ = 0;
   bool inMainText_ = false;
+  // A print of what the pages show besides their lines and drawings: the margins' text, the
+  // notes, the view's options.
+  std::uint64_t rest_ = 0;
   std::vector<Page> pages_;
   QRectF caret_;
 };

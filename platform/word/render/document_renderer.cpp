@@ -90,6 +90,12 @@ QRectF DocumentRenderer::shapeBox(const Shape& shape, int* page) {
   return QRectF(origin.point + QPointF(shape.left, shape.top), QSizeF(shape.width, shape.height));
 }
 
+QRectF DocumentRenderer::inkBox(const Shape& s, QPointF origin) {
+  const QPointF centre = origin + QPointF(s.left + s.width / 2, s.top + s.height / 2);
+  const double half = std::hypot(s.width, s.height) / 2 + kInkReach;
+  return QRectF(centre - QPointF(half, half), QSizeF(2 * half, 2 * half));
+}
+
 void DocumentRenderer::paintFloatingShapes(QPainter& p, int page, bool behindText,
                                            const std::optional<QRectF>& exposed) {
   // The layout knows the shapes of the page, and places them all at once.
@@ -104,12 +110,8 @@ void DocumentRenderer::paintFloatingShapes(QPainter& p, int page, bool behindTex
     }
   }
   if (exposed) {
-    // A shape turns about its centre; outlines, arrowheads and shadows reach past its frame.
     std::erase_if(shapes, [&](const auto& placed) {
-      const Shape& s = *placed.first;
-      const QPointF centre = placed.second + QPointF(s.left + s.width / 2, s.top + s.height / 2);
-      const double half = std::hypot(s.width, s.height) / 2 + kInkReach;
-      return !QRectF(centre - QPointF(half, half), QSizeF(2 * half, 2 * half)).intersects(*exposed);
+      return !inkBox(*placed.first, placed.second).intersects(*exposed);
     });
   }
   std::stable_sort(shapes.begin(), shapes.end(),

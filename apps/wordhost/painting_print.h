@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/word/text/shape_model.h"
+#include "platform/word/text/story.h"
+
+namespace wordhost {
+
+// A print of what painting something depends on: two prints that differ tell that its painting
+// may have changed; equal ones that it has not (save a collision of 64-bit hashes).
+class PaintingPrint {
+ public:
+  // A shape as it paints: its geometry, outline, fill, picture, text effect, its text box's
+  // text with the objects that text holds, and its members. Not its name, wrapping or anchor,
+  // which move it or the text round it and show there.
+  void add(const word::model::Shape& shape, const word::model::InlineObjects& objects);
+  // A story's characters with their formats and the objects they stand for.
+  void add(const word::model::Story& story, const word::model::InlineObjects& objects);
+  // An inline object: its size, picture, drawing and what it shows.
+  void add(const word::model::InlineObject& object, const word::model::InlineObjects& objects);
+  void add(std::uint64_t value);
+  void add(double value);
+  void add(const QString& text);
+
+  std::uint64_t value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 0xcbf29ce484222325ull;
+};
+
+}  // namespace wordhost
