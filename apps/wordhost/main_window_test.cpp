@@ -412,7 +412,7 @@ TEST_F(MainWindowTest, ACallRepaintsWhatItChangedAndTheWindowShowsWhatAWholeRepa
   const word::Shapes shapes = f.doc.shapes();
   const word::Shape box = shapes.addTextbox(1, 40, 10, 90, 30);
   box.textFrame().textRange().setText(QStringLiteral("CH3"));
-  const word::Shape arrow = shapes.addLine(160, 20, 260, 20);
+  const word::Shape arrow = shapes.addLine(160, 20, 400, 20);
   arrow.line().setEndArrowheadStyle(2);
   window.syncFromModel();
   window.show();
@@ -446,12 +446,14 @@ TEST_F(MainWindowTest, ACallRepaintsWhatItChangedAndTheWindowShowsWhatAWholeRepa
       {"its line", [&] { shapes.item(QStringLiteral("块")).line().setWeight(4); }},
       {"a text box's text", [&] { box.textFrame().textRange().setText(QStringLiteral("CH2OH")); }},
       {"an arrowhead", [&] { arrow.line().setEndArrowheadStyle(1); }},
-      {"a shape turned", [&] { arrow.incrementRotation(30); }},
+      {"a shape turned", [&] { box.incrementRotation(30); }},
       {"shapes grouped",
        [&] {
          shapes.range({box.name(), arrow.name()}).group().setName(QStringLiteral("组"));
        }},
       {"a group moved", [&] { shapes.item(QStringLiteral("组")).incrementLeft(-20); }},
+      {"a group turned", [&] { shapes.item(QStringLiteral("组")).incrementRotation(90); }},
+      {"a group mirrored", [&] { shapes.item(QStringLiteral("组")).flip(0); }},
       {"a group ungrouped", [&] { shapes.item(QStringLiteral("组")).ungroup(); }},
       {"a shape hidden", [&] { shapes.item(QStringLiteral("块")).setVisible(false); }},
       {"a shape deleted", [&] { shapes.item(QStringLiteral("块")).remove(); }},

@@ -90,10 +90,33 @@ QRectF DocumentRenderer::shapeBox(const Shape& shape, int* page) {
   return QRectF(origin.point + QPointF(shape.left, shape.top), QSizeF(shape.width, shape.height));
 }
 
-QRectF DocumentRenderer::inkBox(const Shape& s, QPointF origin) {
-  const QPointF centre = origin + QPointF(s.left + s.width / 2, s.top + s.height / 2);
-  const double half = std::hypot(s.width, s.height) / 2 + kInkReach;
+namespace {
+
+// What painting a shape may cover, in the frame its Left and Top are given in: its box with
+// room for outlines, arrowheads and text running past it, or its members' when it is a group;
+// about the centre a turn or a mirror takes that anywhere as far from it.
+QRectF inkOf(const Shape& s) {
+  const QRectF frame(s.left, s.top, s.width, s.height);
+  QRectF ink;
+  if (s.items.empty()) {
+    const double reach = DocumentRenderer::kInkReach;
+    ink = frame.adjusted(-reach, -reach, reach, reach);
+  } else {
+    for (const auto& item : s.items) ink |= inkOf(*item);
+  }
+  const bool mirrored = !s.items.empty() && (s.flipH || s.flipV);
+  if (s.rotation == 0 && !mirrored) return ink;
+  const QPointF centre = frame.center();
+  double half = 0;
+  for (const QPointF corner : {ink.topLeft(), ink.topRight(), ink.bottomLeft(), ink.bottomRight()})
+    half = std::max(half, std::hypot(corner.x() - centre.x(), corner.y() - centre.y()));
   return QRectF(centre - QPointF(half, half), QSizeF(2 * half, 2 * half));
+}
+
+}  // namespace
+
+QRectF DocumentRenderer::inkBox(const Shape& s, QPointF origin) {
+  return inkOf(s).translated(origin);
 }
 
 void DocumentRenderer::paintFloatingShapes(QPainter& p, int page, bool behindText,

@@ -47,8 +47,9 @@ class DocumentRenderer {
   // Where a floating shape (or a member of a group) stands.
   PagePoint shapeOrigin(const Shape& shape);
   QRectF shapeBox(const Shape& shape, int* page);
-  // All that painting a floating shape placed at `origin` may cover, in points of its page: a
-  // shape turns about its centre, and outlines, arrowheads and a box's text reach past its frame.
+  // All that painting a floating shape placed at `origin` may cover, in points of its page:
+  // outlines, arrowheads and a box's text reach past its frame, a group's members past the
+  // group's, and a shape turns about its centre.
   static QRectF inkBox(const Shape& shape, QPointF origin);
 
  private:
