@@ -1,7 +1,6 @@
 #include "apps/wordhost/shown_text.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "apps/wordhost/painting_print.h"
 #include "platform/word/text/fields.h"
@@ -22,10 +21,6 @@ ShownText ShownText::take(word::model::DocumentRenderer& renderer, const Geometr
   shown.inMainText_ = &sel.story() == &story && !sel.hasShapesSelected();
   const bool selecting = sel.start() < sel.end();
   word::model::Layout& layout = doc.layoutFor(doc.mainStory());
-  std::unordered_map<const void*, const word::model::Shape*> shapes;
-  for (const auto& s : doc.shapes.all()) {
-    if (!s->deleted) shapes.emplace(s.get(), s.get());
-  }
   PaintingPrint rest;
   for (int kind = 1; kind <= 3; ++kind) {
     rest.add(*doc.header(kind), doc.inlineObjects);
@@ -45,14 +40,27 @@ ShownText ShownText::take(word::model::DocumentRenderer& renderer, const Geometr
   rest.add(std::uint64_t(view.showHiddenText));
   rest.add(std::uint64_t(view.showParagraphs));
   shown.rest_ = rest.value();
+  // The drawings of the pages, found among the document's shapes as the renderer finds them:
+  // one gone is not painted.
+  std::vector<std::vector<std::pair<const void*, word::model::FloatOrigin>>> placed;
+  using Found = std::pair<const void*, const word::model::Shape*>;
+  std::vector<Found> shapes;
+  for (int page = firstPage; page <= lastPage; ++page) {
+    placed.push_back(layout.floatsOfPage(page));
+    for (const auto& [key, origin] : placed.back()) shapes.emplace_back(key, nullptr);
+  }
+  std::sort(shapes.begin(), shapes.end());
+  for (const auto& s : doc.shapes.all()) {
+    const auto it = std::lower_bound(shapes.begin(), shapes.end(), Found(s.get(), nullptr));
+    if (it != shapes.end() && it->first == s.get() && !s->deleted) it->second = s.get();
+  }
   for (int page = firstPage; page <= lastPage; ++page) {
     Page& shownPage = shown.pages_.emplace_back();
     shownPage.page = page;
     shownPage.size = renderer.pageSize(page);
-    for (const auto& [key, origin] : layout.floatsOfPage(page)) {
-      // Painted as the renderer finds it among the document's shapes: one gone is not painted.
-      const auto it = shapes.find(key);
-      if (it == shapes.end()) continue;
+    for (const auto& [key, origin] : placed[std::size_t(page - firstPage)]) {
+      const auto it = std::lower_bound(shapes.begin(), shapes.end(), Found(key, nullptr));
+      if (it == shapes.end() || it->first != key || !it->second) continue;
       PaintingPrint print;
       print.add(*it->second, doc.inlineObjects);
       shownPage.floats.push_back(

@@ -356,6 +356,7 @@ double outlineReach(const Shape& s) {
 // Text keeps clear of the outline as others draw it, half of it past the frame.
 std::vector<FloatingShape> Document::floatingShapesIn(const Story& story, bool main) const {
   std::vector<FloatingShape> out;
+  out.reserve(shapes.all().size());
   for (const auto& shape : shapes.all()) {
     const Shape& sh = *shape;
     if (sh.deleted) continue;

@@ -15,8 +15,10 @@ void Layout::State::refreshFloats() {
     if (floatsSeen == revision) return;
     floatsSeen = revision;
   }
+  std::vector<FloatingShape> gathered = floating(*story);
   std::vector<Float> now;
-  for (FloatingShape& f : floating(*story)) {
+  now.reserve(gathered.size());
+  for (FloatingShape& f : gathered) {
     const int para = story->paragraphIndexAt(std::clamp(f.anchor, 0, story->length() - 1));
     const bool followsLine = f.relativeVertical == wdRelativeVerticalPositionLine ||
                              f.relativeHorizontal == wdRelativeHorizontalPositionCharacter;
