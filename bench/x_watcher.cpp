@@ -68,8 +68,7 @@ XWindowId XWatcher::awaitWindowOfProcess(long pid, int timeoutMs) {
   }
 }
 
-XWindowId XWatcher::windowOfProcess(long pid) {
-  const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", False);
+XWindowId XWatcher::largestShownWindow(const std::function<bool(XWindowId)>& wanted) {
   Window root = 0, parent = 0;
   Window* children = nullptr;
   unsigned count = 0;
@@ -77,18 +76,8 @@ XWindowId XWatcher::windowOfProcess(long pid) {
   XWindowId best = 0;
   long bestArea = 0;
   for (unsigned i = 0; i < count; ++i) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display_, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &items, &after, &data) != Success)
-      continue;
-    const bool ours =
-        data && items == 1 && format == 32 && long(*reinterpret_cast<long*>(data)) == pid;
-    if (data) XFree(data);
     XWindowAttributes attributes;
-    if (!ours || !XGetWindowAttributes(display_, children[i], &attributes) ||
+    if (!wanted(children[i]) || !XGetWindowAttributes(display_, children[i], &attributes) ||
         attributes.map_state != IsViewable)
       continue;
     const long area = long(attributes.width) * attributes.height;
@@ -101,30 +90,31 @@ XWindowId XWatcher::windowOfProcess(long pid) {
   return best;
 }
 
+XWindowId XWatcher::windowOfProcess(long pid) {
+  const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", False);
+  return largestShownWindow([&](XWindowId window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display_, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &items, &after, &data) != Success)
+      return false;
+    const bool ours =
+        data && items == 1 && format == 32 && long(*reinterpret_cast<long*>(data)) == pid;
+    if (data) XFree(data);
+    return ours;
+  });
+}
+
 XWindowId XWatcher::windowTitled(const std::string& title) {
-  Window root = 0, parent = 0;
-  Window* children = nullptr;
-  unsigned count = 0;
-  XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
-  XWindowId best = 0;
-  long bestArea = 0;
-  for (unsigned i = 0; i < count; ++i) {
+  return largestShownWindow([&](XWindowId window) {
     char* name = nullptr;
     const bool titled =
-        XFetchName(display_, children[i], &name) && name && std::string(name).starts_with(title);
+        XFetchName(display_, window, &name) && name && std::string(name).starts_with(title);
     if (name) XFree(name);
-    XWindowAttributes attributes;
-    if (!titled || !XGetWindowAttributes(display_, children[i], &attributes) ||
-        attributes.map_state != IsViewable)
-      continue;
-    const long area = long(attributes.width) * attributes.height;
-    if (area > bestArea) {
-      best = children[i];
-      bestArea = area;
-    }
-  }
-  if (children) XFree(children);
-  return best;
+    return titled;
+  });
 }
 
 void XWatcher::raiseAndFocus(XWindowId window) {

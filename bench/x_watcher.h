@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +74,8 @@ class XWatcher {
   explicit XWatcher(_XDisplay* display, int damageEvent);
   // The next drawing into a watched window before `deadline`.
   std::optional<Drawing> nextEvent(Clock::time_point deadline);
+  // The largest shown top-level window that `wanted` takes, 0 when there is none.
+  XWindowId largestShownWindow(const std::function<bool(XWindowId)>& wanted);
 
   _XDisplay* display_;
   int damageEvent_;
