@@ -40,32 +40,16 @@ ShownText ShownText::take(word::model::DocumentRenderer& renderer, const Geometr
   rest.add(std::uint64_t(view.showHiddenText));
   rest.add(std::uint64_t(view.showParagraphs));
   shown.rest_ = rest.value();
-  // The drawings of the pages, found among the document's shapes as the renderer finds them:
-  // one gone is not painted.
-  std::vector<std::vector<std::pair<const void*, word::model::FloatOrigin>>> placed;
-  using Found = std::pair<const void*, const word::model::Shape*>;
-  std::vector<Found> shapes;
-  for (int page = firstPage; page <= lastPage; ++page) {
-    placed.push_back(layout.floatsOfPage(page));
-    for (const auto& [key, origin] : placed.back()) shapes.emplace_back(key, nullptr);
-  }
-  std::sort(shapes.begin(), shapes.end());
-  for (const auto& s : doc.shapes.all()) {
-    const auto it = std::lower_bound(shapes.begin(), shapes.end(), Found(s.get(), nullptr));
-    if (it != shapes.end() && it->first == s.get() && !s->deleted) it->second = s.get();
-  }
   for (int page = firstPage; page <= lastPage; ++page) {
     Page& shownPage = shown.pages_.emplace_back();
     shownPage.page = page;
     shownPage.size = renderer.pageSize(page);
-    for (const auto& [key, origin] : placed[std::size_t(page - firstPage)]) {
-      const auto it = std::lower_bound(shapes.begin(), shapes.end(), Found(key, nullptr));
-      if (it == shapes.end() || it->first != key || !it->second) continue;
+    // The drawings as the renderer finds them: one gone is not painted.
+    for (const auto& [shape, origin] : renderer.shapesOfPage(page)) {
       PaintingPrint print;
-      print.add(*it->second, doc.inlineObjects);
+      print.add(*shape, doc.inlineObjects);
       shownPage.floats.push_back(
-          {key, word::model::DocumentRenderer::inkBox(*it->second, QPointF(origin.x, origin.y)),
-           print.value()});
+          {shape.get(), word::model::DocumentRenderer::inkBox(*shape, origin), print.value()});
     }
     for (const auto& cell : layout.cellsOfPage(page)) {
       const auto& f = cell.frame;

@@ -119,12 +119,11 @@ QRectF DocumentRenderer::inkBox(const Shape& s, QPointF origin) {
   return inkOf(s).translated(origin);
 }
 
-void DocumentRenderer::paintFloatingShapes(QPainter& p, int page, bool behindText,
-                                           const std::optional<QRectF>& exposed) {
+std::vector<std::pair<std::shared_ptr<Shape>, QPointF>> DocumentRenderer::shapesOfPage(int page) {
   // The layout knows the shapes of the page, and places them all at once.
   std::unordered_map<const void*, std::shared_ptr<Shape>> byKey;
   for (const auto& s : doc_->shapes.all()) {
-    if (!s->deleted && s->behindText == behindText) byKey.emplace(s.get(), s);
+    if (!s->deleted) byKey.emplace(s.get(), s);
   }
   std::vector<std::pair<std::shared_ptr<Shape>, QPointF>> shapes;
   for (const auto& [key, origin] : doc_->layoutFor(doc_->mainStory()).floatsOfPage(page)) {
@@ -132,11 +131,16 @@ void DocumentRenderer::paintFloatingShapes(QPainter& p, int page, bool behindTex
       shapes.emplace_back(it->second, QPointF(origin.x, origin.y));
     }
   }
-  if (exposed) {
-    std::erase_if(shapes, [&](const auto& placed) {
-      return !inkBox(*placed.first, placed.second).intersects(*exposed);
-    });
-  }
+  return shapes;
+}
+
+void DocumentRenderer::paintFloatingShapes(QPainter& p, int page, bool behindText,
+                                           const std::optional<QRectF>& exposed) {
+  auto shapes = shapesOfPage(page);
+  std::erase_if(shapes, [&](const auto& placed) {
+    return placed.first->behindText != behindText ||
+           (exposed && !inkBox(*placed.first, placed.second).intersects(*exposed));
+  });
   std::stable_sort(shapes.begin(), shapes.end(),
                    [](const auto& a, const auto& b) { return a.first->zOrder < b.first->zOrder; });
   for (const auto& [s, origin] : shapes) {

@@ -51,6 +51,9 @@ class DocumentRenderer {
   // outlines, arrowheads and a box's text reach past its frame, a group's members past the
   // group's, and a shape turns about its centre.
   static QRectF inkBox(const Shape& shape, QPointF origin);
+  // The drawings standing on `page`, as the layout places them, each with the point its Left
+  // and Top are given from; a drawing deleted since is left out.
+  std::vector<std::pair<std::shared_ptr<Shape>, QPointF>> shapesOfPage(int page);
 
  private:
   StoryPainter& painter();
