@@ -39,7 +39,7 @@ using bench::WordhostProcess;
 using engine::shared;
 
 constexpr std::array<int, 3> kFills = {1, 50, 300};
-constexpr int kRounds = 9;
+constexpr int kRounds = 15;
 // How long wordhost is given to show a change before its processor time is read.
 constexpr int kSettleMs = 50;
 // Square wrapping, as a drop of the shipped drawings leaves them.
@@ -115,19 +115,21 @@ void dropEntry(const QString& entry, bool thinLine) {
   app.setScreenUpdating(true);
 }
 
-// Drawings into the document, each on a paragraph of its own after a line of text: four
-// labelled chains of 5 to 8 atoms, then an apparatus set-up, over and over.
+// Drawings into the document, each on a paragraph of its own after a line of text: an apparatus
+// set-up, then four labelled chains of 8 down to 5 atoms, over and over. Counted from the end, so
+// that whatever the document holds, the drawing the insertions follow is the same one.
 void fill(int drawings) {
   const word::Selection sel = shared().WordApp.selection();
   for (int k = 0; k < drawings; ++k) {
+    const int fromEnd = drawings - 1 - k;
     sel.typeText(QStringLiteral("第%1题 如图所示的装置或结构简式：").arg(k + 1));
     sel.typeParagraph();
-    if (k % 5 == 4) {
+    if (fromEnd % 5 == 4) {
       dropEntry(palettes::apparatus::entryName(palettes::apparatus::Pictures::SetUps,
-                                               (k / 5) % palettes::apparatus::kSetUpCount),
+                                               (fromEnd / 5) % palettes::apparatus::kSetUpCount),
                 false);
     } else {
-      writeChain(labelledChain(5 + k % 4));
+      writeChain(labelledChain(5 + fromEnd % 4));
     }
     sel.endKey(word::wdStory);
     sel.typeParagraph();

@@ -1,8 +1,10 @@
 #include "apps/wordhost/document_view.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -62,7 +64,7 @@ void DocumentView::refresh() {
   if (!app_->screenUpdating) {
     // Grabbed before anything else changes: the last call switched it off
     // and changed nothing else.
-    if (frozen_.isNull()) frozen_ = viewport()->grab();
+    if (frozen_.isNull()) frozen_ = shownPixels();
     return;
   }
   frozen_ = QPixmap();
@@ -83,7 +85,32 @@ void DocumentView::showModel() {
 
 void DocumentView::repaintAll() {
   shown_.reset();
-  viewport()->update();
+  repaintLater(viewport()->rect());
+}
+
+void DocumentView::repaintLater(const QRegion& region) {
+  due_ += region;
+  viewport()->update(region);
+}
+
+QPixmap DocumentView::shownPixels() {
+  if (!due_.isEmpty()) viewport()->repaint(due_);
+  // Copied from where the window keeps what it painted, rather than painted once more: freezing
+  // costs the same whatever the pages show.
+  QBackingStore* store = viewport()->backingStore();
+  const QPaintDevice* device = store && painted_ ? store->paintDevice() : nullptr;
+  if (device && device->devType() == QInternal::Image && viewport()->isVisible()) {
+    const auto* kept = static_cast<const QImage*>(device);
+    const qreal ratio = kept->devicePixelRatio();
+    const QRect shown(viewport()->mapTo(window(), QPoint()), viewport()->size());
+    const QRect pixels(shown.topLeft() * ratio, shown.size() * ratio);
+    if (kept->rect().contains(pixels)) {
+      QImage copy = kept->copy(pixels);
+      copy.setDevicePixelRatio(ratio);
+      return QPixmap::fromImage(std::move(copy));
+    }
+  }
+  return viewport()->grab();
 }
 
 std::pair<int, int> DocumentView::pagesInView() const {
@@ -126,7 +153,7 @@ void DocumentView::repaintChanges() {
   const auto changes = shown_ ? now.changesFrom(*shown_) : std::nullopt;
   shown_ = std::move(now);
   if (!changes) {
-    viewport()->update();
+    repaintLater(viewport()->rect());
     return;
   }
   QRegion region;
@@ -137,7 +164,7 @@ void DocumentView::repaintChanges() {
   }
   for (const QRectF& caret : changes->caret) region += caret.toAlignedRect();
   region &= viewport()->rect();
-  if (!region.isEmpty()) viewport()->update(region);
+  if (!region.isEmpty()) repaintLater(region);
 }
 
 double DocumentView::scale() const {
@@ -190,6 +217,7 @@ void DocumentView::updateScrollBars() {
 
 void DocumentView::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
+  painted_ = false;
   // What the screen held before does not fit a window of another size.
   if (!frozen_.isNull() && event->size() != event->oldSize()) {
     thaw();
@@ -198,8 +226,22 @@ void DocumentView::resizeEvent(QResizeEvent* event) {
   }
 }
 
+void DocumentView::hideEvent(QHideEvent* event) {
+  QAbstractScrollArea::hideEvent(event);
+  painted_ = false;
+}
+
+void DocumentView::scrollContentsBy(int, int) { repaintLater(viewport()->rect()); }
+
 void DocumentView::paintEvent(QPaintEvent* event) {
   QPainter p(viewport());
+  // Painted into the window's own pixels, not into a picture taken of the view.
+  const bool whole = (QRegion(viewport()->rect()) - event->region()).isEmpty();
+  QBackingStore* store = viewport()->backingStore();
+  if (store && p.paintEngine()->paintDevice() == store->paintDevice()) {
+    due_ -= event->region();
+    painted_ = painted_ || whole;
+  }
   if (!frozen_.isNull()) {
     p.drawPixmap(0, 0, frozen_);
     return;
@@ -224,7 +266,7 @@ void DocumentView::paintEvent(QPaintEvent* event) {
   paintCaret(p);
   // Painted whole, the window shows the document as it is: the next edit repaints what it
   // changes from here.
-  if (event->region().contains(viewport()->rect())) shown_ = takeShown();
+  if (whole) shown_ = takeShown();
 }
 
 std::optional<QLineF> DocumentView::caretLine() const {

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QLineF>
 #include <QPixmap>
+#include <QRegion>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -65,6 +66,8 @@ class DocumentView : public QAbstractScrollArea {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -103,6 +106,11 @@ class DocumentView : public QAbstractScrollArea {
   void repaintChanges();
   // Repaints all the window shows.
   void repaintAll();
+  // Asks for a repaint of `region` of the viewport, remembered until it is painted.
+  void repaintLater(const QRegion& region);
+  // What the screen shows of the viewport once what is due is painted: the pixels the window
+  // keeps, or painted afresh where it keeps none.
+  QPixmap shownPixels();
   // Scrolls as little as brings main-text position `pos` into view; no repaint of its own.
   void scrollTo(int pos);
   void runOnSelection(const std::function<void(word::model::Document&)>& command);
@@ -114,6 +122,9 @@ class DocumentView : public QAbstractScrollArea {
   std::unique_ptr<word::model::DocumentRenderer> renderer_;
   std::optional<int> dragAnchor_;  // the fixed end while the mouse selects
   QPixmap frozen_;                 // what the screen shows while ScreenUpdating is off
+  QRegion due_;                    // asked to be repainted and not painted yet
+  // The window's pixels hold the whole viewport as last painted, at its present size.
+  bool painted_ = false;
   // What the window shows, as last taken; none when a whole repaint is due.
   std::optional<ShownText> shown_;
 };

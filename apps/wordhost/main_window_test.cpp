@@ -314,6 +314,35 @@ struct PaintRegions : QObject {
   }
 };
 
+// Switched off, screen updating keeps the pixels the window painted last rather than painting
+// them all again: a page crowded with drawings freezes at the cost of an empty one. What was due
+// is painted first, so the screen holds the document as it was when the call came.
+TEST_F(MainWindowTest, ScreenUpdatingOffKeepsThePaintedPixelsWithoutPaintingThemAgain) {
+  for (int k = 0; k < 6; ++k) f.doc.shapes().addShape(1, 20 + 70 * k, 40, 60, 50);
+  f.sel.typeText(QStringLiteral("氢气"));
+  window.syncFromModel();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTest::qWait(50);
+  QWidget* viewport = window.view()->viewport();
+  f.sel.typeText(QStringLiteral("和氧气"));  // due to be painted when the call comes
+  window.syncFromModel();
+  const QImage asItWas = viewport->grab().toImage();
+  PaintRegions paints;
+  viewport->installEventFilter(&paints);
+  f.app.setScreenUpdating(false);
+  window.syncFromModel();
+  viewport->removeEventFilter(&paints);
+  EXPECT_FALSE((QRegion(viewport->rect()) - paints.last).isEmpty());
+  f.sel.typeText(QStringLiteral("反应生成水"));
+  f.doc.shapes().addTextbox(1, 50, 120, 100, 40);
+  window.syncFromModel();
+  EXPECT_EQ(viewport->grab().toImage(), asItWas);
+  f.app.setScreenUpdating(true);
+  window.syncFromModel();
+  EXPECT_NE(viewport->grab().toImage(), asItWas);
+}
+
 // A key repaints what it changed: the lines it edited or moved, the selection's old and new
 // extent, the caret's old and new place. Whatever the keys, the window then shows what it shows
 // repainted whole; a key that changes one line repaints a band, not the window.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "platform/word/render/margin_painter.h"
 #include "platform/word/render/note_painter.h"
@@ -120,16 +119,28 @@ QRectF DocumentRenderer::inkBox(const Shape& s, QPointF origin) {
 }
 
 std::vector<std::pair<std::shared_ptr<Shape>, QPointF>> DocumentRenderer::shapesOfPage(int page) {
-  // The layout knows the shapes of the page, and places them all at once.
-  std::unordered_map<const void*, std::shared_ptr<Shape>> byKey;
-  for (const auto& s : doc_->shapes.all()) {
-    if (!s->deleted) byKey.emplace(s.get(), s);
+  // The layout knows the shapes of the page, and places them all at once. The document's shapes
+  // are matched against the page's few, sorted: looking up a page costs little more in a
+  // document of hundreds of drawings.
+  const auto placed = doc_->layoutFor(doc_->mainStory()).floatsOfPage(page);
+  std::vector<std::pair<const void*, size_t>> order;
+  order.reserve(placed.size());
+  for (size_t k = 0; k < placed.size(); ++k) order.emplace_back(placed[k].first, k);
+  std::sort(order.begin(), order.end());
+  std::vector<std::shared_ptr<Shape>> found(placed.size());
+  if (!order.empty()) {
+    for (const auto& s : doc_->shapes.all()) {
+      if (s->deleted) continue;
+      const auto it =
+          std::lower_bound(order.begin(), order.end(), std::pair<const void*, size_t>(s.get(), 0));
+      if (it != order.end() && it->first == s.get()) found[it->second] = s;
+    }
   }
   std::vector<std::pair<std::shared_ptr<Shape>, QPointF>> shapes;
-  for (const auto& [key, origin] : doc_->layoutFor(doc_->mainStory()).floatsOfPage(page)) {
-    if (const auto it = byKey.find(key); it != byKey.end()) {
-      shapes.emplace_back(it->second, QPointF(origin.x, origin.y));
-    }
+  shapes.reserve(placed.size());
+  for (size_t k = 0; k < placed.size(); ++k) {
+    if (found[k])
+      shapes.emplace_back(std::move(found[k]), QPointF(placed[k].second.x, placed[k].second.y));
   }
   return shapes;
 }
