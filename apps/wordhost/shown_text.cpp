@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apps/wordhost/painting_print.h"
+#include "platform/word/render/shape_render.h"
 #include "platform/word/text/fields.h"
 
 namespace wordhost {
@@ -97,7 +98,7 @@ std::optional<ShownText::Changes> ShownText::changesFrom(const ShownText& before
   }
   // A line's ink may reach past its box (raised characters, tall fields): the band repainted
   // reaches as far as painting a part of a page looks for it.
-  const double reach = word::model::DocumentRenderer::kInkReach;
+  const double reach = word::model::kInkReach;
   const auto band = [&](const Page& page, const Line& line) {
     return Band{page.page, QRectF(-reach, line.top - reach, page.size.width() + 2 * reach,
                                   line.height + 2 * reach)};

@@ -89,33 +89,8 @@ QRectF DocumentRenderer::shapeBox(const Shape& shape, int* page) {
   return QRectF(origin.point + QPointF(shape.left, shape.top), QSizeF(shape.width, shape.height));
 }
 
-namespace {
-
-// What painting a shape may cover, in the frame its Left and Top are given in: its box with
-// room for outlines, arrowheads and text running past it, or its members' when it is a group;
-// about the centre a turn or a mirror takes that anywhere as far from it.
-QRectF inkOf(const Shape& s) {
-  const QRectF frame(s.left, s.top, s.width, s.height);
-  QRectF ink;
-  if (s.items.empty()) {
-    const double reach = DocumentRenderer::kInkReach;
-    ink = frame.adjusted(-reach, -reach, reach, reach);
-  } else {
-    for (const auto& item : s.items) ink |= inkOf(*item);
-  }
-  const bool mirrored = !s.items.empty() && (s.flipH || s.flipV);
-  if (s.rotation == 0 && !mirrored) return ink;
-  const QPointF centre = frame.center();
-  double half = 0;
-  for (const QPointF corner : {ink.topLeft(), ink.topRight(), ink.bottomLeft(), ink.bottomRight()})
-    half = std::max(half, std::hypot(corner.x() - centre.x(), corner.y() - centre.y()));
-  return QRectF(centre - QPointF(half, half), QSizeF(2 * half, 2 * half));
-}
-
-}  // namespace
-
 QRectF DocumentRenderer::inkBox(const Shape& s, QPointF origin) {
-  return inkOf(s).translated(origin);
+  return inkOf(s, kInkReach).translated(origin);
 }
 
 std::vector<std::pair<std::shared_ptr<Shape>, QPointF>> DocumentRenderer::shapesOfPage(int page) {
@@ -154,10 +129,13 @@ void DocumentRenderer::paintFloatingShapes(QPainter& p, int page, bool behindTex
   });
   std::stable_sort(shapes.begin(), shapes.end(),
                    [](const auto& a, const auto& b) { return a.first->zOrder < b.first->zOrder; });
+  // Of a group reaching into what is repainted, only the members whose ink does are painted.
+  std::optional<QRectF> area;
+  if (exposed) area = p.transform().mapRect(*exposed);
   for (const auto& [s, origin] : shapes) {
     p.save();
     p.translate(origin);
-    painter().paintShapeTree(p, *s);
+    painter().paintShapeTree(p, *s, area);
     p.restore();
   }
 }

@@ -23,10 +23,6 @@ struct PagePoint {
 // their anchors. Coordinates are points; the caller scales for the zoom.
 class DocumentRenderer {
  public:
-  // How far past its box a line's characters or a shape's outline may be drawn, in points: what
-  // repaints a part of a page paints what lies this near it.
-  static constexpr double kInkReach = 36;
-
   explicit DocumentRenderer(std::shared_ptr<Document> doc);
 
   const std::shared_ptr<Document>& document() const { return doc_; }

@@ -47,8 +47,7 @@ struct EqBox {
 // characters that are formatted apart from the field (`codeFormats`, one
 // for each) keep their own font, their size relative to the field's and
 // their sub- or superscript.
-EqBox layoutEq(QStringView code, const CharFormat& format,
-               const TextMeasurer& measurer,
+EqBox layoutEq(QStringView code, const CharFormat& format, const TextMeasurer& measurer,
                const std::vector<CharFormat>& codeFormats = {});
 
 }  // namespace word::model

@@ -4,9 +4,8 @@
 
 namespace word::model {
 
-std::optional<Extent> QtMeasurer::fieldExtent(
-    QStringView code, const CharFormat& format,
-    const std::vector<CharFormat>& codeFormats) const {
+std::optional<Extent> QtMeasurer::fieldExtent(QStringView code, const CharFormat& format,
+                                              const std::vector<CharFormat>& codeFormats) const {
   if (!code.trimmed().startsWith(u"EQ", Qt::CaseInsensitive)) return std::nullopt;
   const EqBox box = layoutEq(code, format, *this, codeFormats);
   // The construct with a little room above and below; the line adds the

@@ -9,9 +9,8 @@ namespace word::model {
 // fields take the room their drawn construct takes.
 class QtMeasurer : public FontMetricsMeasurer {
  public:
-  std::optional<Extent> fieldExtent(
-      QStringView code, const CharFormat& format,
-      const std::vector<CharFormat>& codeFormats) const override;
+  std::optional<Extent> fieldExtent(QStringView code, const CharFormat& format,
+                                    const std::vector<CharFormat>& codeFormats) const override;
 };
 
 }  // namespace word::model

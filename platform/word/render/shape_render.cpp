@@ -417,4 +417,24 @@ QImage renderText(const Story& story, int start, int end, const TextMeasurer& me
   return image;
 }
 
+// What painting a shape may cover, in the frame its Left and Top are given in: its box with
+// `reach` all round for outlines, arrowheads and text running past it, or its members' when it is a
+// group; about the centre a turn or a mirror takes that anywhere as far from it.
+QRectF inkOf(const Shape& s, double reach) {
+  const QRectF frame(s.left, s.top, s.width, s.height);
+  QRectF ink;
+  if (s.items.empty()) {
+    ink = frame.adjusted(-reach, -reach, reach, reach);
+  } else {
+    for (const auto& item : s.items) ink |= inkOf(*item, reach);
+  }
+  const bool mirrored = !s.items.empty() && (s.flipH || s.flipV);
+  if (s.rotation == 0 && !mirrored) return ink;
+  const QPointF centre = frame.center();
+  double half = 0;
+  for (const QPointF corner : {ink.topLeft(), ink.topRight(), ink.bottomLeft(), ink.bottomRight()})
+    half = std::max(half, std::hypot(corner.x() - centre.x(), corner.y() - centre.y()));
+  return QRectF(centre - QPointF(half, half), QSizeF(2 * half, 2 * half));
+}
+
 }  // namespace word::model

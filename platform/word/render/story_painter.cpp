@@ -252,7 +252,8 @@ void StoryPainter::paintInlineObject(QPainter& p, const InlineObject& o, const Q
   p.restore();
 }
 
-void StoryPainter::paintShapeTree(QPainter& p, const Shape& shape) {
+void StoryPainter::paintShapeTree(QPainter& p, const Shape& shape,
+                                  const std::optional<QRectF>& area) {
   if (!shape.visible) return;
   if (shape.type == kGroup) {
     // Members turn and mirror with their group.
@@ -262,10 +263,11 @@ void StoryPainter::paintShapeTree(QPainter& p, const Shape& shape) {
     p.rotate(shape.rotation);
     p.scale(shape.flipH ? -1 : 1, shape.flipV ? -1 : 1);
     p.translate(-centre);
-    for (const auto& item : shape.items) paintShapeTree(p, *item);
+    for (const auto& item : shape.items) paintShapeTree(p, *item, area);
     p.restore();
     return;
   }
+  if (area && !p.transform().mapRect(inkOf(shape, kInkReach)).intersects(*area)) return;
   paintOutline(p, shape);
   // Text turns with its box but is never mirrored.
   if (shape.text) paintTextBoxText(p, shape);

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/word/document/document_model.h"
@@ -43,8 +44,10 @@ class StoryPainter {
                   const std::optional<PageNumbers>& page = std::nullopt);
   // An inline picture, or a drawing fitted into `box` by its frame.
   void paintInlineObject(QPainter& p, const InlineObject& object, const QRectF& box);
-  // A shape, the members of a group, and the text of text boxes.
-  void paintShapeTree(QPainter& p, const Shape& shape);
+  // A shape, the members of a group, and the text of text boxes. With `area`, the part repainted
+  // in the painter's device pixels, a member whose ink lies outside it is left out.
+  void paintShapeTree(QPainter& p, const Shape& shape,
+                      const std::optional<QRectF>& area = std::nullopt);
 
  private:
   // A text box's layout, kept while its story lives; `width` is the box's
