@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -172,11 +171,7 @@ std::optional<Shown> inOffice(XWatcher& x, OfficeWindow& office, const QString& 
   const std::optional<int> pages = office.open(file);
   if (!pages) return std::nullopt;
   const std::string title = QFileInfo(file).fileName().toStdString() + " - ";
-  XWindowId window = 0;
-  for (int tries = 0; tries < 200 && !window; ++tries) {
-    window = x.windowTitled(title);
-    if (!window) QThread::msleep(50);
-  }
+  const XWindowId window = x.awaitWindowTitled(title, 10000);
   if (!window) return std::nullopt;
   placeWindow(x, window);
   x.raiseAndFocus(window);

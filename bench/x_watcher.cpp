@@ -58,14 +58,22 @@ void XWatcher::watch(XWindowId window) {
   XSync(display_, False);
 }
 
-XWindowId XWatcher::awaitWindowOfProcess(long pid, int timeoutMs) {
+XWindowId XWatcher::awaitWindow(const std::function<XWindowId()>& find, int timeoutMs) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
-    if (const XWindowId window = windowOfProcess(pid)) return window;
+    if (const XWindowId window = find()) return window;
     if (Clock::now() >= deadline) return 0;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     QThread::msleep(50);
   }
+}
+
+XWindowId XWatcher::awaitWindowOfProcess(long pid, int timeoutMs) {
+  return awaitWindow([&] { return windowOfProcess(pid); }, timeoutMs);
+}
+
+XWindowId XWatcher::awaitWindowTitled(const std::string& title, int timeoutMs) {
+  return awaitWindow([&] { return windowTitled(title); }, timeoutMs);
 }
 
 XWindowId XWatcher::largestShownWindow(const std::function<bool(XWindowId)>& wanted) {

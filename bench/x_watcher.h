@@ -41,8 +41,9 @@ class XWatcher {
   // The same once the process shows one, waiting up to `timeoutMs` while this process goes on
   // handling its events; 0 when none came.
   XWindowId awaitWindowOfProcess(long pid, int timeoutMs);
-  // The largest shown top-level window whose title begins with `title`, 0 when there is none.
-  XWindowId windowTitled(const std::string& title);
+  // The largest shown top-level window whose title begins with `title`, once one shows, waiting
+  // as awaitWindowOfProcess does; 0 when none came.
+  XWindowId awaitWindowTitled(const std::string& title, int timeoutMs);
   void moveResize(XWindowId window, int x, int y, int width, int height);
   // Puts `window` above the others and gives it the keyboard, as a window manager does for the
   // window clicked; two programs' windows may stand at one place, one at a time in front.
@@ -76,6 +77,11 @@ class XWatcher {
   std::optional<Drawing> nextEvent(Clock::time_point deadline);
   // The largest shown top-level window that `wanted` takes, 0 when there is none.
   XWindowId largestShownWindow(const std::function<bool(XWindowId)>& wanted);
+  // The largest shown top-level window whose title begins with `title`, 0 when there is none.
+  XWindowId windowTitled(const std::string& title);
+  // What `find` finds once it finds a window, asked again every 50 ms for up to `timeoutMs`
+  // while this process goes on handling its events; 0 when it found none.
+  XWindowId awaitWindow(const std::function<XWindowId()>& find, int timeoutMs);
 
   _XDisplay* display_;
   int damageEvent_;
