@@ -39,7 +39,7 @@ using bench::WordhostProcess;
 using engine::shared;
 
 constexpr std::array<int, 3> kFills = {1, 50, 300};
-constexpr int kRounds = 15;
+constexpr int kRounds = 45;
 // How long wordhost is given to show a change before its processor time is read.
 constexpr int kSettleMs = 50;
 // Square wrapping, as a drop of the shipped drawings leaves them.
