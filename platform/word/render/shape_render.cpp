@@ -417,14 +417,40 @@ QImage renderText(const Story& story, int start, int end, const TextMeasurer& me
   return image;
 }
 
-// What painting a shape may cover, in the frame its Left and Top are given in: its box with
-// `reach` all round for outlines, arrowheads and text running past it, or its members' when it is a
-// group; about the centre a turn or a mirror takes that anywhere as far from it.
+namespace {
+
+// What painting a shape without members covers: the geometry it draws (its box, or the curve
+// through its vertices with the points that pull it) with its line and arrowheads round it. Text,
+// in a box or as an effect, may run anywhere within `reach` of the box.
+QRectF leafInk(const Shape& s, double reach) {
+  const QRectF frame(s.left, s.top, s.width, s.height);
+  if (s.text || s.type == kTextEffect) return frame.adjusted(-reach, -reach, reach, reach);
+  QRectF drawn = frame;
+  if (s.type == kLine || s.type == kFreeform) {
+    drawn |= nodePath(s).controlPointRect();
+  } else {
+    for (const QPolygonF& stroke : signStrokes(s)) drawn |= stroke.boundingRect();
+  }
+  // A line's square ends and corners reach out as far as its width along a slant; a point more
+  // keeps smoothed edges.
+  double out = 1;
+  if (s.line.visible) {
+    const LineFormat& l = s.line;
+    out += std::max(
+        {std::max(l.weight, 0.25),
+         arrowReach(l, l.beginArrowheadStyle, l.beginArrowheadLength, l.beginArrowheadWidth),
+         arrowReach(l, l.endArrowheadStyle, l.endArrowheadLength, l.endArrowheadWidth)});
+  }
+  return drawn.adjusted(-out, -out, out, out);
+}
+
+}  // namespace
+
 QRectF inkOf(const Shape& s, double reach) {
   const QRectF frame(s.left, s.top, s.width, s.height);
   QRectF ink;
   if (s.items.empty()) {
-    ink = frame.adjusted(-reach, -reach, reach, reach);
+    ink = leafInk(s, reach);
   } else {
     for (const auto& item : s.items) ink |= inkOf(*item, reach);
   }

@@ -39,13 +39,14 @@ void paintOutline(QPainter& painter, const Shape& shape);
 // so that it stands where the window shows it.
 void paintShape(QPainter& painter, const Shape& shape, const InlineObjects* objects = nullptr);
 
-// How far past its box a line's characters or a shape's outline may be drawn, in points: what
+// How far past its box a line's characters or a text box's text may be drawn, in points: what
 // repaints a part of a page paints what lies this near it.
 constexpr double kInkReach = 36;
 
-// What painting a shape may cover, in the frame its Left and Top are given in: its box with
-// `reach` all round for outlines, arrowheads and text running past it, or its members' when it
-// is a group; about the centre a turn or a mirror takes that anywhere as far from it.
+// What painting a shape may cover, in the frame its Left and Top are given in: what it draws with
+// its line and arrowheads round it, its box with `reach` all round where it holds text, or its
+// members' when it is a group; about the centre a turn or a mirror takes that anywhere as far
+// from it.
 QRectF inkOf(const Shape& shape, double reach);
 
 // The width a text box's text is laid out in.

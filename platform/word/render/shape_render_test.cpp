@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+#include <QTransform>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 namespace word::model {
 namespace {
@@ -30,6 +36,106 @@ TEST(ShapeRenderTest, AShapeOfAnySizeRendersToABoundedPicture) {
   wide.height = 1;
   const QImage picture = renderShapes({&wide});
   EXPECT_EQ(picture.width(), int(std::ceil(kMostPoints * kPixelsPerPoint)));
+}
+
+// Whatever a shape paints lies in its ink box, as a repaint of part of a page takes it: thick
+// slanted lines with their square ends, arrowheads, a curve swinging out past its vertices, turned
+// and mirrored boxes and groups.
+TEST(ShapeRenderTest, EverythingAShapePaintsLiesInItsInkBox) {
+  const auto line = [](std::vector<QPointF> points, double weight, int segment = 0) {
+    auto s = std::make_shared<Shape>();
+    s->type = points.size() == 2 && segment == 0 ? kLine : kFreeform;
+    s->line.weight = weight;
+    QPolygonF vertices;
+    for (const QPointF& at : points) {
+      s->nodes.push_back({at.x(), at.y(), segment, 0});
+      vertices << at;
+    }
+    const QRectF frame = vertices.boundingRect();
+    s->left = frame.left();
+    s->top = frame.top();
+    s->width = frame.width();
+    s->height = frame.height();
+    return s;
+  };
+  const auto box = [](QRectF frame, double weight, int autoShape, double rotation = 0) {
+    auto s = std::make_shared<Shape>();
+    s->autoShapeType = autoShape;
+    s->left = frame.left();
+    s->top = frame.top();
+    s->width = frame.width();
+    s->height = frame.height();
+    s->line.weight = weight;
+    s->rotation = rotation;
+    return s;
+  };
+  const auto arrowed = [&](int style, int length, int width) {
+    auto s = line({{60, 150}, {200, 60}}, 2);
+    s->line.beginArrowheadStyle = s->line.endArrowheadStyle = style;
+    s->line.beginArrowheadLength = s->line.endArrowheadLength = length;
+    s->line.beginArrowheadWidth = s->line.endArrowheadWidth = width;
+    return s;
+  };
+  const auto group = [](std::vector<std::shared_ptr<Shape>> items, double rotation, bool flip) {
+    auto g = std::make_shared<Shape>();
+    g->type = kGroup;
+    QRectF frame;
+    for (const auto& item : items)
+      frame |= QRectF(item->left, item->top, item->width, item->height);
+    g->left = frame.left();
+    g->top = frame.top();
+    g->width = frame.width();
+    g->height = frame.height();
+    g->rotation = rotation;
+    g->flipH = flip;
+    for (const auto& item : items) {
+      item->parent = g.get();
+      g->items.push_back(item);
+    }
+    return g;
+  };
+  const struct {
+    const char* what;
+    std::shared_ptr<Shape> shape;
+  } cases[] = {
+      {"thick slanted line", line({{80, 80}, {220, 180}}, 12)},
+      {"triangles at both ends", arrowed(2, 3, 3)},
+      {"open arrows", arrowed(3, 3, 3)},
+      {"ovals at both ends", arrowed(5, 3, 3)},
+      {"diamonds at both ends", arrowed(6, 3, 3)},
+      {"curve through a square's corners",
+       line({{100, 100}, {200, 100}, {200, 200}, {100, 200}}, 2, 1)},
+      {"turned thick box", box({100, 100, 120, 60}, 10, kRectangleShape, 30)},
+      {"oval", box({100, 100, 120, 60}, 8, kOvalShape)},
+      {"turned mirrored group",
+       group({arrowed(2, 3, 3), box({150, 150, 60, 30}, 6, kRectangleShape, 20)}, 40, true)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const double scale = 2;
+    QImage image(QSize(600, 600), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+      QPainter p(&image);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.scale(scale, scale);
+      paintShape(p, *c.shape);
+    }
+    QRect painted;
+    for (int y = 0; y < image.height(); ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = 0; x < image.width(); ++x) {
+        if (row[x] != qRgb(255, 255, 255)) painted |= QRect(x, y, 1, 1);
+      }
+    }
+    ASSERT_FALSE(painted.isEmpty());
+    const QRect ink =
+        QTransform::fromScale(scale, scale).mapRect(inkOf(*c.shape, kInkReach)).toAlignedRect();
+    EXPECT_TRUE(ink.contains(painted))
+        << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
+        << "; painted " << painted.x() << "," << painted.y() << " " << painted.width() << "x"
+        << painted.height();
+  }
 }
 
 // A shaded ball is lightest at its spot, up and left of its middle, and takes its fill's colour
