@@ -104,6 +104,13 @@ double arrowReach(const LineFormat& line, int style, int length, int width) {
   return reach;
 }
 
+// How far the arrowheads at either end of a line reach out of its box.
+double arrowsReach(const LineFormat& l) {
+  return std::max(
+      arrowReach(l, l.beginArrowheadStyle, l.beginArrowheadLength, l.beginArrowheadWidth),
+      arrowReach(l, l.endArrowheadStyle, l.endArrowheadLength, l.endArrowheadWidth));
+}
+
 // A font whose size is in the painter's units, which are points here.
 QFont pointFont(const QString& name, double size, bool bold, bool italic, const QPainter& p) {
   QFont font(name);
@@ -232,11 +239,7 @@ namespace {
 double overhang(const Shape& s) {
   double reach = 0;
   if (s.line.visible) {
-    const LineFormat& l = s.line;
-    reach = std::max(
-        {l.weight / 2,
-         arrowReach(l, l.beginArrowheadStyle, l.beginArrowheadLength, l.beginArrowheadWidth),
-         arrowReach(l, l.endArrowheadStyle, l.endArrowheadLength, l.endArrowheadWidth)});
+    reach = std::max(s.line.weight / 2, arrowsReach(s.line));
   }
   for (const auto& item : s.items) reach = std::max(reach, overhang(*item));
   return reach;
@@ -434,13 +437,7 @@ QRectF leafInk(const Shape& s, double reach) {
   // A line's square ends and corners reach out as far as its width along a slant; a point more
   // keeps smoothed edges.
   double out = 1;
-  if (s.line.visible) {
-    const LineFormat& l = s.line;
-    out += std::max(
-        {std::max(l.weight, 0.25),
-         arrowReach(l, l.beginArrowheadStyle, l.beginArrowheadLength, l.beginArrowheadWidth),
-         arrowReach(l, l.endArrowheadStyle, l.endArrowheadLength, l.endArrowheadWidth)});
-  }
+  if (s.line.visible) out += std::max(std::max(s.line.weight, 0.25), arrowsReach(s.line));
   return drawn.adjusted(-out, -out, out, out);
 }
 
