@@ -3,8 +3,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
+#include <QWindow>
 
 #include "platform/desktop/event_pump.h"
+#include "platform/desktop/x11_window_place.h"
 
 namespace desktop {
 
@@ -18,12 +20,27 @@ class WindowManagerProcess {
                ? QStringLiteral("openbox is not installed.")
                : QString();
   }
-  // Starts it and waits until it manages the screen; false when it did not start.
+  // Starts it and waits until it manages the screen: until a window shown maps. On a loaded
+  // machine that may take seconds, and a window shown while the manager is still starting up
+  // may never map, so the probe is shown again until one does. False when it did not start.
   bool start() {
     process_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     if (!process_.waitForStarted()) return false;
-    pumpEvents(1000);
-    return true;
+    QWindow probe;
+    probe.setFlags(Qt::Tool | Qt::FramelessWindowHint);
+    probe.setGeometry(0, 0, 1, 1);
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kStartMs) {
+      if (!x11ScreenManaged()) {
+        pumpEvents(20);
+        continue;
+      }
+      probe.show();
+      if (pumpUntil([&] { return probe.isExposed(); }, 1000)) return true;
+      probe.hide();
+    }
+    return false;
   }
   ~WindowManagerProcess() {
     if (process_.state() == QProcess::NotRunning) return;
@@ -32,6 +49,9 @@ class WindowManagerProcess {
   }
 
  private:
+  // How long a loaded machine may take to start the manager.
+  static constexpr int kStartMs = 30000;
+
   QProcess process_;
 };
 

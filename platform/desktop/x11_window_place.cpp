@@ -81,4 +81,12 @@ void confirmPlaceWhenShown(QWidget& window) {
   confirmation->arm();
 }
 
+bool x11ScreenManaged() {
+  xcb_connection_t* connection = x11Connection();
+  if (!connection) return false;
+  const ReplyPtr<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
+      connection, xcb_get_selection_owner(connection, x11Atom(connection, "WM_S0")), nullptr));
+  return owner && owner->owner != XCB_NONE;
+}
+
 }  // namespace desktop

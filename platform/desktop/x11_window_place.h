@@ -17,4 +17,8 @@ namespace desktop {
 // manager sends when it moves a window. Off X it does nothing.
 void confirmPlaceWhenShown(QWidget& window);
 
+// Whether a window manager has taken the screen over: it owns the screen's manager selection,
+// which a manager takes once it is ready to frame and place windows. False off X.
+bool x11ScreenManaged();
+
 }  // namespace desktop
