@@ -404,9 +404,11 @@ void DocumentView::bringSelectionIntoView() {
   };
   QScrollBar* v = verticalScrollBar();
   QScrollBar* h = horizontalScrollBar();
+  const QPoint was(h->value(), v->value());
   v->setValue(v->value() + shift(target.top(), target.bottom(), viewport()->height()));
   h->setValue(h->value() + shift(target.left(), target.right(), viewport()->width()));
-  repaintChanges();
+  // Unscrolled, the window already shows what changed: it is asked to show the model first.
+  if (QPoint(h->value(), v->value()) != was) repaintChanges();
 }
 
 void DocumentView::smallScroll(int down, int up, int right, int left) {

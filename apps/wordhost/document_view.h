@@ -55,7 +55,8 @@ class DocumentView : public QAbstractScrollArea {
   void scrollIntoView(int pos);
   // Scrolls as little as brings the selection into view: the shapes
   // selected, the text box the selection is in, or the active end of the
-  // text selected.
+  // text selected. Called once the window shows the model as it is
+  // (`refresh`): what scrolling moves is all it repaints.
   void bringSelectionIntoView();
   // Scrolls by lines down, up, right and left (the counts may be 0).
   void smallScroll(int down, int up, int right, int left);

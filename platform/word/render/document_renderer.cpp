@@ -60,7 +60,9 @@ void DocumentRenderer::paintPage(QPainter& p, int page, bool showSelection,
   paintHeaderAndFooter(p, *doc_, painter(), page, frame, reach);
   paintFootnotes(p, *doc_, painter(), lines, frame);
   doc_->pageShown.reset();
-  paintFloatingShapes(p, page, true, exposed);
+  // Looked up once for the drawings behind the text and those in front of it.
+  const auto shapes = shapesOfPage(page);
+  paintFloatingShapes(p, shapes, true, exposed);
   paintTableCells(p, doc_->layoutFor(main).cellsOfPage(page));
   if (reach) {
     std::erase_if(lines, [&](const LineBox& line) {
@@ -68,7 +70,7 @@ void DocumentRenderer::paintPage(QPainter& p, int page, bool showSelection,
     });
   }
   painter().paintLines(p, *main, lines);
-  paintFloatingShapes(p, page, false, exposed);
+  paintFloatingShapes(p, shapes, false, exposed);
 }
 
 PagePoint DocumentRenderer::shapeOrigin(const Shape& shape) {
@@ -93,7 +95,7 @@ QRectF DocumentRenderer::inkBox(const Shape& s, QPointF origin) {
   return inkOf(s, kInkReach).translated(origin);
 }
 
-std::vector<std::pair<std::shared_ptr<Shape>, QPointF>> DocumentRenderer::shapesOfPage(int page) {
+DocumentRenderer::PlacedShapes DocumentRenderer::shapesOfPage(int page) {
   // The layout knows the shapes of the page, and places them all at once. The document's shapes
   // are matched against the page's few, sorted: looking up a page costs little more in a
   // document of hundreds of drawings.
@@ -111,7 +113,7 @@ std::vector<std::pair<std::shared_ptr<Shape>, QPointF>> DocumentRenderer::shapes
       if (it != order.end() && it->first == s.get()) found[it->second] = s;
     }
   }
-  std::vector<std::pair<std::shared_ptr<Shape>, QPointF>> shapes;
+  PlacedShapes shapes;
   shapes.reserve(placed.size());
   for (size_t k = 0; k < placed.size(); ++k) {
     if (found[k])
@@ -120,9 +122,8 @@ std::vector<std::pair<std::shared_ptr<Shape>, QPointF>> DocumentRenderer::shapes
   return shapes;
 }
 
-void DocumentRenderer::paintFloatingShapes(QPainter& p, int page, bool behindText,
+void DocumentRenderer::paintFloatingShapes(QPainter& p, PlacedShapes shapes, bool behindText,
                                            const std::optional<QRectF>& exposed) {
-  auto shapes = shapesOfPage(page);
   std::erase_if(shapes, [&](const auto& placed) {
     return placed.first->behindText != behindText ||
            (exposed && !inkBox(*placed.first, placed.second).intersects(*exposed));

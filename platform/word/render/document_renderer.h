@@ -47,13 +47,17 @@ class DocumentRenderer {
   // outlines, arrowheads and a box's text reach past its frame, a group's members past the
   // group's, and a shape turns about its centre.
   static QRectF inkBox(const Shape& shape, QPointF origin);
-  // The drawings standing on `page`, as the layout places them, each with the point its Left
-  // and Top are given from; a drawing deleted since is left out.
-  std::vector<std::pair<std::shared_ptr<Shape>, QPointF>> shapesOfPage(int page);
+  // Drawings, each with the point its Left and Top are given from.
+  using PlacedShapes = std::vector<std::pair<std::shared_ptr<Shape>, QPointF>>;
+  // The drawings standing on `page`, as the layout places them; a drawing deleted since is
+  // left out.
+  PlacedShapes shapesOfPage(int page);
 
  private:
   StoryPainter& painter();
-  void paintFloatingShapes(QPainter& p, int page, bool behindText,
+  // Paints those of `shapes` behind the text, or those in front of it, that reach into
+  // `exposed`.
+  void paintFloatingShapes(QPainter& p, PlacedShapes shapes, bool behindText,
                            const std::optional<QRectF>& exposed);
 
   std::shared_ptr<Document> doc_;
