@@ -5,6 +5,11 @@
 // already holds: the goal is at most 1.25 times a fresh document's time at 50 and at 300
 // drawings, and wordhost's memory growing with what is added, not with what is there. The
 // table of times, ratios and resident memory is printed at the end.
+//
+// Each document is measured in two halves, the documents taken in turn and then in the reverse
+// turn (1, 50, 300, 300, 50, 1), each half in a wordhost of its own: a machine that slows or
+// speeds up over the run, and what one wordhost process happens to cost, weigh on all three
+// alike instead of on whichever came first.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -39,7 +44,7 @@ using bench::WordhostProcess;
 using engine::shared;
 
 constexpr std::array<int, 3> kFills = {1, 50, 300};
-constexpr int kRounds = 45;
+constexpr int kRounds = 46;  // in two halves
 // How long wordhost is given to show a change before its processor time is read.
 constexpr int kSettleMs = 50;
 // Square wrapping, as a drop of the shipped drawings leaves them.
@@ -173,12 +178,13 @@ struct Level {
   qint64 filledKb = 0;  // after the fill
   qint64 afterKb = 0;   // after every insertion's rounds
   double fillSeconds = 0;
-  std::map<std::string, double> medianMs;
-  std::map<std::string, double> medianWordhostMs;  // wordhost's processor time
+  std::map<std::string, std::vector<double>> ms;
+  std::map<std::string, std::vector<double>> wordhostMs;  // wordhost's processor time
 };
 std::map<int, Level> levels;
 std::unique_ptr<bench::AttachedEngine> attached;
 int attachedFill = 0;
+int attachedHalf = 0;
 
 // Inserts and takes out again each drawing once, unmeasured: what a first insertion of its
 // kind loads once (fonts, the template's entries) is not counted against the fresh document.
@@ -192,8 +198,8 @@ void warmUp() {
   }
 }
 
-void attachFilled(int drawings) {
-  if (attached && attachedFill == drawings) return;
+void attachFilled(int drawings, int half) {
+  if (attached && attachedFill == drawings && attachedHalf == half) return;
   attached.reset();
   attached = std::make_unique<bench::AttachedEngine>(WordhostProcess::Window::Shown);
   shared().ChemFontName = QStringLiteral("Times New Roman");
@@ -201,6 +207,7 @@ void attachFilled(int drawings) {
   shared().ShapeCounter = 1;
   shared().WordApp.documents().add();
   attachedFill = drawings;
+  attachedHalf = half;
   Level& level = levels[drawings];
   level.freshKb = residentKb(attached->wordhostProcessId());
   QElapsedTimer clock;
@@ -211,12 +218,13 @@ void attachFilled(int drawings) {
   warmUp();
 }
 
-void measure(benchmark::State& state, int drawings, const Insertion& insertion) {
-  attachFilled(drawings);
+void measure(benchmark::State& state, int drawings, int half, const Insertion& insertion) {
+  attachFilled(drawings, half);
   const word::Shapes shapes = shared().WordApp.activeDocument().shapes();
   const word::Selection sel = shared().WordApp.selection();
-  std::vector<double> ms;
-  std::vector<double> wordhostMs;
+  Level& level = levels[drawings];
+  std::vector<double>& ms = level.ms[insertion.name];
+  std::vector<double>& wordhostMs = level.wordhostMs[insertion.name];
   for (auto _ : state) {
     state.PauseTiming();
     const int before = shapes.count();
@@ -239,13 +247,6 @@ void measure(benchmark::State& state, int drawings, const Insertion& insertion) 
     QThread::msleep(kSettleMs);
     state.ResumeTiming();
   }
-  const auto median = [](std::vector<double>& v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-  };
-  Level& level = levels[drawings];
-  level.medianMs[insertion.name] = median(ms);
-  level.medianWordhostMs[insertion.name] = median(wordhostMs);
   level.afterKb = residentKb(attached->wordhostProcessId());
   state.counters["drawings"] = drawings;
   state.counters["shapes"] = shapes.count();
@@ -261,12 +262,19 @@ void registerAll() {
     QApplication::sendEvent(&ringEditor->ucZ(k), &press);
     ringEditor->ucTx(k).Deltxt(QStringLiteral("CH3"));
   }
-  for (const int drawings : kFills) {
+  std::vector<int> turn(kFills.begin(), kFills.end());
+  turn.insert(turn.end(), kFills.rbegin(), kFills.rend());
+  for (std::size_t k = 0; k < turn.size(); ++k) {
+    const int drawings = turn[k];
+    const int half = k < kFills.size() ? 1 : 2;
     for (const Insertion& insertion : insertions()) {
-      benchmark::RegisterBenchmark(
-          (std::string("BM_Insert/") + insertion.name + "/" + std::to_string(drawings)).c_str(),
-          [drawings, &insertion](benchmark::State& state) { measure(state, drawings, insertion); })
-          ->Iterations(kRounds)
+      benchmark::RegisterBenchmark((std::string("BM_Insert/") + insertion.name + "/" +
+                                    std::to_string(drawings) + "/half" + std::to_string(half))
+                                       .c_str(),
+                                   [drawings, half, &insertion](benchmark::State& state) {
+                                     measure(state, drawings, half, insertion);
+                                   })
+          ->Iterations(kRounds / 2)
           ->UseRealTime()
           ->Unit(benchmark::kMillisecond);
     }
@@ -281,14 +289,18 @@ void printTable() {
   const QByteArray loadAverage =
       load.open(QIODevice::ReadOnly) ? load.readAll().trimmed() : QByteArray("unknown");
   std::printf("\nLoad average: %s\n", loadAverage.constData());
-  const auto table = [](const char* title, std::map<std::string, double> Level::*times) {
+  const auto table = [](const char* title,
+                        std::map<std::string, std::vector<double>> Level::*times) {
     std::printf("%s\n", title);
     std::printf("%-22s %9s %9s %9s %8s %8s\n", "insertion", "1", "50", "300", "50/1", "300/1");
     const auto at = [&](int drawings, const std::string& name) {
       const auto level = levels.find(drawings);
       if (level == levels.end()) return 0.0;
-      const auto time = (level->second.*times).find(name);
-      return time == (level->second.*times).end() ? 0.0 : time->second;
+      const auto found = (level->second.*times).find(name);
+      if (found == (level->second.*times).end() || found->second.empty()) return 0.0;
+      std::vector<double> sorted = found->second;
+      std::sort(sorted.begin(), sorted.end());
+      return sorted[sorted.size() / 2];
     };
     for (const Insertion& insertion : insertions()) {
       const double one = at(1, insertion.name), fifty = at(50, insertion.name),
@@ -302,9 +314,9 @@ void printTable() {
             .arg(kRounds)
             .toUtf8()
             .constData(),
-        &Level::medianMs);
+        &Level::ms);
   table("\nThe same insertions, wordhost's processor time, ms (load-independent)",
-        &Level::medianWordhostMs);
+        &Level::wordhostMs);
   std::printf("\nwordhost resident memory, MB: empty / filled / after the insertions; fill time\n");
   for (const auto& [drawings, level] : levels) {
     std::printf("%4d drawings: %7.1f %7.1f %7.1f   filled in %.1f s\n", drawings,
