@@ -29,6 +29,13 @@ struct WordFixture {
   Selection sel = app.selection();
 
   QString dumped() const { return dump(doc); }
+  // Selects the first `text` in the active document; whether it holds one.
+  bool selectFirst(const QString& text) const {
+    Selection active = app.selection();
+    active.homeKey(wdStory);
+    active.find().setText(text);
+    return active.find().execute();
+  }
 };
 
 // The number of the automation error `call` raises, 0 when it raises none.

@@ -153,11 +153,8 @@ class DocxStylesTest : public ::testing::Test {
   QStringList paragraphs() { return dump(*document().mainStory()).split(u'\n'); }
   // Selects the first `text` in the active document.
   Selection find(const QString& text) {
-    Selection sel = f.app.selection();
-    sel.homeKey(wdStory);
-    sel.find().setText(text);
-    EXPECT_TRUE(sel.find().execute()) << text.toStdString();
-    return sel;
+    EXPECT_TRUE(f.selectFirst(text)) << text.toStdString();
+    return f.app.selection();
   }
   static QByteArray part(const QString& docx, const QString& name) {
     const ooxml::Package package = ooxml::Package::read(docx);

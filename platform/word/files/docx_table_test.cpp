@@ -55,11 +55,8 @@ class DocxTableTest : public ::testing::Test {
   }
   // Selects the first `text` in the active document.
   Selection find(const QString& text) {
-    Selection sel = f.app.selection();
-    sel.homeKey(wdStory);
-    sel.find().setText(text);
-    EXPECT_TRUE(sel.find().execute()) << text.toStdString();
-    return sel;
+    EXPECT_TRUE(f.selectFirst(text)) << text.toStdString();
+    return f.app.selection();
   }
   model::Document& document() { return *f.model->activeDocument(); }
   model::Layout& layout() { return document().layoutFor(document().mainStory()); }
