@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QPolygonF>
 #include <QTransform>
 #include <cmath>
 #include <limits>
@@ -46,16 +45,8 @@ TEST(ShapeRenderTest, EverythingAShapePaintsLiesInItsInkBox) {
     auto s = std::make_shared<Shape>();
     s->type = points.size() == 2 && segment == 0 ? kLine : kFreeform;
     s->line.weight = weight;
-    QPolygonF vertices;
-    for (const QPointF& at : points) {
-      s->nodes.push_back({at.x(), at.y(), segment, 0});
-      vertices << at;
-    }
-    const QRectF frame = vertices.boundingRect();
-    s->left = frame.left();
-    s->top = frame.top();
-    s->width = frame.width();
-    s->height = frame.height();
+    for (const QPointF& at : points) s->nodes.push_back({at.x(), at.y(), segment, 0});
+    s->fitToContent();
     return s;
   };
   const auto box = [](QRectF frame, double weight, int autoShape, double rotation = 0) {
@@ -79,19 +70,13 @@ TEST(ShapeRenderTest, EverythingAShapePaintsLiesInItsInkBox) {
   const auto group = [](std::vector<std::shared_ptr<Shape>> items, double rotation, bool flip) {
     auto g = std::make_shared<Shape>();
     g->type = kGroup;
-    QRectF frame;
-    for (const auto& item : items)
-      frame |= QRectF(item->left, item->top, item->width, item->height);
-    g->left = frame.left();
-    g->top = frame.top();
-    g->width = frame.width();
-    g->height = frame.height();
     g->rotation = rotation;
     g->flipH = flip;
     for (const auto& item : items) {
       item->parent = g.get();
       g->items.push_back(item);
     }
+    g->fitToContent();
     return g;
   };
   const struct {
