@@ -26,16 +26,13 @@ class WindowManagerProcess {
   bool start() {
     process_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     if (!process_.waitForStarted()) return false;
+    QElapsedTimer waited;
+    waited.start();
+    if (!pumpUntil([] { return x11ScreenManaged(); }, kStartMs)) return false;
     QWindow probe;
     probe.setFlags(Qt::Tool | Qt::FramelessWindowHint);
     probe.setGeometry(0, 0, 1, 1);
-    QElapsedTimer waited;
-    waited.start();
     while (waited.elapsed() < kStartMs) {
-      if (!x11ScreenManaged()) {
-        pumpEvents(20);
-        continue;
-      }
       probe.show();
       if (pumpUntil([&] { return probe.isExposed(); }, 1000)) return true;
       probe.hide();
