@@ -340,18 +340,6 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
   return *layout;
 }
 
-namespace {
-
-// How far a shape's outlines reach past its frame: half the widest visible outline of it or
-// its members.
-double outlineReach(const Shape& s) {
-  double reach = s.type != kGroup && s.line.visible ? s.line.weight / 2 : 0;
-  for (const auto& item : s.items) reach = std::max(reach, outlineReach(*item));
-  return reach;
-}
-
-}  // namespace
-
 // A shape without an anchor hangs at the start of the main text. A hidden shape takes no room.
 // Text keeps clear of the outline as others draw it, half of it past the frame.
 std::vector<FloatingShape> Document::floatingShapesIn(const Story& story, bool main) const {
@@ -361,7 +349,7 @@ std::vector<FloatingShape> Document::floatingShapesIn(const Story& story, bool m
     const Shape& sh = *shape;
     if (sh.deleted) continue;
     if (sh.anchor ? sh.anchor->storyPtr().get() != &story : !main) continue;
-    const double outline = wrapsText(sh.wrapType) ? outlineReach(sh) : 0;
+    const double outline = wrapsText(sh.wrapType) ? reaches_.of(sh) : 0;
     out.push_back({.key = &sh,
                    .anchor = sh.anchor ? sh.anchor->start() : 0,
                    .relativeHorizontal = sh.relativeHorizontalPosition,

@@ -10,6 +10,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/word/document/outline_reaches.h"
 #include "platform/word/document/undo_journal.h"
 #include "platform/word/layout/layout.h"
 #include "platform/word/text/find.h"
@@ -173,8 +174,25 @@ class Document {
   std::uint64_t revision() const { return revision_; }
   // Told by the journal before floating shapes or inline objects change, whether it records
   // or not: a layout takes the shapes to be as it last saw them while the revision stays the
-  // same, so it moves before a change as well as after it.
-  void shapesChanging() { ++revision_; }
+  // same, so it moves before a change as well as after it. The forms that name the shapes
+  // (drawings or members of them) leave what is known of the others standing; shapesAdding
+  // comes before shapes or objects are added.
+  void shapesChanging() {
+    ++revision_;
+    reaches_.changingAll();
+  }
+  void shapesChanging(const std::vector<std::shared_ptr<Shape>>& shapes) {
+    ++revision_;
+    for (const auto& s : shapes) reaches_.changing(*s);
+  }
+  void shapeChanging(const Shape& shape) {
+    ++revision_;
+    reaches_.changing(shape);
+  }
+  void shapesAdding() {
+    ++revision_;
+    reaches_.adding();
+  }
   // Undo and redo; the application starts it when the document opens.
   UndoJournal& journal() { return *journal_; }
   // Has the journal record the changes of a story of the document.
@@ -262,6 +280,7 @@ class Document {
   int lastInlineId_ = 0;
   bool saved_ = true;
   std::uint64_t revision_ = 0;
+  OutlineReaches reaches_;
 };
 
 }  // namespace word::model

@@ -64,10 +64,10 @@ void anchorBesideItsParagraph(Document& doc, Shape& shape) {
   if (!paragraph) return;
   shape.anchor = TextAnchor(doc.mainStory(), *paragraph, *paragraph);
   shape.relativeVerticalPosition = kRelativeToParagraph;
-  doc.shapesChanging();
+  doc.shapeChanging(shape);
   const std::optional<FloatOrigin> now = originOf(doc, shape);
   if (now) shape.moveBy(left - now->x - shape.left, top - now->y - shape.top);
-  doc.shapesChanging();
+  doc.shapeChanging(shape);
 }
 
 void intoOneFrame(Document& doc, const std::vector<std::shared_ptr<Shape>>& shapes) {
@@ -85,7 +85,7 @@ void intoOneFrame(Document& doc, const std::vector<std::shared_ptr<Shape>>& shap
     shape.relativeHorizontalPosition = first.relativeHorizontalPosition;
     shape.relativeVerticalPosition = first.relativeVerticalPosition;
   }
-  doc.shapesChanging();
+  doc.shapesChanging(shapes);
 }
 
 }  // namespace word::model

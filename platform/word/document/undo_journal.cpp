@@ -109,27 +109,27 @@ void UndoJournal::objectsChanging() {
 }
 
 void UndoJournal::shapesChanging(const std::vector<std::shared_ptr<Shape>>& shapes) {
-  doc_.shapesChanging();
+  doc_.shapesChanging(shapes);
   if (listening()) recordStories(objectsBefore().keep(doc_, shapes));
 }
 
 void UndoJournal::tablesChanging() {
-  doc_.shapesChanging();
+  doc_.shapesAdding();
   if (listening()) objectsBefore().keepObjectsAdding(doc_);
 }
 
 void UndoJournal::shapeChanging(const Shape& shape) {
-  doc_.shapesChanging();
+  doc_.shapeChanging(shape);
   if (listening()) recordStories(objectsBefore().keep(doc_, shape));
 }
 
 void UndoJournal::shapePropertiesChanging(const std::vector<std::shared_ptr<Shape>>& shapes) {
-  doc_.shapesChanging();
+  doc_.shapesChanging(shapes);
   if (listening()) recordStories(objectsBefore().keep(doc_, shapes, ObjectState::Set::Unchanged));
 }
 
 void UndoJournal::shapePropertiesChanging(const Shape& shape) {
-  doc_.shapesChanging();
+  doc_.shapeChanging(shape);
   if (listening()) recordStories(objectsBefore().keep(doc_, shape, ObjectState::Set::Unchanged));
 }
 
@@ -148,7 +148,10 @@ bool UndoJournal::undo() {
   }
   auto& changes = step.changes;
   for (std::size_t i = changes.size(); i > step.beforeAt; --i) changes[i - 1].flip();
-  if (step.before) step.before->restore(doc_);
+  if (step.before) {
+    doc_.shapesChanging();
+    step.before->restore(doc_);
+  }
   for (std::size_t i = step.beforeAt; i > 0; --i) changes[i - 1].flip();
   replaying_ = false;
   --done_;
@@ -163,7 +166,10 @@ bool UndoJournal::redo() {
   const auto range = doc_.selection().shapeRange();
   replaying_ = true;
   for (Change& c : step.changes) c.flip();
-  if (step.after) step.after->restore(doc_);
+  if (step.after) {
+    doc_.shapesChanging();
+    step.after->restore(doc_);
+  }
   replaying_ = false;
   ++done_;
   openSerial_ = 0;

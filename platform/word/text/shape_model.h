@@ -109,6 +109,20 @@ struct Picture {
   static Picture fromFile(const QString& path);
 };
 
+// How far a drawing's outlines reach past its frame, as its document's layout last worked it
+// out, and when (0: never). A copy, and a drawing given another's properties, start without
+// it: it holds only for the drawing it was worked out of, as that drawing was.
+struct ReachMemo {
+  std::uint64_t stamp = 0;
+  double reach = 0;
+  ReachMemo() = default;
+  ReachMemo(const ReachMemo&) {}
+  ReachMemo& operator=(const ReachMemo&) {
+    stamp = 0;
+    return *this;
+  }
+};
+
 // A floating shape, a member of a group, or the content of an inline object.
 // Shapes live in shared pointers: the undo journal finds the drawing that
 // holds one by going up its groups, without searching every shape.
@@ -154,6 +168,7 @@ struct Shape : std::enable_shared_from_this<Shape> {
   bool lockAnchor = false;
   // When it took its name, in its set's count: of shapes of one name, the later one is found.
   std::uint64_t namedAt = 0;
+  mutable ReachMemo reachMemo;
 
   // Moves the shape (and its nodes and members) by dx, dy.
   void moveBy(double dx, double dy);
