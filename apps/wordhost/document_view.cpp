@@ -385,10 +385,11 @@ void DocumentView::bringSelectionIntoView() {
         scale();
     target = QRectF(pageOrigin(place.page) + QPointF(place.x, place.y) * scale(), QSizeF(1, line));
     // A drawing that hangs at the caret's paragraph was written there: it comes into view too.
-    const int paragraph = doc.mainStory()->paragraphStart(pos);
+    const int from = doc.mainStory()->paragraphStart(pos);
+    const int to = doc.mainStory()->paragraphEnd(pos);
     for (const auto& shape : doc.shapes.all()) {
-      if (!shape->deleted && !shape->parent && shape->visible && shape->anchor &&
-          doc.mainStory()->paragraphStart(shape->anchor->start()) == paragraph) {
+      if (shape->deleted || shape->parent || !shape->visible || !shape->anchor) continue;
+      if (const int at = shape->anchor->start(); at >= from && at < to) {
         target |= viewportRect(*shape);
       }
     }
