@@ -17,13 +17,16 @@ constexpr double kEastAsianLineHeight = 1.3;
 
 }  // namespace
 
-const QFont& FontMetricsMeasurer::font(const QString& face, const CharFormat& format) const {
+const FontMetricsMeasurer::Kept& FontMetricsMeasurer::kept(const QString& face,
+                                                           const CharFormat& format) const {
   const Face key{face, format.bold, format.italic};
   auto it = fonts_.find(key);
   if (it == fonts_.end()) {
     // At 72 dots per inch a point is a pixel.
-    it = fonts_.insert(key, qtFont(face, format, kReferenceSize, 72));
-    it->setPixelSize(int(kReferenceSize));
+    QFont font = qtFont(face, format, kReferenceSize, 72);
+    font.setPixelSize(int(kReferenceSize));
+    const QFontMetricsF metrics(font);
+    it = fonts_.insert(key, {font, metrics.ascent(), metrics.descent(), metrics.lineSpacing()});
   }
   return *it;
 }
@@ -45,26 +48,22 @@ double FontMetricsMeasurer::measured(QStringView text, const CharFormat& format)
 }
 
 double FontMetricsMeasurer::ascent(const CharFormat& format, char16_t ch) const {
-  return QFontMetricsF(font(fontOf(format, ch), format)).ascent() * drawnSize(format) /
-         kReferenceSize;
+  return kept(fontOf(format, ch), format).ascent * drawnSize(format) / kReferenceSize;
 }
 
 double FontMetricsMeasurer::descent(const CharFormat& format, char16_t ch) const {
-  return QFontMetricsF(font(fontOf(format, ch), format)).descent() * drawnSize(format) /
-         kReferenceSize;
+  return kept(fontOf(format, ch), format).descent * drawnSize(format) / kReferenceSize;
 }
 
 double FontMetricsMeasurer::lineHeight(const CharFormat& format, char16_t ch) const {
-  const QFont& shown = font(fontOf(format, ch), format);
-  const QFontMetricsF metrics(shown);
+  const Kept& shown = kept(fontOf(format, ch), format);
   const double scale = format.size / kReferenceSize;
   // A font list is spaced as the face it is shown in: "Times New Roman;宋体"
   // as Times New Roman, its ideographs falling back to another face.
-  if (!isEastAsianFont(shown.family())) return metrics.lineSpacing() * scale;
+  if (!isEastAsianFont(shown.font.family())) return shown.lineSpacing * scale;
   // The glyphs keep their ascent and descent; the rest is leading, which
   // the layout splits above and below them.
-  return std::max(kEastAsianLineHeight * format.size,
-                  (metrics.ascent() + metrics.descent()) * scale);
+  return std::max(kEastAsianLineHeight * format.size, (shown.ascent + shown.descent) * scale);
 }
 
 }  // namespace word::model

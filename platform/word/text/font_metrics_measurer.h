@@ -24,7 +24,17 @@ class FontMetricsMeasurer : public TextMeasurer {
   // Metrics are taken at a large size and scaled, so that they do not
   // depend on hinting at small sizes: a face is kept once per weight and
   // slant.
-  const QFont& font(const QString& face, const CharFormat& format) const;
+  struct Kept {
+    QFont font;
+    // At the reference size: asked for every line laid out, and the same each time.
+    double ascent;
+    double descent;
+    double lineSpacing;
+  };
+  const Kept& kept(const QString& face, const CharFormat& format) const;
+  const QFont& font(const QString& face, const CharFormat& format) const {
+    return kept(face, format).font;
+  }
   double measured(QStringView text, const CharFormat& format) const;
 
   // One character in one format: how text is laid out and fitted, character by character.
@@ -44,7 +54,7 @@ class FontMetricsMeasurer : public TextMeasurer {
     return qHashMulti(seed, f.name, f.bold, f.italic);
   }
 
-  mutable QHash<Face, QFont> fonts_;
+  mutable QHash<Face, Kept> fonts_;
   mutable QHash<Glyph, double> glyphWidths_;  // shaping a character costs more than the rest
 };
 
