@@ -480,6 +480,15 @@ TEST_F(MainWindowTest, ACallRepaintsWhatItChangedAndTheWindowShowsWhatAWholeRepa
        [&] {
          shapes.range({box.name(), arrow.name()}).group().setName(QStringLiteral("组"));
        }},
+      {"a grouped text box's text",
+       [&] {
+         shapes.item(QStringLiteral("组"))
+             .groupItems()
+             .item(box.name())
+             .textFrame()
+             .textRange()
+             .setText(QStringLiteral("C2H5"));
+       }},
       {"a group moved", [&] { shapes.item(QStringLiteral("组")).incrementLeft(-20); }},
       {"a group turned", [&] { shapes.item(QStringLiteral("组")).incrementRotation(90); }},
       {"a group mirrored", [&] { shapes.item(QStringLiteral("组")).flip(0); }},

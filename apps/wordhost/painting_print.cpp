@@ -3,9 +3,38 @@
 #include <QHash>
 #include <bit>
 
+#include "platform/word/document/document_model.h"
+
 namespace wordhost {
 
 using word::model::InlineObjects;
+
+namespace {
+
+// Where the text boxes of `s` and its members stand in their edits.
+void addTextEdits(PaintingPrint& print, const word::model::Shape& s) {
+  if (s.text) {
+    print.add(std::uint64_t(reinterpret_cast<std::uintptr_t>(s.text.get())));
+    print.add(s.text->edits());
+  }
+  for (const auto& item : s.items) addTextEdits(print, *item);
+}
+
+}  // namespace
+
+std::uint64_t drawingPrint(const word::model::Document& doc, const word::model::Shape& shape) {
+  PaintingPrint edits;
+  addTextEdits(edits, shape);
+  const auto kept = doc.figures().keep(
+      shape, &word::model::DrawingMemo::print,
+      [&] {
+        PaintingPrint print;
+        print.add(shape, doc.inlineObjects);
+        return std::pair(edits.value(), print.value());
+      },
+      [&](const auto& kept) { return kept.first == edits.value(); });
+  return kept.second;
+}
 
 void PaintingPrint::add(std::uint64_t value) {
   hash_ ^= value + 0x9e3779b97f4a7c15ull + (hash_ << 6) + (hash_ >> 2);

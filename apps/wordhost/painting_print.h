@@ -29,4 +29,9 @@ class PaintingPrint {
   std::uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
+// The print of the drawing `shape` of `doc`. Its document keeps it until it hears of a change to
+// the drawing; its text boxes' text, which changes without the drawing being named, is checked
+// on each use by the stories' count of edits.
+std::uint64_t drawingPrint(const word::model::Document& doc, const word::model::Shape& shape);
+
 }  // namespace wordhost

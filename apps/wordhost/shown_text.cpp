@@ -47,10 +47,8 @@ ShownText ShownText::take(word::model::DocumentRenderer& renderer, const Geometr
     shownPage.size = renderer.pageSize(page);
     // The drawings as the renderer finds them: one gone is not painted.
     for (const auto& [shape, origin] : renderer.shapesOfPage(page)) {
-      PaintingPrint print;
-      print.add(*shape, doc.inlineObjects);
       shownPage.floats.push_back(
-          {shape.get(), word::model::DocumentRenderer::inkBox(*shape, origin), print.value()});
+          {shape.get(), renderer.inkBox(*shape, origin), drawingPrint(doc, *shape)});
     }
     for (const auto& cell : layout.cellsOfPage(page)) {
       const auto& f = cell.frame;

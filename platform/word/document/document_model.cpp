@@ -349,7 +349,7 @@ std::vector<FloatingShape> Document::floatingShapesIn(const Story& story, bool m
     const Shape& sh = *shape;
     if (sh.deleted) continue;
     if (sh.anchor ? sh.anchor->storyPtr().get() != &story : !main) continue;
-    const double outline = wrapsText(sh.wrapType) ? reaches_.of(sh) : 0;
+    const double outline = wrapsText(sh.wrapType) ? figures_.reach(sh) : 0;
     out.push_back({.key = &sh,
                    .anchor = sh.anchor ? sh.anchor->start() : 0,
                    .relativeHorizontal = sh.relativeHorizontalPosition,

@@ -10,7 +10,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "platform/word/document/outline_reaches.h"
+#include "platform/word/document/kept_figures.h"
 #include "platform/word/document/undo_journal.h"
 #include "platform/word/layout/layout.h"
 #include "platform/word/text/find.h"
@@ -179,20 +179,22 @@ class Document {
   // comes before shapes or objects are added.
   void shapesChanging() {
     ++revision_;
-    reaches_.changingAll();
+    figures_.changingAll();
   }
   void shapesChanging(const std::vector<std::shared_ptr<Shape>>& shapes) {
     ++revision_;
-    for (const auto& s : shapes) reaches_.changing(*s);
+    for (const auto& s : shapes) figures_.changing(*s);
   }
   void shapeChanging(const Shape& shape) {
     ++revision_;
-    reaches_.changing(shape);
+    figures_.changing(shape);
   }
   void shapesAdding() {
     ++revision_;
-    reaches_.adding();
+    figures_.adding();
   }
+  // What is worked out of each drawing and kept until the document hears of a change to it.
+  const KeptFigures& figures() const { return figures_; }
   // Undo and redo; the application starts it when the document opens.
   UndoJournal& journal() { return *journal_; }
   // Has the journal record the changes of a story of the document.
@@ -280,7 +282,7 @@ class Document {
   int lastInlineId_ = 0;
   bool saved_ = true;
   std::uint64_t revision_ = 0;
-  OutlineReaches reaches_;
+  KeptFigures figures_;
 };
 
 }  // namespace word::model

@@ -91,8 +91,10 @@ QRectF DocumentRenderer::shapeBox(const Shape& shape, int* page) {
   return QRectF(origin.point + QPointF(shape.left, shape.top), QSizeF(shape.width, shape.height));
 }
 
-QRectF DocumentRenderer::inkBox(const Shape& s, QPointF origin) {
-  return inkOf(s, kInkReach).translated(origin);
+QRectF DocumentRenderer::inkBox(const Shape& s, QPointF origin) const {
+  return doc_->figures()
+      .keep(s, &DrawingMemo::ink, [&] { return inkOf(s, kInkReach); })
+      .translated(origin);
 }
 
 DocumentRenderer::PlacedShapes DocumentRenderer::shapesOfPage(int page) {

@@ -45,8 +45,8 @@ class DocumentRenderer {
   QRectF shapeBox(const Shape& shape, int* page);
   // All that painting a floating shape placed at `origin` may cover, in points of its page:
   // outlines, arrowheads and a box's text reach past its frame, a group's members past the
-  // group's, and a shape turns about its centre.
-  static QRectF inkBox(const Shape& shape, QPointF origin);
+  // group's, and a shape turns about its centre. A drawing's is kept until it changes.
+  QRectF inkBox(const Shape& shape, QPointF origin) const;
   // Drawings, each with the point its Left and Top are given from.
   using PlacedShapes = std::vector<std::pair<std::shared_ptr<Shape>, QPointF>>;
   // The drawings standing on `page`, as the layout places them; a drawing deleted since is

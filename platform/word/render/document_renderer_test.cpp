@@ -221,6 +221,7 @@ TEST_F(DocumentRendererTest, APartOfThePagePaintedAloneLooksAsInTheWholePage) {
   };
   for (const double turn : {0.0, 40.0}) {
     SCOPED_TRACE(turn);
+    f.document().shapeChanging(*group);  // as every change to a drawing is announced
     group->rotation = turn;
     int page = 0;
     const QRectF drawing = renderer.shapeBox(*group, &page);

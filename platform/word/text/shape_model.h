@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
+#include <QRectF>
 #include <QSet>
 #include <QString>
 #include <cstdint>
@@ -109,18 +110,28 @@ struct Picture {
   static Picture fromFile(const QString& path);
 };
 
-// How far a drawing's outlines reach past its frame, as its document's layout last worked it
-// out, and when (0: never). A copy, and a drawing given another's properties, start without
-// it: it holds only for the drawing it was worked out of, as that drawing was.
-struct ReachMemo {
+// A figure worked out of a drawing, and when, as its document's stamp (0: never).
+template <class T>
+struct Kept {
   std::uint64_t stamp = 0;
-  double reach = 0;
-  ReachMemo() = default;
-  ReachMemo(const ReachMemo&) {}
-  ReachMemo& operator=(const ReachMemo&) {
-    stamp = 0;
+  T value{};
+};
+
+// What is worked out of a drawing and kept between layouts and showings, until its document
+// hears of a change to it. A copy, and a drawing given another's properties, start without any:
+// they hold only for the drawing they were worked out of, as that drawing was.
+struct DrawingMemo {
+  Kept<double> reach;  // how far its outlines reach past its frame
+  Kept<QRectF> ink;    // what painting it may cover, from where the layout places it
+  // A print of all its painting depends on, with the edits its text boxes had when it was taken.
+  Kept<std::pair<std::uint64_t, std::uint64_t>> print;
+  DrawingMemo() = default;
+  DrawingMemo(const DrawingMemo&) {}
+  DrawingMemo& operator=(const DrawingMemo&) {
+    forget();
     return *this;
   }
+  void forget() { reach.stamp = ink.stamp = print.stamp = 0; }
 };
 
 // A floating shape, a member of a group, or the content of an inline object.
@@ -168,7 +179,7 @@ struct Shape : std::enable_shared_from_this<Shape> {
   bool lockAnchor = false;
   // When it took its name, in its set's count: of shapes of one name, the later one is found.
   std::uint64_t namedAt = 0;
-  mutable ReachMemo reachMemo;
+  mutable DrawingMemo memo;
 
   // Moves the shape (and its nodes and members) by dx, dy.
   void moveBy(double dx, double dy);

@@ -207,6 +207,7 @@ void Story::dropListenersOfGoneOwners() {
 }
 
 void Story::notify(const StoryEdit& edit) {
+  ++edits_;
   if (notifying_ == 0) dropListenersOfGoneOwners();
   // Listeners added meanwhile hear from the next edit on, and none is dropped
   // until every one has been told.

@@ -144,6 +144,9 @@ class Story : public std::enable_shared_from_this<Story> {
   void addListener(std::function<void(const StoryEdit&)> listener,
                    std::weak_ptr<const void> owner = {});
 
+  // How many edits its cells have had: while it stays the same, so do they.
+  std::uint64_t edits() const { return edits_; }
+
   // Tells `recorder` of every change from now on, for as long as it lives.
   // Only a story held by a shared_ptr can be recorded.
   void setRecorder(std::weak_ptr<StoryRecorder> recorder) { recorder_ = std::move(recorder); }
@@ -177,6 +180,7 @@ class Story : public std::enable_shared_from_this<Story> {
   // (fitting a text box lays its story out).
   std::deque<Listener> listeners_;
   int notifying_ = 0;  // edits whose listeners are being told
+  std::uint64_t edits_ = 0;
   std::weak_ptr<StoryRecorder> recorder_;
 };
 

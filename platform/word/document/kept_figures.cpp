@@ -1,9 +1,7 @@
-#include "platform/word/document/outline_reaches.h"
+#include "platform/word/document/kept_figures.h"
 
 #include <algorithm>
 #include <atomic>
-
-#include "platform/word/base/edit_step.h"
 
 namespace word::model {
 namespace {
@@ -23,35 +21,25 @@ double walk(const Shape& s) {
 
 }  // namespace
 
-OutlineReaches::OutlineReaches() : stamp_(freshStamp()) {}
+KeptFigures::KeptFigures() : stamp_(freshStamp()) {}
 
-double OutlineReaches::of(const Shape& shape) const {
-  if (shape.parent) return walk(shape);
-  ReachMemo& memo = shape.reachMemo;
-  if (memo.stamp == stamp_) return memo.reach;
-  const double reach = walk(shape);
-  if (settled()) {
-    memo.stamp = stamp_;
-    memo.reach = reach;
-  } else if (const std::uint64_t step = EditStep::current(); step && unsettled_->outside) {
-    waitFor(step);
-  }
-  return reach;
+double KeptFigures::reach(const Shape& shape) const {
+  return keep(shape, &DrawingMemo::reach, [&] { return walk(shape); });
 }
 
-void OutlineReaches::changing(const Shape& shape) {
+void KeptFigures::changing(const Shape& shape) {
   const Shape* top = &shape;
   while (top->parent) top = top->parent;
-  top->reachMemo.stamp = 0;
+  top->memo.forget();
   unsettle();
 }
 
-void OutlineReaches::changingAll() {
+void KeptFigures::changingAll() {
   stamp_ = freshStamp();
   unsettle();
 }
 
-void OutlineReaches::unsettle() {
+void KeptFigures::unsettle() {
   if (const std::uint64_t step = EditStep::current()) {
     waitFor(step);
   } else {
@@ -59,7 +47,7 @@ void OutlineReaches::unsettle() {
   }
 }
 
-void OutlineReaches::waitFor(std::uint64_t step) const {
+void KeptFigures::waitFor(std::uint64_t step) const {
   if (!unsettled_->steps.insert(step).second) return;
   EditStep::whenDone([weak = std::weak_ptr(unsettled_), step] {
     const std::shared_ptr<Unsettled> u = weak.lock();

@@ -1,4 +1,4 @@
-#include "platform/word/document/outline_reaches.h"
+#include "platform/word/document/kept_figures.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ struct Drawing {
 
 // Whatever is named before a change, a member deep down or the drawing itself, the drawing's
 // reach follows it, and a drawing not named keeps what was worked out of it.
-TEST(OutlineReachesTest, AChangeToADrawingOrAnyMemberReachesTheDrawing) {
+TEST(KeptFiguresTest, AChangeToADrawingOrAnyMemberReachesTheDrawing) {
   const struct {
     const char* name;
     std::function<const Shape&(Drawing&)> named;
@@ -55,68 +55,68 @@ TEST(OutlineReachesTest, AChangeToADrawingOrAnyMemberReachesTheDrawing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    OutlineReaches reaches;
+    KeptFigures reaches;
     Drawing d;
     const auto other = outlined(4);
-    EXPECT_EQ(reaches.of(*d.top), 1);
-    EXPECT_EQ(reaches.of(*other), 2);
+    EXPECT_EQ(reaches.reach(*d.top), 1);
+    EXPECT_EQ(reaches.reach(*other), 2);
     {
       const EditStep step;
       reaches.changing(c.named(d));
       c.change(d);
     }
-    EXPECT_EQ(reaches.of(*d.top), c.reach);
+    EXPECT_EQ(reaches.reach(*d.top), c.reach);
     other->line.weight = 8;  // unannounced, so not seen
-    EXPECT_EQ(reaches.of(*other), 2);
+    EXPECT_EQ(reaches.reach(*other), 2);
   }
 }
 
 // A change is announced before it is made, and the layout may be asked for in between: what is
 // worked out then is of the drawing as it was, and must not stand for it once changed.
-TEST(OutlineReachesTest, WhatIsWorkedOutWhileAChangeIsUnderWayIsNotKept) {
+TEST(KeptFiguresTest, WhatIsWorkedOutWhileAChangeIsUnderWayIsNotKept) {
   for (const bool inStep : {true, false}) {
     SCOPED_TRACE(inStep ? "in an edit step" : "outside any step");
-    OutlineReaches reaches;
+    KeptFigures reaches;
     Drawing d;
     {
       std::optional<EditStep> step;
       if (inStep) step.emplace();
       reaches.changing(*d.square);
-      EXPECT_EQ(reaches.of(*d.top), 1);
+      EXPECT_EQ(reaches.reach(*d.top), 1);
       d.square->line.weight = 10;
-      EXPECT_EQ(reaches.of(*d.top), 5);
+      EXPECT_EQ(reaches.reach(*d.top), 5);
     }
-    EXPECT_EQ(reaches.of(*d.top), 5);
+    EXPECT_EQ(reaches.reach(*d.top), 5);
     // Kept again from the next step on, which may be a key typed.
     {
       const EditStep step;
-      EXPECT_EQ(reaches.of(*d.top), 5);
+      EXPECT_EQ(reaches.reach(*d.top), 5);
     }
-    EXPECT_EQ(reaches.of(*d.top), 5);
+    EXPECT_EQ(reaches.reach(*d.top), 5);
     d.square->line.weight = 12;  // unannounced
-    EXPECT_EQ(reaches.of(*d.top), 5);
+    EXPECT_EQ(reaches.reach(*d.top), 5);
   }
 }
 
 // Undo gives a drawing back the properties it had, and pasting makes a copy: neither carries
 // over what was worked out of the drawing before, nor does another document's figure count.
-TEST(OutlineReachesTest, CopiesRestoredDrawingsAndOtherDocumentsWorkItOutAgain) {
-  OutlineReaches reaches;
+TEST(KeptFiguresTest, CopiesRestoredDrawingsAndOtherDocumentsWorkItOutAgain) {
+  KeptFigures reaches;
   const auto s = outlined(2);
-  EXPECT_EQ(reaches.of(*s), 1);
+  EXPECT_EQ(reaches.reach(*s), 1);
 
   Shape copy = *s;
   copy.line.weight = 6;
-  EXPECT_EQ(reaches.of(copy), 3);
+  EXPECT_EQ(reaches.reach(copy), 3);
 
   Shape before = *s;
   before.line.weight = 4;
   *s = before;
-  EXPECT_EQ(reaches.of(*s), 2);
+  EXPECT_EQ(reaches.reach(*s), 2);
 
-  OutlineReaches another;
+  KeptFigures another;
   s->line.weight = 8;
-  EXPECT_EQ(another.of(*s), 4);
+  EXPECT_EQ(another.reach(*s), 4);
 }
 
 }  // namespace
