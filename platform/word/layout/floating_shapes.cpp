@@ -43,16 +43,46 @@ void Layout::State::refreshFloats() {
 }
 
 void Layout::State::dropAhead(int p) {
-  const int page = p <= 0 || p > int(paras.size()) ? 0 : paras[p - 1].after.page;
-  int first = INT_MAX;  // the first page they were known on
-  for (const Ahead& a : ahead) {
-    if (a.page >= page) first = std::min(first, a.page);
+  // What hangs before the first paragraph laid out again stands as it was, and so do the shapes
+  // known ahead that hang there; the lines a shape forgotten had moved are laid out again, and
+  // with them the shapes known ahead that hang from those lines' paragraphs, which stood by them.
+  int from = p;
+  bool dropped = false;
+  for (bool more = true; more;) {
+    more = false;
+    for (auto a = ahead.begin(); a != ahead.end();) {
+      if (a->para < from) {
+        ++a;
+        continue;
+      }
+      const int moved = firstMovedBy(a->para, a->page, a->area);
+      if (moved >= 0 && moved < from) {
+        from = moved;
+        more = true;
+      }
+      a = ahead.erase(a);
+      dropped = true;
+    }
   }
-  if (first == INT_MAX) return;
-  std::erase_if(ahead, [page](const Ahead& a) { return a.page >= page; });
+  if (!dropped) return;
   keptPages.reset();
-  // Those pages are laid out again from their tops, as they were when the shapes were found.
-  while (paginated > 0 && paras[paginated - 1].lines.back().page >= first) --paginated;
+  paginated = std::min(paginated, from);
+  areasNext = -1;  // the page's areas held theirs
+}
+
+int Layout::State::firstMovedBy(int p, int page, const WrapArea& area) const {
+  int found = -1;
+  for (int q = std::min(p, paginated) - 1; q >= 0; --q) {
+    const std::vector<Line>& lines = paras[q].lines;
+    if (lines.empty() || lines.back().page < page) break;
+    for (const Line& l : lines) {
+      if (l.page == page && l.y + l.height > area.top + 0.01) {
+        found = q;
+        break;
+      }
+    }
+  }
+  return found;
 }
 
 int Layout::State::firstReached(int p, int page, const WrapArea& area) const {
@@ -147,7 +177,7 @@ bool Layout::State::placeFloats(int p) {
                              f.wrapSide};
       const int reached = firstReached(p, para.topPage, *placed.area);
       if (reached >= 0) {
-        ahead.push_back({f.key, para.topPage, x, y, *placed.area});
+        ahead.push_back({f.key, p, para.topPage, x, y, *placed.area});
         paginated = reached;
         keptPages.reset();
         return false;

@@ -152,6 +152,7 @@ struct Layout::State {
   // they move would move them again).
   struct Ahead {
     const void* key;
+    int para;  // the paragraph it hangs from
     int page;
     double x;
     double y;
@@ -269,11 +270,14 @@ struct Layout::State {
 
   // Floating shapes (floating_shapes.cpp).
   void refreshFloats();
-  // Forgets the shapes known ahead on the pages from paragraph `p`'s on, which pagination from
-  // there finds again.
+  // Forgets the shapes known ahead that hang from paragraph `p` on, which pagination from there
+  // finds again, and has the lines they moved laid out again without them.
   void dropAhead(int p);
   // The first paragraph before `p` with a line on page `page` in `area`'s rows; -1 for none.
   int firstReached(int p, int page, const WrapArea& area) const;
+  // The first paragraph before `p` laid out with a line on page `page` that `area` may have
+  // moved: any reaching below its top, as rows round it, and lines sent below it, do; -1 for none.
+  int firstMovedBy(int p, int page, const WrapArea& area) const;
   // Places the shapes paragraph `p` anchors, from where it starts; false when one reaches lines
   // before the paragraph, and pagination goes back to them.
   bool placeFloats(int p);

@@ -258,7 +258,7 @@ TEST(TextWrapTest, KeptLayoutMatchesAFreshOneRoundShapes) {
                               p.topMargin};
   };
   std::mt19937 rng(11);
-  for (int round = 0; round < 40; ++round) {
+  for (int round = 0; round < 150; ++round) {
     const int len = f.doc.characters().count();
     const int pos = int(rng() % len);
     f.doc.range(pos, pos).select();
