@@ -1,5 +1,7 @@
 #include "platform/word/document/object_state.h"
 
+#include <algorithm>
+
 #include "platform/word/document/document_model.h"
 
 namespace word::model {
@@ -127,7 +129,8 @@ bool ObjectState::unchangedIn(const Document& doc) const {
   // there before; the set kept must hold the same shapes (a call on a shape already deleted
   // keeps it, changing nothing).
   if (whole_ || objects_) return false;
-  if (set_ ? set_->shapes != doc.shapes.all() : doc.shapes.all().size() != setMark_.size)
+  if (set_ ? !std::ranges::equal(set_->shapes(), doc.shapes.all())
+           : doc.shapes.all().size() != setMark_.size)
     return false;
   for (const SavedShape& saved : shapes_) {
     if (drawingOf(doc, *saved.shape)) return false;

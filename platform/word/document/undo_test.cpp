@@ -366,6 +366,50 @@ TEST(UndoTest, ASetPutBackFindsTheShapeThatTookTheNameLast) {
   EXPECT_EQ(set.find(u"x"_s), b);
 }
 
+// Undo steps keep the set by sharing its list of shapes: whatever the set does after (adding,
+// taking out, grouping, rolling back, being put back or copied), each set kept holds the shapes
+// it held when it was kept.
+TEST(UndoTest, ASetKeptHoldsItsShapesWhateverTheSetDoesAfter) {
+  model::ShapeSet set;
+  const auto make = [&] {
+    auto s = std::make_shared<model::Shape>();
+    set.add(s);
+    return s;
+  };
+  using List = std::vector<std::shared_ptr<model::Shape>>;
+  const auto listOf = [](const model::ShapeSet::Saved& saved) {
+    return List(saved.shapes().begin(), saved.shapes().end());
+  };
+  const auto a = make();
+  const auto b = make();
+  const model::ShapeSet::Saved two = set.saved();
+  const model::ShapeSet::Mark mark = set.mark();
+  const auto c = make();
+  const model::ShapeSet::Saved three = set.saved();
+  set.remove(*a);
+  const auto g = set.group({b, c});
+  EXPECT_EQ(set.all(), List{g});
+  const model::ShapeSet::Saved grouped = set.saved();
+  set.ungroup(g);
+  EXPECT_EQ(set.all(), (List{b, c}));
+  set.rollBack(set.mark());
+  const auto d = make();
+  EXPECT_EQ(listOf(two), (List{a, b}));
+  EXPECT_EQ(listOf(three), (List{a, b, c}));
+  EXPECT_EQ(listOf(grouped), List{g});
+  EXPECT_EQ(listOf(set.saved(mark)).size(), 2u);
+
+  set.restore(three);
+  EXPECT_EQ(set.all(), (List{a, b, c}));
+  model::ShapeSet copy = set;
+  const auto e = make();
+  copy.remove(*b);
+  EXPECT_EQ(set.all(), (List{a, b, c, e}));
+  EXPECT_EQ(copy.all(), (List{a, c}));
+  EXPECT_EQ(listOf(three), (List{a, b, c}));
+  EXPECT_EQ(listOf(two), (List{a, b}));
+}
+
 // Through the automation: after undoing a rename, a deletion, a grouping and an ungrouping,
 // each shape is found by the name it has again and by no other.
 TEST(UndoTest, NamesAreFoundAgainAfterUndo) {

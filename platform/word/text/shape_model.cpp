@@ -206,34 +206,37 @@ void ShapeSet::add(const std::shared_ptr<Shape>& s) {
   if (s->zOrder == 0) s->zOrder = nextZ();
   lastZ_ = std::max(lastZ_, s->zOrder);
   firstZ_ = std::min(firstZ_, s->zOrder);
-  shapes_.push_back(s);
+  shapes_.list->push_back(s);
   top_.insert(s.get());
   s->deleted = false;
   index(s);
 }
 
 void ShapeSet::rollBack(const Mark& m) {
-  for (std::size_t i = m.size; i < shapes_.size(); ++i) top_.remove(shapes_[i].get());
-  shapes_.resize(std::min(m.size, shapes_.size()));
+  std::vector<std::shared_ptr<Shape>>& shapes = shapes_.own();
+  for (std::size_t i = m.size; i < shapes.size(); ++i) top_.remove(shapes[i].get());
+  shapes.resize(std::min(m.size, shapes.size()));
   lastId_ = m.lastId;
   lastZ_ = m.lastZ;
   firstZ_ = m.firstZ;
 }
 
-ShapeSet::Saved ShapeSet::saved() const { return {shapes_, lastId_, lastZ_, firstZ_}; }
+ShapeSet::Saved ShapeSet::saved() const {
+  return {shapes_.list, all().size(), lastId_, lastZ_, firstZ_};
+}
 
 ShapeSet::Saved ShapeSet::saved(const Mark& m) const {
-  const auto end = shapes_.begin() + std::ptrdiff_t(std::min(m.size, shapes_.size()));
-  return {{shapes_.begin(), end}, m.lastId, m.lastZ, m.firstZ};
+  return {shapes_.list, std::min(m.size, all().size()), m.lastId, m.lastZ, m.firstZ};
 }
 
 void ShapeSet::restore(const Saved& saved) {
-  shapes_ = saved.shapes;
+  const auto kept = saved.shapes();
+  shapes_.list = std::make_shared<std::vector<std::shared_ptr<Shape>>>(kept.begin(), kept.end());
   lastId_ = saved.lastId;
   lastZ_ = saved.lastZ;
   firstZ_ = saved.firstZ;
   top_.clear();
-  for (const auto& s : shapes_) top_.insert(s.get());
+  for (const auto& s : all()) top_.insert(s.get());
   std::vector<std::shared_ptr<Shape>> named;
   const std::function<void(const std::vector<std::shared_ptr<Shape>>&)> collect =
       [&](const std::vector<std::shared_ptr<Shape>>& list) {
@@ -242,7 +245,7 @@ void ShapeSet::restore(const Saved& saved) {
           collect(s->items);
         }
       };
-  collect(shapes_);
+  collect(all());
   std::stable_sort(named.begin(), named.end(),
                    [](const auto& a, const auto& b) { return a->namedAt < b->namedAt; });
   byName_.clear();
@@ -252,8 +255,8 @@ void ShapeSet::restore(const Saved& saved) {
 }
 
 bool ShapeSet::addedSince(const Mark& m, const Shape& s) const {
-  for (std::size_t i = m.size; i < shapes_.size(); ++i) {
-    if (shapes_[i].get() == &s) return true;
+  for (std::size_t i = m.size; i < all().size(); ++i) {
+    if (all()[i].get() == &s) return true;
   }
   return false;
 }
@@ -299,7 +302,8 @@ void ShapeSet::remove(Shape& s) {
     s.parent = nullptr;
     group->fitToContent();
   } else {
-    shapes_.erase(std::remove_if(shapes_.begin(), shapes_.end(), same), shapes_.end());
+    std::vector<std::shared_ptr<Shape>>& shapes = shapes_.own();
+    shapes.erase(std::remove_if(shapes.begin(), shapes.end(), same), shapes.end());
     top_.remove(&s);
   }
   s.deleted = true;
@@ -324,7 +328,7 @@ std::shared_ptr<Shape> ShapeSet::group(const std::vector<std::shared_ptr<Shape>>
   }
   g->anchor = members.front()->anchor;
   g->fitToContent();
-  shapes_.push_back(g);
+  shapes_.list->push_back(g);
   top_.insert(g.get());
   remember(g->name, g);
   return g;
@@ -337,7 +341,7 @@ std::vector<std::shared_ptr<Shape>> ShapeSet::ungroup(const std::shared_ptr<Shap
     m->parent = nullptr;
     m->deleted = false;
     if (!m->anchor) m->anchor = g->anchor;
-    shapes_.push_back(m);
+    shapes_.list->push_back(m);
     top_.insert(m.get());
   }
   g->items.clear();

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/word/text/section_setup.h"
@@ -265,7 +266,7 @@ struct ShapeCopier {
 // in the order they were made, their names and ids.
 class ShapeSet {
  public:
-  const std::vector<std::shared_ptr<Shape>>& all() const { return shapes_; }
+  const std::vector<std::shared_ptr<Shape>>& all() const { return *shapes_.list; }
   int nextId() { return ++lastId_; }
   int nextZ() { return ++lastZ_; }
   int lowestZ() { return --firstZ_; }
@@ -297,7 +298,7 @@ class ShapeSet {
     int lastZ = 0;
     int firstZ = 0;
   };
-  Mark mark() const { return {shapes_.size(), lastId_, lastZ_, firstZ_}; }
+  Mark mark() const { return {all().size(), lastId_, lastZ_, firstZ_}; }
   // Takes out the top-level shapes added since `m` and puts back the ids and
   // stacking to come, where no shape the set held at `m` has left it since.
   // Their names stay in the index, where shapes no longer held are skipped.
@@ -307,12 +308,16 @@ class ShapeSet {
 
   // The set as an undo step keeps it: its shapes, ids and stacking, without the indexes, which
   // putting it back builds again. A kept copy of the name index would have every later change
-  // of a name copy the whole index.
+  // of a name copy the whole index. The shapes are the first `size` of a list shared with the
+  // set, which only adds at its end while a step shares it: keeping the set costs the same
+  // whatever it holds.
   struct Saved {
-    std::vector<std::shared_ptr<Shape>> shapes;
+    std::shared_ptr<const std::vector<std::shared_ptr<Shape>>> list;
+    std::size_t size = 0;
     int lastId = 0;
     int lastZ = 0;
     int firstZ = 0;
+    std::span<const std::shared_ptr<Shape>> shapes() const { return {list->data(), size}; }
   };
   // As the set stands, or as it stood at `m` under rollBack's condition.
   Saved saved() const;
@@ -325,7 +330,25 @@ class ShapeSet {
   void index(const std::shared_ptr<Shape>& s);
   void remember(const QString& name, const std::shared_ptr<Shape>& s);
 
-  std::vector<std::shared_ptr<Shape>> shapes_;
+  // The top-level shapes. Undo steps share the list (Saved); any change but adding at its end
+  // first gives the set a list of its own while one does, and so does a copy of the set.
+  struct Shared {
+    std::shared_ptr<std::vector<std::shared_ptr<Shape>>> list =
+        std::make_shared<std::vector<std::shared_ptr<Shape>>>();
+    Shared() = default;
+    Shared(const Shared& other)
+        : list(std::make_shared<std::vector<std::shared_ptr<Shape>>>(*other.list)) {}
+    Shared& operator=(const Shared& other) {
+      list = std::make_shared<std::vector<std::shared_ptr<Shape>>>(*other.list);
+      return *this;
+    }
+    // The list to change other than at its end.
+    std::vector<std::shared_ptr<Shape>>& own() {
+      if (list.use_count() > 1) list = std::make_shared<std::vector<std::shared_ptr<Shape>>>(*list);
+      return *list;
+    }
+  };
+  Shared shapes_;
   QSet<const Shape*> top_;  // the shapes of shapes_, for quick membership tests
   // Every name a shape ever had, lower-cased, with the shapes that had it in
   // the order they took it; entries of renamed or removed shapes are skipped.
