@@ -26,7 +26,8 @@ const FontMetricsMeasurer::Kept& FontMetricsMeasurer::kept(const QString& face,
     QFont font = qtFont(face, format, kReferenceSize, 72);
     font.setPixelSize(int(kReferenceSize));
     const QFontMetricsF metrics(font);
-    it = fonts_.insert(key, {font, metrics.ascent(), metrics.descent(), metrics.lineSpacing()});
+    it = fonts_.insert(key, {font, metrics.ascent(), metrics.descent(), metrics.lineSpacing(),
+                             isEastAsianFont(font.family())});
   }
   return *it;
 }
@@ -60,7 +61,7 @@ double FontMetricsMeasurer::lineHeight(const CharFormat& format, char16_t ch) co
   const double scale = format.size / kReferenceSize;
   // A font list is spaced as the face it is shown in: "Times New Roman;宋体"
   // as Times New Roman, its ideographs falling back to another face.
-  if (!isEastAsianFont(shown.font.family())) return shown.lineSpacing * scale;
+  if (!shown.eastAsian) return shown.lineSpacing * scale;
   // The glyphs keep their ascent and descent; the rest is leading, which
   // the layout splits above and below them.
   return std::max(kEastAsianLineHeight * format.size, (shown.ascent + shown.descent) * scale);

@@ -30,6 +30,7 @@ class FontMetricsMeasurer : public TextMeasurer {
     double ascent;
     double descent;
     double lineSpacing;
+    bool eastAsian;  // spaced as East Asian faces are
   };
   const Kept& kept(const QString& face, const CharFormat& format) const;
   const QFont& font(const QString& face, const CharFormat& format) const {
