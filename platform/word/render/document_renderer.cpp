@@ -108,11 +108,12 @@ DocumentRenderer::PlacedShapes DocumentRenderer::shapesOfPage(int page) {
   std::sort(order.begin(), order.end());
   std::vector<std::shared_ptr<Shape>> found(placed.size());
   if (!order.empty()) {
+    // Only the pointers are read of the drawings not on the page: reading each one's own fields
+    // would fetch hundreds of scattered shapes into the cache at every look.
     for (const auto& s : doc_->shapes.all()) {
-      if (s->deleted) continue;
       const auto it =
           std::lower_bound(order.begin(), order.end(), std::pair<const void*, size_t>(s.get(), 0));
-      if (it != order.end() && it->first == s.get()) found[it->second] = s;
+      if (it != order.end() && it->first == s.get() && !s->deleted) found[it->second] = s;
     }
   }
   PlacedShapes shapes;
