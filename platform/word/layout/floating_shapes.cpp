@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <climits>
 
 #include "platform/word/base/constants.h"
 #include "platform/word/layout/layout_state.h"
