@@ -7,6 +7,26 @@ namespace word::model {
 
 using namespace laid_out;
 
+namespace {
+
+// Going back from paragraph `end` through those that reach page `page`: the first with a line
+// on that page that `hits`; -1 for none.
+template <class Hits>
+int firstWithLineOn(const std::vector<ParagraphLayout>& paras, int end, int page, Hits hits) {
+  int found = -1;
+  for (int q = end - 1; q >= 0; --q) {
+    const std::vector<Line>& lines = paras[q].lines;
+    if (lines.empty() || lines.back().page < page) break;
+    if (std::any_of(lines.begin(), lines.end(),
+                    [&](const Line& l) { return l.page == page && hits(l); })) {
+      found = q;
+    }
+  }
+  return found;
+}
+
+}  // namespace
+
 void Layout::State::refreshFloats() {
   if (!floating) return;
   if (floatsRevision) {
@@ -70,32 +90,15 @@ void Layout::State::dropAhead(int p) {
 }
 
 int Layout::State::firstMovedBy(int p, int page, const WrapArea& area) const {
-  int found = -1;
-  for (int q = std::min(p, paginated) - 1; q >= 0; --q) {
-    const std::vector<Line>& lines = paras[q].lines;
-    if (lines.empty() || lines.back().page < page) break;
-    for (const Line& l : lines) {
-      if (l.page == page && l.y + l.height > area.top + 0.01) {
-        found = q;
-        break;
-      }
-    }
-  }
-  return found;
+  return firstWithLineOn(paras, std::min(p, paginated), page,
+                         [&](const Line& l) { return l.y + l.height > area.top + 0.01; });
 }
 
 int Layout::State::firstReached(int p, int page, const WrapArea& area) const {
   if (area.right <= 0 || area.left >= frame.width) return -1;
-  int found = -1;
-  for (int q = p - 1; q >= 0 && paras[q].lines.back().page >= page; --q) {
-    for (const Line& l : paras[q].lines) {
-      if (l.page == page && l.y < area.bottom - 0.01 && l.y + l.height > area.top + 0.01) {
-        found = q;
-        break;
-      }
-    }
-  }
-  return found;
+  return firstWithLineOn(paras, p, page, [&](const Line& l) {
+    return l.y < area.bottom - 0.01 && l.y + l.height > area.top + 0.01;
+  });
 }
 
 bool Layout::State::placeFloats(int p) {
