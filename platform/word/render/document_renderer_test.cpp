@@ -207,6 +207,22 @@ TEST_F(DocumentRendererTest, PaintsTheGroupedDrawingAtItsAnchor) {
 TEST_F(DocumentRendererTest, APartOfThePagePaintedAloneLooksAsInTheWholePage) {
   const auto group = f.document().shapes.find(f.group);
   ASSERT_TRUE(group);
+  // Boxes that fit their text, sized by other metrics than these, shorter than their text: one
+  // whose text runs out of it to the right, one whose text runs down and out of its foot.
+  const auto fitted = [&](const QString& name, double left, int orientation) {
+    const word::Shape box = f.doc.shapes().addTextbox(1, left, 80, 90, 30);
+    box.setName(name);
+    box.textFrame().textRange().setText(QStringLiteral("氢气和氧气"));
+    box.textFrame().setOrientation(orientation);
+    box.textFrame().setAutoSize(true);
+    const auto shape = f.document().shapes.find(name);
+    f.document().shapeChanging(*shape);
+    (orientation == 1 ? shape->width : shape->height) = 14;
+    int page = 0;
+    return renderer.shapeBox(*shape, &page);
+  };
+  const QRectF across = fitted(QStringLiteral("横排"), 20, 1);
+  const QRectF down = fitted(QStringLiteral("竖排"), 200, 3);
   const QSize size = renderer.renderPage(1, 100).size();
   const auto paint = [&](const QRectF& part, const std::optional<QRectF>& exposed) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -230,6 +246,10 @@ TEST_F(DocumentRendererTest, APartOfThePagePaintedAloneLooksAsInTheWholePage) {
       parts.emplace_back(0, top, renderer.pageSize(1).width(), 45);
     // Beyond the right end of the frame, where only the turned drawing reaches.
     parts.emplace_back(drawing.right() - 2, drawing.top() - 20, 30, 30);
+    // Where only the text of a box reaches, past its right end or its foot.
+    const std::vector<QRectF> overrun = {QRectF(across.right() + 2, across.top(), 30, 30),
+                                         QRectF(down.left(), down.bottom() + 2, 30, 30)};
+    parts.insert(parts.end(), overrun.begin(), overrun.end());
     int inked = 0;
     for (const QRectF& part : parts) {
       const QImage whole = paint(part, std::nullopt);
@@ -237,6 +257,7 @@ TEST_F(DocumentRendererTest, APartOfThePagePaintedAloneLooksAsInTheWholePage) {
       EXPECT_EQ(paint(part, part), whole) << part.top() << " " << part.left();
     }
     EXPECT_GT(inked, 5);
+    for (const QRectF& part : overrun) EXPECT_GT(PageProbe(paint(part, part)).ink(part), 3);
   }
 }
 

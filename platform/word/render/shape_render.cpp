@@ -422,13 +422,10 @@ QImage renderText(const Story& story, int start, int end, const TextMeasurer& me
 
 namespace {
 
-// What painting a shape without members covers: the geometry it draws (its box, or the curve
-// through its vertices with the points that pull it) with its line and arrowheads round it. Text,
-// in a box or as an effect, may run anywhere within `reach` of the box.
-QRectF leafInk(const Shape& s, double reach) {
-  const QRectF frame(s.left, s.top, s.width, s.height);
-  if (s.text || s.type == kTextEffect) return frame.adjusted(-reach, -reach, reach, reach);
-  QRectF drawn = frame;
+// What a shape without members draws of itself, text aside: the geometry (its box, or the curve
+// through its vertices with the points that pull it) with its line and arrowheads round it.
+QRectF outlineInk(const Shape& s) {
+  QRectF drawn(s.left, s.top, s.width, s.height);
   if (s.type == kLine || s.type == kFreeform) {
     drawn |= nodePath(s).controlPointRect();
   } else {
@@ -441,23 +438,47 @@ QRectF leafInk(const Shape& s, double reach) {
   return drawn.adjusted(-out, -out, out, out);
 }
 
+// What painting a shape without members covers: its outline's ink, and text, in a box or as an
+// effect, anywhere within `reach` of the box.
+QRectF leafInk(const Shape& s, double reach) {
+  if (s.text || s.type == kTextEffect)
+    return QRectF(s.left, s.top, s.width, s.height).adjusted(-reach, -reach, reach, reach);
+  return outlineInk(s);
+}
+
+// `ink` of the shape as it is turned and mirrored: anywhere as far from the box's centre.
+QRectF turnedInk(const Shape& s, const QRectF& ink) {
+  const bool mirrored = !s.items.empty() && (s.flipH || s.flipV);
+  if (s.rotation == 0 && !mirrored) return ink;
+  const QPointF centre = QRectF(s.left, s.top, s.width, s.height).center();
+  double half = 0;
+  for (const QPointF corner : {ink.topLeft(), ink.topRight(), ink.bottomLeft(), ink.bottomRight()})
+    half = std::max(half, std::hypot(corner.x() - centre.x(), corner.y() - centre.y()));
+  return QRectF(centre - QPointF(half, half), QSizeF(2 * half, 2 * half));
+}
+
 }  // namespace
 
 QRectF inkOf(const Shape& s, double reach) {
-  const QRectF frame(s.left, s.top, s.width, s.height);
   QRectF ink;
   if (s.items.empty()) {
     ink = leafInk(s, reach);
   } else {
     for (const auto& item : s.items) ink |= inkOf(*item, reach);
   }
-  const bool mirrored = !s.items.empty() && (s.flipH || s.flipV);
-  if (s.rotation == 0 && !mirrored) return ink;
-  const QPointF centre = frame.center();
-  double half = 0;
-  for (const QPointF corner : {ink.topLeft(), ink.topRight(), ink.bottomLeft(), ink.bottomRight()})
-    half = std::max(half, std::hypot(corner.x() - centre.x(), corner.y() - centre.y()));
-  return QRectF(centre - QPointF(half, half), QSizeF(2 * half, 2 * half));
+  return turnedInk(s, ink);
 }
+
+QRectF textClip(const Shape& s, double textWidth) {
+  const TextFrameFormat& f = s.textFrame;
+  if (f.turned()) {
+    const double length = textWidth + f.marginTop + f.marginBottom;
+    return QRectF(s.left, s.top, s.width, std::max(s.height, length));
+  }
+  const double width = textWidth + f.marginLeft + f.marginRight;
+  return QRectF(s.left, s.top, std::max(s.width, width), s.height);
+}
+
+QRectF textBoxInk(const Shape& s, const QRectF& clip) { return turnedInk(s, outlineInk(s) | clip); }
 
 }  // namespace word::model

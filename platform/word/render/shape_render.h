@@ -52,6 +52,15 @@ QRectF inkOf(const Shape& shape, double reach);
 // The width a text box's text is laid out in.
 double textBoxWidth(const Shape& shape, const TextMeasurer& measurer);
 
+// Where a text box's text is painted, laid out `textWidth` wide, before the box is turned: the
+// box, made as wide as the text where the text is wider (as long, where it runs down the box).
+QRectF textClip(const Shape& shape, double textWidth);
+
+// What painting a text box covers, its text painted within `clip`: its outline's ink and the
+// clip, turned as the box is. Unlike inkOf, which has to allow for text not yet measured, no
+// more than the box and its text take.
+QRectF textBoxInk(const Shape& shape, const QRectF& clip);
+
 // What a picture of the shapes covers, in their points: their boxes, turned
 // as they are, with room round those whose ink reaches out of them (lines,
 // line ends, arrowheads). Never empty, even for a single straight line.

@@ -268,16 +268,25 @@ void StoryPainter::paintShapeTree(QPainter& p, const Shape& shape,
     return;
   }
   if (area && !p.transform().mapRect(inkOf(shape, kInkReach)).intersects(*area)) return;
+  if (!shape.text) {
+    paintOutline(p, shape);
+    return;
+  }
+  // A box's text is clipped to the box or to the text's width: measured, a box near what is
+  // repainted often turns out to lie wholly outside it.
+  const double width = textBoxWidth(shape, *measurer_);
+  const QRectF clip = textClip(shape, width);
+  if (area && !p.transform().mapRect(textBoxInk(shape, clip)).intersects(*area)) return;
   paintOutline(p, shape);
   // Text turns with its box but is never mirrored.
-  if (shape.text) paintTextBoxText(p, shape);
+  paintTextBoxText(p, shape, width, clip);
 }
 
-// The text is laid out with the painter's measurer, at the width the box
-// gives it, and clipped to the box.
-void StoryPainter::paintTextBoxText(QPainter& p, const Shape& s) {
+// The text is laid out with the painter's measurer, `width` wide, and clipped to `clip`.
+void StoryPainter::paintTextBoxText(QPainter& p, const Shape& s, double width,
+                                    const QRectF& clip) {
   BoxLayout& box = boxLayouts_[s.text];
-  box.width = textBoxWidth(s, *measurer_);
+  box.width = width;
   if (!box.layout) {
     box.layout = std::make_unique<Layout>(
         s.text,
@@ -292,11 +301,10 @@ void StoryPainter::paintTextBoxText(QPainter& p, const Shape& s) {
   p.rotate(s.rotation);
   p.translate(-centre);
   const TextFrameFormat& f = s.textFrame;
+  p.setClipRect(clip, Qt::IntersectClip);
   if (f.turned()) {
     // Lines run down (or up) the box and follow one another leftward (or
     // rightward), the text's start at the top right (or bottom left).
-    const double length = box.width + f.marginTop + f.marginBottom;
-    p.setClipRect(QRectF(s.left, s.top, s.width, std::max(s.height, length)), Qt::IntersectClip);
     if (f.orientation == 3) {
       p.translate(s.left + s.width - f.marginRight, s.top + f.marginTop);
       p.rotate(90);
@@ -305,8 +313,6 @@ void StoryPainter::paintTextBoxText(QPainter& p, const Shape& s) {
       p.rotate(-90);
     }
   } else {
-    const double width = box.width + f.marginLeft + f.marginRight;
-    p.setClipRect(QRectF(s.left, s.top, std::max(s.width, width), s.height), Qt::IntersectClip);
     p.translate(s.left + f.marginLeft, s.top + f.marginTop);
   }
   paintLines(p, *s.text, box.layout->linesOfPage(1));

@@ -67,7 +67,7 @@ class StoryPainter {
   void paintListNumber(QPainter& p, const ListNumber& number, double x, double baseline);
   void paintTwoLines(QPainter& p, const Story& story, int from, int to, double x, double end,
                      double baseline);
-  void paintTextBoxText(QPainter& p, const Shape& shape);
+  void paintTextBoxText(QPainter& p, const Shape& shape, double width, const QRectF& clip);
   // Has `p` draw in face `face` of `format` at `size` points.
   void setFont(QPainter& p, const QString& face, const CharFormat& format, double size);
   // Text drawn from `at` in `format` at `size`, each character in its slot's
