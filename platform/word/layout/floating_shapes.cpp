@@ -37,15 +37,18 @@ void Layout::State::refreshFloats() {
   std::vector<FloatingShape> gathered = floating(*story);
   std::vector<Float> now;
   now.reserve(gathered.size());
+  // Drawings mostly come in the order of their paragraphs: each is looked for from the last.
+  int para = 0;
   for (FloatingShape& f : gathered) {
-    const int para = story->paragraphIndexAt(std::clamp(f.anchor, 0, story->length() - 1));
+    para = story->paragraphIndexAt(std::clamp(f.anchor, 0, story->length() - 1), para);
     const bool followsLine = f.relativeVertical == wdRelativeVerticalPositionLine ||
                              f.relativeHorizontal == wdRelativeHorizontalPositionCharacter;
     f.anchor = followsLine ? f.anchor - base(para) : 0;
     now.push_back({f, para});
   }
-  std::stable_sort(now.begin(), now.end(),
-                   [](const Float& a, const Float& b) { return a.para < b.para; });
+  const auto byPara = [](const Float& a, const Float& b) { return a.para < b.para; };
+  if (!std::is_sorted(now.begin(), now.end(), byPara))
+    std::stable_sort(now.begin(), now.end(), byPara);
   size_t k = 0;
   while (k < floats.size() && k < now.size() && floats[k] == now[k]) ++k;
   if (k == floats.size() && k == now.size()) return;

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/word/document/document_model.h"
@@ -77,7 +78,8 @@ class StoryPainter {
   std::shared_ptr<const TextMeasurer> measurer_;
   const InlineObjects* objects_;
   const double* defaultTabStop_;
-  std::map<std::shared_ptr<Story>, BoxLayout> boxLayouts_;
+  // Looked up for every text box painted: hashed, as a page may hold thousands of boxes.
+  std::unordered_map<std::shared_ptr<Story>, BoxLayout> boxLayouts_;
   FontCache fonts_;
   // The shaped text of the paints before, for the window's next.
   GlyphCache glyphs_;

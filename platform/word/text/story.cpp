@@ -189,6 +189,23 @@ int Story::paragraphIndexAt(int pos) const {
   return std::min(index, static_cast<int>(marks_.size()) - 1);
 }
 
+int Story::paragraphIndexAt(int pos, int from) const {
+  const int last = static_cast<int>(marks_.size()) - 1;
+  from = std::clamp(from, 0, last);
+  if (from > 0 && marks_[from - 1] >= pos) return paragraphIndexAt(pos);
+  // Galloping: the answer is at or after `from`, most often close to it.
+  int low = from;
+  for (int step = 1; low < last && marks_[low] < pos; step *= 2) {
+    const int high = std::min(low + step, last);
+    if (marks_[high] >= pos) {
+      const auto it = std::lower_bound(marks_.begin() + low + 1, marks_.begin() + high, pos);
+      return static_cast<int>(it - marks_.begin());
+    }
+    low = high;
+  }
+  return low;
+}
+
 int Story::paragraphStartByIndex(int index) const { return index == 0 ? 0 : marks_[index - 1] + 1; }
 
 int Story::paragraphStart(int pos) const { return paragraphStartByIndex(paragraphIndexAt(pos)); }

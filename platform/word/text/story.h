@@ -121,6 +121,9 @@ class Story : public std::enable_shared_from_this<Story> {
   int paragraphEnd(int pos) const;
   int paragraphCount() const { return static_cast<int>(marks_.size()); }
   int paragraphIndexAt(int pos) const;  // 0-based
+  // The same, looked for from paragraph `from` on when `pos` stands there or after it: positions
+  // taken in order cost little more than a step each.
+  int paragraphIndexAt(int pos, int from) const;
   int paragraphStartByIndex(int index) const;
   int markPosition(int index) const { return marks_[index]; }
   ParagraphFormatId paragraphFormatIdAt(int pos) const { return cells_[paragraphEnd(pos) - 1].aux; }

@@ -65,6 +65,21 @@ TEST(StoryTest, ParagraphIndexFollowsEdits) {
   EXPECT_EQ(story->paragraphStartByIndex(1), 5);
 }
 
+// Looked for from any paragraph, before or after the one that holds it, in a story of paragraphs
+// of many lengths (empty ones among them), a position is found where it is found from the start.
+TEST(StoryTest, AParagraphLookedForFromAnotherIsTheSame) {
+  QString text;
+  for (int k = 0; k < 40; ++k) text += QString(k % 7, u'x') + u'\r';
+  auto story = storyWith(text);
+  ASSERT_EQ(story->paragraphCount(), 41);
+  for (int pos = 0; pos < story->length() + 2; ++pos) {
+    for (int from = -1; from <= story->paragraphCount(); ++from) {
+      ASSERT_EQ(story->paragraphIndexAt(pos, from), story->paragraphIndexAt(pos))
+          << "at " << pos << " from " << from;
+    }
+  }
+}
+
 struct AnchorCase {
   const char* name;
   int start, end;
