@@ -282,7 +282,10 @@ Document::Document(QString name)
       context_(std::make_shared<StoryContext>()),
       main_(std::make_shared<Story>(context_)),
       selection_(*this, main_) {
-  main_->addListener([this](const StoryEdit&) { setSaved(false); });
+  main_->addListener([this](const StoryEdit&) {
+    setSaved(false);
+    taken_.valid = false;  // the anchors after the edit moved
+  });
   recordStory(*main_);
 }
 
@@ -342,28 +345,64 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
 
 // A shape without an anchor hangs at the start of the main text. A hidden shape takes no room.
 // Text keeps clear of the outline as others draw it, half of it past the frame.
+std::optional<FloatingShape> Document::floatingShape(const Shape& sh, const Story& story,
+                                                    bool main) const {
+  if (sh.deleted) return std::nullopt;
+  if (sh.anchor ? sh.anchor->storyPtr().get() != &story : !main) return std::nullopt;
+  const double outline = wrapsText(sh.wrapType) ? figures_.reach(sh) : 0;
+  return FloatingShape{.key = &sh,
+                       .anchor = sh.anchor ? sh.anchor->start() : 0,
+                       .relativeHorizontal = sh.relativeHorizontalPosition,
+                       .relativeVertical = sh.relativeVerticalPosition,
+                       .left = sh.left,
+                       .top = sh.top,
+                       .width = sh.width,
+                       .height = sh.height,
+                       .wrapType = sh.visible ? sh.wrapType : wdWrapNone,
+                       .wrapSide = sh.wrapSide,
+                       .distanceTop = sh.wrapDistanceTop + outline,
+                       .distanceBottom = sh.wrapDistanceBottom + outline,
+                       .distanceLeft = sh.wrapDistanceLeft + outline,
+                       .distanceRight = sh.wrapDistanceRight + outline};
+}
+
+void Document::shapeNamed(const Shape& shape) {
+  figures_.changing(shape);
+  if (!taken_.valid) return;
+  const Shape* top = &shape;
+  while (top->parent) top = top->parent;
+  taken_.named.push_back(top);
+}
+
 std::vector<FloatingShape> Document::floatingShapesIn(const Story& story, bool main) const {
+  const auto& all = shapes.all();
   std::vector<FloatingShape> out;
-  out.reserve(shapes.all().size());
-  for (const auto& shape : shapes.all()) {
-    const Shape& sh = *shape;
-    if (sh.deleted) continue;
-    if (sh.anchor ? sh.anchor->storyPtr().get() != &story : !main) continue;
-    const double outline = wrapsText(sh.wrapType) ? figures_.reach(sh) : 0;
-    out.push_back({.key = &sh,
-                   .anchor = sh.anchor ? sh.anchor->start() : 0,
-                   .relativeHorizontal = sh.relativeHorizontalPosition,
-                   .relativeVertical = sh.relativeVerticalPosition,
-                   .left = sh.left,
-                   .top = sh.top,
-                   .width = sh.width,
-                   .height = sh.height,
-                   .wrapType = sh.visible ? sh.wrapType : wdWrapNone,
-                   .wrapSide = sh.wrapSide,
-                   .distanceTop = sh.wrapDistanceTop + outline,
-                   .distanceBottom = sh.wrapDistanceBottom + outline,
-                   .distanceLeft = sh.wrapDistanceLeft + outline,
-                   .distanceRight = sh.wrapDistanceRight + outline});
+  out.reserve(all.size());
+  if (!main || &story != main_.get()) {
+    for (const auto& s : all) {
+      if (auto f = floatingShape(*s, story, main)) out.push_back(*f);
+    }
+    return out;
+  }
+  std::vector<const Shape*> named = taken_.named;
+  std::sort(named.begin(), named.end());
+  const auto kept = [&](size_t k) {
+    return taken_.valid && k < taken_.shapes.size() && taken_.shapes[k] == all[k].get() &&
+           !std::binary_search(named.begin(), named.end(), all[k].get());
+  };
+  TakenFloats now;
+  now.shapes.reserve(all.size());
+  now.taken.reserve(all.size());
+  for (size_t k = 0; k < all.size(); ++k) {
+    now.shapes.push_back(all[k].get());
+    now.taken.push_back(kept(k) ? taken_.taken[k] : floatingShape(*all[k], story, true));
+    if (now.taken.back()) out.push_back(*now.taken.back());
+  }
+  // While a change announced may still be under way, a drawing read may be read before the
+  // change is made: what was taken then is not kept, and the drawings named stay named.
+  if (figures_.settled()) {
+    now.valid = true;
+    taken_ = std::move(now);
   }
   return out;
 }

@@ -180,14 +180,15 @@ class Document {
   void shapesChanging() {
     ++revision_;
     figures_.changingAll();
+    taken_ = {};
   }
   void shapesChanging(const std::vector<std::shared_ptr<Shape>>& shapes) {
     ++revision_;
-    for (const auto& s : shapes) figures_.changing(*s);
+    for (const auto& s : shapes) shapeNamed(*s);
   }
   void shapeChanging(const Shape& shape) {
     ++revision_;
-    figures_.changing(shape);
+    shapeNamed(shape);
   }
   void shapesAdding() {
     ++revision_;
@@ -263,6 +264,11 @@ class Document {
   Layout& layoutFor(const std::shared_ptr<Story>& story);
   // The floating shapes anchored in `story` (the main text when `main`), as its layout sees them.
   std::vector<FloatingShape> floatingShapesIn(const Story& story, bool main) const;
+  // `shape` as the layout of `story` sees it; nothing when it is deleted or hangs elsewhere.
+  std::optional<FloatingShape> floatingShape(const Shape& shape, const Story& story,
+                                             bool main) const;
+  // Before `shape`, a drawing or a member of one, changes.
+  void shapeNamed(const Shape& shape);
 
   // A header's or footer's story of one kind, made when first asked for.
   const std::shared_ptr<Story>& marginStory(std::array<std::shared_ptr<Story>, 3>& stories,
@@ -283,6 +289,18 @@ class Document {
   bool saved_ = true;
   std::uint64_t revision_ = 0;
   KeptFigures figures_;
+  // The main text's drawings as last taken, one for each drawing of the list then, and the
+  // drawings named in changes since. The layout takes the drawings afresh after every change, a
+  // key typed included; reading each of hundreds of scattered shapes costs more than the rest of
+  // a small change. Taken again, a drawing in the same place in the list and not named since
+  // serves as it was. Forgotten when the text moves the anchors or a change may reach any drawing.
+  struct TakenFloats {
+    std::vector<const Shape*> shapes;  // only compared: a shape gone is named as it goes
+    std::vector<std::optional<FloatingShape>> taken;
+    std::vector<const Shape*> named;  // the drawings, whichever of their members was named
+    bool valid = false;
+  };
+  mutable TakenFloats taken_;
 };
 
 }  // namespace word::model

@@ -50,6 +50,8 @@ class KeptFigures {
   void changingAll();
   // Before drawings come in, which changes none already there.
   void adding() { unsettle(); }
+  // Whether no change announced may still be under way: what is worked out now may be kept.
+  bool settled() const { return unsettled_->steps.empty() && !unsettled_->outside; }
 
  private:
   struct Unsettled {
@@ -59,7 +61,6 @@ class KeptFigures {
   void unsettle();
   // Has the edit step `step` settle the figures once it is over.
   void waitFor(std::uint64_t step) const;
-  bool settled() const { return unsettled_->steps.empty() && !unsettled_->outside; }
 
   std::uint64_t stamp_;  // the figures stamped otherwise are out of date
   std::shared_ptr<Unsettled> unsettled_ = std::make_shared<Unsettled>();
