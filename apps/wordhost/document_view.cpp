@@ -385,13 +385,13 @@ void DocumentView::bringSelectionIntoView() {
         scale();
     target = QRectF(pageOrigin(place.page) + QPointF(place.x, place.y) * scale(), QSizeF(1, line));
     // A drawing that hangs at the caret's paragraph was written there: it comes into view too.
+    // Found among the drawings as the layout took them, without reading each of the document's.
     const int from = doc.mainStory()->paragraphStart(pos);
     const int to = doc.mainStory()->paragraphEnd(pos);
-    for (const auto& shape : doc.shapes.all()) {
-      if (shape->deleted || shape->parent || !shape->visible || !shape->anchor) continue;
-      if (const int at = shape->anchor->start(); at >= from && at < to) {
-        target |= viewportRect(*shape);
-      }
+    for (const auto& hanging : doc.floatingShapesIn(*doc.mainStory(), true)) {
+      if (hanging.anchor < from || hanging.anchor >= to) continue;
+      const auto& shape = *static_cast<const word::model::Shape*>(hanging.key);
+      if (shape.anchor && !shape.parent && shape.visible) target |= viewportRect(shape);
     }
   }
   if (target.isNull()) return;
