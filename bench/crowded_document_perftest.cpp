@@ -6,10 +6,11 @@
 // drawings, and wordhost's memory growing with what is added, not with what is there. The
 // table of times, ratios and resident memory is printed at the end.
 //
-// Each document is measured in two halves, the documents taken in turn and then in the reverse
-// turn (1, 50, 300, 300, 50, 1), each half in a wordhost of its own: a machine that slows or
-// speeds up over the run, and what one wordhost process happens to cost, weigh on all three
-// alike instead of on whichever came first.
+// The documents stay open side by side, three of each size, each in a wordhost of its own, and
+// every round inserts into each of them in turn, a different one first each time: a machine
+// whose speed comes and goes over seconds (other work on it, where its processors' time falls)
+// weighs on every size alike, where measuring one document's rounds after another's let a slow
+// spell fall on one of them. A benchmark's time is that of a round, an insertion into each.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -44,7 +45,10 @@ using bench::WordhostProcess;
 using engine::shared;
 
 constexpr std::array<int, 3> kFills = {1, 50, 300};
-constexpr int kRounds = 46;  // in two halves
+constexpr int kRounds = 16;  // each into every document
+// Documents of each size, each in a wordhost of its own: what one process happens to cost
+// (where its memory or its processor fell) weighs on a third of a size's insertions.
+constexpr int kCopies = 3;
 // How long wordhost is given to show a change before its processor time is read.
 constexpr int kSettleMs = 50;
 // Square wrapping, as a drop of the shipped drawings leaves them.
@@ -172,7 +176,7 @@ const std::vector<Insertion>& insertions() {
   return all;
 }
 
-// What one document held and cost.
+// What the documents of one size held and cost, their wordhosts' memory added up.
 struct Level {
   qint64 freshKb = 0;   // wordhost with an empty document
   qint64 filledKb = 0;  // after the fill
@@ -182,9 +186,16 @@ struct Level {
   std::map<std::string, std::vector<double>> wordhostMs;  // wordhost's processor time
 };
 std::map<int, Level> levels;
+
+// A document of so many drawings in a wordhost of its own.
+struct Station {
+  int drawings = 0;
+  std::unique_ptr<WordhostProcess> process;  // none for the attached engine's own wordhost
+  qint64 processId = 0;
+  word::Application app;
+};
 std::unique_ptr<bench::AttachedEngine> attached;
-int attachedFill = 0;
-int attachedHalf = 0;
+std::vector<Station> stations;  // the sizes in turn, kCopies times over
 
 // Inserts and takes out again each drawing once, unmeasured: what a first insertion of its
 // kind loads once (fonts, the template's entries) is not counted against the fresh document.
@@ -198,58 +209,74 @@ void warmUp() {
   }
 }
 
-void attachFilled(int drawings, int half) {
-  if (attached && attachedFill == drawings && attachedHalf == half) return;
-  attached.reset();
+// The engine attached to the first wordhost, and the others started, each with its document
+// filled.
+void setUpStations() {
+  if (attached) return;
   attached = std::make_unique<bench::AttachedEngine>(WordhostProcess::Window::Shown);
   shared().ChemFontName = QStringLiteral("Times New Roman");
   shared().ChemFontSize = 10.5f;
   shared().ShapeCounter = 1;
-  shared().WordApp.documents().add();
-  attachedFill = drawings;
-  attachedHalf = half;
-  Level& level = levels[drawings];
-  level.freshKb = residentKb(attached->wordhostProcessId());
-  QElapsedTimer clock;
-  clock.start();
-  fill(drawings);
-  level.fillSeconds = double(clock.elapsed()) / 1000;
-  level.filledKb = residentKb(attached->wordhostProcessId());
-  warmUp();
+  for (int copy = 0; copy < kCopies; ++copy) {
+    for (const int drawings : kFills) {
+      Station& station = stations.emplace_back();
+      station.drawings = drawings;
+      if (stations.size() == 1) {
+        station.app = shared().WordApp;
+        station.processId = attached->wordhostProcessId();
+      } else {
+        station.process = std::make_unique<WordhostProcess>(WordhostProcess::Window::Shown);
+        station.app = station.process->attach();
+        station.app.addIns().add(shared().TemplatePath);
+        station.processId = station.process->processId();
+      }
+      shared().WordApp = station.app;
+      station.app.documents().add();
+      Level& level = levels[drawings];
+      level.freshKb += residentKb(station.processId);
+      QElapsedTimer clock;
+      clock.start();
+      fill(drawings);
+      level.fillSeconds += double(clock.elapsed()) / 1000;
+      level.filledKb += residentKb(station.processId);
+      warmUp();
+    }
+  }
 }
 
-void measure(benchmark::State& state, int drawings, int half, const Insertion& insertion) {
-  attachFilled(drawings, half);
-  const word::Shapes shapes = shared().WordApp.activeDocument().shapes();
-  const word::Selection sel = shared().WordApp.selection();
-  Level& level = levels[drawings];
-  std::vector<double>& ms = level.ms[insertion.name];
-  std::vector<double>& wordhostMs = level.wordhostMs[insertion.name];
+// One insertion into the document of `station`, measured, and taken out again.
+void insertOnce(const Station& station, const Insertion& insertion) {
+  shared().WordApp = station.app;
+  const word::Shapes shapes = station.app.activeDocument().shapes();
+  const int before = shapes.count();
+  station.app.selection().endKey(word::wdStory);
+  QElapsedTimer clock;
+  const qint64 processorBefore = processorNs(station.processId);
+  clock.start();
+  insertion.insert();
+  Level& level = levels[station.drawings];
+  level.ms[insertion.name].push_back(double(clock.nsecsElapsed()) / 1e6);
+  // The window shows the drawing within a frame of the last call: that painting counts.
+  QThread::msleep(kSettleMs);
+  level.wordhostMs[insertion.name].push_back(
+      double(processorNs(station.processId) - processorBefore) / 1e6);
+  // Back to the document of that many drawings.
+  for (int n = shapes.count(); n > before; --n) shapes.item(n).remove();
+  QThread::msleep(kSettleMs);
+}
+
+// Each round inserts into every document in turn, a different one first each time.
+void measure(benchmark::State& state, const Insertion& insertion) {
+  setUpStations();
+  std::size_t round = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    const int before = shapes.count();
-    sel.endKey(word::wdStory);
-    state.ResumeTiming();
-    QElapsedTimer clock;
-    const qint64 processorBefore = processorNs(attached->wordhostProcessId());
-    clock.start();
-    insertion.insert();
-    ms.push_back(double(clock.nsecsElapsed()) / 1e6);
-    state.PauseTiming();
-    // The window shows the drawing within a frame of the last call: that painting counts.
-    QThread::msleep(kSettleMs);
-    wordhostMs.push_back(double(processorNs(attached->wordhostProcessId()) - processorBefore) /
-                         1e6);
-    state.ResumeTiming();
-    state.PauseTiming();
-    // Back to the document of that many drawings.
-    for (int n = shapes.count(); n > before; --n) shapes.item(n).remove();
-    QThread::msleep(kSettleMs);
-    state.ResumeTiming();
+    for (std::size_t k = 0; k < stations.size(); ++k)
+      insertOnce(stations[(round + k) % stations.size()], insertion);
+    ++round;
   }
-  level.afterKb = residentKb(attached->wordhostProcessId());
-  state.counters["drawings"] = drawings;
-  state.counters["shapes"] = shapes.count();
+  for (auto& [drawings, level] : levels) level.afterKb = 0;
+  for (const Station& station : stations)
+    levels[station.drawings].afterKb += residentKb(station.processId);
   if (const QString complaint = attached->firstComplaint(); !complaint.isEmpty())
     state.SkipWithError(complaint.toStdString().c_str());
 }
@@ -262,26 +289,19 @@ void registerAll() {
     QApplication::sendEvent(&ringEditor->ucZ(k), &press);
     ringEditor->ucTx(k).Deltxt(QStringLiteral("CH3"));
   }
-  std::vector<int> turn(kFills.begin(), kFills.end());
-  turn.insert(turn.end(), kFills.rbegin(), kFills.rend());
-  for (std::size_t k = 0; k < turn.size(); ++k) {
-    const int drawings = turn[k];
-    const int half = k < kFills.size() ? 1 : 2;
-    for (const Insertion& insertion : insertions()) {
-      benchmark::RegisterBenchmark((std::string("BM_Insert/") + insertion.name + "/" +
-                                    std::to_string(drawings) + "/half" + std::to_string(half))
-                                       .c_str(),
-                                   [drawings, half, &insertion](benchmark::State& state) {
-                                     measure(state, drawings, half, insertion);
-                                   })
-          ->Iterations(kRounds / 2)
-          ->UseRealTime()
-          ->Unit(benchmark::kMillisecond);
-    }
+  for (const Insertion& insertion : insertions()) {
+    benchmark::RegisterBenchmark(
+        (std::string("BM_Insert/") + insertion.name).c_str(),
+        [&insertion](benchmark::State& state) { measure(state, insertion); })
+        ->Iterations(kRounds)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
   }
 }
 
 void printTable() {
+  // The other wordhosts quit before the engine lets go of the first.
+  stations.clear();
   attached.reset();
   ringEditor.reset();
   if (levels.empty()) return;
@@ -311,7 +331,7 @@ void printTable() {
   };
   table(QStringLiteral("Median of %1 insertions into a document of 1 / 50 / 300 drawings, ms from "
                        "the call to its return")
-            .arg(kRounds)
+            .arg(kRounds * kCopies)
             .toUtf8()
             .constData(),
         &Level::ms);
@@ -320,8 +340,8 @@ void printTable() {
   std::printf("\nwordhost resident memory, MB: empty / filled / after the insertions; fill time\n");
   for (const auto& [drawings, level] : levels) {
     std::printf("%4d drawings: %7.1f %7.1f %7.1f   filled in %.1f s\n", drawings,
-                double(level.freshKb) / 1024, double(level.filledKb) / 1024,
-                double(level.afterKb) / 1024, level.fillSeconds);
+                double(level.freshKb) / 1024 / kCopies, double(level.filledKb) / 1024 / kCopies,
+                double(level.afterKb) / 1024 / kCopies, level.fillSeconds / kCopies);
   }
 }
 

@@ -11,15 +11,15 @@
 
 #include "platform/word/api/application.h"
 #include "platform/word/remote/process_registry.h"
+#include "platform/word/remote/remote_client.h"
 
 namespace bench {
 
-WordhostProcess::WordhostProcess(Window window) {
-  const QString socket =
-      QStringLiteral("wordhost-bench-") + QUuid::createUuid().toString(QUuid::Id128);
-  qputenv("CORVANE_WORDHOST_SOCKET", socket.toUtf8());  // where the registry looks
+WordhostProcess::WordhostProcess(Window window)
+    : socket_(QStringLiteral("wordhost-bench-") + QUuid::createUuid().toString(QUuid::Id128)) {
+  qputenv("CORVANE_WORDHOST_SOCKET", socket_.toUtf8());  // where the registry looks
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("CORVANE_WORDHOST_SOCKET"), socket);
+  env.insert(QStringLiteral("CORVANE_WORDHOST_SOCKET"), socket_);
   env.insert(QStringLiteral("CORVANE_CONFIG_DIR"), settings_.path());
   if (window != Window::OnDisplay)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -41,9 +41,15 @@ WordhostProcess::WordhostProcess(Window window) {
   }
 }
 
+word::Application WordhostProcess::attach() const {
+  const auto connection = word::remote::Connection::open(socket_, 1000);
+  if (!connection) word::raise(word::err::kCannotCreate);
+  return word::remote::remoteApplication(connection);
+}
+
 WordhostProcess::~WordhostProcess() {
   try {
-    const word::Application app = word::ProcessRegistry().getRunning();
+    const word::Application app = attach();
     while (app.documents().count() > 0) app.activeDocument().close(word::wdDoNotSaveChanges);
     app.quit();
   } catch (const word::AutomationError&) {

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "platform/word/api/application.h"
+
 namespace bench {
 
 // A wordhost process of its own, on a socket and a settings folder of its
@@ -23,8 +25,12 @@ class WordhostProcess {
   WordhostProcess& operator=(const WordhostProcess&) = delete;
 
   qint64 processId() const { return process_.processId(); }
+  // This wordhost, reached on its own socket: the registry looks where the last one started
+  // serves.
+  word::Application attach() const;
 
  private:
+  QString socket_;
   QTemporaryDir settings_;
   QProcess process_;
 };
