@@ -10,6 +10,8 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "platform/word/base/automation_error.h"
 #include "platform/word/base/constants.h"
@@ -35,11 +37,9 @@ DocumentView::DocumentView(std::shared_ptr<word::model::Application> app, QWidge
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled);
   viewport()->setCursor(Qt::IBeamCursor);
-  // The desk the white pages lie on.
-  QPalette pal = viewport()->palette();
-  pal.setColor(viewport()->backgroundRole(), kDesk);
-  viewport()->setPalette(pal);
-  viewport()->setAutoFillBackground(true);
+  // The view paints the desk the pages lie on itself: what it repaints it may paint over the
+  // pixels the window keeps, and what it does not repaint keeps them.
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   // The pages scroll whatever the window's size: the bar is always there, as the user expects.
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The user scrolling (bars, wheel, Page Up and Down) sees the pages as they are now, even
@@ -89,6 +89,7 @@ void DocumentView::repaintAll() {
 }
 
 void DocumentView::repaintLater(const QRegion& region) {
+  onTop_.reset();  // painted together, it is all painted afresh
   due_ += region;
   viewport()->update(region);
 }
@@ -149,6 +150,9 @@ void DocumentView::repaintChanges() {
     repaintAll();
     return;
   }
+  // Drawings that came in on top are painted over the window's pixels when nothing else is due
+  // there: what it keeps elsewhere may be out of date.
+  const bool nothingDue = (due_ & viewport()->rect()).isEmpty();
   ShownText now = takeShown();
   const auto changes = shown_ ? now.changesFrom(*shown_) : std::nullopt;
   shown_ = std::move(now);
@@ -164,7 +168,32 @@ void DocumentView::repaintChanges() {
   }
   for (const QRectF& caret : changes->caret) region += caret.toAlignedRect();
   region &= viewport()->rect();
-  if (!region.isEmpty()) repaintLater(region);
+  if (region.isEmpty()) return;
+  repaintLater(region);
+  // The caret is painted over everything, the drawings included.
+  const std::optional<QLineF> caret = hasFocus() ? caretLine() : std::nullopt;
+  if (nothingDue && !changes->onTop.empty() &&
+      !(caret &&
+        region.intersects(
+            QRectF(caret->p1(), caret->p2()).normalized().adjusted(-2, -2, 2, 2).toAlignedRect())))
+    onTop_ = OnTop{region, changes->onTop};
+}
+
+void DocumentView::paintOnTop(QPainter& p, const OnTop& onTop, const QRect& rect) {
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  std::map<int, std::vector<const void*>> pages;
+  for (const auto& [page, key] : onTop.drawings) pages[page].push_back(key);
+  for (const auto& [page, drawings] : pages) {
+    const QPointF origin = pageOrigin(page);
+    p.save();
+    p.translate(origin);
+    p.scale(scale(), scale());
+    const QRectF exposed((QRectF(rect).topLeft() - origin) / scale(),
+                         QSizeF(rect.size()) / scale());
+    renderer_->paintDrawingsOnTop(p, page, drawings, exposed);
+    p.restore();
+  }
 }
 
 double DocumentView::scale() const {
@@ -238,10 +267,19 @@ void DocumentView::paintEvent(QPaintEvent* event) {
   // Painted into the window's own pixels, not into a picture taken of the view.
   const bool whole = (QRegion(viewport()->rect()) - event->region()).isEmpty();
   QBackingStore* store = viewport()->backingStore();
+  std::optional<OnTop> onTop;
   if (store && p.paintEngine()->paintDevice() == store->paintDevice()) {
-    due_ -= event->region();
+    // What lies outside the viewport, which has grown smaller since it was due, is not.
+    due_ = (due_ - event->region()) & viewport()->rect();
     painted_ = painted_ || whole;
+    onTop = std::exchange(onTop_, std::nullopt);
   }
+  if (onTop && frozen_.isNull() && renderer_ && (event->region() - onTop->region).isEmpty()) {
+    paintOnTop(p, *onTop, event->rect());
+    if (whole) shown_ = takeShown();
+    return;
+  }
+  p.fillRect(viewport()->rect(), kDesk);
   if (!frozen_.isNull()) {
     p.drawPixmap(0, 0, frozen_);
     return;
@@ -283,7 +321,8 @@ std::optional<QLineF> DocumentView::caretLine() const {
   const word::model::CharFormat& f = sel.story().formatAt(pos);
   const char16_t ch = sel.story().charAt(pos);
   double baseline = place.y + doc.measurer->ascent(f, ch);
-  for (const auto& line : layout.linesOfPage(place.page)) {
+  // Only the lines reaching the caret's top are laid out as boxes, not the whole page's.
+  for (const auto& line : layout.linesOfPage(place.page, place.y, place.y)) {
     if (line.top == place.y) baseline = line.baseline;
   }
   const QPointF origin = pageOrigin(place.page);

@@ -105,8 +105,16 @@ class DocumentView : public QAbstractScrollArea {
   // or moved, the selection's old and new extent, the caret's old and new place; all of it when
   // more changed.
   void repaintChanges();
+  // Drawings that came in on top, as ShownText::Changes::onTop gives them, and the part of the
+  // viewport they cover.
+  struct OnTop {
+    QRegion region;
+    std::vector<std::pair<int, const void*>> drawings;
+  };
   // Repaints all the window shows.
   void repaintAll();
+  // Paints the drawings that came in on top over what the window keeps.
+  void paintOnTop(QPainter& p, const OnTop& onTop, const QRect& rect);
   // Asks for a repaint of `region` of the viewport, remembered until it is painted.
   void repaintLater(const QRegion& region);
   // What the screen shows of the viewport once what is due is painted: the pixels the window
@@ -128,6 +136,10 @@ class DocumentView : public QAbstractScrollArea {
   bool painted_ = false;
   // What the window shows, as last taken; none when a whole repaint is due.
   std::optional<ShownText> shown_;
+  // Drawings that came in on top (ShownText::Changes::onTop), due to be painted over the pixels
+  // the window keeps in `region`, which is all that is due; none when what is due is to be
+  // painted whole.
+  std::optional<OnTop> onTop_;
 };
 
 }  // namespace wordhost

@@ -59,6 +59,16 @@ class MainWindowTest : public testing::Test {
     return window.view()->globalPixelOf({at.page, QPointF(at.x + 0.5, at.y + 6)});
   }
 
+  // Shows the window with the model as it is, the document view focused as a typing user's is.
+  [[nodiscard]] bool showFocused() {
+    window.syncFromModel();
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return false;
+    window.activateWindow();
+    window.view()->setFocus();
+    return QTest::qWaitFor([&] { return window.view()->hasFocus(); }, 5000);
+  }
+
   // Page Down, the wheel and Ctrl+End reach the last page of `view`, Page Up and Ctrl+Home the
   // first.
   static void scrollsToTheLastPage(DocumentView& view);
@@ -357,12 +367,7 @@ TEST_F(MainWindowTest, AKeyRepaintsWhatItChangedAndTheWindowShowsWhatAWholeRepai
     f.sel.typeParagraph();
   }
   doc().selection().setRange(60, 60);
-  window.syncFromModel();
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  window.activateWindow();
-  window.view()->setFocus();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return window.view()->hasFocus(); }, 5000));
+  ASSERT_TRUE(showFocused());
   QWidget* viewport = window.view()->viewport();
   QTest::qWait(50);
   PaintRegions paints;
@@ -505,6 +510,57 @@ TEST_F(MainWindowTest, ACallRepaintsWhatItChangedAndTheWindowShowsWhatAWholeRepa
     SCOPED_TRACE(c.what);
     step(c.calls);
     EXPECT_EQ(viewport->grab().toImage(), screen);
+  }
+}
+
+// A drawing that comes in on top of all its painting may cover is painted over the pixels the
+// window keeps; one that comes in behind the text, under another drawing, past its page's foot
+// or over the caret has all that lies there repainted with it. Either way, the pixels the window
+// keeps are those a whole repaint shows.
+TEST_F(MainWindowTest, ADrawingThatComesInOnTopIsPaintedOverThePixelsTheWindowKeeps) {
+  for (int i = 0; i < 60; ++i) {
+    f.sel.typeText(QStringLiteral("第%1题 氢气在氧气中燃烧生成水，火焰呈淡蓝色。").arg(i + 1));
+    f.sel.typeParagraph();
+  }
+  doc().selection().setRange(0, 0);  // new drawings hang at the first paragraph
+  doc().view().zoom = 30;            // the whole first page and the head of the second in view
+  const word::Shapes shapes = f.doc.shapes();
+  shapes.addShape(1, 100, 40, 120, 80).fill().foreColor().setRgb(0x3366CC);
+  ASSERT_TRUE(showFocused());
+  QTest::qWait(50);
+  QWidget* viewport = window.view()->viewport();
+  PaintRegions paints;
+  viewport->installEventFilter(&paints);
+  // With screen updating off, a whole repaint shows what the window keeps.
+  const auto kept = [&] {
+    f.app.setScreenUpdating(false);
+    window.syncFromModel();
+    const QImage image = viewport->grab().toImage();
+    f.app.setScreenUpdating(true);
+    window.syncFromModel();
+    return image;
+  };
+  const struct {
+    const char* what;
+    std::function<void()> calls;
+  } cases[] = {
+      {"in front of the text and of another drawing",
+       [&] { shapes.addShape(9, 160, 70, 100, 60).fill().foreColor().setRgb(0xCC3300); }},
+      {"behind the text", [&] { shapes.addShape(1, 20, 100, 300, 40).zOrder(5); }},
+      {"under another drawing", [&] { shapes.addShape(1, 180, 20, 60, 60).zOrder(1); }},
+      {"past the page's foot", [&] { shapes.addShape(9, 200, 700, 100, 150); }},
+      {"over the caret", [&] { shapes.addShape(1, -10, -5, 40, 30); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int before = paints.paints;
+    c.calls();
+    window.syncFromModel();
+    for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+    ASSERT_GT(paints.paints, before);
+    EXPECT_LT(paints.last.boundingRect().height(), viewport->height() / 2);
+    const QImage whole = viewport->grab().toImage();
+    EXPECT_EQ(kept(), whole);
   }
 }
 

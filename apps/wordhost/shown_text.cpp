@@ -47,8 +47,8 @@ ShownText ShownText::take(word::model::DocumentRenderer& renderer, const Geometr
     shownPage.size = renderer.pageSize(page);
     // The drawings as the renderer finds them: one gone is not painted.
     for (const auto& [shape, origin] : renderer.shapesOfPage(page)) {
-      shownPage.floats.push_back(
-          {shape.get(), renderer.inkBox(*shape, origin), drawingPrint(doc, *shape)});
+      shownPage.floats.push_back({shape.get(), renderer.inkBox(*shape, origin),
+                                  drawingPrint(doc, *shape), shape->zOrder, shape->behindText});
     }
     for (const auto& cell : layout.cellsOfPage(page)) {
       const auto& f = cell.frame;
@@ -89,6 +89,20 @@ ShownText ShownText::take(word::model::DocumentRenderer& renderer, const Geometr
   return shown;
 }
 
+bool ShownText::cameOnTop(const Page& now, const Page& was, const Float& f) {
+  if (f.behindText) return false;
+  for (const Float& w : was.floats) {
+    if (w.key == f.key) return false;  // it was there, elsewhere or otherwise
+  }
+  // A drawing of the same height in the stacking may come after it in the page's order.
+  for (const Float& other : now.floats) {
+    if (other.key != f.key && !other.behindText && other.zOrder >= f.zOrder &&
+        other.ink.intersects(f.ink))
+      return false;
+  }
+  return true;
+}
+
 std::optional<ShownText::Changes> ShownText::changesFrom(const ShownText& before) const {
   if (!(geometry_ == before.geometry_) || pageCount_ != before.pageCount_ || !inMainText_ ||
       !before.inMainText_ || rest_ != before.rest_ || pages_.size() != before.pages_.size()) {
@@ -102,6 +116,7 @@ std::optional<ShownText::Changes> ShownText::changesFrom(const ShownText& before
                                   line.height + 2 * reach)};
   };
   Changes changes;
+  bool onTop = true;  // so far, only drawings that came in on top
   for (size_t i = 0; i < pages_.size(); ++i) {
     const Page& now = pages_[i];
     const Page& was = before.pages_[i];
@@ -110,8 +125,13 @@ std::optional<ShownText::Changes> ShownText::changesFrom(const ShownText& before
     // is painted again with it, in its place in the stacking.
     const auto drawings = [&](const Page& page, const Page& other) {
       for (const Float& f : page.floats) {
-        if (std::find(other.floats.begin(), other.floats.end(), f) == other.floats.end())
-          changes.bands.push_back({page.page, f.ink});
+        if (std::find(other.floats.begin(), other.floats.end(), f) != other.floats.end()) continue;
+        changes.bands.push_back({page.page, f.ink});
+        if (&page == &was || !onTop || !cameOnTop(now, was, f)) {
+          onTop = false;
+        } else {
+          changes.onTop.emplace_back(page.page, f.key);
+        }
       }
     };
     drawings(now, was);
@@ -120,14 +140,24 @@ std::optional<ShownText::Changes> ShownText::changesFrom(const ShownText& before
       const Line* a = k < now.lines.size() ? &now.lines[k] : nullptr;
       const Line* b = k < was.lines.size() ? &was.lines[k] : nullptr;
       if (a && b && *a == *b && !a->drawnFromElsewhere) continue;
+      onTop = false;
       if (a) changes.bands.push_back(band(now, *a));
       if (b) changes.bands.push_back(band(was, *b));
     }
   }
   if (caret_ != before.caret_) {
+    onTop = false;
     if (!caret_.isNull()) changes.caret.push_back(caret_);
     if (!before.caret_.isNull()) changes.caret.push_back(before.caret_);
   }
+  // Pages are painted one after another: what a drawing paints past its page, a later page's
+  // paper covers, or is painted over an earlier page's drawings.
+  for (const Page& page : pages_) {
+    for (const Float& f : page.floats) {
+      if (!QRectF(QPointF(), page.size).contains(f.ink)) onTop = false;
+    }
+  }
+  if (!onTop) changes.onTop.clear();
   return changes;
 }
 

@@ -46,6 +46,11 @@ class ShownText {
   struct Changes {
     std::vector<Band> bands;
     std::vector<QRectF> caret;  // viewport pixels
+    // Set when all that changed is drawings that came in, each in front of the text and of
+    // every other drawing its painting may cover, and no drawing shown reaches past its page:
+    // painted over what the window shows, in the order a whole repaint paints them, they show
+    // the same pixels. Their pages and keys; the bands are their inks.
+    std::vector<std::pair<int, const void*>> onTop;
   };
   std::optional<Changes> changesFrom(const ShownText& before) const;
 
@@ -71,6 +76,8 @@ class ShownText {
     const void* key = nullptr;
     QRectF ink;
     std::uint64_t print = 0;
+    int zOrder = 0;
+    bool behindText = false;
     bool operator==(const Float&) const = default;
   };
   struct Cell {
@@ -86,6 +93,10 @@ class ShownText {
     std::vector<Float> floats;
     std::vector<Cell> cells;
   };
+
+  // Whether `f`, a drawing of `now` not in `was`, came in in front of all the page paints
+  // where its painting may reach.
+  static bool cameOnTop(const Page& now, const Page& was, const Float& f);
 
   Geometry geometry_;
   int pageCount_ = 0;

@@ -73,6 +73,18 @@ void DocumentRenderer::paintPage(QPainter& p, int page, bool showSelection,
   paintFloatingShapes(p, shapes, false, exposed);
 }
 
+void DocumentRenderer::paintDrawingsOnTop(QPainter& p, int page,
+                                          const std::vector<const void*>& drawings,
+                                          const QRectF& exposed) {
+  const Selection& sel = doc_->selection();
+  painter().setHighlight(&sel.story(), sel.start(), sel.end());
+  PlacedShapes shapes = shapesOfPage(page);
+  std::erase_if(shapes, [&](const auto& placed) {
+    return std::find(drawings.begin(), drawings.end(), placed.first.get()) == drawings.end();
+  });
+  paintFloatingShapes(p, std::move(shapes), false, exposed);
+}
+
 PagePoint DocumentRenderer::shapeOrigin(const Shape& shape) {
   const Shape* top = &shape;
   while (top->parent) top = top->parent;

@@ -35,6 +35,12 @@ class DocumentRenderer {
   // shapes that lie wholly outside it are skipped: a window repaints what it shows.
   void paintPage(QPainter& painter, int page, bool showSelection = true,
                  const std::optional<QRectF>& exposed = std::nullopt);
+  // Paints, as paintPage paints them last, those of the drawings `drawings` (keys as the
+  // layout gives them) that stand in front of the text of page `page` and reach into `exposed`:
+  // over a picture of the page as it was before they came, when nothing stands in front of
+  // them, it gives what painting the page afresh gives.
+  void paintDrawingsOnTop(QPainter& painter, int page, const std::vector<const void*>& drawings,
+                          const QRectF& exposed);
   // The page at `zoom` percent, at 96 dots per inch.
   QImage renderPage(int page, int zoom);
 
