@@ -150,11 +150,16 @@ void DocumentView::repaintChanges() {
     repaintAll();
     return;
   }
-  // Drawings that came in on top are painted over the window's pixels when nothing else is due
-  // there: what it keeps elsewhere may be out of date.
-  const bool nothingDue = (due_ & viewport()->rect()).isEmpty();
+  // Drawings that came in on top are painted over the window's pixels when all that is due is
+  // such drawings: where anything else is due, the pixels the window keeps are out of date.
+  const std::optional<OnTop> unpainted = onTop_;
+  const bool upToDate = unpainted || (due_ & viewport()->rect()).isEmpty();
+  std::vector<const void*> unpaintedKeys;
+  if (unpainted) {
+    for (const auto& [page, key] : unpainted->drawings) unpaintedKeys.push_back(key);
+  }
   ShownText now = takeShown();
-  const auto changes = shown_ ? now.changesFrom(*shown_) : std::nullopt;
+  const auto changes = shown_ ? now.changesFrom(*shown_, unpaintedKeys) : std::nullopt;
   shown_ = std::move(now);
   if (!changes) {
     repaintLater(viewport()->rect());
@@ -170,9 +175,10 @@ void DocumentView::repaintChanges() {
   region &= viewport()->rect();
   if (region.isEmpty()) return;
   repaintLater(region);
+  if (unpainted) region += unpainted->region;
   // The caret is painted over everything, the drawings included.
   const std::optional<QLineF> caret = hasFocus() ? caretLine() : std::nullopt;
-  if (nothingDue && !changes->onTop.empty() &&
+  if (upToDate && !changes->onTop.empty() &&
       !(caret &&
         region.intersects(
             QRectF(caret->p1(), caret->p2()).normalized().adjusted(-2, -2, 2, 2).toAlignedRect())))

@@ -136,9 +136,9 @@ class DocumentView : public QAbstractScrollArea {
   bool painted_ = false;
   // What the window shows, as last taken; none when a whole repaint is due.
   std::optional<ShownText> shown_;
-  // Drawings that came in on top (ShownText::Changes::onTop), due to be painted over the pixels
-  // the window keeps in `region`, which is all that is due; none when what is due is to be
-  // painted whole.
+  // Drawings that came in on top since the window was last painted (ShownText::Changes::onTop),
+  // due to be painted over the pixels it keeps in `region`, which is all that is due; none when
+  // what is due is to be painted whole.
   std::optional<OnTop> onTop_;
 };
 

@@ -540,27 +540,51 @@ TEST_F(MainWindowTest, ADrawingThatComesInOnTopIsPaintedOverThePixelsTheWindowKe
     window.syncFromModel();
     return image;
   };
+  // Each case's steps are shown one after another before the window paints again.
+  const auto add = [&](int type, double left, double top, const char* name) {
+    const word::Shape shape = shapes.addShape(type, left, top, 60, 40);
+    shape.setName(QString::fromUtf8(name));
+    return shape;
+  };
   const struct {
     const char* what;
-    std::function<void()> calls;
+    std::vector<std::function<void()>> steps;
   } cases[] = {
       {"in front of the text and of another drawing",
-       [&] { shapes.addShape(9, 160, 70, 100, 60).fill().foreColor().setRgb(0xCC3300); }},
-      {"behind the text", [&] { shapes.addShape(1, 20, 100, 300, 40).zOrder(5); }},
-      {"under another drawing", [&] { shapes.addShape(1, 180, 20, 60, 60).zOrder(1); }},
-      {"past the page's foot", [&] { shapes.addShape(9, 200, 700, 100, 150); }},
-      {"over the caret", [&] { shapes.addShape(1, -10, -5, 40, 30); }},
+       {[&] { shapes.addShape(9, 160, 70, 100, 60).fill().foreColor().setRgb(0xCC3300); }}},
+      {"behind the text", {[&] { shapes.addShape(1, 20, 100, 300, 40).zOrder(5); }}},
+      {"under another drawing", {[&] { shapes.addShape(1, 180, 20, 60, 60).zOrder(1); }}},
+      {"one coloured, moved, and another over it",
+       {[&] { add(1, 260, 150, "甲"); },
+        [&] { shapes.item("甲").fill().foreColor().setRgb(0x33AA33); },
+        [&] { shapes.item("甲").incrementLeft(-40); }, [&] { add(9, 240, 170, "乙"); }}},
+      {"two grouped",
+       {[&] { add(1, 60, 300, "丙"); }, [&] { add(9, 90, 320, "丁"); },
+        [&] {
+          shapes.range({QStringLiteral("丙"), QStringLiteral("丁")}).group();
+        }}},
+      {"one, then one shown moved",
+       {[&] { add(1, 300, 400, "戊"); }, [&] { shapes.item("甲").incrementTop(60); }}},
+      {"one, then one shown deleted",
+       {[&] { add(1, 400, 100, "庚"); }, [&] { shapes.item("甲").remove(); }}},
+      {"one, then it behind the text",
+       {[&] { add(9, 100, 500, "己"); }, [&] { shapes.item("己").zOrder(5); }}},
+      {"over the caret", {[&] { shapes.addShape(1, -10, -5, 40, 30); }}},
+      {"past the page's foot", {[&] { shapes.addShape(9, 200, 700, 100, 150); }}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const int before = paints.paints;
-    c.calls();
-    window.syncFromModel();
+    for (const auto& step : c.steps) {
+      step();
+      window.syncFromModel();
+    }
     for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
     ASSERT_GT(paints.paints, before);
     EXPECT_LT(paints.last.boundingRect().height(), viewport->height() / 2);
     const QImage whole = viewport->grab().toImage();
     EXPECT_EQ(kept(), whole);
+    viewport->repaint();  // each case from pixels as they should be
   }
 }
 

@@ -89,21 +89,29 @@ ShownText ShownText::take(word::model::DocumentRenderer& renderer, const Geometr
   return shown;
 }
 
-bool ShownText::cameOnTop(const Page& now, const Page& was, const Float& f) {
-  if (f.behindText) return false;
-  for (const Float& w : was.floats) {
-    if (w.key == f.key) return false;  // it was there, elsewhere or otherwise
-  }
-  // A drawing of the same height in the stacking may come after it in the page's order.
+bool ShownText::cameOnTop(const Page& now, const Page& was, const Float& f,
+                          const std::vector<const void*>& unpainted) {
+  const auto isUnpainted = [&](const void* key) {
+    return std::find(unpainted.begin(), unpainted.end(), key) != unpainted.end();
+  };
+  const auto wasThere = [&](const void* key) {
+    return std::any_of(was.floats.begin(), was.floats.end(),
+                       [&](const Float& w) { return w.key == key; });
+  };
+  // One the window shows already, moved or otherwise changed, is to be painted out first.
+  if (f.behindText || (wasThere(f.key) && !isUnpainted(f.key))) return false;
+  // Of the drawings the window shows, none may be painted after it. One of the same height in
+  // the stacking may come after it in the page's order.
   for (const Float& other : now.floats) {
     if (other.key != f.key && !other.behindText && other.zOrder >= f.zOrder &&
-        other.ink.intersects(f.ink))
+        wasThere(other.key) && !isUnpainted(other.key) && other.ink.intersects(f.ink))
       return false;
   }
   return true;
 }
 
-std::optional<ShownText::Changes> ShownText::changesFrom(const ShownText& before) const {
+std::optional<ShownText::Changes> ShownText::changesFrom(
+    const ShownText& before, const std::vector<const void*>& unpainted) const {
   if (!(geometry_ == before.geometry_) || pageCount_ != before.pageCount_ || !inMainText_ ||
       !before.inMainText_ || rest_ != before.rest_ || pages_.size() != before.pages_.size()) {
     return std::nullopt;
@@ -127,15 +135,24 @@ std::optional<ShownText::Changes> ShownText::changesFrom(const ShownText& before
       for (const Float& f : page.floats) {
         if (std::find(other.floats.begin(), other.floats.end(), f) != other.floats.end()) continue;
         changes.bands.push_back({page.page, f.ink});
-        if (&page == &was || !onTop || !cameOnTop(now, was, f)) {
+        // What the window shows of a drawing is to be painted out; what it does not show yet
+        // of one is not there to paint out.
+        const bool gone = &page == &was;
+        if (gone ? std::find(unpainted.begin(), unpainted.end(), f.key) == unpainted.end()
+                 : !cameOnTop(now, was, f, unpainted))
           onTop = false;
-        } else {
-          changes.onTop.emplace_back(page.page, f.key);
-        }
       }
     };
     drawings(now, was);
     drawings(was, now);
+    // Those to paint over what the window shows: those that came in on top now, and those
+    // that came in before and are still not painted.
+    for (const Float& f : now.floats) {
+      const bool shownAlike =
+          std::find(was.floats.begin(), was.floats.end(), f) != was.floats.end();
+      if (!shownAlike || std::find(unpainted.begin(), unpainted.end(), f.key) != unpainted.end())
+        changes.onTop.emplace_back(now.page, f.key);
+    }
     for (size_t k = 0; k < std::max(now.lines.size(), was.lines.size()); ++k) {
       const Line* a = k < now.lines.size() ? &now.lines[k] : nullptr;
       const Line* b = k < was.lines.size() ? &was.lines[k] : nullptr;

@@ -46,13 +46,17 @@ class ShownText {
   struct Changes {
     std::vector<Band> bands;
     std::vector<QRectF> caret;  // viewport pixels
-    // Set when all that changed is drawings that came in, each in front of the text and of
-    // every other drawing its painting may cover, and no drawing shown reaches past its page:
-    // painted over what the window shows, in the order a whole repaint paints them, they show
-    // the same pixels. Their pages and keys; the bands are their inks.
+    // Set when the window, showing `before` but for the drawings `unpainted`, differs from what
+    // is shown now only by drawings in front of the text and of every drawing it shows that
+    // their painting may cover, and no drawing shown reaches past its page: painted over what
+    // the window shows, in the order a whole repaint paints them, these drawings give the same
+    // pixels. Their pages and keys.
     std::vector<std::pair<int, const void*>> onTop;
   };
-  std::optional<Changes> changesFrom(const ShownText& before) const;
+  // `unpainted`: drawings of `before` that came in on top (its Changes::onTop) and are not
+  // painted yet.
+  std::optional<Changes> changesFrom(const ShownText& before,
+                                     const std::vector<const void*>& unpainted = {}) const;
 
  private:
   struct Line {
@@ -94,9 +98,10 @@ class ShownText {
     std::vector<Cell> cells;
   };
 
-  // Whether `f`, a drawing of `now` not in `was`, came in in front of all the page paints
-  // where its painting may reach.
-  static bool cameOnTop(const Page& now, const Page& was, const Float& f);
+  // Whether `f`, a drawing of `now` not in `was`, came in in front of all the window shows of
+  // the page where its painting may reach, the window showing `was` but for `unpainted`.
+  static bool cameOnTop(const Page& now, const Page& was, const Float& f,
+                        const std::vector<const void*>& unpainted);
 
   Geometry geometry_;
   int pageCount_ = 0;
