@@ -175,31 +175,34 @@ void DocumentView::repaintChanges() {
   region &= viewport()->rect();
   if (region.isEmpty()) return;
   repaintLater(region);
+  if (!upToDate || changes->onTop.empty()) return;
   if (unpainted) region += unpainted->region;
   // The caret is painted over everything, the drawings included.
   const std::optional<QLineF> caret = hasFocus() ? caretLine() : std::nullopt;
-  if (upToDate && !changes->onTop.empty() &&
-      !(caret &&
+  if (!(caret &&
         region.intersects(
             QRectF(caret->p1(), caret->p2()).normalized().adjusted(-2, -2, 2, 2).toAlignedRect())))
     onTop_ = OnTop{region, changes->onTop};
 }
 
 void DocumentView::paintOnTop(QPainter& p, const OnTop& onTop, const QRect& rect) {
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
   std::map<int, std::vector<const void*>> pages;
   for (const auto& [page, key] : onTop.drawings) pages[page].push_back(key);
   for (const auto& [page, drawings] : pages) {
-    const QPointF origin = pageOrigin(page);
-    p.save();
-    p.translate(origin);
-    p.scale(scale(), scale());
-    const QRectF exposed((QRectF(rect).topLeft() - origin) / scale(),
-                         QSizeF(rect.size()) / scale());
-    renderer_->paintDrawingsOnTop(p, page, drawings, exposed);
-    p.restore();
+    onPage(p, page, rect, [&](const QRectF& exposed) {
+      renderer_->paintDrawingsOnTop(p, page, drawings, exposed);
+    });
   }
+}
+
+void DocumentView::onPage(QPainter& p, int page, const QRect& rect,
+                          const std::function<void(const QRectF&)>& paint) const {
+  const QPointF origin = pageOrigin(page);
+  p.save();
+  p.translate(origin);
+  p.scale(scale(), scale());
+  paint(QRectF((QRectF(rect).topLeft() - origin) / scale(), QSizeF(rect.size()) / scale()));
+  p.restore();
 }
 
 double DocumentView::scale() const {
@@ -270,6 +273,8 @@ void DocumentView::scrollContentsBy(int, int) { repaintLater(viewport()->rect())
 
 void DocumentView::paintEvent(QPaintEvent* event) {
   QPainter p(viewport());
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
   // Painted into the window's own pixels, not into a picture taken of the view.
   const bool whole = (QRegion(viewport()->rect()) - event->region()).isEmpty();
   QBackingStore* store = viewport()->backingStore();
@@ -291,21 +296,13 @@ void DocumentView::paintEvent(QPaintEvent* event) {
     return;
   }
   if (!renderer_) return;
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
   const auto [first, last] = pagesInView();
   for (int page = first; page <= last; ++page) {
-    const QPointF origin = pageOrigin(page);
     const QSizeF size = renderer_->pageSize(page) * scale();
-    p.fillRect(QRectF(origin + QPointF(3, 3), size), QColor(0x70, 0x70, 0x70));  // shadow
-    p.save();
-    p.translate(origin);
-    p.scale(scale(), scale());
+    p.fillRect(QRectF(pageOrigin(page) + QPointF(3, 3), size), QColor(0x70, 0x70, 0x70));  // shadow
     // What the window shows of the page; what lies outside it is not drawn.
-    const QRectF exposed((QRectF(event->rect()).topLeft() - origin) / scale(),
-                         QSizeF(event->rect().size()) / scale());
-    renderer_->paintPage(p, page, true, exposed);
-    p.restore();
+    onPage(p, page, event->rect(),
+           [&](const QRectF& exposed) { renderer_->paintPage(p, page, true, exposed); });
   }
   paintCaret(p);
   // Painted whole, the window shows the document as it is: the next edit repaints what it

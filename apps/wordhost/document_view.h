@@ -115,6 +115,11 @@ class DocumentView : public QAbstractScrollArea {
   void repaintAll();
   // Paints the drawings that came in on top over what the window keeps.
   void paintOnTop(QPainter& p, const OnTop& onTop, const QRect& rect);
+  // Calls `paint` with the painter on page `page`, one unit to the point from its top-left
+  // corner, and with what `rect` (viewport pixels) exposes of the page, in points: a whole
+  // repaint and drawings painted on top paint the page alike.
+  void onPage(QPainter& p, int page, const QRect& rect,
+              const std::function<void(const QRectF&)>& paint) const;
   // Asks for a repaint of `region` of the viewport, remembered until it is painted.
   void repaintLater(const QRegion& region);
   // What the screen shows of the viewport once what is due is painted: the pixels the window

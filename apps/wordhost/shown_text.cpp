@@ -10,6 +10,14 @@ namespace wordhost {
 
 using word::model::Story;
 
+namespace {
+
+bool holds(const std::vector<const void*>& keys, const void* key) {
+  return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+}  // namespace
+
 ShownText ShownText::take(word::model::DocumentRenderer& renderer, const Geometry& geometry,
                           int firstPage, int lastPage, const QRectF& caret) {
   ShownText shown;
@@ -91,20 +99,17 @@ ShownText ShownText::take(word::model::DocumentRenderer& renderer, const Geometr
 
 bool ShownText::cameOnTop(const Page& now, const Page& was, const Float& f,
                           const std::vector<const void*>& unpainted) {
-  const auto isUnpainted = [&](const void* key) {
-    return std::find(unpainted.begin(), unpainted.end(), key) != unpainted.end();
-  };
   const auto wasThere = [&](const void* key) {
     return std::any_of(was.floats.begin(), was.floats.end(),
                        [&](const Float& w) { return w.key == key; });
   };
   // One the window shows already, moved or otherwise changed, is to be painted out first.
-  if (f.behindText || (wasThere(f.key) && !isUnpainted(f.key))) return false;
+  if (f.behindText || (wasThere(f.key) && !holds(unpainted, f.key))) return false;
   // Of the drawings the window shows, none may be painted after it. One of the same height in
   // the stacking may come after it in the page's order.
   for (const Float& other : now.floats) {
     if (other.key != f.key && !other.behindText && other.zOrder >= f.zOrder &&
-        wasThere(other.key) && !isUnpainted(other.key) && other.ink.intersects(f.ink))
+        wasThere(other.key) && !holds(unpainted, other.key) && other.ink.intersects(f.ink))
       return false;
   }
   return true;
@@ -138,9 +143,7 @@ std::optional<ShownText::Changes> ShownText::changesFrom(
         // What the window shows of a drawing is to be painted out; what it does not show yet
         // of one is not there to paint out.
         const bool gone = &page == &was;
-        if (gone ? std::find(unpainted.begin(), unpainted.end(), f.key) == unpainted.end()
-                 : !cameOnTop(now, was, f, unpainted))
-          onTop = false;
+        if (gone ? !holds(unpainted, f.key) : !cameOnTop(now, was, f, unpainted)) onTop = false;
       }
     };
     drawings(now, was);
@@ -150,8 +153,7 @@ std::optional<ShownText::Changes> ShownText::changesFrom(
     for (const Float& f : now.floats) {
       const bool shownAlike =
           std::find(was.floats.begin(), was.floats.end(), f) != was.floats.end();
-      if (!shownAlike || std::find(unpainted.begin(), unpainted.end(), f.key) != unpainted.end())
-        changes.onTop.emplace_back(now.page, f.key);
+      if (!shownAlike || holds(unpainted, f.key)) changes.onTop.emplace_back(now.page, f.key);
     }
     for (size_t k = 0; k < std::max(now.lines.size(), was.lines.size()); ++k) {
       const Line* a = k < now.lines.size() ? &now.lines[k] : nullptr;
