@@ -188,7 +188,10 @@ void DocumentView::repaintChanges() {
 void DocumentView::paintOnTop(QPainter& p, const OnTop& onTop, const QRect& rect) {
   std::map<int, std::vector<const void*>> pages;
   for (const auto& [page, key] : onTop.drawings) pages[page].push_back(key);
-  for (const auto& [page, drawings] : pages) {
+  // Lambdas cannot capture structured bindings in every compiler the project builds with.
+  for (const auto& entry : pages) {
+    const int page = entry.first;
+    const std::vector<const void*>& drawings = entry.second;
     onPage(p, page, rect, [&](const QRectF& exposed) {
       renderer_->paintDrawingsOnTop(p, page, drawings, exposed);
     });
