@@ -62,9 +62,12 @@ void DocumentView::thaw() {
 
 void DocumentView::refresh() {
   if (!app_->screenUpdating) {
-    // Grabbed before anything else changes: the last call switched it off
-    // and changed nothing else.
-    if (frozen_.isNull()) frozen_ = shownPixels();
+    // The document as it was when the call came: the last call switched it off and changed
+    // nothing else, but those before it in the same frame may not be shown yet.
+    if (frozen_.isNull()) {
+      showModel();
+      frozen_ = shownPixels();
+    }
     return;
   }
   frozen_ = QPixmap();
@@ -177,12 +180,7 @@ void DocumentView::repaintChanges() {
   repaintLater(region);
   if (!upToDate || changes->onTop.empty()) return;
   if (unpainted) region += unpainted->region;
-  // The caret is painted over everything, the drawings included.
-  const std::optional<QLineF> caret = hasFocus() ? caretLine() : std::nullopt;
-  if (!(caret &&
-        region.intersects(
-            QRectF(caret->p1(), caret->p2()).normalized().adjusted(-2, -2, 2, 2).toAlignedRect())))
-    onTop_ = OnTop{region, changes->onTop};
+  onTop_ = OnTop{region, changes->onTop};
 }
 
 void DocumentView::paintOnTop(QPainter& p, const OnTop& onTop, const QRect& rect) {
@@ -281,8 +279,9 @@ void DocumentView::paintEvent(QPaintEvent* event) {
   // Painted into the window's own pixels, not into a picture taken of the view.
   const bool whole = (QRegion(viewport()->rect()) - event->region()).isEmpty();
   QBackingStore* store = viewport()->backingStore();
+  const bool own = store && p.paintEngine()->paintDevice() == store->paintDevice();
   std::optional<OnTop> onTop;
-  if (store && p.paintEngine()->paintDevice() == store->paintDevice()) {
+  if (own) {
     // What lies outside the viewport, which has grown smaller since it was due, is not.
     due_ = (due_ - event->region()) & viewport()->rect();
     painted_ = painted_ || whole;
@@ -290,6 +289,7 @@ void DocumentView::paintEvent(QPaintEvent* event) {
   }
   if (onTop && frozen_.isNull() && renderer_ && (event->region() - onTop->region).isEmpty()) {
     paintOnTop(p, *onTop, event->rect());
+    paintCaret(p);  // over everything, the drawings included
     if (whole) shown_ = takeShown();
     return;
   }
@@ -309,8 +309,8 @@ void DocumentView::paintEvent(QPaintEvent* event) {
   }
   paintCaret(p);
   // Painted whole, the window shows the document as it is: the next edit repaints what it
-  // changes from here.
-  if (whole) shown_ = takeShown();
+  // changes from here. A picture taken of the view leaves the window's pixels as they were.
+  if (whole && own) shown_ = takeShown();
 }
 
 std::optional<QLineF> DocumentView::caretLine() const {
@@ -339,8 +339,12 @@ std::optional<QLineF> DocumentView::caretLine() const {
 void DocumentView::paintCaret(QPainter& p) {
   if (!hasFocus()) return;
   if (const auto caret = caretLine()) {
+    // Whole pixels, not smoothed: painted again over what the window keeps, it paints the same.
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(Qt::black, 1));
     p.drawLine(*caret);
+    p.restore();
   }
 }
 

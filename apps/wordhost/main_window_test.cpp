@@ -326,7 +326,8 @@ struct PaintRegions : QObject {
 
 // Switched off, screen updating keeps the pixels the window painted last rather than painting
 // them all again: a page crowded with drawings freezes at the cost of an empty one. What was due
-// is painted first, so the screen holds the document as it was when the call came.
+// is painted first, and what the calls before it changed in the same frame, so the screen holds
+// the document as it was when the call came.
 TEST_F(MainWindowTest, ScreenUpdatingOffKeepsThePaintedPixelsWithoutPaintingThemAgain) {
   for (int k = 0; k < 6; ++k) f.doc.shapes().addShape(1, 20 + 70 * k, 40, 60, 50);
   f.sel.typeText(QStringLiteral("氢气"));
@@ -337,6 +338,7 @@ TEST_F(MainWindowTest, ScreenUpdatingOffKeepsThePaintedPixelsWithoutPaintingThem
   QWidget* viewport = window.view()->viewport();
   f.sel.typeText(QStringLiteral("和氧气"));  // due to be painted when the call comes
   window.syncFromModel();
+  f.doc.shapes().addShape(9, 300, 120, 60, 40);  // not shown yet when the call comes
   const QImage asItWas = viewport->grab().toImage();
   PaintRegions paints;
   viewport->installEventFilter(&paints);
@@ -514,9 +516,9 @@ TEST_F(MainWindowTest, ACallRepaintsWhatItChangedAndTheWindowShowsWhatAWholeRepa
 }
 
 // A drawing that comes in on top of all its painting may cover is painted over the pixels the
-// window keeps; one that comes in behind the text, under another drawing, past its page's foot
-// or over the caret has all that lies there repainted with it. Either way, the pixels the window
-// keeps are those a whole repaint shows.
+// window keeps, and the caret over it; one that comes in behind the text, under another drawing
+// or past its page's foot has all that lies there repainted with it. Either way, the pixels the
+// window keeps are those a whole repaint shows.
 TEST_F(MainWindowTest, ADrawingThatComesInOnTopIsPaintedOverThePixelsTheWindowKeeps) {
   for (int i = 0; i < 60; ++i) {
     f.sel.typeText(QStringLiteral("第%1题 氢气在氧气中燃烧生成水，火焰呈淡蓝色。").arg(i + 1));
@@ -585,6 +587,100 @@ TEST_F(MainWindowTest, ADrawingThatComesInOnTopIsPaintedOverThePixelsTheWindowKe
     const QImage whole = viewport->grab().toImage();
     EXPECT_EQ(kept(), whole);
     viewport->repaint();  // each case from pixels as they should be
+  }
+}
+
+// Drawings grouped paint just as they did apart, and a group taken apart as it did whole: the
+// window paints nothing again for them, screen updating on or off meanwhile. Grouped round a
+// drawing stacked between them, or changed as well, they paint otherwise, and what lies there
+// is repainted. Either way, the pixels the window keeps are those a whole repaint shows.
+TEST_F(MainWindowTest, DrawingsGroupedAsTheyShowAreNotPaintedAgain) {
+  for (int i = 0; i < 40; ++i) {
+    f.sel.typeText(QStringLiteral("第%1题 铁在氧气中燃烧，火星四射，生成黑色固体。").arg(i + 1));
+    f.sel.typeParagraph();
+  }
+  doc().selection().setRange(0, 0);
+  doc().view().zoom = 30;
+  const word::Shapes shapes = f.doc.shapes();
+  const auto add = [&](int type, double left, double top, const char* name) {
+    const word::Shape shape = shapes.addShape(type, left, top, 60, 40);
+    shape.setName(QString::fromUtf8(name));
+    return shape;
+  };
+  const auto group = [&](const char* a, const char* b, const char* name) {
+    shapes.range({QString::fromUtf8(a), QString::fromUtf8(b)}).group().setName(
+        QString::fromUtf8(name));
+  };
+  ASSERT_TRUE(showFocused());
+  QWidget* viewport = window.view()->viewport();
+  PaintRegions paints;
+  viewport->installEventFilter(&paints);
+  const auto kept = [&] {
+    f.app.setScreenUpdating(false);
+    window.syncFromModel();
+    const QImage image = viewport->grab().toImage();
+    f.app.setScreenUpdating(true);
+    window.syncFromModel();
+    return image;
+  };
+  const auto settle = [&] {
+    window.syncFromModel();
+    for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+  };
+  const struct {
+    const char* what;
+    std::function<void()> shown;   // painted before the change
+    std::function<void()> change;  // shown step by step before the window paints again
+    bool repainted;
+  } cases[] = {
+      {"two grouped",
+       [&] {
+         add(1, 60, 100, "甲").fill().foreColor().setRgb(0x3366CC);
+         add(9, 90, 120, "乙");
+       },
+       [&] { group("甲", "乙", "甲乙"); }, false},
+      {"grouped with screen updating off",
+       [&] {
+         add(1, 260, 100, "丙");
+         add(9, 290, 120, "丁").fill().foreColor().setRgb(0xCC3300);
+       },
+       [&] {
+         f.app.setScreenUpdating(false);
+         window.syncFromModel();
+         group("丙", "丁", "丙丁");
+         window.syncFromModel();
+         f.app.setScreenUpdating(true);
+       },
+       false},
+      {"a group taken apart", [] {}, [&] { shapes.item("甲乙").ungroup(); }, false},
+      {"grouped, one of them coloured first",
+       [&] {
+         add(1, 260, 250, "辛");
+         add(9, 290, 270, "壬");
+       },
+       [&] {
+         shapes.item("辛").fill().foreColor().setRgb(0x33AA33);
+         group("辛", "壬", "辛壬");
+       },
+       true},
+      {"grouped round one stacked between them",
+       [&] {
+         add(1, 60, 400, "戊").fill().foreColor().setRgb(0x33AA33);
+         add(1, 80, 410, "己").fill().foreColor().setRgb(0xCC3300);
+         add(1, 100, 420, "庚").fill().foreColor().setRgb(0x3366CC);
+       },
+       [&] { group("戊", "庚", "戊庚"); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.shown();
+    settle();
+    viewport->repaint();
+    const int before = paints.paints;
+    c.change();
+    settle();
+    EXPECT_EQ(paints.paints > before, c.repainted);
+    EXPECT_EQ(kept(), viewport->grab().toImage());
   }
 }
 

@@ -20,20 +20,37 @@ void addTextEdits(PaintingPrint& print, const word::model::Shape& s) {
   for (const auto& item : s.items) addTextEdits(print, *item);
 }
 
+// What `s` paints after what `painted` holds. Prints are mixed before they are put together,
+// so that runs of alike shapes in other orders seldom come to the same sum.
+void addPainted(PaintedPrint& painted, const word::model::Shape& s, const InlineObjects& objects) {
+  if (!s.visible) return;
+  if (s.type == word::model::kGroup && s.rotation == 0 && !s.flipH && !s.flipV) {
+    for (const auto& item : s.items) addPainted(painted, *item, objects);
+    return;
+  }
+  PaintingPrint print;
+  print.add(s, objects);
+  std::uint64_t mixed = print.value();
+  mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9ull;
+  mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111ebull;
+  mixed ^= mixed >> 31;
+  painted = painted.then({mixed, 0x9e3779b97f4a7c15ull});
+}
+
 }  // namespace
 
-std::uint64_t drawingPrint(const word::model::Document& doc, const word::model::Shape& shape) {
+PaintedPrint drawingPrint(const word::model::Document& doc, const word::model::Shape& shape) {
   PaintingPrint edits;
   addTextEdits(edits, shape);
   const auto kept = doc.figures().keep(
       shape, &word::model::DrawingMemo::print,
       [&] {
-        PaintingPrint print;
-        print.add(shape, doc.inlineObjects);
-        return std::pair(edits.value(), print.value());
+        PaintedPrint painted;
+        addPainted(painted, shape, doc.inlineObjects);
+        return std::array{edits.value(), painted.value, painted.weight};
       },
-      [&](const auto& kept) { return kept.first == edits.value(); });
-  return kept.second;
+      [&](const auto& kept) { return kept[0] == edits.value(); });
+  return {kept[1], kept[2]};
 }
 
 void PaintingPrint::add(std::uint64_t value) {

@@ -29,9 +29,24 @@ class PaintingPrint {
   std::uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
-// The print of the drawing `shape` of `doc`. Its document keeps it until it hears of a change to
-// the drawing; its text boxes' text, which changes without the drawing being named, is checked
-// on each use by the stories' count of edits.
-std::uint64_t drawingPrint(const word::model::Document& doc, const word::model::Shape& shape);
+// A print of what a drawing paints: the shapes it paints one after another, each with all its
+// painting depends on. A group that neither turns nor mirrors its members paints each of them
+// just as it would paint alone, so drawings grouped paint alike before and after. Prints of runs
+// of drawings painted one after another are put together with `then`: two runs whose prints are
+// alike, placed from the same point, paint the same pixels (save a collision of 64-bit hashes).
+struct PaintedPrint {
+  std::uint64_t value = 0;
+  std::uint64_t weight = 1;  // what the print of a run painted before it is multiplied by
+  // What this paints, then what `next` paints.
+  PaintedPrint then(const PaintedPrint& next) const {
+    return {value * next.weight + next.value, weight * next.weight};
+  }
+  bool operator==(const PaintedPrint&) const = default;
+};
+
+// The print of what the drawing `shape` of `doc` paints. Its document keeps it until it hears of
+// a change to the drawing; its text boxes' text, which changes without the drawing being named,
+// is checked on each use by the stories' count of edits.
+PaintedPrint drawingPrint(const word::model::Document& doc, const word::model::Shape& shape);
 
 }  // namespace wordhost

@@ -16,6 +16,13 @@ bool holds(const std::vector<const void*>& keys, const void* key) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
+template <class Floats>
+const auto* find(const Floats& floats, const void* key) {
+  const auto it =
+      std::find_if(floats.begin(), floats.end(), [&](const auto& f) { return f.key == key; });
+  return it == floats.end() ? nullptr : &*it;
+}
+
 }  // namespace
 
 ShownText ShownText::take(word::model::DocumentRenderer& renderer, const Geometry& geometry,
@@ -55,7 +62,7 @@ ShownText ShownText::take(word::model::DocumentRenderer& renderer, const Geometr
     shownPage.size = renderer.pageSize(page);
     // The drawings as the renderer finds them: one gone is not painted.
     for (const auto& [shape, origin] : renderer.shapesOfPage(page)) {
-      shownPage.floats.push_back({shape.get(), renderer.inkBox(*shape, origin),
+      shownPage.floats.push_back({shape.get(), origin, renderer.inkBox(*shape, origin),
                                   drawingPrint(doc, *shape), shape->zOrder, shape->behindText});
     }
     for (const auto& cell : layout.cellsOfPage(page)) {
@@ -99,10 +106,7 @@ ShownText ShownText::take(word::model::DocumentRenderer& renderer, const Geometr
 
 bool ShownText::cameOnTop(const Page& now, const Page& was, const Float& f,
                           const std::vector<const void*>& unpainted) {
-  const auto wasThere = [&](const void* key) {
-    return std::any_of(was.floats.begin(), was.floats.end(),
-                       [&](const Float& w) { return w.key == key; });
-  };
+  const auto wasThere = [&](const void* key) { return find(was.floats, key) != nullptr; };
   // One the window shows already, moved or otherwise changed, is to be painted out first.
   if (f.behindText || (wasThere(f.key) && !holds(unpainted, f.key))) return false;
   // Of the drawings the window shows, none may be painted after it. One of the same height in
@@ -113,6 +117,70 @@ bool ShownText::cameOnTop(const Page& now, const Page& was, const Float& f,
       return false;
   }
   return true;
+}
+
+std::vector<const void*> ShownText::regrouped(const Page& now, const Page& was,
+                                              const std::vector<const void*>& unpainted) {
+  std::vector<const Float*> gone;
+  std::vector<const Float*> came;
+  for (const Float& f : was.floats) {
+    if (!find(now.floats, f.key) && !holds(unpainted, f.key)) gone.push_back(&f);
+  }
+  for (const Float& f : now.floats) {
+    if (!find(was.floats, f.key)) came.push_back(&f);
+  }
+  if (gone.empty() || came.empty()) return {};
+  // As a whole repaint paints them: those behind the text first, each layer by its stacking.
+  const auto painted = [](const Page& page) {
+    std::vector<const Float*> order;
+    for (const Float& f : page.floats) order.push_back(&f);
+    std::stable_sort(order.begin(), order.end(), [](const Float* a, const Float* b) {
+      return std::pair(!a->behindText, a->zOrder) < std::pair(!b->behindText, b->zOrder);
+    });
+    return order;
+  };
+  const std::vector<const Float*> wasOrder = painted(was);
+  const std::vector<const Float*> nowOrder = painted(now);
+  const auto inOrder = [](const std::vector<const Float*>& order,
+                          const std::vector<const Float*>& run) {
+    std::vector<const Float*> sorted;
+    for (const Float* f : order) {
+      if (std::find(run.begin(), run.end(), f) != run.end()) sorted.push_back(f);
+    }
+    return sorted;
+  };
+  gone = inOrder(wasOrder, gone);
+  came = inOrder(nowOrder, came);
+  PaintedPrint before;
+  PaintedPrint after;
+  QRectF ink;
+  for (const auto& [run, print] : {std::pair(&gone, &before), std::pair(&came, &after)}) {
+    for (const Float* f : *run) {
+      if (f->origin != gone.front()->origin || f->behindText != gone.front()->behindText) return {};
+      *print = print->then(f->print);
+      ink |= f->ink;
+    }
+  }
+  if (!(before == after)) return {};
+  // Whether `f` is painted before the whole run (-1), after it (1) or in between (0).
+  const auto side = [](const std::vector<const Float*>& order, const Float* f,
+                       const std::vector<const Float*>& run) {
+    const auto at = [&](const Float* g) { return std::find(order.begin(), order.end(), g); };
+    const auto first = at(run.front());
+    const auto last = at(run.back());
+    return at(f) < first ? -1 : at(f) > last ? 1 : 0;
+  };
+  // Of the drawings shown before and after that paint where they do, none may change sides.
+  for (const Float* f : nowOrder) {
+    const Float* shown = find(was.floats, f->key);
+    if (!shown || !(f->ink.intersects(ink) || shown->ink.intersects(ink))) continue;
+    const int s = side(nowOrder, f, came);
+    if (s == 0 || s != side(wasOrder, shown, gone)) return {};
+  }
+  std::vector<const void*> keys;
+  for (const Float* f : gone) keys.push_back(f->key);
+  for (const Float* f : came) keys.push_back(f->key);
+  return keys;
 }
 
 std::optional<ShownText::Changes> ShownText::changesFrom(
@@ -134,11 +202,17 @@ std::optional<ShownText::Changes> ShownText::changesFrom(
     const Page& now = pages_[i];
     const Page& was = before.pages_[i];
     if (now.page != was.page || now.size != was.size || now.cells != was.cells) return std::nullopt;
+    // Drawings grouped or taken apart that paint as the window shows them are not painted again.
+    // What comes in on top of them is painted with whatever else changed.
+    const std::vector<const void*> alike = regrouped(now, was, unpainted);
+    if (!alike.empty()) onTop = false;
     // A drawing that changed is repainted where it was and where it is; whatever lies there
     // is painted again with it, in its place in the stacking.
     const auto drawings = [&](const Page& page, const Page& other) {
       for (const Float& f : page.floats) {
-        if (std::find(other.floats.begin(), other.floats.end(), f) != other.floats.end()) continue;
+        if (std::find(other.floats.begin(), other.floats.end(), f) != other.floats.end() ||
+            holds(alike, f.key))
+          continue;
         changes.bands.push_back({page.page, f.ink});
         // What the window shows of a drawing is to be painted out; what it does not show yet
         // of one is not there to paint out.

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "apps/wordhost/painting_print.h"
 #include "platform/word/render/document_renderer.h"
 
 namespace wordhost {
@@ -74,12 +75,13 @@ class ShownText {
     bool drawnFromElsewhere = false;
     bool operator==(const Line&) const = default;
   };
-  // A drawing placed on a page: what its painting may cover (points of the page), and a print
-  // of everything its painting depends on.
+  // A drawing placed on a page: where its shapes are placed from and what its painting may cover
+  // (points of the page), and a print of what it paints.
   struct Float {
     const void* key = nullptr;
+    QPointF origin;
     QRectF ink;
-    std::uint64_t print = 0;
+    PaintedPrint print;
     int zOrder = 0;
     bool behindText = false;
     bool operator==(const Float&) const = default;
@@ -102,6 +104,12 @@ class ShownText {
   // the page where its painting may reach, the window showing `was` but for `unpainted`.
   static bool cameOnTop(const Page& now, const Page& was, const Float& f,
                         const std::vector<const void*>& unpainted);
+  // The drawings the window shows of `was` that are gone from `now`, and those of `now` not in
+  // `was`, when the ones paint just what the others painted, in the same place among the
+  // drawings they cover: drawings grouped, or a group taken apart, nothing between them in the
+  // stacking. None otherwise.
+  static std::vector<const void*> regrouped(const Page& now, const Page& was,
+                                            const std::vector<const void*>& unpainted);
 
   Geometry geometry_;
   int pageCount_ = 0;

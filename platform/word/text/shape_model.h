@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QSet>
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -124,8 +125,9 @@ struct Kept {
 struct DrawingMemo {
   Kept<double> reach;  // how far its outlines reach past its frame
   Kept<QRectF> ink;    // what painting it may cover, from where the layout places it
-  // A print of all its painting depends on, with the edits its text boxes had when it was taken.
-  Kept<std::pair<std::uint64_t, std::uint64_t>> print;
+  // A print of what it paints, with the edits its text boxes had when it was taken: the edits,
+  // then the print's two parts.
+  Kept<std::array<std::uint64_t, 3>> print;
   DrawingMemo() = default;
   DrawingMemo(const DrawingMemo&) {}
   DrawingMemo& operator=(const DrawingMemo&) {
