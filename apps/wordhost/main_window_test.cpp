@@ -69,6 +69,22 @@ class MainWindowTest : public testing::Test {
     return QTest::qWaitFor([&] { return window.view()->hasFocus(); }, 5000);
   }
 
+  // The pixels the window keeps: with screen updating off, a whole repaint shows them.
+  QImage keptPixels() {
+    f.app.setScreenUpdating(false);
+    window.syncFromModel();
+    const QImage image = window.view()->viewport()->grab().toImage();
+    f.app.setScreenUpdating(true);
+    window.syncFromModel();
+    return image;
+  }
+  // A drawing of `type` named `name`, 60 by 40 points.
+  word::Shape addNamed(int type, double left, double top, const char* name) {
+    const word::Shape shape = f.doc.shapes().addShape(type, left, top, 60, 40);
+    shape.setName(QString::fromUtf8(name));
+    return shape;
+  }
+
   // Page Down, the wheel and Ctrl+End reach the last page of `view`, Page Up and Ctrl+Home the
   // first.
   static void scrollsToTheLastPage(DocumentView& view);
@@ -533,21 +549,7 @@ TEST_F(MainWindowTest, ADrawingThatComesInOnTopIsPaintedOverThePixelsTheWindowKe
   QWidget* viewport = window.view()->viewport();
   PaintRegions paints;
   viewport->installEventFilter(&paints);
-  // With screen updating off, a whole repaint shows what the window keeps.
-  const auto kept = [&] {
-    f.app.setScreenUpdating(false);
-    window.syncFromModel();
-    const QImage image = viewport->grab().toImage();
-    f.app.setScreenUpdating(true);
-    window.syncFromModel();
-    return image;
-  };
   // Each case's steps are shown one after another before the window paints again.
-  const auto add = [&](int type, double left, double top, const char* name) {
-    const word::Shape shape = shapes.addShape(type, left, top, 60, 40);
-    shape.setName(QString::fromUtf8(name));
-    return shape;
-  };
   const struct {
     const char* what;
     std::vector<std::function<void()>> steps;
@@ -557,20 +559,20 @@ TEST_F(MainWindowTest, ADrawingThatComesInOnTopIsPaintedOverThePixelsTheWindowKe
       {"behind the text", {[&] { shapes.addShape(1, 20, 100, 300, 40).zOrder(5); }}},
       {"under another drawing", {[&] { shapes.addShape(1, 180, 20, 60, 60).zOrder(1); }}},
       {"one coloured, moved, and another over it",
-       {[&] { add(1, 260, 150, "甲"); },
+       {[&] { addNamed(1, 260, 150, "甲"); },
         [&] { shapes.item("甲").fill().foreColor().setRgb(0x33AA33); },
-        [&] { shapes.item("甲").incrementLeft(-40); }, [&] { add(9, 240, 170, "乙"); }}},
+        [&] { shapes.item("甲").incrementLeft(-40); }, [&] { addNamed(9, 240, 170, "乙"); }}},
       {"two grouped",
-       {[&] { add(1, 60, 300, "丙"); }, [&] { add(9, 90, 320, "丁"); },
+       {[&] { addNamed(1, 60, 300, "丙"); }, [&] { addNamed(9, 90, 320, "丁"); },
         [&] {
           shapes.range({QStringLiteral("丙"), QStringLiteral("丁")}).group();
         }}},
       {"one, then one shown moved",
-       {[&] { add(1, 300, 400, "戊"); }, [&] { shapes.item("甲").incrementTop(60); }}},
+       {[&] { addNamed(1, 300, 400, "戊"); }, [&] { shapes.item("甲").incrementTop(60); }}},
       {"one, then one shown deleted",
-       {[&] { add(1, 400, 100, "庚"); }, [&] { shapes.item("甲").remove(); }}},
+       {[&] { addNamed(1, 400, 100, "庚"); }, [&] { shapes.item("甲").remove(); }}},
       {"one, then it behind the text",
-       {[&] { add(9, 100, 500, "己"); }, [&] { shapes.item("己").zOrder(5); }}},
+       {[&] { addNamed(9, 100, 500, "己"); }, [&] { shapes.item("己").zOrder(5); }}},
       {"over the caret", {[&] { shapes.addShape(1, -10, -5, 40, 30); }}},
       {"past the page's foot", {[&] { shapes.addShape(9, 200, 700, 100, 150); }}},
   };
@@ -585,7 +587,7 @@ TEST_F(MainWindowTest, ADrawingThatComesInOnTopIsPaintedOverThePixelsTheWindowKe
     ASSERT_GT(paints.paints, before);
     EXPECT_LT(paints.last.boundingRect().height(), viewport->height() / 2);
     const QImage whole = viewport->grab().toImage();
-    EXPECT_EQ(kept(), whole);
+    EXPECT_EQ(keptPixels(), whole);
     viewport->repaint();  // each case from pixels as they should be
   }
 }
@@ -602,27 +604,15 @@ TEST_F(MainWindowTest, DrawingsGroupedAsTheyShowAreNotPaintedAgain) {
   doc().selection().setRange(0, 0);
   doc().view().zoom = 30;
   const word::Shapes shapes = f.doc.shapes();
-  const auto add = [&](int type, double left, double top, const char* name) {
-    const word::Shape shape = shapes.addShape(type, left, top, 60, 40);
-    shape.setName(QString::fromUtf8(name));
-    return shape;
-  };
   const auto group = [&](const char* a, const char* b, const char* name) {
-    shapes.range({QString::fromUtf8(a), QString::fromUtf8(b)}).group().setName(
-        QString::fromUtf8(name));
+    shapes.range({QString::fromUtf8(a), QString::fromUtf8(b)})
+        .group()
+        .setName(QString::fromUtf8(name));
   };
   ASSERT_TRUE(showFocused());
   QWidget* viewport = window.view()->viewport();
   PaintRegions paints;
   viewport->installEventFilter(&paints);
-  const auto kept = [&] {
-    f.app.setScreenUpdating(false);
-    window.syncFromModel();
-    const QImage image = viewport->grab().toImage();
-    f.app.setScreenUpdating(true);
-    window.syncFromModel();
-    return image;
-  };
   const auto settle = [&] {
     window.syncFromModel();
     for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
@@ -635,14 +625,14 @@ TEST_F(MainWindowTest, DrawingsGroupedAsTheyShowAreNotPaintedAgain) {
   } cases[] = {
       {"two grouped",
        [&] {
-         add(1, 60, 100, "甲").fill().foreColor().setRgb(0x3366CC);
-         add(9, 90, 120, "乙");
+         addNamed(1, 60, 100, "甲").fill().foreColor().setRgb(0x3366CC);
+         addNamed(9, 90, 120, "乙");
        },
        [&] { group("甲", "乙", "甲乙"); }, false},
       {"grouped with screen updating off",
        [&] {
-         add(1, 260, 100, "丙");
-         add(9, 290, 120, "丁").fill().foreColor().setRgb(0xCC3300);
+         addNamed(1, 260, 100, "丙");
+         addNamed(9, 290, 120, "丁").fill().foreColor().setRgb(0xCC3300);
        },
        [&] {
          f.app.setScreenUpdating(false);
@@ -655,8 +645,8 @@ TEST_F(MainWindowTest, DrawingsGroupedAsTheyShowAreNotPaintedAgain) {
       {"a group taken apart", [] {}, [&] { shapes.item("甲乙").ungroup(); }, false},
       {"grouped, one of them coloured first",
        [&] {
-         add(1, 260, 250, "辛");
-         add(9, 290, 270, "壬");
+         addNamed(1, 260, 250, "辛");
+         addNamed(9, 290, 270, "壬");
        },
        [&] {
          shapes.item("辛").fill().foreColor().setRgb(0x33AA33);
@@ -665,9 +655,9 @@ TEST_F(MainWindowTest, DrawingsGroupedAsTheyShowAreNotPaintedAgain) {
        true},
       {"grouped round one stacked between them",
        [&] {
-         add(1, 60, 400, "戊").fill().foreColor().setRgb(0x33AA33);
-         add(1, 80, 410, "己").fill().foreColor().setRgb(0xCC3300);
-         add(1, 100, 420, "庚").fill().foreColor().setRgb(0x3366CC);
+         addNamed(1, 60, 400, "戊").fill().foreColor().setRgb(0x33AA33);
+         addNamed(1, 80, 410, "己").fill().foreColor().setRgb(0xCC3300);
+         addNamed(1, 100, 420, "庚").fill().foreColor().setRgb(0x3366CC);
        },
        [&] { group("戊", "庚", "戊庚"); }, true},
   };
@@ -680,7 +670,7 @@ TEST_F(MainWindowTest, DrawingsGroupedAsTheyShowAreNotPaintedAgain) {
     c.change();
     settle();
     EXPECT_EQ(paints.paints > before, c.repainted);
-    EXPECT_EQ(kept(), viewport->grab().toImage());
+    EXPECT_EQ(keptPixels(), viewport->grab().toImage());
   }
 }
 
