@@ -121,6 +121,11 @@ bool ShownText::cameOnTop(const Page& now, const Page& was, const Float& f,
 
 std::vector<const void*> ShownText::regrouped(const Page& now, const Page& was,
                                               const std::vector<const void*>& unpainted) {
+  // The same drawings as before, as after a key typed: none gone, none come.
+  const auto sameKey = [](const Float& a, const Float& b) { return a.key == b.key; };
+  if (std::equal(was.floats.begin(), was.floats.end(), now.floats.begin(), now.floats.end(),
+                 sameKey))
+    return {};
   std::vector<const Float*> gone;
   std::vector<const Float*> came;
   for (const Float& f : was.floats) {
