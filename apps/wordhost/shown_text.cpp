@@ -16,8 +16,9 @@ bool holds(const std::vector<const void*>& keys, const void* key) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
+// The one of `floats` whose key is `key`; null when none is.
 template <class Floats>
-const auto* find(const Floats& floats, const void* key) {
+const auto* withKey(const Floats& floats, const void* key) {
   const auto it =
       std::find_if(floats.begin(), floats.end(), [&](const auto& f) { return f.key == key; });
   return it == floats.end() ? nullptr : &*it;
@@ -106,7 +107,7 @@ ShownText ShownText::take(word::model::DocumentRenderer& renderer, const Geometr
 
 bool ShownText::cameOnTop(const Page& now, const Page& was, const Float& f,
                           const std::vector<const void*>& unpainted) {
-  const auto wasThere = [&](const void* key) { return find(was.floats, key) != nullptr; };
+  const auto wasThere = [&](const void* key) { return withKey(was.floats, key) != nullptr; };
   // One the window shows already, moved or otherwise changed, is to be painted out first.
   if (f.behindText || (wasThere(f.key) && !holds(unpainted, f.key))) return false;
   // Of the drawings the window shows, none may be painted after it. One of the same height in
@@ -126,15 +127,6 @@ std::vector<const void*> ShownText::regrouped(const Page& now, const Page& was,
   if (std::equal(was.floats.begin(), was.floats.end(), now.floats.begin(), now.floats.end(),
                  sameKey))
     return {};
-  std::vector<const Float*> gone;
-  std::vector<const Float*> came;
-  for (const Float& f : was.floats) {
-    if (!find(now.floats, f.key) && !holds(unpainted, f.key)) gone.push_back(&f);
-  }
-  for (const Float& f : now.floats) {
-    if (!find(was.floats, f.key)) came.push_back(&f);
-  }
-  if (gone.empty() || came.empty()) return {};
   // As a whole repaint paints them: those behind the text first, each layer by its stacking.
   const auto painted = [](const Page& page) {
     std::vector<const Float*> order;
@@ -146,16 +138,15 @@ std::vector<const void*> ShownText::regrouped(const Page& now, const Page& was,
   };
   const std::vector<const Float*> wasOrder = painted(was);
   const std::vector<const Float*> nowOrder = painted(now);
-  const auto inOrder = [](const std::vector<const Float*>& order,
-                          const std::vector<const Float*>& run) {
-    std::vector<const Float*> sorted;
-    for (const Float* f : order) {
-      if (std::find(run.begin(), run.end(), f) != run.end()) sorted.push_back(f);
-    }
-    return sorted;
-  };
-  gone = inOrder(wasOrder, gone);
-  came = inOrder(nowOrder, came);
+  std::vector<const Float*> gone;
+  std::vector<const Float*> came;
+  for (const Float* f : wasOrder) {
+    if (!withKey(now.floats, f->key) && !holds(unpainted, f->key)) gone.push_back(f);
+  }
+  for (const Float* f : nowOrder) {
+    if (!withKey(was.floats, f->key)) came.push_back(f);
+  }
+  if (gone.empty() || came.empty()) return {};
   PaintedPrint before;
   PaintedPrint after;
   QRectF ink;
@@ -177,7 +168,7 @@ std::vector<const void*> ShownText::regrouped(const Page& now, const Page& was,
   };
   // Of the drawings shown before and after that paint where they do, none may change sides.
   for (const Float* f : nowOrder) {
-    const Float* shown = find(was.floats, f->key);
+    const Float* shown = withKey(was.floats, f->key);
     if (!shown || !(f->ink.intersects(ink) || shown->ink.intersects(ink))) continue;
     const int s = side(nowOrder, f, came);
     if (s == 0 || s != side(wasOrder, shown, gone)) return {};
