@@ -1,13 +1,14 @@
 # Precompiled headers: the Qt and standard headers nearly every file includes,
 # compiled once per target instead of once per batch. Only with clang: GCC's are
 # over 100 MB each, and reading one into every batch of a unity build costs more
-# than parsing the headers it saves.
+# than parsing the headers it saves. Not in the sanitizers' build either: there
+# they took a gigabyte and a half of disk and the build was no quicker for them.
 set(CORVANE_PCH <QString> <QStringList> <QHash> <QList> <memory> <vector> <functional>)
 
 # corvane_precompile(<target> [TEST]): the common headers, and GoogleTest's for tests.
 function(corvane_precompile target)
   cmake_parse_arguments(ARG "TEST" "" "" ${ARGN})
-  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang" OR CMAKE_BUILD_TYPE STREQUAL "Sanitize")
     return()
   elseif(ARG_TEST)
     target_precompile_headers(${target} PRIVATE ${CORVANE_PCH} <gtest/gtest.h>)
