@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <functional>
 
 #include "platform/word/render/shape_render.h"
 #include "platform/word/render/test_document.h"
@@ -199,6 +200,47 @@ TEST_F(DocumentRendererTest, PaintsTheGroupedDrawingAtItsAnchor) {
   // Below the drawing the page is blank.
   const QRectF drawing = renderer.shapeBox(*group, &page);
   EXPECT_EQ(probe.ink(QRectF(0, drawing.bottom() + 5, renderer.pageSize(1).width(), 100)), 0);
+}
+
+// Drawings are painted by their stacking, not by the order they were added: one sent to the
+// back is covered where another overlaps it, and comes over it again brought to the front.
+TEST_F(DocumentRendererTest, OverlappingDrawingsArePaintedByTheirStacking) {
+  const auto add = [&](double left, double top, unsigned rgb, const char* name) {
+    const word::Shape shape = f.doc.shapes().addShape(1, left, top, 60, 40);
+    shape.fill().foreColor().setRgb(rgb);
+    shape.setName(QString::fromUtf8(name));
+    int page = 0;
+    const QRectF box = renderer.shapeBox(*f.document().shapes.find(QString::fromUtf8(name)), &page);
+    EXPECT_EQ(page, 1);
+    return box;
+  };
+  const QRectF firstBox = add(200, 100, 0x3366CC, "甲");
+  const QRectF secondBox = add(230, 120, 0x33AA33, "乙");
+  const auto stack = [&](const char* name, int command) {
+    f.doc.shapes().item(QString::fromUtf8(name)).zOrder(command);
+  };
+  const auto pixel = [&](QPointF at) {
+    return renderer.renderPage(1, 100).pixel((at * kPixelsPerPoint).toPoint());
+  };
+  const QRgb firstAlone = pixel(firstBox.topLeft() + QPointF(10, 10));
+  const QRgb secondAlone = pixel(secondBox.bottomRight() - QPointF(10, 10));
+  const QPointF overlap = (firstBox & secondBox).center();
+  ASSERT_NE(firstAlone, secondAlone);
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    QRgb overlap;
+  } cases[] = {
+      {"as added", [] {}, secondAlone},
+      {"the second sent to the back", [&] { stack("乙", 1); }, firstAlone},
+      {"the second brought to the front", [&] { stack("乙", 0); }, secondAlone},
+      {"the first brought to the front", [&] { stack("甲", 0); }, firstAlone},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    EXPECT_EQ(pixel(overlap), c.overlap);
+  }
 }
 
 // A window repaints the part of a page it shows: painted with the part given, the page shows
