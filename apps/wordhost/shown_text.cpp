@@ -127,24 +127,14 @@ std::vector<const void*> ShownText::regrouped(const Page& now, const Page& was,
   if (std::equal(was.floats.begin(), was.floats.end(), now.floats.begin(), now.floats.end(),
                  sameKey))
     return {};
-  // As a whole repaint paints them: those behind the text first, each layer by its stacking.
-  const auto painted = [](const Page& page) {
-    std::vector<const Float*> order;
-    for (const Float& f : page.floats) order.push_back(&f);
-    std::stable_sort(order.begin(), order.end(), [](const Float* a, const Float* b) {
-      return std::pair(!a->behindText, a->zOrder) < std::pair(!b->behindText, b->zOrder);
-    });
-    return order;
-  };
-  const std::vector<const Float*> wasOrder = painted(was);
-  const std::vector<const Float*> nowOrder = painted(now);
+  // Each in the order a whole repaint paints them, as the pages hold them.
   std::vector<const Float*> gone;
   std::vector<const Float*> came;
-  for (const Float* f : wasOrder) {
-    if (!withKey(now.floats, f->key) && !holds(unpainted, f->key)) gone.push_back(f);
+  for (const Float& f : was.floats) {
+    if (!withKey(now.floats, f.key) && !holds(unpainted, f.key)) gone.push_back(&f);
   }
-  for (const Float* f : nowOrder) {
-    if (!withKey(was.floats, f->key)) came.push_back(f);
+  for (const Float& f : now.floats) {
+    if (!withKey(was.floats, f.key)) came.push_back(&f);
   }
   if (gone.empty() || came.empty()) return {};
   PaintedPrint before;
@@ -157,21 +147,18 @@ std::vector<const void*> ShownText::regrouped(const Page& now, const Page& was,
       ink |= f->ink;
     }
   }
-  if (!(before == after)) return {};
-  // Whether `f` is painted before the whole run (-1), after it (1) or in between (0).
-  const auto side = [](const std::vector<const Float*>& order, const Float* f,
-                       const std::vector<const Float*>& run) {
-    const auto at = [&](const Float* g) { return std::find(order.begin(), order.end(), g); };
-    const auto first = at(run.front());
-    const auto last = at(run.back());
-    return at(f) < first ? -1 : at(f) > last ? 1 : 0;
+  if (before != after) return {};
+  // Whether `f` is painted before the whole run (-1), after it (1) or in between (0): the run
+  // and `f` stand in the same page's drawings, which are in paint order.
+  const auto side = [](const Float* f, const std::vector<const Float*>& run) {
+    return f < run.front() ? -1 : f > run.back() ? 1 : 0;
   };
   // Of the drawings shown before and after that paint where they do, none may change sides.
-  for (const Float* f : nowOrder) {
-    const Float* shown = withKey(was.floats, f->key);
-    if (!shown || !(f->ink.intersects(ink) || shown->ink.intersects(ink))) continue;
-    const int s = side(nowOrder, f, came);
-    if (s == 0 || s != side(wasOrder, shown, gone)) return {};
+  for (const Float& f : now.floats) {
+    const Float* shown = withKey(was.floats, f.key);
+    if (!shown || !(f.ink.intersects(ink) || shown->ink.intersects(ink))) continue;
+    const int s = side(&f, came);
+    if (s == 0 || s != side(shown, gone)) return {};
   }
   std::vector<const void*> keys;
   for (const Float* f : gone) keys.push_back(f->key);

@@ -96,7 +96,7 @@ class ShownText {
     int page = 1;
     QSizeF size;
     std::vector<Line> lines;
-    std::vector<Float> floats;
+    std::vector<Float> floats;  // in the order they are painted
     std::vector<Cell> cells;
   };
 

@@ -134,6 +134,10 @@ DocumentRenderer::PlacedShapes DocumentRenderer::shapesOfPage(int page) {
     if (found[k])
       shapes.emplace_back(std::move(found[k]), QPointF(placed[k].second.x, placed[k].second.y));
   }
+  std::stable_sort(shapes.begin(), shapes.end(), [](const auto& a, const auto& b) {
+    return std::pair(!a.first->behindText, a.first->zOrder) <
+           std::pair(!b.first->behindText, b.first->zOrder);
+  });
   return shapes;
 }
 
@@ -143,8 +147,6 @@ void DocumentRenderer::paintFloatingShapes(QPainter& p, PlacedShapes shapes, boo
     return placed.first->behindText != behindText ||
            (exposed && !inkBox(*placed.first, placed.second).intersects(*exposed));
   });
-  std::stable_sort(shapes.begin(), shapes.end(),
-                   [](const auto& a, const auto& b) { return a.first->zOrder < b.first->zOrder; });
   // Of a group reaching into what is repainted, only the members whose ink does are painted.
   std::optional<QRectF> area;
   if (exposed) area = p.transform().mapRect(*exposed);

@@ -55,14 +55,15 @@ class DocumentRenderer {
   QRectF inkBox(const Shape& shape, QPointF origin) const;
   // Drawings, each with the point its Left and Top are given from.
   using PlacedShapes = std::vector<std::pair<std::shared_ptr<Shape>, QPointF>>;
-  // The drawings standing on `page`, as the layout places them; a drawing deleted since is
-  // left out.
+  // The drawings standing on `page`, as the layout places them, in the order they are painted:
+  // those behind the text first, each layer by its stacking, drawings of one height in the
+  // page's order. A drawing deleted since is left out.
   PlacedShapes shapesOfPage(int page);
 
  private:
   StoryPainter& painter();
   // Paints those of `shapes` behind the text, or those in front of it, that reach into
-  // `exposed`.
+  // `exposed`, in the order `shapes` holds them.
   void paintFloatingShapes(QPainter& p, PlacedShapes shapes, bool behindText,
                            const std::optional<QRectF>& exposed);
 
