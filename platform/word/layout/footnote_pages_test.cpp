@@ -154,6 +154,23 @@ TEST(FootnotePagesTest, NotesStandAtTheFootOfThePageThatCitesThem) {
        3,
        {1},
        {1, 0, 0}},
+      // Line 40, beside a shape wrapped square on the page's right, needs 79 pt below the 39
+      // lines before it: it goes to the next page.
+      {"lines set round a shape stop above the notes too",
+       [](NotesFixture& f) {
+         f.lines(40);
+         f.cite(4);
+         f.lines(5);
+         auto shape = std::make_shared<model::Shape>();
+         shape->left = 300;
+         shape->width = 100;
+         shape->height = 680;
+         shape->wrapType = 0;
+         f.document->addShape(shape, model::TextAnchor(f.document->mainStory(), 0, 0));
+       },
+       2,
+       {2},
+       {39, 6}},
       // The notes going on come first, then those the page's own lines cite.
       {"a page's own notes follow those going on",
        [](NotesFixture& f) {

@@ -21,11 +21,10 @@ namespace {
 
 // A paper as a teacher's word processor writes it: A4, 72 pt above and below the text, Song
 // and Times New Roman at 10.5 pt, notes at 9 pt; no widow control, as Chinese papers have it.
-// Each paragraph of the body is its own list of runs' XML; `notes` are the footnotes' bodies,
-// one a list of paragraphs' texts, cited by id from 1.
-QByteArray documentXml(const QStringList& paragraphs) {
-  QByteArray body;
-  for (const QString& p : paragraphs) body += "<w:p>" + p.toUtf8() + "</w:p>";
+// The body is a list of paragraphs' and tables' XML; `notes` are the footnotes' bodies, one a
+// list of paragraphs' texts, cited by id from 1.
+QByteArray documentXml(const QStringList& blocks) {
+  const QByteArray body = blocks.join(QString()).toUtf8();
   return R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><w:body>)" +
          body +
@@ -48,7 +47,7 @@ QByteArray footnotesXml(const std::vector<QStringList>& notes) {
   return xml + "</w:footnotes>";
 }
 
-void writePaper(const QString& path, const QStringList& paragraphs,
+void writePaper(const QString& path, const QStringList& blocks,
                 const std::vector<QStringList>& notes) {
   ooxml::Package package;
   package.add(u"[Content_Types].xml"_s, R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
@@ -62,11 +61,12 @@ void writePaper(const QString& path, const QStringList& paragraphs,
 <w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii="Times New Roman" w:hAnsi="Times New Roman" w:eastAsia="宋体" w:cs="Times New Roman"/><w:sz w:val="21"/><w:szCs w:val="21"/><w:lang w:val="en-US" w:eastAsia="zh-CN"/></w:rPr></w:rPrDefault><w:pPrDefault/></w:docDefaults><w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/><w:pPr><w:widowControl w:val="0"/><w:jc w:val="both"/></w:pPr></w:style><w:style w:type="character" w:default="1" w:styleId="DefaultParagraphFont"><w:name w:val="Default Paragraph Font"/></w:style><w:style w:type="paragraph" w:styleId="FootnoteText"><w:name w:val="footnote text"/><w:basedOn w:val="Normal"/><w:pPr><w:jc w:val="left"/></w:pPr><w:rPr><w:sz w:val="18"/><w:szCs w:val="18"/></w:rPr></w:style><w:style w:type="character" w:styleId="FootnoteReference"><w:name w:val="footnote reference"/><w:rPr><w:vertAlign w:val="superscript"/></w:rPr></w:style></w:styles>)");
   package.add(u"word/settings.xml"_s, R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <w:settings xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:footnotePr><w:footnote w:id="-1"/><w:footnote w:id="0"/></w:footnotePr></w:settings>)");
-  package.add(u"word/document.xml"_s, documentXml(paragraphs));
+  package.add(u"word/document.xml"_s, documentXml(blocks));
   package.add(u"word/footnotes.xml"_s, footnotesXml(notes));
   package.write(path);
 }
 
+QString paragraph(const QString& runs) { return u"<w:p>"_s + runs + u"</w:p>"_s; }
 QString text(const QString& t) {
   return u"<w:r><w:t xml:space=\"preserve\">"_s + t + u"</w:t></w:r>"_s;
 }
@@ -79,10 +79,10 @@ QString reference(int id) {
 QStringList bodyParagraphs(int first, int count) {
   QStringList out;
   for (int i = first; i < first + count; ++i) {
-    out << text(u"B%1 "_s.arg(i, 2, 10, QChar(u'0')) +
-                u"正文第%1段：实验室里用氯酸钾和二氧化锰的混合物加热制取氧气，反应很快，"
-                u"收集到的气体能使带火星的木条复燃。"_s.arg(i)
-                    .repeated(2));
+    out << paragraph(text(u"B%1 "_s.arg(i, 2, 10, QChar(u'0')) +
+                          u"正文第%1段：实验室里用氯酸钾和二氧化锰的混合物加热制取氧气，反应很快，"
+                          u"收集到的气体能使带火星的木条复燃。"_s.arg(i)
+                              .repeated(2)));
   }
   return out;
 }
@@ -91,8 +91,10 @@ QStringList bodyParagraphs(int first, int count) {
 void writeLongNotePaper(const QString& path) {
   QStringList note;
   for (int k = 1; k <= 90; ++k) note << u"A%1"_s.arg(k, 2, 10, QChar(u'0'));
-  writePaper(path, QStringList{text(u"B00 正文第一段。"_s) + reference(1)} + bodyParagraphs(1, 40),
-             {note});
+  writePaper(
+      path,
+      QStringList{paragraph(text(u"B00 正文第一段。"_s) + reference(1))} + bodyParagraphs(1, 40),
+      {note});
 }
 
 // The second paper: forty notes of two lines each, all cited on one line below a few
@@ -105,7 +107,30 @@ void writeManyNotesPaper(const QString& path) {
     const QString name = u"N%1"_s.arg(n, 2, 10, QChar(u'0'));
     notes.push_back({name + u"a"_s, name + u"b"_s});
   }
-  writePaper(path, bodyParagraphs(1, 4) + QStringList{citing} + bodyParagraphs(6, 20), notes);
+  writePaper(path, bodyParagraphs(1, 4) + QStringList{paragraph(citing)} + bodyParagraphs(6, 20),
+             notes);
+}
+
+// The third paper: a note of 30 lines cited below a few paragraphs, then a table of 60 rows
+// whose twentieth row cites one of 10 lines: the rows stop above the notes, as lines do.
+void writeTablePaper(const QString& path) {
+  QStringList notes[2];
+  for (int k = 1; k <= 30; ++k) notes[0] << u"T%1"_s.arg(k, 2, 10, QChar(u'0'));
+  for (int k = 1; k <= 10; ++k) notes[1] << u"U%1"_s.arg(k, 2, 10, QChar(u'0'));
+  const QString cell = u"<w:tc><w:tcPr><w:tcW w:w=\"4148\" w:type=\"dxa\"/></w:tcPr>%1</w:tc>"_s;
+  QString table =
+      uR"(<w:tbl><w:tblPr><w:tblW w:w="0" w:type="auto"/><w:tblBorders><w:top w:val="single" w:sz="4" w:space="0" w:color="000000"/><w:left w:val="single" w:sz="4" w:space="0" w:color="000000"/><w:bottom w:val="single" w:sz="4" w:space="0" w:color="000000"/><w:right w:val="single" w:sz="4" w:space="0" w:color="000000"/><w:insideH w:val="single" w:sz="4" w:space="0" w:color="000000"/><w:insideV w:val="single" w:sz="4" w:space="0" w:color="000000"/></w:tblBorders></w:tblPr><w:tblGrid><w:gridCol w:w="4148"/><w:gridCol w:w="4148"/></w:tblGrid>)"_s;
+  for (int r = 1; r <= 60; ++r) {
+    const QString name = u"R%1 第%2行"_s.arg(r, 2, 10, QChar(u'0')).arg(r);
+    const QString cited = r == 20 ? reference(2) : QString();
+    table += u"<w:tr>"_s + cell.arg(paragraph(text(name + u"甲"_s) + cited)) +
+             cell.arg(paragraph(text(name + u"乙"_s))) + u"</w:tr>"_s;
+  }
+  table += u"</w:tbl>"_s;
+  writePaper(path,
+             bodyParagraphs(1, 3) + QStringList{paragraph(text(u"B04 表格之前。"_s) + reference(1)),
+                                                table, paragraph(text(u"B05 表格之后。"_s))},
+             {notes[0], notes[1]});
 }
 
 // Renders every page of `renderer`'s document into a PDF, one PDF page a page, in points.
@@ -187,32 +212,36 @@ class NotePainterTest : public ::testing::Test {
   QTemporaryDir dir_;
 };
 
-// Both papers, printed as the window paints their pages: every note line is drawn once, in
-// order, inside its page's text area below all of the page's text; what does not fit goes on
-// at the next page's foot under a rule across the text area; and the other word processor
-// needs as many pages, give or take one.
+// The papers, printed as the window paints their pages: every note line is drawn once, in
+// order, inside its page's text area below all of the page's text, under a short rule on the
+// page that cites it; what does not fit goes on at the next page's foot under a rule across
+// the text area; and the other word processor needs as many pages, give or take one.
 TEST_F(NotePainterTest, LongNotesGoOnOnTheNextPageBelowTheText) {
   struct Paper {
     const char* name;
     void (*write)(const QString&);
     QRegularExpression noteLine;
     QStringList lines;  // the note lines in order
+    bool goesOn;        // whether the first note goes on on the next page
   };
-  QStringList longNote, manyNotes;
+  QStringList longNote, manyNotes, tableNotes;
   for (int k = 1; k <= 90; ++k) longNote << u"A%1"_s.arg(k, 2, 10, QChar(u'0'));
   for (int n = 1; n <= 40; ++n) {
     manyNotes << u"N%1a"_s.arg(n, 2, 10, QChar(u'0')) << u"N%1b"_s.arg(n, 2, 10, QChar(u'0'));
   }
+  for (int k = 1; k <= 30; ++k) tableNotes << u"T%1"_s.arg(k, 2, 10, QChar(u'0'));
+  for (int k = 1; k <= 10; ++k) tableNotes << u"U%1"_s.arg(k, 2, 10, QChar(u'0'));
   const Paper papers[] = {
-      {"long", writeLongNotePaper, QRegularExpression(u"^A\\d\\d$"_s), longNote},
-      {"many", writeManyNotesPaper, QRegularExpression(u"^N\\d\\d[ab]$"_s), manyNotes},
+      {"long", writeLongNotePaper, QRegularExpression(u"^A\\d\\d$"_s), longNote, true},
+      {"many", writeManyNotesPaper, QRegularExpression(u"^N\\d\\d[ab]$"_s), manyNotes, true},
+      {"table", writeTablePaper, QRegularExpression(u"^[TU]\\d\\d$"_s), tableNotes, false},
   };
   QStringList docx;
   for (const Paper& paper : papers) {
     docx << path(QString::fromLatin1(paper.name) + u".docx"_s);
     paper.write(docx.back());
   }
-  // The other word processor converts both in one run.
+  // The other word processor converts them in one run.
   QDir().mkpath(path(u"other"_s));
   engine::run(u"soffice"_s,
               QStringList{u"-env:UserInstallation=file://"_s + path(u"profile"_s), u"--headless"_s,
@@ -233,7 +262,6 @@ TEST_F(NotePainterTest, LongNotesGoOnOnTheNextPageBelowTheText) {
     EXPECT_EQ(drawn, paper.lines);
     ASSERT_FALSE(read.notes.empty());
     const int citing = read.notes.front().page;
-    int lastPage = citing;
     for (const NoteLine& n : read.notes) {
       SCOPED_TRACE(n.name.toStdString());
       const model::LayoutFrame frame = f.model->activeDocument()
@@ -242,26 +270,20 @@ TEST_F(NotePainterTest, LongNotesGoOnOnTheNextPageBelowTheText) {
       EXPECT_GE(n.box.top(), frame.top);
       EXPECT_LE(n.box.bottom(), frame.top + frame.height + 1);
       for (const QRectF& word : read.body[n.page - 1]) EXPECT_GE(n.box.top(), word.bottom());
-      lastPage = n.page;
     }
-    EXPECT_GT(lastPage, citing);  // the notes went on
-    // The first page the notes go on to starts with them, under a rule across the text area;
-    // on the citing page a short rule parts them from the text.
-    const auto firstOn = [&](int page) {
-      return std::find_if(read.notes.begin(), read.notes.end(),
-                          [&](const NoteLine& n) { return n.page == page; });
+    // The rule stands in the room above the first note line of the page, clear of the text.
+    const auto ruleAbove = [&](int page) {
+      const auto first = std::find_if(read.notes.begin(), read.notes.end(),
+                                      [&](const NoteLine& n) { return n.page == page; });
+      if (first == read.notes.end()) return 0.0;
+      const double top = first->box.top();
+      return ruleBetween(renderer, page, top - model::kNoteSeparatorRoom + 2, top);
     };
-    const auto topOf = [&](int page) {
-      double lowest = 0;
-      for (const QRectF& word : read.body[page - 1]) lowest = std::max(lowest, word.bottom());
-      return lowest;
-    };
-    EXPECT_GT(ruleBetween(renderer, citing + 1, topOf(citing + 1), firstOn(citing + 1)->box.top()),
-              0.95);
-    const double shortRule =
-        ruleBetween(renderer, citing, topOf(citing), firstOn(citing)->box.top());
-    EXPECT_GT(shortRule, 0.15);
-    EXPECT_LT(shortRule, 0.35);
+    if (paper.goesOn) {
+      EXPECT_GT(ruleAbove(citing + 1), 0.95);
+    }
+    EXPECT_GT(ruleAbove(citing), 0.15);
+    EXPECT_LT(ruleAbove(citing), 0.35);
 
     const QString others = path(u"other/"_s + QString::fromLatin1(paper.name) + u".pdf"_s);
     const int theirPages = int(engine::wordsOfPages(others).size());
