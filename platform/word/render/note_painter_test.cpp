@@ -251,6 +251,7 @@ TEST_F(NotePainterTest, LongNotesGoOnOnTheNextPageBelowTheText) {
     const Paper& paper = papers[i];
     SCOPED_TRACE(paper.name);
     model::HostFixture f;
+    f.model->measurer = std::make_shared<model::QtMeasurer>();  // for the documents it opens
     f.app.documents().open(docx[i]);
     model::DocumentRenderer renderer(f.model->activeDocument());
     const QString ours = path(QString::fromLatin1(paper.name) + u"-ours.pdf"_s);
