@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/word/api/test_fixture.h"
+#include "platform/word/api/test_footnotes.h"
 #include "platform/word/layout/layout.h"
 
 using namespace Qt::StringLiterals;
@@ -29,23 +30,8 @@ struct NotesFixture : WordFixture {
   }
   // Cites a footnote of `count` lines at the end of the document.
   void cite(int count) {
-    model::Story& main = *document->mainStory();
-    auto note = document->newStory();
-    QString text = u"注"_s;
-    for (int i = 1; i < count; ++i) text += u"\r注"_s;
-    note->insert(0, text, note->formatIdAt(0));
-    const QString id = QString::number(document->footnotes.size() + 1);
-    model::InlineObject reference;
-    reference.type = model::kInlineKept;
-    reference.kept = model::KeptXml{};
-    reference.kept->name = u"footnoteReference"_s;
-    reference.kept->attributes.append({QString(), u"id"_s, id});
-    reference.width = 5;
-    reference.height = 10.5;
-    reference.shown = id;
-    const int at = main.length() - 1;
-    document->insertInlineObject(main, at, reference, main.formatIdAt(at));
-    document->footnotes[id] = note;
+    const int at = document->mainStory()->length() - 1;
+    citeFootnote(*document, at, u"注"_s + u"\r注"_s.repeated(count - 1));
     references.push_back(at);
   }
   int pageOf(int pos) { return layout().place(pos).page; }
