@@ -278,6 +278,19 @@ struct Layout::State {
   void newPage(PageState& st);
   // Places at the new page's foot the footnote lines going on from the page before.
   void continueNotes(PageState& st);
+  // Calls `visit(p, paragraph)` for each paragraph, paginated, that may have lines on page
+  // `page`, in order.
+  template <class Visit>
+  void paragraphsOf(int page, Visit visit) {
+    for (int p = firstReaching(page); p < int(paras.size()); ++p) {
+      paginateThrough(p);
+      const ParagraphLayout& para = paras[p];
+      const int starts =
+          para.rowParts.empty() ? para.lines.front().page : para.rowParts.front().page;
+      if (starts > page) break;
+      visit(p, para);
+    }
+  }
   // Gives paragraph `p`'s lines their pages and places, fitting them round the shapes.
   void placeLines(int p, PageState& st);
 

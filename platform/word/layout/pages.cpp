@@ -256,11 +256,7 @@ std::vector<LineBox> Layout::linesOfPage(int page, double from, double to) {
     }
     out.push_back(std::move(box));
   };
-  for (int p = s.firstReaching(page); p < int(s.paras.size()); ++p) {
-    s.paginateThrough(p);
-    const ParagraphLayout& para = s.paras[p];
-    const int starts = para.rowParts.empty() ? para.lines.front().page : para.rowParts.front().page;
-    if (starts > page) break;
+  s.paragraphsOf(page, [&](int p, const ParagraphLayout& para) {
     for (const ParagraphLayout::HeaderCopy& h : para.headerCopies) {
       if (h.page != page) continue;
       for (int q = h.first; q <= h.last; ++q) {
@@ -270,7 +266,7 @@ std::vector<LineBox> Layout::linesOfPage(int page, double from, double to) {
     for (const Line& l : para.lines) {
       if (l.page == page) add(p, l, 0);
     }
-  }
+  });
   return out;
 }
 
@@ -278,18 +274,14 @@ std::optional<std::pair<double, double>> Layout::reachOfPage(int page) {
   state_->checkSettings();
   State& s = *state_;
   std::optional<std::pair<double, double>> reach;
-  for (int p = s.firstReaching(page); p < int(s.paras.size()); ++p) {
-    s.paginateThrough(p);
-    const ParagraphLayout& para = s.paras[p];
-    const int starts = para.rowParts.empty() ? para.lines.front().page : para.rowParts.front().page;
-    if (starts > page) break;
+  s.paragraphsOf(page, [&](int, const ParagraphLayout& para) {
     for (const Line& l : para.lines) {
       if (l.page != page) continue;
       const double top = s.pageFrameOf(page).top + l.y;
       if (!reach) reach.emplace(top, top + l.height);
       reach->second = std::max(reach->second, top + l.height);
     }
-  }
+  });
   return reach;
 }
 
@@ -299,15 +291,11 @@ PageNotes Layout::notesOfPage(int page) {
   state_->checkSettings();
   State& s = *state_;
   std::vector<NoteLines> placed;
-  for (int p = s.firstReaching(page); p < int(s.paras.size()); ++p) {
-    s.paginateThrough(p);
-    const ParagraphLayout& para = s.paras[p];
-    const int starts = para.rowParts.empty() ? para.lines.front().page : para.rowParts.front().page;
-    if (starts > page) break;
+  s.paragraphsOf(page, [&](int, const ParagraphLayout& para) {
     for (const Line& l : para.lines) {
       if (l.page == page) placed.insert(placed.end(), l.notes.begin(), l.notes.end());
     }
-  }
+  });
   PageNotes notes;
   if (page < 1 || page > s.paras.back().after.page) return notes;
   if (page <= int(s.pageNotesGoingOn.size())) {
