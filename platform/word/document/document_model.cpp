@@ -349,7 +349,7 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
 // A shape without an anchor hangs at the start of the main text. A hidden shape takes no room.
 // Text keeps clear of the outline as others draw it, half of it past the frame.
 std::optional<FloatingShape> Document::floatingShape(const Shape& sh, const Story& story,
-                                                     bool main) const {
+                                                    bool main) const {
   if (sh.deleted) return std::nullopt;
   if (sh.anchor ? sh.anchor->storyPtr().get() != &story : !main) return std::nullopt;
   const double outline = wrapsText(sh.wrapType) ? figures_.reach(sh) : 0;
