@@ -38,12 +38,14 @@ inline QString convertToDocx(const QString& from, const QString& folder, const Q
   return folder + u'/' + QFileInfo(from).completeBaseName() + QStringLiteral(".docx");
 }
 
-// The paper above as the other word processor writes it, in `folder`.
-inline QString makePaper(const QString& folder, const QString& profile) {
+// The paper above, or the one `page` gives, as the other word processor writes it, in
+// `folder`.
+inline QString makePaper(const QString& folder, const QString& profile,
+                         const char* page = kPaperHtml) {
   QDir().mkpath(folder);
   QFile html(folder + QStringLiteral("/paper.html"));
   if (!html.open(QIODevice::WriteOnly)) return {};
-  html.write(kPaperHtml);
+  html.write(page);
   html.close();
   return convertToDocx(html.fileName(), folder, profile, true);
 }
