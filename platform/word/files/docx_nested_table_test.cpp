@@ -100,28 +100,16 @@ QString tablesRecord(const model::Story& story) {
   return out;
 }
 
-class DocxNestedTableTest : public ::testing::Test {
+class DocxNestedTableTest : public table_test::TableDocumentTest {
  protected:
-  QString path(const QString& name) const { return dir_.filePath(name); }
-  QString writeNestedDocx() {
-    ooxml::Package package;
-    package.add(u"word/document.xml"_s, kNestedXml);
-    package.write(path(u"nested.docx"_s));
-    return path(u"nested.docx"_s);
-  }
-  model::Document& document() { return *f.model->activeDocument(); }
+  QString writeNestedDocx() { return writeDocx(u"nested.docx"_s, kNestedXml); }
   const model::Story& story() { return *document().mainStory(); }
   const model::Story& boxStory() { return *document().shapes.all().front()->text; }
-  model::Layout& layout() { return document().layoutFor(document().mainStory()); }
-  int position(const QString& text) { return int(story().text(0, story().length()).indexOf(text)); }
   // Everything the model holds of the document's tables and where its paragraphs stand.
   QString record() {
     return cellsOutline(story()) + tablesRecord(story()) + u"\n--- text box"_s +
            cellsOutline(boxStory()) + tablesRecord(boxStory());
   }
-
-  QTemporaryDir dir_;
-  WordFixture f;
 };
 
 // Tables inside cells, three deep, and a table that ends a text box's text are kept: each

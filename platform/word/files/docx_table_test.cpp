@@ -44,29 +44,14 @@ const QByteArray kTableXml = R"(<?xml version="1.0" encoding="UTF-8" standalone=
 <w:sectPr><w:pgSz w:w="11906" w:h="16838"/></w:sectPr>
 </w:body></w:document>)";
 
-class DocxTableTest : public ::testing::Test {
+class DocxTableTest : public table_test::TableDocumentTest {
  protected:
-  QString path(const QString& name) const { return dir_.filePath(name); }
-  QString writeTableDocx() {
-    ooxml::Package package;
-    package.add(u"word/document.xml"_s, kTableXml);
-    package.write(path(u"table.docx"_s));
-    return path(u"table.docx"_s);
-  }
+  QString writeTableDocx() { return writeDocx(u"table.docx"_s, kTableXml); }
   // Selects the first `text` in the active document.
   Selection find(const QString& text) {
     EXPECT_TRUE(f.selectFirst(text)) << text.toStdString();
     return f.app.selection();
   }
-  model::Document& document() { return *f.model->activeDocument(); }
-  model::Layout& layout() { return document().layoutFor(document().mainStory()); }
-  int position(const QString& text) {
-    const model::Story& s = *document().mainStory();
-    return int(s.text(0, s.length()).indexOf(text));
-  }
-
-  QTemporaryDir dir_;
-  WordFixture f;
 };
 
 // A paper made by another word processor is edited in a cell and outside
