@@ -77,7 +77,7 @@ double Layout::State::stackCell(int from, int to, std::uint32_t cell, double y, 
       const ParagraphFormat& pf = story->paragraphFormatAt(story->markPosition(q));
       if (q != from) y += pf.spaceBefore;
       for (Line& l : paras[q].lines) {
-        out.lines.emplace_back(y, &l);
+        out.lines.push_back({y, q, &l});
         y += l.height;
       }
       y += pf.spaceAfter;
@@ -154,7 +154,7 @@ int Layout::State::paginateRow(int first) {
     c.bottom = stackCell(p, end, cell, g.marginTop, cells.size() - 1, c, frames) + g.marginBottom;
     // The lines of a table's cells side by side go on over pages in the order of their tops.
     std::stable_sort(c.lines.begin(), c.lines.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+                     [](const auto& a, const auto& b) { return a.top < b.top; });
     height = std::max(height, c.bottom);
     p = end + 1;
   }
@@ -181,16 +181,15 @@ int Layout::State::paginateRow(int first) {
   std::vector<double> cut(cells.size(), 0);   // how far up its lines move on this part
   for (;;) {
     const bool fresh = st.nextLine == 1;
-    const double room = whole ? frame.height + height : frame.height - st.y;
+    const double room = whole ? frame.height + height : frame.height - st.notes - st.y;
     std::vector<size_t> until(cells.size());
     bool any = false;
     bool done = true;
     for (size_t c = 0; c < cells.size(); ++c) {
       const auto& lines = cells[c].lines;
       size_t k = from[c];
-      while (k < lines.size() &&
-             (lines[k].first - cut[c] + lines[k].second->height <= room + 0.01 ||
-              (fresh && k == from[c]))) {
+      while (k < lines.size() && (lines[k].top - cut[c] + lines[k].line->height <= room + 0.01 ||
+                                  (fresh && k == from[c]))) {
         ++k;
       }
       until[c] = k;
@@ -206,7 +205,7 @@ int Layout::State::paginateRow(int first) {
     for (size_t c = 0; c < cells.size(); ++c) {
       StackedCell& cell = cells[c];
       for (size_t k = from[c]; k < until[c]; ++k) {
-        const auto& [top, line] = cell.lines[k];
+        const auto& [top, para, line] = cell.lines[k];
         line->page = st.page;
         line->lineOnPage = st.nextLine++;
         line->y = st.y + top - cut[c];
@@ -220,10 +219,17 @@ int Layout::State::paginateRow(int first) {
       part.push_back({parts.empty()        ? -far
                       : from[c] < until[c] ? cut[c]
                                            : far,
-                      goesOn ? cell.lines[until[c]].first : far, cut[c]});
+                      goesOn ? cell.lines[until[c]].top : far, cut[c]});
     }
     if (done) {
       partHeight = exact && parts.empty() ? height : std::max(partHeight, height - partsHeight);
+    }
+    // The footnotes of the part's lines stand below it, going on on the next page where they
+    // do not fit.
+    for (size_t c = 0; c < cells.size(); ++c) {
+      for (size_t k = from[c]; k < until[c]; ++k) {
+        placeNotes(cells[c].lines[k].para, *cells[c].lines[k].line, st.y + partHeight, st, true);
+      }
     }
     parts.push_back({st.page, st.y, partHeight});
     partsHeight += partHeight;
@@ -231,7 +237,7 @@ int Layout::State::paginateRow(int first) {
     if (done) break;
     for (size_t c = 0; c < cells.size(); ++c) {
       if (until[c] < cells[c].lines.size()) {
-        cut[c] = cells[c].lines[until[c]].first - cells[c].marginTop;
+        cut[c] = cells[c].lines[until[c]].top - cells[c].marginTop;
       }
       from[c] = until[c];
     }
