@@ -113,8 +113,12 @@ class StoryReader {
       if (!xml.isStartElement()) continue;
       if (!startElement(xml, depth, section)) ++depth;
     }
-    // Text after the last paragraph (in a part cut short) ends in a mark.
-    if (out_.text.isEmpty() || out_.text.back() != QChar(model::kParagraphMark)) {
+    // Text after the last paragraph (in a part cut short) ends in a mark. A story ends in a
+    // paragraph outside any table, as a table is always followed by one: the story's last
+    // paragraph is written outside any table, so a table ending a text box would lose its last
+    // cell to it on saving.
+    if (out_.text.isEmpty() || out_.text.back() != QChar(model::kParagraphMark) ||
+        out_.paragraphs.back().cell != 0) {
       append(model::kParagraphMark, kPlain);
       out_.paragraphs.emplace_back();
     }

@@ -88,6 +88,35 @@ struct RowBox {
   double height = 0;
 };
 
+// A cell of a table inside a cell, a part a page as its row's parts cut it.
+struct InnerCell {
+  std::uint32_t cell = 0;
+  RowBox part;
+};
+
+// A cell of a row being laid out: its lines, each with its top from the row's top and its
+// paragraph, the room above its text, and where it ends.
+struct StackedCell {
+  struct Stacked {
+    double top;
+    int para;
+    Line* line;
+  };
+  std::vector<Stacked> lines;
+  double marginTop = 0;
+  double bottom = 0;
+};
+
+// The frame of a cell of a table inside a cell of a row being laid out, from the row's top:
+// the paragraph it begins at, and the row's cell it stands in.
+struct InnerFrame {
+  int para = 0;
+  std::uint32_t cell = 0;
+  size_t rowCell = 0;
+  double top = 0;
+  double height = 0;
+};
+
 // A floating shape as the layout keeps it: what it says, with its anchor counted from its
 // paragraph's start where its place follows the anchor's line or character (and 0 elsewhere,
 // so that typing before it in its paragraph changes nothing).
@@ -122,6 +151,8 @@ struct ParagraphLayout {
     int last = 0;
   };
   std::vector<HeaderCopy> headerCopies;
+  // The cells of tables inside its row's cells that begin at this paragraph, outermost first.
+  std::vector<InnerCell> innerCells;
   // Its lines were set round shapes, for the place the paragraph had then.
   bool wrapped = false;
   // Where the paragraph starts before shapes move its lines, and the shapes it anchors.
@@ -320,13 +351,25 @@ struct Layout::State {
   std::uint32_t cellOf(int p) const {
     return story->paragraphFormatAt(story->markPosition(p)).tableCell;
   }
+  // The cell of a table in the text itself that paragraph `p` stands in, directly or in a table
+  // inside it; 0 outside tables.
+  std::uint32_t outerCellOf(int p) const { return story->context().tables.outerAt(cellOf(p), 1); }
+  // Whether paragraphs `a` and `b` stand in one row of a table in the text itself.
   bool sameRow(int a, int b) const;
   // How far right of where its grid and indent put it the table of `cell` stands: a centred
-  // or right-aligned table's shift, and a table placed as Word 2010 placed it.
+  // or right-aligned table's shift, and a table placed as Word 2010 placed it; the tables inside
+  // its cells move with it.
   double tableShift(std::uint32_t cell) const;
   // Starts the next page of the table whose row begins at paragraph `first`, with the table's
   // header rows drawn again at its top unless that row is one of them.
   void continueTable(int first, PageState& st);
+  // Stacks the lines of paragraphs [from, to], which stand in `cell` or in tables inside it,
+  // from `y` down into `out`: its own paragraphs one below the other, and each row of a table
+  // inside it as tall as its tallest cell, or as its row height says, with the row's cells
+  // side by side. Returns where the last ends; the frames of the inner tables' cells go into
+  // `frames`, as those of the row's cell `rowCell`.
+  double stackCell(int from, int to, std::uint32_t cell, double y, size_t rowCell,
+                   laid_out::StackedCell& out, std::vector<laid_out::InnerFrame>& frames);
   // Lays out and places the row of a table whose first paragraph is
   // `first`, its cells side by side; returns the paragraph after it.
   int paginateRow(int first);
