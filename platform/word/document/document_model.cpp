@@ -331,22 +331,25 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
         },
         [this, main](const Story& s) { return floatingShapesIn(s, main); },
         [this] { return revision_; },
-        [this, main](const Story& s, int paragraph) -> std::optional<SectionSetup> {
-          // A section's end stands last in the paragraph that ends it.
-          const int mark = s.markPosition(paragraph);
-          if (!main || mark == 0 || s.charAt(mark - 1) != kInlineObject) return std::nullopt;
-          const auto object = inlineObjects.find(int(s.auxAt(mark - 1)));
-          if (object == inlineObjects.end()) return std::nullopt;
-          return object->second.section;
+        [this, main](const Story&, int paragraph) -> std::optional<SectionSetup> {
+          const InlineObject* end = main ? sectionEnd(paragraph) : nullptr;
+          return end ? end->section : std::nullopt;
         });
   }
   return *layout;
 }
 
+const InlineObject* Document::sectionEnd(int paragraph) const {
+  const int mark = main_->markPosition(paragraph);
+  if (mark == 0 || main_->charAt(mark - 1) != kInlineObject) return nullptr;
+  const auto object = inlineObjects.find(int(main_->auxAt(mark - 1)));
+  return object != inlineObjects.end() && object->second.section ? &object->second : nullptr;
+}
+
 // A shape without an anchor hangs at the start of the main text. A hidden shape takes no room.
 // Text keeps clear of the outline as others draw it, half of it past the frame.
 std::optional<FloatingShape> Document::floatingShape(const Shape& sh, const Story& story,
-                                                    bool main) const {
+                                                     bool main) const {
   if (sh.deleted) return std::nullopt;
   if (sh.anchor ? sh.anchor->storyPtr().get() != &story : !main) return std::nullopt;
   const double outline = wrapsText(sh.wrapType) ? figures_.reach(sh) : 0;

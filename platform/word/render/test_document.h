@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <memory>
 
 #include "platform/word/api/test_fixture.h"
@@ -32,5 +33,10 @@ struct SampleDocument : HostFixture {
 
   SampleDocument();
 };
+
+// How far two pictures agree in ink (pixels darker than mid grey, which a light watermark is
+// not): the share of the ink of each that the other has within a pixel of it, over both; 1 when
+// neither has any. Pictures of different sizes are compared over what they share.
+double inkAgreement(const QImage& a, const QImage& b);
 
 }  // namespace word::model
