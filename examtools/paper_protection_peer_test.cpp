@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <cmath>
 
 #include "engine/pdf_pages.h"
 #include "engine/word_under_test.h"
@@ -164,20 +162,6 @@ std::shared_ptr<word::model::Document> openMeasured(const QString& path) {
   return doc;
 }
 
-// Page `page` painted as printed, `scale` pixels a point.
-QImage pageAt(word::model::DocumentRenderer& renderer, int page, double scale) {
-  const QSizeF size = renderer.pageSize(page) * scale;
-  QImage image(int(std::ceil(size.width())), int(std::ceil(size.height())),
-               QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::white);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  p.scale(scale, scale);
-  renderer.paintPage(p, page, false);
-  return image;
-}
-
 // The sizes of a PDF's pages, in points.
 std::vector<QSizeF> pdfPages(const QString& pdf) {
   const QString info = engine::run(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"999"_s, pdf});
@@ -245,7 +229,7 @@ TEST_F(PaperProtectionPeerTest, TheCopyShowsEveryPageAsItsPageOnAPageTurnedAlike
     const QPointF corner(line.units.front().x, line.top);
     const double scale = picture.width() / word::model::pointsOf(picture).width();
     const QImage painted =
-        pageAt(paperPages, page, scale)
+        word::model::printedPage(paperPages, page, scale)
             .copy(QRectF(corner * scale, QSizeF(picture.size())).toAlignedRect());
     EXPECT_GE(word::model::inkAgreement(picture, painted), 0.98);
   }

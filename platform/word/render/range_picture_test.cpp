@@ -2,9 +2,7 @@
 // range's lines cut out of the pages they stand on.
 #include <gtest/gtest.h>
 
-#include <QPainter>
 #include <QTemporaryDir>
-#include <cmath>
 
 #include "platform/word/files/ooxml_package.h"
 #include "platform/word/render/document_renderer.h"
@@ -51,16 +49,7 @@ class RangePictureTest : public testing::Test {
 
   // The part of page `page` within `area` (points), painted as printed at `scale` pixels a point.
   static QImage cut(DocumentRenderer& renderer, int page, const QRectF& area, double scale) {
-    const QSizeF size = renderer.pageSize(page) * scale;
-    QImage image(int(std::ceil(size.width())), int(std::ceil(size.height())),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(scale, scale);
-    renderer.paintPage(p, page, false);
-    p.end();
+    const QImage image = printedPage(renderer, page, scale);
     const QRectF pixels(area.topLeft() * scale, area.size() * scale);
     return image.copy(pixels.toAlignedRect().intersected(image.rect()));
   }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/word/api/test_fixture.h"
+#include "platform/word/render/document_renderer.h"
 #include "platform/word/render/qt_measurer.h"
 #include "platform/word/text/font_substitutes.h"
 #include "platform/word/text/word_fonts.h"
@@ -33,6 +34,10 @@ struct SampleDocument : HostFixture {
 
   SampleDocument();
 };
+
+// Page `page` of `renderer`'s document painted as printed (no selection shown), `scale` pixels a
+// point.
+QImage printedPage(DocumentRenderer& renderer, int page, double scale);
 
 // How far two pictures agree in ink (pixels darker than mid grey, which a light watermark is
 // not): the share of the ink of each that the other has within a pixel of it, over both; 1 when
