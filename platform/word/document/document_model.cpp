@@ -310,16 +310,7 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
           f.start = SectionStart::NextPage;
           return f;
         },
-        measurer, &defaultTabStop,
-        [this, main, extents = extentsOf(&inlineObjects)](const Story& s, int pos) {
-          std::optional<Extent> e = extents(s, pos);
-          if (!e || !main) return e;
-          // A footnote's reference keeps room at its page's foot for its note.
-          if (const std::shared_ptr<Story> note = footnoteAt(s, pos)) {
-            for (const LineBox& line : layoutFor(note).linesOfPage(1)) e->foot += line.height;
-          }
-          return e;
-        },
+        measurer, &defaultTabStop, extentsOf(&inlineObjects),
         [this](const Story& s, int paragraph) -> std::optional<ListNumber> {
           const ListLevel* level = lists.levelOf(s, paragraph);
           if (!level) return std::nullopt;
@@ -334,6 +325,18 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
         [this, main](const Story&, int paragraph) -> std::optional<SectionSetup> {
           const InlineObject* end = main ? sectionEnd(paragraph) : nullptr;
           return end ? end->section : std::nullopt;
+        },
+        [this, main](const Story& s, int pos) -> std::optional<FootNote> {
+          const std::shared_ptr<Story> note = main ? footnoteAt(s, pos) : nullptr;
+          if (!note) return std::nullopt;
+          // Its lines as they stand apart, with the spacing of its paragraphs between them.
+          const std::vector<LineBox> lines = layoutFor(note).linesOfPage(1);
+          FootNote n{note.get(), {}};
+          for (size_t i = 0; i < lines.size(); ++i) {
+            n.lines.push_back(i + 1 < lines.size() ? lines[i + 1].top - lines[i].top
+                                                   : lines[i].height);
+          }
+          return n;
         });
   }
   return *layout;

@@ -23,6 +23,24 @@ struct Unit {
   int leader = 0;    // a tab: the leader of the stop it reaches
 };
 
+// Lines [first, first + count) of the footnote `key` at the foot of a page, `height` tall.
+struct NoteLines {
+  const void* key = nullptr;
+  int first = 0;
+  int count = 0;
+  double height = 0;
+  bool operator==(const NoteLines&) const = default;
+};
+
+// The lines of footnote `key` from `first` on, which no page has room for yet: they go on
+// at the foot of the next page.
+struct NoteRest {
+  const void* key = nullptr;
+  int first = 0;
+  std::vector<double> lines;  // all the note's, as FootNote has them
+  bool operator==(const NoteRest&) const = default;
+};
+
 struct Line {
   int start = 0;  // offsets from the paragraph's start
   int end = 0;    // just past the last unit (past the mark on the last line)
@@ -37,6 +55,8 @@ struct Line {
   int page = 1;
   int lineOnPage = 1;
   double y = 0;
+  // The footnotes it cites, as far as they begin on its page.
+  std::vector<NoteLines> notes;
 };
 
 // Where pagination stands after a paragraph.
@@ -45,8 +65,9 @@ struct PageState {
   int nextLine = 1;
   double y = 0;
   bool breakPending = false;
-  int autoNumbers = 0;  // AUTONUM fields up to here
-  double notes = 0;     // the room the page's footnotes take at its foot
+  int autoNumbers = 0;               // AUTONUM fields up to here
+  double notes = 0;                  // the room the page's footnotes take at its foot
+  std::vector<NoteRest> notesAhead;  // footnote lines that go on on the next page
   bool operator==(const PageState&) const = default;
 };
 
@@ -135,6 +156,7 @@ struct Layout::State {
   FloatingShapes floating;
   FloatsRevision floatsRevision;
   SectionEnds sectionEnds;
+  FootNotes footNotes;
   // The count floatsRevision gave when `floats` was last taken; unset after an edit of the
   // story, which moves the shapes' anchors.
   std::optional<std::uint64_t> floatsSeen;
@@ -177,6 +199,9 @@ struct Layout::State {
   std::vector<int> sectionOf;
   bool sectionsKnown = false;
   std::vector<LayoutFrame> pageFrames;
+  // The footnote lines that went on from the page before, at the foot of each page as
+  // pagination reached it.
+  std::vector<std::vector<laid_out::NoteLines>> pageNotesGoingOn;
   ViewOptions view;
   double tabStop = 0;
   // The page a header or footer is laid out for, whose numbers its page fields show.
@@ -241,9 +266,31 @@ struct Layout::State {
   // Whether what comes next, `height` tall, starts a new page: after a page break, or when it
   // does not fit below what the page already holds.
   bool needsNewPage(const PageState& st, double height) const;
-  // The room the notes of the footnote references in line `l` of paragraph `p` take.
-  double footRoom(int p, const laid_out::Line& l) const;
+  // The footnotes line `l` of paragraph `p` cites, in order.
+  std::vector<FootNote> citedNotes(int p, const laid_out::Line& l) const;
+  // Places at the page's foot the footnotes line `l` of paragraph `p` cites, the line's
+  // bottom standing `bottom` below the text area's top: all of them where they fit. Where they
+  // do not, nothing when `split` is false (and false is returned); else the lines that fit,
+  // the others going on on the next page.
+  bool placeNotes(int p, laid_out::Line& l, double bottom, PageState& st, bool split);
+  // Starts the next page, with the footnote lines going on at its foot; a page they fill is
+  // followed by another.
   void newPage(PageState& st);
+  // Places at the new page's foot the footnote lines going on from the page before.
+  void continueNotes(PageState& st);
+  // Calls `visit(p, paragraph)` for each paragraph, paginated, that may have lines on page
+  // `page`, in order.
+  template <class Visit>
+  void paragraphsOf(int page, Visit visit) {
+    for (int p = firstReaching(page); p < int(paras.size()); ++p) {
+      paginateThrough(p);
+      const ParagraphLayout& para = paras[p];
+      const int starts =
+          para.rowParts.empty() ? para.lines.front().page : para.rowParts.front().page;
+      if (starts > page) break;
+      visit(p, para);
+    }
+  }
   // Gives paragraph `p`'s lines their pages and places, fitting them round the shapes.
   void placeLines(int p, PageState& st);
 

@@ -81,6 +81,7 @@ int Layout::State::paginateRow(int first) {
   // A cell's lines and their tops from the row's top, and where the cell ends.
   struct Cell {
     std::vector<Line*> lines;
+    std::vector<int> paras;  // each line's
     std::vector<double> tops;
     double marginTop = 0;
     double bottom = 0;
@@ -100,11 +101,12 @@ int Layout::State::paginateRow(int first) {
     const ParagraphFormat& pf = story->paragraphFormatAt(story->markPosition(p));
     const bool firstInCell = p == first || cellOf(p - 1) != pf.tableCell;
     const CellGeometry g = cellGeometry(tables, pf.tableCell);
-    if (firstInCell) cells.push_back({{}, {}, g.marginTop, 0});
+    if (firstInCell) cells.push_back({{}, {}, {}, g.marginTop, 0});
     Cell& cell = cells.back();
     y = firstInCell ? g.marginTop : y + pf.spaceBefore;
     for (Line& l : paras[p].lines) {
       cell.lines.push_back(&l);
+      cell.paras.push_back(p);
       cell.tops.push_back(y);
       y += l.height;
     }
@@ -126,7 +128,7 @@ int Layout::State::paginateRow(int first) {
   std::vector<double> cut(cells.size(), 0);   // how far up its lines move on this part
   for (;;) {
     const bool fresh = st.nextLine == 1;
-    const double room = whole ? frame.height + height : frame.height - st.y;
+    const double room = whole ? frame.height + height : frame.height - st.notes - st.y;
     std::vector<size_t> until(cells.size());
     bool any = false;
     bool done = true;
@@ -162,6 +164,13 @@ int Layout::State::paginateRow(int first) {
     }
     if (done) {
       partHeight = exact && parts.empty() ? height : std::max(partHeight, height - partsHeight);
+    }
+    // The footnotes of the part's lines stand below it, going on on the next page where they
+    // do not fit.
+    for (size_t c = 0; c < cells.size(); ++c) {
+      for (size_t k = from[c]; k < until[c]; ++k) {
+        placeNotes(cells[c].paras[k], *cells[c].lines[k], st.y + partHeight, st, true);
+      }
     }
     parts.push_back({st.page, st.y, partHeight});
     partsHeight += partHeight;

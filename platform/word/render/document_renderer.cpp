@@ -56,17 +56,19 @@ void DocumentRenderer::paintPage(QPainter& p, int page, bool showSelection,
       p, *doc_, painter(), page, frame,
       exposed ? std::optional(exposed->adjusted(0, -kInkReach, 0, kInkReach)) : std::nullopt);
   doc_->pageShown.reset();
-  paintText(p, frame, layout.linesOfPage(page), layout.cellsOfPage(page), shapesOfPage(page),
-            exposed);
+  paintText(p, page, frame, true, layout.linesOfPage(page), layout.cellsOfPage(page),
+            shapesOfPage(page), exposed);
 }
 
-void DocumentRenderer::paintText(QPainter& p, const LayoutFrame& frame, std::vector<LineBox> lines,
-                                 const std::vector<CellBox>& cells, const PlacedShapes& shapes,
-                                 const std::optional<QRectF>& exposed) {
-  // The notes look through all the lines, and are laid out as wide as the page's text.
-  doc_->pageShown = frame;
-  paintFootnotes(p, *doc_, painter(), lines, frame);
-  doc_->pageShown.reset();
+void DocumentRenderer::paintText(QPainter& p, int page, const LayoutFrame& frame, bool notes,
+                                 std::vector<LineBox> lines, const std::vector<CellBox>& cells,
+                                 const PlacedShapes& shapes, const std::optional<QRectF>& exposed) {
+  if (notes) {
+    // The notes are laid out as wide as the page's text.
+    doc_->pageShown = frame;
+    paintFootnotes(p, *doc_, painter(), page, frame);
+    doc_->pageShown.reset();
+  }
   paintFloatingShapes(p, shapes, true, exposed);
   paintTableCells(p, cells);
   if (exposed) {
@@ -91,6 +93,7 @@ struct RangePart {
   std::vector<CellBox> cells;
   DocumentRenderer::PlacedShapes shapes;
   QRectF area;
+  bool notes = false;  // the page's footnotes are shown with them
 };
 
 }  // namespace
@@ -117,10 +120,10 @@ DocumentRenderer::RangePicture DocumentRenderer::renderRange(int start, int end)
   };
   std::vector<RangePart> parts;
   for (int page = first; page <= last; ++page) {
-    RangePart part{page, layout.pageFrame(page), {}, {}, {}, {}};
+    RangePart part{page, layout.pageFrame(page), {}, {}, {}, {}, false};
     const LayoutFrame& f = part.frame;
     QRectF& area = part.area;
-    bool notes = false;
+    bool& notes = part.notes;
     for (LineBox& line : layout.linesOfPage(page)) {
       auto& units = line.units;
       const auto from = std::find_if(units.begin(), units.end(),
@@ -147,8 +150,13 @@ DocumentRenderer::RangePicture DocumentRenderer::renderRange(int start, int end)
       if (!piece) area |= QRectF(f.left, area.top(), f.width, area.height());
       // From the top of the text area on pages the range fills from their first line.
       if (start <= layout.pageStart(page)) area.setTop(std::min(area.top(), f.top));
-      // The notes of the range's references stand at the foot of the text area.
-      if (notes) area.setBottom(std::max(area.bottom(), f.top + f.height));
+      // The notes of a page that cites one in the range stand at the foot of its text area, with
+      // those going on from the page before when the range holds the page whole.
+      notes = notes || (start <= layout.pageStart(page) &&
+                        (page == layout.pageCount() ? end >= main->length() - 1
+                                                    : end >= layout.pageStart(page + 1)));
+      if (notes && !layout.notesOfPage(page).parts.empty())
+        area.setBottom(std::max(area.bottom(), f.top + f.height));
       // The cells the lines stand in, or beside, framed whole.
       const double top = area.top();
       const double bottom = area.bottom();
@@ -171,7 +179,7 @@ DocumentRenderer::RangePicture DocumentRenderer::renderRange(int start, int end)
   }
   if (parts.empty()) {  // nothing shown: hidden text alone
     const LayoutFrame f = layout.pageFrame(first);
-    parts.push_back({first, f, {}, {}, {}, QRectF(f.left, f.top, 1, 1)});
+    parts.push_back({first, f, {}, {}, {}, QRectF(f.left, f.top, 1, 1), false});
   }
   double left = parts.front().area.left();
   double right = parts.front().area.right();
@@ -197,7 +205,8 @@ DocumentRenderer::RangePicture DocumentRenderer::renderRange(int start, int end)
     p.save();
     p.translate(-left, y - part.area.top());
     p.setClipRect(QRectF(left, part.area.top(), right - left, part.area.height()));
-    paintText(p, part.frame, std::move(part.lines), part.cells, part.shapes, std::nullopt);
+    paintText(p, part.page, part.frame, part.notes, std::move(part.lines), part.cells, part.shapes,
+              std::nullopt);
     p.restore();
     y += part.area.height();
   }

@@ -84,12 +84,12 @@ class DocumentRenderer {
   // `exposed`, in the order `shapes` holds them.
   void paintFloatingShapes(QPainter& p, PlacedShapes shapes, bool behindText,
                            const std::optional<QRectF>& exposed);
-  // Paints what stands in the text area of a page of `frame`, as a page shows it: the notes of
-  // `lines`, the drawings of `shapes` behind the text, `cells`, those of `lines` that reach into
-  // `exposed` and the drawings in front.
-  void paintText(QPainter& p, const LayoutFrame& frame, std::vector<LineBox> lines,
-                 const std::vector<CellBox>& cells, const PlacedShapes& shapes,
-                 const std::optional<QRectF>& exposed);
+  // Paints what stands in the text area of page `page`, whose frame is `frame`, as the page
+  // shows it: its notes when `notes`, the drawings of `shapes` behind the text, `cells`, those of
+  // `lines` that reach into `exposed` and the drawings in front.
+  void paintText(QPainter& p, int page, const LayoutFrame& frame, bool notes,
+                 std::vector<LineBox> lines, const std::vector<CellBox>& cells,
+                 const PlacedShapes& shapes, const std::optional<QRectF>& exposed);
 
   std::shared_ptr<Document> doc_;
   std::optional<StoryPainter> painter_;
