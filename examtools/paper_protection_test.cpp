@@ -19,9 +19,6 @@ using namespace Qt::StringLiterals;
 namespace examtools {
 namespace {
 
-const Watermark kMark{
-    .text = u"背景文字：我的试题我作主！\r\n"_s, .font = u"宋体"_s, .size = 40, .color = 0xC0C0C0};
-
 class PaperProtectionTest : public ExamTest {
  protected:
   // A paper of `pages` pages: numbered questions, each with a line of options.

@@ -332,13 +332,9 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
         },
         [this, main](const Story& s) { return floatingShapesIn(s, main); },
         [this] { return revision_; },
-        [this, main](const Story& s, int paragraph) -> std::optional<SectionSetup> {
-          // A section's end stands last in the paragraph that ends it.
-          const int mark = s.markPosition(paragraph);
-          if (!main || mark == 0 || s.charAt(mark - 1) != kInlineObject) return std::nullopt;
-          const auto object = inlineObjects.find(int(s.auxAt(mark - 1)));
-          if (object == inlineObjects.end()) return std::nullopt;
-          return object->second.section;
+        [this, main](const Story&, int paragraph) -> std::optional<SectionSetup> {
+          const InlineObject* end = main ? sectionEnd(paragraph) : nullptr;
+          return end ? end->section : std::nullopt;
         },
         [this, main](const Story& s, int pos) -> std::optional<FootNote> {
           const std::shared_ptr<Story> note = main ? footnoteAt(s, pos) : nullptr;
@@ -354,6 +350,13 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
         });
   }
   return *layout;
+}
+
+const InlineObject* Document::sectionEnd(int paragraph) const {
+  const int mark = main_->markPosition(paragraph);
+  if (mark == 0 || main_->charAt(mark - 1) != kInlineObject) return nullptr;
+  const auto object = inlineObjects.find(int(main_->auxAt(mark - 1)));
+  return object != inlineObjects.end() && object->second.section ? &object->second : nullptr;
 }
 
 // A shape without an anchor hangs at the start of the main text. A hidden shape takes no room.

@@ -266,6 +266,9 @@ class Document {
   // set-up's text area, its sections each in its own; other stories one page
   // of the width of the page being drawn.
   Layout& layoutFor(const std::shared_ptr<Story>& story);
+  // The end of a section that paragraph `paragraph` of the main text holds (it stands last in
+  // the paragraph), if the paragraph ends one; null otherwise.
+  const InlineObject* sectionEnd(int paragraph) const;
   // The floating shapes anchored in `story` (the main text when `main`), as its layout sees them.
   std::vector<FloatingShape> floatingShapesIn(const Story& story, bool main) const;
   // `shape` as the layout of `story` sees it; nothing when it is deleted or hangs elsewhere.

@@ -611,7 +611,7 @@ TEST(TabLeaderPaintTest, PicturesOfTextAndTextBoxesShowTheLeader) {
   page.paragraphs([](ParagraphFormat& f) { f.tabStops = {{100, 0, 1}}; });
   const auto& doc = page.document();
   const QImage picture =
-      renderText(page.story(), 0, page.story().length() - 1, *doc.measurer, nullptr, {});
+      renderText(page.story(), 0, page.story().length() - 1, *doc.measurer, nullptr);
   const PageProbe text(picture);
   EXPECT_GT(picture.width(), 100 * kPixelsPerPoint);
   EXPECT_GT(text.ink(QRectF(20, 0, 75, 16)), 15);
@@ -644,7 +644,7 @@ TEST(PicturePaintTest, PicturesDrawFieldsAsTheWindowDoes) {
   Document& doc = f.document();
   doc.selection().addField(QStringLiteral("EQ \\f(2,1)"));
   const Story& main = *doc.mainStory();
-  const QImage text = renderText(main, 0, main.length() - 1, *doc.measurer, &doc.inlineObjects, {});
+  const QImage text = renderText(main, 0, main.length() - 1, *doc.measurer, &doc.inlineObjects);
 
   const word::Shape box = f.doc.shapes().addTextbox(1, 0, 0, 60, 60);
   box.setName(QStringLiteral("分数框"));

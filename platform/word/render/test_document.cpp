@@ -1,5 +1,8 @@
 #include "platform/word/render/test_document.h"
 
+#include <QPainter>
+#include <cmath>
+
 #include "platform/word/base/constants.h"
 
 namespace word::model {
@@ -59,6 +62,45 @@ SampleDocument::SampleDocument() {
   shapes.range({QStringLiteral("反应物"), QStringLiteral("生成物"), QStringLiteral("箭头")})
       .group()
       .setName(group);
+}
+
+QImage printedPage(DocumentRenderer& renderer, int page, double scale) {
+  const QSizeF size = renderer.pageSize(page) * scale;
+  QImage image(int(std::ceil(size.width())), int(std::ceil(size.height())),
+               QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.scale(scale, scale);
+  renderer.paintPage(p, page, false);
+  return image;
+}
+
+double inkAgreement(const QImage& a, const QImage& b) {
+  const QImage grey[] = {a.convertToFormat(QImage::Format_Grayscale8),
+                         b.convertToFormat(QImage::Format_Grayscale8)};
+  const int width = std::min(a.width(), b.width());
+  const int height = std::min(a.height(), b.height());
+  const auto ink = [&](int k, int x, int y) {
+    return x >= 0 && y >= 0 && x < width && y < height && grey[k].constScanLine(y)[x] < 128;
+  };
+  long total = 0;
+  long matched = 0;
+  for (int k = 0; k < 2; ++k) {
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if (!ink(k, x, y)) continue;
+        ++total;
+        bool near = false;
+        for (int dy = -1; dy <= 1 && !near; ++dy) {
+          for (int dx = -1; dx <= 1 && !near; ++dx) near = ink(1 - k, x + dx, y + dy);
+        }
+        matched += near;
+      }
+    }
+  }
+  return total ? double(matched) / double(total) : 1;
 }
 
 }  // namespace word::model

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QImage>
 #include <memory>
 
 #include "platform/word/api/test_fixture.h"
+#include "platform/word/render/document_renderer.h"
 #include "platform/word/render/qt_measurer.h"
 #include "platform/word/text/font_substitutes.h"
 #include "platform/word/text/word_fonts.h"
@@ -32,5 +34,14 @@ struct SampleDocument : HostFixture {
 
   SampleDocument();
 };
+
+// Page `page` of `renderer`'s document painted as printed (no selection shown), `scale` pixels a
+// point.
+QImage printedPage(DocumentRenderer& renderer, int page, double scale);
+
+// How far two pictures agree in ink (pixels darker than mid grey, which a light watermark is
+// not): the share of the ink of each that the other has within a pixel of it, over both; 1 when
+// neither has any. Pictures of different sizes are compared over what they share.
+double inkAgreement(const QImage& a, const QImage& b);
 
 }  // namespace word::model
