@@ -258,9 +258,9 @@ struct Layout::State {
     return story->paragraphFormatAt(story->markPosition(p)).tableCell;
   }
   bool sameRow(int a, int b) const;
-  // How far right of where its grid and indent put it the table of `cell` stands: a centred
-  // or right-aligned table's shift.
-  double tableShift(std::uint32_t cell) const;
+  // How far right of where its grid and indent put it the table of `cell` stands in a text area
+  // `areaWidth` wide: a centred or right-aligned table's shift.
+  double tableShift(std::uint32_t cell, double areaWidth) const;
   // Starts the next page of the table whose row begins at paragraph `first`, with the table's
   // header rows drawn again at its top unless that row is one of them.
   void continueTable(int first, PageState& st);

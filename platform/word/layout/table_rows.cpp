@@ -9,13 +9,13 @@ using namespace laid_out;
 std::pair<double, double> Layout::State::textArea(const ParagraphFormat& pf) const {
   if (!pf.tableCell) return {0, frame.width};
   const CellGeometry g = cellGeometry(story->context().tables, pf.tableCell);
-  return {g.textLeft + tableShift(pf.tableCell), g.textWidth};
+  return {g.textLeft + tableShift(pf.tableCell, frame.width), g.textWidth};
 }
 
-double Layout::State::tableShift(std::uint32_t cell) const {
+double Layout::State::tableShift(std::uint32_t cell, double areaWidth) const {
   const TableStore& tables = story->context().tables;
   const Table& t = tables.table(tables.place(cell).table);
-  return tableLeft(t, frame.width) - t.indent;
+  return tableLeft(t, areaWidth) - t.indent;
 }
 
 std::pair<double, double> Layout::State::indented(double areaLeft, double areaWidth,
@@ -196,16 +196,19 @@ int Layout::State::paginateRow(int first) {
 }
 
 // A cell of a row that goes on over pages has a frame on each; the header rows drawn again on
-// a page bring their cells too.
+// a page bring their cells too. A table stands across its page's text area, which on a page
+// of another section than the last is not the one the layout was last given.
 std::vector<CellBox> Layout::cellsOfPage(int page) {
   state_->checkSettings();
   State& s = *state_;
   std::vector<CellBox> out;
-  const auto add = [&](std::uint32_t cell, const RowBox& part, double shift) {
+  const auto add = [&](int p, const RowBox& part, double shift) {
+    const std::uint32_t cell = s.cellOf(p);
     const CellGeometry g = cellGeometry(s.story->context().tables, cell);
     const LayoutFrame& f = s.pageFrameOf(page);
-    const double left = f.left + g.left + s.tableShift(cell);
-    out.push_back({QRectF(left, f.top + part.top + shift, g.width, part.height), g});
+    const double left = f.left + g.left + s.tableShift(cell, f.width);
+    out.push_back({QRectF(left, f.top + part.top + shift, g.width, part.height), g,
+                   *neighbourCell(*s.story, s.base(p), 0)});
   };
   std::uint32_t drawn = 0;  // the cell drawn last: a cell's paragraphs follow one another
   for (int p = s.firstReaching(page); p < int(s.paras.size()); ++p) {
@@ -220,14 +223,14 @@ std::vector<CellBox> Layout::cellsOfPage(int page) {
       if (h.page != page) continue;
       for (int q = h.first; q <= h.last; ++q) {
         if (q == h.first || s.cellOf(q) != s.cellOf(q - 1))
-          add(s.cellOf(q), s.paras[q].rowParts.front(), h.shift);
+          add(q, s.paras[q].rowParts.front(), h.shift);
       }
     }
     const std::uint32_t cell = s.cellOf(p);
     if (cell == drawn) continue;
     drawn = cell;
     for (const RowBox& part : para.rowParts) {
-      if (part.page == page) add(cell, part, 0);
+      if (part.page == page) add(p, part, 0);
     }
   }
   return out;
