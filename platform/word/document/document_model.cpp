@@ -17,12 +17,14 @@ Selection::Selection(Document& doc, std::shared_ptr<Story> story)
 }
 
 void Selection::setRange(int start, int end) {
+  ++placements_;
   shapes_.clear();
   span_.set(start, end);
   if (collapsed()) placeCaret(span_.start());
 }
 
 void Selection::placeCaret(int pos) {
+  ++placements_;
   shapes_.clear();
   pos = std::clamp(pos, 0, story().length() - 1);
   // A field that shows its result is one character: the caret stays out of it.
@@ -41,6 +43,7 @@ void Selection::collapse(int direction) {
 }
 
 void Selection::selectShapes(const std::vector<std::shared_ptr<Shape>>& shapes, bool replace) {
+  ++placements_;
   std::vector<std::shared_ptr<Shape>> chosen = replace ? shapes : shapes_;
   if (!replace) chosen.insert(chosen.end(), shapes.begin(), shapes.end());
   if (chosen.size() == 1 && chosen.front()->text) {
@@ -63,6 +66,7 @@ std::vector<std::shared_ptr<Shape>> Selection::shapeRange() const {
 }
 
 void Selection::leaveShapes(const std::vector<std::shared_ptr<Shape>>& range) {
+  ++placements_;
   shapes_.clear();
   if (range.empty()) return;
   const Shape* top = range.front().get();
@@ -76,6 +80,7 @@ void Selection::leaveShapes(const std::vector<std::shared_ptr<Shape>>& range) {
 QString Selection::text() const { return visibleText(story(), start(), end()); }
 
 void Selection::select(const TextAnchor& span) {
+  ++placements_;
   shapes_.clear();
   span_ = span;
   startActive_ = false;
@@ -199,6 +204,16 @@ void Selection::typeText(QStringView text) {
   span_.set(end(), end());
   startActive_ = false;
   pending_ = format;
+}
+
+void Selection::typeKeystrokes(QStringView text) {
+  for (const char16_t ch : {kParagraphMark, u'\n', kPageBreak}) {
+    if (text.contains(QChar(ch))) {
+      typeText(text);
+      return;
+    }
+  }
+  doc_.journal().typing([&] { typeText(text); });
 }
 
 void Selection::typeBackspace() { remove(wdCharacter, collapsed() ? -1 : 1); }
