@@ -95,6 +95,7 @@ TEST_F(PaperProtectionTest, ThreePagesBecomeThreePicturesAndThePaperIsUnchanged)
 TEST_F(PaperProtectionTest, ThePapersUndoHistoryIsAsItWasAndTheCopyIsOneStep) {
   writePages(2);
   const QString beforeTyping = f.dumped();
+  f.sel.endKey(word::wdStory);  // the teacher comes back to the end: typing of its own
   f.sel.typeText(u"教师最后写的字"_s);
   const QString typed = f.dumped();
   {
@@ -161,6 +162,7 @@ TEST_F(PaperProtectionTest, AFailureLeavesNoWatermarkInThePaper) {
     word::WordFixture g;
     writePaper(g.sel, {u"1.题"_s, u"A.甲 B.乙"_s});
     const QString beforeTyping = word::dump(g.doc);
+    g.sel.endKey(word::wdStory);  // the teacher comes back to the end: typing of its own
     g.sel.typeText(u"教师最后写的字"_s);
     const QString before = word::dump(g.doc);
     const word::Application failing(

@@ -18,12 +18,14 @@ Selection::Selection(Document& doc, std::shared_ptr<Story> story)
 }
 
 void Selection::setRange(int start, int end) {
+  ++placements_;
   shapes_.clear();
   span_.set(start, end);
   if (collapsed()) placeCaret(span_.start());
 }
 
 void Selection::placeCaret(int pos) {
+  ++placements_;
   shapes_.clear();
   pos = std::clamp(pos, 0, story().length() - 1);
   // A field that shows its result is one character: the caret stays out of it.
@@ -42,6 +44,7 @@ void Selection::collapse(int direction) {
 }
 
 void Selection::selectShapes(const std::vector<std::shared_ptr<Shape>>& shapes, bool replace) {
+  ++placements_;
   std::vector<std::shared_ptr<Shape>> chosen = replace ? shapes : shapes_;
   if (!replace) chosen.insert(chosen.end(), shapes.begin(), shapes.end());
   if (chosen.size() == 1 && chosen.front()->text) {
@@ -64,6 +67,7 @@ std::vector<std::shared_ptr<Shape>> Selection::shapeRange() const {
 }
 
 void Selection::leaveShapes(const std::vector<std::shared_ptr<Shape>>& range) {
+  ++placements_;
   shapes_.clear();
   if (range.empty()) return;
   const Shape* top = range.front().get();
@@ -77,6 +81,7 @@ void Selection::leaveShapes(const std::vector<std::shared_ptr<Shape>>& range) {
 QString Selection::text() const { return doc_.text(story(), start(), end()); }
 
 void Selection::select(const TextAnchor& span) {
+  ++placements_;
   shapes_.clear();
   span_ = span;
   startActive_ = false;
@@ -209,6 +214,16 @@ void Selection::typeText(QStringView text) {
     restyled = styleFollowingParagraph(story(), doc_.lists, p);
   }
   if (restyled) pending_ = story().insertionFormat(end());
+}
+
+void Selection::typeKeystrokes(QStringView text) {
+  for (const char16_t ch : {kParagraphMark, u'\n', kPageBreak}) {
+    if (text.contains(QChar(ch))) {
+      typeText(text);
+      return;
+    }
+  }
+  doc_.journal().typing([&] { typeText(text); });
 }
 
 void Selection::typeBackspace() { remove(wdCharacter, collapsed() ? -1 : 1); }

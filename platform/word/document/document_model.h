@@ -61,6 +61,11 @@ class Selection {
   QString text() const;
   void setText(QStringView text);  // replaces the selection, which then covers the new text
   void typeText(QStringView text);
+  // Types `text` as the user's keys do: one undo step with the keys typed just before it while
+  // the caret stayed where they left it, unmoved and in the same format, and nothing else
+  // changed the document in between. A paragraph mark or a page break (Enter) is a step of its
+  // own.
+  void typeKeystrokes(QStringView text);
   void typeParagraph() { typeText(u"\r"); }
   void typeBackspace();
   int remove(int unit, int count);
@@ -92,19 +97,23 @@ class Selection {
 
   Variant font(FontProperty p) const;
   void setFont(FontProperty p, const Variant& value);
+  // The format typed text takes: the pending one when collapsed, else that
+  // of the first selected character.
+  FormatId typingFormat() const;
+  // How often the selection was placed, by a click, a move or a call, not by typing: typing
+  // goes on as one undo step only while this stays as it was.
+  std::uint64_t placements() const { return placements_; }
 
  private:
   int moveSide(int unit, int count, bool extend);
   void placeCaret(int pos);
-  // The format typed text takes: the pending one when collapsed, else that
-  // of the first selected character.
-  FormatId typingFormat() const;
 
   Document& doc_;
   TextAnchor span_;
   bool startActive_ = false;
   FormatId pending_ = FormatTable::kDefault;
   std::vector<std::shared_ptr<Shape>> shapes_;  // selected as shapes
+  std::uint64_t placements_ = 0;
 };
 
 // What a document grid sets: nothing, the lines, the lines and the

@@ -5,6 +5,7 @@
 
 #include "platform/word/render/margin_painter.h"
 #include "platform/word/render/note_painter.h"
+#include "platform/word/render/page_hits.h"
 #include "platform/word/render/shape_render.h"
 #include "platform/word/render/table_painter.h"
 
@@ -299,28 +300,18 @@ void DocumentRenderer::paintFloatingShapes(QPainter& p, PlacedShapes shapes, boo
   }
 }
 
+// A table is hit by its cells' boxes before the lines in them: a cell's text may stand anywhere
+// in it (centred, or only its mark in an empty cell), and a click there means that cell.
 int DocumentRenderer::positionAt(const PagePoint& at) {
   const auto& main = doc_->mainStory();
-  const std::vector<LineBox> lines = doc_->layoutFor(main).linesOfPage(at.page);
+  Layout& layout = doc_->layoutFor(main);
+  const std::vector<LineBox> lines = layout.linesOfPage(at.page);
   if (lines.empty()) return main->length() - 1;
-  const LineBox* line = &lines.back();
-  for (const LineBox& l : lines) {
-    if (at.point.y() < l.top + l.height) {
-      line = &l;
-      break;
-    }
+  const std::vector<CellBox> cells = layout.cellsOfPage(at.page);
+  if (const CellBox* cell = cellAt(cells, at.point)) {
+    return positionInCell(*main, layout, shownCell(*main, cell->text), at.page, at.point);
   }
-  // Of lines side by side round a shape, the one the point is in or right of.
-  for (const LineBox* l = line + 1; l < lines.data() + lines.size() && l->top == line->top; ++l) {
-    if (at.point.x() >= l->units.front().x) line = l;
-  }
-  for (size_t k = 0; k < line->units.size(); ++k) {
-    const double next = k + 1 < line->units.size() ? line->units[k + 1].x : line->units[k].x;
-    if (at.point.x() < (line->units[k].x + next) / 2) return line->units[k].pos;
-  }
-  // Past the last unit: before the paragraph mark, or at the next line's start.
-  const int last = line->units.back().pos;
-  return main->charAt(last) == kParagraphMark ? last : line->end;
+  return positionOnLine(*main, lineAt(lines, at.point), at.point.x());
 }
 
 }  // namespace word::model
