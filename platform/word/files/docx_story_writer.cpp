@@ -361,10 +361,14 @@ class StoryWriter {
   }
 
   // What a run in `f` states in the paragraph being written: its character style when the
-  // document has it, and where it differs from what the styles make of its text.
+  // document has it, where it differs from what the styles make of its text, and what its file
+  // stated of its own.
   model::RunProperties stated(const model::CharFormat& f) const {
     const model::CharFormat base = story_.context().styles.runBase(base_.run, f.style);
     model::RunProperties own = model::RunProperties::difference(f, base);
+    for (std::size_t p = 0; p < own.stated.size(); ++p) {
+      if ((f.stated >> p) & 1) own.set(model::RunProperty(p), f);
+    }
     own.stated.set(size_t(model::RunProperty::Style), !base.style.isEmpty());
     own.values.style = base.style;
     return own;

@@ -272,13 +272,15 @@ TEST_F(DocxStylesTest, EditedTextKeepsItsStyles) {
 }
 
 // A package without styles comes back without styles, and its text states
-// what it stated and nothing more: its plain text no font or size, and no
-// style where it names one the package does not have.
+// what it stated and nothing more: its plain text no font or size, a run's
+// own formatting even where it is the default's, and no style where it names
+// one the package does not have.
 TEST_F(DocxStylesTest, APackageWithoutStylesGetsNone) {
   f.app.documents().open(writePackage(u"plain.docx"_s, false));
   f.app.activeDocument().saveAs(path(u"saved.docx"_s));
   EXPECT_FALSE(ooxml::Package::read(path(u"saved.docx"_s)).part(u"word/styles.xml"_s));
   QStringList expected(15);
+  expected[1] = u" rPr: b val=0"_s;
   // Its clearing of a stop no style set and its spacing of none say nothing.
   expected[2] =
       u" pPr: tabs tab val=right pos=2520 ind firstLine=420 rPr: rFonts eastAsia=楷体 sz "
