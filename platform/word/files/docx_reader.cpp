@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QUrl>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <functional>
@@ -12,8 +11,10 @@
 #include "platform/word/files/document_limits.h"
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_kept_parts.h"
+#include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_sections.h"
+#include "platform/word/files/docx_settings.h"
 #include "platform/word/files/docx_story_reader.h"
 #include "platform/word/files/docx_styles.h"
 #include "platform/word/files/docx_theme.h"
@@ -67,10 +68,7 @@ QString readSettings(const ooxml::Package& package, const QString& name, model::
       if (isW(xml, u"attachedTemplate")) {
         const auto targets = ooxml::readExternalTargets(package, name);
         const auto it = targets.find(a.value(kR, QStringLiteral("id")).toString());
-        if (it != targets.end()) {
-          const QUrl url(it->second);
-          doc.attachedTemplate = url.isLocalFile() ? url.toLocalFile() : it->second;
-        }
+        if (it != targets.end()) doc.attachedTemplate = templatePath(it->second);
       } else if (isW(xml, u"linkStyles")) {
         doc.updateStylesOnOpen = readOnOff(a);
       } else if (isW(xml, u"evenAndOddHeaders")) {
@@ -213,9 +211,13 @@ void keepWithinPage(model::PageSetup& page) {
   page.linePitch = std::min(page.linePitch, page.pageHeight);
 }
 
-// The section's page set-up and its headers and footers.
-MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page) {
+// The section's page set-up and its headers and footers; into `kept` its properties as read but
+// the header and footer references, their elements counted against `budget`.
+MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page, model::KeptXml& kept,
+                        ReadBudget& budget) {
   MarginParts parts;
+  budget.addKeptElement();
+  kept = keptStart(xml);
   // A page's size must be above 0; a margin's distance to its header or
   // footer may be 0 (the margins themselves keep their own rules).
   const auto length = [](const QXmlStreamAttributes& a, const QString& name, double& field,
@@ -253,7 +255,12 @@ MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page) {
       const QStringView v = a.value(kW, QStringLiteral("val"));
       page.differentFirstPageHeaderFooter = !(v == u"0" || v == u"false" || v == u"off");
     }
-    xml.skipCurrentElement();
+    if (isW(xml, u"headerReference") || isW(xml, u"footerReference") ||
+        int(kept.children.size()) >= kMostKeptChildren) {
+      xml.skipCurrentElement();
+    } else {
+      kept.children.push_back(readKept(xml, budget));
+    }
   }
   keepWithinPage(page);
   return parts;
@@ -327,6 +334,7 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
 
   BodyReader reader(*doc, package, main, listIds, budget, themes);
   MarginParts margins;
+  std::optional<model::KeptXml> lastSection;
   std::vector<FloatingShape> shapes;
   readPart(package, main, [&](QXmlStreamReader& xml) {
     while (xml.readNextStartElement()) {
@@ -336,7 +344,10 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
       }
       shapes = reader.read(
           xml, *doc->mainStory(),
-          [&](QXmlStreamReader& section) { margins = readSection(section, doc->pageSetup); }, true);
+          [&](QXmlStreamReader& section) {
+            margins = readSection(section, doc->pageSetup, lastSection.emplace(), budget);
+          },
+          true);
     }
   });
   addFloatingShapes(*doc, std::move(shapes));
@@ -351,8 +362,18 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   };
   for (const auto& [kind, id] : margins.headers) readMargin(id, kRelHeader, *doc->header(kind));
   for (const auto& [kind, id] : margins.footers) readMargin(id, kRelFooter, *doc->footer(kind));
-  doc->kept = readKeptPackage(package, main, linkedIds(doc->inlineObjects),
-                              relatedPart(rels, kRelSettings), budget);
+  QSet<QString> linked = linkedIds(doc->inlineObjects);
+  if (lastSection) linked.unite(linkedIds(*lastSection));
+  doc->kept = readKeptPackage(package, main, linked, budget);
+  // What the kept parts stated of what the document holds, as read: saving states again only
+  // what changes from here.
+  model::KeptPackage& kept = doc->kept;
+  if (kept.settingsPart) kept.settingsStated = heldSettings(*doc, keptTemplateId(*doc));
+  if (kept.numberingPart) kept.numberingLists = listIds;
+  if (lastSection) {
+    kept.sectionStated = heldSection(doc->pageSetup);
+    kept.section = std::move(lastSection);
+  }
   if (const QString notes = relatedPart(rels, kRelFootnotes); package.part(notes))
     readFootnotes(package, notes, *doc, listIds, themes, budget);
   doc->unkept = unkeptContent(*package.part(main));
