@@ -25,6 +25,7 @@
 #include "platform/word/base/constants.h"
 #include "platform/word/files/document_files.h"
 #include "platform/word/files/ooxml_package.h"
+#include "platform/word/files/word_paper_files.h"
 #include "platform/word/render/test_document.h"
 
 namespace wordhost {
@@ -693,6 +694,31 @@ TEST_F(MainWindowTest, TypingAndSelectingReachTheModelsSelection) {
   EXPECT_TRUE(doc().selection().collapsed());
   click(screenOf(2), Qt::ShiftModifier);
   EXPECT_EQ(f.sel.text(), QStringLiteral("水"));
+}
+
+// Enter at the end of a heading of a paper Word's template wrote starts a paragraph of the style
+// the heading's names to follow it, and what is typed there is body text.
+TEST_F(MainWindowTest, EnterAfterAHeadingStartsTheStyleThatFollowsIt) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("heading.docx"));
+  word::word_paper::writePaper(
+      path,
+      {word::word_paper::styledParagraph(QStringLiteral("Heading1"), QStringLiteral("Title")) +
+           word::word_paper::styledParagraph({}, QStringLiteral("Body")),
+       14,
+       {}});
+  const word::Document paper = f.app.documents().open(path);
+  window.syncFromModel();
+  key(Qt::Key_End);
+  key(Qt::Key_Return);
+  key(0, Qt::NoModifier, QStringLiteral("x"));
+  EXPECT_EQ(paper.content().text(), QStringLiteral("Title\rx\rBody\r"));
+  const word::Range typed = paper.content().paragraphs(2).range();
+  EXPECT_EQ(typed.get(QStringLiteral("Style")).toString(), QStringLiteral("Normal"));
+  EXPECT_FALSE(typed.font().bold());
+  EXPECT_EQ(paper.content().paragraphs(1).range().get(QStringLiteral("Style")).toString(),
+            QStringLiteral("Heading 1"));
 }
 
 // The edit menu's keys reach the clipboard as the user presses them: cut

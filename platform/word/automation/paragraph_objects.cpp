@@ -5,6 +5,8 @@
 #include "platform/word/automation/range_object.h"
 #include "platform/word/base/constants.h"
 #include "platform/word/base/value_limits.h"
+#include "platform/word/text/format_properties.h"
+#include "platform/word/text/paragraph_styles.h"
 
 namespace word {
 namespace {
@@ -15,6 +17,18 @@ constexpr ValueRange kCharacterUnitRange{kLengthRange.min / kPointsPerCharacterU
                                          kLengthRange.max / kPointsPerCharacterUnit};
 
 using model::ParagraphFormat;
+using model::ParagraphProperty;
+
+enum class IndentSide { Left, FirstLine };
+
+// An indent set on a paragraph is its own, in points and in characters, over what its style or
+// its list's level gives.
+void stateIndent(ParagraphFormat& f, IndentSide side) {
+  const bool left = side == IndentSide::Left;
+  model::stateOwn(f, left ? ParagraphProperty::LeftIndent : ParagraphProperty::FirstLineIndent);
+  model::stateOwn(f, left ? ParagraphProperty::CharacterUnitLeftIndent
+                          : ParagraphProperty::CharacterUnitFirstLineIndent);
+}
 
 struct FormatMember {
   Variant (*get)(const ParagraphFormat&);
@@ -31,6 +45,7 @@ const QHash<QString, FormatMember>& formatMembers() {
         [](ParagraphFormat& f, const Variant& v) {
           f.leftIndent = propertyValue(v, kLengthRange);
           f.characterUnitLeftIndent = 0;
+          stateIndent(f, IndentSide::Left);
         }}},
       {QStringLiteral("rightindent"),
        {[](const ParagraphFormat& f) { return Variant(f.rightIndent); },
@@ -42,18 +57,21 @@ const QHash<QString, FormatMember>& formatMembers() {
         [](ParagraphFormat& f, const Variant& v) {
           f.firstLineIndent = propertyValue(v, kLengthRange);
           f.characterUnitFirstLineIndent = 0;
+          stateIndent(f, IndentSide::FirstLine);
         }}},
       {QStringLiteral("characterunitleftindent"),
        {[](const ParagraphFormat& f) { return Variant(f.characterUnitLeftIndent); },
         [](ParagraphFormat& f, const Variant& v) {
           f.characterUnitLeftIndent = propertyValue(v, kCharacterUnitRange);
           f.leftIndent = f.characterUnitLeftIndent * kPointsPerCharacterUnit;
+          stateIndent(f, IndentSide::Left);
         }}},
       {QStringLiteral("characterunitfirstlineindent"),
        {[](const ParagraphFormat& f) { return Variant(f.characterUnitFirstLineIndent); },
         [](ParagraphFormat& f, const Variant& v) {
           f.characterUnitFirstLineIndent = propertyValue(v, kCharacterUnitRange);
           f.firstLineIndent = f.characterUnitFirstLineIndent * kPointsPerCharacterUnit;
+          stateIndent(f, IndentSide::FirstLine);
         }}},
       {QStringLiteral("spacebefore"),
        {[](const ParagraphFormat& f) { return Variant(f.spaceBefore); },
@@ -80,6 +98,26 @@ const ParagraphFormat& firstFormat(const model::TextAnchor& span) {
 }
 
 }  // namespace
+
+Variant paragraphStyleMember(model::Document& doc, model::TextAnchor& span, CallKind kind,
+                             const Args& args) {
+  model::Story& s = span.story();
+  const model::StyleSheet& sheet = s.context().styles;
+  if (kind == CallKind::Put) {
+    if (args.empty()) raise(err::kNotSupported);
+    const auto id = model::paragraphStyleNamed(sheet, args.back().toString());
+    if (!id) raise(err::kNoSuchMember);
+    model::setParagraphStyle(s, doc.lists, span.start(), span.end(), *id);
+    return {};
+  }
+  const int first = s.paragraphIndexAt(span.start());
+  const int last = s.paragraphIndexAt(std::max(span.start(), span.end() - 1));
+  const QString id = s.paragraphFormatAt(s.markPosition(first)).style;
+  for (int i = first + 1; i <= last; ++i) {
+    if (s.paragraphFormatAt(s.markPosition(i)).style != id) return {};  // as Word's Nothing
+  }
+  return Variant(model::paragraphStyleName(sheet, id));
+}
 
 Variant paragraphFormatOf(const std::shared_ptr<model::Application>& app,
                           const model::TextAnchor& span) {
@@ -152,6 +190,13 @@ const MemberTable<ParagraphObject>& ParagraphObject::members() {
     MemberTable<P> t;
     t.get(u"Range", [](P& p, const Args&) { return p.wrap<RangeObject>(p.doc_, p.span_); });
     t.get(u"Format", [](P& p, const Args&) { return paragraphFormatOf(p.app(), p.span_); });
+    t.get(u"Style", [](P& p, const Args& args) {
+       return paragraphStyleMember(*p.doc_, p.span_, CallKind::Get, args);
+     }).put(u"Style", [](P& p, const Args& args, const Variant& v) {
+      Args all = args;
+      all.push_back(v);
+      paragraphStyleMember(*p.doc_, p.span_, CallKind::Put, all);
+    });
     return t;
   }();
   return table;

@@ -56,44 +56,6 @@ void readPart(const ooxml::Package& package, const QString& name,
 
 namespace {
 
-// Reads the settings into `doc`; returns the East Asian language the
-// document's theme fonts are chosen for ("" when it names none).
-QString readSettings(const ooxml::Package& package, const QString& name, model::Document& doc) {
-  QString themeLanguage;
-  static const std::pair<QStringView, int> kViews[] = {
-      {u"normal", 1}, {u"outline", 2}, {u"print", 3}, {u"masterPages", 5}, {u"web", 6}};
-  readPart(package, name, [&](QXmlStreamReader& xml) {
-    while (xml.readNextStartElement()) {
-      const QXmlStreamAttributes a = xml.attributes();
-      if (isW(xml, u"attachedTemplate")) {
-        const auto targets = ooxml::readExternalTargets(package, name);
-        const auto it = targets.find(a.value(kR, QStringLiteral("id")).toString());
-        if (it != targets.end()) doc.attachedTemplate = templatePath(it->second);
-      } else if (isW(xml, u"linkStyles")) {
-        doc.updateStylesOnOpen = readOnOff(a);
-      } else if (isW(xml, u"evenAndOddHeaders")) {
-        doc.pageSetup.oddAndEvenPagesHeaderFooter = readOnOff(a);
-      } else if (isW(xml, u"defaultTabStop")) {
-        const double stop = readMeasure(a, QStringLiteral("val"), 20, 0);
-        // A stop closer than a point would set every tab in its own place.
-        if (stop >= 1) doc.defaultTabStop = std::min(stop, kExtentRange.max);
-      } else if (isW(xml, u"zoom")) {
-        bool ok = false;
-        const int percent = a.value(kW, QStringLiteral("percent")).toInt(&ok);
-        if (ok && percent >= 10 && percent <= 500) doc.view().zoom = percent;
-      } else if (isW(xml, u"view")) {
-        for (const auto& [text, type] : kViews) {
-          if (a.value(kW, QStringLiteral("val")) == text) doc.view().type = type;
-        }
-      } else if (isW(xml, u"themeFontLang")) {
-        themeLanguage = a.value(kW, QStringLiteral("eastAsia")).toString();
-      }
-      xml.skipCurrentElement();
-    }
-  });
-  return themeLanguage;
-}
-
 int numberStyle(QStringView format, const QXmlStreamAttributes& a) {
   bool ok = false;
   if (const int exact = a.value(kCv, QStringLiteral("val")).toInt(&ok); ok) return exact;
@@ -315,6 +277,7 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   const auto rels = ooxml::readRelationships(package, main);
 
   auto doc = std::make_shared<model::Document>(name);
+  doc->context().compatibilityMode = model::kUnnamedCompatibilityMode;
   QString themeLanguage;
   if (const QString settings = relatedPart(rels, kRelSettings); package.part(settings))
     themeLanguage = readSettings(package, settings, *doc);

@@ -5,9 +5,11 @@
 #include <QXmlStreamWriter>
 #include <algorithm>
 
+#include "platform/word/base/value_limits.h"
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_part_edit.h"
+#include "platform/word/files/docx_reader.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_writer.h"
 
@@ -204,7 +206,74 @@ QByteArray restatedSettings(const QByteArray& read, const std::vector<model::Kep
   return editPart(read, edit);
 }
 
+// The compatibility mode a w:compat names in its compatSetting, or `otherwise`.
+int readCompatibilityMode(QXmlStreamReader& xml, int otherwise) {
+  int mode = otherwise;
+  while (xml.readNextStartElement()) {
+    const QXmlStreamAttributes a = xml.attributes();
+    if (isW(xml, u"compatSetting") && a.value(kW, QStringLiteral("name")) == u"compatibilityMode") {
+      bool ok = false;
+      const int value = a.value(kW, QStringLiteral("val")).toInt(&ok);
+      if (ok && value > 0 && value < 100) mode = value;
+    }
+    xml.skipCurrentElement();
+  }
+  return mode;
+}
+
+// The compatibility mode stated in a new part: the document's, so that it is laid out by the
+// same rules when it comes back.
+model::KeptXml compatElement(int mode) {
+  model::KeptXml compat = element(QStringLiteral("compat"));
+  compat.children.push_back(element(
+      QStringLiteral("compatSetting"),
+      {{kW, QStringLiteral("name"), QStringLiteral("compatibilityMode")},
+       {kW, QStringLiteral("uri"), QStringLiteral("http://schemas.microsoft.com/office/word")},
+       val(QString::number(mode))}));
+  return compat;
+}
+
 }  // namespace
+
+QString readSettings(const ooxml::Package& package, const QString& name, model::Document& doc) {
+  QString themeLanguage;
+  static const std::pair<QStringView, int> kViews[] = {
+      {u"normal", 1}, {u"outline", 2}, {u"print", 3}, {u"masterPages", 5}, {u"web", 6}};
+  readPart(package, name, [&](QXmlStreamReader& xml) {
+    while (xml.readNextStartElement()) {
+      const QXmlStreamAttributes a = xml.attributes();
+      if (isW(xml, u"attachedTemplate")) {
+        const auto targets = ooxml::readExternalTargets(package, name);
+        const auto it = targets.find(a.value(kR, QStringLiteral("id")).toString());
+        if (it != targets.end()) doc.attachedTemplate = templatePath(it->second);
+      } else if (isW(xml, u"linkStyles")) {
+        doc.updateStylesOnOpen = readOnOff(a);
+      } else if (isW(xml, u"evenAndOddHeaders")) {
+        doc.pageSetup.oddAndEvenPagesHeaderFooter = readOnOff(a);
+      } else if (isW(xml, u"defaultTabStop")) {
+        const double stop = readMeasure(a, QStringLiteral("val"), 20, 0);
+        // A stop closer than a point would set every tab in its own place.
+        if (stop >= 1) doc.defaultTabStop = std::min(stop, kExtentRange.max);
+      } else if (isW(xml, u"zoom")) {
+        bool ok = false;
+        const int percent = a.value(kW, QStringLiteral("percent")).toInt(&ok);
+        if (ok && percent >= 10 && percent <= 500) doc.view().zoom = percent;
+      } else if (isW(xml, u"view")) {
+        for (const auto& [text, type] : kViews) {
+          if (a.value(kW, QStringLiteral("val")) == text) doc.view().type = type;
+        }
+      } else if (isW(xml, u"themeFontLang")) {
+        themeLanguage = a.value(kW, QStringLiteral("eastAsia")).toString();
+      } else if (isW(xml, u"compat")) {
+        doc.context().compatibilityMode =
+            readCompatibilityMode(xml, doc.context().compatibilityMode);
+        continue;
+      }
+      xml.skipCurrentElement();
+    }
+  });
+  return themeLanguage;
+}
 
 QString templatePath(const QString& target) {
   const QUrl url(target);
@@ -255,9 +324,13 @@ void addSettingsPart(ooxml::PackageBuilder& package, const model::Document& doc,
   if (templateId.isEmpty() && !doc.attachedTemplate.isEmpty())
     templateId =
         package.relateExternal(name, kRelAttachedTemplate, templateTarget(doc.attachedTemplate));
-  const std::vector<model::KeptXml> now = heldSettings(doc, templateId);
-  package.add(name, kTypeSettings,
-              kept ? restatedSettings(kept->data, doc.kept.settingsStated, now) : newSettings(now));
+  std::vector<model::KeptXml> now = heldSettings(doc, templateId);
+  if (kept) {
+    package.add(name, kTypeSettings, restatedSettings(kept->data, doc.kept.settingsStated, now));
+  } else {
+    now.push_back(compatElement(doc.context().compatibilityMode));
+    package.add(name, kTypeSettings, newSettings(now));
+  }
   package.relate(main, kRelSettings, name);
 }
 

@@ -11,6 +11,12 @@
 // kept as the file gave it.
 namespace word::docx {
 
+// Reads settings part `name` of `package` into `doc`: what the document holds of it (view, zoom,
+// attached template, default tab stop, headers of odd and even pages) and the compatibility mode
+// it is laid out by. Returns the East Asian language the document's theme fonts are chosen for
+// ("" when it names none).
+QString readSettings(const ooxml::Package& package, const QString& name, model::Document& doc);
+
 // The attached template a relationship's target names: a local file by its path, anything else
 // as written.
 QString templatePath(const QString& target);

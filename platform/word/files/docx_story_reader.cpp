@@ -499,8 +499,8 @@ struct ResolvedText {
   std::vector<model::ParagraphFormatId> paragraphs;
 };
 
-ResolvedText resolve(model::StoryContext& context, const StoryText& t,
-                     const std::set<int>& listIds) {
+ResolvedText resolve(model::StoryContext& context, const model::DocumentLists& lists,
+                     const StoryText& t, const std::set<int>& listIds) {
   ResolvedText out;
   out.formats.reserve(t.text.size());
   const model::StyleSheet& sheet = context.styles;
@@ -512,6 +512,8 @@ ResolvedText resolve(model::StoryContext& context, const StoryText& t,
     format.style = base.paragraph.style;
     format.tableCell = p.cell;
     if (!listIds.contains(format.listId)) format.listId = 0;
+    format.stated = model::statedBits(p.own);
+    lists.indentAsLevel(format, p.own);
     out.paragraphs.push_back(context.paragraphs.intern(format));
     // Characters of one run share a format.
     std::optional<std::pair<std::uint32_t, model::FormatId>> last;
@@ -540,7 +542,7 @@ ResolvedText resolve(model::StoryContext& context, const StoryText& t,
 // becomes the last one read. Inline objects go in last, each at its place,
 // so that the document gives them ids.
 void fill(model::Document& doc, model::Story& story, StoryText& t, const std::set<int>& listIds) {
-  const ResolvedText r = resolve(doc.context(), t, listIds);
+  const ResolvedText r = resolve(doc.context(), doc.lists, t, listIds);
   const int last = int(t.text.size()) - 1;
   std::vector<bool> object(t.text.size(), false);
   for (const auto& entry : t.objects) object[entry.first] = true;

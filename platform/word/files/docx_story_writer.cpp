@@ -129,7 +129,7 @@ class StoryWriter {
     const model::ParagraphFormat& pf = story_.paragraphFormatAt(mark);
     const model::StoryContext& context = story_.context();
     base_ = context.styles.paragraphBase(pf.style, context.tables, pf.tableCell);
-    model::ParagraphProperties own = model::ParagraphProperties::difference(pf, base_.paragraph);
+    model::ParagraphProperties own = model::ParagraphProperties::own(pf, base_.paragraph);
     // The style is named when the document has it; the rest states what differs from it.
     own.stated.set(size_t(model::ParagraphProperty::Style), !base_.paragraph.style.isEmpty());
     own.values.style = base_.paragraph.style;

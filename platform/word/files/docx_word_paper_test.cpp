@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "platform/word/api/test_fixture.h"
+#include "platform/word/files/docx_schema.h"
 #include "platform/word/files/kept_test_files.h"
 #include "platform/word/files/word_paper_test_files.h"
 #include "platform/word/render/document_renderer.h"
@@ -59,8 +60,8 @@ class DocxWordPaperTest : public ::testing::Test {
 
 // A Word paper opened and saved unchanged comes back part for part as Word wrote it: its
 // settings, numbering, font table, document properties, thumbnail and custom XML with their
-// relationships and content types; its body keeps the last section and each run's own
-// formatting as stated. Opened again, it reads as it read the first time. Saved after a
+// relationships and content types; its body keeps the last section and each paragraph's and
+// run's own formatting as stated. Opened again, it reads as it read the first time. Saved after a
 // sentence is typed, only the body and the properties a save records change, and the other
 // word processor shows the new sentence on the landscape page. The files and the pages are kept
 // for looking at when WORDHOST_SCREENSHOT_DIR names a folder.
@@ -82,6 +83,9 @@ TEST_F(DocxWordPaperTest, ComesBackAsWordWroteIt) {
   QStringList restatedRuns = runs;
   restatedRuns[0] = u"rPr{}(b{val=1 })"_s;
   EXPECT_EQ(lines(elements(savedBody, u"rPr", table_test::subtree)), lines(restatedRuns));
+  // Each paragraph too: a list paragraph states no indents its level gives unless it did.
+  EXPECT_EQ(lines(elements(savedBody, u"pPr", table_test::subtree)),
+            lines(elements(body, u"pPr", table_test::subtree)));
   EXPECT_EQ(lines(elements(savedBody, u"sectPr")), lines(elements(body, u"sectPr")));
 
   Document again = f.app.documents().open(path(u"unchanged.docx"_s));
@@ -232,6 +236,47 @@ TEST_F(DocxWordPaperTest, NewListsJoinWordsNumberingAsItWas) {
 
   Document again = f.app.documents().open(path(u"lists.docx"_s));
   EXPECT_EQ(lines(numbers(again)), lines(before));
+}
+
+// A document is laid out by the rules of its compatibility mode again when it comes back: a
+// settings part the word processor makes states the mode, the current one for a new document and
+// the one Word gives a file that names none for such a file; a file's own part keeps its mode.
+TEST_F(DocxWordPaperTest, ADocumentComesBackInItsCompatibilityMode) {
+  const QString bare = path(u"bare.docx"_s);
+  {
+    ooxml::PackageBuilder b;
+    const QString main = u"word/document.xml"_s;
+    b.add(main, docx::kTypeMain,
+          R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+          R"(<w:body><w:p><w:r><w:t>No settings</w:t></w:r></w:p></w:body></w:document>)");
+    b.relate(QString(), docx::kRelOfficeDocument, main);
+    b.finish().write(bare);
+  }
+  struct Case {
+    const char* name;
+    std::function<Document()> open;
+    int mode;
+  };
+  const Case cases[] = {
+      {"new", [&] { return f.app.documents().add(); }, 15},
+      {"no settings", [&] { return f.app.documents().open(bare); }, 12},
+      {"Word's", [&] { return f.app.documents().open(paper_); }, 14},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString saved = path(QString::fromLatin1(c.name) + u".docx"_s);
+    Document doc = c.open();
+    doc.saveAs(saved);
+    doc.close(wdDoNotSaveChanges);
+    const QByteArray settings = *ooxml::Package::read(saved).part(kSettings);
+    QStringList modes = elements(settings, u"compatSetting");
+    modes.removeIf([](const QString& e) { return !e.contains(u"}name=compatibilityMode"_s); });
+    ASSERT_EQ(modes.size(), 1);
+    EXPECT_TRUE(modes[0].contains(u"}val=%1"_s.arg(c.mode))) << modes[0].toStdString();
+    Document again = f.app.documents().open(saved);
+    EXPECT_EQ(active().context().compatibilityMode, c.mode);
+    again.close(wdDoNotSaveChanges);
+  }
 }
 
 // The last section's properties keep what the document did not change (the orientation, the

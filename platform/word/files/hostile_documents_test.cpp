@@ -105,7 +105,9 @@ TEST(HostileDocumentsTest, ASpanPastTheGridEndsAtItsEdge) {
         return textOf(*s.doc) + u" | "_s + cells.trimmed();
       });
   // The first cell takes the grid's two columns; those after it, one column each past its edge.
-  EXPECT_EQ(outcome.text, u"甲乙丙丁 | 0+200 200+72 272+72 0+100"_s);
+  // The file names no compatibility mode: its cells' text stands at the margin, as Word 2007
+  // put it.
+  EXPECT_EQ(outcome.text, u"甲乙丙丁 | -5.4+200 194.6+72 266.6+72 -5.4+100"_s);
 }
 
 // A table as wide and as long as the limits let it be: 99 rows of 1000 cells. Reading a row

@@ -20,13 +20,16 @@ inline const QString kTemplate =
 
 // A body for it as Word writes one: a heading with a run stating what its style gives, runs
 // stating a size, languages and fonts the defaults give, and one East Asian font they do not,
-// numbered and bulleted paragraphs of the template's list styles, and a landscape last section.
+// numbered and bulleted paragraphs of the template's list styles, numbered ones of its list with
+// their level's indents, one stating them again, and a landscape last section.
 inline const QByteArray kBody = R"(<w:body>
 <w:p w:rsidR="00FC693F" w:rsidRDefault="00FC693F"><w:pPr><w:pStyle w:val="Heading1"/></w:pPr><w:r><w:rPr><w:b/></w:rPr><w:t>Chapter 1 Experiments</w:t></w:r></w:p>
 <w:p><w:r><w:rPr><w:rFonts w:ascii="Cambria" w:hAnsi="Cambria"/><w:sz w:val="22"/><w:lang w:val="en-US" w:eastAsia="en-US"/></w:rPr><w:t xml:space="preserve">Oxygen is made from </w:t></w:r><w:r><w:rPr><w:rFonts w:eastAsia="宋体"/><w:lang w:eastAsia="zh-CN"/></w:rPr><w:t>氯酸钾</w:t></w:r><w:r><w:t>.</w:t></w:r></w:p>
 <w:p><w:pPr><w:pStyle w:val="ListNumber"/></w:pPr><w:r><w:t>Which gas is made?</w:t></w:r></w:p>
 <w:p><w:pPr><w:pStyle w:val="ListNumber"/></w:pPr><w:r><w:t>How is it collected?</w:t></w:r></w:p>
 <w:p><w:pPr><w:pStyle w:val="ListBullet"/></w:pPr><w:r><w:t>Heat it evenly.</w:t></w:r></w:p>
+<w:p><w:pPr><w:numPr><w:ilvl w:val="0"/><w:numId w:val="5"/></w:numPr></w:pPr><w:r><w:t>Which test shows it?</w:t></w:r></w:p>
+<w:p><w:pPr><w:numPr><w:ilvl w:val="0"/><w:numId w:val="5"/></w:numPr><w:ind w:left="360" w:hanging="360"/></w:pPr><w:r><w:t>Why does it burn?</w:t></w:r></w:p>
 <w:sectPr w:rsidR="00FC693F" w:rsidSect="00034616"><w:pgSz w:w="15840" w:h="12240" w:orient="landscape"/><w:pgMar w:top="1440" w:right="1800" w:bottom="1440" w:left="1800" w:header="720" w:footer="720" w:gutter="0"/><w:cols w:space="720"/><w:docGrid w:linePitch="360"/></w:sectPr>
 </w:body>)";
 

@@ -86,6 +86,7 @@ struct LineBox {
   std::vector<Unit> units;
   std::optional<ListNumber> number;
   double numberX = 0;
+  std::vector<double> bars;  // where its paragraph's bar tab stops draw lines down it
 };
 
 // A table cell as it stands on a page: its frame, in points from the

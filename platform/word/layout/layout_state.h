@@ -52,6 +52,7 @@ struct Line {
   bool pageBreakAfter = false;
   bool besidePrevious = false;  // stands right of the line before it, in the same row
   std::vector<Unit> units;
+  std::vector<double> bars;  // where its paragraph's bar tab stops draw their lines
   int page = 1;
   int lineOnPage = 1;
   double y = 0;
@@ -237,7 +238,19 @@ struct Layout::State {
   void breakParagraph(int p);
   // The line starting at `pos`, within `span` across the text area when given.
   Line breakLine(int p, int pos, std::optional<Span> span = std::nullopt);
-  double unitWidth(int pos, double x, const ParagraphFormat& pf);
+  // The room a unit other than a tab takes.
+  double unitWidth(int pos);
+  // Whether the character at `pos` is a tab the view shows, which goes to a stop.
+  bool isTab(int pos) const;
+  // Where a tab at `pos`, standing at `x` in a paragraph whose mark is at `mark`, goes.
+  struct TabReach {
+    double width = 0;  // the tab's own
+    int leader = 0;
+    double stop = 0;   // where its stop stands
+    double text = 0;   // how wide the text after it is, up to the next tab or the line's end
+    int lookedTo = 0;  // the position past that text
+  };
+  TabReach tabReach(int pos, int mark, double x, double areaLeft, const ParagraphFormat& pf);
   // What a field showing its result is measured as.
   QString fieldText(const FieldSpan& field) const;
   // The default stops' interval.
@@ -266,6 +279,9 @@ struct Layout::State {
   // Whether what comes next, `height` tall, starts a new page: after a page break, or when it
   // does not fit below what the page already holds.
   bool needsNewPage(const PageState& st, double height) const;
+  // What pagination, standing at `st`, adds before paragraph `p` for the space between it and
+  // the paragraph before.
+  double spaceBetween(int p, const PageState& st) const;
   // The footnotes line `l` of paragraph `p` cites, in order.
   std::vector<FootNote> citedNotes(int p, const laid_out::Line& l) const;
   // Places at the page's foot the footnotes line `l` of paragraph `p` cites, the line's
@@ -306,7 +322,7 @@ struct Layout::State {
   }
   bool sameRow(int a, int b) const;
   // How far right of where its grid and indent put it the table of `cell` stands: a centred
-  // or right-aligned table's shift.
+  // or right-aligned table's shift, and a table placed as Word 2010 placed it.
   double tableShift(std::uint32_t cell) const;
   // Starts the next page of the table whose row begins at paragraph `first`, with the table's
   // header rows drawn again at its top unless that row is one of them.

@@ -42,7 +42,7 @@ void Layout::State::paginateTo(int target) {
     para.wrapped = false;
     st.autoNumbers += para.autoNumbers;
     const ParagraphFormat& pf = story->paragraphFormatAt(story->markPosition(p));
-    if (st.nextLine > 1) st.y += pf.spaceBefore;
+    st.y += spaceBetween(p, st);
     if (needsNewPage(st, para.lines.front().height)) {
       newPage(st);
     }
@@ -60,6 +60,14 @@ void Layout::State::paginateTo(int target) {
     }
     para.after = st;
   }
+}
+
+// At a page's top a paragraph keeps no space before. Below another, that one has added its space
+// after, which contextual spacing takes back, as it leaves out this one's space before.
+double Layout::State::spaceBetween(int p, const PageState& st) const {
+  if (p == 0 || st.nextLine == 1) return 0;
+  return spaceAddedBetween(story->paragraphFormatAt(story->markPosition(p - 1)),
+                           story->paragraphFormatAt(story->markPosition(p)));
 }
 
 // A page that begins with footnote lines going on from the page before keeps them below its
@@ -244,10 +252,11 @@ std::vector<LineBox> Layout::linesOfPage(int page, double from, double to) {
     const double left = s.paraFrame(p).left;
     // Lines of a table row's cells stand side by side: a line further on may stand higher.
     if (top + l.height < from || top > to) return;
-    LineBox box{base + l.start, base + l.end, page, top, l.height, top + l.baseline, {}, {}, 0};
+    LineBox box{base + l.start, base + l.end, page, top, l.height, top + l.baseline, {}, {}, 0, {}};
     for (const Unit& u : l.units) {
       box.units.push_back({base + u.offset, left + u.x, u.below, u.leader});
     }
+    for (const double bar : l.bars) box.bars.push_back(left + bar);
     // The number is asked for as the line is drawn: paragraphs added or
     // removed before this one renumber it without breaking it again.
     if (l.numberX && s.numbers) {

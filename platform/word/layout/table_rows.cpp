@@ -15,7 +15,8 @@ std::pair<double, double> Layout::State::textArea(const ParagraphFormat& pf) con
 double Layout::State::tableShift(std::uint32_t cell) const {
   const TableStore& tables = story->context().tables;
   const Table& t = tables.table(tables.place(cell).table);
-  return tableLeft(t, frame.width) - t.indent;
+  return tableLeft(t, frame.width) - t.indent -
+         legacyIndentShift(t, story->context().compatibilityMode);
 }
 
 std::pair<double, double> Layout::State::indented(double areaLeft, double areaWidth,
@@ -103,7 +104,9 @@ int Layout::State::paginateRow(int first) {
     const CellGeometry g = cellGeometry(tables, pf.tableCell);
     if (firstInCell) cells.push_back({{}, {}, {}, g.marginTop, 0});
     Cell& cell = cells.back();
-    y = firstInCell ? g.marginTop : y + pf.spaceBefore;
+    y = firstInCell
+            ? g.marginTop
+            : y + spaceAddedBetween(story->paragraphFormatAt(story->markPosition(p - 1)), pf);
     for (Line& l : paras[p].lines) {
       cell.lines.push_back(&l);
       cell.paras.push_back(p);

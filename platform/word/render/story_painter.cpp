@@ -87,6 +87,7 @@ void StoryPainter::paintLines(QPainter& p, const Story& story, const std::vector
       if (from >= 0) p.fillRect(QRectF(from, line.top, to - from, line.height), kSelection);
     }
     if (line.number) paintListNumber(p, *line.number, line.numberX, line.baseline);
+    paintTabBars(p, line);
     for (size_t k = 0; k < line.units.size(); ++k) {
       const int pos = line.units[k].pos;
       if (story.formatAt(pos).twoLinesInOne != 0) {

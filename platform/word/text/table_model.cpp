@@ -67,6 +67,11 @@ double tableLeft(const Table& t, double areaWidth) {
   return t.alignment == TableAlignment::Center ? room / 2 : room;
 }
 
+double legacyIndentShift(const Table& t, int compatibilityMode) {
+  if (compatibilityMode > 14 || t.alignment != TableAlignment::Left) return 0;
+  return t.cellMargins.left.value_or(kDefaultCellMargin);
+}
+
 double givenWidth(const TableCell& c) { return c.width.value_or(0) > 0 ? *c.width : 72; }
 
 CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {

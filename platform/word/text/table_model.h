@@ -146,6 +146,11 @@ struct CellGeometry {
 // `areaWidth` wide: its indent, unless it is centred or stands right.
 double tableLeft(const Table& t, double areaWidth);
 
+// How far left of where tableLeft puts it table `t` stands in a document laid out as Word 2010
+// and earlier do (compatibility mode 14 or below): there a table at its indent has its cells'
+// text, not their left border, at the indent, by the table's left cell margin.
+double legacyIndentShift(const Table& t, int compatibilityMode);
+
 // The width cell `c` gives itself, in points; an inch when it gives none.
 double givenWidth(const TableCell& c);
 
