@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 #include "platform/word/document/kept_figures.h"
@@ -145,7 +146,8 @@ struct KeptRelation {
 
 // A part of the file the document came from that the word processor keeps
 // without reading it (notes, comments, embedded objects, the headers of
-// earlier sections), and its own relationships.
+// earlier sections, document properties, the font table, custom XML), and
+// its own relationships.
 struct KeptPart {
   QString name;
   QString contentType;
@@ -153,14 +155,29 @@ struct KeptPart {
   std::vector<KeptRelation> relations;
 };
 
-// What the document keeps of its file as read: the parts, how the main part
-// related to them (kept markup in the text names these by id), and kept
-// settings (how notes are numbered and which notes separate them). The
-// styles the kept parts name are among the document's own.
+// What the document keeps of its file as read: the parts, how the package and
+// the main part related to them (kept markup in the text names the latter by
+// id), and kept settings (how notes are numbered and which notes separate
+// them). The styles the kept parts name are among the document's own.
+//
+// The settings and numbering parts and the last section's properties are kept
+// as read too, with what they stated then of what the document holds (its
+// view, tab stops, page set-up...): saving states again only what changed
+// since, in place, and leaves the rest as the file stated it.
 struct KeptPackage {
   std::vector<KeptPart> parts;
+  std::vector<KeptRelation> packageRelations;  // but the one to the main part
   std::vector<KeptRelation> mainRelations;
   std::vector<KeptXml> settings;
+  std::optional<KeptPart> settingsPart;
+  std::vector<KeptXml> settingsStated;
+  // The numbering part; the lists read from it, whose definitions it holds.
+  std::optional<KeptPart> numberingPart;
+  std::set<int> numberingLists;
+  // The last section's properties but its header and footer references, which the document's
+  // headers and footers give.
+  std::optional<KeptXml> section;
+  std::vector<KeptXml> sectionStated;
 };
 
 // One open document: its main story and its window's selection.
