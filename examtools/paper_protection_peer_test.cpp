@@ -229,7 +229,7 @@ TEST_F(PaperProtectionPeerTest, TheCopyShowsEveryPageAsItsPageOnAPageTurnedAlike
     const QPointF corner(line.units.front().x, line.top);
     const double scale = picture.width() / word::model::pointsOf(picture).width();
     const QImage painted =
-        word::model::printedPage(paperPages, page, scale)
+        paperPages.pagePicture(page, scale, false)
             .copy(QRectF(corner * scale, QSizeF(picture.size())).toAlignedRect());
     EXPECT_GE(word::model::inkAgreement(picture, painted), 0.98);
   }

@@ -30,7 +30,10 @@ QSizeF DocumentRenderer::pageSize(int page) {
 int DocumentRenderer::pageCount() { return doc_->layoutFor(doc_->mainStory()).pageCount(); }
 
 QImage DocumentRenderer::renderPage(int page, int zoom) {
-  const double scale = zoom / 100.0 * kPixelsPerPoint;
+  return pagePicture(page, zoom / 100.0 * kPixelsPerPoint, true);
+}
+
+QImage DocumentRenderer::pagePicture(int page, double scale, bool showSelection) {
   const QSizeF size = pageSize(page) * scale;
   QImage image(int(std::ceil(size.width())), int(std::ceil(size.height())),
                QImage::Format_ARGB32_Premultiplied);
@@ -40,7 +43,7 @@ QImage DocumentRenderer::renderPage(int page, int zoom) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   p.scale(scale, scale);
-  paintPage(p, page);
+  paintPage(p, page, showSelection);
   return image;
 }
 

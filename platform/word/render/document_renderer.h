@@ -43,6 +43,8 @@ class DocumentRenderer {
                           const QRectF& exposed);
   // The page at `zoom` percent, at 96 dots per inch.
   QImage renderPage(int page, int zoom);
+  // The page `scale` pixels a point, the selection drawn highlighted when `showSelection`.
+  QImage pagePicture(int page, double scale, bool showSelection);
 
   // A picture of the characters [start, end) of the main text as its pages show them: the
   // range's lines where they stand (with their list numbers, fields' results, inline objects

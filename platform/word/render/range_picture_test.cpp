@@ -49,7 +49,7 @@ class RangePictureTest : public testing::Test {
 
   // The part of page `page` within `area` (points), painted as printed at `scale` pixels a point.
   static QImage cut(DocumentRenderer& renderer, int page, const QRectF& area, double scale) {
-    const QImage image = printedPage(renderer, page, scale);
+    const QImage image = renderer.pagePicture(page, scale, false);
     const QRectF pixels(area.topLeft() * scale, area.size() * scale);
     return image.copy(pixels.toAlignedRect().intersected(image.rect()));
   }

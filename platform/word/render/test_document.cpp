@@ -1,8 +1,5 @@
 #include "platform/word/render/test_document.h"
 
-#include <QPainter>
-#include <cmath>
-
 #include "platform/word/base/constants.h"
 #include "platform/word/files/ooxml_package.h"
 
@@ -171,19 +168,6 @@ SampleDocument::SampleDocument() {
   shapes.range({QStringLiteral("反应物"), QStringLiteral("生成物"), QStringLiteral("箭头")})
       .group()
       .setName(group);
-}
-
-QImage printedPage(DocumentRenderer& renderer, int page, double scale) {
-  const QSizeF size = renderer.pageSize(page) * scale;
-  QImage image(int(std::ceil(size.width())), int(std::ceil(size.height())),
-               QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::white);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  p.scale(scale, scale);
-  renderer.paintPage(p, page, false);
-  return image;
 }
 
 double inkAgreement(const QImage& a, const QImage& b) {

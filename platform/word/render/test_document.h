@@ -5,7 +5,6 @@
 #include <span>
 
 #include "platform/word/api/test_fixture.h"
-#include "platform/word/render/document_renderer.h"
 #include "platform/word/render/qt_measurer.h"
 #include "platform/word/text/font_substitutes.h"
 #include "platform/word/text/word_fonts.h"
@@ -35,10 +34,6 @@ struct SampleDocument : HostFixture {
 
   SampleDocument();
 };
-
-// Page `page` of `renderer`'s document painted as printed (no selection shown), `scale` pixels a
-// point.
-QImage printedPage(DocumentRenderer& renderer, int page, double scale);
 
 // How far two pictures agree in ink (pixels darker than mid grey, which a light watermark is
 // not): the share of the ink of each that the other has within a pixel of it, over both; 1 when
