@@ -5,6 +5,7 @@
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/files/docx_table_props.h"
 #include "platform/word/files/docx_writer.h"
 #include "platform/word/files/docx_xml.h"
 
@@ -86,6 +87,7 @@ void readStyle(QXmlStreamReader& xml, const ThemeFonts& themes, ReadBudget& budg
     model::TableAreaFormat& area = style.areas[TableArea::WholeTable];
     if (!area.cell) area.cell = std::move(whole.cell);
   }
+  readTableStyleProperties(style);
   if (!id.isEmpty() && !sheet.styles.contains(id)) sheet.styles.emplace(id, std::move(style));
 }
 

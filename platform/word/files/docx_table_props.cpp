@@ -62,6 +62,15 @@ model::CellBorders borders(const KeptXml* group) {
           border(side(group, QStringLiteral("insideV"), QStringLiteral("insideV")))};
 }
 
+// The fill of a cell's shading (w:shd), when it gives one.
+std::optional<QColor> shadingFill(const KeptXml& tcPr) {
+  const KeptXml* shd = tcPr.child(QStringLiteral("shd"));
+  if (!shd) return std::nullopt;
+  const QString color = shd->attribute(QStringLiteral("fill"));
+  if (color.size() != 6 || color == u"auto") return std::nullopt;
+  return QColor(u'#' + color);
+}
+
 // An on/off property: on when present, unless its w:val turns it off.
 bool isOn(const KeptXml* e) {
   if (!e) return false;
@@ -106,9 +115,18 @@ void readCellProperties(const KeptXml& tcPr, model::TableCell& cell) {
   // A cell's borders are its four sides; what it says of inner lines is its table's business.
   const model::CellBorders given = borders(tcPr.child(QStringLiteral("tcBorders")));
   cell.borders = {given.top, given.left, given.bottom, given.right, {}, {}};
-  if (const KeptXml* shd = tcPr.child(QStringLiteral("shd"))) {
-    const QString fill = shd->attribute(QStringLiteral("fill"));
-    if (fill.size() == 6 && fill != u"auto") cell.fill = QColor(u'#' + fill);
+  cell.fill = shadingFill(tcPr);
+}
+
+void readTableStyleProperties(model::Style& style) {
+  if (style.table) {
+    style.borders = borders(style.table->child(QStringLiteral("tblBorders")));
+    style.cellMargins = margins(style.table->child(QStringLiteral("tblCellMar")));
+  }
+  for (auto& [area, format] : style.areas) {
+    if (!format.cell) continue;
+    format.borders = borders(format.cell->child(QStringLiteral("tcBorders")));
+    format.fill = shadingFill(*format.cell);
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/word/text/table_model.h"
+#include "platform/word/text/style_sheet.h"
 
 namespace word::docx {
 
@@ -11,5 +11,9 @@ namespace word::docx {
 void readTableProperties(const model::KeptXml& tblPr, model::Table& table);
 void readRowProperties(const model::KeptXml& trPr, model::TableRow& row);
 void readCellProperties(const model::KeptXml& tcPr, model::TableCell& cell);
+// What the word processor understands of a table style's properties as kept (its w:tblPr and
+// its areas' w:tcPr): the lines round and inside its tables, their cells' margins, and each
+// area's lines and fill.
+void readTableStyleProperties(model::Style& style);
 
 }  // namespace word::docx

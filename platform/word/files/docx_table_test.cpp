@@ -122,7 +122,8 @@ TEST_F(DocxTableTest, CellTextIsReachedAndLaidOutInItsCell) {
   EXPECT_EQ(answer.y, question.y);
   EXPECT_NEAR(answer.x - question.x, 100, 1);  // a column is 2000 twips wide
   EXPECT_NEAR(merged.x - question.x, 200, 1);
-  EXPECT_GE(spanning.y - question.y, 30);  // the first row is at least 600 twips tall
+  // The first row is at least 600 twips tall, its text below its 1-point top line.
+  EXPECT_GE(spanning.y - (question.y - 1), 30);
   EXPECT_GT(layout().place(position(u"3.题丙"_s)).y, layout().place(position(u"内表"_s)).y);
 
   // The spanning cell holds the inner table's one cell, after it in drawing order.
@@ -135,7 +136,8 @@ TEST_F(DocxTableTest, CellTextIsReachedAndLaidOutInItsCell) {
   EXPECT_EQ(cells[0].frame.top.color, QColor(Qt::red));
   EXPECT_EQ(cells[5].frame.top.width, 0);  // continues the merged cell above
   EXPECT_GT(cells[0].frame.rightSide.width, 0);
-  EXPECT_NEAR(question.y - cells[0].rect.top(), 5, 0.01);  // the table's top cell margin
+  // The table's top line and its top cell margin.
+  EXPECT_NEAR(question.y - cells[0].rect.top(), 1 + 5, 0.01);
 
   Document doc = f.app.activeDocument();
   const int start = position(u"答案格"_s);
@@ -332,7 +334,7 @@ TEST_F(DocxTableTest, TablesStandAsAlignedAndLongRowsGoOnBelowTheirHeader) {
     for (const model::LineBox& l : lines) EXPECT_LE(l.top + l.height, bottom + 0.01);
     if (page == 1) continue;
     EXPECT_EQ(lines.front().start, position(u"表头"_s));
-    EXPECT_NEAR(lines.front().top, setup.topMargin, 0.01);
+    EXPECT_NEAR(lines.front().top, setup.topMargin + 0.5, 0.01);  // below the header's top line
     const std::vector<model::CellBox> cells = layout().cellsOfPage(page);
     ASSERT_GE(cells.size(), 2u);
     EXPECT_NEAR(cells[0].rect.top(), setup.topMargin, 0.01);  // the header's cell

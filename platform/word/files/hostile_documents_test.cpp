@@ -246,7 +246,8 @@ TEST(HostileDocumentsTest, AbsurdLengthsStayWithinThePage) {
                 story.paragraphFormatAt(story.markPosition(story.paragraphIndexAt(u.pos)))
                     .tableCell;
             if (cell) {
-              const model::CellGeometry g = model::cellGeometry(story.context().tables, cell);
+              const model::CellGeometry g =
+                  model::cellGeometry(story.context().tables, story.context().styles, cell);
               const double left = s.doc->pageSetup.leftMargin + g.left;
               in = in && u.x >= left && u.x < left + g.width;
             }

@@ -63,8 +63,9 @@ struct Paper {
   QString header;                             // the primary header's paragraphs, if any
 };
 
-// Writes `paper` as a .docx at `path`: an A4 page with margins of an inch.
-inline void writePaper(const QString& path, const Paper& paper) {
+// Writes `paper` as a .docx at `path`: an A4 page with margins of an inch, Word's styles and
+// `styles` of its own.
+inline void writePaper(const QString& path, const Paper& paper, const QString& styles = {}) {
   using namespace docx;
   ooxml::PackageBuilder b;
   const QString main = QStringLiteral("word/document.xml");
@@ -92,7 +93,10 @@ inline void writePaper(const QString& path, const Paper& paper) {
          QStringLiteral("</w:settings>"))
             .toUtf8());
   b.relate(main, kRelSettings, QStringLiteral("word/settings.xml"));
-  b.add(QStringLiteral("word/styles.xml"), kTypeStyles, kStyles.toUtf8());
+  b.add(QStringLiteral("word/styles.xml"), kTypeStyles,
+        QString(kStyles)
+            .replace(QStringLiteral("</w:styles>"), styles + QStringLiteral("</w:styles>"))
+            .toUtf8());
   b.relate(main, kRelStyles, QStringLiteral("word/styles.xml"));
   b.add(QStringLiteral("word/numbering.xml"), kTypeNumbering, kNumbering.toUtf8());
   b.relate(main, kRelNumbering, QStringLiteral("word/numbering.xml"));

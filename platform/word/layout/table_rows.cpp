@@ -9,7 +9,8 @@ using namespace laid_out;
 
 std::pair<double, double> Layout::State::textArea(const ParagraphFormat& pf) const {
   if (!pf.tableCell) return {0, frame.width};
-  const CellGeometry g = cellGeometry(story->context().tables, pf.tableCell);
+  const CellGeometry g =
+      cellGeometry(story->context().tables, story->context().styles, pf.tableCell);
   return {g.textLeft + tableShift(pf.tableCell, frame.width), g.textWidth};
 }
 
@@ -17,7 +18,7 @@ double Layout::State::tableShift(std::uint32_t cell, double areaWidth) const {
   const TableStore& tables = story->context().tables;
   const Table& t = tables.table(tables.place(tables.outerAt(cell, 1)).table);
   return tableLeft(t, areaWidth) - t.indent -
-         legacyIndentShift(t, story->context().compatibilityMode);
+         legacyIndentShift(t, story->context().styles, story->context().compatibilityMode);
 }
 
 std::pair<double, double> Layout::State::indented(double areaLeft, double areaWidth,
@@ -95,25 +96,30 @@ double Layout::State::stackCell(int from, int to, std::uint32_t cell, double y, 
       const CellPlace& at = tables.place(c);
       return c && at.table == row.table && at.row == row.row ? c : 0;
     };
+    const StyleSheet& styles = story->context().styles;
     const double top = y;
+    const double above = lineRoom(tables, styles, row.table, row.row);
     double bottom = top;
     std::vector<size_t> own;  // this row's frames
     while (const std::uint32_t c = innerCell(q)) {
       int end = q;
       while (innerCell(end + 1) == c) ++end;
-      const CellGeometry g = cellGeometry(tables, c);
+      const CellGeometry g = cellGeometry(tables, styles, c);
       own.push_back(frames.size());
       frames.push_back({q, c, rowCell, top, 0});
-      bottom = std::max(
-          bottom, stackCell(q, end, c, top + g.marginTop, rowCell, out, frames) + g.marginBottom);
+      bottom =
+          std::max(bottom, stackCell(q, end, c, top + above + g.marginTop, rowCell, out, frames) +
+                               g.marginBottom);
       q = end + 1;
     }
-    const TableRow& tableRow = tables.table(row.table).rows[row.row];
+    const std::vector<TableRow>& rows = tables.table(row.table).rows;
+    const TableRow& tableRow = rows[row.row];
     double height = bottom - top;
     if (tableRow.heightRule == RowHeightRule::Exact) height = tableRow.height;
     if (tableRow.heightRule == RowHeightRule::AtLeast) height = std::max(height, tableRow.height);
     for (const size_t k : own) frames[k].height = height;
     y = top + height;
+    if (row.row + 1 == int(rows.size())) y += lineRoom(tables, styles, row.table, row.row + 1);
   }
   return y;
 }
@@ -147,22 +153,26 @@ int Layout::State::paginateRow(int first) {
   std::vector<StackedCell> cells;
   std::vector<InnerFrame> frames;
   double height = 0;
+  // The line above the row takes room at its top, and on every page it goes on to.
+  const CellPlace& place = tables.place(outerCellOf(first));
+  const StyleSheet& styles = story->context().styles;
+  const double above = lineRoom(tables, styles, place.table, place.row);
   for (int p = first; p <= last;) {
     const std::uint32_t cell = outerCellOf(p);
     int end = p;
     while (end < last && outerCellOf(end + 1) == cell) ++end;
-    const CellGeometry g = cellGeometry(tables, cell);
+    const CellGeometry g = cellGeometry(tables, styles, cell);
     StackedCell& c = cells.emplace_back();
-    c.marginTop = g.marginTop;
-    c.bottom = stackCell(p, end, cell, g.marginTop, cells.size() - 1, c, frames) + g.marginBottom;
+    c.marginTop = above + g.marginTop;
+    c.bottom = stackCell(p, end, cell, c.marginTop, cells.size() - 1, c, frames) + g.marginBottom;
     // The lines of a table's cells side by side go on over pages in the order of their tops.
     std::stable_sort(c.lines.begin(), c.lines.end(),
                      [](const auto& a, const auto& b) { return a.top < b.top; });
     height = std::max(height, c.bottom);
     p = end + 1;
   }
-  const CellPlace& place = tables.place(outerCellOf(first));
-  const TableRow& tableRow = tables.table(place.table).rows[place.row];
+  const std::vector<TableRow>& rows = tables.table(place.table).rows;
+  const TableRow& tableRow = rows[place.row];
   const bool exact = tableRow.heightRule == RowHeightRule::Exact;
   if (exact) height = tableRow.height;
   if (tableRow.heightRule == RowHeightRule::AtLeast) height = std::max(height, tableRow.height);
@@ -247,6 +257,9 @@ int Layout::State::paginateRow(int first) {
     continueTable(first, st);
   }
   st.breakPending = false;
+  // The last row's bottom lines take room below the table.
+  if (place.row + 1 == int(rows.size()))
+    st.y += lineRoom(tables, styles, place.table, place.row + 1);
   for (int p = first; p <= last; ++p) {
     // Cells are laid out without the shapes of the page: no text wraps inside a table.
     paras[p].rowParts = parts;
@@ -300,7 +313,7 @@ std::vector<CellBox> Layout::cellsOfPage(int page) {
     return CellText{s.base(first), s.story->markPosition(last)};
   };
   const auto add = [&](int p, std::uint32_t cell, const RowBox& part, double shift) {
-    const CellGeometry g = cellGeometry(tables, cell);
+    const CellGeometry g = cellGeometry(tables, s.story->context().styles, cell);
     const LayoutFrame& f = s.pageFrameOf(page);
     const double left = f.left + g.left + s.tableShift(cell, f.width);
     out.push_back(

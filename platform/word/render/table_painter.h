@@ -7,7 +7,8 @@
 
 namespace word::model {
 
-// Paints table cells under their text: each cell's fill, then its sides.
+// Paints table cells under their text: each cell's fill, then its sides, the lines across
+// below the edges they stand on, the lines down on theirs.
 void paintTableCells(QPainter& p, const std::vector<CellBox>& cells);
 
 }  // namespace word::model

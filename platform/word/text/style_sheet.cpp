@@ -67,12 +67,59 @@ int bandSize(const std::vector<const Style*>& chain, const QString& name) {
   return 1;
 }
 
-int gridColumns(const Table& t) {
-  int columns = int(t.columns.size());
-  for (const TableRow& r : t.rows) {
-    for (const TableCell& c : r.cells) columns = std::max(columns, c.gridColumn + c.gridSpan);
+// The cells an area of a table style covers: its first and last rows and grid columns.
+struct AreaSpan {
+  TableArea area;
+  int firstRow, lastRow, firstColumn, lastColumn;
+};
+
+// The areas of the table style `styles` the cell of `cell` lies in, in the order their formats
+// apply, each with the cells it covers. Bands count from the first row and column that are no
+// header, and stop short of a footer. A table as read has a grid column for every cell.
+std::vector<AreaSpan> spansOf(const TableStore& tables, std::uint32_t cell,
+                              const std::vector<const Style*>& styles) {
+  const CellPlace& p = tables.place(cell);
+  const Table& t = tables.table(p.table);
+  const TableCell& c = t.rows[p.row].cells[p.cell];
+  const TableLook look = lookOf(t);
+  const int rows = int(t.rows.size());
+  const int columns = int(t.columns.size());
+  const bool firstRow = look.firstRow && p.row == 0;
+  const bool lastRow = look.lastRow && p.row + 1 == rows;
+  const bool firstColumn = look.firstColumn && c.gridColumn == 0;
+  const bool lastColumn = look.lastColumn && c.gridColumn + c.gridSpan >= columns;
+
+  std::vector<AreaSpan> spans{{TableArea::WholeTable, 0, rows - 1, 0, columns - 1}};
+  if (look.columnBands && !firstColumn && !lastColumn) {
+    const int header = look.firstColumn ? 1 : 0;
+    const int size = bandSize(styles, QStringLiteral("tblStyleColBandSize"));
+    const int band = (c.gridColumn - header) / size;
+    const int first = header + band * size;
+    const int last = std::min(first + size, columns - (look.lastColumn ? 1 : 0)) - 1;
+    spans.push_back({band % 2 == 0 ? TableArea::Band1Vertical : TableArea::Band2Vertical, 0,
+                     rows - 1, first, last});
   }
-  return columns;
+  if (look.rowBands && !firstRow && !lastRow) {
+    const int header = look.firstRow ? 1 : 0;
+    const int size = bandSize(styles, QStringLiteral("tblStyleRowBandSize"));
+    const int band = (p.row - header) / size;
+    const int first = header + band * size;
+    const int last = std::min(first + size, rows - (look.lastRow ? 1 : 0)) - 1;
+    spans.push_back({band % 2 == 0 ? TableArea::Band1Horizontal : TableArea::Band2Horizontal, first,
+                     last, 0, columns - 1});
+  }
+  if (firstColumn) spans.push_back({TableArea::FirstColumn, 0, rows - 1, 0, 0});
+  if (lastColumn) spans.push_back({TableArea::LastColumn, 0, rows - 1, columns - 1, columns - 1});
+  if (firstRow) spans.push_back({TableArea::FirstRow, 0, 0, 0, columns - 1});
+  if (lastRow) spans.push_back({TableArea::LastRow, rows - 1, rows - 1, 0, columns - 1});
+  if (firstRow && lastColumn)
+    spans.push_back({TableArea::TopRightCell, 0, 0, columns - 1, columns - 1});
+  if (firstRow && firstColumn) spans.push_back({TableArea::TopLeftCell, 0, 0, 0, 0});
+  if (lastRow && lastColumn)
+    spans.push_back({TableArea::BottomRightCell, rows - 1, rows - 1, columns - 1, columns - 1});
+  if (lastRow && firstColumn)
+    spans.push_back({TableArea::BottomLeftCell, rows - 1, rows - 1, 0, 0});
+  return spans;
 }
 
 }  // namespace
@@ -112,39 +159,45 @@ std::vector<const Style*> StyleSheet::tableStyles(const Table& table) const {
   return chain(s ? s : defaultStyle(StyleType::Table));
 }
 
-std::vector<TableArea> StyleSheet::areasOf(const TableStore& tables, std::uint32_t cell) const {
+StyledCell StyleSheet::styledCell(const TableStore& tables, std::uint32_t cell) const {
+  StyledCell out;
   const CellPlace& p = tables.place(cell);
   const Table& t = tables.table(p.table);
-  const TableCell& c = t.rows[p.row].cells[p.cell];
-  const TableLook look = lookOf(t);
   const std::vector<const Style*> styles = tableStyles(t);
-  const int rows = int(t.rows.size());
-  const bool firstRow = look.firstRow && p.row == 0;
-  const bool lastRow = look.lastRow && p.row + 1 == rows;
-  const bool firstColumn = look.firstColumn && c.gridColumn == 0;
-  const bool lastColumn = look.lastColumn && c.gridColumn + c.gridSpan >= gridColumns(t);
+  if (styles.empty()) return out;
+  const TableCell& c = t.rows[p.row].cells[p.cell];
+  const int lastColumn = c.gridColumn + std::max(1, c.gridSpan) - 1;
+  const auto over = [](std::optional<BorderLine>& side, const std::optional<BorderLine>& line) {
+    if (line) side = line;
+  };
+  for (const AreaSpan& a : spansOf(tables, cell, styles)) {
+    // An area's own sides stand at its edges, its inside lines between its cells.
+    const auto apply = [&](const CellBorders& b) {
+      over(out.borders.top, p.row <= a.firstRow ? b.top : b.insideH);
+      over(out.borders.bottom, p.row >= a.lastRow ? b.bottom : b.insideH);
+      over(out.borders.left, c.gridColumn <= a.firstColumn ? b.left : b.insideV);
+      over(out.borders.right, lastColumn >= a.lastColumn ? b.right : b.insideV);
+    };
+    for (const Style* s : styles) {
+      if (a.area == TableArea::WholeTable) apply(s->borders);
+      const auto it = s->areas.find(a.area);
+      if (it == s->areas.end()) continue;
+      apply(it->second.borders);
+      if (it->second.fill) out.fill = it->second.fill;
+    }
+  }
+  return out;
+}
 
-  std::vector<TableArea> areas{TableArea::WholeTable};
-  // Bands count from the first row and column that are no header.
-  if (look.columnBands && !firstColumn && !lastColumn) {
-    const int band = (c.gridColumn - (look.firstColumn ? 1 : 0)) /
-                     bandSize(styles, QStringLiteral("tblStyleColBandSize"));
-    areas.push_back(band % 2 == 0 ? TableArea::Band1Vertical : TableArea::Band2Vertical);
+CellMargins StyleSheet::cellMargins(const Table& table) const {
+  CellMargins out;
+  for (const Style* s : tableStyles(table)) {
+    for (const auto side :
+         {&CellMargins::top, &CellMargins::left, &CellMargins::bottom, &CellMargins::right}) {
+      if (s->cellMargins.*side) out.*side = s->cellMargins.*side;
+    }
   }
-  if (look.rowBands && !firstRow && !lastRow) {
-    const int band =
-        (p.row - (look.firstRow ? 1 : 0)) / bandSize(styles, QStringLiteral("tblStyleRowBandSize"));
-    areas.push_back(band % 2 == 0 ? TableArea::Band1Horizontal : TableArea::Band2Horizontal);
-  }
-  if (firstColumn) areas.push_back(TableArea::FirstColumn);
-  if (lastColumn) areas.push_back(TableArea::LastColumn);
-  if (firstRow) areas.push_back(TableArea::FirstRow);
-  if (lastRow) areas.push_back(TableArea::LastRow);
-  if (firstRow && lastColumn) areas.push_back(TableArea::TopRightCell);
-  if (firstRow && firstColumn) areas.push_back(TableArea::TopLeftCell);
-  if (lastRow && lastColumn) areas.push_back(TableArea::BottomRightCell);
-  if (lastRow && firstColumn) areas.push_back(TableArea::BottomLeftCell);
-  return areas;
+  return out;
 }
 
 StyledBase StyleSheet::paragraphBase(const QString& id, const TableStore& tables,
@@ -155,13 +208,13 @@ StyledBase StyleSheet::paragraphBase(const QString& id, const TableStore& tables
   defaultRun.applyTo(base.run);
   if (cell != 0) {
     const std::vector<const Style*> styles = tableStyles(tables.table(tables.place(cell).table));
-    for (const TableArea area : areasOf(tables, cell)) {
+    for (const AreaSpan& a : spansOf(tables, cell, styles)) {
       for (const Style* s : styles) {
-        if (area == TableArea::WholeTable) {
+        if (a.area == TableArea::WholeTable) {
           s->paragraph.applyTo(base.paragraph);
           s->run.applyTo(base.run);
         }
-        if (const auto it = s->areas.find(area); it != s->areas.end()) {
+        if (const auto it = s->areas.find(a.area); it != s->areas.end()) {
           it->second.paragraph.applyTo(base.paragraph);
           it->second.run.applyTo(base.run);
         }

@@ -39,6 +39,10 @@ struct TableAreaFormat {
   RunProperties run;
   ParagraphProperties paragraph;
   std::optional<KeptXml> cell;
+  // What the word processor understands of `cell`: the lines round the area
+  // and between its rows (insideH) and columns (insideV), and the fill.
+  CellBorders borders;
+  std::optional<QColor> fill;
 };
 
 // One style of a document: what it states itself; what it inherits comes
@@ -52,6 +56,10 @@ struct Style {
   RunProperties run;
   ParagraphProperties paragraph;
   std::optional<KeptXml> table;  // a table style's w:tblPr
+  // What the word processor understands of `table`: the lines round and
+  // inside a table of the style, and the room its cells keep.
+  CellBorders borders;
+  CellMargins cellMargins;
   std::map<TableArea, TableAreaFormat> areas;
 };
 
@@ -60,6 +68,14 @@ struct Style {
 struct StyledBase {
   ParagraphFormat paragraph;
   CharFormat run;
+};
+
+// What a table's style gives one of its cells: the sides the style's lines
+// and its areas' make of it (insideH and insideV unused) and its fill;
+// nullopt where the style states nothing.
+struct StyledCell {
+  CellBorders borders;
+  std::optional<QColor> fill;
 };
 
 // A document's styles. The text keeps the formats it shows, styles
@@ -97,11 +113,15 @@ class StyleSheet {
   // The format of text of character style `id` in a paragraph whose text
   // takes `paragraphRun` (a StyledBase's `run`).
   CharFormat runBase(const CharFormat& paragraphRun, const QString& id) const;
-  // The areas of its table's style the cell `cell` lies in, in the order their formats apply.
-  std::vector<TableArea> areasOf(const TableStore& tables, std::uint32_t cell) const;
   // The table style of table `table` and the ones it is based on, the first last; empty when
   // it has none the sheet knows.
   std::vector<const Style*> tableStyles(const Table& table) const;
+  // What the style of its table gives the cell `cell`: the style's lines, then those of each
+  // area the cell lies in, each over the ones before.
+  StyledCell styledCell(const TableStore& tables, std::uint32_t cell) const;
+  // The room the style of `table` gives its cells' text, each side from the nearest style of
+  // the chain that states it.
+  CellMargins cellMargins(const Table& table) const;
 
  private:
   // `style` and the styles it is based on, the first last.

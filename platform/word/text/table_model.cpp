@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/word/text/style_sheet.h"
+
 namespace word::model {
 
 const KeptXml* KeptXml::child(const QString& childName) const {
@@ -29,6 +31,11 @@ std::uint32_t TableStore::cellId(int table, int row, int cell) {
   const auto [it, made] = ids_.try_emplace({table, row, cell}, std::uint32_t(places_.size()));
   if (made) places_.push_back({table, row, cell});
   return it->second;
+}
+
+std::uint32_t TableStore::idOf(int table, int row, int cell) const {
+  const auto it = ids_.find({table, row, cell});
+  return it == ids_.end() ? 0 : it->second;
 }
 
 const TableCell& TableStore::cell(std::uint32_t id) const {
@@ -88,14 +95,14 @@ double tableLeft(const Table& t, double areaWidth) {
   return t.alignment == TableAlignment::Center ? room / 2 : room;
 }
 
-double legacyIndentShift(const Table& t, int compatibilityMode) {
+double legacyIndentShift(const Table& t, const StyleSheet& styles, int compatibilityMode) {
   if (compatibilityMode > 14 || t.alignment != TableAlignment::Left) return 0;
-  return t.cellMargins.left.value_or(kDefaultCellMargin);
+  return t.cellMargins.left.value_or(styles.cellMargins(t).left.value_or(kDefaultCellMargin));
 }
 
 double givenWidth(const TableCell& c) { return c.width.value_or(0) > 0 ? *c.width : 72; }
 
-CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {
+CellGeometry cellGeometry(const TableStore& tables, const StyleSheet& styles, std::uint32_t id) {
   const CellPlace& p = tables.place(id);
   const Table& t = tables.table(p.table);
   const TableRow& row = t.rows[p.row];
@@ -109,17 +116,19 @@ CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {
   for (int i = first; i < end; ++i) width += t.columns[i];
   if (width <= 0) width = givenWidth(c);
   if (t.outerCell) {
-    const CellGeometry outer = cellGeometry(tables, t.outerCell);
+    const CellGeometry outer = cellGeometry(tables, styles, t.outerCell);
     g.left = outer.textLeft + tableLeft(t, outer.textWidth) + left;
   } else {
     g.left = t.indent + left;
   }
   g.width = width;
 
-  // A cell's own margin, else its table's, else the default: beside the text a little room,
-  // above and below none.
+  // A cell's own margin, else its table's, else its table style's, else the default: beside
+  // the text a little room, above and below none.
+  const CellMargins styledMargins = styles.cellMargins(t);
   const auto margin = [&](std::optional<double> CellMargins::*side, double otherwise) {
-    return (c.margins.*side).value_or((t.cellMargins.*side).value_or(otherwise));
+    return (c.margins.*side)
+        .value_or((t.cellMargins.*side).value_or((styledMargins.*side).value_or(otherwise)));
   };
   const auto [marginLeft, marginRight] =
       marginsWithin(width, margin(&CellMargins::left, kDefaultCellMargin),
@@ -129,12 +138,14 @@ CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {
   g.marginTop = margin(&CellMargins::top, 0);
   g.marginBottom = margin(&CellMargins::bottom, 0);
 
-  // A cell's own side, else its table's: the outer line at the table's edge, the inner one
-  // between cells.
+  const StyledCell styled = styles.styledCell(tables, id);
+  // A cell's own side, else its table's (the outer line at the table's edge, the inner one
+  // between cells), else its table style's.
   const auto line = [&](std::optional<BorderLine> CellBorders::*side,
                         std::optional<BorderLine> CellBorders::*inner, bool edge) {
     if (const auto& own = c.borders.*side) return *own;
-    return (t.borders.*(edge ? side : inner)).value_or(BorderLine{});
+    if (const auto& table = t.borders.*(edge ? side : inner)) return *table;
+    return (styled.borders.*side).value_or(BorderLine{});
   };
   const bool lastRow = p.row + 1 == int(t.rows.size());
   const bool lastColumn = end >= int(t.columns.size());
@@ -154,8 +165,23 @@ CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {
       g.bottom = {};
     }
   }
-  g.fill = c.fill;
+  g.fill = c.fill ? c.fill : styled.fill;
   return g;
+}
+
+double lineRoom(const TableStore& tables, const StyleSheet& styles, int table, int row) {
+  const Table& t = tables.table(table);
+  double room = 0;
+  const auto widest = [&](int r, BorderLine CellGeometry::*side) {
+    if (r < 0 || r >= int(t.rows.size())) return;
+    for (int c = 0; c < int(t.rows[r].cells.size()); ++c) {
+      if (const std::uint32_t id = tables.idOf(table, r, c))
+        room = std::max(room, (cellGeometry(tables, styles, id).*side).width);
+    }
+  };
+  widest(row, &CellGeometry::top);
+  widest(row - 1, &CellGeometry::bottom);
+  return room;
 }
 
 }  // namespace word::model

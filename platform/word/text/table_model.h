@@ -12,6 +12,8 @@
 
 namespace word::model {
 
+class StyleSheet;
+
 // An XML element kept as the file gave it, for properties the word
 // processor reads only in part (a table's, a row's, a cell's): what it does
 // not understand is written back unchanged.
@@ -129,6 +131,8 @@ class TableStore {
   const Table& table(int index) const { return tables_[index]; }
   // The id for paragraphs of a cell (never 0), made once per cell.
   std::uint32_t cellId(int table, int row, int cell);
+  // The id cellId made for that cell; 0 when it made none.
+  std::uint32_t idOf(int table, int row, int cell) const;
   const CellPlace& place(std::uint32_t id) const { return places_[id]; }
   const TableCell& cell(std::uint32_t id) const;
   // How deep the cell of `id` stands: 1 in a table of the text itself, one more for each
@@ -165,17 +169,24 @@ struct CellGeometry {
 // `areaWidth` wide: its indent, unless it is centred or stands right.
 double tableLeft(const Table& t, double areaWidth);
 
-// How far left of where tableLeft puts it table `t` stands in a document laid out as Word 2010
-// and earlier do (compatibility mode 14 or below): there a table at its indent has its cells'
-// text, not their left border, at the indent, by the table's left cell margin.
-double legacyIndentShift(const Table& t, int compatibilityMode);
+// How far left of where tableLeft puts it table `t`, of a document whose styles are `styles`,
+// stands in a document laid out as Word 2010 and earlier do (compatibility mode 14 or below):
+// there a table at its indent has its cells' text, not their left border, at the indent, by the
+// table's left cell margin.
+double legacyIndentShift(const Table& t, const StyleSheet& styles, int compatibilityMode);
 
 // The width cell `c` gives itself, in points; an inch when it gives none.
 double givenWidth(const TableCell& c);
 
-// How the cell of `id` stands and is framed, from its table's grid, indent,
-// margins and borders and its own width, margins, borders and shading, and
-// for a table inside a cell, from where that cell's text stands.
-CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id);
+// How the cell of `id` stands and is framed, from its table's grid and indent,
+// and for a table inside a cell, from where that cell's text stands. Its
+// margins, sides and fill are its own, else its table's, else what its
+// table's style in `styles` gives it.
+CellGeometry cellGeometry(const TableStore& tables, const StyleSheet& styles, std::uint32_t id);
+
+// The room the line above row `row` of table `table` takes at the top of that row: the widest
+// of its cells' top sides and of the bottom sides of the row above. For the row past the last,
+// the room the last row's bottom sides take below the table.
+double lineRoom(const TableStore& tables, const StyleSheet& styles, int table, int row);
 
 }  // namespace word::model
