@@ -1,8 +1,8 @@
-// Small crafted documents aimed at tables, headers and page geometry, made here rather than
-// kept as files. Each is opened, laid out and painted in a child process as the word processor
-// shows it: it must open with its text, without a signal, in bounded time and memory. The
-// bounds are ten times what the sound reading takes, so that a loaded machine does not fail
-// them; the time and memory each took are printed.
+// Small crafted documents aimed at tables, headers, page geometry and fields, made here rather
+// than kept as files. Each is opened, laid out and painted in a child process as
+// the word processor shows it: it must open with its text, without a signal, in bounded time and
+// memory. The bounds are ten times what the sound reading takes, so that a loaded machine does not
+// fail them; the time and memory each took are printed.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -18,6 +18,7 @@
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/qt_measurer.h"
 #include "platform/word/render/shape_render.h"
+#include "platform/word/text/fields.h"
 
 namespace word {
 namespace {
@@ -57,6 +58,17 @@ Shown show(const QString& path) {
     layout.cellsOfPage(page);
   }
   return s;
+}
+
+// Paints every page, as a window moving to the last one shows each on its way.
+void paintEveryPage(const Shown& s) {
+  QImage image(int(s.doc->pageSetup.pageWidth), int(s.doc->pageSetup.pageHeight),
+               QImage::Format_ARGB32_Premultiplied);
+  for (int page = 1; page <= s.pages; ++page) {
+    QPainter p(&image);
+    s.renderer->paintPage(p, page, false,
+                          QRectF(0, 0, s.doc->pageSetup.pageWidth, s.doc->pageSetup.pageHeight));
+  }
 }
 
 // The text of the main story, without its marks and cells' ends.
@@ -150,20 +162,12 @@ TEST(HostileDocumentsTest, LongHeadersAreLaidOutOnceAndPaintedWhereTheyShow) {
       {{"word/_rels/document.xml.rels", rels, {}, 0, {}},
        {"word/header1.xml", QByteArray(margin).replace("%1", "hdr"), line, 1000, "</w:hdr>"},
        {"word/footer1.xml", QByteArray(margin).replace("%1", "ftr"), line, 1000, "</w:ftr>"}});
-  const child::Outcome outcome = shownInChild(
-      "a header and a footer of a million characters", parts, 30000, 1500, [](const QString& path) {
-        Shown s = show(path);
-        QImage image(int(s.doc->pageSetup.pageWidth), int(s.doc->pageSetup.pageHeight),
-                     QImage::Format_ARGB32_Premultiplied);
-        // Every page, as a window moving to the last one shows each on its way.
-        for (int page = 1; page <= s.pages; ++page) {
-          QPainter p(&image);
-          s.renderer->paintPage(
-              p, page, false,
-              QRectF(0, 0, s.doc->pageSetup.pageWidth, s.doc->pageSetup.pageHeight));
-        }
-        return u"%1 pages"_s.arg(s.pages);
-      });
+  const child::Outcome outcome = shownInChild("a header and a footer of a million characters",
+                                              parts, 30000, 1500, [](const QString& path) {
+                                                Shown s = show(path);
+                                                paintEveryPage(s);
+                                                return u"%1 pages"_s.arg(s.pages);
+                                              });
   EXPECT_TRUE(outcome.text.endsWith(u" pages"_s)) << outcome.text.toStdString();
 }
 
@@ -301,6 +305,44 @@ TEST(HostileDocumentsTest, AbsurdShapePlacesStayWithinThePage) {
             beyond);
       });
   EXPECT_EQ(outcome.text, u"7 shapes and 1 in the line, 0 beyond the page"_s);
+}
+
+// IF fields nested 20,000 deep: laying the paragraph out and painting it walked from each field
+// character to its field's end and start, a cost of the depth squared. Fields nested deeper than
+// Word nests them are read as their text, and a paragraph's field characters are matched once.
+TEST(HostileDocumentsTest, DeeplyNestedFieldsAreReadAsTextPastWordsDepth) {
+  const QByteArray open =
+      R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText xml:space="preserve"> IF 1 = 1 "</w:instrText></w:r>)";
+  const QByteArray close =
+      R"(<w:r><w:instrText xml:space="preserve">" "" </w:instrText></w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>是</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r>)";
+  const QByteArray paragraph = "<w:p><w:r><w:t>前</w:t></w:r>" + open.repeated(20000) +
+                               "<w:r><w:t>中</w:t></w:r>" + close.repeated(20000) +
+                               "<w:r><w:t>后</w:t></w:r></w:p>";
+  const child::Outcome outcome = shownInChild(
+      "IF fields nested 20,000 deep", generated::docx(kDocumentStart + paragraph + kDocumentEnd),
+      10000, 700, [](const QString& path) {
+        Shown s = show(path);
+        paintEveryPage(s);
+        const model::Story& story = *s.doc->mainStory();
+        QString text = textOf(*s.doc);
+        const qsizetype fields = text.count(QChar(model::kFieldBegin));
+        const qsizetype separators = text.count(QChar(model::kFieldSeparator));
+        const qsizetype ends = text.count(QChar(model::kFieldEnd));
+        for (const char16_t mark : {model::kFieldBegin, model::kFieldSeparator, model::kFieldEnd})
+          text.remove(QChar(mark));
+        return u"%1 fields (%2 separators, %3 ends), shown as \"%4\", %5 pages | %6"_s.arg(fields)
+            .arg(separators)
+            .arg(ends)
+            .arg(model::visibleText(story, 0, story.length() - 1))
+            .arg(s.pages)
+            .arg(text);
+      });
+  const QString text = u"前"_s + u" IF 1 = 1 \""_s.repeated(20000) + u"中"_s +
+                       u"\" \"\" 是"_s.repeated(20000) + u"后"_s;
+  EXPECT_EQ(outcome.text,
+            u"20 fields (20 separators, 20 ends), shown as \"前是%1后\", 1 pages | %2"_s
+                .arg(QChar(model::kFieldEnd))
+                .arg(text));
 }
 
 }  // namespace
