@@ -31,6 +31,8 @@ constexpr int kMaxCells = 500000;
 // The elements of the tables', rows' and cells' properties, kept as the file gave them: a dozen
 // a cell at most in a real table.
 constexpr int kMaxKeptElements = 1000000;
+// The styles of a document, each a few hundred bytes once read.
+constexpr int kMaxStyles = 50000;
 
 inline QString partTooLarge(const QString& part) {
   return QStringLiteral("其中的部件 %1 解压后超过 %2 MB").arg(part).arg(kMaxPartBytes >> 20);
@@ -65,6 +67,7 @@ inline QString tooManyCells() {
 inline QString tooManyProperties() {
   return QStringLiteral("其中表格的属性共含有超过 %1 个元素").arg(kMaxKeptElements);
 }
+inline QString tooManyStyles() { return QStringLiteral("其中的样式超过 %1 个").arg(kMaxStyles); }
 // An allocation failed while the document was read: it needs more memory than there is.
 inline QString outOfMemory() { return QStringLiteral("打开它所需的内存超过了可用的内存"); }
 // The whole message for the user, for a document at `path` refused for `why`.

@@ -45,6 +45,7 @@ void readAreaChild(QXmlStreamReader& xml, const ThemeFonts& themes, ReadBudget& 
 
 void readStyle(QXmlStreamReader& xml, const ThemeFonts& themes, ReadBudget& budget,
                model::StyleSheet& sheet) {
+  budget.addStyle();
   const QXmlStreamAttributes a = xml.attributes();
   const QString id = a.value(kW, QStringLiteral("styleId")).toString();
   model::Style style;
@@ -121,6 +122,7 @@ void readStyles(const ooxml::Package& package, const QString& name, const ThemeF
       }
     }
   });
+  sheet.findDefaults();
   sheet.saved = model::StyleSheet::Saved::AsRead;
   sheet.part = *package.part(name);
 }

@@ -1,5 +1,5 @@
-// Small crafted documents aimed at tables, headers, page geometry and fields, made here rather
-// than kept as files. Each is opened, laid out and painted in a child process as
+// Small crafted documents aimed at tables, headers, page geometry, styles and fields, made here
+// rather than kept as files. Each is opened, laid out and painted in a child process as
 // the word processor shows it: it must open with its text, without a signal, in bounded time and
 // memory. The bounds are ten times what the sound reading takes, so that a loaded machine does not
 // fail them; the time and memory each took are printed.
@@ -12,7 +12,9 @@
 #include <cstdio>
 
 #include "platform/word/base/value_limits.h"
+#include "platform/word/files/document_limits.h"
 #include "platform/word/files/docx_reader.h"
+#include "platform/word/files/docx_writer.h"
 #include "platform/word/files/generated_package.h"
 #include "platform/word/files/in_child.h"
 #include "platform/word/render/document_renderer.h"
@@ -305,6 +307,32 @@ TEST(HostileDocumentsTest, AbsurdShapePlacesStayWithinThePage) {
             beyond);
       });
   EXPECT_EQ(outcome.text, u"7 shapes and 1 in the line, 0 beyond the page"_s);
+}
+
+// 20,000 styles, none of them marked the default, and 20,000 paragraphs naming none: every
+// paragraph and run searched all the styles for the default, as the file was read and again as
+// it was saved. The defaults are found once, when the styles are read.
+TEST(HostileDocumentsTest, StylesWithoutADefaultAreSearchedOnceOpenedOrSaved) {
+  QByteArray styles;
+  for (int i = 0; i < 20000; ++i) {
+    const QByteArray id = "S" + QByteArray::number(i);
+    styles += R"(<w:style w:type="paragraph" w:styleId=")" + id + R"("><w:name w:val=")" + id +
+              R"("/><w:rPr><w:sz w:val="24"/></w:rPr></w:style>)";
+  }
+  const child::Outcome outcome = shownInChild(
+      "20,000 styles without a default and 20,000 paragraphs",
+      generated::docxWithStyles(
+          {{}, kDocumentStart, "<w:p><w:r><w:t>段落</w:t></w:r></w:p>", 20000, kDocumentEnd},
+          {{}, styles, {}, 0, {}}),
+      20000, 1000, [](const QString& path) {
+        Shown s = show(path);
+        const QString saved = path + u".saved.docx"_s;
+        docx::saveDocx(*s.doc, model::ListGalleries(), saved);
+        const auto again = docx::openDocx(saved, model::ListGalleries());
+        return u"%1 characters, %2 after saving"_s.arg(textOf(*s.doc).size())
+            .arg(textOf(*again).size());
+      });
+  EXPECT_EQ(outcome.text, u"40000 characters, 40000 after saving"_s);
 }
 
 // IF fields nested 20,000 deep: laying the paragraph out and painting it walked from each field

@@ -43,6 +43,10 @@ void ReadBudget::addKeptElement() {
   if (++keptElements_ > limits::kMaxKeptElements) refuse(limits::tooManyProperties());
 }
 
+void ReadBudget::addStyle() {
+  if (++styles_ > limits::kMaxStyles) refuse(limits::tooManyStyles());
+}
+
 void ReadBudget::addTablePart() {
   if (++cells_ > limits::kMaxCells) refuse(limits::tooManyCells());
 }

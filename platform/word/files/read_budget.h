@@ -21,6 +21,8 @@ class ReadBudget {
   void addGridColumn(qint64 columns);
   // An element more of the properties kept as the file gave them.
   void addKeptElement();
+  // A style more.
+  void addStyle();
 
  private:
   void addTablePart();
@@ -28,6 +30,7 @@ class ReadBudget {
   qint64 runs_ = 0;
   qint64 cells_ = 0;
   qint64 keptElements_ = 0;
+  qint64 styles_ = 0;
 };
 
 }  // namespace word::docx

@@ -100,11 +100,16 @@ class StyleSheet {
   // The table style of table `table` and the ones it is based on, the first last; empty when
   // it has none the sheet knows.
   std::vector<const Style*> tableStyles(const Table& table) const;
+  // Looks up each type's default style once the styles are read, so that text naming no style
+  // does not search them all.
+  void findDefaults();
 
  private:
   // `style` and the styles it is based on, the first last.
   std::vector<const Style*> chain(const Style* style) const;
   const Style* defaultStyle(StyleType type) const;
+
+  std::array<QString, 4> defaults_;  // by StyleType: the id of its default style, if any
 };
 
 }  // namespace word::model
