@@ -31,8 +31,13 @@ constexpr int kMaxCells = 500000;
 // The elements of the tables', rows' and cells' properties, kept as the file gave them: a dozen
 // a cell at most in a real table.
 constexpr int kMaxKeptElements = 1000000;
-// The styles of a document, each a few hundred bytes once read.
+// The styles of a document, which its paragraphs and runs look up by name, and the distinct font
+// faces its text and styles name: every face is a font the window finds, measures and draws
+// with. A face named past them is left unstated, and the text falls back to its style's.
 constexpr int kMaxStyles = 50000;
+constexpr int kMaxFaces = 256;
+// The characters Word keeps of a font's name; a longer name is cut there.
+constexpr int kMaxFontNameLength = 31;
 
 inline QString partTooLarge(const QString& part) {
   return QStringLiteral("其中的部件 %1 解压后超过 %2 MB").arg(part).arg(kMaxPartBytes >> 20);

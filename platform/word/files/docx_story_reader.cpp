@@ -181,7 +181,7 @@ class StoryReader {
       return false;
     }
     if (name == u"rPr" && inRun_) {
-      run_ = addRun(readRunProperties(xml, themes_));
+      run_ = addRun(readRunProperties(xml, themes_, &budget_));
       return true;
     }
     if (isContainer(name)) return false;
@@ -276,13 +276,19 @@ class StoryReader {
     } else if (name == u"softHyphen") {
       append(0x1F, run_);
     } else if (name == u"sym") {
+      const char16_t ch = characterCode(attrs.value(kW, QStringLiteral("char")));
+      const QStringView named = attrs.value(kW, QStringLiteral("font"));
+      const QString font = budget_.face(named);
+      if (font.isEmpty() && !named.isEmpty()) {
+        append(ch, run_);  // a face past those a document may name: the run's own
+        return false;
+      }
       // The symbol's font is the one its slot takes, as setting the font's name makes it.
       model::RunProperties symbol = out_.runs[run_];
-      model::writeFont(symbol.values, model::FontProperty::Name,
-                       attrs.value(kW, QStringLiteral("font")).toString());
+      model::writeFont(symbol.values, model::FontProperty::Name, font);
       symbol.stated.set(size_t(model::RunProperty::Ascii));
       symbol.stated.set(size_t(model::RunProperty::Other));
-      append(characterCode(attrs.value(kW, QStringLiteral("char"))), addRun(std::move(symbol)));
+      append(ch, addRun(std::move(symbol)));
     } else if (name == u"fldChar") {
       const QStringView type = attrs.value(kW, QStringLiteral("fldCharType"));
       const char16_t ch = type == u"begin"      ? model::kFieldBegin

@@ -1,5 +1,5 @@
-// Small crafted documents aimed at tables, headers, page geometry, styles and fields, made here
-// rather than kept as files. Each is opened, laid out and painted in a child process as
+// Small crafted documents aimed at tables, headers, page geometry, styles, fonts and fields,
+// made here rather than kept as files. Each is opened, laid out and painted in a child process as
 // the word processor shows it: it must open with its text, without a signal, in bounded time and
 // memory. The bounds are ten times what the sound reading takes, so that a loaded machine does not
 // fail them; the time and memory each took are printed.
@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QTemporaryDir>
 #include <climits>
 #include <cstdio>
@@ -333,6 +334,74 @@ TEST(HostileDocumentsTest, StylesWithoutADefaultAreSearchedOnceOpenedOrSaved) {
             .arg(textOf(*again).size());
       });
   EXPECT_EQ(outcome.text, u"40000 characters, 40000 after saving"_s);
+}
+
+// 20,000 runs, each in a face of its own: the window's fonts and the measurer's kept every face
+// for good, and Qt walked its over-full cache of engines for each new one, so that laying out
+// and painting grew with the square of the faces. A document names at most so many faces (those
+// past them fall back to their style's), and the caches let their fonts go.
+TEST(HostileDocumentsTest, ThousandsOfFacesAreLaidOutAndPaintedInTime) {
+  QByteArray body;
+  for (int i = 0; i < 20000; ++i) {
+    if (i % 40 == 0) body += "<w:p>";
+    const QByteArray face = "Face" + QByteArray::number(i);
+    body += R"(<w:r><w:rPr><w:rFonts w:ascii=")" + face + R"(" w:hAnsi=")" + face +
+            R"(" w:eastAsia=")" + face + R"("/></w:rPr><w:t>氢a</w:t></w:r>)";
+    if (i % 40 == 39) body += "</w:p>";
+  }
+  const child::Outcome outcome = shownInChild(
+      "20,000 faces", generated::docx(kDocumentStart + body + kDocumentEnd), 10000, 400,
+      [](const QString& path) {
+        Shown s = show(path);
+        paintEveryPage(s);
+        const model::Story& story = *s.doc->mainStory();
+        QSet<QString> faces;
+        for (int i = 0; i < story.length(); ++i) {
+          const QString& face = story.formatAt(i).name;
+          if (face.startsWith(u"Face"_s)) faces.insert(face);
+        }
+        return u"%1 characters in %2 faces"_s.arg(textOf(*s.doc).size()).arg(faces.size());
+      });
+  EXPECT_EQ(outcome.text, u"40000 characters in %1 faces"_s.arg(limits::kMaxFaces));
+}
+
+// One style whose four font slots list 20,000 faces ("F0;F1;…", as another word processor lists
+// alternatives), and a run named by 800,000 characters: painting asked the font database about
+// every face listed, on every paint, and the long name was carried whole through layout. A font
+// name is cut to the 31 characters Word keeps, and a list is shown in one of its first faces.
+TEST(HostileDocumentsTest, LongFontListsAndNamesAreCutAsWordCutsThem) {
+  QByteArray list;
+  for (int i = 0; i < 20000; ++i) list += "F" + QByteArray::number(i) + ";";
+  list.chop(1);
+  const QByteArray styles =
+      R"(<w:style w:type="paragraph" w:default="1" w:styleId="Listed"><w:rPr><w:rFonts w:ascii=")" +
+      list + R"(" w:hAnsi=")" + list + R"(" w:eastAsia=")" + list + R"(" w:cs=")" + list +
+      R"("/></w:rPr></w:style>)";
+  const QByteArray longName(800000, 'N');
+  const QByteArray named = R"(<w:p><w:r><w:rPr><w:rFonts w:ascii=")" + longName +
+                           R"("/></w:rPr><w:t>long name</w:t></w:r></w:p>)";
+  const child::Outcome outcome = shownInChild(
+      "a font list of 20,000 faces and a name of 800,000 characters",
+      generated::docxWithStyles(
+          {{},
+           kDocumentStart + named,
+           "<w:p><w:r><w:t>" + QByteArray("氢氧化钠溶液 NaOH ").repeated(8) + "</w:t></w:r></w:p>",
+           40,
+           kDocumentEnd},
+          {{}, styles, {}, 0, {}}),
+      3000, 400, [](const QString& path) {
+        Shown s = show(path);
+        paintEveryPage(s);
+        const model::Story& story = *s.doc->mainStory();
+        const model::CharFormat& first = story.formatAt(0);
+        const model::CharFormat& listed = story.formatAt(story.length() - 2);
+        return u"%1 | %2 %3 %4 %5 | %6 pages"_s
+            .arg(first.name, listed.name, listed.nameOther, listed.nameFarEast, listed.nameBi)
+            .arg(s.pages);
+      });
+  const QString cut = QString::fromLatin1(list.left(31));
+  EXPECT_EQ(outcome.text.toStdString(),
+            u"%1 | %2 %2 %2 %2 | 2 pages"_s.arg(QString(31, u'N'), cut).toStdString());
 }
 
 // IF fields nested 20,000 deep: laying the paragraph out and painting it walked from each field
