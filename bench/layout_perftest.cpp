@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/word/api/application.h"
+#include "platform/word/api/test_footnotes.h"
 
 namespace {
 
@@ -102,5 +103,29 @@ void BM_TypingAmongFloatingShapes(benchmark::State& state) {
   state.counters["pages"] = d.sel.information(word::wdNumberOfPagesInDocument).toInt();
 }
 BENCHMARK(BM_TypingAmongFloatingShapes)->Arg(0)->Arg(300);
+
+// Typing in a long paper whose paragraphs each cite a footnote of three lines (none for
+// `range(0)` 0): the notes of the lines laid out again are looked up and placed again, those
+// of the pages after the edit are kept as they stood.
+void BM_TypingAboveFootnotes(benchmark::State& state) {
+  Document d(50);
+  const auto doc = d.model->activeDocument();
+  const auto story = doc->mainStory();
+  if (state.range(0) > 0) {
+    for (int p = story->paragraphCount() - 2; p >= 0; --p) {
+      word::citeFootnote(*doc, story->markPosition(p) - 5, QStringLiteral("注一\r注二\r注三"));
+    }
+  }
+  d.sel.information(word::wdNumberOfPagesInDocument);
+  const int middle = story->paragraphStartByIndex(30) + 10;
+  d.doc.range(middle, middle).select();
+  for (auto _ : state) {
+    d.sel.typeText(QStringLiteral("氢"));
+    benchmark::DoNotOptimize(d.sel.information(word::wdActiveEndPageNumber));
+    d.sel.typeBackspace();
+  }
+  state.counters["pages"] = d.sel.information(word::wdNumberOfPagesInDocument).toInt();
+}
+BENCHMARK(BM_TypingAboveFootnotes)->Arg(0)->Arg(1);
 
 }  // namespace

@@ -39,29 +39,43 @@ inline QString convertToPdf(const QString& docx, const QString& folder) {
   return folder + u'/' + QFileInfo(docx).completeBaseName() + QStringLiteral(".pdf");
 }
 
-// A word of a PDF's first page and its box, in points from the top left.
+// A word of a PDF's page and its box, in points from the page's top left.
 struct PdfWord {
   QString text;
   QRectF box;
 };
 
-inline std::vector<PdfWord> wordsOfFirstPage(const QString& pdf) {
-  const QString html = run(QStringLiteral("pdftotext"),
-                           {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                            QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
-  static const QRegularExpression word(QStringLiteral(
-      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-  std::vector<PdfWord> words;
-  for (const QRegularExpressionMatch& m : word.globalMatch(html)) {
+// The words of pages `first` to `last` of a PDF (all its pages when both are 0), a list a
+// page.
+inline std::vector<std::vector<PdfWord>> wordsOfPages(const QString& pdf, int first = 0,
+                                                      int last = 0) {
+  QStringList args = {QStringLiteral("-bbox")};
+  if (first > 0) args << QStringLiteral("-f") << QString::number(first);
+  if (last > 0) args << QStringLiteral("-l") << QString::number(last);
+  const QString html = run(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
+  static const QRegularExpression item(QStringLiteral(
+      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+  std::vector<std::vector<PdfWord>> pages;
+  for (const QRegularExpressionMatch& m : item.globalMatch(html)) {
+    if (m.captured(5).isNull()) {
+      pages.emplace_back();
+      continue;
+    }
     const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
     const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
     QString text = m.captured(5);
     text.replace(QStringLiteral("&amp;"), QStringLiteral("&"))
         .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
         .replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    words.push_back({text, QRectF(topLeft, bottomRight)});
+    if (!pages.empty()) pages.back().push_back({text, QRectF(topLeft, bottomRight)});
   }
-  return words;
+  return pages;
+}
+
+// The words of a PDF's first page.
+inline std::vector<PdfWord> wordsOfFirstPage(const QString& pdf) {
+  std::vector<std::vector<PdfWord>> pages = wordsOfPages(pdf, 1, 1);
+  return pages.empty() ? std::vector<PdfWord>{} : std::move(pages.front());
 }
 
 // The PDF's first page in grey at `dpi`.

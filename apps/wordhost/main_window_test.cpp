@@ -25,6 +25,7 @@
 #include "platform/word/base/constants.h"
 #include "platform/word/files/document_files.h"
 #include "platform/word/files/ooxml_package.h"
+#include "platform/word/files/word_paper_files.h"
 #include "platform/word/render/test_document.h"
 
 namespace wordhost {
@@ -695,6 +696,31 @@ TEST_F(MainWindowTest, TypingAndSelectingReachTheModelsSelection) {
   EXPECT_EQ(f.sel.text(), QStringLiteral("水"));
 }
 
+// Enter at the end of a heading of a paper Word's template wrote starts a paragraph of the style
+// the heading's names to follow it, and what is typed there is body text.
+TEST_F(MainWindowTest, EnterAfterAHeadingStartsTheStyleThatFollowsIt) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("heading.docx"));
+  word::word_paper::writePaper(
+      path,
+      {word::word_paper::styledParagraph(QStringLiteral("Heading1"), QStringLiteral("Title")) +
+           word::word_paper::styledParagraph({}, QStringLiteral("Body")),
+       14,
+       {}});
+  const word::Document paper = f.app.documents().open(path);
+  window.syncFromModel();
+  key(Qt::Key_End);
+  key(Qt::Key_Return);
+  key(0, Qt::NoModifier, QStringLiteral("x"));
+  EXPECT_EQ(paper.content().text(), QStringLiteral("Title\rx\rBody\r"));
+  const word::Range typed = paper.content().paragraphs(2).range();
+  EXPECT_EQ(typed.get(QStringLiteral("Style")).toString(), QStringLiteral("Normal"));
+  EXPECT_FALSE(typed.font().bold());
+  EXPECT_EQ(paper.content().paragraphs(1).range().get(QStringLiteral("Style")).toString(),
+            QStringLiteral("Heading 1"));
+}
+
 // The edit menu's keys reach the clipboard as the user presses them: cut
 // and paste move text with its format, and copy leaves its text for other
 // programs; a paste with nothing on the clipboard changes nothing.
@@ -990,17 +1016,19 @@ TEST_F(MainWindowTest, SaveAsAndOpenGoThroughThePrompts) {
 
 // A file with what cannot be kept says so beside the window as it opens, without holding up
 // whoever opened it; the document is there at once. It names only what saving will lose: a
-// footnote is kept, a table inside a table's cell is not.
+// footnote and a table inside a table's cell are kept, a formula is not.
 TEST_F(MainWindowTest, OpeningAFileNamesOnlyWhatSavingLoses) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("试卷.docx"));
   word::ooxml::Package package;
   package.add(
       QStringLiteral("word/document.xml"),
-      R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+      R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main")"
+      R"( xmlns:m="http://schemas.openxmlformats.org/officeDocument/2006/math">)"
       R"(<w:body><w:p><w:r><w:t>1.题</w:t></w:r><w:r><w:footnoteReference w:id="1"/>)"
       R"(</w:r></w:p><w:tbl><w:tr><w:tc><w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>)"
-      R"(<w:p/></w:tc></w:tr></w:tbl><w:p/></w:body></w:document>)");
+      R"(<w:p/></w:tc></w:tr></w:tbl><w:p><m:oMath><m:r><m:t>x</m:t></m:r></m:oMath></w:p>)"
+      R"(</w:body></w:document>)");
   package.write(path);
   window.installDialogPrompts();
   f.model->prompts.openPath = [&] { return path; };
@@ -1009,10 +1037,11 @@ TEST_F(MainWindowTest, OpeningAFileNamesOnlyWhatSavingLoses) {
   const auto notices = window.findChildren<QMessageBox*>(QStringLiteral("unkeptNotice"));
   ASSERT_EQ(notices.size(), 1);
   EXPECT_TRUE(notices[0]->isVisible());
-  EXPECT_TRUE(notices[0]->text().contains(QStringLiteral("表格中的表格")))
+  EXPECT_TRUE(notices[0]->text().contains(QStringLiteral("公式")))
       << notices[0]->text().toStdString();
-  EXPECT_FALSE(notices[0]->text().contains(QStringLiteral("脚注")))
-      << notices[0]->text().toStdString();
+  for (const QString& kept : {QStringLiteral("脚注"), QStringLiteral("表格")}) {
+    EXPECT_FALSE(notices[0]->text().contains(kept)) << notices[0]->text().toStdString();
+  }
   notices[0]->button(QMessageBox::Ok)->click();
 }
 

@@ -66,6 +66,7 @@ ShownText ShownText::take(word::model::DocumentRenderer& renderer, const Geometr
       shownPage.floats.push_back({shape.get(), origin, renderer.inkBox(*shape, origin),
                                   drawingPrint(doc, *shape), shape->zOrder, shape->behindText});
     }
+    shownPage.notes = layout.notesOfPage(page);
     for (const auto& cell : layout.cellsOfPage(page)) {
       const auto& f = cell.frame;
       shownPage.cells.push_back({cell.rect, f.top, f.leftSide, f.bottom, f.rightSide, f.fill});
@@ -184,7 +185,9 @@ std::optional<ShownText::Changes> ShownText::changesFrom(
   for (size_t i = 0; i < pages_.size(); ++i) {
     const Page& now = pages_[i];
     const Page& was = before.pages_[i];
-    if (now.page != was.page || now.size != was.size || now.cells != was.cells) return std::nullopt;
+    if (now.page != was.page || now.size != was.size || now.cells != was.cells ||
+        now.notes != was.notes)
+      return std::nullopt;
     // Drawings grouped or taken apart that paint as the window shows them are not painted again.
     // What comes in on top of them is painted with whatever else changed.
     const std::vector<const void*> alike = regrouped(now, was, unpainted);

@@ -5,6 +5,7 @@
 #include "platform/word/automation/range_object.h"
 #include "platform/word/base/constants.h"
 #include "platform/word/base/value_limits.h"
+#include "platform/word/text/paragraph_styles.h"
 
 namespace word {
 namespace {
@@ -81,6 +82,26 @@ const ParagraphFormat& firstFormat(const model::TextAnchor& span) {
 
 }  // namespace
 
+Variant paragraphStyleMember(model::Document& doc, model::TextAnchor& span, CallKind kind,
+                             const Args& args) {
+  model::Story& s = span.story();
+  const model::StyleSheet& sheet = s.context().styles;
+  if (kind == CallKind::Put) {
+    if (args.empty()) raise(err::kNotSupported);
+    const auto id = model::paragraphStyleNamed(sheet, args.back().toString());
+    if (!id) raise(err::kNoSuchMember);
+    model::setParagraphStyle(s, doc.lists, span.start(), span.end(), *id);
+    return {};
+  }
+  const int first = s.paragraphIndexAt(span.start());
+  const int last = s.paragraphIndexAt(std::max(span.start(), span.end() - 1));
+  const QString id = s.paragraphFormatAt(s.markPosition(first)).style;
+  for (int i = first + 1; i <= last; ++i) {
+    if (s.paragraphFormatAt(s.markPosition(i)).style != id) return {};  // as Word's Nothing
+  }
+  return Variant(model::paragraphStyleName(sheet, id));
+}
+
 Variant paragraphFormatOf(const std::shared_ptr<model::Application>& app,
                           const model::TextAnchor& span) {
   return Variant(DispatchPtr(std::make_shared<ParagraphFormatObject>(app, span)));
@@ -152,6 +173,13 @@ const MemberTable<ParagraphObject>& ParagraphObject::members() {
     MemberTable<P> t;
     t.get(u"Range", [](P& p, const Args&) { return p.wrap<RangeObject>(p.doc_, p.span_); });
     t.get(u"Format", [](P& p, const Args&) { return paragraphFormatOf(p.app(), p.span_); });
+    t.get(u"Style", [](P& p, const Args& args) {
+       return paragraphStyleMember(*p.doc_, p.span_, CallKind::Get, args);
+     }).put(u"Style", [](P& p, const Args& args, const Variant& v) {
+      Args all = args;
+      all.push_back(v);
+      paragraphStyleMember(*p.doc_, p.span_, CallKind::Put, all);
+    });
     return t;
   }();
   return table;

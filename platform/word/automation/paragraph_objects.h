@@ -44,6 +44,12 @@ class ParagraphObject : public AutomationObject<ParagraphObject> {
   model::TextAnchor span_;
 };
 
+// The Style of the paragraphs of `span` of `doc`: reading gives the name of their paragraph style
+// (empty when they differ); writing, by a name or one of Word's built-in style numbers, gives them
+// that style (5941 for one the document does not have).
+Variant paragraphStyleMember(model::Document& doc, model::TextAnchor& span, CallKind kind,
+                             const Args& args);
+
 // A ParagraphFormat object for the paragraphs of `span`.
 Variant paragraphFormatOf(const std::shared_ptr<model::Application>& app,
                           const model::TextAnchor& span);

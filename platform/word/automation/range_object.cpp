@@ -7,6 +7,7 @@
 #include "platform/word/automation/paragraph_objects.h"
 #include "platform/word/base/constants.h"
 #include "platform/word/text/fields.h"
+#include "platform/word/text/paragraph_styles.h"
 #include "platform/word/text/span_ops.h"
 #include "platform/word/text/text_effects.h"
 #include "platform/word/text/text_units.h"
@@ -52,7 +53,7 @@ const MemberTable<RangeObject>& RangeObject::members() {
       r.span().set(std::min(end, r.span().start()), end);
     });
     t.get(u"Text", [](R& r, const Args&) {
-       return Variant(model::visibleText(r.span().story(), r.span().start(), r.span().end()));
+       return Variant(r.document()->text(r.span().story(), r.span().start(), r.span().end()));
      }).put(u"Text", [](R& r, const Args&, const Variant& v) {
       model::replaceText(r.span(), v.toString(), model::leadingFormat(r.span()));
     });
@@ -63,6 +64,17 @@ const MemberTable<RangeObject>& RangeObject::members() {
     t.get(u"InsertBefore", [](R& r, const Args& args) {
       model::insertBefore(r.span(), stringArg(args, 0), model::leadingFormat(r.span()));
       return Variant();
+    });
+    t.get(u"InsertParagraphAfter", [](R& r, const Args&) {
+      model::insertParagraphAfter(r.span(), r.document()->lists);
+      return Variant();
+    });
+    t.get(u"Style", [](R& r, const Args& args) {
+       return paragraphStyleMember(*r.document(), r.span(), CallKind::Get, args);
+     }).put(u"Style", [](R& r, const Args& args, const Variant& v) {
+      Args all = args;
+      all.push_back(v);
+      paragraphStyleMember(*r.document(), r.span(), CallKind::Put, all);
     });
     t.get(u"InsertAfter", [](R& r, const Args& args) {
       model::insertAfter(r.span(), stringArg(args, 0), model::trailingFormat(r.span()));

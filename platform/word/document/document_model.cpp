@@ -6,6 +6,7 @@
 #include "platform/word/base/automation_error.h"
 #include "platform/word/base/constants.h"
 #include "platform/word/text/fields.h"
+#include "platform/word/text/paragraph_styles.h"
 #include "platform/word/text/span_ops.h"
 #include "platform/word/text/text_units.h"
 
@@ -73,7 +74,7 @@ void Selection::leaveShapes(const std::vector<std::shared_ptr<Shape>>& range) {
   pending_ = doc_.mainStory()->insertionFormat(at);
 }
 
-QString Selection::text() const { return visibleText(story(), start(), end()); }
+QString Selection::text() const { return doc_.text(story(), start(), end()); }
 
 void Selection::select(const TextAnchor& span) {
   shapes_.clear();
@@ -196,9 +197,18 @@ void Selection::typeText(QStringView text) {
   shapes_.clear();
   const FormatId format = typingFormat();
   replaceText(span_, text, format);
+  const int first = story().paragraphIndexAt(start());
   span_.set(end(), end());
   startActive_ = false;
   pending_ = format;
+  // Paragraphs typed at the end of another start in the style its style names to follow it, and
+  // typing goes on in that style.
+  if (story().charAt(end()) != kParagraphMark) return;
+  bool restyled = false;
+  for (int p = first + 1; p <= story().paragraphIndexAt(end()); ++p) {
+    restyled = styleFollowingParagraph(story(), doc_.lists, p);
+  }
+  if (restyled) pending_ = story().insertionFormat(end());
 }
 
 void Selection::typeBackspace() { remove(wdCharacter, collapsed() ? -1 : 1); }
@@ -310,16 +320,7 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
           f.start = SectionStart::NextPage;
           return f;
         },
-        measurer, &defaultTabStop,
-        [this, main, extents = extentsOf(&inlineObjects)](const Story& s, int pos) {
-          std::optional<Extent> e = extents(s, pos);
-          if (!e || !main) return e;
-          // A footnote's reference keeps room at its page's foot for its note.
-          if (const std::shared_ptr<Story> note = footnoteAt(s, pos)) {
-            for (const LineBox& line : layoutFor(note).linesOfPage(1)) e->foot += line.height;
-          }
-          return e;
-        },
+        measurer, &defaultTabStop, extentsOf(&inlineObjects),
         [this](const Story& s, int paragraph) -> std::optional<ListNumber> {
           const ListLevel* level = lists.levelOf(s, paragraph);
           if (!level) return std::nullopt;
@@ -338,6 +339,18 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
           const auto object = inlineObjects.find(int(s.auxAt(mark - 1)));
           if (object == inlineObjects.end()) return std::nullopt;
           return object->second.section;
+        },
+        [this, main](const Story& s, int pos) -> std::optional<FootNote> {
+          const std::shared_ptr<Story> note = main ? footnoteAt(s, pos) : nullptr;
+          if (!note) return std::nullopt;
+          // Its lines as they stand apart, with the spacing of its paragraphs between them.
+          const std::vector<LineBox> lines = layoutFor(note).linesOfPage(1);
+          FootNote n{note.get(), {}};
+          for (size_t i = 0; i < lines.size(); ++i) {
+            n.lines.push_back(i + 1 < lines.size() ? lines[i + 1].top - lines[i].top
+                                                   : lines[i].height);
+          }
+          return n;
         });
   }
   return *layout;
@@ -346,7 +359,7 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
 // A shape without an anchor hangs at the start of the main text. A hidden shape takes no room.
 // Text keeps clear of the outline as others draw it, half of it past the frame.
 std::optional<FloatingShape> Document::floatingShape(const Shape& sh, const Story& story,
-                                                    bool main) const {
+                                                     bool main) const {
   if (sh.deleted) return std::nullopt;
   if (sh.anchor ? sh.anchor->storyPtr().get() != &story : !main) return std::nullopt;
   const double outline = wrapsText(sh.wrapType) ? figures_.reach(sh) : 0;
@@ -415,6 +428,27 @@ ObjectExtents extentsOf(const InlineObjects* objects) {
     // On the baseline, unless the paragraph places it otherwise.
     return Extent{it->second.width, it->second.height, it->second.height};
   };
+}
+
+QString Document::text(const Story& story, int start, int end) const {
+  QString out;
+  int from = start;
+  for (int i = start; i < end; ++i) {
+    if (story.charAt(i) != kInlineObject) continue;
+    const auto object = inlineObjects.find(int(story.auxAt(i)));
+    if (object == inlineObjects.end()) continue;
+    const std::optional<KeptXml>& kept = object->second.kept;
+    const bool note =
+        kept && (kept->name == u"footnoteReference" || kept->name == u"endnoteReference");
+    const bool section = object->second.section.has_value();
+    if (!note && !section) continue;
+    out += visibleText(story, from, i);
+    out += QChar(note ? 0x02 : kPageBreak);
+    from = i + 1;
+    if (section && from < end && story.charAt(from) == kParagraphMark) ++from;
+    i = from - 1;
+  }
+  return out + visibleText(story, from, end);
 }
 
 std::shared_ptr<Story> Document::footnoteAt(const Story& story, int pos) const {

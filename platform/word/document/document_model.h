@@ -221,6 +221,10 @@ class Document {
   std::map<QString, std::shared_ptr<Story>> footnotes;
   // The footnote the character at `pos` of the main text refers to, if any.
   std::shared_ptr<Story> footnoteAt(const Story& story, int pos) const;
+  // The text of [start, end) of `story` as Word's Text gives it: fields as they show, a note's
+  // reference as character 2, and a section's end, with the paragraph mark it stands before, as
+  // the one character 12 that ends a section in Word's text.
+  QString text(const Story& story, int start, int end) const;
 
   // The header and footer stories of one kind (1 primary, 2 first page, 3 even pages).
   const std::shared_ptr<Story>& header(int kind);

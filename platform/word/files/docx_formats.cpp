@@ -601,6 +601,9 @@ model::ParagraphProperties readParagraphProperties(QXmlStreamReader& xml,
         measure(QStringLiteral("firstLineChars"), ParagraphProperty::CharacterUnitFirstLineIndent,
                 f.characterUnitFirstLineIndent, 100, kCharacters);
       }
+    } else if (isW(xml, u"contextualSpacing")) {
+      f.contextualSpacing = readOnOff(attrs);
+      state(ParagraphProperty::ContextualSpacing);
     } else if (isW(xml, u"jc")) {
       f.alignment = readEnum(attrs, QStringLiteral("val"), kAlignments, 0);
       state(ParagraphProperty::Alignment);
@@ -672,6 +675,8 @@ void writeParagraphProperties(QXmlStreamWriter& xml, const model::ParagraphPrope
       }
     }
   }
+  if (props.has(ParagraphProperty::ContextualSpacing))
+    writeOnOff(xml, QStringLiteral("contextualSpacing"), f.contextualSpacing);
   if (props.has(ParagraphProperty::Alignment))
     writeEnum(xml, QStringLiteral("jc"), f.alignment, kAlignments);
   if (props.has(ParagraphProperty::BaselineAlignment))

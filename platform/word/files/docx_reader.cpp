@@ -55,6 +55,21 @@ void readPart(const ooxml::Package& package, const QString& name,
 
 namespace {
 
+// The compatibility mode a w:compat names in its compatSetting, or `otherwise`.
+int readCompatibilityMode(QXmlStreamReader& xml, int otherwise) {
+  int mode = otherwise;
+  while (xml.readNextStartElement()) {
+    const QXmlStreamAttributes a = xml.attributes();
+    if (isW(xml, u"compatSetting") && a.value(kW, QStringLiteral("name")) == u"compatibilityMode") {
+      bool ok = false;
+      const int value = a.value(kW, QStringLiteral("val")).toInt(&ok);
+      if (ok && value > 0 && value < 100) mode = value;
+    }
+    xml.skipCurrentElement();
+  }
+  return mode;
+}
+
 // Reads the settings into `doc`; returns the East Asian language the
 // document's theme fonts are chosen for ("" when it names none).
 QString readSettings(const ooxml::Package& package, const QString& name, model::Document& doc) {
@@ -89,6 +104,10 @@ QString readSettings(const ooxml::Package& package, const QString& name, model::
         }
       } else if (isW(xml, u"themeFontLang")) {
         themeLanguage = a.value(kW, QStringLiteral("eastAsia")).toString();
+      } else if (isW(xml, u"compat")) {
+        doc.context().compatibilityMode =
+            readCompatibilityMode(xml, doc.context().compatibilityMode);
+        continue;
       }
       xml.skipCurrentElement();
     }
@@ -310,6 +329,7 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   const auto rels = ooxml::readRelationships(package, main);
 
   auto doc = std::make_shared<model::Document>(name);
+  doc->context().compatibilityMode = model::kUnnamedCompatibilityMode;
   QString themeLanguage;
   if (const QString settings = relatedPart(rels, kRelSettings); package.part(settings))
     themeLanguage = readSettings(package, settings, *doc);

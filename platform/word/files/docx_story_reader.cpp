@@ -114,8 +114,12 @@ class StoryReader {
       if (!xml.isStartElement()) continue;
       if (!startElement(xml, depth, section)) ++depth;
     }
-    // Text after the last paragraph (in a part cut short) ends in a mark.
-    if (out_.text.isEmpty() || out_.text.back() != QChar(model::kParagraphMark)) {
+    // Text after the last paragraph (in a part cut short) ends in a mark. A story ends in a
+    // paragraph outside any table, as a table is always followed by one: the story's last
+    // paragraph is written outside any table, so a table ending a text box would lose its last
+    // cell to it on saving.
+    if (out_.text.isEmpty() || out_.text.back() != QChar(model::kParagraphMark) ||
+        out_.paragraphs.back().cell != 0) {
       append(model::kParagraphMark, kPlain);
       out_.paragraphs.emplace_back();
     }
@@ -498,8 +502,8 @@ struct ResolvedText {
   std::vector<model::ParagraphFormatId> paragraphs;
 };
 
-ResolvedText resolve(model::StoryContext& context, const StoryText& t,
-                     const std::set<int>& listIds) {
+ResolvedText resolve(model::StoryContext& context, const model::DocumentLists& lists,
+                     const StoryText& t, const std::set<int>& listIds) {
   ResolvedText out;
   out.formats.reserve(t.text.size());
   const model::StyleSheet& sheet = context.styles;
@@ -511,6 +515,7 @@ ResolvedText resolve(model::StoryContext& context, const StoryText& t,
     format.style = base.paragraph.style;
     format.tableCell = p.cell;
     if (!listIds.contains(format.listId)) format.listId = 0;
+    lists.indentAsLevel(format, p.own);
     out.paragraphs.push_back(context.paragraphs.intern(format));
     // Characters of one run share a format.
     std::optional<std::pair<std::uint32_t, model::FormatId>> last;
@@ -538,7 +543,7 @@ ResolvedText resolve(model::StoryContext& context, const StoryText& t,
 // becomes the last one read. Inline objects go in last, each at its place,
 // so that the document gives them ids.
 void fill(model::Document& doc, model::Story& story, StoryText& t, const std::set<int>& listIds) {
-  const ResolvedText r = resolve(doc.context(), t, listIds);
+  const ResolvedText r = resolve(doc.context(), doc.lists, t, listIds);
   const int last = int(t.text.size()) - 1;
   std::vector<bool> object(t.text.size(), false);
   for (const auto& entry : t.objects) object[entry.first] = true;

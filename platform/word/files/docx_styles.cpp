@@ -57,8 +57,11 @@ void readStyle(QXmlStreamReader& xml, const ThemeFonts& themes, ReadBudget& budg
   style.isDefault = isDefault == u"1" || isDefault == u"true" || isDefault == u"on";
   model::TableAreaFormat whole;
   while (xml.readNextStartElement()) {
-    if (isW(xml, u"basedOn")) {
-      style.basedOn = xml.attributes().value(kW, QStringLiteral("val")).toString();
+    if (isW(xml, u"basedOn") || isW(xml, u"name") || isW(xml, u"next")) {
+      QString& field = isW(xml, u"basedOn") ? style.basedOn
+                       : isW(xml, u"name")  ? style.name
+                                            : style.next;
+      field = xml.attributes().value(kW, QStringLiteral("val")).toString();
       xml.skipCurrentElement();
     } else if (isW(xml, u"pPr")) {
       style.paragraph = readParagraphProperties(xml, nullptr, themes);

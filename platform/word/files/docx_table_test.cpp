@@ -44,29 +44,14 @@ const QByteArray kTableXml = R"(<?xml version="1.0" encoding="UTF-8" standalone=
 <w:sectPr><w:pgSz w:w="11906" w:h="16838"/></w:sectPr>
 </w:body></w:document>)";
 
-class DocxTableTest : public ::testing::Test {
+class DocxTableTest : public table_test::TableDocumentTest {
  protected:
-  QString path(const QString& name) const { return dir_.filePath(name); }
-  QString writeTableDocx() {
-    ooxml::Package package;
-    package.add(u"word/document.xml"_s, kTableXml);
-    package.write(path(u"table.docx"_s));
-    return path(u"table.docx"_s);
-  }
+  QString writeTableDocx() { return writeDocx(u"table.docx"_s, kTableXml); }
   // Selects the first `text` in the active document.
   Selection find(const QString& text) {
     EXPECT_TRUE(f.selectFirst(text)) << text.toStdString();
     return f.app.selection();
   }
-  model::Document& document() { return *f.model->activeDocument(); }
-  model::Layout& layout() { return document().layoutFor(document().mainStory()); }
-  int position(const QString& text) {
-    const model::Story& s = *document().mainStory();
-    return int(s.text(0, s.length()).indexOf(text));
-  }
-
-  QTemporaryDir dir_;
-  WordFixture f;
 };
 
 // A paper made by another word processor is edited in a cell and outside
@@ -112,12 +97,15 @@ TEST_F(DocxTableTest, AnotherProgramsTableSurvivesEditingAndSaving) {
 
 // What the word processor does not read of a table, row or cell is written
 // back as it was; a cell without a paragraph gets an empty one, and a table
-// in a cell keeps its text in that cell.
+// in a cell stays there, given the grid its cell's width makes when it has
+// none.
 TEST_F(DocxTableTest, PropertiesAreWrittenBackAsGiven) {
   f.app.documents().open(writeTableDocx());
   f.app.activeDocument().saveAs(path(u"saved.docx"_s));
   QString expected = outline(kTableXml, true);
-  expected.replace(u"\n[table\n  row: | «内表»\n] «»"_s, u" «内表» «»"_s)
+  expected
+      .replace(u"[table\n  row: | «内表»"_s,
+               u"[table tblPr{} tblGrid{}(gridCol{w=1440 })\n  row: | «内表»"_s)
       .replace(u"(vMerge{})\n]"_s, u"(vMerge{}) «»\n]"_s);
   EXPECT_EQ(outline(table_test::documentXml(path(u"saved.docx"_s)), true), expected);
 }
@@ -137,13 +125,15 @@ TEST_F(DocxTableTest, CellTextIsReachedAndLaidOutInItsCell) {
   EXPECT_GE(spanning.y - question.y, 30);  // the first row is at least 600 twips tall
   EXPECT_GT(layout().place(position(u"3.题丙"_s)).y, layout().place(position(u"内表"_s)).y);
 
+  // The spanning cell holds the inner table's one cell, after it in drawing order.
   const std::vector<model::CellBox> cells = layout().cellsOfPage(1);
-  ASSERT_EQ(cells.size(), 5u);
+  ASSERT_EQ(cells.size(), 6u);
   EXPECT_NEAR(cells[1].rect.left(), cells[0].rect.right(), 0.01);
   EXPECT_NEAR(cells[3].rect.width(), 200, 0.01);
+  EXPECT_TRUE(cells[3].rect.contains(cells[4].rect));
   EXPECT_EQ(cells[0].frame.fill, QColor(u"#D9D9D9"_s));
   EXPECT_EQ(cells[0].frame.top.color, QColor(Qt::red));
-  EXPECT_EQ(cells[4].frame.top.width, 0);  // continues the merged cell above
+  EXPECT_EQ(cells[5].frame.top.width, 0);  // continues the merged cell above
   EXPECT_GT(cells[0].frame.rightSide.width, 0);
   EXPECT_NEAR(question.y - cells[0].rect.top(), 5, 0.01);  // the table's top cell margin
 

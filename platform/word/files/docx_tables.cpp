@@ -33,24 +33,29 @@ int spanWithinGrid(int span, int gridColumn, int gridColumns) {
 bool TableReader::start(QXmlStreamReader& xml, int depth) {
   const QStringView name = xml.name();
   if (name == u"tbl") {
-    if (table_ >= 0) {
-      ++nested_;
-    } else {
-      budget_.addTable();
-      table_ = store_.add({});
-      tableDepth_ = depth;
-      tableCells_ = 0;
+    budget_.addTable();
+    if (!open_.empty() && (flattened_ > 0 || open_.back().cellDepth < 0 ||
+                           int(open_.size()) >= model::kMaxTableDepth)) {
+      ++flattened_;
+      return false;
     }
+    model::Table t;
+    if (!open_.empty()) {
+      t.outerCell = open_.back().cell;
+      open_.back().endsInParagraph = false;
+    }
+    open_.push_back({store_.add(std::move(t)), depth});
     return false;
   }
-  if (table_ < 0 || nested_ > 0) return false;
-  model::Table& t = store_.table(table_);
-  if (name == u"tblPr" && depth == tableDepth_ + 1) {
+  if (open_.empty() || flattened_ > 0) return false;
+  Open& o = open_.back();
+  model::Table& t = store_.table(o.table);
+  if (name == u"tblPr" && depth == o.depth + 1) {
     t.props = readKept(xml, budget_);
     readTableProperties(*t.props, t);
     return true;
   }
-  if (name == u"tblGrid" && depth == tableDepth_ + 1) {
+  if (name == u"tblGrid" && depth == o.depth + 1) {
     // One column past the widest row: such a grid refuses the table.
     t.grid = readKept(xml, budget_, limits::kMaxRowCells + 1);
     t.columns.clear();
@@ -61,15 +66,15 @@ bool TableReader::start(QXmlStreamReader& xml, int depth) {
     }
     return true;
   }
-  if (name == u"tr" && rowDepth_ < 0) {
-    budget_.addRow(++tableCells_);
+  if (name == u"tr" && o.rowDepth < 0) {
+    budget_.addRow(++o.cells);
     t.rows.emplace_back();
-    rowDepth_ = depth;
-    gridColumn_ = 0;
+    o.rowDepth = depth;
+    o.gridColumn = 0;
     return false;
   }
-  if (rowDepth_ < 0) return false;
-  if ((name == u"trPr" || name == u"tblPrEx") && cellDepth_ < 0 && depth == rowDepth_ + 1) {
+  if (o.rowDepth < 0) return false;
+  if ((name == u"trPr" || name == u"tblPrEx") && o.cellDepth < 0 && depth == o.rowDepth + 1) {
     model::TableRow& row = t.rows.back();
     // A row has one of each; more are dropped.
     if (row.props.size() < kMostRowProperties) {
@@ -80,16 +85,16 @@ bool TableReader::start(QXmlStreamReader& xml, int depth) {
     }
     return true;
   }
-  if (name == u"tc" && cellDepth_ < 0) {
+  if (name == u"tc" && o.cellDepth < 0) {
     std::vector<model::TableCell>& cells = t.rows.back().cells;
-    budget_.addCell(qint64(cells.size()) + 1, ++tableCells_);
-    cells.emplace_back().gridColumn = gridColumn_;
-    cell_ = store_.cellId(table_, int(t.rows.size()) - 1, int(cells.size()) - 1);
-    cellDepth_ = depth;
-    cellHasParagraph_ = false;
+    budget_.addCell(qint64(cells.size()) + 1, ++o.cells);
+    cells.emplace_back().gridColumn = o.gridColumn;
+    o.cell = store_.cellId(o.table, int(t.rows.size()) - 1, int(cells.size()) - 1);
+    o.cellDepth = depth;
+    o.endsInParagraph = false;
     return false;
   }
-  if (name == u"tcPr" && depth == cellDepth_ + 1) {
+  if (name == u"tcPr" && depth == o.cellDepth + 1) {
     model::TableCell& c = t.rows.back().cells.back();
     c.props = readKept(xml, budget_);
     readCellProperties(*c.props, c);
@@ -100,48 +105,96 @@ bool TableReader::start(QXmlStreamReader& xml, int depth) {
 }
 
 std::uint32_t TableReader::end(const QXmlStreamReader& xml, int depth) {
-  if (table_ < 0) return 0;
+  if (open_.empty()) return 0;
   const QStringView name = xml.name();
   if (name == u"tbl") {
-    if (nested_ > 0) {
-      --nested_;
-    } else if (depth == tableDepth_) {
-      table_ = -1;
-      rowDepth_ = cellDepth_ = -1;
+    if (flattened_ > 0) {
+      --flattened_;
+    } else if (depth == open_.back().depth) {
+      open_.pop_back();
     }
     return 0;
   }
-  if (nested_ > 0) return 0;
-  if (name == u"tc" && depth == cellDepth_) {
-    cellDepth_ = -1;
-    model::Table& t = store_.table(table_);
+  if (flattened_ > 0) return 0;
+  Open& o = open_.back();
+  if (name == u"tc" && depth == o.cellDepth) {
+    o.cellDepth = -1;
+    model::Table& t = store_.table(o.table);
     const model::TableCell& c = t.rows.back().cells.back();
-    gridColumn_ = c.gridColumn + c.gridSpan;
+    o.gridColumn = c.gridColumn + c.gridSpan;
     // A cell past the grid's edge adds a column of its own width, as other word processors
     // widen the grid, rather than standing on the cells before it.
-    if (gridColumn_ > int(t.columns.size())) t.columns.push_back(model::givenWidth(c));
-    if (!cellHasParagraph_) return cell_;
-  } else if (name == u"tr" && depth == rowDepth_) {
-    rowDepth_ = -1;
+    if (o.gridColumn > int(t.columns.size())) t.columns.push_back(model::givenWidth(c));
+    if (!o.endsInParagraph) return o.cell;
+  } else if (name == u"tr" && depth == o.rowDepth) {
+    o.rowDepth = -1;
   }
   return 0;
 }
 
+// A paragraph between rows, outside any cell of its table, stands in the cell round that table.
 std::uint32_t TableReader::paragraphCell() {
-  if (table_ < 0 || cellDepth_ < 0) return 0;
-  cellHasParagraph_ = true;
-  return cell_;
+  for (auto o = open_.rbegin(); o != open_.rend(); ++o) {
+    if (o->cellDepth < 0) continue;
+    o->endsInParagraph = true;
+    return o->cell;
+  }
+  return 0;
 }
 
 namespace {
 
-int cellOf(const model::Story& story, int p) {
-  return int(story.paragraphFormatAt(story.markPosition(p)).tableCell);
+std::uint32_t cellOf(const model::Story& story, int p) {
+  return story.paragraphFormatAt(story.markPosition(p)).tableCell;
 }
 
-void writeTable(QXmlStreamWriter& xml, const model::TableStore& store, int table,
-                const std::map<std::pair<int, int>, std::vector<int>>& cells,
-                const std::function<void(int)>& paragraph) {
+bool written(const std::vector<bool>& tables, int table) {
+  return table < int(tables.size()) && tables[table];
+}
+
+// Writes table `table` from paragraph `from` on: the paragraphs before `limit` that stand in
+// it, in its cells or in tables inside them. Returns the paragraph after them.
+int writeTable(QXmlStreamWriter& xml, const model::Story& story, int table, int from, int limit,
+               std::vector<bool>& tablesWritten, const std::function<void(int)>& paragraph) {
+  if (table >= int(tablesWritten.size())) tablesWritten.resize(table + 1, false);
+  tablesWritten[table] = true;
+  const model::TableStore& store = story.context().tables;
+  // Each cell's paragraphs, by row and cell.
+  std::map<std::pair<int, int>, std::vector<int>> cells;
+  int end = from;
+  for (; end < limit; ++end) {
+    const std::uint32_t id = store.cellIn(table, cellOf(story, end));
+    if (!id) break;
+    cells[{store.place(id).row, store.place(id).cell}].push_back(end);
+  }
+
+  // A cell's paragraphs: its own, and those of the tables inside it, each table written where
+  // its first paragraph stands. A paragraph of a table already written (copied elsewhere) is
+  // written as the cell's own. A cell ends with a paragraph.
+  const auto writeCell = [&](const std::vector<int>& held) {
+    bool endsInParagraph = false;
+    const std::uint32_t id = held.empty() ? 0 : store.cellIn(table, cellOf(story, held.front()));
+    const int depth = store.depth(id);
+    for (size_t k = 0; k < held.size();) {
+      const int p = held[k];
+      const std::uint32_t own = cellOf(story, p);
+      const int inner = own == id ? -1 : store.place(store.outerAt(own, depth + 1)).table;
+      if (inner < 0 || written(tablesWritten, inner)) {
+        paragraph(p);
+        ++k;
+        endsInParagraph = true;
+        continue;
+      }
+      // A table's paragraphs follow one another.
+      size_t last = k;
+      while (last + 1 < held.size() && held[last + 1] == held[last] + 1) ++last;
+      const int after = writeTable(xml, story, inner, p, held[last] + 1, tablesWritten, paragraph);
+      while (k < held.size() && held[k] < after) ++k;
+      endsInParagraph = false;
+    }
+    if (!endsInParagraph) xml.writeEmptyElement(kW, QStringLiteral("p"));
+  };
+
   const model::Table& t = store.table(table);
   xml.writeStartElement(kW, QStringLiteral("tbl"));
   if (t.props) {
@@ -166,19 +219,16 @@ void writeTable(QXmlStreamWriter& xml, const model::TableStore& store, int table
     for (int c = 0; c < int(row.cells.size()); ++c) {
       xml.writeStartElement(kW, QStringLiteral("tc"));
       if (row.cells[c].props) writeKept(xml, *row.cells[c].props);
+      // A cell none of whose paragraphs is left (all joined to others by deleting across the
+      // cell's end) still gets one.
       const auto held = cells.find({r, c});
-      if (held == cells.end()) {
-        // Its paragraphs were all joined to others by deleting across the
-        // cell's end; a cell still needs one.
-        xml.writeEmptyElement(kW, QStringLiteral("p"));
-      } else {
-        for (const int p : held->second) paragraph(p);
-      }
+      writeCell(held == cells.end() ? std::vector<int>{} : held->second);
       xml.writeEndElement();
     }
     xml.writeEndElement();
   }
   xml.writeEndElement();
+  return end;
 }
 
 }  // namespace
@@ -186,26 +236,16 @@ void writeTable(QXmlStreamWriter& xml, const model::TableStore& store, int table
 int writeParagraphOrTable(QXmlStreamWriter& xml, const model::Story& story, int p,
                           std::vector<bool>& tablesWritten,
                           const std::function<void(int paragraph)>& paragraph) {
-  const int cell = cellOf(story, p);
+  const std::uint32_t cell = cellOf(story, p);
   const model::TableStore& store = story.context().tables;
-  const int table = cell ? store.place(cell).table : -1;
-  if (table >= int(tablesWritten.size())) tablesWritten.resize(table + 1, false);
+  const int table = cell ? store.place(store.outerAt(cell, 1)).table : -1;
   // The last paragraph of a body cannot stand in a table; paragraphs of a
   // table already written (copied elsewhere) are written as paragraphs.
-  if (table < 0 || tablesWritten[table] || p + 1 == story.paragraphCount()) {
+  if (table < 0 || written(tablesWritten, table) || p + 1 == story.paragraphCount()) {
     paragraph(p);
     return p + 1;
   }
-  tablesWritten[table] = true;
-  std::map<std::pair<int, int>, std::vector<int>> cells;
-  int q = p;
-  for (; q + 1 < story.paragraphCount(); ++q) {
-    const int id = cellOf(story, q);
-    if (!id || store.place(id).table != table) break;
-    cells[{store.place(id).row, store.place(id).cell}].push_back(q);
-  }
-  writeTable(xml, store, table, cells, paragraph);
-  return q;
+  return writeTable(xml, story, table, p, story.paragraphCount() - 1, tablesWritten, paragraph);
 }
 
 }  // namespace word::docx

@@ -1,21 +1,45 @@
 #include "platform/word/files/docx_unkept.h"
 
+#include <QHash>
 #include <QXmlStreamReader>
 #include <vector>
 
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/text/table_model.h"
 
 namespace word::docx {
 namespace {
 
 const QString kMath = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/math");
 
+// The elements open where the look stands: their names in order, how many of each name, and
+// how deep tables stand in one another in each story (a text box's starts its own).
+struct OpenElements {
+  std::vector<QString> names;
+  QHash<QString, int> counts;
+  std::vector<int> tables{0};
+
+  bool inside(const QString& name) const { return counts.value(name) > 0; }
+  void enter(const QXmlStreamReader& xml) {
+    names.push_back(xml.name().toString());
+    ++counts[names.back()];
+    if (xml.namespaceUri() != kW) return;
+    if (xml.name() == u"txbxContent") tables.push_back(0);
+    if (xml.name() == u"tbl") ++tables.back();
+  }
+  void leave() {
+    const QString name = names.back();
+    names.pop_back();
+    --counts[name];
+    if (name == u"txbxContent" && tables.size() > 1) tables.pop_back();
+    if (name == u"tbl" && tables.back() > 0) --tables.back();
+  }
+};
+
 // The kind an element stands for, given the elements it is in; "" when the
 // word processor keeps it, or the reader reads it as text.
-QString kindOf(const QXmlStreamReader& xml, const std::vector<QString>& open) {
-  const auto inside = [&](const QString& name) {
-    return std::find(open.begin(), open.end(), name) != open.end();
-  };
+QString kindOf(const QXmlStreamReader& xml, const OpenElements& open) {
+  const auto inside = [&](const QString& name) { return open.inside(name); };
   if (xml.namespaceUri() == kMath)
     return xml.name() == u"oMath" && !inside(QStringLiteral("oMath")) ? QStringLiteral("公式")
                                                                       : QString();
@@ -27,7 +51,9 @@ QString kindOf(const QXmlStreamReader& xml, const std::vector<QString>& open) {
   // A drawing's older markup, given as a fallback, is not needed.
   if (name == u"pict" && !inside(QStringLiteral("Fallback")) && !inside(QStringLiteral("object")))
     return QStringLiteral("旧式图形");
-  if (name == u"tbl" && inside(QStringLiteral("tc"))) return QStringLiteral("表格中的表格");
+  // Tables inside cells are kept as deep as the model keeps them.
+  if (name == u"tbl" && inside(QStringLiteral("tc")) && open.tables.back() >= model::kMaxTableDepth)
+    return QStringLiteral("表格中的表格");
   if (name == u"ins" || name == u"del" || name == u"moveFrom" || name == u"moveTo")
     return QStringLiteral("修订记录");
   if (name == u"hyperlink") return QStringLiteral("超链接");
@@ -44,14 +70,14 @@ QString kindOf(const QXmlStreamReader& xml, const std::vector<QString>& open) {
 QStringList unkeptContent(const QByteArray& mainPart) {
   QStringList kinds;
   QXmlStreamReader xml(mainPart);
-  std::vector<QString> open;
+  OpenElements open;
   while (!xml.atEnd()) {
     xml.readNext();
-    if (xml.isEndElement() && !open.empty()) open.pop_back();
+    if (xml.isEndElement() && !open.names.empty()) open.leave();
     if (!xml.isStartElement()) continue;
     const QString kind = kindOf(xml, open);
     if (!kind.isEmpty() && !kinds.contains(kind)) kinds << kind;
-    open.push_back(xml.name().toString());
+    open.enter(xml);
   }
   return kinds;
 }

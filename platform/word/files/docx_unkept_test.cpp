@@ -4,6 +4,7 @@
 
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/files/ooxml_package.h"
+#include "platform/word/text/table_model.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,6 +14,12 @@ namespace {
 QByteArray documentWith(const QByteArray& body) {
   return R"(<?xml version="1.0" encoding="UTF-8"?><w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" xmlns:m="http://schemas.openxmlformats.org/officeDocument/2006/math" xmlns:mc="http://schemas.openxmlformats.org/markup-compatibility/2006" xmlns:v="urn:schemas-microsoft-com:vml"><w:body><w:p><w:r><w:t>1.题甲</w:t></w:r></w:p>)" +
          body + R"(<w:p><w:r><w:t>2.题乙</w:t></w:r></w:p></w:body></w:document>)";
+}
+
+// Tables `depth` deep, each in the one cell of the table round it, the innermost holding "x".
+QByteArray nestedTables(int depth) {
+  return QByteArray("<w:tbl><w:tr><w:tc>").repeated(depth) + "<w:p>x</w:p>" +
+         QByteArray("<w:p/></w:tc></w:tr></w:tbl>").repeated(depth);
 }
 
 // A document holding what the word processor cannot keep tells the user so
@@ -51,11 +58,17 @@ TEST(DocxUnkeptTest, TheUserIsToldOnceOnOpeningWhatSavingLoses) {
       {"bookmark",
        R"(<w:p><w:bookmarkStart w:id="0" w:name="答案"/><w:bookmarkEnd w:id="0"/></w:p>)",
        u"书签"_s},
-      {"table in a table",
-       R"(<w:tbl><w:tr><w:tc><w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl><w:p/></w:tc></w:tr></w:tbl>)",
+      {"tables in tables deeper than are kept", nestedTables(model::kMaxTableDepth + 1),
        u"表格中的表格"_s},
-      // What is kept tells nothing: a table, a drawing's fallback markup,
-      // a program's own bookmark, a footer.
+      // What is kept tells nothing: a table, tables in tables as deep as
+      // they are kept, one in a text box in a cell that deep, a drawing's
+      // fallback markup, a program's own bookmark, a footer.
+      {"tables in tables", nestedTables(model::kMaxTableDepth), QString()},
+      {"a table in a text box in a table's cell",
+       nestedTables(model::kMaxTableDepth)
+           .replace("<w:p>x</w:p>",
+                    "<w:p><w:r><w:txbxContent>" + nestedTables(1) + "</w:txbxContent></w:r></w:p>"),
+       QString()},
       {"kept",
        R"(<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl><w:p><w:bookmarkStart w:id="0" w:name="_GoBack"/><w:r><mc:AlternateContent><mc:Choice Requires="wps"/><mc:Fallback><w:pict/></mc:Fallback></mc:AlternateContent></w:r></w:p><w:sectPr><w:footerReference w:type="default" r:id="rId9" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"/></w:sectPr>)",
        QString()},

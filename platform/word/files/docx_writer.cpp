@@ -254,6 +254,14 @@ QByteArray settingsPart(const model::Document& doc, const QString& templateId) {
   if (doc.pageSetup.oddAndEvenPagesHeaderFooter)
     xml.writeEmptyElement(kW, QStringLiteral("evenAndOddHeaders"));
   for (const model::KeptXml& notes : doc.kept.settings) writeKept(xml, notes);
+  // Stated, so that the document is laid out by the same rules when it comes back.
+  xml.writeStartElement(kW, QStringLiteral("compat"));
+  xml.writeEmptyElement(kW, QStringLiteral("compatSetting"));
+  xml.writeAttribute(kW, QStringLiteral("name"), QStringLiteral("compatibilityMode"));
+  xml.writeAttribute(kW, QStringLiteral("uri"),
+                     QStringLiteral("http://schemas.microsoft.com/office/word"));
+  xml.writeAttribute(kW, QStringLiteral("val"), QString::number(doc.context().compatibilityMode));
+  xml.writeEndElement();
   xml.writeEndDocument();
   return data;
 }

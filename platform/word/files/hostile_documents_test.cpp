@@ -120,7 +120,9 @@ TEST(HostileDocumentsTest, ASpanPastTheGridEndsAtItsEdge) {
         return textOf(*s.doc) + u" | "_s + cells.trimmed();
       });
   // The first cell takes the grid's two columns; those after it, one column each past its edge.
-  EXPECT_EQ(outcome.text, u"甲乙丙丁 | 0+200 200+72 272+72 0+100"_s);
+  // The file names no compatibility mode: its cells' text stands at the margin, as Word 2007
+  // put it.
+  EXPECT_EQ(outcome.text, u"甲乙丙丁 | -5.4+200 194.6+72 266.6+72 -5.4+100"_s);
 }
 
 // A table as wide and as long as the limits let it be: 99 rows of 1000 cells. Reading a row
@@ -141,6 +143,37 @@ TEST(HostileDocumentsTest, ATableAtTheLimitsOpensAndIsLaidOutAtOnce) {
         return u"%1 cells on %2 pages"_s.arg(textOf(*s.doc).size()).arg(s.pages);
       });
   EXPECT_TRUE(outcome.text.startsWith(u"99000 cells on "_s)) << outcome.text.toStdString();
+}
+
+// Tables nested 30000 deep, each in the one cell of the one before: kept whole, finding a
+// cell's place and laying out its row would cost the square of the depth. They are kept as
+// deep as the model keeps tables, the rest read as their cell's text, which the user is told;
+// the document opens, is laid out, painted and saved at once.
+TEST(HostileDocumentsTest, TablesNestedBeyondReasonAreKeptToTheirDepth) {
+  const qint64 depth = 30000;
+  const child::Outcome outcome =
+      shownInChild("tables nested 30000 deep",
+                   generated::docx({{},
+                                    kDocumentStart,
+                                    "<w:tbl><w:tr><w:tc>",
+                                    depth,
+                                    "<w:p><w:r><w:t>深处</w:t></w:r></w:p>" +
+                                        QByteArray("</w:tc></w:tr></w:tbl>").repeated(depth) +
+                                        "<w:p/>" + kDocumentEnd}),
+                   7500, 400, [](const QString& path) {
+                     Shown s = show(path);
+                     s.renderer->renderPage(1, 100);
+                     const model::Story& story = *s.doc->mainStory();
+                     const int at = int(textOf(*s.doc).indexOf(u"深处"_s));
+                     const std::uint32_t cell = story.paragraphFormatAt(std::max(at, 0)).tableCell;
+                     QTemporaryDir dir;
+                     docx::saveDocx(*s.doc, model::ListGalleries(), dir.filePath(u"saved.docx"_s));
+                     return u"%1 at depth %2 of %3 paragraphs, told %4"_s.arg(textOf(*s.doc))
+                         .arg(story.context().tables.depth(cell))
+                         .arg(story.paragraphCount())
+                         .arg(s.doc->unkept.join(u'、'));
+                   });
+  EXPECT_EQ(outcome.text, u"深处 at depth 16 of 17 paragraphs, told 表格中的表格"_s);
 }
 
 // A header and a footer of a million characters each over forty pages of text: moving through

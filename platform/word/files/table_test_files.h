@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include "engine/pdf_pages.h"
+#include "platform/word/api/test_fixture.h"
 #include "platform/word/files/ooxml_package.h"
 
 namespace word::table_test {
@@ -38,12 +40,14 @@ inline QString convertToDocx(const QString& from, const QString& folder, const Q
   return folder + u'/' + QFileInfo(from).completeBaseName() + QStringLiteral(".docx");
 }
 
-// The paper above as the other word processor writes it, in `folder`.
-inline QString makePaper(const QString& folder, const QString& profile) {
+// The paper above, or the one `page` gives, as the other word processor writes it, in
+// `folder`.
+inline QString makePaper(const QString& folder, const QString& profile,
+                         const char* page = kPaperHtml) {
   QDir().mkpath(folder);
   QFile html(folder + QStringLiteral("/paper.html"));
   if (!html.open(QIODevice::WriteOnly)) return {};
-  html.write(kPaperHtml);
+  html.write(page);
   html.close();
   return convertToDocx(html.fileName(), folder, profile, true);
 }
@@ -104,5 +108,29 @@ inline QString outline(const QByteArray& documentXml, bool props) {
   }
   return out;
 }
+
+// A word processor and a folder for tests of documents with tables: a body written as a file
+// there, and where the text of the active document stands.
+class TableDocumentTest : public ::testing::Test {
+ protected:
+  QString path(const QString& name) const { return dir_.filePath(name); }
+  // A package of `documentXml` named `name` in the folder; its path.
+  QString writeDocx(const QString& name, const QByteArray& documentXml) {
+    ooxml::Package package;
+    package.add(QStringLiteral("word/document.xml"), documentXml);
+    package.write(path(name));
+    return path(name);
+  }
+  model::Document& document() { return *f.model->activeDocument(); }
+  model::Layout& layout() { return document().layoutFor(document().mainStory()); }
+  // Where the first `text` of the main text stands.
+  int position(const QString& text) {
+    const model::Story& s = *document().mainStory();
+    return int(s.text(0, s.length()).indexOf(text));
+  }
+
+  QTemporaryDir dir_;
+  WordFixture f;
+};
 
 }  // namespace word::table_test

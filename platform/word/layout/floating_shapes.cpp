@@ -209,14 +209,19 @@ void Layout::State::wrapLines(int p, size_t from, PageState& st) {
     Line line = breakLine(p, pos);
     if (needsNewPage(st, line.height)) newPage(st);
     const Row row = fitRow(pageAreas, st.y, line.height, 0, frame.width);
-    if (st.nextLine > 1 && row.y + line.height > frame.height) {
+    if ((st.nextLine > 1 || st.notes > 0) && row.y + line.height > frame.height - st.notes) {
       newPage(st);
       continue;
     }
     double rowHeight = 0;
+    bool placed = false;
     for (const Span& span : row.spans) {
       if (span != whole) line = breakLine(p, pos, span);
       line.besidePrevious = &span != &row.spans.front();
+      // A row whose first line's footnotes do not fit goes to the next page.
+      const bool split = st.nextLine == 1 || line.besidePrevious;
+      if (!placeNotes(p, line, row.y + std::max(rowHeight, line.height), st, split)) break;
+      placed = true;
       line.page = st.page;
       line.lineOnPage = st.nextLine++;
       line.y = row.y;
@@ -225,6 +230,10 @@ void Layout::State::wrapLines(int p, size_t from, PageState& st) {
       st.breakPending = line.pageBreakAfter;
       lines.push_back(std::move(line));
       if (pos > mark || st.breakPending) break;
+    }
+    if (!placed) {
+      newPage(st);
+      continue;
     }
     st.y = row.y + rowHeight;
   }

@@ -12,7 +12,7 @@ using namespace laid_out;
 Layout::Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
                std::shared_ptr<const TextMeasurer> measurer, const double* defaultTabStop,
                ObjectExtents objects, ListNumbers numbers, FloatingShapes floating,
-               FloatsRevision floatsRevision, SectionEnds sections)
+               FloatsRevision floatsRevision, SectionEnds sections, FootNotes notes)
     : state_(std::make_shared<State>()) {
   state_->story = std::move(story);
   state_->frameOf = std::move(frame);
@@ -24,6 +24,7 @@ Layout::Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
   state_->floatsRevision = std::move(floatsRevision);
   state_->paras.resize(state_->story->paragraphCount());
   state_->sectionEnds = std::move(sections);
+  state_->footNotes = std::move(notes);
   state_->given = state_->frameOf();
   state_->frame = state_->given;
   state_->view = state_->story->context().view;

@@ -86,6 +86,7 @@ struct LineBox {
   std::vector<Unit> units;
   std::optional<ListNumber> number;
   double numberX = 0;
+  std::vector<double> bars;  // where its paragraph's bar tab stops draw lines down it
 };
 
 // A table cell as it stands on a page: its frame, in points from the
@@ -95,9 +96,40 @@ struct CellBox {
   CellGeometry frame;
 };
 
-// The room above a page's footnotes for the short line that parts them from
-// the text, in points.
+// The room above a page's footnotes for the line that parts them from the
+// text, in points.
 constexpr double kNoteSeparatorRoom = 12;
+
+// A footnote cited in the text: its story, which names it, and the room each
+// of its lines takes, from its top to the next line's top (the last: its height).
+struct FootNote {
+  const void* key = nullptr;
+  std::vector<double> lines;
+};
+
+// The footnote the character at `pos` cites, if it is a footnote's reference.
+using FootNotes = std::function<std::optional<FootNote>(const Story&, int pos)>;
+
+// Lines [first, first + count) of the footnote `key`, drawn at the foot of a
+// page with the top of line `first` at `top`, points from the page's top edge.
+struct NotePart {
+  const void* key = nullptr;
+  int first = 0;
+  int count = 0;
+  double top = 0;
+  bool operator==(const NotePart&) const = default;
+};
+
+// The footnotes at the foot of a page, top to bottom: first the lines going on
+// from the page before, then the notes cited on the page. The line that parts
+// them from the text stands at `rule`, across the text area when the page
+// begins with lines going on, else a short one.
+struct PageNotes {
+  std::vector<NotePart> parts;
+  bool continued = false;
+  double rule = 0;
+  bool operator==(const PageNotes&) const = default;
+};
 
 // The tab stop of a new document, in points: two characters of body text.
 constexpr double kDefaultTabStop = 21;
@@ -148,12 +180,18 @@ double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& meas
 // before its paragraph on its page has the page laid out again with it known from the top, and
 // stays where it was placed. A change of the shapes lays out again the paragraphs from the
 // first whose shapes changed.
+//
+// The footnotes a page's lines cite stand at the foot of its text area, and its lines stop
+// above them. A line whose notes do not fit below it goes to the next page, unless it is the
+// first line of its page: there its notes begin, and the lines that do not fit go on at the
+// foot of the next page (or pages: a page may hold nothing but a long note), before that
+// page's own notes.
 class Layout {
  public:
   Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,
          std::shared_ptr<const TextMeasurer> measurer, const double* defaultTabStop,
          ObjectExtents objects = {}, ListNumbers numbers = {}, FloatingShapes floating = {},
-         FloatsRevision floatsRevision = {}, SectionEnds sections = {});
+         FloatsRevision floatsRevision = {}, SectionEnds sections = {}, FootNotes notes = {});
   ~Layout();
   Layout(const Layout&) = delete;
   Layout& operator=(const Layout&) = delete;
@@ -187,6 +225,8 @@ class Layout {
   // The top of the first line of page `page` and the bottom of its lowest; nullopt for a page
   // without lines.
   std::optional<std::pair<double, double>> reachOfPage(int page);
+  // The footnotes at the foot of page `page`, as the page's text left room for them.
+  PageNotes notesOfPage(int page);
   // The table cells on page `page`, for drawing their grid.
   std::vector<CellBox> cellsOfPage(int page);
   // Where the floating shape known by `key` (FloatingShape::key), anchored in the story, is

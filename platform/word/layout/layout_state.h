@@ -23,6 +23,24 @@ struct Unit {
   int leader = 0;    // a tab: the leader of the stop it reaches
 };
 
+// Lines [first, first + count) of the footnote `key` at the foot of a page, `height` tall.
+struct NoteLines {
+  const void* key = nullptr;
+  int first = 0;
+  int count = 0;
+  double height = 0;
+  bool operator==(const NoteLines&) const = default;
+};
+
+// The lines of footnote `key` from `first` on, which no page has room for yet: they go on
+// at the foot of the next page.
+struct NoteRest {
+  const void* key = nullptr;
+  int first = 0;
+  std::vector<double> lines;  // all the note's, as FootNote has them
+  bool operator==(const NoteRest&) const = default;
+};
+
 struct Line {
   int start = 0;  // offsets from the paragraph's start
   int end = 0;    // just past the last unit (past the mark on the last line)
@@ -34,9 +52,12 @@ struct Line {
   bool pageBreakAfter = false;
   bool besidePrevious = false;  // stands right of the line before it, in the same row
   std::vector<Unit> units;
+  std::vector<double> bars;  // where its paragraph's bar tab stops draw their lines
   int page = 1;
   int lineOnPage = 1;
   double y = 0;
+  // The footnotes it cites, as far as they begin on its page.
+  std::vector<NoteLines> notes;
 };
 
 // Where pagination stands after a paragraph.
@@ -45,8 +66,9 @@ struct PageState {
   int nextLine = 1;
   double y = 0;
   bool breakPending = false;
-  int autoNumbers = 0;  // AUTONUM fields up to here
-  double notes = 0;     // the room the page's footnotes take at its foot
+  int autoNumbers = 0;               // AUTONUM fields up to here
+  double notes = 0;                  // the room the page's footnotes take at its foot
+  std::vector<NoteRest> notesAhead;  // footnote lines that go on on the next page
   bool operator==(const PageState&) const = default;
 };
 
@@ -62,6 +84,35 @@ struct Change {
 // A table row as paginated: its page, top (from the text area's) and height.
 struct RowBox {
   int page = 1;
+  double top = 0;
+  double height = 0;
+};
+
+// A cell of a table inside a cell, a part a page as its row's parts cut it.
+struct InnerCell {
+  std::uint32_t cell = 0;
+  RowBox part;
+};
+
+// A cell of a row being laid out: its lines, each with its top from the row's top and its
+// paragraph, the room above its text, and where it ends.
+struct StackedCell {
+  struct Stacked {
+    double top;
+    int para;
+    Line* line;
+  };
+  std::vector<Stacked> lines;
+  double marginTop = 0;
+  double bottom = 0;
+};
+
+// The frame of a cell of a table inside a cell of a row being laid out, from the row's top:
+// the paragraph it begins at, and the row's cell it stands in.
+struct InnerFrame {
+  int para = 0;
+  std::uint32_t cell = 0;
+  size_t rowCell = 0;
   double top = 0;
   double height = 0;
 };
@@ -100,6 +151,8 @@ struct ParagraphLayout {
     int last = 0;
   };
   std::vector<HeaderCopy> headerCopies;
+  // The cells of tables inside its row's cells that begin at this paragraph, outermost first.
+  std::vector<InnerCell> innerCells;
   // Its lines were set round shapes, for the place the paragraph had then.
   bool wrapped = false;
   // Where the paragraph starts before shapes move its lines, and the shapes it anchors.
@@ -135,6 +188,7 @@ struct Layout::State {
   FloatingShapes floating;
   FloatsRevision floatsRevision;
   SectionEnds sectionEnds;
+  FootNotes footNotes;
   // The count floatsRevision gave when `floats` was last taken; unset after an edit of the
   // story, which moves the shapes' anchors.
   std::optional<std::uint64_t> floatsSeen;
@@ -177,6 +231,9 @@ struct Layout::State {
   std::vector<int> sectionOf;
   bool sectionsKnown = false;
   std::vector<LayoutFrame> pageFrames;
+  // The footnote lines that went on from the page before, at the foot of each page as
+  // pagination reached it.
+  std::vector<std::vector<laid_out::NoteLines>> pageNotesGoingOn;
   ViewOptions view;
   double tabStop = 0;
   // The page a header or footer is laid out for, whose numbers its page fields show.
@@ -212,7 +269,19 @@ struct Layout::State {
   void breakParagraph(int p);
   // The line starting at `pos`, within `span` across the text area when given.
   Line breakLine(int p, int pos, std::optional<Span> span = std::nullopt);
-  double unitWidth(int pos, double x, const ParagraphFormat& pf);
+  // The room a unit other than a tab takes.
+  double unitWidth(int pos);
+  // Whether the character at `pos` is a tab the view shows, which goes to a stop.
+  bool isTab(int pos) const;
+  // Where a tab at `pos`, standing at `x` in a paragraph whose mark is at `mark`, goes.
+  struct TabReach {
+    double width = 0;  // the tab's own
+    int leader = 0;
+    double stop = 0;   // where its stop stands
+    double text = 0;   // how wide the text after it is, up to the next tab or the line's end
+    int lookedTo = 0;  // the position past that text
+  };
+  TabReach tabReach(int pos, int mark, double x, double areaLeft, const ParagraphFormat& pf);
   // What a field showing its result is measured as.
   QString fieldText(const FieldSpan& field) const;
   // The default stops' interval.
@@ -241,9 +310,34 @@ struct Layout::State {
   // Whether what comes next, `height` tall, starts a new page: after a page break, or when it
   // does not fit below what the page already holds.
   bool needsNewPage(const PageState& st, double height) const;
-  // The room the notes of the footnote references in line `l` of paragraph `p` take.
-  double footRoom(int p, const laid_out::Line& l) const;
+  // What pagination, standing at `st`, adds before paragraph `p` for the space between it and
+  // the paragraph before.
+  double spaceBetween(int p, const PageState& st) const;
+  // The footnotes line `l` of paragraph `p` cites, in order.
+  std::vector<FootNote> citedNotes(int p, const laid_out::Line& l) const;
+  // Places at the page's foot the footnotes line `l` of paragraph `p` cites, the line's
+  // bottom standing `bottom` below the text area's top: all of them where they fit. Where they
+  // do not, nothing when `split` is false (and false is returned); else the lines that fit,
+  // the others going on on the next page.
+  bool placeNotes(int p, laid_out::Line& l, double bottom, PageState& st, bool split);
+  // Starts the next page, with the footnote lines going on at its foot; a page they fill is
+  // followed by another.
   void newPage(PageState& st);
+  // Places at the new page's foot the footnote lines going on from the page before.
+  void continueNotes(PageState& st);
+  // Calls `visit(p, paragraph)` for each paragraph, paginated, that may have lines on page
+  // `page`, in order.
+  template <class Visit>
+  void paragraphsOf(int page, Visit visit) {
+    for (int p = firstReaching(page); p < int(paras.size()); ++p) {
+      paginateThrough(p);
+      const ParagraphLayout& para = paras[p];
+      const int starts =
+          para.rowParts.empty() ? para.lines.front().page : para.rowParts.front().page;
+      if (starts > page) break;
+      visit(p, para);
+    }
+  }
   // Gives paragraph `p`'s lines their pages and places, fitting them round the shapes.
   void placeLines(int p, PageState& st);
 
@@ -257,13 +351,25 @@ struct Layout::State {
   std::uint32_t cellOf(int p) const {
     return story->paragraphFormatAt(story->markPosition(p)).tableCell;
   }
+  // The cell of a table in the text itself that paragraph `p` stands in, directly or in a table
+  // inside it; 0 outside tables.
+  std::uint32_t outerCellOf(int p) const { return story->context().tables.outerAt(cellOf(p), 1); }
+  // Whether paragraphs `a` and `b` stand in one row of a table in the text itself.
   bool sameRow(int a, int b) const;
   // How far right of where its grid and indent put it the table of `cell` stands: a centred
-  // or right-aligned table's shift.
+  // or right-aligned table's shift, and a table placed as Word 2010 placed it; the tables inside
+  // its cells move with it.
   double tableShift(std::uint32_t cell) const;
   // Starts the next page of the table whose row begins at paragraph `first`, with the table's
   // header rows drawn again at its top unless that row is one of them.
   void continueTable(int first, PageState& st);
+  // Stacks the lines of paragraphs [from, to], which stand in `cell` or in tables inside it,
+  // from `y` down into `out`: its own paragraphs one below the other, and each row of a table
+  // inside it as tall as its tallest cell, or as its row height says, with the row's cells
+  // side by side. Returns where the last ends; the frames of the inner tables' cells go into
+  // `frames`, as those of the row's cell `rowCell`.
+  double stackCell(int from, int to, std::uint32_t cell, double y, size_t rowCell,
+                   laid_out::StackedCell& out, std::vector<laid_out::InnerFrame>& frames);
   // Lays out and places the row of a table whose first paragraph is
   // `first`, its cells side by side; returns the paragraph after it.
   int paginateRow(int first);

@@ -42,7 +42,7 @@ void Layout::State::paginateTo(int target) {
     para.wrapped = false;
     st.autoNumbers += para.autoNumbers;
     const ParagraphFormat& pf = story->paragraphFormatAt(story->markPosition(p));
-    if (st.nextLine > 1) st.y += pf.spaceBefore;
+    st.y += spaceBetween(p, st);
     if (needsNewPage(st, para.lines.front().height)) {
       newPage(st);
     }
@@ -52,6 +52,8 @@ void Layout::State::paginateTo(int target) {
     placeLines(p, st);
     areasNext = p + 1;
     st.y += pf.spaceAfter;
+    // Footnote lines left over after the last line take pages of their own.
+    if (p + 1 == int(paras.size()) && !st.notesAhead.empty()) newPage(st);
     if (keptPages && keptPages->edited == p) {
       if (st == para.after) paginated = std::max(paginated, keptPages->until);
       keptPages.reset();
@@ -60,48 +62,122 @@ void Layout::State::paginateTo(int target) {
   }
 }
 
-bool Layout::State::needsNewPage(const PageState& st, double height) const {
-  return st.breakPending || (st.nextLine > 1 && st.y + height > frame.height - st.notes);
+// At a page's top a paragraph keeps no space before. Below another, that one has added its space
+// after, which contextual spacing takes back, as it leaves out this one's space before.
+double Layout::State::spaceBetween(int p, const PageState& st) const {
+  if (p == 0 || st.nextLine == 1) return 0;
+  return spaceAddedBetween(story->paragraphFormatAt(story->markPosition(p - 1)),
+                           story->paragraphFormatAt(story->markPosition(p)));
 }
 
-double Layout::State::footRoom(int p, const Line& l) const {
-  if (!objects) return 0;
-  double room = 0;
+// A page that begins with footnote lines going on from the page before keeps them below its
+// first line too.
+bool Layout::State::needsNewPage(const PageState& st, double height) const {
+  return st.breakPending ||
+         ((st.nextLine > 1 || st.notes > 0) && st.y + height > frame.height - st.notes);
+}
+
+std::vector<FootNote> Layout::State::citedNotes(int p, const Line& l) const {
+  std::vector<FootNote> cited;
+  if (!footNotes) return cited;
   for (const Unit& u : l.units) {
     const int pos = base(p) + u.offset;
     if (story->charAt(pos) != kInlineObject) continue;
-    if (const std::optional<Extent> e = objects(*story, pos)) room += e->foot;
+    if (std::optional<FootNote> note = footNotes(*story, pos)) cited.push_back(std::move(*note));
   }
-  return room;
+  return cited;
+}
+
+namespace {
+
+// A little room for the rounding of sums of line heights.
+constexpr double kSlack = 0.01;
+
+// How many lines of `lines`, from `first` on, fit in `room`, and how tall they are.
+std::pair<int, double> linesFitting(const std::vector<double>& lines, int first, double room) {
+  int count = 0;
+  double height = 0;
+  while (first + count < int(lines.size()) && height + lines[first + count] <= room + kSlack) {
+    height += lines[first + count++];
+  }
+  return {count, height};
+}
+
+}  // namespace
+
+bool Layout::State::placeNotes(int p, Line& l, double bottom, PageState& st, bool split) {
+  l.notes.clear();
+  std::vector<FootNote> cited = citedNotes(p, l);
+  if (cited.empty()) return true;
+  // The line that parts the notes from the text stands above the page's first.
+  const double rule = st.notes > 0 ? 0 : kNoteSeparatorRoom;
+  double room = frame.height - st.notes - bottom - rule;
+  double all = 0;
+  for (const FootNote& n : cited) {
+    for (const double h : n.lines) all += h;
+  }
+  if (all > room + kSlack && !split) return false;
+  double placed = 0;
+  for (FootNote& n : cited) {
+    // Once a note goes on on the next page, those cited after it follow it there.
+    const auto [count, height] =
+        st.notesAhead.empty() ? linesFitting(n.lines, 0, room) : std::pair(0, 0.0);
+    if (count > 0) l.notes.push_back({n.key, 0, count, height});
+    room -= height;
+    placed += height;
+    if (count < int(n.lines.size())) st.notesAhead.push_back({n.key, count, std::move(n.lines)});
+  }
+  if (placed > 0) st.notes += rule + placed;
+  return true;
 }
 
 void Layout::State::newPage(PageState& st) {
-  ++st.page;
-  st.nextLine = 1;
-  st.y = 0;
-  st.breakPending = false;
-  st.notes = 0;
-  if (int(pageFrames.size()) < st.page) pageFrames.resize(st.page);
-  pageFrames[st.page - 1] = frame;
-  pageAreas.clear();
-  areasPage = st.page;
-  for (const Ahead& a : ahead) {
-    if (a.page == st.page) pageAreas.push_back(a.area);
+  do {
+    ++st.page;
+    st.nextLine = 1;
+    st.y = 0;
+    st.breakPending = false;
+    st.notes = 0;
+    if (int(pageFrames.size()) < st.page) pageFrames.resize(st.page);
+    pageFrames[st.page - 1] = frame;
+    pageAreas.clear();
+    areasPage = st.page;
+    for (const Ahead& a : ahead) {
+      if (a.page == st.page) pageAreas.push_back(a.area);
+    }
+    continueNotes(st);
+  } while (!st.notesAhead.empty());
+}
+
+void Layout::State::continueNotes(PageState& st) {
+  if (int(pageNotesGoingOn.size()) < st.page) pageNotesGoingOn.resize(st.page);
+  std::vector<NoteLines>& parts = pageNotesGoingOn[st.page - 1];
+  parts.clear();
+  if (st.notesAhead.empty()) return;
+  double room = frame.height - kNoteSeparatorRoom;
+  std::vector<NoteRest> rest;
+  for (NoteRest& n : st.notesAhead) {
+    std::pair fit = rest.empty() ? linesFitting(n.lines, n.first, room) : std::pair(0, 0.0);
+    // A line taller than a page still goes on a page.
+    if (parts.empty() && fit.first == 0 && rest.empty()) fit = {1, n.lines[n.first]};
+    const auto [count, height] = fit;
+    if (count > 0) parts.push_back({n.key, n.first, count, height});
+    room -= height;
+    st.notes += height;
+    if (n.first + count < int(n.lines.size())) {
+      n.first += count;
+      rest.push_back(std::move(n));
+    }
   }
+  st.notes += kNoteSeparatorRoom;
+  st.notesAhead = std::move(rest);
 }
 
 void Layout::State::placeLines(int p, PageState& st) {
   std::vector<Line>& lines = paras[p].lines;
-  for (size_t i = 0; i < lines.size(); ++i) {
+  for (size_t i = 0; i < lines.size();) {
     Line& l = lines[i];
-    // A line with footnote references goes where its notes fit on its page too.
-    double notes = footRoom(p, l);
-    if (notes > 0 && st.notes == 0) notes += kNoteSeparatorRoom;
-    if (needsNewPage(st, l.height + notes)) {
-      newPage(st);
-      notes = notes > 0 ? footRoom(p, l) + kNoteSeparatorRoom : 0;
-    }
-    st.notes += notes;
+    if (needsNewPage(st, l.height)) newPage(st);
     if (!pageAreas.empty()) {
       const Row row = fitRow(pageAreas, st.y, l.height, 0, frame.width);
       if (row.y != st.y || row.spans.size() != 1 || row.spans.front() != Span{0, frame.width}) {
@@ -109,11 +185,18 @@ void Layout::State::placeLines(int p, PageState& st) {
         return;
       }
     }
+    // A line citing footnotes goes where they fit below it, unless it begins its page: there
+    // they begin, and go on on the next.
+    if (!placeNotes(p, l, st.y + l.height, st, st.nextLine == 1)) {
+      newPage(st);
+      continue;
+    }
     l.page = st.page;
     l.lineOnPage = st.nextLine++;
     l.y = st.y;
     st.y += l.height;
     st.breakPending = l.pageBreakAfter;
+    ++i;
   }
 }
 
@@ -169,10 +252,11 @@ std::vector<LineBox> Layout::linesOfPage(int page, double from, double to) {
     const double left = s.paraFrame(p).left;
     // Lines of a table row's cells stand side by side: a line further on may stand higher.
     if (top + l.height < from || top > to) return;
-    LineBox box{base + l.start, base + l.end, page, top, l.height, top + l.baseline, {}, {}, 0};
+    LineBox box{base + l.start, base + l.end, page, top, l.height, top + l.baseline, {}, {}, 0, {}};
     for (const Unit& u : l.units) {
       box.units.push_back({base + u.offset, left + u.x, u.below, u.leader});
     }
+    for (const double bar : l.bars) box.bars.push_back(left + bar);
     // The number is asked for as the line is drawn: paragraphs added or
     // removed before this one renumber it without breaking it again.
     if (l.numberX && s.numbers) {
@@ -181,11 +265,7 @@ std::vector<LineBox> Layout::linesOfPage(int page, double from, double to) {
     }
     out.push_back(std::move(box));
   };
-  for (int p = s.firstReaching(page); p < int(s.paras.size()); ++p) {
-    s.paginateThrough(p);
-    const ParagraphLayout& para = s.paras[p];
-    const int starts = para.rowParts.empty() ? para.lines.front().page : para.rowParts.front().page;
-    if (starts > page) break;
+  s.paragraphsOf(page, [&](int p, const ParagraphLayout& para) {
     for (const ParagraphLayout::HeaderCopy& h : para.headerCopies) {
       if (h.page != page) continue;
       for (int q = h.first; q <= h.last; ++q) {
@@ -195,7 +275,7 @@ std::vector<LineBox> Layout::linesOfPage(int page, double from, double to) {
     for (const Line& l : para.lines) {
       if (l.page == page) add(p, l, 0);
     }
-  }
+  });
   return out;
 }
 
@@ -203,19 +283,46 @@ std::optional<std::pair<double, double>> Layout::reachOfPage(int page) {
   state_->checkSettings();
   State& s = *state_;
   std::optional<std::pair<double, double>> reach;
-  for (int p = s.firstReaching(page); p < int(s.paras.size()); ++p) {
-    s.paginateThrough(p);
-    const ParagraphLayout& para = s.paras[p];
-    const int starts = para.rowParts.empty() ? para.lines.front().page : para.rowParts.front().page;
-    if (starts > page) break;
+  s.paragraphsOf(page, [&](int, const ParagraphLayout& para) {
     for (const Line& l : para.lines) {
       if (l.page != page) continue;
       const double top = s.pageFrameOf(page).top + l.y;
       if (!reach) reach.emplace(top, top + l.height);
       reach->second = std::max(reach->second, top + l.height);
     }
-  }
+  });
   return reach;
+}
+
+// The notes stack up from the foot of the text area: those going on from the page before,
+// then those of the page's lines in the order the lines were placed.
+PageNotes Layout::notesOfPage(int page) {
+  state_->checkSettings();
+  State& s = *state_;
+  std::vector<NoteLines> placed;
+  s.paragraphsOf(page, [&](int, const ParagraphLayout& para) {
+    for (const Line& l : para.lines) {
+      if (l.page == page) placed.insert(placed.end(), l.notes.begin(), l.notes.end());
+    }
+  });
+  PageNotes notes;
+  if (page < 1 || page > s.paras.back().after.page) return notes;
+  if (page <= int(s.pageNotesGoingOn.size())) {
+    const std::vector<NoteLines>& goingOn = s.pageNotesGoingOn[page - 1];
+    placed.insert(placed.begin(), goingOn.begin(), goingOn.end());
+    notes.continued = !goingOn.empty();
+  }
+  if (placed.empty()) return notes;
+  const LayoutFrame& frame = s.pageFrameOf(page);
+  double height = 0;
+  for (const NoteLines& n : placed) height += n.height;
+  double top = frame.top + frame.height - height;
+  notes.rule = top - kNoteSeparatorRoom / 2;
+  for (const NoteLines& n : placed) {
+    notes.parts.push_back({n.key, n.first, n.count, top});
+    top += n.height;
+  }
+  return notes;
 }
 
 }  // namespace word::model

@@ -32,20 +32,53 @@ double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& meas
   return width;
 }
 
-double Layout::State::unitWidth(int pos, double x, const ParagraphFormat& pf) {
+bool Layout::State::isTab(int pos) const {
+  return story->charAt(pos) == u'\t' && !(story->formatAt(pos).hidden && !view.showHiddenText);
+}
+
+double Layout::State::unitWidth(int pos) {
   const Story& s = *story;
   const char16_t ch = s.charAt(pos);
   const CharFormat& f = s.formatAt(pos);
   if (f.hidden && !view.showHiddenText) return 0;
   if (ch == kParagraphMark || ch == kPageBreak || ch == kLineBreak) return 0;
-  if (ch == u'\t') {
-    return tabEnd(pf, x, tabInterval()).position - x;
-  }
   if (const auto extent = drawnExtent(pos)) return extent->width;
   if (ch == kFieldBegin && !showsCode(s, fieldAt(s, pos))) {
     return measurer->width(fieldText(fieldAt(s, pos)), f);
   }
   return charWidth(pos);
+}
+
+// Stops count from the edge of the paragraph's area (the margin, or its cell's text), not from
+// its indent. A tab to a left stop reaches the stop. One to a centre, right or decimal stop
+// leaves the text after it, up to the next tab or the line's end, centred on the stop, ending at
+// it or with its first decimal point at it (its end, when it has none); where that text needs
+// more room than there is before the stop, the tab takes none and the text runs on past it.
+Layout::State::TabReach Layout::State::tabReach(int pos, int mark, double x, double areaLeft,
+                                                const ParagraphFormat& pf) {
+  const TabStop stop = tabEnd(pf, x - areaLeft, tabInterval());
+  TabReach reach{0, stop.leader, areaLeft + stop.position, 0, pos + 1};
+  const bool aligns = stop.alignment == kAlignTabCenter || stop.alignment == kAlignTabRight ||
+                      stop.alignment == kAlignTabDecimal;
+  if (!aligns) {
+    reach.width = reach.stop - x;
+    return reach;
+  }
+  const Story& s = *story;
+  double before = -1;  // the text's width up to its decimal point, once met
+  int q = pos + 1;
+  while (q < mark) {
+    const char16_t ch = s.charAt(q);
+    if (ch == u'\t' || ch == kLineBreak || ch == kPageBreak) break;
+    if (ch == u'.' && before < 0) before = reach.text;
+    reach.text += unitWidth(q);
+    q = nextCharacter(s, q);
+  }
+  reach.lookedTo = q;
+  if (stop.alignment != kAlignTabDecimal || before < 0) before = reach.text;
+  if (stop.alignment == kAlignTabCenter) before = reach.text / 2;
+  reach.width = std::max(0.0, reach.stop - before - x);
+  return reach;
 }
 
 // AUTONUM shows its number, a page field in a header or footer its page's; a field whose
@@ -274,25 +307,45 @@ Line Layout::State::breakLine(int p, int pos, std::optional<Span> span) {
       x = afterNumber(*line.numberX + w, *number, pf);
     }
   }
-  int breakAt = -1;  // a line that overflows is cut back before this unit
+  for (const TabStop& t : pf.tabStops) {
+    if (t.alignment == kAlignTabBar) line.bars.push_back(areaLeft + t.position);
+  }
+  int breakAt = -1;    // a line that overflows is cut back before this unit
+  int lookedTo = pos;  // past the text that tabs taken so far aligned
+  // Text a tab aligns at a stop past the margin may run on to where the stop puts it.
+  int overTo = pos;
+  double overX = maxX;
   while (pos <= mark) {
     const int next = pos == mark ? mark + 1 : nextCharacter(s, pos);
     const char16_t ch = s.charAt(pos);
-    const double w = unitWidth(pos, x, pf);
+    double w = 0;
+    int leader = 0;
+    if (isTab(pos)) {
+      const TabReach tab = tabReach(pos, mark, x, areaLeft, pf);
+      w = tab.width;
+      leader = tab.leader;
+      lookedTo = std::max(lookedTo, tab.lookedTo);
+      if (tab.stop > maxX && tab.text > 0) {
+        overTo = tab.lookedTo;
+        overX = x + w + tab.text;
+      }
+    } else {
+      w = unitWidth(pos);
+    }
+    const double limit = pos < overTo ? std::max(maxX, overX) : maxX;
     bool canBreak = false;  // before this unit
     if (!line.units.empty()) {
       const char16_t prev = s.charAt(start + line.units.back().offset);
       canBreak = prev == u' ' || isWide(prev) || isWide(ch);
     }
     // Blanks and the paragraph mark may stand past the margin.
-    if (!line.units.empty() && x + w > maxX + 0.01 && ch != u' ' && ch != kParagraphMark) {
+    if (!line.units.empty() && x + w > limit + 0.01 && ch != u' ' && ch != kParagraphMark) {
       if (!canBreak && breakAt > 0) line.units.resize(breakAt);
       line.seen = next - start;
       break;
     }
     if (canBreak) breakAt = int(line.units.size());
-    line.units.push_back(
-        {pos - start, x, 0, ch == u'\t' ? tabEnd(pf, x, tabInterval()).leader : 0});
+    line.units.push_back({pos - start, x, 0, leader});
     x += w;
     pos = next;
     if (ch == kPageBreak) {
@@ -305,8 +358,9 @@ Line Layout::State::breakLine(int p, int pos, std::optional<Span> span) {
   const Unit& lastUnit = line.units.back();
   const int lastPos = start + lastUnit.offset;
   line.end = (lastPos == mark ? mark + 1 : nextCharacter(s, lastPos)) - start;
-  line.seen = std::max(line.seen, line.end);
-  line.endX = lastUnit.x + unitWidth(lastPos, lastUnit.x, pf);
+  line.seen = std::max({line.seen, line.end, lookedTo - start});
+  line.endX = lastUnit.x + (isTab(lastPos) ? tabReach(lastPos, mark, lastUnit.x, areaLeft, pf).width
+                                           : unitWidth(lastPos));
   measureHeight(line, pf, start, mark);
   align(line, pf, start, maxX);
   return line;

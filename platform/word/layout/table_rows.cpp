@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "platform/word/layout/layout_state.h"
 
@@ -14,8 +15,9 @@ std::pair<double, double> Layout::State::textArea(const ParagraphFormat& pf) con
 
 double Layout::State::tableShift(std::uint32_t cell) const {
   const TableStore& tables = story->context().tables;
-  const Table& t = tables.table(tables.place(cell).table);
-  return tableLeft(t, frame.width) - t.indent;
+  const Table& t = tables.table(tables.place(tables.outerAt(cell, 1)).table);
+  return tableLeft(t, frame.width) - t.indent -
+         legacyIndentShift(t, story->context().compatibilityMode);
 }
 
 std::pair<double, double> Layout::State::indented(double areaLeft, double areaWidth,
@@ -31,8 +33,8 @@ std::pair<double, double> Layout::State::indented(double areaLeft, double areaWi
 }
 
 bool Layout::State::sameRow(int a, int b) const {
-  const std::uint32_t ca = cellOf(a);
-  const std::uint32_t cb = cellOf(b);
+  const std::uint32_t ca = outerCellOf(a);
+  const std::uint32_t cb = outerCellOf(b);
   if (!ca || !cb) return false;
   const TableStore& tables = story->context().tables;
   return tables.place(ca).table == tables.place(cb).table &&
@@ -45,13 +47,16 @@ bool Layout::State::sameRow(int a, int b) const {
 void Layout::State::continueTable(int first, PageState& st) {
   newPage(st);
   const TableStore& tables = story->context().tables;
-  const CellPlace& place = tables.place(cellOf(first));
+  const CellPlace& place = tables.place(outerCellOf(first));
   const Table& t = tables.table(place.table);
   if (t.rows[place.row].header || !t.rows.front().header) return;
   int top = first;
-  while (top > 0 && cellOf(top - 1) && tables.place(cellOf(top - 1)).table == place.table) --top;
+  while (top > 0 && outerCellOf(top - 1) &&
+         tables.place(outerCellOf(top - 1)).table == place.table) {
+    --top;
+  }
   int bottom = top - 1;
-  while (bottom + 1 < first && t.rows[tables.place(cellOf(bottom + 1)).row].header) ++bottom;
+  while (bottom + 1 < first && t.rows[tables.place(outerCellOf(bottom + 1)).row].header) ++bottom;
   if (bottom < top) return;
   const RowBox& from = paras[top].rowParts.front();
   const RowBox& to = paras[bottom].rowParts.back();
@@ -61,6 +66,56 @@ void Layout::State::continueTable(int first, PageState& st) {
   if (height >= frame.height) return;
   paras[first].headerCopies.push_back({st.page, st.y - from.top, top, bottom});
   st.y += height;
+}
+
+// The rows of a table inside a cell stand one below the other among the cell's paragraphs.
+double Layout::State::stackCell(int from, int to, std::uint32_t cell, double y, size_t rowCell,
+                                StackedCell& out, std::vector<InnerFrame>& frames) {
+  const TableStore& tables = story->context().tables;
+  const int depth = tables.depth(cell);
+  for (int q = from; q <= to;) {
+    if (cellOf(q) == cell) {
+      const ParagraphFormat& pf = story->paragraphFormatAt(story->markPosition(q));
+      if (q != from) {
+        y += spaceAddedBetween(story->paragraphFormatAt(story->markPosition(q - 1)), pf);
+      }
+      for (Line& l : paras[q].lines) {
+        out.lines.push_back({y, q, &l});
+        y += l.height;
+      }
+      y += pf.spaceAfter;
+      ++q;
+      continue;
+    }
+    // The inner table's cell paragraph `r` stands in, while it is one of this row's.
+    const CellPlace row = tables.place(tables.outerAt(cellOf(q), depth + 1));
+    const auto innerCell = [&](int r) -> std::uint32_t {
+      if (r > to) return 0;
+      const std::uint32_t c = tables.outerAt(cellOf(r), depth + 1);
+      const CellPlace& at = tables.place(c);
+      return c && at.table == row.table && at.row == row.row ? c : 0;
+    };
+    const double top = y;
+    double bottom = top;
+    std::vector<size_t> own;  // this row's frames
+    while (const std::uint32_t c = innerCell(q)) {
+      int end = q;
+      while (innerCell(end + 1) == c) ++end;
+      const CellGeometry g = cellGeometry(tables, c);
+      own.push_back(frames.size());
+      frames.push_back({q, c, rowCell, top, 0});
+      bottom = std::max(
+          bottom, stackCell(q, end, c, top + g.marginTop, rowCell, out, frames) + g.marginBottom);
+      q = end + 1;
+    }
+    const TableRow& tableRow = tables.table(row.table).rows[row.row];
+    double height = bottom - top;
+    if (tableRow.heightRule == RowHeightRule::Exact) height = tableRow.height;
+    if (tableRow.heightRule == RowHeightRule::AtLeast) height = std::max(height, tableRow.height);
+    for (const size_t k : own) frames[k].height = height;
+    y = top + height;
+  }
+  return y;
 }
 
 // Each cell's paragraphs stack from the row's top, and the row is as tall
@@ -78,16 +133,6 @@ int Layout::State::paginateRow(int first) {
   PageState st = first == 0 ? PageState{} : paras[first - 1].after;
   enterParagraph(first, st);
   const TableStore& tables = story->context().tables;
-  // A cell's lines and their tops from the row's top, and where the cell ends.
-  struct Cell {
-    std::vector<Line*> lines;
-    std::vector<double> tops;
-    double marginTop = 0;
-    double bottom = 0;
-  };
-  std::vector<Cell> cells;
-  double height = 0;
-  double y = 0;
   for (int p = first; p <= last; ++p) {
     if (paras[p].autoNumbers > 0 && paras[p].autoNumbersBefore != st.autoNumbers) {
       paras[p].broken = false;
@@ -97,22 +142,26 @@ int Layout::State::paginateRow(int first) {
     paras[p].after.autoNumbers = st.autoNumbers;
     paras[p].rowParts.clear();
     paras[p].headerCopies.clear();
-    const ParagraphFormat& pf = story->paragraphFormatAt(story->markPosition(p));
-    const bool firstInCell = p == first || cellOf(p - 1) != pf.tableCell;
-    const CellGeometry g = cellGeometry(tables, pf.tableCell);
-    if (firstInCell) cells.push_back({{}, {}, g.marginTop, 0});
-    Cell& cell = cells.back();
-    y = firstInCell ? g.marginTop : y + pf.spaceBefore;
-    for (Line& l : paras[p].lines) {
-      cell.lines.push_back(&l);
-      cell.tops.push_back(y);
-      y += l.height;
-    }
-    y += pf.spaceAfter;
-    cell.bottom = y + g.marginBottom;
-    height = std::max(height, cell.bottom);
+    paras[p].innerCells.clear();
   }
-  const CellPlace& place = tables.place(cellOf(first));
+  std::vector<StackedCell> cells;
+  std::vector<InnerFrame> frames;
+  double height = 0;
+  for (int p = first; p <= last;) {
+    const std::uint32_t cell = outerCellOf(p);
+    int end = p;
+    while (end < last && outerCellOf(end + 1) == cell) ++end;
+    const CellGeometry g = cellGeometry(tables, cell);
+    StackedCell& c = cells.emplace_back();
+    c.marginTop = g.marginTop;
+    c.bottom = stackCell(p, end, cell, g.marginTop, cells.size() - 1, c, frames) + g.marginBottom;
+    // The lines of a table's cells side by side go on over pages in the order of their tops.
+    std::stable_sort(c.lines.begin(), c.lines.end(),
+                     [](const auto& a, const auto& b) { return a.top < b.top; });
+    height = std::max(height, c.bottom);
+    p = end + 1;
+  }
+  const CellPlace& place = tables.place(outerCellOf(first));
   const TableRow& tableRow = tables.table(place.table).rows[place.row];
   const bool exact = tableRow.heightRule == RowHeightRule::Exact;
   if (exact) height = tableRow.height;
@@ -120,55 +169,79 @@ int Layout::State::paginateRow(int first) {
   const bool whole = (exact || tableRow.cantSplit) && height <= frame.height;
   if (st.breakPending || (whole && needsNewPage(st, height))) continueTable(first, st);
 
+  // What each part shows of a cell: from `from` (its row's top on the first part), before
+  // `until`, moved up by `cut`.
+  struct Shown {
+    double from;
+    double until;
+    double cut;
+  };
+  const double far = std::numeric_limits<double>::infinity();
+  std::vector<std::vector<Shown>> shown;  // by part, then by cell
   std::vector<RowBox> parts;
   double partsHeight = 0;                     // of the parts before the one being laid
   std::vector<size_t> from(cells.size(), 0);  // each cell's first line not yet placed
   std::vector<double> cut(cells.size(), 0);   // how far up its lines move on this part
   for (;;) {
     const bool fresh = st.nextLine == 1;
-    const double room = whole ? frame.height + height : frame.height - st.y;
+    const double room = whole ? frame.height + height : frame.height - st.notes - st.y;
     std::vector<size_t> until(cells.size());
     bool any = false;
     bool done = true;
     for (size_t c = 0; c < cells.size(); ++c) {
+      const auto& lines = cells[c].lines;
       size_t k = from[c];
-      while (k < cells[c].lines.size() &&
-             (cells[c].tops[k] - cut[c] + cells[c].lines[k]->height <= room + 0.01 ||
-              (fresh && k == from[c]))) {
+      while (k < lines.size() && (lines[k].top - cut[c] + lines[k].line->height <= room + 0.01 ||
+                                  (fresh && k == from[c]))) {
         ++k;
       }
       until[c] = k;
       any = any || k > from[c];
-      done = done && k == cells[c].lines.size();
+      done = done && k == lines.size();
     }
     if (!any && !fresh && parts.empty()) {
       continueTable(first, st);
       continue;
     }
     double partHeight = 0;
+    std::vector<Shown>& part = shown.emplace_back();
     for (size_t c = 0; c < cells.size(); ++c) {
-      Cell& cell = cells[c];
+      StackedCell& cell = cells[c];
       for (size_t k = from[c]; k < until[c]; ++k) {
-        Line& l = *cell.lines[k];
-        l.page = st.page;
-        l.lineOnPage = st.nextLine++;
-        l.y = st.y + cell.tops[k] - cut[c];
-        partHeight = std::max(partHeight, cell.tops[k] - cut[c] + l.height);
+        const auto& [top, para, line] = cell.lines[k];
+        line->page = st.page;
+        line->lineOnPage = st.nextLine++;
+        line->y = st.y + top - cut[c];
+        partHeight = std::max(partHeight, top - cut[c] + line->height);
       }
       // A cell that ends on this part reaches down to its end.
       if (until[c] == cell.lines.size() && (from[c] < until[c] || parts.empty())) {
         partHeight = std::max(partHeight, cell.bottom - cut[c]);
       }
+      const bool goesOn = until[c] < cell.lines.size();
+      part.push_back({parts.empty()        ? -far
+                      : from[c] < until[c] ? cut[c]
+                                           : far,
+                      goesOn ? cell.lines[until[c]].top : far, cut[c]});
     }
     if (done) {
       partHeight = exact && parts.empty() ? height : std::max(partHeight, height - partsHeight);
+    }
+    // The footnotes of the part's lines stand below it, going on on the next page where they
+    // do not fit.
+    for (size_t c = 0; c < cells.size(); ++c) {
+      for (size_t k = from[c]; k < until[c]; ++k) {
+        placeNotes(cells[c].lines[k].para, *cells[c].lines[k].line, st.y + partHeight, st, true);
+      }
     }
     parts.push_back({st.page, st.y, partHeight});
     partsHeight += partHeight;
     st.y += partHeight;
     if (done) break;
     for (size_t c = 0; c < cells.size(); ++c) {
-      if (until[c] < cells[c].lines.size()) cut[c] = cells[c].tops[until[c]] - cells[c].marginTop;
+      if (until[c] < cells[c].lines.size()) {
+        cut[c] = cells[c].lines[until[c]].top - cells[c].marginTop;
+      }
       from[c] = until[c];
     }
     continueTable(first, st);
@@ -181,6 +254,17 @@ int Layout::State::paginateRow(int first) {
     paras[p].topPage = parts.front().page;
     paras[p].topY = parts.front().top;
     paras[p].floats.clear();
+  }
+  // An inner table's cell shows on each part what of it that part shows of its row's cell.
+  for (const InnerFrame& f : frames) {
+    for (size_t i = 0; i < parts.size(); ++i) {
+      const Shown& w = shown[i][f.rowCell];
+      const double top = std::max(f.top, w.from);
+      const double bottom = std::min({f.top + f.height, w.until, w.cut + parts[i].height});
+      if (bottom <= top) continue;
+      paras[f.para].innerCells.push_back(
+          {f.cell, {parts[i].page, parts[i].top + top - w.cut, bottom - top}});
+    }
   }
   for (int p = first; p <= last; ++p) {
     const int autoNumbers = paras[p].after.autoNumbers;
@@ -207,6 +291,7 @@ std::vector<CellBox> Layout::cellsOfPage(int page) {
     const double left = f.left + g.left + s.tableShift(cell);
     out.push_back({QRectF(left, f.top + part.top + shift, g.width, part.height), g});
   };
+  // Each row's cell comes before the cells of the tables inside it, which are drawn over it.
   std::uint32_t drawn = 0;  // the cell drawn last: a cell's paragraphs follow one another
   for (int p = s.firstReaching(page); p < int(s.paras.size()); ++p) {
     s.paginateThrough(p);
@@ -219,15 +304,22 @@ std::vector<CellBox> Layout::cellsOfPage(int page) {
     for (const ParagraphLayout::HeaderCopy& h : para.headerCopies) {
       if (h.page != page) continue;
       for (int q = h.first; q <= h.last; ++q) {
-        if (q == h.first || s.cellOf(q) != s.cellOf(q - 1))
-          add(s.cellOf(q), s.paras[q].rowParts.front(), h.shift);
+        const ParagraphLayout& header = s.paras[q];
+        if (q == h.first || s.outerCellOf(q) != s.outerCellOf(q - 1))
+          add(s.outerCellOf(q), header.rowParts.front(), h.shift);
+        for (const InnerCell& inner : header.innerCells) {
+          if (inner.part.page == header.rowParts.front().page) add(inner.cell, inner.part, h.shift);
+        }
       }
     }
-    const std::uint32_t cell = s.cellOf(p);
-    if (cell == drawn) continue;
-    drawn = cell;
-    for (const RowBox& part : para.rowParts) {
-      if (part.page == page) add(cell, part, 0);
+    if (const std::uint32_t cell = s.outerCellOf(p); cell != drawn) {
+      drawn = cell;
+      for (const RowBox& part : para.rowParts) {
+        if (part.page == page) add(cell, part, 0);
+      }
+    }
+    for (const InnerCell& inner : para.innerCells) {
+      if (inner.part.page == page) add(inner.cell, inner.part, 0);
     }
   }
   return out;

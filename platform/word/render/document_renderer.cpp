@@ -53,12 +53,11 @@ void DocumentRenderer::paintPage(QPainter& p, int page, bool showSelection,
   std::optional<QRectF> reach;
   if (exposed) reach = exposed->adjusted(0, -kInkReach, 0, kInkReach);
   const auto& main = doc_->mainStory();
-  // Gathered once: the notes look through all of them, the text draws those in reach.
   std::vector<LineBox> lines = doc_->layoutFor(main).linesOfPage(page);
   // The margins and notes of the page are laid out as wide as its text.
   doc_->pageShown = frame;
   paintHeaderAndFooter(p, *doc_, painter(), page, frame, reach);
-  paintFootnotes(p, *doc_, painter(), lines, frame);
+  paintFootnotes(p, *doc_, painter(), page, frame);
   doc_->pageShown.reset();
   // Looked up once for the drawings behind the text and those in front of it.
   const auto shapes = shapesOfPage(page);

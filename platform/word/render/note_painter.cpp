@@ -1,39 +1,33 @@
 #include "platform/word/render/note_painter.h"
 
+#include <algorithm>
+
 namespace word::model {
 
-void paintFootnotes(QPainter& p, Document& doc, StoryPainter& painter,
-                    const std::vector<LineBox>& mainLines, const LayoutFrame& frame) {
+void paintFootnotes(QPainter& p, Document& doc, StoryPainter& painter, int page,
+                    const LayoutFrame& frame) {
   if (doc.footnotes.empty()) return;
-  const Story& main = *doc.mainStory();
-  std::vector<std::shared_ptr<Story>> notes;
-  for (const LineBox& line : mainLines) {
-    for (int pos = line.start; pos < line.end && pos < main.length(); ++pos) {
-      if (std::shared_ptr<Story> note = doc.footnoteAt(main, pos)) notes.push_back(std::move(note));
-    }
-  }
-  if (notes.empty()) return;
-  std::vector<std::vector<LineBox>> laid;
-  double height = 0;
-  for (const auto& note : notes) {
-    laid.push_back(doc.layoutFor(note).linesOfPage(1));
-    for (const LineBox& line : laid.back()) height += line.height;
-  }
-  // The layout kept this room at the foot of the text area: the notes end at its bottom.
-  double top = frame.top + frame.height - height;
+  const PageNotes notes = doc.layoutFor(doc.mainStory()).notesOfPage(page);
+  if (notes.parts.empty()) return;
   p.save();
   p.setPen(QPen(Qt::black, 0.5));
-  const double rule = top - kNoteSeparatorRoom / 2;
-  p.drawLine(QPointF(frame.left, rule), QPointF(frame.left + frame.width / 4, rule));
+  // A note going on from the page before is parted by a line across the text area.
+  const double rule = notes.continued ? frame.width : frame.width / 4;
+  p.drawLine(QPointF(frame.left, notes.rule), QPointF(frame.left + rule, notes.rule));
   p.restore();
-  for (std::size_t i = 0; i < notes.size(); ++i) {
-    if (laid[i].empty()) continue;
-    const double first = laid[i].front().top;
+  for (const NotePart& part : notes.parts) {
+    const auto note = std::find_if(doc.footnotes.begin(), doc.footnotes.end(),
+                                   [&](const auto& n) { return n.second.get() == part.key; });
+    if (note == doc.footnotes.end()) continue;
+    const std::vector<LineBox> all = doc.layoutFor(note->second).linesOfPage(1);
+    const int first = std::min<int>(part.first, all.size());
+    const int end = std::min<int>(part.first + part.count, all.size());
+    if (first == end) continue;
+    const std::vector<LineBox> lines(all.begin() + first, all.begin() + end);
     p.save();
-    p.translate(0, top - first);
-    painter.paintLines(p, *notes[i], laid[i]);
+    p.translate(0, part.top - lines.front().top);
+    painter.paintLines(p, *note->second, lines);
     p.restore();
-    for (const LineBox& line : laid[i]) top += line.height;
   }
 }
 

@@ -7,11 +7,9 @@
 
 namespace word::model {
 
-// Paints the footnotes whose references stand on page `pageNumber` at the
-// foot of its text area, in the order of their references, under a short
-// line that parts them from the text; `mainLines` are the page's lines of
-// the main text, `frame` the page's.
-void paintFootnotes(QPainter& p, Document& doc, StoryPainter& painter,
-                    const std::vector<LineBox>& mainLines, const LayoutFrame& frame);
+// Paints the footnotes the layout placed at the foot of page `page`, whose
+// frame is `frame`, under the line that parts them from the text.
+void paintFootnotes(QPainter& p, Document& doc, StoryPainter& painter, int page,
+                    const LayoutFrame& frame);
 
 }  // namespace word::model

@@ -7,6 +7,7 @@
 #include "platform/word/render/eq_layout.h"
 #include "platform/word/render/shape_render.h"
 #include "platform/word/render/tab_leader.h"
+#include "platform/word/render/table_painter.h"
 #include "platform/word/text/fields.h"
 #include "platform/word/text/font_slots.h"
 #include "platform/word/text/word_fonts.h"
@@ -87,6 +88,7 @@ void StoryPainter::paintLines(QPainter& p, const Story& story, const std::vector
       if (from >= 0) p.fillRect(QRectF(from, line.top, to - from, line.height), kSelection);
     }
     if (line.number) paintListNumber(p, *line.number, line.numberX, line.baseline);
+    paintTabBars(p, line);
     for (size_t k = 0; k < line.units.size(); ++k) {
       const int pos = line.units[k].pos;
       if (story.formatAt(pos).twoLinesInOne != 0) {
@@ -283,8 +285,7 @@ void StoryPainter::paintShapeTree(QPainter& p, const Shape& shape,
 }
 
 // The text is laid out with the painter's measurer, `width` wide, and clipped to `clip`.
-void StoryPainter::paintTextBoxText(QPainter& p, const Shape& s, double width,
-                                    const QRectF& clip) {
+void StoryPainter::paintTextBoxText(QPainter& p, const Shape& s, double width, const QRectF& clip) {
   BoxLayout& box = boxLayouts_[s.text];
   box.width = width;
   if (!box.layout) {
@@ -315,6 +316,7 @@ void StoryPainter::paintTextBoxText(QPainter& p, const Shape& s, double width,
   } else {
     p.translate(s.left + f.marginLeft, s.top + f.marginTop);
   }
+  paintTableCells(p, box.layout->cellsOfPage(1));
   paintLines(p, *s.text, box.layout->linesOfPage(1));
   p.restore();
 }

@@ -36,4 +36,14 @@ void paintTabLeader(QPainter& p, int leader, double from, double to, double base
   p.restore();
 }
 
+void paintTabBars(QPainter& p, const LineBox& line) {
+  if (line.bars.empty()) return;
+  p.save();
+  p.setPen(QPen(Qt::black, 0.5, Qt::SolidLine, Qt::FlatCap));
+  for (const double x : line.bars) {
+    p.drawLine(QPointF(x, line.top), QPointF(x, line.top + line.height));
+  }
+  p.restore();
+}
+
 }  // namespace word::model

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPainter>
 
+#include "platform/word/layout/layout.h"
 #include "platform/word/text/char_format.h"
 
 namespace word::model {
@@ -14,5 +15,9 @@ namespace word::model {
 // leaders of lines one under another stand in columns.
 void paintTabLeader(QPainter& p, int leader, double from, double to, double baseline,
                     const CharFormat& format, const QColor& colour);
+
+// Draws the lines of the bar tab stops of `line`'s paragraph down the line, so that those of its
+// lines one under another join.
+void paintTabBars(QPainter& p, const LineBox& line);
 
 }  // namespace word::model

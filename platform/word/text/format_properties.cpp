@@ -114,6 +114,9 @@ void copyParagraph(ParagraphFormat& to, const ParagraphFormat& from, ParagraphPr
     case ParagraphProperty::CharacterUnitFirstLineIndent:
       to.characterUnitFirstLineIndent = from.characterUnitFirstLineIndent;
       return;
+    case ParagraphProperty::ContextualSpacing:
+      to.contextualSpacing = from.contextualSpacing;
+      return;
     case ParagraphProperty::Alignment:
       to.alignment = from.alignment;
       return;

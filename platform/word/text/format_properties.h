@@ -65,6 +65,7 @@ enum class ParagraphProperty {
   FirstLineIndent,
   CharacterUnitLeftIndent,
   CharacterUnitFirstLineIndent,
+  ContextualSpacing,
   Alignment,
   BaselineAlignment,
   Count

@@ -114,6 +114,22 @@ const ListLevel* DocumentLists::levelOf(const Story& story, int index) const {
   return &it->second.levels.levels[std::clamp(f.listLevel, 1, 9) - 1];
 }
 
+void DocumentLists::indentAsLevel(ParagraphFormat& f, const ParagraphProperties& own) const {
+  const auto list = lists_.find(f.listId);
+  if (list == lists_.end()) return;
+  const ListLevel& level = list->second.levels.levels[std::clamp(f.listLevel, 1, 9) - 1];
+  if (!own.has(ParagraphProperty::LeftIndent) &&
+      !own.has(ParagraphProperty::CharacterUnitLeftIndent)) {
+    f.leftIndent = level.textPosition;
+    f.characterUnitLeftIndent = 0;
+  }
+  if (!own.has(ParagraphProperty::FirstLineIndent) &&
+      !own.has(ParagraphProperty::CharacterUnitFirstLineIndent)) {
+    f.firstLineIndent = level.numberPosition - level.textPosition;
+    f.characterUnitFirstLineIndent = 0;
+  }
+}
+
 QString DocumentLists::numberText(const Story& story, int index) const {
   const ListLevel* level = levelOf(story, index);
   if (!level) return {};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/word/text/font_spec.h"
+#include "platform/word/text/format_properties.h"
 #include "platform/word/text/story.h"
 
 namespace word::model {
@@ -64,6 +65,9 @@ class DocumentLists {
   // The number text of the paragraph `index` ("" when it is in no list).
   QString numberText(const Story& story, int index) const;
   const ListLevel* levelOf(const Story& story, int index) const;
+  // Puts a paragraph of format `f` where its list's level does, over what its style says,
+  // unless its own formatting `own` states its indents.
+  void indentAsLevel(ParagraphFormat& f, const ParagraphProperties& own) const;
 
   // Every list by id, as a saved document holds them; restore() puts one
   // back under its id when the document is read again.

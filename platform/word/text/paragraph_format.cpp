@@ -22,9 +22,22 @@ double spacedLineHeight(const ParagraphFormat& f, double single) {
   }
 }
 
+namespace {
+
+bool dropsSpaceBeside(const ParagraphFormat& f, const ParagraphFormat& beside) {
+  return f.contextualSpacing && f.style == beside.style && f.tableCell == beside.tableCell;
+}
+
+}  // namespace
+
+double spaceAddedBetween(const ParagraphFormat& above, const ParagraphFormat& below) {
+  return (dropsSpaceBeside(above, below) ? -above.spaceAfter : 0) +
+         (dropsSpaceBeside(below, above) ? 0 : below.spaceBefore);
+}
+
 const TabStop* tabStopAfter(const ParagraphFormat& f, double x) {
   for (const TabStop& t : f.tabStops) {
-    if (t.position > x + 0.01) return &t;
+    if (t.position > x + 0.01 && t.alignment != kAlignTabBar) return &t;
   }
   return nullptr;
 }
@@ -41,9 +54,10 @@ size_t qHash(const TabStop& t, size_t seed) {
 size_t qHash(const ParagraphFormat& f, size_t seed) {
   return qHashMulti(seed, f.alignment, f.leftIndent, f.rightIndent, f.firstLineIndent,
                     f.characterUnitLeftIndent, f.characterUnitFirstLineIndent, f.spaceBefore,
-                    f.spaceAfter, f.lineSpacingRule, f.lineSpacing, f.disableLineHeightGrid,
-                    f.baseLineAlignment, qHashRange(f.tabStops.begin(), f.tabStops.end()), f.listId,
-                    f.listLevel, f.tableCell, f.style);
+                    f.spaceAfter, f.contextualSpacing, f.lineSpacingRule, f.lineSpacing,
+                    f.disableLineHeightGrid, f.baseLineAlignment,
+                    qHashRange(f.tabStops.begin(), f.tabStops.end()), f.listId, f.listLevel,
+                    f.tableCell, f.style);
 }
 
 ParagraphFormatTable::ParagraphFormatTable() { intern(ParagraphFormat{}); }

@@ -15,6 +15,15 @@ struct TabStop {
   bool operator==(const TabStop&) const = default;
 };
 
+// How a tab stop aligns the text after it (wdAlignTab...): its start at the stop, centred on
+// it, its end at it, its decimal point at it; a bar stop is no stop but a line drawn down
+// the paragraph.
+constexpr int kAlignTabLeft = 0;
+constexpr int kAlignTabCenter = 1;
+constexpr int kAlignTabRight = 2;
+constexpr int kAlignTabDecimal = 3;
+constexpr int kAlignTabBar = 4;
+
 // Where objects taller than the text stand against it (wdBaselineAlign...).
 constexpr int kBaselineAlignTop = 0;
 constexpr int kBaselineAlignCenter = 1;
@@ -43,6 +52,8 @@ struct ParagraphFormat {
   double characterUnitFirstLineIndent = 0;
   double spaceBefore = 0;
   double spaceAfter = 0;
+  // Its space before and after is left out beside a paragraph of the same style.
+  bool contextualSpacing = false;
   int lineSpacingRule = kLineSpaceSingle;
   double lineSpacing = 12;
   bool disableLineHeightGrid = false;
@@ -58,10 +69,16 @@ struct ParagraphFormat {
   bool operator==(const ParagraphFormat&) const = default;
 };
 
+// What the room between paragraph `above` and `below`, the one after it in the same flow, adds
+// to `above`'s space after, already counted: `below`'s space before, less what contextual
+// spacing leaves out, as it does either paragraph's space beside one of the same style.
+double spaceAddedBetween(const ParagraphFormat& above, const ParagraphFormat& below);
+
 // How tall a line of `single` points is under `f`'s line spacing.
 double spacedLineHeight(const ParagraphFormat& f, double single);
 
-// The first of the paragraph's tab stops past `x`, or null.
+// The first of the paragraph's tab stops past `x` that a tab goes to (bar stops are none), or
+// null.
 const TabStop* tabStopAfter(const ParagraphFormat& f, double x);
 // Where a tab at `x` ends and the leader it shows: the paragraph's next tab
 // stop, else the next default stop of those every `interval` points.

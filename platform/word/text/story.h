@@ -22,6 +22,11 @@ constexpr char16_t kFieldEnd = 0x15;
 constexpr char16_t kPageBreak = 0x0C;
 constexpr char16_t kLineBreak = 0x0B;
 
+// The compatibility mode of a new document: Word's current layout.
+constexpr int kCurrentCompatibilityMode = 15;
+// That of a file that names none, which Word lays out as Word 2007 did.
+constexpr int kUnnamedCompatibilityMode = 12;
+
 // How a document's window shows it; the text model reads the field switch.
 struct ViewOptions {
   bool showFieldCodes = false;
@@ -40,6 +45,9 @@ struct StoryContext {
   TableStore tables;
   StyleSheet styles;
   ViewOptions view;
+  // The version of Word whose layout rules the document follows (settings' compatibilityMode):
+  // 15 for Word 2013 and later, 14 for 2010, 12 for 2007 and what names none.
+  int compatibilityMode = kCurrentCompatibilityMode;
 };
 
 // What an edit did, for those that keep state derived from the text.

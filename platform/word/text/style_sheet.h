@@ -45,7 +45,9 @@ struct TableAreaFormat {
 // from the style it is based on.
 struct Style {
   StyleType type = StyleType::Paragraph;
+  QString name;  // as the file gives it ("heading 1" for Word's Heading 1)
   QString basedOn;
+  QString next;            // a paragraph style: the style of a paragraph typed after one of it
   bool isDefault = false;  // the type's style for text that names none
   RunProperties run;
   ParagraphProperties paragraph;

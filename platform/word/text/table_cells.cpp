@@ -12,31 +12,33 @@ std::uint32_t cellOfParagraph(const Story& story, int p) {
 
 }  // namespace
 
-// A table's cells are its paragraphs in a row, a cell's one after the other: the cells are
-// found by walking the table's paragraphs from the one holding `pos`.
+// A table's cells are its paragraphs in a row, a cell's one after the other, with those of the
+// tables inside it: the cells are found by walking the table's paragraphs from the one holding
+// `pos`, in the table of the innermost cell holding it.
 std::optional<CellText> neighbourCell(const Story& story, int pos, int step) {
   const int here = story.paragraphIndexAt(pos);
   const std::uint32_t cell = cellOfParagraph(story, here);
   if (!cell) return std::nullopt;
   const TableStore& tables = story.context().tables;
   const int table = tables.place(cell).table;
-  const auto inTable = [&](int p) {
-    const std::uint32_t c = p >= 0 && p < story.paragraphCount() ? cellOfParagraph(story, p) : 0;
-    return c && tables.place(c).table == table;
+  // The cell of the table paragraph `p` stands in; 0 outside it.
+  const auto cellOf = [&](int p) -> std::uint32_t {
+    if (p < 0 || p >= story.paragraphCount()) return 0;
+    return tables.cellIn(table, cellOfParagraph(story, p));
   };
   // Walks `count` cells away in `direction` (1 or -1); the paragraph it reaches, or -1.
   int p = here;
   const int direction = step < 0 ? -1 : 1;
   for (int count = step < 0 ? -step : step; count > 0; --count) {
-    const std::uint32_t from = cellOfParagraph(story, p);
-    while (inTable(p) && cellOfParagraph(story, p) == from) p += direction;
-    if (!inTable(p)) return std::nullopt;
+    const std::uint32_t from = cellOf(p);
+    while (cellOf(p) == from) p += direction;
+    if (!cellOf(p)) return std::nullopt;
   }
   int first = p;
   int last = p;
-  const std::uint32_t target = cellOfParagraph(story, p);
-  while (inTable(first - 1) && cellOfParagraph(story, first - 1) == target) --first;
-  while (inTable(last + 1) && cellOfParagraph(story, last + 1) == target) ++last;
+  const std::uint32_t target = cellOf(p);
+  while (cellOf(first - 1) == target) --first;
+  while (cellOf(last + 1) == target) ++last;
   return CellText{story.paragraphStartByIndex(first), story.markPosition(last)};
 }
 

@@ -36,6 +36,27 @@ const TableCell& TableStore::cell(std::uint32_t id) const {
   return tables_[p.table].rows[p.row].cells[p.cell];
 }
 
+int TableStore::depth(std::uint32_t id) const {
+  int d = 0;
+  for (std::uint32_t c = id; c != 0; c = tables_[places_[c].table].outerCell) ++d;
+  return d;
+}
+
+std::uint32_t TableStore::outerAt(std::uint32_t id, int depth) const {
+  int d = this->depth(id);
+  if (depth < 1 || depth > d) return 0;
+  std::uint32_t c = id;
+  for (; d > depth; --d) c = tables_[places_[c].table].outerCell;
+  return c;
+}
+
+std::uint32_t TableStore::cellIn(int table, std::uint32_t id) const {
+  for (std::uint32_t c = id; c != 0; c = tables_[places_[c].table].outerCell) {
+    if (places_[c].table == table) return c;
+  }
+  return 0;
+}
+
 namespace {
 
 constexpr double kDefaultCellMargin = 5.4;  // a cell's text keeps this far from its sides
@@ -67,6 +88,11 @@ double tableLeft(const Table& t, double areaWidth) {
   return t.alignment == TableAlignment::Center ? room / 2 : room;
 }
 
+double legacyIndentShift(const Table& t, int compatibilityMode) {
+  if (compatibilityMode > 14 || t.alignment != TableAlignment::Left) return 0;
+  return t.cellMargins.left.value_or(kDefaultCellMargin);
+}
+
 double givenWidth(const TableCell& c) { return c.width.value_or(0) > 0 ? *c.width : 72; }
 
 CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {
@@ -82,7 +108,12 @@ CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id) {
   double width = 0;
   for (int i = first; i < end; ++i) width += t.columns[i];
   if (width <= 0) width = givenWidth(c);
-  g.left = t.indent + left;
+  if (t.outerCell) {
+    const CellGeometry outer = cellGeometry(tables, t.outerCell);
+    g.left = outer.textLeft + tableLeft(t, outer.textWidth) + left;
+  } else {
+    g.left = t.indent + left;
+  }
   g.width = width;
 
   // A cell's own margin, else its table's, else the default: beside the text a little room,

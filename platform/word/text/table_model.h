@@ -87,9 +87,15 @@ struct TableRow {
   bool header = false;     // repeated at the top of each page the table goes on to
 };
 
+// How deep tables stand in one another's cells: a table this deep takes no table into its
+// cells, whose text stands in the cell instead. Teachers' papers go three or four deep; the
+// bound keeps small what finding a cell's place and laying out its rows cost in a hostile
+// file.
+constexpr int kMaxTableDepth = 16;
+
 // A table: its properties and grid as given, its rows, the grid's column
-// widths in points, and what the word processor understands of its
-// properties.
+// widths in points, what the word processor understands of its
+// properties, and the cell it stands in.
 struct Table {
   std::optional<KeptXml> props;
   std::optional<KeptXml> grid;
@@ -99,10 +105,14 @@ struct Table {
   TableAlignment alignment = TableAlignment::Left;
   CellMargins cellMargins;
   CellBorders borders;
+  // The id of the cell it stands in (see TableStore), for a table inside another's cell; 0 for
+  // one in the text itself.
+  std::uint32_t outerCell = 0;
 };
 
 // Where a paragraph stands in a table: the ids a ParagraphFormat's
-// `tableCell` holds (0: in no table).
+// `tableCell` holds (0: in no table). A paragraph of a table inside a cell
+// names the inner table's cell; that table names the cell it stands in.
 struct CellPlace {
   int table = 0;
   int row = 0;
@@ -121,6 +131,14 @@ class TableStore {
   std::uint32_t cellId(int table, int row, int cell);
   const CellPlace& place(std::uint32_t id) const { return places_[id]; }
   const TableCell& cell(std::uint32_t id) const;
+  // How deep the cell of `id` stands: 1 in a table of the text itself, one more for each
+  // table it stands in; 0 for no cell.
+  int depth(std::uint32_t id) const;
+  // The cell at `depth` that holds the cell of `id`: that cell itself at its own depth, else
+  // one its table stands in; 0 deeper than its own.
+  std::uint32_t outerAt(std::uint32_t id, int depth) const;
+  // The cell of table `table` that holds the cell of `id`, or 0 when none does.
+  std::uint32_t cellIn(int table, std::uint32_t id) const;
 
  private:
   std::deque<Table> tables_;
@@ -130,7 +148,8 @@ class TableStore {
 
 // A cell's frame and fill as it is drawn, and the room its text takes, in
 // points from the left edge of the text area for a table that stands at its
-// indent (see tableLeft for one that does not).
+// indent (see tableLeft for one that does not). A table inside a cell
+// stands in that cell's text as a table does in the text area.
 struct CellGeometry {
   double left = 0;
   double width = 0;
@@ -146,11 +165,17 @@ struct CellGeometry {
 // `areaWidth` wide: its indent, unless it is centred or stands right.
 double tableLeft(const Table& t, double areaWidth);
 
+// How far left of where tableLeft puts it table `t` stands in a document laid out as Word 2010
+// and earlier do (compatibility mode 14 or below): there a table at its indent has its cells'
+// text, not their left border, at the indent, by the table's left cell margin.
+double legacyIndentShift(const Table& t, int compatibilityMode);
+
 // The width cell `c` gives itself, in points; an inch when it gives none.
 double givenWidth(const TableCell& c);
 
 // How the cell of `id` stands and is framed, from its table's grid, indent,
-// margins and borders and its own width, margins, borders and shading.
+// margins and borders and its own width, margins, borders and shading, and
+// for a table inside a cell, from where that cell's text stands.
 CellGeometry cellGeometry(const TableStore& tables, std::uint32_t id);
 
 }  // namespace word::model

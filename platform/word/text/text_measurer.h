@@ -16,9 +16,6 @@ struct Extent {
   double width = 0;
   double height = 0;
   double ascent = 0;
-  // The room the object's line needs at the foot of its page besides (a
-  // footnote's reference: its note).
-  double foot = 0;
 };
 
 // How wide text is and how tall its lines are, in points. The layout asks
