@@ -639,12 +639,14 @@ void writeParagraphProperties(QXmlStreamWriter& xml, const model::ParagraphPrope
     xml.writeEmptyElement(kW, QStringLiteral("spacing"));
     if (before) writeMeasure(xml, QStringLiteral("before"), f.spaceBefore, 20);
     if (after) writeMeasure(xml, QStringLiteral("after"), f.spaceAfter, 20);
-    if (lineHeight > 0) {
+    // The paragraph's own spacing is what it is laid out by, here and elsewhere: it is kept
+    // rather than given way to the fitted height, which reading back leaves out.
+    if (line) {
+      writeLineSpacing(xml, f);
+    } else if (lineHeight > 0) {
       writeMeasure(xml, QStringLiteral("line"), lineHeight, 20);
       xml.writeAttribute(kW, QStringLiteral("lineRule"), QStringLiteral("exact"));
       xml.writeAttribute(kCv, kFittedLine, QStringLiteral("1"));
-    } else if (line) {
-      writeLineSpacing(xml, f);
     }
   }
   const auto indent = [&](ParagraphProperty p) { return props.has(p); };

@@ -77,9 +77,10 @@ model::ParagraphProperties readParagraphProperties(QXmlStreamReader& xml,
                                                    ReadBudget* budget = nullptr);
 // The w:pPr children stating `props`, in schema order up to
 // w:textAlignment (w:rPr and w:sectPr may follow). `lineHeight`, when
-// above 0, is written as the exact height of the paragraph's lines, for
-// readers that lay them out otherwise, marked in our namespace so that
-// reading the file back leaves it out.
+// above 0 and the paragraph states no line spacing of its own, is written as
+// the exact height of the paragraph's lines, for readers that lay them out
+// otherwise, marked in our namespace so that reading the file back leaves
+// it out.
 void writeParagraphProperties(QXmlStreamWriter& xml, const model::ParagraphProperties& props,
                               double lineHeight = 0);
 
