@@ -30,12 +30,12 @@ void arrowLine(QPainter& p, QPointF from, QPointF to) {
   head(p, to, to.x() - from.x(), to.y() - from.y());
 }
 
-void grid(QPainter& p, QRectF area, double step) {
+void grid(QPainter& p, QRectF area, QSizeF cell) {
   p.save();
   p.setPen(QPen(QColor(150, 150, 150), 1, Qt::DotLine));
-  for (double x = area.left() + step; x <= area.right() + 0.1; x += step)
+  for (double x = area.left() + cell.width(); x <= area.right() + 0.1; x += cell.width())
     p.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
-  for (double y = area.bottom() - step; y >= area.top() - 0.1; y -= step)
+  for (double y = area.bottom() - cell.height(); y >= area.top() - 0.1; y -= cell.height())
     p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
   p.restore();
 }
@@ -58,7 +58,8 @@ QImage TypeButtonPicture(int index) {
   switch (index) {
     case 1:
     case 3:
-      grid(p, index == 1 ? QRectF(l, t + 4, r - l - 4, b - t - 4) : QRectF(l, t, r - l, b - t), 5);
+      grid(p, index == 1 ? QRectF(l, t + 4, r - l - 4, b - t - 4) : QRectF(l, t, r - l, b - t),
+           {5, 5});
       break;
     default:
       break;
@@ -177,10 +178,10 @@ QImage YAxisDownPicture(int width, int height) {
   return image;
 }
 
-QImage GridPicture(int width, int height) {
+QImage GridPicture(int width, int height, QSize cell) {
   QImage image = blank(width, height, Qt::transparent);
   QPainter p(&image);
-  grid(p, QRectF(0, 0, width - 1, height - 1), 15);
+  grid(p, QRectF(0, 0, width - 1, height - 1), cell);
   return image;
 }
 

@@ -18,8 +18,8 @@ QImage ArrowheadPicture(int index);
 QImage XAxisPicture(int width, int height);
 QImage YAxisPicture(int width, int height);
 QImage YAxisDownPicture(int width, int height);
-// The dashed grid behind the first quadrant of type 1.
-QImage GridPicture(int width, int height);
+// The dashed grid behind the first quadrant of type 1, in cells of `cell` pixels.
+QImage GridPicture(int width, int height, QSize cell);
 // The neutral arrow shown while the axes share one arrowhead.
 QImage NeutralArrowPicture();
 // The curve panel's lock, open and shut.

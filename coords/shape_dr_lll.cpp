@@ -137,9 +137,10 @@ void shapeDrLLL::placeLegend() {
   Frame4.Move(6330, 165, 3435, 3270);
   Frame4.setCaption(QStringLiteral("图例"));
   Frame4.setBackColor(0xFFFFFF);
-  // Ten columns and eight rows of the default ticks.
-  Image1.Move(315, 690, 2250, 1800);
-  Image1.setPicture(GridPicture(150, 120));
+  // Ten columns and ten rows of the default ticks, which the legend's shorter Y axis sets
+  // closer (tick_preview.h).
+  Image1.Move(315, 550, 2250, 1950);
+  Image1.setPicture(GridPicture(150, 130, {15, 13}));
   Image1.hide();
   // The axis pictures are wider than their line, for the arrowhead: each stands kAxisMargin
   // before the line's own place.

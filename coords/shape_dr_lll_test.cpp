@@ -52,7 +52,8 @@ TEST_F(ShapeDrLLLTest, LoadingFillsBothListsAndTheLegend) {
   EXPECT_EQ(w.LabelFontName, u"宋体"_s);
   EXPECT_EQ(w.x1(10).Left(), 2565 - kXTextOffset);
   EXPECT_TRUE(w.x1(10).Visible());
-  EXPECT_EQ(w.y1(8).Caption(), u":"_s);
+  EXPECT_EQ(w.y1(10).Caption(), u"10"_s);
+  EXPECT_TRUE(w.y1(10).Visible());
   EXPECT_EQ(w.Check1.Value(), 0);
   EXPECT_EQ(w.XArrowStyle, 2);
   EXPECT_EQ(w.XArrowLength, 2);
@@ -70,7 +71,7 @@ TEST_F(ShapeDrLLLTest, LabelSettingsReachTheLegendAndTheValues) {
   w.Combo5.setListIndex(2);
   EXPECT_EQ(w.PrecisionFormat, u"0.00"_s);
   EXPECT_EQ(w.XTickValues[3], u"3.00"_s);
-  EXPECT_EQ(w.y1(8).Caption(), u":"_s);
+  EXPECT_EQ(w.y1(10).Caption(), u"10.00"_s);
   EXPECT_EQ(w.Combo2.Text(), u"1.00"_s);
   w.Combo6.setListIndex(0);
   w.Combo7.setListIndex(2);

@@ -171,7 +171,7 @@ void shapeDrLLL::ucButtH1_MouseDown(int index) {
   Yzhou.setVisible(index != 6 && index != 7);
   Xzhou.setVisible(index != 8);
   if (index == 1) {
-    Image1.Move(315, 690);
+    Image1.Move(315, 550);
     Image1.show();
   } else {
     Image1.hide();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "coords/tick_values.h"
 
@@ -31,6 +33,22 @@ int pos(double v) { return int(std::lround(std::clamp(v, -1e9, 1e9))); }
 void mark(AxisPreview& p, int index, const QString& text) {
   for (PreviewTick& t : p.ticks)
     if (t.index == index) t.caption = text;
+}
+
+// The legend's Y axis is shorter than its X axis: ticks that would run past its ends at the
+// spacing asked for are set closer, by whole pixels of 15 twips so that they stand evenly,
+// though never closer than a text is tall; so the usual ten show with their texts, and only
+// beyond that the continuation mark stands for the rest. Each side is the count of its ticks and
+// the room they have from the origin.
+constexpr double kPixelTwips = 15;
+constexpr double kYTextTwips = 180;
+double fittedYStep(double step, std::initializer_list<std::pair<int, double>> sides) {
+  if (step <= kYTextTwips) return step;
+  double fitted = step;
+  for (const auto& [count, room] : sides)
+    if (count > 0 && room / count < fitted)
+      fitted = std::floor(room / count / kPixelTwips) * kPixelTwips;
+  return std::max(kYTextTwips, fitted);
 }
 
 AxisPreview startPreview(int ticks) {
@@ -85,11 +103,13 @@ AxisPreview LayOutYTicks(const AxisInputs& in, int originTop, const QString& for
   const int a = ticksOf(in.negative);
   const int c = ticksOf(in.positive);
   const double b = NumericValue(in.step);
-  const double step = stepTwips(in);
+  const double start = originTop + 25;
+  // Texts show above 460 + 40 twips and below 3055.
+  const double step = fittedYStep(stepTwips(in), {{c, start - 501}, {a, 3054 - start}});
   AxisPreview p = startPreview(a + c);
   int m = 0;
   QString v = QStringLiteral("0");
-  double at = originTop + 25;
+  double at = start;
   for (int k = 1; k <= a; ++k) {
     v = FormatTick(NumericValue(v) - b, format);
     p.values << v;
@@ -104,7 +124,7 @@ AxisPreview LayOutYTicks(const AxisInputs& in, int originTop, const QString& for
   const int n = a;
   int q = 0;
   QString u = QStringLiteral("0");
-  at = originTop + 25;
+  at = start;
   for (int k = 1; k <= c; ++k) {
     const int j = n + k;
     u = FormatTick(NumericValue(u) + b, format);
@@ -124,11 +144,13 @@ AxisPreview LayOutYTicks(const AxisInputs& in, int originTop, const QString& for
 AxisPreview LayOutYTicksDown(const AxisInputs& in, int originTop, const QString& format) {
   const int c = ticksOf(in.positive);
   const double b = NumericValue(in.step);
-  const double step = stepTwips(in);
+  const double start = originTop + 25;
+  // Texts show above 2475 + 40 twips.
+  const double step = fittedYStep(stepTwips(in), {{c, 2514 - start}});
   AxisPreview p = startPreview(c);
   int m = 0;
   QString u = QStringLiteral("0");
-  double at = originTop + 25;
+  double at = start;
   for (int k = 1; k <= c; ++k) {
     u = FormatTick(NumericValue(u) + b, format);
     p.values << u;

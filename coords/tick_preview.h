@@ -37,9 +37,10 @@ struct AxisPreview {
 // follow (from the third hidden text on the positive side, the fourth on the negative side).
 AxisPreview LayOutXTicks(const AxisInputs& in, int originLeft, const QString& format);
 // The Y axis from the origin marker's Top: negative ticks downward, positive upward, ":" as the
-// continuation mark.
+// continuation mark. Ticks that would not fit the axis at 150 × spacing twips apart are set
+// closer by whole pixels (15 twips), down to a text's height (180 twips).
 AxisPreview LayOutYTicks(const AxisInputs& in, int originTop, const QString& format);
-// The Y axis of the top-origin system: positive ticks only, running downward.
+// The Y axis of the top-origin system: positive ticks only, running downward, set closer alike.
 AxisPreview LayOutYTicksDown(const AxisInputs& in, int originTop, const QString& format);
 
 // The twips the origin marker moves to for the single-axis types: on the X axis picture, its

@@ -34,13 +34,23 @@ TEST(TickPreviewTest, TheDefaultXAxisShowsAllTenTicks) {
   EXPECT_EQ(shown(p), expected);
 }
 
-TEST(TickPreviewTest, TheDefaultYAxisEndsItsTextsWithAColon) {
-  const AxisPreview p = LayOutYTicks(kDefaults, 2475, u"0"_s);
-  QStringList expected;
-  for (int k = 1; k <= 7; ++k) expected << u"%1:%2"_s.arg(2500 - 225 * k).arg(k);
-  expected << u"700::"_s << u"475|"_s;
-  EXPECT_EQ(shown(p), expected);
-  EXPECT_EQ(p.values.size(), 11);
+// The Y axis is shorter than the X axis: its ten default ticks are set closer than the spacing
+// asks, so that all ten show with their texts, whatever their values.
+TEST(TickPreviewTest, TheDefaultYAxisShowsAllTenTicksSetCloser) {
+  for (const QString& step : {u"1"_s, u"2"_s}) {
+    SCOPED_TRACE(step.toStdString());
+    const AxisPreview p = LayOutYTicks({u"0"_s, step, u"10"_s, u"1.5"_s}, 2475, u"0"_s);
+    // 13 pixels apart where 15 would run past the axis.
+    QStringList expected;
+    for (int k = 1; k <= 10; ++k) expected << u"%1:%2"_s.arg(2500 - 195 * k).arg(k * step.toInt());
+    EXPECT_EQ(shown(p), expected);
+    EXPECT_EQ(p.values.size(), 11);
+  }
+  // Ticks that fit at the spacing asked for keep it; the X axis keeps it always.
+  EXPECT_EQ(shown(LayOutYTicks({u"0"_s, u"1"_s, u"5"_s, u"1.5"_s}, 2475, u"0"_s)).last(),
+            u"1375:5"_s);
+  EXPECT_EQ(shown(LayOutXTicks({u"0"_s, u"1"_s, u"20"_s, u"1.5"_s}, 285, u"0"_s)).first(),
+            u"540:1"_s);
 }
 
 TEST(TickPreviewTest, ContinuationMarksFollowTheFirstHiddenText) {
@@ -65,7 +75,14 @@ TEST(TickPreviewTest, ContinuationMarksFollowTheFirstHiddenText) {
       {"x negative short",
        LayOutXTicks({u"5"_s, u"1"_s, u"0"_s, u"3"_s}, 1620, u"0"_s),
        {u"1200:-1"_s, u"750:-2"_s}},
-      {"y down", LayOutYTicksDown(kDefaults, 665, u"0"_s), {u"2265:7"_s, u"2490::"_s}},
+      // Twenty ticks on the Y axis come no closer than a text is tall: eleven fit, the eleventh
+      // becomes ":".
+      {"y positive",
+       LayOutYTicks({u"0"_s, u"1"_s, u"20"_s, u"1.5"_s}, 2475, u"0"_s),
+       {u"700:10"_s, u"520::"_s}},
+      {"y down",
+       LayOutYTicksDown({u"0"_s, u"1"_s, u"20"_s, u"1.5"_s}, 665, u"0"_s),
+       {u"2310:9"_s, u"2490::"_s}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

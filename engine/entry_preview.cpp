@@ -47,7 +47,7 @@ QImage EntryPreview(const QString& templatePath, const QString& entry, int detai
   const word::model::Story& text = *content.mainStory();
   if (text.length() <= 1) return {};
   const word::model::QtMeasurer measurer;
-  return word::model::renderText(text, 0, text.length() - 1, measurer, &content.inlineObjects, {},
+  return word::model::renderText(text, 0, text.length() - 1, measurer, &content.inlineObjects,
                                  detail);
 }
 

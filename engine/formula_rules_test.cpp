@@ -65,7 +65,9 @@ const DumpCase kCases[] = {
     {"LitrePower", u"gL－1gL-1"_s,
      u"\"gL\" "_s + kSymbolMinus + u" {sup}\"1\" \"gL\" "_s + kSymbolMinus + u" {sup}\"1\""_s,
      u"\"gL－1gL－1\""_s},
-    same("Enthalpy", u"Δ(H)＜[H]"_s, u"\"ΔΔ\" {i}\"H\" \"＜Δ\" {i}\"H\""_s),
+    // The sign typed after the italic H states its italic, turned off; the next Δ states none:
+    // two runs alike to the eye.
+    same("Enthalpy", u"Δ(H)＜[H]"_s, u"\"ΔΔ\" {i}\"H\" \"＜\" \"Δ\" {i}\"H\""_s),
 };
 
 std::vector<ModeCase> inMode(WriteMode mode) {

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "engine/shared_state.h"
+#include "platform/desktop/file_dialog.h"
 #include "platform/settings/settings_store.h"
 #include "platform/settings/vb_convert.h"
 
@@ -68,6 +69,8 @@ constexpr SettingDefault kDefaults[] = {
     // The resource library's tile size: small.
     {"BigorSmall", "0"},
     {"DownloadAddress", "https://corvane.example.net/download"},
+    // The folder the file dialogs start in: none kept, so the user's documents folder.
+    {"DialogFolder", ""},
 };
 
 const QHash<QString, QString>& defaults() {
@@ -130,6 +133,12 @@ void ReadStartSwitches() {
   s.ShowCtrlHint = vokBool(QStringLiteral("CtrlA"));
   s.ShowAltHint = vokBool(QStringLiteral("AltA"));
   s.TransparentWindows = vokBool(QStringLiteral("formTM"));
+}
+
+void KeepDialogFolder() {
+  const QString key = QStringLiteral("DialogFolder");
+  desktop::setFolderMemory({[key] { return vokTextOrDefault(key); },
+                            [key](const QString& folder) { saveVok(key, folder); }});
 }
 
 }  // namespace engine

@@ -32,4 +32,7 @@ void saveVok(const QString& key, int value);
 // that every window sees the stored values, whichever window loads first.
 void ReadStartSwitches();
 
+// The file dialogs start where the teacher last chose a file, in this run and the next.
+void KeepDialogFolder();
+
 }  // namespace engine

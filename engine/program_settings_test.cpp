@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
 #include "engine/messages.h"
 #include "engine/shared_state.h"
+#include "platform/desktop/file_dialog.h"
 #include "platform/settings/settings_store.h"
 
 namespace engine {
@@ -92,6 +99,37 @@ TEST_F(ProgramSettingsTest, EveryReaderGetsTheTableDefault) {
   EXPECT_TRUE(vokBool(u"Fcs_NY"_s));
   EXPECT_EQ(vokDefault(u"NoSuchSetting"_s), QString());
   EXPECT_EQ(vokPlace(u"WZleft"_s, 1234), 1234) << "a place not stored follows the screen";
+}
+
+// A folder a file was chosen in is where the next run's dialogs start.
+TEST_F(ProgramSettingsTest, TheDialogFolderOutlivesTheRun) {
+  QTemporaryDir papers;
+  const QString paper = papers.filePath(u"试卷.docx"_s);
+  QFile file(paper);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  KeepDialogFolder();
+  QString startedIn;
+  const auto ask = [&](const QString& choose) {
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      startedIn = dialog->directory().absolutePath();
+      if (choose.isEmpty()) return dialog->reject();
+      dialog->selectFile(choose);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    return desktop::askFileName(nullptr, {.title = u"打开"_s});
+  };
+  EXPECT_EQ(ask(paper), paper);
+  EXPECT_EQ(vokText(u"DialogFolder"_s), papers.path());
+
+  // The next run starts with nothing in memory.
+  desktop::setFolderMemory({[] { return QString(); }, [](const QString&) {}});
+  KeepDialogFolder();
+  ask({});
+  EXPECT_EQ(startedIn, papers.path());
+  desktop::setFolderMemory({[] { return QString(); }, [](const QString&) {}});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 #include "examtools/paper_protection.h"
@@ -112,9 +113,23 @@ void bhForm::Form_Load() {
   const QStringList fonts = desktop::screen().screenFonts();
   for (const QString& font : fonts) Combo1.AddItem(font);
   if (Combo1.ListCount() > 0) Combo1.setListIndex(int(fonts.indexOf(defaultWatermarkFont(fonts))));
+  widenFontBox();
   Combo2.setListIndex(kSizeItem);
   showPreview();
   paintColor(Label1.BackColor());
+}
+
+void bhForm::widenFontBox() {
+  Combo1.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  const int room = std::max(0, desktop::screen().screenSizePixels().width() - width());
+  const int grow = std::clamp(Combo1.sizeHint().width() - Combo1.width(), 0, room);
+  if (grow == 0) return;
+  Combo1.resize(Combo1.width() + grow, Combo1.height());
+  for (QWidget* beside : std::initializer_list<QWidget*>{&Combo2, &Image1, &Label1, &Command1})
+    beside->move(beside->x() + grow, beside->y());
+  Text1.resize(Text1.width() + grow, Text1.height());
+  setFixedSize(width() + grow, height());
+  shell::centreOnScreen(*this);
 }
 
 void bhForm::showPreview() {

@@ -50,6 +50,9 @@ class bhForm : public forms::Form {
 
  private:
   void paintColor(desktop::ColorRef color);
+  // The font box as wide as its longest name needs, within the screen, so that a name is never
+  // cut: what stands beside it moves right and the dialog widens as much.
+  void widenFontBox();
   // The watermark text in the box, in its face and as large as the box shows it whole.
   void showPreview();
 

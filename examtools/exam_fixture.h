@@ -8,6 +8,7 @@
 #include "engine/shared_state.h"
 #include "examtools/exam_commands.h"
 #include "examtools/information.h"
+#include "examtools/paper_protection.h"
 #include "examtools/test_paper.h"
 #include "platform/desktop/fake_desktop.h"
 #include "platform/forms/form_registry.h"
@@ -41,6 +42,12 @@ class FailsOnce : public word::ForwardingDispatch {
   QString member_;
   std::shared_ptr<bool> failed_;
 };
+
+// The protection's watermark as its dialog starts, in the Song face.
+inline const Watermark kMark{.text = QStringLiteral("背景文字：我的试题我作主！\r\n"),
+                             .font = QStringLiteral("宋体"),
+                             .size = 40,
+                             .color = 0xC0C0C0};
 
 // An in-process word processor with one document, the desktop's fakes, the exam windows and
 // the default answer colours, for the exam commands' tests.

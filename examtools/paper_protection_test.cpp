@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "examtools/bh_form.h"
 #include "examtools/exam_fixture.h"
@@ -18,9 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace examtools {
 namespace {
-
-const Watermark kMark{
-    .text = u"背景文字：我的试题我作主！\r\n"_s, .font = u"宋体"_s, .size = 40, .color = 0xC0C0C0};
 
 class PaperProtectionTest : public ExamTest {
  protected:
@@ -98,6 +97,7 @@ TEST_F(PaperProtectionTest, ThreePagesBecomeThreePicturesAndThePaperIsUnchanged)
 TEST_F(PaperProtectionTest, ThePapersUndoHistoryIsAsItWasAndTheCopyIsOneStep) {
   writePages(2);
   const QString beforeTyping = f.dumped();
+  f.sel.endKey(word::wdStory);  // the teacher comes back to the end: typing of its own
   f.sel.typeText(u"教师最后写的字"_s);
   const QString typed = f.dumped();
   {
@@ -156,6 +156,38 @@ TEST_F(PaperProtectionTest, TheDialogShowsTheWatermarkTextWhole) {
   }
 }
 
+// The font box shows every name whole, the longest too, with nothing beside it covered and the
+// dialog still on the screen.
+TEST_F(PaperProtectionTest, TheFontBoxShowsTheLongestNameWhole) {
+  const QString longest = u"WenQuanYi Zen Hei Sharp Extra Condensed"_s;
+  const auto shown = [&] {
+    showProtectionDialog(f.app);
+    return dynamic_cast<bhForm*>(windows.registry().find(QString::fromLatin1(bhForm::kFormName)));
+  };
+  desktop.screen.fonts = {u"AR PL UMing CN"_s, longest, u"WenQuanYi Zen Hei"_s};
+  bhForm* dialog = shown();
+  ASSERT_NE(dialog, nullptr);
+  QStyleOptionComboBox option;
+  option.initFrom(&dialog->Combo1);
+  const QRect field = dialog->Combo1.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                             QStyle::SC_ComboBoxEditField);
+  EXPECT_GE(field.width(), dialog->Combo1.fontMetrics().horizontalAdvance(longest));
+  EXPECT_LT(dialog->Combo1.geometry().right(), dialog->Combo2.x());
+  EXPECT_LT(dialog->Combo2.geometry().right(), dialog->Image1.x());
+  EXPECT_LE(dialog->Image1.geometry().right(), dialog->Text1.geometry().right());
+  EXPECT_LE(dialog->Command1.geometry().right(), dialog->Text1.geometry().right());
+  EXPECT_LT(dialog->Text1.geometry().right(), dialog->width());
+  dialog->Unload();
+
+  // On a screen too narrow for it the dialog keeps to the screen.
+  desktop.screen.fonts = {longest + longest + longest};
+  desktop.screen.size = {400, 300};
+  dialog = shown();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_LE(dialog->width(), 400);
+  dialog->Unload();
+}
+
 // A step that fails midway leaves no watermark in the paper and no step in its history,
 // switches the screen back on and ends quietly.
 TEST_F(PaperProtectionTest, AFailureLeavesNoWatermarkInThePaper) {
@@ -164,6 +196,7 @@ TEST_F(PaperProtectionTest, AFailureLeavesNoWatermarkInThePaper) {
     word::WordFixture g;
     writePaper(g.sel, {u"1.题"_s, u"A.甲 B.乙"_s});
     const QString beforeTyping = word::dump(g.doc);
+    g.sel.endKey(word::wdStory);  // the teacher comes back to the end: typing of its own
     g.sel.typeText(u"教师最后写的字"_s);
     const QString before = word::dump(g.doc);
     const word::Application failing(

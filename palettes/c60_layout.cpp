@@ -36,6 +36,9 @@ C60::C60()
   placeFrames();
   placePictures();
   placeButtons();
+  // Frameless, it would lie over the word processor's title bar and menus at the screen's
+  // corner; it opens where the other palettes do.
+  shell::centreOnScreen(*this);
 }
 
 C60::~C60() = default;

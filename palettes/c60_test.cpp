@@ -5,6 +5,7 @@
 #include "engine/shared_state.h"
 #include "palettes/model_items.h"
 #include "palettes/palettes_fixture.h"
+#include "platform/desktop/desktop.h"
 #include "platform/word/files/docx_template.h"
 #include "shell/windows.h"
 
@@ -34,6 +35,16 @@ class C60Test : public PaletteTest {
 
 TEST_F(C60Test, ToolBarAndMenuShowThePalette) {
   expectShownByBarAndMenu<C60>(&shell::Tools::ucButtH14, &shell::hlp::jtmx);
+}
+
+// Frameless and top-most, the palette must not open over the word processor's title bar and
+// menus at the screen's corner: it opens centred on the screen, as the apparatus palette does.
+TEST_F(C60Test, OpensCentredOnTheScreenAsTheOtherPalettesDo) {
+  const QPoint centre = QRect(QPoint(0, 0), desktop::screen().screenSizePixels()).center();
+  for (QWidget* w : std::initializer_list<QWidget*>{&shownModels(), &shown()}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    EXPECT_LE((w->geometry().center() - centre).manhattanLength(), 2);
+  }
 }
 
 // What a press hands to the drop window, by the item rules.

@@ -43,6 +43,7 @@ Program::~Program() { drop::setBlockDiagramOptions(nullptr); }
 
 bool Program::start() {
   engine::ReadStartSwitches();
+  engine::KeepDialogFolder();
   windows_.touch(QString::fromLatin1(shell::startD0::kFormName));
   return !windows_.ended();
 }

@@ -115,6 +115,7 @@ TEST_F(UndoPerCommandTest, AfterProtectionThePapersHistoryIsAsBefore) {
   const word::Document paper = app.documents().add();
   examtools::writePaper(app.selection(), {u"#下列说法正确的是（[B]）"_s, u"A.甲　　B.乙"_s});
   const QString beforeTyping = dumpOf(paper);
+  app.selection().endKey(word::wdStory);  // the teacher comes back to the end: typing of its own
   app.selection().typeText(u"教师最后写的字"_s);
   const QString typed = dumpOf(paper);
   {

@@ -583,7 +583,7 @@ void DocumentView::keyPressEvent(QKeyEvent* event) {
           QAbstractScrollArea::keyPressEvent(event);
           return;
         }
-        sel.typeText(event->text());
+        sel.typeKeystrokes(event->text());
         break;
     }
   } catch (const word::AutomationError&) {
@@ -606,13 +606,13 @@ void DocumentView::tabKey(word::model::Selection& sel, bool back) {
     }
     return;
   }
-  if (!back) sel.typeText(u"\t");
+  if (!back) sel.typeKeystrokes(u"\t");
 }
 
 void DocumentView::inputMethodEvent(QInputMethodEvent* event) {
   if (renderer_ && !event->commitString().isEmpty()) {
     const word::EditStep step;
-    renderer_->document()->selection().typeText(event->commitString());
+    renderer_->document()->selection().typeKeystrokes(event->commitString());
     afterEdit();
   }
   event->accept();

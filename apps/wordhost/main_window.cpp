@@ -1,7 +1,6 @@
 #include "apps/wordhost/main_window.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -9,6 +8,7 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/desktop/file_dialog.h"
 #include "platform/word/base/automation_error.h"
 #include "platform/word/base/constants.h"
 #include "platform/word/files/document_files.h"
@@ -195,12 +195,15 @@ void MainWindow::installDialogPrompts() {
                                        : word::wdPromptToSaveChanges;
   };
   app_->prompts.saveAsPath = [this](const word::model::Document& doc) {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("另存为"),
-                                                      app_->documentName(doc), kFilter);
-    return path;
+    // A document with a file starts in that file's folder.
+    const QString path = app_->filePath(doc);
+    return desktop::askFileName(this, {.title = QStringLiteral("另存为"),
+                                       .filter = kFilter,
+                                       .fileName = path.isEmpty() ? app_->documentName(doc) : path,
+                                       .save = true});
   };
   app_->prompts.openPath = [this] {
-    return QFileDialog::getOpenFileName(this, QStringLiteral("打开"), {}, kFilter);
+    return desktop::askFileName(this, {.title = QStringLiteral("打开"), .filter = kFilter});
   };
   // Told without waiting for an answer: a program opening the document goes
   // on while the user reads.

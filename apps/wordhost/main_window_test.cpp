@@ -748,27 +748,40 @@ TEST_F(MainWindowTest, ClipboardKeysCutCopyAndPaste) {
   EXPECT_EQ(f.dumped(), QStringLiteral("\"氢\" {sub}\"2\" \"氢\" {sub}\"2\""));
 }
 
-// Each key is one step: Ctrl+Z takes the last one back, Ctrl+Y does it
-// again; with nothing left to take back, Ctrl+Z changes nothing.
-TEST_F(MainWindowTest, CtrlZUndoesAKeyAndCtrlYRedoesIt) {
+// Keys typed one after another are one step, as typing is: one Ctrl+Z takes the typed line back
+// whole, one Ctrl+Y brings it back whole. A key that types nothing (Backspace) is a step of its
+// own, and typing after an undone or redone step starts one; with nothing left to take back,
+// Ctrl+Z changes nothing.
+TEST_F(MainWindowTest, CtrlZTakesBackATypedLineWholeAndCtrlYBringsItBack) {
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   const auto press = [this](Qt::Key k) { QTest::keyClick(window.view(), k, Qt::ControlModifier); };
-  key(0, Qt::NoModifier, QStringLiteral("氢"));
-  key(0, Qt::NoModifier, QStringLiteral("H"));
+  for (const QString& ch : {QStringLiteral("氢"), QStringLiteral("的"), QStringLiteral("化"),
+                            QStringLiteral("学"), QStringLiteral("式"), QStringLiteral("H")}) {
+    key(0, Qt::NoModifier, ch);
+  }
+  QInputMethodEvent commit;  // a word an input method gives at once
+  commit.setCommitString(QStringLiteral("氢气"));
+  QApplication::sendEvent(window.view(), &commit);
+  key(0, Qt::NoModifier, QStringLiteral("2"));
+  const QString line = QStringLiteral("氢的化学式H氢气2\r");
+  EXPECT_EQ(f.doc.content().text(), line);
+  press(Qt::Key_Z);
+  EXPECT_EQ(f.doc.content().text(), QStringLiteral("\r"));
+  press(Qt::Key_Y);
+  EXPECT_EQ(f.doc.content().text(), line);
+  // The caret stands after what was done again, so typing goes on from there.
+  key(0, Qt::NoModifier, QStringLiteral("。"));
   key(Qt::Key_Left, Qt::ShiftModifier);
   key(Qt::Key_Backspace);
-  EXPECT_EQ(f.doc.content().text(), QStringLiteral("氢\r"));
+  EXPECT_EQ(f.doc.content().text(), line);
   press(Qt::Key_Z);
-  EXPECT_EQ(f.doc.content().text(), QStringLiteral("氢H\r"));
+  EXPECT_EQ(f.doc.content().text(), QStringLiteral("氢的化学式H氢气2。\r"));
   press(Qt::Key_Z);
-  EXPECT_EQ(f.doc.content().text(), QStringLiteral("氢\r"));
-  press(Qt::Key_Y);
-  EXPECT_EQ(f.doc.content().text(), QStringLiteral("氢H\r"));
-  // The caret stands after what was done again, so typing goes on from there.
-  key(0, Qt::NoModifier, QStringLiteral("2"));
-  EXPECT_EQ(f.doc.content().text(), QStringLiteral("氢H2\r"));
-  for (int i = 0; i < 5; ++i) press(Qt::Key_Z);
+  EXPECT_EQ(f.doc.content().text(), line);
+  press(Qt::Key_Z);
+  EXPECT_EQ(f.doc.content().text(), QStringLiteral("\r"));
+  press(Qt::Key_Z);
   EXPECT_EQ(f.doc.content().text(), QStringLiteral("\r"));
 
   // A paste from the menu is one step too, however many characters it puts in.

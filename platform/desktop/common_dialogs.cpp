@@ -2,8 +2,9 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QFileDialog>
 #include <QStringList>
+
+#include "platform/desktop/file_dialog.h"
 
 namespace desktop {
 
@@ -18,19 +19,18 @@ std::optional<ColorRef> QtCommonDialogs::chooseColor(ColorRef initial) {
 }
 
 QString QtCommonDialogs::openFileName(const QString& filter, const QString& title) {
-  return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, {},
-                                      qtFileFilter(filter));
+  return askFileName(QApplication::activeWindow(),
+                     {.title = title, .filter = qtFileFilter(filter)});
 }
 
 QString QtCommonDialogs::saveFileName(const QString& filter, const QString& title,
                                       const QString& fileName) {
-  QFileDialog dialog(QApplication::activeWindow(), title, fileName, qtFileFilter(filter));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  FileQuestion question{
+      .title = title, .filter = qtFileFilter(filter), .fileName = fileName, .save = true};
   // A name typed without an extension takes the first kind's, as the stock dialog gives it.
   const QString first = filter.section(u'|', 1, 1).section(u';', 0, 0);
-  if (first.startsWith(u"*."_s) && first != u"*.*"_s) dialog.setDefaultSuffix(first.mid(2));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().front();
+  if (first.startsWith(u"*."_s) && first != u"*.*"_s) question.defaultSuffix = first.mid(2);
+  return askFileName(QApplication::activeWindow(), question);
 }
 
 QString qtFileFilter(const QString& filter) {

@@ -12,6 +12,8 @@ bool installQtTranslations(QCoreApplication& app, const QLocale& locale) {
     delete translator;
     return false;
   }
+  // Sizes, dates and the kinds of files Qt writes in that language too.
+  QLocale::setDefault(locale);
   return QCoreApplication::installTranslator(translator);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/word/automation/range_object.h"
 #include "platform/word/base/constants.h"
 #include "platform/word/base/value_limits.h"
+#include "platform/word/text/format_properties.h"
 #include "platform/word/text/paragraph_styles.h"
 
 namespace word {
@@ -16,6 +17,18 @@ constexpr ValueRange kCharacterUnitRange{kLengthRange.min / kPointsPerCharacterU
                                          kLengthRange.max / kPointsPerCharacterUnit};
 
 using model::ParagraphFormat;
+using model::ParagraphProperty;
+
+enum class IndentSide { Left, FirstLine };
+
+// An indent set on a paragraph is its own, in points and in characters, over what its style or
+// its list's level gives.
+void stateIndent(ParagraphFormat& f, IndentSide side) {
+  const bool left = side == IndentSide::Left;
+  model::stateOwn(f, left ? ParagraphProperty::LeftIndent : ParagraphProperty::FirstLineIndent);
+  model::stateOwn(f, left ? ParagraphProperty::CharacterUnitLeftIndent
+                          : ParagraphProperty::CharacterUnitFirstLineIndent);
+}
 
 struct FormatMember {
   Variant (*get)(const ParagraphFormat&);
@@ -32,6 +45,7 @@ const QHash<QString, FormatMember>& formatMembers() {
         [](ParagraphFormat& f, const Variant& v) {
           f.leftIndent = propertyValue(v, kLengthRange);
           f.characterUnitLeftIndent = 0;
+          stateIndent(f, IndentSide::Left);
         }}},
       {QStringLiteral("rightindent"),
        {[](const ParagraphFormat& f) { return Variant(f.rightIndent); },
@@ -43,18 +57,21 @@ const QHash<QString, FormatMember>& formatMembers() {
         [](ParagraphFormat& f, const Variant& v) {
           f.firstLineIndent = propertyValue(v, kLengthRange);
           f.characterUnitFirstLineIndent = 0;
+          stateIndent(f, IndentSide::FirstLine);
         }}},
       {QStringLiteral("characterunitleftindent"),
        {[](const ParagraphFormat& f) { return Variant(f.characterUnitLeftIndent); },
         [](ParagraphFormat& f, const Variant& v) {
           f.characterUnitLeftIndent = propertyValue(v, kCharacterUnitRange);
           f.leftIndent = f.characterUnitLeftIndent * kPointsPerCharacterUnit;
+          stateIndent(f, IndentSide::Left);
         }}},
       {QStringLiteral("characterunitfirstlineindent"),
        {[](const ParagraphFormat& f) { return Variant(f.characterUnitFirstLineIndent); },
         [](ParagraphFormat& f, const Variant& v) {
           f.characterUnitFirstLineIndent = propertyValue(v, kCharacterUnitRange);
           f.firstLineIndent = f.characterUnitFirstLineIndent * kPointsPerCharacterUnit;
+          stateIndent(f, IndentSide::FirstLine);
         }}},
       {QStringLiteral("spacebefore"),
        {[](const ParagraphFormat& f) { return Variant(f.spaceBefore); },

@@ -8,6 +8,7 @@
 #include "platform/word/automation/range_object.h"
 #include "platform/word/automation/shape_objects.h"
 #include "platform/word/base/constants.h"
+#include "platform/word/base/edit_step.h"
 #include "platform/word/editing/clipboard.h"
 #include "platform/word/editing/system_clipboard.h"
 
@@ -118,8 +119,14 @@ const MemberTable<SelectionObject>& SelectionObject::members() {
      }).put(u"Text", [](S& s, const Args&, const Variant& v) {
       s.selection().setText(v.toString());
     });
+    // A call of its own types as a key in the window does; one among a command's calls is
+    // part of the command's step.
     t.get(u"TypeText", [](S& s, const Args& args) {
-      s.selection().typeText(stringArg(args, 0));
+      if (EditStep::standsAlone()) {
+        s.selection().typeKeystrokes(stringArg(args, 0));
+      } else {
+        s.selection().typeText(stringArg(args, 0));
+      }
       return Variant();
     });
     t.get(u"TypeParagraph", [](S& s, const Args&) {

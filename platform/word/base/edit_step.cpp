@@ -59,6 +59,11 @@ std::uint64_t EditStep::current() {
   return c.depth > 0 ? c.step : 0;
 }
 
+bool EditStep::standsAlone() {
+  const EditContext& c = EditContext::current();
+  return c.depth <= 1 && c.recordLevel == 0;
+}
+
 void EditStep::whenDone(std::function<void()> done) {
   const std::uint64_t step = current();
   if (step == 0) {

@@ -46,6 +46,9 @@ class EditStep {
 
   // The number of the step under way, 0 between steps.
   static std::uint64_t current();
+  // Whether the step under way, if any, is one call's own: no other call, no command and no
+  // custom record is around it.
+  static bool standsAlone();
   // Runs `done` once the step under way is over: when its outermost EditStep ends, or, for the
   // step of a custom record, when the record ends. The journals drop a step there that left
   // the document as it found it.

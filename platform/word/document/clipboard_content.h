@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/word/text/section_setup.h"
 #include "platform/word/text/shape_model.h"
 
 namespace word::model {
@@ -24,6 +25,9 @@ struct ClipboardContent {
   std::map<int, InlineObject> objects;
   std::vector<std::shared_ptr<Shape>> shapes;
   std::optional<Picture> picture;
+  // For a picture of one whole page: a page that shows the picture as that page showed what it
+  // holds (the page's size, with margins that put the picture where that stood).
+  std::optional<SectionSetup> page;
   QString plainText;
 
   bool empty() const { return text.empty() && shapes.empty() && !picture && plainText.isEmpty(); }

@@ -18,12 +18,14 @@ Selection::Selection(Document& doc, std::shared_ptr<Story> story)
 }
 
 void Selection::setRange(int start, int end) {
+  ++placements_;
   shapes_.clear();
   span_.set(start, end);
   if (collapsed()) placeCaret(span_.start());
 }
 
 void Selection::placeCaret(int pos) {
+  ++placements_;
   shapes_.clear();
   pos = std::clamp(pos, 0, story().length() - 1);
   // A field that shows its result is one character: the caret stays out of it.
@@ -42,6 +44,7 @@ void Selection::collapse(int direction) {
 }
 
 void Selection::selectShapes(const std::vector<std::shared_ptr<Shape>>& shapes, bool replace) {
+  ++placements_;
   std::vector<std::shared_ptr<Shape>> chosen = replace ? shapes : shapes_;
   if (!replace) chosen.insert(chosen.end(), shapes.begin(), shapes.end());
   if (chosen.size() == 1 && chosen.front()->text) {
@@ -64,6 +67,7 @@ std::vector<std::shared_ptr<Shape>> Selection::shapeRange() const {
 }
 
 void Selection::leaveShapes(const std::vector<std::shared_ptr<Shape>>& range) {
+  ++placements_;
   shapes_.clear();
   if (range.empty()) return;
   const Shape* top = range.front().get();
@@ -77,6 +81,7 @@ void Selection::leaveShapes(const std::vector<std::shared_ptr<Shape>>& range) {
 QString Selection::text() const { return doc_.text(story(), start(), end()); }
 
 void Selection::select(const TextAnchor& span) {
+  ++placements_;
   shapes_.clear();
   span_ = span;
   startActive_ = false;
@@ -211,6 +216,16 @@ void Selection::typeText(QStringView text) {
   if (restyled) pending_ = story().insertionFormat(end());
 }
 
+void Selection::typeKeystrokes(QStringView text) {
+  for (const char16_t ch : {kParagraphMark, u'\n', kPageBreak}) {
+    if (text.contains(QChar(ch))) {
+      typeText(text);
+      return;
+    }
+  }
+  doc_.journal().typing([&] { typeText(text); });
+}
+
 void Selection::typeBackspace() { remove(wdCharacter, collapsed() ? -1 : 1); }
 
 int Selection::remove(int unit, int count) {
@@ -332,13 +347,9 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
         },
         [this, main](const Story& s) { return floatingShapesIn(s, main); },
         [this] { return revision_; },
-        [this, main](const Story& s, int paragraph) -> std::optional<SectionSetup> {
-          // A section's end stands last in the paragraph that ends it.
-          const int mark = s.markPosition(paragraph);
-          if (!main || mark == 0 || s.charAt(mark - 1) != kInlineObject) return std::nullopt;
-          const auto object = inlineObjects.find(int(s.auxAt(mark - 1)));
-          if (object == inlineObjects.end()) return std::nullopt;
-          return object->second.section;
+        [this, main](const Story&, int paragraph) -> std::optional<SectionSetup> {
+          const InlineObject* end = main ? sectionEnd(paragraph) : nullptr;
+          return end ? end->section : std::nullopt;
         },
         [this, main](const Story& s, int pos) -> std::optional<FootNote> {
           const std::shared_ptr<Story> note = main ? footnoteAt(s, pos) : nullptr;
@@ -354,6 +365,13 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
         });
   }
   return *layout;
+}
+
+const InlineObject* Document::sectionEnd(int paragraph) const {
+  const int mark = main_->markPosition(paragraph);
+  if (mark == 0 || main_->charAt(mark - 1) != kInlineObject) return nullptr;
+  const auto object = inlineObjects.find(int(main_->auxAt(mark - 1)));
+  return object != inlineObjects.end() && object->second.section ? &object->second : nullptr;
 }
 
 // A shape without an anchor hangs at the start of the main text. A hidden shape takes no room.

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 #include "platform/word/document/kept_figures.h"
@@ -61,6 +62,11 @@ class Selection {
   QString text() const;
   void setText(QStringView text);  // replaces the selection, which then covers the new text
   void typeText(QStringView text);
+  // Types `text` as the user's keys do: one undo step with the keys typed just before it while
+  // the caret stayed where they left it, unmoved and in the same format, and nothing else
+  // changed the document in between. A paragraph mark or a page break (Enter) is a step of its
+  // own.
+  void typeKeystrokes(QStringView text);
   void typeParagraph() { typeText(u"\r"); }
   void typeBackspace();
   int remove(int unit, int count);
@@ -92,19 +98,23 @@ class Selection {
 
   Variant font(FontProperty p) const;
   void setFont(FontProperty p, const Variant& value);
+  // The format typed text takes: the pending one when collapsed, else that
+  // of the first selected character.
+  FormatId typingFormat() const;
+  // How often the selection was placed, by a click, a move or a call, not by typing: typing
+  // goes on as one undo step only while this stays as it was.
+  std::uint64_t placements() const { return placements_; }
 
  private:
   int moveSide(int unit, int count, bool extend);
   void placeCaret(int pos);
-  // The format typed text takes: the pending one when collapsed, else that
-  // of the first selected character.
-  FormatId typingFormat() const;
 
   Document& doc_;
   TextAnchor span_;
   bool startActive_ = false;
   FormatId pending_ = FormatTable::kDefault;
   std::vector<std::shared_ptr<Shape>> shapes_;  // selected as shapes
+  std::uint64_t placements_ = 0;
 };
 
 // What a document grid sets: nothing, the lines, the lines and the
@@ -136,7 +146,8 @@ struct KeptRelation {
 
 // A part of the file the document came from that the word processor keeps
 // without reading it (notes, comments, embedded objects, the headers of
-// earlier sections), and its own relationships.
+// earlier sections, document properties, the font table, custom XML), and
+// its own relationships.
 struct KeptPart {
   QString name;
   QString contentType;
@@ -144,14 +155,29 @@ struct KeptPart {
   std::vector<KeptRelation> relations;
 };
 
-// What the document keeps of its file as read: the parts, how the main part
-// related to them (kept markup in the text names these by id), and kept
-// settings (how notes are numbered and which notes separate them). The
-// styles the kept parts name are among the document's own.
+// What the document keeps of its file as read: the parts, how the package and
+// the main part related to them (kept markup in the text names the latter by
+// id), and kept settings (how notes are numbered and which notes separate
+// them). The styles the kept parts name are among the document's own.
+//
+// The settings and numbering parts and the last section's properties are kept
+// as read too, with what they stated then of what the document holds (its
+// view, tab stops, page set-up...): saving states again only what changed
+// since, in place, and leaves the rest as the file stated it.
 struct KeptPackage {
   std::vector<KeptPart> parts;
+  std::vector<KeptRelation> packageRelations;  // but the one to the main part
   std::vector<KeptRelation> mainRelations;
   std::vector<KeptXml> settings;
+  std::optional<KeptPart> settingsPart;
+  std::vector<KeptXml> settingsStated;
+  // The numbering part; the lists read from it, whose definitions it holds.
+  std::optional<KeptPart> numberingPart;
+  std::set<int> numberingLists;
+  // The last section's properties but its header and footer references, which the document's
+  // headers and footers give.
+  std::optional<KeptXml> section;
+  std::vector<KeptXml> sectionStated;
 };
 
 // One open document: its main story and its window's selection.
@@ -266,6 +292,9 @@ class Document {
   // set-up's text area, its sections each in its own; other stories one page
   // of the width of the page being drawn.
   Layout& layoutFor(const std::shared_ptr<Story>& story);
+  // The end of a section that paragraph `paragraph` of the main text holds (it stands last in
+  // the paragraph), if the paragraph ends one; null otherwise.
+  const InlineObject* sectionEnd(int paragraph) const;
   // The floating shapes anchored in `story` (the main text when `main`), as its layout sees them.
   std::vector<FloatingShape> floatingShapesIn(const Story& story, bool main) const;
   // `shape` as the layout of `story` sees it; nothing when it is deleted or hangs elsewhere.

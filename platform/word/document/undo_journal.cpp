@@ -54,10 +54,59 @@ UndoJournal::Step& UndoJournal::openStep() {
 
 void UndoJournal::stepOver(std::uint64_t serial) {
   if (serial != openSerial_ || steps_.empty() || done_ != steps_.size()) return;
-  if (!changedNothing(steps_.back())) return;
+  if (!changedNothing(steps_.back())) {
+    joinTyping();
+    return;
+  }
   steps_.pop_back();
   done_ = steps_.size();
   openSerial_ = 0;
+}
+
+void UndoJournal::joinTyping() {
+  if (steps_.size() < 2) return;
+  Step& last = steps_.back();
+  Step& before = steps_[steps_.size() - 2];
+  if (!last.typed || !before.typed || last.typed->from != before.typed->to) return;
+  before.changes.insert(before.changes.end(), std::make_move_iterator(last.changes.begin()),
+                        std::make_move_iterator(last.changes.end()));
+  before.typed->to = last.typed->to;
+  steps_.pop_back();
+  done_ = steps_.size();
+  openSerial_ = 0;
+}
+
+std::optional<UndoJournal::Caret> UndoJournal::caret() const {
+  Selection& sel = doc_.selection();
+  if (!sel.collapsed() || sel.hasShapesSelected()) return std::nullopt;
+  return Caret{&sel.story(), sel.start(), sel.typingFormat(), sel.placements()};
+}
+
+// The typing of one step goes on where its last typing left off, or the step is no typing.
+void UndoJournal::typing(const std::function<void()>& type) {
+  const std::uint64_t serial = EditStep::current();
+  if (!listening() || serial == 0 || EditContext::current().recordLevel > 0) {
+    type();
+    return;
+  }
+  const std::optional<Caret> from = caret();
+  typing_ = true;
+  try {
+    type();
+  } catch (...) {
+    typing_ = false;
+    throw;
+  }
+  typing_ = false;
+  if (serial != openSerial_ || done_ != steps_.size()) return;
+  Step& step = steps_.back();
+  const std::optional<Caret> to = caret();
+  if (step.other || !to || (step.typed && step.typed->to != from)) {
+    step.other = true;
+    step.typed.reset();
+    return;
+  }
+  step.typed = Typed{step.typed ? step.typed->from : from, *to};
 }
 
 bool UndoJournal::changedNothing(const Step& step) const {
@@ -69,7 +118,14 @@ bool UndoJournal::changedNothing(const Step& step) const {
   return true;
 }
 
-void UndoJournal::record(Change change) { openStep().changes.push_back(std::move(change)); }
+void UndoJournal::record(Change change) {
+  Step& step = openStep();
+  if (!typing_) {
+    step.other = true;
+    step.typed.reset();
+  }
+  step.changes.push_back(std::move(change));
+}
 
 void UndoJournal::inserted(Story& story, int pos, int n) {
   if (listening()) record({Change::Kind::Inserted, story.shared_from_this(), pos, n, {}});
@@ -90,6 +146,8 @@ void UndoJournal::overwriting(Story& story, int start, int end) {
 
 ObjectState& UndoJournal::objectsBefore() {
   Step& step = openStep();
+  step.other = true;
+  step.typed.reset();
   if (!step.before) {
     step.before = std::make_unique<ObjectState>(ObjectState::marked(doc_));
     step.beforeAt = step.changes.size();
@@ -156,6 +214,8 @@ bool UndoJournal::undo() {
   replaying_ = false;
   --done_;
   openSerial_ = 0;
+  // Typing after an undo is a step of its own, not more of the typing before it.
+  if (done_ > 0) steps_[done_ - 1].typed.reset();
   placeSelection(step, true, range);
   return true;
 }
@@ -173,6 +233,7 @@ bool UndoJournal::redo() {
   replaying_ = false;
   ++done_;
   openSerial_ = 0;
+  step.typed.reset();
   placeSelection(step, false, range);
   return true;
 }

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/word/document/object_state.h"
@@ -20,7 +22,8 @@ class Document;
 // announced such a change (objectsChanging), and as it left them. A step
 // that, once over, has left the document as it found it (shapes added and
 // deleted again, as a command's temporary marks are) is not kept: the
-// document's history is then as it was before.
+// document's history is then as it was before. A step of typing alone goes
+// into the typing step before it, as one entry of typing.
 class UndoJournal : public StoryRecorder, public std::enable_shared_from_this<UndoJournal> {
  public:
   explicit UndoJournal(Document& doc) : doc_(doc) {}
@@ -54,6 +57,13 @@ class UndoJournal : public StoryRecorder, public std::enable_shared_from_this<Un
   // Before shapes or inline objects are added, which changes none already there.
   void tablesChanging();
 
+  // Runs `type`, which types at the selection as the user's keys do. A step that does nothing
+  // but such typing is joined, once over, to the step before it when that one did nothing but
+  // typing too and left the caret where this one's typing began, in the format it takes there:
+  // typing is one step until the caret moves, the format changes, or something else changes the
+  // document. A custom undo record's step stays its own.
+  void typing(const std::function<void()>& type);
+
   void inserted(Story& story, int pos, int n) override;
   void removing(Story& story, int start, int end) override;
   void overwriting(Story& story, int start, int end) override;
@@ -76,8 +86,25 @@ class UndoJournal : public StoryRecorder, public std::enable_shared_from_this<Un
     // Where the caret goes once the change has been flipped.
     int caret() const { return kind == Kind::Inserted ? pos + inserted : pos; }
   };
+  // Where typing goes on: a caret's story and place, the format it gives typed text, and how
+  // often the selection had been placed when it stood there.
+  struct Caret {
+    const Story* story = nullptr;
+    int pos = 0;
+    FormatId format = 0;
+    std::uint64_t placements = 0;
+    bool operator==(const Caret&) const = default;
+  };
+  // The typing of a step that has done nothing else: where the caret stood when it began (unset
+  // when text or shapes were selected) and where it left the caret.
+  struct Typed {
+    std::optional<Caret> from;
+    Caret to;
+  };
   struct Step {
     std::vector<Change> changes;
+    std::optional<Typed> typed;
+    bool other = false;                   // it changed more than typing did
     std::unique_ptr<ObjectState> before;  // shapes and objects when first announced
     std::size_t beforeAt = 0;             // the changes made before that
     std::unique_ptr<ObjectState> after;   // as the step left them, kept once undone
@@ -88,6 +115,10 @@ class UndoJournal : public StoryRecorder, public std::enable_shared_from_this<Un
   // The EditStep `serial` is over: its step goes when it changed nothing.
   void stepOver(std::uint64_t serial);
   bool changedNothing(const Step& step) const;
+  // The last step, over, goes into the one before it when both are typing and the one goes on
+  // where the other left off.
+  void joinTyping();
+  std::optional<Caret> caret() const;
   // The open step's state before its first change of shapes or objects.
   ObjectState& objectsBefore();
   // Text boxes that came in without the document's stories (pasted or
@@ -105,6 +136,7 @@ class UndoJournal : public StoryRecorder, public std::enable_shared_from_this<Un
   std::uint64_t openSerial_ = 0;  // the EditStep the last step belongs to
   bool recording_ = false;
   bool replaying_ = false;
+  bool typing_ = false;  // while typing() runs its typing
 };
 
 }  // namespace word::model

@@ -278,7 +278,7 @@ TEST(UndoTest, AnswersWhetherThereWasSomethingToUndoOrRedo) {
 TEST(UndoTest, TimesUndoesAndRedoesSeveralSteps) {
   WordFixture f;
   std::vector<QString> states{f.dumped()};
-  for (const QString& text : {u"one "_s, u"two "_s, u"three"_s}) {
+  for (const QString& text : {u"one\r"_s, u"two\r"_s, u"three"_s}) {
     f.sel.typeText(text);
     states.push_back(f.dumped());
   }
@@ -293,13 +293,107 @@ TEST(UndoTest, TimesUndoesAndRedoesSeveralSteps) {
 TEST(UndoTest, ANewEditDropsTheStepsUndone) {
   WordFixture f;
   f.sel.typeText(u"a"_s);
-  f.sel.typeText(u"b"_s);
+  f.sel.typeParagraph();
   EXPECT_TRUE(f.doc.undo());
   f.sel.typeText(u"c"_s);
   EXPECT_FALSE(f.doc.redo());
   EXPECT_EQ(f.dumped(), u"\"ac\""_s);
   EXPECT_TRUE(f.doc.undo());
   EXPECT_EQ(f.dumped(), u"\"a\""_s);
+}
+
+// Text typed call after call, as a program types a line key by key, is one step: one Undo
+// takes it back whole and one Redo brings it back whole. Moving the caret, another format,
+// Enter, a command, a custom record or an edit elsewhere ends it: the typing after is a step of
+// its own, and what came between undoes as it did.
+TEST(UndoTest, TypingIsOneStepUntilSomethingElseHappens) {
+  const auto typeKeyByKey = [](WordFixture& f, const QString& text) {
+    for (const QChar key : text) f.sel.typeText(QString(key));
+  };
+  struct Case {
+    const char* name;
+    std::function<void(WordFixture&)> between;
+    // The states each Undo goes back to: 0 empty, 1 after the first typing, 2 after what came
+    // between.
+    std::vector<int> undone;
+  };
+  const Case cases[] = {
+      {"nothing", [](WordFixture&) {}, {0}},
+      {"the caret moved", [](WordFixture& f) { f.sel.moveLeft(wdCharacter, 1); }, {1, 0}},
+      {"the caret moved and back",
+       [](WordFixture& f) {
+         f.sel.moveLeft(wdCharacter, 1);
+         f.sel.moveRight(wdCharacter, 1);
+       },
+       {1, 0}},
+      {"typing elsewhere, then back",
+       [](WordFixture& f) {
+         f.sel.moveLeft(wdCharacter, 1);
+         f.sel.typeText(u"!"_s);
+         f.sel.moveRight(wdCharacter, 1);
+       },
+       {2, 1, 0}},
+      {"another format", [](WordFixture& f) { f.sel.font().setSubscript(true); }, {1, 0}},
+      {"Enter", [](WordFixture& f) { f.sel.typeParagraph(); }, {2, 1, 0}},
+      {"a command",
+       [](WordFixture& f) {
+         const UserCommand command;
+         f.sel.typeText(u"H"_s);
+       },
+       {2, 1, 0}},
+      {"a custom record",
+       [](WordFixture& f) {
+         f.app.undoRecord().startCustomRecord(u"记录"_s);
+         f.sel.typeText(u"H"_s);
+         f.app.undoRecord().endCustomRecord();
+       },
+       {2, 1, 0}},
+      {"an edit elsewhere",
+       [](WordFixture& f) { f.doc.range(0, 0).insertBefore(u"题"_s); },
+       {2, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WordFixture f;
+    std::vector<QString> states{f.dumped()};
+    typeKeyByKey(f, u"氢气的"_s);
+    states.push_back(f.dumped());
+    c.between(f);
+    states.push_back(f.dumped());
+    typeKeyByKey(f, u"化学式"_s);
+    const QString typed = f.dumped();
+    for (const int state : c.undone) {
+      EXPECT_TRUE(f.doc.undo());
+      EXPECT_EQ(f.dumped().toStdString(), states[state].toStdString());
+    }
+    EXPECT_FALSE(f.doc.undo());
+    EXPECT_TRUE(f.doc.redo(int(c.undone.size())));
+    EXPECT_EQ(f.dumped().toStdString(), typed.toStdString());
+  }
+}
+
+// Typing after an Undo or a Redo is a step of its own, also where the caret stands where the
+// typing before left it.
+TEST(UndoTest, TypingAfterUndoOrRedoIsAStepOfItsOwn) {
+  const std::function<void(WordFixture&)> cases[] = {
+      [](WordFixture& f) {
+        f.sel.typeParagraph();
+        EXPECT_TRUE(f.doc.undo());
+      },
+      [](WordFixture& f) {
+        EXPECT_TRUE(f.doc.undo());
+        EXPECT_TRUE(f.doc.redo());
+      },
+  };
+  for (const auto& between : cases) {
+    WordFixture f;
+    f.sel.typeText(u"a"_s);
+    f.sel.typeText(u"b"_s);
+    between(f);
+    f.sel.typeText(u"c"_s);
+    EXPECT_TRUE(f.doc.undo());
+    EXPECT_EQ(f.dumped(), u"\"ab\""_s);
+  }
 }
 
 // Saving keeps the steps; an opened document and a new one have none.

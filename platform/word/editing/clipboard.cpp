@@ -6,6 +6,7 @@
 #include "platform/word/base/automation_error.h"
 #include "platform/word/document/document_model.h"
 #include "platform/word/layout/layout.h"
+#include "platform/word/render/document_renderer.h"
 #include "platform/word/render/shape_render.h"
 #include "platform/word/text/fields.h"
 
@@ -92,34 +93,13 @@ QString plainTextOf(const Story& story, int start, int end, const std::vector<bo
   return out;
 }
 
-// Where the lines of `span` wrap as the document lays them out: the starts
-// of lines that follow a line of the same paragraph.
-std::vector<int> wrapsOf(Document& doc, const TextAnchor& span) {
-  std::vector<int> wraps;
-  Layout& layout = doc.layoutFor(span.storyPtr());
-  const Story& story = span.story();
-  int pos = span.start();
-  while (pos < span.end()) {
-    const int end = layout.lineEnd(pos);
-    if (end <= pos || story.charAt(end) == kParagraphMark) {
-      pos = std::max(end, pos) + 1;
-      continue;
-    }
-    if (end < span.end()) wraps.push_back(end);
-    pos = end;
-  }
-  return wraps;
-}
-
-// Pictures that stand for drawings or text are drawn at print resolution,
-// unless that would make a picture too big to hold: then as finely as a bound
-// on its pixels allows. The bound keeps a whole page near 300 dpi, sharp in
-// print, so that a paper of pictured pages stays a file one can send.
+// Pictures that stand for drawings are drawn at print resolution, unless that would make a
+// picture too big to hold: then as finely as the bound on a picture's pixels allows, in a whole
+// number of the screen's pixels.
 int printDetailFor(const QSizeF& points) {
-  constexpr double kMostPixels = 6e6;
   const double screenPixels =
       std::max(1.0, points.width() * points.height() * kPixelsPerPoint * kPixelsPerPoint);
-  return std::clamp(int(std::sqrt(kMostPixels / screenPixels)), 1, kPrintDetail);
+  return std::clamp(int(std::sqrt(kMostPicturePixels / screenPixels)), 1, kPrintDetail);
 }
 
 Picture pictureOfShapes(const std::vector<std::shared_ptr<Shape>>& shapes,
@@ -128,43 +108,125 @@ Picture pictureOfShapes(const std::vector<std::shared_ptr<Shape>>& shapes,
   return Picture::fromImage(renderShapes(list, &objects, printDetailFor(pictureSize(list))));
 }
 
-Picture pictureOfText(const Story& story, int start, int end, const TextMeasurer& measurer,
-                      const InlineObjects& objects, const std::vector<int>& wraps,
-                      const std::vector<const Shape*>& anchored) {
-  const int detail =
-      printDetailFor(pointsOf(renderText(story, start, end, measurer, &objects, wraps)));
-  QImage image = renderText(story, start, end, measurer, &objects, wraps, detail);
-  const double pixelsPerPoint = kPixelsPerPoint * detail;
-  if (!anchored.empty()) {
-    // What is anchored in the text shows whole, where it reaches past the text's lines.
-    const QRectF ink = drawingFrame(anchored);
-    const QSize whole(std::max(image.width(), int(std::ceil(ink.right() * pixelsPerPoint))),
-                      std::max(image.height(), int(std::ceil(ink.bottom() * pixelsPerPoint))));
-    if (whole != image.size()) {
-      QImage wider(whole, image.format());
-      setResolution(wider, pixelsPerPoint);
-      wider.fill(Qt::white);
-      QPainter(&wider).drawImage(0, 0, image);
-      image = wider;
-    }
-    // Floating shapes anchored in the text are drawn with it: behind-text ones multiplied
-    // into the white under the text, so the text stays dark over them, the others over it.
-    std::vector<const Shape*> order = anchored;
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Shape* a, const Shape* b) { return a->behindText > b->behindText; });
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(pixelsPerPoint, pixelsPerPoint);
-    for (const Shape* s : order) {
-      p.setCompositionMode(s->behindText ? QPainter::CompositionMode_Multiply
-                                         : QPainter::CompositionMode_SourceOver);
-      paintShape(p, *s, &objects);
-    }
-  }
-  // The text's picture is opaque, and mostly grey: without its alpha channel, and in one
-  // channel when it has no colour, a page's picture is a half smaller.
+// A picture of text is opaque, and mostly grey: without its alpha channel, and in one channel
+// when it has no colour, a page's picture is a half smaller.
+Picture pictureOfText(const QImage& image) {
   return Picture::fromImage(
       image.convertToFormat(image.allGray() ? QImage::Format_Grayscale8 : QImage::Format_RGB888));
+}
+
+// The document, for a renderer that lives no longer than the call holding it.
+std::shared_ptr<Document> borrowed(Document& doc) {
+  return std::shared_ptr<Document>(std::shared_ptr<void>(), &doc);
+}
+
+SectionSetup setupOf(const LayoutFrame& f) {
+  SectionSetup s;
+  s.pageWidth = f.pageWidth;
+  s.pageHeight = f.pageHeight;
+  s.leftMargin = f.left;
+  s.topMargin = f.top;
+  s.rightMargin = f.pageWidth - f.left - f.width;
+  s.bottomMargin = f.pageHeight - f.top - f.height;
+  s.start = f.start;
+  return s;
+}
+
+// Text that stands on no page (copied, or a text box's) is pictured as the page painter shows
+// it pasted into an empty document on `page`, with the styles and lists of `doc`.
+Picture pictureOfCopiedText(const Document& doc, const ClipboardContent& text,
+                            const SectionSetup& page) {
+  auto scratch = std::make_shared<Document>(QString());
+  scratch->measurer = doc.measurer;
+  scratch->defaultTabStop = doc.defaultTabStop;
+  scratch->context().styles = doc.context().styles;
+  scratch->lists = doc.lists;
+  static_cast<SectionSetup&>(scratch->pageSetup) = page;
+  paste(*scratch, text);
+  return pictureOfText(
+      DocumentRenderer(scratch).renderRange(0, scratch->mainStory()->length() - 1).image);
+}
+
+// The page on which a picture of a whole page shows what it holds where that stood: the page's
+// size, the text area beginning at the picture's corner and reaching as far right as the
+// picture does, and down at least halfway into the room below it, where what follows the picture
+// goes. Margins are whole twips, as files keep them, rounded to give the picture room, and at
+// least one: a file's margin of 0 reads as one not stated.
+SectionSetup pageOfPicture(const LayoutFrame& f, QPointF corner, QSizeF size) {
+  const auto margin = [](double points) { return std::max(1.0, std::floor(points * 20)) / 20; };
+  SectionSetup s = setupOf(f);
+  s.leftMargin = margin(corner.x());
+  s.topMargin = margin(corner.y());
+  s.rightMargin = margin(std::min(s.rightMargin, f.pageWidth - corner.x() - size.width()) - 0.05);
+  s.bottomMargin =
+      margin(std::min(s.bottomMargin, (f.pageHeight - corner.y() - size.height()) / 2));
+  s.start = SectionStart::NextPage;
+  return s;
+}
+
+// The end of a section laid out on `page`, and what a file states of it.
+InlineObject sectionEndOn(const PageSetup& page) {
+  // Kept markup is written back in the file's own terms: WordprocessingML's.
+  const QString w = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+  const auto twips = [&](const QString& name, double points) {
+    return KeptXml::Attribute{w, name, QString::number(qRound(points * 20))};
+  };
+  KeptXml sectPr{w, QStringLiteral("sectPr"), {}, {}, {}};
+  static const std::map<SectionStart, QString> kStarts = {
+      {SectionStart::Continuous, QStringLiteral("continuous")},
+      {SectionStart::EvenPage, QStringLiteral("evenPage")},
+      {SectionStart::OddPage, QStringLiteral("oddPage")}};
+  if (const auto type = kStarts.find(page.start); type != kStarts.end()) {
+    sectPr.children.push_back(
+        {w, QStringLiteral("type"), {{w, QStringLiteral("val"), type->second}}, {}, {}});
+  }
+  KeptXml size{
+      w,
+      QStringLiteral("pgSz"),
+      {twips(QStringLiteral("w"), page.pageWidth), twips(QStringLiteral("h"), page.pageHeight)},
+      {},
+      {}};
+  if (page.pageWidth > page.pageHeight)
+    size.attributes.push_back({w, QStringLiteral("orient"), QStringLiteral("landscape")});
+  sectPr.children.push_back(std::move(size));
+  sectPr.children.push_back(
+      {w,
+       QStringLiteral("pgMar"),
+       {twips(QStringLiteral("top"), page.topMargin),
+        twips(QStringLiteral("right"), page.rightMargin),
+        twips(QStringLiteral("bottom"), page.bottomMargin),
+        twips(QStringLiteral("left"), page.leftMargin),
+        twips(QStringLiteral("header"), page.headerDistance),
+        twips(QStringLiteral("footer"), page.footerDistance), twips(QStringLiteral("gutter"), 0)},
+       {},
+       {}});
+  InlineObject end;
+  end.type = kInlineKept;
+  end.kept = std::move(sectPr);
+  end.keptPlace = KeptPlace::Section;
+  end.section = page;
+  return end;
+}
+
+// A picture of a whole page pasted into the last section of the main text is set on a page like
+// the one it showed: the text before it in that section keeps its page in a section of its own,
+// and the section it begins takes the picture's page. A document made of pages pictured one
+// after another so has each on a page of its own, of its size and orientation.
+void setOnItsPage(Document& doc, const SectionSetup& page) {
+  Selection& sel = doc.selection();
+  Story& story = *doc.mainStory();
+  if (&sel.story() != &story) return;
+  const int paragraph = story.paragraphIndexAt(std::min(sel.start(), story.length() - 1));
+  for (int p = paragraph; p < story.paragraphCount() - 1; ++p) {
+    if (doc.sectionEnd(p)) return;  // not the last section
+  }
+  if (paragraph > 0 && !doc.sectionEnd(paragraph - 1)) {
+    const int mark = story.markPosition(paragraph - 1);
+    doc.insertInlineObject(story, mark, sectionEndOn(doc.pageSetup), story.formatIdAt(mark));
+  }
+  const SectionStart start = doc.pageSetup.start;
+  static_cast<SectionSetup&>(doc.pageSetup) = page;
+  doc.pageSetup.start = start;
 }
 
 // Replaces the selection by one inline object and puts the caret after it.
@@ -223,15 +285,24 @@ ClipboardContent copySelectionAsPicture(Document& doc) {
     return c;
   }
   if (sel.collapsed()) raise(kNothingSelected, QStringLiteral("没有选定要复制的内容。"));
-  std::vector<const Shape*> anchored;
-  for (const auto& s : doc.shapes.all()) {
-    if (s->anchor && s->anchor->start() >= sel.start() && s->anchor->start() < sel.end()) {
-      anchored.push_back(s.get());
-    }
-  }
   ClipboardContent c;
-  c.picture = pictureOfText(sel.story(), sel.start(), sel.end(), *doc.measurer, doc.inlineObjects,
-                            wrapsOf(doc, sel.span()), anchored);
+  if (&sel.story() != doc.mainStory().get()) {
+    // Text on no page of its own (a text box's), as wide as it is laid out.
+    SectionSetup page = doc.pageSetup;
+    if (const std::shared_ptr<Shape> box = doc.shapeOfStory(&sel.story())) {
+      page.rightMargin = 0;
+      page.pageWidth = page.leftMargin + textBoxWidth(*box, *doc.measurer);
+    }
+    c.picture = pictureOfCopiedText(doc, copySelection(doc), page);
+    return c;
+  }
+  DocumentRenderer renderer(borrowed(doc));
+  const DocumentRenderer::RangePicture range = renderer.renderRange(sel.start(), sel.end());
+  c.picture = pictureOfText(range.image);
+  if (range.wholePage) {
+    c.page = pageOfPicture(doc.layoutFor(doc.mainStory()).pageFrame(range.page), range.corner,
+                           pointsOf(range.image));
+  }
   return c;
 }
 
@@ -301,16 +372,14 @@ void pastePicture(Document& doc, const ClipboardContent& content, bool floating)
   if (!picture && !content.shapes.empty())
     picture = pictureOfShapes(content.shapes, content.objects);
   if (!picture && !content.text.empty()) {
-    Story scratch(doc.mainStory()->contextPtr());
-    for (const auto& c : content.text) {
-      const int at = scratch.length() - 1;
-      scratch.insert(at, QStringView(&c.ch, 1), scratch.formats().intern(c.format));
-      if (c.ch == kInlineObject) scratch.setAux(at, c.aux);
-    }
-    picture =
-        pictureOfText(scratch, 0, scratch.length() - 1, *doc.measurer, content.objects, {}, {});
+    // Laid out as wide as the text where it is pasted.
+    const Selection& sel = doc.selection();
+    Layout& layout = doc.layoutFor(doc.mainStory());
+    const int page = &sel.story() == doc.mainStory().get() ? layout.place(sel.start()).page : 1;
+    picture = pictureOfCopiedText(doc, content, setupOf(layout.pageFrame(page)));
   }
   if (!picture) raise(kNothingSelected, QStringLiteral("剪贴板中没有图片。"));
+  if (content.page && !floating) setOnItsPage(doc, *content.page);
   const QSizeF size = pointsOf(picture->image());
   if (floating) {
     auto shape = std::make_shared<Shape>();

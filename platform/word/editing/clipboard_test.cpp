@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "platform/word/api/test_fixture.h"
+#include "platform/word/document/application_model.h"
+#include "platform/word/files/ooxml_package.h"
 #include "platform/word/render/shape_render.h"
 
 using namespace Qt::StringLiterals;
@@ -275,6 +278,114 @@ TEST_F(NestedObjectsTest, InlineDrawingKeepsTheObjectsOfItsTextBoxes) {
   doc.selection().setRange(1, 1);
   model::paste(doc, copied);
   EXPECT_EQ(dump(doc), m.captured(0) + u' ' + m.captured(0));
+}
+
+// Text copied and pasted as a picture is laid out as wide as the text where it is pasted, its
+// paragraph's alignment kept: a centred heading stands in the middle of its picture.
+TEST(ClipboardTest, TextPastedAsAPictureKeepsItsPlaceInTheLine) {
+  WordFixture f;
+  f.sel.paragraphFormat().setAlignment(1);
+  f.sel.typeText(u"答题表"_s);
+  f.sel.typeParagraph();
+  f.doc.paragraphs().item(1).range().select();
+  f.sel.copy();
+  f.sel.endKey(wdStory);
+  f.sel.paragraphFormat().setAlignment(0);
+  f.sel.pasteSpecial(wdPasteMetafilePicture);
+
+  const auto doc = f.model->activeDocument();
+  ASSERT_EQ(doc->inlineObjects.size(), 1u);
+  const model::InlineObject& object = doc->inlineObjects.begin()->second;
+  ASSERT_TRUE(object.picture);
+  const model::LayoutFrame frame = doc->layoutFor(doc->mainStory()).pageFrame(1);
+  EXPECT_NEAR(object.width, frame.width, 1);
+  const QImage picture = object.picture->image();
+  int left = picture.width();
+  int right = -1;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (qGray(picture.pixel(x, y)) >= 128) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  ASSERT_GE(right, left);
+  EXPECT_NEAR((left + right) / 2.0, picture.width() / 2.0, picture.width() / 50.0);
+}
+
+// Pages pictured one after another, each pasted into a new document and followed by a new
+// paragraph: each picture stands on a page of its own, as large and turned as the page it shows,
+// where that page's text stood. A picture of part of a page is a picture and no more.
+TEST(ClipboardTest, PicturesOfWholePagesEachStandOnAPageLikeTheirOwn) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"paper.docx"_s);
+  const auto section = [](int width, int height, int margin) {
+    return u"<w:sectPr><w:pgSz w:w=\"%1\" w:h=\"%2\"/><w:pgMar w:top=\"%3\" w:bottom=\"%3\" "
+           u"w:left=\"%3\" w:right=\"%3\"/></w:sectPr>"_s.arg(width)
+               .arg(height)
+               .arg(margin);
+  };
+  const auto paragraph = [](const QString& text, const QString& properties = {}) {
+    return u"<w:p><w:pPr>%1</w:pPr><w:r><w:t>%2</w:t></w:r></w:p>"_s.arg(properties, text);
+  };
+  ooxml::Package package;
+  package.add(
+      u"word/document.xml"_s,
+      (uR"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)"_s +
+       paragraph(u"一、选择题"_s) +
+       paragraph(u"1．下列说法正确的是"_s, section(11906, 16838, 1800)) +
+       paragraph(u"二、实验题"_s, section(16838, 11906, 1440)) + paragraph(u"三、计算题"_s) +
+       section(11906, 16838, 1000) + u"</w:body></w:document>"_s)
+          .toUtf8());
+  package.write(path);
+
+  WordFixture f;
+  const Document copy = f.doc;
+  const Document paper = f.app.documents().open(path);
+  auto& source = *f.model->activeDocument();
+  model::Layout& pages = source.layoutFor(source.mainStory());
+  ASSERT_EQ(pages.pageCount(), 3);
+  for (int page = 1; page <= 3; ++page) {
+    paper.activate();
+    const int end = page < 3 ? pages.pageStart(page + 1) : paper.content().end();
+    paper.range(pages.pageStart(page), end).select();
+    f.app.selection().copyAsPicture();
+    copy.activate();
+    f.app.selection().pasteSpecial(wdPasteMetafilePicture);
+    f.app.selection().collapse(wdCollapseEnd);
+    f.app.selection().typeParagraph();
+  }
+
+  auto& made = *f.model->activeDocument();
+  model::Layout& madePages = made.layoutFor(made.mainStory());
+  ASSERT_EQ(madePages.pageCount(), 3);
+  for (int page = 1; page <= 3; ++page) {
+    SCOPED_TRACE(page);
+    const model::LayoutFrame was = pages.pageFrame(page);
+    const model::LayoutFrame is = madePages.pageFrame(page);
+    EXPECT_NEAR(is.pageWidth, was.pageWidth, 0.01);
+    EXPECT_NEAR(is.pageHeight, was.pageHeight, 0.01);
+    const std::vector<model::LineBox> lines = madePages.linesOfPage(page);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(made.mainStory()->charAt(lines.front().units.front().pos), model::kInlineObject);
+    EXPECT_NEAR(lines.front().units.front().x, was.left, 0.1);
+    EXPECT_NEAR(lines.front().top, was.top, 0.1);
+  }
+
+  // Part of the first page's line, pasted into a document of its own.
+  const Document other = f.app.documents().add();
+  const model::PageSetup plain = f.model->activeDocument()->pageSetup;
+  paper.activate();
+  paper.range(pages.pageStart(1), pages.pageStart(1) + 2).select();
+  f.app.selection().copyAsPicture();
+  other.activate();
+  f.app.selection().pasteSpecial(wdPasteMetafilePicture);
+  f.app.selection().typeParagraph();
+  f.app.selection().pasteSpecial(wdPasteMetafilePicture);
+  auto& pieces = *f.model->activeDocument();
+  EXPECT_EQ(pieces.layoutFor(pieces.mainStory()).pageCount(), 1);
+  EXPECT_EQ(static_cast<const model::SectionSetup&>(pieces.pageSetup),
+            static_cast<const model::SectionSetup&>(plain));
 }
 
 }  // namespace

@@ -299,10 +299,17 @@ bool plausible(double points) { return std::isfinite(points) && std::abs(points)
 }  // namespace
 
 void writeMeasure(QXmlStreamWriter& xml, const QString& name, double points, double perPoint) {
+  for (const model::KeptXml::Attribute& a : measureAttributes(name, points, perPoint))
+    xml.writeAttribute(a.ns, a.name, a.value);
+}
+
+QList<model::KeptXml::Attribute> measureAttributes(const QString& name, double points,
+                                                   double perPoint) {
   if (!plausible(points)) points = 0;
   const double units = std::round(points * perPoint);
-  xml.writeAttribute(kW, name, QString::number(static_cast<qint64>(units)));
-  if (units / perPoint != points) xml.writeAttribute(kCv, name, number(points));
+  QList<model::KeptXml::Attribute> out = {{kW, name, QString::number(static_cast<qint64>(units))}};
+  if (units / perPoint != points) out.push_back({kCv, name, number(points)});
+  return out;
 }
 
 double readMeasure(const QXmlStreamAttributes& attrs, const QString& name, double perPoint,

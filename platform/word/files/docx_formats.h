@@ -19,6 +19,9 @@ namespace word::docx {
 // units to the point: 20 for twips, 2 for half points); when that number
 // loses part of the value, the exact points follow in our namespace.
 void writeMeasure(QXmlStreamWriter& xml, const QString& name, double points, double perPoint);
+// The attributes writeMeasure writes, for an element kept as markup.
+QList<model::KeptXml::Attribute> measureAttributes(const QString& name, double points,
+                                                   double perPoint);
 // The length of attribute `name` in points; `fallback` when it is absent or
 // no number.
 double readMeasure(const QXmlStreamAttributes& attrs, const QString& name, double perPoint,

@@ -10,41 +10,61 @@
 namespace word::docx {
 namespace {
 
-// The last word of the relationship types of the parts that hold notes and
-// comments, and those that belong to comments (their state, ids, authors).
-bool isAnnotation(const QString& type) {
-  static const QStringList kKinds = {
-      QStringLiteral("footnotes"),   QStringLiteral("endnotes"),
-      QStringLiteral("comments"),    QStringLiteral("commentsExtended"),
-      QStringLiteral("commentsIds"), QStringLiteral("commentsExtensible"),
-      QStringLiteral("people")};
+const QString kRelCoreProperties = QStringLiteral(
+    "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties");
+
+// Whether the main part's relationships of `type` are the writer's own to make: to the parts it
+// writes from the document (styles, theme, settings, numbering, the last section's headers and
+// footers, pictures), or to none (macros, which a .docx cannot carry). Parts of these kinds are
+// kept only where kept markup names them.
+bool writerMakes(const QString& type) {
+  static const QStringList kKinds = {QStringLiteral("styles"),   QStringLiteral("theme"),
+                                     QStringLiteral("settings"), QStringLiteral("numbering"),
+                                     QStringLiteral("header"),   QStringLiteral("footer"),
+                                     QStringLiteral("image"),    QStringLiteral("vbaProject")};
   return kKinds.contains(type.mid(type.lastIndexOf(u'/') + 1));
 }
+
+// A relationship of the main part whose part is kept whole, related again whether or not kept
+// markup names it.
+bool keptWhole(const model::KeptRelation& r) { return !r.external && !writerMakes(r.type); }
 
 model::KeptRelation keptRelation(const ooxml::RelationshipEntry& e) {
   return {e.id, e.type, e.target, e.external};
 }
 
-// Keeps part `name` and, through its relationships, the parts it relates to.
-void keepPart(const ooxml::Package& package, const QString& name, model::KeptPackage& kept,
-              QSet<QString>& seen) {
+bool keepPart(const ooxml::Package& package, const QString& name, model::KeptPackage& kept,
+              QSet<QString>& seen);
+
+// Part `name` as read, with its relationships but those to parts the package does not have;
+// the parts these relate to are kept in turn. Nothing when the package has no such part.
+std::optional<model::KeptPart> partAsRead(const ooxml::Package& package, const QString& name,
+                                          model::KeptPackage& kept, QSet<QString>& seen) {
   const QByteArray* data = package.part(name);
-  if (!data || seen.contains(name)) return;
-  seen.insert(name);
+  if (!data) return std::nullopt;
   model::KeptPart part{name, ooxml::contentType(package, name), *data, {}};
   if (part.contentType.isEmpty()) part.contentType = QStringLiteral("application/octet-stream");
-  const auto entries = ooxml::readRelationshipEntries(package, name);
-  for (const ooxml::RelationshipEntry& e : entries) part.relations.push_back(keptRelation(e));
-  kept.parts.push_back(std::move(part));
-  for (const ooxml::RelationshipEntry& e : entries) {
-    if (!e.external) keepPart(package, ooxml::resolveTarget(name, e.target), kept, seen);
+  for (const ooxml::RelationshipEntry& e : ooxml::readRelationshipEntries(package, name)) {
+    if (e.external || keepPart(package, ooxml::resolveTarget(name, e.target), kept, seen))
+      part.relations.push_back(keptRelation(e));
   }
+  return part;
+}
+
+// Keeps part `name` and, through its relationships, the parts it relates to; false when the
+// package has no such part.
+bool keepPart(const ooxml::Package& package, const QString& name, model::KeptPackage& kept,
+              QSet<QString>& seen) {
+  if (seen.contains(name)) return package.part(name) != nullptr;
+  seen.insert(name);
+  std::optional<model::KeptPart> part = partAsRead(package, name, kept, seen);
+  if (part) kept.parts.push_back(std::move(*part));
+  return part.has_value();
 }
 
 // How notes are numbered and which notes separate them from the text.
 void keepNoteSettings(const ooxml::Package& package, const QString& settings,
                       model::KeptPackage& kept, ReadBudget& budget) {
-  if (!package.part(settings)) return;
   readPart(package, settings, [&](QXmlStreamReader& xml) {
     while (xml.readNextStartElement()) {
       if (isW(xml, u"footnotePr") || isW(xml, u"endnotePr")) {
@@ -66,16 +86,33 @@ void collectLinks(const model::KeptXml& e, QSet<QString>& ids) {
 }  // namespace
 
 model::KeptPackage readKeptPackage(const ooxml::Package& package, const QString& main,
-                                   const QSet<QString>& linked, const QString& settings,
-                                   ReadBudget& budget) {
+                                   const QSet<QString>& linked, ReadBudget& budget) {
   model::KeptPackage kept;
   QSet<QString> seen = {main};
-  for (const ooxml::RelationshipEntry& e : ooxml::readRelationshipEntries(package, main)) {
-    if (!isAnnotation(e.type) && !linked.contains(e.id)) continue;
-    kept.mainRelations.push_back(keptRelation(e));
-    if (!e.external) keepPart(package, ooxml::resolveTarget(main, e.target), kept, seen);
+  for (const ooxml::RelationshipEntry& e : ooxml::readRelationshipEntries(package, QString())) {
+    if (e.type == kRelOfficeDocument) continue;
+    if (e.external || keepPart(package, ooxml::resolveTarget(QString(), e.target), kept, seen))
+      kept.packageRelations.push_back(keptRelation(e));
   }
-  keepNoteSettings(package, settings, kept, budget);
+  for (const ooxml::RelationshipEntry& e : ooxml::readRelationshipEntries(package, main)) {
+    const model::KeptRelation r = keptRelation(e);
+    const QString target = e.external ? QString() : ooxml::resolveTarget(main, e.target);
+    const bool own = e.type == kRelSettings || e.type == kRelNumbering;
+    if (own && !seen.contains(target)) {
+      seen.insert(target);
+      std::optional<model::KeptPart> part = partAsRead(package, target, kept, seen);
+      if (!part) continue;
+      if (e.type == kRelSettings) {
+        keepNoteSettings(package, target, kept, budget);
+        kept.settingsPart = std::move(part);
+      } else {
+        kept.numberingPart = std::move(part);
+      }
+      continue;
+    }
+    if (!keptWhole(r) && !linked.contains(e.id)) continue;
+    if (e.external || keepPart(package, target, kept, seen)) kept.mainRelations.push_back(r);
+  }
   return kept;
 }
 
@@ -87,19 +124,31 @@ QSet<QString> linkedIds(const model::InlineObjects& objects) {
   return ids;
 }
 
+QSet<QString> linkedIds(const model::KeptXml& element) {
+  QSet<QString> ids;
+  collectLinks(element, ids);
+  return ids;
+}
+
 KeptWriter::KeptWriter(ooxml::PackageBuilder& package, const model::KeptPackage& kept, QString main)
     : package_(package), kept_(kept), main_(std::move(main)) {}
 
-void KeptWriter::addParts() {
+void KeptWriter::addParts(const std::optional<SaveStamp>& stamp) {
+  QString core;
+  for (const model::KeptRelation& r : kept_.packageRelations) {
+    package_.relateAs(QString(), {r.id, r.type, r.target, r.external});
+    if (r.type == kRelCoreProperties && !r.external)
+      core = ooxml::resolveTarget(QString(), r.target);
+  }
   for (const model::KeptPart& part : kept_.parts) {
-    package_.add(part.name, part.contentType, part.data);
+    package_.add(part.name, part.contentType,
+                 stamp && part.name == core ? stampedCoreProperties(part.data, *stamp) : part.data);
     for (const model::KeptRelation& r : part.relations)
       package_.relateAs(part.name, {r.id, r.type, r.target, r.external});
   }
   for (const model::KeptRelation& r : kept_.mainRelations) {
-    if (isAnnotation(r.type)) {
+    if (keptWhole(r))
       ids_[r.id] = package_.relate(main_, r.type, ooxml::resolveTarget(main_, r.target));
-    }
   }
 }
 

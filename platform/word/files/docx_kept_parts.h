@@ -3,35 +3,40 @@
 #include <QSet>
 #include <QXmlStreamWriter>
 #include <map>
+#include <optional>
 
 #include "platform/word/document/document_model.h"
+#include "platform/word/files/docx_core_properties.h"
 #include "platform/word/files/ooxml_package.h"
 #include "platform/word/files/read_budget.h"
 
 namespace word::docx {
 
-// The parts of `package` a document keeps without reading them: those the
-// main part `main` relates to for notes and comments, and those it relates to
-// by an id that kept markup of the main text names (`linked`: an embedded
-// object's data and picture, an earlier section's headers); and, in turn,
-// whatever these relate to. `settings`: the main part's settings part, whose
-// note properties are kept too, their elements counted against `budget`.
+// The parts of `package` a document keeps without reading them, and, in turn, whatever these
+// relate to: those the package relates to beside the main part `main` (document properties, a
+// thumbnail); those `main` relates to that the writer does not make from the document (notes,
+// comments, the font table, web settings, custom XML...) or that it relates to by an id kept
+// markup names (`linked`: an embedded object's data and picture, an earlier section's headers);
+// and its settings and numbering parts, kept apart, with the note properties of the settings,
+// their elements counted against `budget`.
 model::KeptPackage readKeptPackage(const ooxml::Package& package, const QString& main,
-                                   const QSet<QString>& linked, const QString& settings,
-                                   ReadBudget& budget);
+                                   const QSet<QString>& linked, ReadBudget& budget);
 
 // The ids of the main part's relationships that kept markup in `objects`
 // names.
 QSet<QString> linkedIds(const model::InlineObjects& objects);
+// The ids of relationships `element` names.
+QSet<QString> linkedIds(const model::KeptXml& element);
 
 // Puts what a document kept back into a package being written.
 class KeptWriter {
  public:
   KeptWriter(ooxml::PackageBuilder& package, const model::KeptPackage& kept, QString main);
 
-  // Adds the kept parts under their own names, before any other part takes
-  // a name, and relates the notes' and comments' parts from the main part.
-  void addParts();
+  // Adds the kept parts under their own names, before any other part takes a name, relates
+  // them from the package and the main part as they were, and records `stamp`, a save of
+  // changes, in the core properties.
+  void addParts(const std::optional<SaveStamp>& stamp);
   // Writes a kept element of the main part; the relationships it names are
   // made again, under the ids the new package gives them.
   void write(QXmlStreamWriter& xml, const model::KeptXml& element);

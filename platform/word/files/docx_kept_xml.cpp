@@ -1,25 +1,20 @@
 #include "platform/word/files/docx_kept_xml.h"
 
+#include <algorithm>
+
 #include "platform/word/files/docx_schema.h"
 
 namespace word::docx {
 namespace {
 
 constexpr int kDeepest = 32;
-const QString kXmlNamespace = QStringLiteral("http://www.w3.org/XML/1998/namespace");
 
 // A namespace as kept: the usual one shares its text instead of copying it.
 QString keptNamespace(QStringView ns) { return ns == kW ? kW : ns.toString(); }
 
 model::KeptXml readKept(QXmlStreamReader& xml, ReadBudget& budget, int mostChildren, int depth) {
   budget.addKeptElement();
-  model::KeptXml e;
-  e.ns = keptNamespace(xml.namespaceUri());
-  e.name = xml.name().toString();
-  for (const QXmlStreamAttribute& a : xml.attributes()) {
-    e.attributes.push_back(
-        {keptNamespace(a.namespaceUri()), a.name().toString(), a.value().toString()});
-  }
+  model::KeptXml e = keptStart(xml);
   while (!xml.atEnd()) {
     xml.readNext();
     if (xml.isEndElement()) break;
@@ -37,28 +32,132 @@ model::KeptXml readKept(QXmlStreamReader& xml, ReadBudget& budget, int mostChild
   return e;
 }
 
+using Attribute = model::KeptXml::Attribute;
+
+// The attribute of `e` with the namespace and name of `like`, or null.
+template <class Element>
+auto attributeOf(Element& e, const Attribute& like) -> decltype(&e.attributes.front()) {
+  for (auto& a : e.attributes) {
+    if (a.ns == like.ns && a.name == like.name) return &a;
+  }
+  return nullptr;
+}
+
+bool sameChildren(const std::vector<model::KeptXml>& a, const std::vector<model::KeptXml>& b) {
+  return std::equal(
+      a.begin(), a.end(), b.begin(), b.end(),
+      [](const model::KeptXml& x, const model::KeptXml& y) { return sameKept(&x, &y); });
+}
+
+// Brings `file` from `then` to `now` (see restateChildren); a file's element the document did not
+// hold then is stated afresh.
+void restate(model::KeptXml& file, const model::KeptXml* then, const model::KeptXml& now) {
+  if (!then) {
+    file = now;
+    return;
+  }
+  for (const Attribute& a : now.attributes) {
+    const Attribute* was = attributeOf(*then, a);
+    if (was && was->value == a.value) continue;
+    if (Attribute* mine = attributeOf(file, a)) {
+      mine->value = a.value;
+    } else {
+      file.attributes.push_back(a);
+    }
+  }
+  for (const Attribute& a : then->attributes) {
+    if (attributeOf(now, a)) continue;
+    file.attributes.removeIf(
+        [&](const Attribute& mine) { return mine.ns == a.ns && mine.name == a.name; });
+  }
+  if (then->text != now.text || !sameChildren(then->children, now.children)) {
+    file.text = now.text;
+    file.children = now.children;
+  }
+}
+
 }  // namespace
+
+qsizetype placeIn(std::span<const QStringView> order, QStringView name) {
+  return std::find(order.begin(), order.end(), name) - order.begin();
+}
+
+model::KeptXml keptStart(const QXmlStreamReader& xml) {
+  model::KeptXml e;
+  e.ns = keptNamespace(xml.namespaceUri());
+  e.name = xml.name().toString();
+  for (const QXmlStreamAttribute& a : xml.attributes()) {
+    e.attributes.push_back(
+        {keptNamespace(a.namespaceUri()), a.name().toString(), a.value().toString()});
+  }
+  return e;
+}
 
 model::KeptXml readKept(QXmlStreamReader& xml, ReadBudget& budget, int mostChildren) {
   return readKept(xml, budget, mostChildren, 0);
 }
 
-void writeKept(QXmlStreamWriter& xml, const model::KeptXml& element,
-               const std::function<QString(const model::KeptXml::Attribute&)>& value) {
+void writeKept(QXmlStreamWriter& xml, const model::KeptXml& element, const KeptValue& value) {
   xml.writeStartElement(element.ns, element.name);
+  writeKeptAttributes(xml, element, value);
+  for (const model::KeptXml& child : element.children) writeKept(xml, child, value);
+  if (!element.text.isEmpty()) xml.writeCharacters(element.text);
+  xml.writeEndElement();
+}
+
+void writeKeptAttributes(QXmlStreamWriter& xml, const model::KeptXml& element,
+                         const KeptValue& value) {
   for (const auto& a : element.attributes) {
     const QString v = value ? value(a) : a.value;
     if (a.ns.isEmpty()) {
       xml.writeAttribute(a.name, v);
-    } else if (a.ns == kXmlNamespace) {
+    } else if (a.ns == kXml) {
       xml.writeAttribute(QStringLiteral("xml:") + a.name, v);  // its prefix is fixed
     } else {
       xml.writeAttribute(a.ns, a.name, v);
     }
   }
-  for (const model::KeptXml& child : element.children) writeKept(xml, child, value);
-  if (!element.text.isEmpty()) xml.writeCharacters(element.text);
-  xml.writeEndElement();
+}
+
+bool sameKept(const model::KeptXml* a, const model::KeptXml* b) {
+  if (!a || !b) return a == b;
+  const auto sameAttribute = [](const Attribute& x, const Attribute& y) {
+    return x.ns == y.ns && x.name == y.name && x.value == y.value;
+  };
+  return a->ns == b->ns && a->name == b->name && a->text == b->text &&
+         std::equal(a->attributes.begin(), a->attributes.end(), b->attributes.begin(),
+                    b->attributes.end(), sameAttribute) &&
+         sameChildren(a->children, b->children);
+}
+
+const model::KeptXml* keptNamed(const std::vector<model::KeptXml>& list, QStringView name) {
+  const auto it = std::find_if(list.begin(), list.end(),
+                               [&](const model::KeptXml& e) { return e.name == name; });
+  return it == list.end() ? nullptr : &*it;
+}
+
+void restateChildren(model::KeptXml& parent, const std::vector<model::KeptXml>& then,
+                     const std::vector<model::KeptXml>& now, std::span<const QStringView> order) {
+  for (const QStringView name : order) {
+    const model::KeptXml* was = keptNamed(then, name);
+    const model::KeptXml* is = keptNamed(now, name);
+    if (sameKept(was, is)) continue;
+    auto& children = parent.children;
+    const auto mine = std::find_if(children.begin(), children.end(), [&](const model::KeptXml& c) {
+      return c.ns == kW && c.name == name;
+    });
+    if (!is) {
+      if (mine != children.end()) children.erase(mine);
+    } else if (mine != children.end()) {
+      restate(*mine, was, *is);
+    } else {
+      const qsizetype place = placeIn(order, name);
+      const auto after =
+          std::find_if(children.begin(), children.end(),
+                       [&](const model::KeptXml& c) { return placeIn(order, c.name) > place; });
+      children.insert(after, *is);
+    }
+  }
 }
 
 }  // namespace word::docx

@@ -3,6 +3,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <functional>
+#include <span>
 
 #include "platform/word/files/read_budget.h"
 #include "platform/word/text/table_model.h"
@@ -20,9 +21,31 @@ constexpr int kMostKeptChildren = 64;
 model::KeptXml readKept(QXmlStreamReader& xml, ReadBudget& budget,
                         int mostChildren = kMostKeptChildren);
 
+// The start of the element the reader stands on: its name and attributes, without children.
+model::KeptXml keptStart(const QXmlStreamReader& xml);
+
+using KeptValue = std::function<QString(const model::KeptXml::Attribute&)>;
 // Writes a kept element back as it was read; `value`, when given, gives
 // each attribute's value to write (a relationship id the package renumbered).
-void writeKept(QXmlStreamWriter& xml, const model::KeptXml& element,
-               const std::function<QString(const model::KeptXml::Attribute&)>& value = {});
+void writeKept(QXmlStreamWriter& xml, const model::KeptXml& element, const KeptValue& value = {});
+// Writes the attributes of a kept element, into the element just started.
+void writeKeptAttributes(QXmlStreamWriter& xml, const model::KeptXml& element,
+                         const KeptValue& value = {});
+
+// Whether two kept elements say the same: names, attributes in order, text and children.
+bool sameKept(const model::KeptXml* a, const model::KeptXml* b);
+// The first element of `list` named `name`, or null.
+const model::KeptXml* keptNamed(const std::vector<model::KeptXml>& list, QStringView name);
+
+// The place of `name` in `order`, an element's children in their order; past the end when it is
+// not there.
+qsizetype placeIn(std::span<const QStringView> order, QStringView name);
+// Brings the children of `parent`, as a file stated them, from `then` to `now`: two lists of
+// children (in the order `order` names them) stating what the document held when it was read
+// and what it holds now. Where the two differ, the child takes the attributes, text and children
+// in which `now` differs from `then`; a child `now` leaves out is taken away, and one it adds
+// goes to its place in `order`. The rest stays as the file stated it.
+void restateChildren(model::KeptXml& parent, const std::vector<model::KeptXml>& then,
+                     const std::vector<model::KeptXml>& now, std::span<const QStringView> order);
 
 }  // namespace word::docx

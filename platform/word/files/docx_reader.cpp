@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QUrl>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <functional>
@@ -12,8 +11,10 @@
 #include "platform/word/files/document_limits.h"
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_kept_parts.h"
+#include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_sections.h"
+#include "platform/word/files/docx_settings.h"
 #include "platform/word/files/docx_story_reader.h"
 #include "platform/word/files/docx_styles.h"
 #include "platform/word/files/docx_theme.h"
@@ -54,66 +55,6 @@ void readPart(const ooxml::Package& package, const QString& name,
 }
 
 namespace {
-
-// The compatibility mode a w:compat names in its compatSetting, or `otherwise`.
-int readCompatibilityMode(QXmlStreamReader& xml, int otherwise) {
-  int mode = otherwise;
-  while (xml.readNextStartElement()) {
-    const QXmlStreamAttributes a = xml.attributes();
-    if (isW(xml, u"compatSetting") && a.value(kW, QStringLiteral("name")) == u"compatibilityMode") {
-      bool ok = false;
-      const int value = a.value(kW, QStringLiteral("val")).toInt(&ok);
-      if (ok && value > 0 && value < 100) mode = value;
-    }
-    xml.skipCurrentElement();
-  }
-  return mode;
-}
-
-// Reads the settings into `doc`; returns the East Asian language the
-// document's theme fonts are chosen for ("" when it names none).
-QString readSettings(const ooxml::Package& package, const QString& name, model::Document& doc) {
-  QString themeLanguage;
-  static const std::pair<QStringView, int> kViews[] = {
-      {u"normal", 1}, {u"outline", 2}, {u"print", 3}, {u"masterPages", 5}, {u"web", 6}};
-  readPart(package, name, [&](QXmlStreamReader& xml) {
-    while (xml.readNextStartElement()) {
-      const QXmlStreamAttributes a = xml.attributes();
-      if (isW(xml, u"attachedTemplate")) {
-        const auto targets = ooxml::readExternalTargets(package, name);
-        const auto it = targets.find(a.value(kR, QStringLiteral("id")).toString());
-        if (it != targets.end()) {
-          const QUrl url(it->second);
-          doc.attachedTemplate = url.isLocalFile() ? url.toLocalFile() : it->second;
-        }
-      } else if (isW(xml, u"linkStyles")) {
-        doc.updateStylesOnOpen = readOnOff(a);
-      } else if (isW(xml, u"evenAndOddHeaders")) {
-        doc.pageSetup.oddAndEvenPagesHeaderFooter = readOnOff(a);
-      } else if (isW(xml, u"defaultTabStop")) {
-        const double stop = readMeasure(a, QStringLiteral("val"), 20, 0);
-        // A stop closer than a point would set every tab in its own place.
-        if (stop >= 1) doc.defaultTabStop = std::min(stop, kExtentRange.max);
-      } else if (isW(xml, u"zoom")) {
-        bool ok = false;
-        const int percent = a.value(kW, QStringLiteral("percent")).toInt(&ok);
-        if (ok && percent >= 10 && percent <= 500) doc.view().zoom = percent;
-      } else if (isW(xml, u"view")) {
-        for (const auto& [text, type] : kViews) {
-          if (a.value(kW, QStringLiteral("val")) == text) doc.view().type = type;
-        }
-      } else if (isW(xml, u"themeFontLang")) {
-        themeLanguage = a.value(kW, QStringLiteral("eastAsia")).toString();
-      } else if (isW(xml, u"compat")) {
-        doc.context().compatibilityMode =
-            readCompatibilityMode(xml, doc.context().compatibilityMode);
-        continue;
-      }
-      xml.skipCurrentElement();
-    }
-  });
-  return themeLanguage;
-}
 
 int numberStyle(QStringView format, const QXmlStreamAttributes& a) {
   bool ok = false;
@@ -234,9 +175,13 @@ void keepWithinPage(model::PageSetup& page) {
   page.linePitch = std::min(page.linePitch, page.pageHeight);
 }
 
-// The section's page set-up and its headers and footers.
-MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page) {
+// The section's page set-up and its headers and footers; into `kept` its properties as read but
+// the header and footer references, their elements counted against `budget`.
+MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page, model::KeptXml& kept,
+                        ReadBudget& budget) {
   MarginParts parts;
+  budget.addKeptElement();
+  kept = keptStart(xml);
   // A page's size must be above 0; a margin's distance to its header or
   // footer may be 0 (the margins themselves keep their own rules).
   const auto length = [](const QXmlStreamAttributes& a, const QString& name, double& field,
@@ -274,7 +219,12 @@ MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page) {
       const QStringView v = a.value(kW, QStringLiteral("val"));
       page.differentFirstPageHeaderFooter = !(v == u"0" || v == u"false" || v == u"off");
     }
-    xml.skipCurrentElement();
+    if (isW(xml, u"headerReference") || isW(xml, u"footerReference") ||
+        int(kept.children.size()) >= kMostKeptChildren) {
+      xml.skipCurrentElement();
+    } else {
+      kept.children.push_back(readKept(xml, budget));
+    }
   }
   keepWithinPage(page);
   return parts;
@@ -349,6 +299,7 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
 
   BodyReader reader(*doc, package, main, listIds, budget, themes);
   MarginParts margins;
+  std::optional<model::KeptXml> lastSection;
   std::vector<FloatingShape> shapes;
   readPart(package, main, [&](QXmlStreamReader& xml) {
     while (xml.readNextStartElement()) {
@@ -358,7 +309,10 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
       }
       shapes = reader.read(
           xml, *doc->mainStory(),
-          [&](QXmlStreamReader& section) { margins = readSection(section, doc->pageSetup); }, true);
+          [&](QXmlStreamReader& section) {
+            margins = readSection(section, doc->pageSetup, lastSection.emplace(), budget);
+          },
+          true);
     }
   });
   addFloatingShapes(*doc, std::move(shapes));
@@ -373,8 +327,18 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   };
   for (const auto& [kind, id] : margins.headers) readMargin(id, kRelHeader, *doc->header(kind));
   for (const auto& [kind, id] : margins.footers) readMargin(id, kRelFooter, *doc->footer(kind));
-  doc->kept = readKeptPackage(package, main, linkedIds(doc->inlineObjects),
-                              relatedPart(rels, kRelSettings), budget);
+  QSet<QString> linked = linkedIds(doc->inlineObjects);
+  if (lastSection) linked.unite(linkedIds(*lastSection));
+  doc->kept = readKeptPackage(package, main, linked, budget);
+  // What the kept parts stated of what the document holds, as read: saving states again only
+  // what changes from here.
+  model::KeptPackage& kept = doc->kept;
+  if (kept.settingsPart) kept.settingsStated = heldSettings(*doc, keptTemplateId(*doc));
+  if (kept.numberingPart) kept.numberingLists = listIds;
+  if (lastSection) {
+    kept.sectionStated = heldSection(doc->pageSetup);
+    kept.section = std::move(lastSection);
+  }
   if (const QString notes = relatedPart(rels, kRelFootnotes); package.part(notes))
     readFootnotes(package, notes, *doc, listIds, themes, budget);
   doc->unkept = unkeptContent(*package.part(main));

@@ -16,6 +16,8 @@ inline const QString kMc =
 // vocabulary cannot say (a field's code view, lengths finer than a twip,
 // characters XML cannot hold).
 inline const QString kCv = QStringLiteral("urn:corvane:wordprocessing:2024");
+// The namespace of xml:space and xml:lang, whose prefix is fixed.
+inline const QString kXml = QStringLiteral("http://www.w3.org/XML/1998/namespace");
 // Marks a run of a field result we computed for other programs (an EQ
 // field's text); our own reader drops such runs, as the model keeps none.
 inline const QString kComputedResult = QStringLiteral("computed");

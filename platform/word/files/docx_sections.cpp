@@ -3,8 +3,38 @@
 #include <algorithm>
 
 #include "platform/word/base/value_limits.h"
+#include "platform/word/files/docx_formats.h"
+#include "platform/word/files/docx_kept_xml.h"
+#include "platform/word/files/docx_schema.h"
 
 namespace word::docx {
+namespace {
+
+// The children of w:sectPr in the order the schema gives them.
+constexpr QStringView kSectionOrder[] = {u"headerReference",
+                                         u"footerReference",
+                                         u"footnotePr",
+                                         u"endnotePr",
+                                         u"type",
+                                         u"pgSz",
+                                         u"pgMar",
+                                         u"paperSrc",
+                                         u"pgBorders",
+                                         u"lnNumType",
+                                         u"pgNumType",
+                                         u"cols",
+                                         u"formProt",
+                                         u"vAlign",
+                                         u"noEndnote",
+                                         u"titlePg",
+                                         u"textDirection",
+                                         u"bidi",
+                                         u"rtlGutter",
+                                         u"docGrid",
+                                         u"printerSettings",
+                                         u"sectPrChange"};
+
+}  // namespace
 
 void shareRoom(double& a, double& b, double room) {
   if (a + b <= room) return;
@@ -61,6 +91,50 @@ model::SectionSetup readSectionSetup(const model::KeptXml& sectPr) {
   shareRoom(s.leftMargin, s.rightMargin, s.pageWidth - kLeastText);
   shareRoom(s.topMargin, s.bottomMargin, s.pageHeight - kLeastText);
   return s;
+}
+
+std::vector<model::KeptXml> heldSection(const model::PageSetup& page) {
+  std::vector<model::KeptXml> held;
+  const auto element = [&](const QString& name, QList<model::KeptXml::Attribute> attributes) {
+    held.push_back({kW, name, std::move(attributes), {}, {}});
+  };
+  const auto lengths = [](std::initializer_list<std::pair<QString, double>> named) {
+    QList<model::KeptXml::Attribute> out;
+    for (const auto& [name, points] : named) out += measureAttributes(name, points, 20);
+    return out;
+  };
+  if (page.start != model::SectionStart::NextPage)
+    element(QStringLiteral("type"), {{kW, QStringLiteral("val"), sectionStartName(page.start)}});
+  element(QStringLiteral("pgSz"),
+          lengths({{QStringLiteral("w"), page.pageWidth}, {QStringLiteral("h"), page.pageHeight}}));
+  QList<model::KeptXml::Attribute> margins =
+      lengths({{QStringLiteral("top"), page.topMargin},
+               {QStringLiteral("right"), page.rightMargin},
+               {QStringLiteral("bottom"), page.bottomMargin},
+               {QStringLiteral("left"), page.leftMargin},
+               {QStringLiteral("header"), page.headerDistance},
+               {QStringLiteral("footer"), page.footerDistance}});
+  margins.push_back({kW, QStringLiteral("gutter"), QStringLiteral("0")});
+  element(QStringLiteral("pgMar"), std::move(margins));
+  if (page.differentFirstPageHeaderFooter) element(QStringLiteral("titlePg"), {});
+  if (page.gridType != model::DocGridType::None || page.linePitch > 0) {
+    static const QString kGridTypes[] = {QStringLiteral("default"), QStringLiteral("lines"),
+                                         QStringLiteral("linesAndChars"),
+                                         QStringLiteral("snapToChars")};
+    QList<model::KeptXml::Attribute> grid;
+    if (page.gridType != model::DocGridType::None)
+      grid.push_back({kW, QStringLiteral("type"), kGridTypes[int(page.gridType)]});
+    if (page.linePitch > 0) grid += lengths({{QStringLiteral("linePitch"), page.linePitch}});
+    element(QStringLiteral("docGrid"), std::move(grid));
+  }
+  return held;
+}
+
+model::KeptXml lastSection(const model::KeptPackage& kept, const model::PageSetup& page) {
+  model::KeptXml sectPr =
+      kept.section.value_or(model::KeptXml{kW, QStringLiteral("sectPr"), {}, {}, {}});
+  restateChildren(sectPr, kept.sectionStated, heldSection(page), kSectionOrder);
+  return sectPr;
 }
 
 }  // namespace word::docx

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QStringView>
+#include <vector>
 
+#include "platform/word/document/document_model.h"
 #include "platform/word/text/section_setup.h"
 #include "platform/word/text/table_model.h"
 
@@ -23,5 +25,15 @@ QString sectionStartName(model::SectionStart start);
 // The page of a section's kept properties: its size (w:pgSz), margins (w:pgMar) and how it
 // begins (w:type), within what a page can hold; what they leave out is a new document's.
 model::SectionSetup readSectionSetup(const model::KeptXml& sectPr);
+
+// The children of a section's properties stating what `page` holds (how the section begins, the
+// page's size and margins, whether its first page has its own headers, its grid), in their order;
+// what the file may leave out when it is the default (a new page, one header for all pages, no
+// grid) states nothing.
+std::vector<model::KeptXml> heldSection(const model::PageSetup& page);
+
+// The last section's properties to write but the header and footer references: as `kept` read
+// them (none for a document read without), with what `page` changed since restated in place.
+model::KeptXml lastSection(const model::KeptPackage& kept, const model::PageSetup& page);
 
 }  // namespace word::docx

@@ -138,16 +138,18 @@ TEST_F(DocxSectionsTest, EachSectionHasItsOwnPages) {
 }
 
 // How a section begins decides the page its first paragraph stands on: an odd page after the
-// first is the third, with a blank page between. The last section's type is saved.
+// first is the third, with a blank page between. The last section's type is saved as the file
+// stated it, the usual one and one the layout takes for it included.
 TEST_F(DocxSectionsTest, ASectionBeginsOnThePageItsTypeNames) {
   struct Case {
     QString type;
     int page;
     QString saved;  // the last section's w:type as saved
   };
-  for (const Case& c : {Case{u"nextPage"_s, 2, {}}, Case{u"continuous"_s, 1, u"continuous"_s},
-                        Case{u"evenPage"_s, 2, u"evenPage"_s}, Case{u"oddPage"_s, 3, u"oddPage"_s},
-                        Case{u"nextColumn"_s, 2, {}}}) {
+  for (const Case& c :
+       {Case{u"nextPage"_s, 2, u"nextPage"_s}, Case{u"continuous"_s, 1, u"continuous"_s},
+        Case{u"evenPage"_s, 2, u"evenPage"_s}, Case{u"oddPage"_s, 3, u"oddPage"_s},
+        Case{u"nextColumn"_s, 2, u"nextColumn"_s}}) {
     SCOPED_TRACE(c.type.toStdString());
     const QString made =
         write(c.type + u".docx"_s, paragraph(u"One."_s, kPortrait) + paragraph(u"Two."_s),

@@ -1,6 +1,8 @@
 #include "platform/word/files/docx_story_reader.h"
 
 #include <algorithm>
+#include <bitset>
+#include <optional>
 
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_kept_xml.h"
@@ -63,6 +65,25 @@ QString noteNumber(int n, bool footnote) {
   return out;
 }
 
+// The properties a run's own formatting states but its character style, which the format names
+// apart, as CharFormat::stated keeps them. An empty hint or language says nothing a file can
+// state again.
+std::uint32_t statedBits(const model::RunProperties& own) {
+  using model::RunProperty;
+  std::bitset<size_t(RunProperty::Count)> bits = own.stated;
+  bits.reset(size_t(RunProperty::Style));
+  const model::CharFormat& f = own.values;
+  const std::pair<RunProperty, const QString*> kEmptySaysNothing[] = {
+      {RunProperty::Hint, &f.hint},
+      {RunProperty::Lang, &f.lang.latin},
+      {RunProperty::LangFarEast, &f.lang.farEast},
+      {RunProperty::LangBi, &f.lang.bi}};
+  for (const auto& [property, value] : kEmptySaysNothing) {
+    if (value->isEmpty()) bits.reset(size_t(property));
+  }
+  return std::uint32_t(bits.to_ulong());
+}
+
 // The text of one story as read, before it goes into a Story: every
 // character with what its run states (an index into `runs`; 0 states
 // nothing), what each paragraph states, and the fields that show their
@@ -71,6 +92,7 @@ struct StoryText {
   QString text;
   std::vector<std::uint32_t> formats;
   std::vector<model::RunProperties> runs{1};
+  std::vector<std::uint32_t> stated{0};  // by run: the statedBits of its own formatting
   std::vector<ParagraphRead> paragraphs;
   std::vector<int> codeFields;
   std::vector<std::pair<int, model::InlineObject>> objects;  // at their kInlineObject characters
@@ -292,7 +314,8 @@ class StoryReader {
       model::writeFont(symbol.values, model::FontProperty::Name, font);
       symbol.stated.set(size_t(model::RunProperty::Ascii));
       symbol.stated.set(size_t(model::RunProperty::Other));
-      append(ch, addRun(std::move(symbol)));
+      // The symbol's font is its character's, not formatting its run states.
+      append(ch, addRun(std::move(symbol), out_.stated[run_]));
     } else if (name == u"fldChar") {
       const QStringView type = attrs.value(kW, QStringLiteral("fldCharType"));
       const char16_t ch = type == u"begin"      ? model::kFieldBegin
@@ -336,8 +359,10 @@ class StoryReader {
     }
   }
 
-  // What a run states, kept once for all its characters.
-  std::uint32_t addRun(model::RunProperties run) {
+  // What a run states, kept once for all its characters, and of that what it states of its own
+  // formatting (all of it, unless given).
+  std::uint32_t addRun(model::RunProperties run, std::optional<std::uint32_t> stated = {}) {
+    out_.stated.push_back(stated.value_or(statedBits(run)));
     out_.runs.push_back(std::move(run));
     return std::uint32_t(out_.runs.size() - 1);
   }
@@ -515,6 +540,7 @@ ResolvedText resolve(model::StoryContext& context, const model::DocumentLists& l
     format.style = base.paragraph.style;
     format.tableCell = p.cell;
     if (!listIds.contains(format.listId)) format.listId = 0;
+    format.stated = model::statedBits(p.own);
     lists.indentAsLevel(format, p.own);
     out.paragraphs.push_back(context.paragraphs.intern(format));
     // Characters of one run share a format.
@@ -527,6 +553,7 @@ ResolvedText resolve(model::StoryContext& context, const model::DocumentLists& l
         const QString known = f.style;
         own.applyTo(f);
         f.style = known;
+        f.stated = t.stated[run];
         last = {run, context.chars.intern(f)};
       }
       out.formats.push_back(last->second);

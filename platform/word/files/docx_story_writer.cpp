@@ -129,7 +129,7 @@ class StoryWriter {
     const model::ParagraphFormat& pf = story_.paragraphFormatAt(mark);
     const model::StoryContext& context = story_.context();
     base_ = context.styles.paragraphBase(pf.style, context.tables, pf.tableCell);
-    model::ParagraphProperties own = model::ParagraphProperties::difference(pf, base_.paragraph);
+    model::ParagraphProperties own = model::ParagraphProperties::own(pf, base_.paragraph);
     // The style is named when the document has it; the rest states what differs from it.
     own.stated.set(size_t(model::ParagraphProperty::Style), !base_.paragraph.style.isEmpty());
     own.values.style = base_.paragraph.style;
@@ -361,10 +361,14 @@ class StoryWriter {
   }
 
   // What a run in `f` states in the paragraph being written: its character style when the
-  // document has it, and where it differs from what the styles make of its text.
+  // document has it, where it differs from what the styles make of its text, and what its file
+  // stated of its own.
   model::RunProperties stated(const model::CharFormat& f) const {
     const model::CharFormat base = story_.context().styles.runBase(base_.run, f.style);
     model::RunProperties own = model::RunProperties::difference(f, base);
+    for (std::size_t p = 0; p < own.stated.size(); ++p) {
+      if ((f.stated >> p) & 1) own.set(model::RunProperty(p), f);
+    }
     own.stated.set(size_t(model::RunProperty::Style), !base.style.isEmpty());
     own.values.style = base.style;
     return own;

@@ -274,17 +274,19 @@ TEST_F(DocxStylesTest, EditedTextKeepsItsStyles) {
 }
 
 // A package without styles comes back without styles, and its text states
-// what it stated and nothing more: its plain text no font or size, and no
+// what it stated and nothing more: its plain text no font or size, a run's
+// and a paragraph's own formatting even where it is the default's, and no
 // style where it names one the package does not have.
 TEST_F(DocxStylesTest, APackageWithoutStylesGetsNone) {
   f.app.documents().open(writePackage(u"plain.docx"_s, false));
   f.app.activeDocument().saveAs(path(u"saved.docx"_s));
   EXPECT_FALSE(ooxml::Package::read(path(u"saved.docx"_s)).part(u"word/styles.xml"_s));
   QStringList expected(15);
-  // Its clearing of a stop no style set and its spacing of none say nothing.
+  expected[1] = u" rPr: b val=0"_s;
+  // Its clearing of a stop no style set says nothing; its spacing of none is its own.
   expected[2] =
-      u" pPr: tabs tab val=right pos=2520 ind firstLine=420 rPr: rFonts eastAsia=楷体 sz "
-      u"val=21"_s;
+      u" pPr: tabs tab val=right pos=2520 spacing after=0 ind firstLine=420 rPr: rFonts "
+      u"eastAsia=楷体 sz val=21"_s;
   expected[6] = expected[10] = u"tblStyle=Grid"_s;
   EXPECT_EQ(statedElements(part(path(u"saved.docx"_s), u"word/document.xml"_s)), expected);
 }

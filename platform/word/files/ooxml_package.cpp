@@ -79,6 +79,12 @@ const QByteArray* Package::part(const QString& name) const {
   return it == parts_.end() ? nullptr : &it->second;
 }
 
+QStringList Package::names() const {
+  QStringList out;
+  for (const auto& entry : parts_) out << entry.first;
+  return out;
+}
+
 Package Package::read(const QString& path) {
   QFile file(path);
   if (!QFileInfo(path).isFile()) {
@@ -298,9 +304,20 @@ void PackageBuilder::add(const QString& name, const QString& contentType, QByteA
   contentTypes_[name] = contentType;
 }
 
+QString PackageBuilder::freeId(const QString& source) const {
+  const auto it = relations_.find(source);
+  if (it == relations_.end()) return QStringLiteral("rId1");
+  const std::vector<Rel>& rels = it->second;
+  // Kept relationships keep their ids, so the next number may be taken.
+  for (std::size_t n = rels.size() + 1;; ++n) {
+    const QString id = QStringLiteral("rId%1").arg(n);
+    if (std::none_of(rels.begin(), rels.end(), [&](const Rel& r) { return r.id == id; })) return id;
+  }
+}
+
 QString PackageBuilder::relate(const QString& source, const QString& type, const QString& target) {
+  const QString id = freeId(source);
   auto& rels = relations_[source];
-  const QString id = QStringLiteral("rId%1").arg(rels.size() + 1);
   const QString folder = source.left(source.lastIndexOf(u'/') + 1);
   rels.push_back({id, type, target.startsWith(folder) ? target.mid(folder.size()) : u'/' + target});
   return id;
@@ -308,9 +325,8 @@ QString PackageBuilder::relate(const QString& source, const QString& type, const
 
 QString PackageBuilder::relateExternal(const QString& source, const QString& type,
                                        const QString& target) {
-  auto& rels = relations_[source];
-  const QString id = QStringLiteral("rId%1").arg(rels.size() + 1);
-  rels.push_back({id, type, target, true});
+  const QString id = freeId(source);
+  relations_[source].push_back({id, type, target, true});
   return id;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -36,6 +37,8 @@ class Package {
   void add(const QString& name, QByteArray data) { parts_[name] = std::move(data); }
   // The part's bytes, or nullptr when the package has no such part.
   const QByteArray* part(const QString& name) const;
+  // The names of the parts, in order.
+  QStringList names() const;
 
  private:
   std::map<QString, QByteArray> parts_;
@@ -77,13 +80,13 @@ class PackageBuilder {
  public:
   void add(const QString& name, const QString& contentType, QByteArray data);
   // Relates part `source` ("" for the package) to part `target`; returns
-  // the new relationship's id.
+  // the new relationship's id, one no relationship of `source` has yet.
   QString relate(const QString& source, const QString& type, const QString& target);
   // Relates part `source` to something outside the package (a URL).
   QString relateExternal(const QString& source, const QString& type, const QString& target);
   // Relates part `source` by a relationship whose id and target (relative
   // to `source`, or a URL when external) are given as another package wrote
-  // them; a part whose relationships all come this way keeps their ids.
+  // them, and keeps that id.
   void relateAs(const QString& source, const RelationshipEntry& entry);
   bool has(const QString& name) const { return package_.part(name) != nullptr; }
   // `wanted`, or when a part has that name, the first free name with a number
@@ -99,6 +102,8 @@ class PackageBuilder {
   Package package_;
   std::map<QString, QString> contentTypes_;        // part name -> content type
   std::map<QString, std::vector<Rel>> relations_;  // source part -> its relationships
+  // The first id "rIdN", N from one past the count of `source`'s relationships, none of them has.
+  QString freeId(const QString& source) const;
 };
 
 // The package name a relationship target points at, seen from the part

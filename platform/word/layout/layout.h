@@ -11,6 +11,7 @@
 #include "platform/word/text/fields.h"
 #include "platform/word/text/section_setup.h"
 #include "platform/word/text/story.h"
+#include "platform/word/text/table_cells.h"
 #include "platform/word/text/text_measurer.h"
 
 namespace word::model {
@@ -90,10 +91,11 @@ struct LineBox {
 };
 
 // A table cell as it stands on a page: its frame, in points from the
-// page's top-left corner, and how its sides and fill are drawn.
+// page's top-left corner, how its sides and fill are drawn, and the text it holds.
 struct CellBox {
   QRectF rect;
   CellGeometry frame;
+  CellText text;
 };
 
 // The room above a page's footnotes for the line that parts them from the

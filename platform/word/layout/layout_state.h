@@ -356,10 +356,10 @@ struct Layout::State {
   std::uint32_t outerCellOf(int p) const { return story->context().tables.outerAt(cellOf(p), 1); }
   // Whether paragraphs `a` and `b` stand in one row of a table in the text itself.
   bool sameRow(int a, int b) const;
-  // How far right of where its grid and indent put it the table of `cell` stands: a centred
-  // or right-aligned table's shift, and a table placed as Word 2010 placed it; the tables inside
-  // its cells move with it.
-  double tableShift(std::uint32_t cell) const;
+  // How far right of where its grid and indent put it the table of `cell` stands in a text area
+  // `areaWidth` wide: a centred or right-aligned table's shift, and a table placed as Word 2010
+  // placed it; the tables inside its cells move with it.
+  double tableShift(std::uint32_t cell, double areaWidth) const;
   // Starts the next page of the table whose row begins at paragraph `first`, with the table's
   // header rows drawn again at its top unless that row is one of them.
   void continueTable(int first, PageState& st);

@@ -503,6 +503,47 @@ TEST(LayoutTest, ObjectsStandInTheirLineAsTheBaselineAlignmentSays) {
   }
 }
 
+// A line of 10.5 pt text with fixed metrics is 15.75 pt tall, its baseline 11.8125 pt below its
+// top. Proportional spacing adds its room below the text, as Word and LibreOffice set it, so the
+// text keeps its place from the line's top; exact and at-least heights make theirs above it, and
+// a multiple under one line takes its room from above.
+TEST(LayoutTest, LineSpacingMakesItsRoomWhereWordAndLibreOfficeDo) {
+  struct Case {
+    const char* name;
+    int rule;
+    double spacing;
+    double height;
+    double baseline;  // below the line's top
+  };
+  const Case cases[] = {
+      {"single", model::kLineSpaceSingle, 12, 15.75, 11.8125},
+      {"one and a half", model::kLineSpace1pt5, 12, 23.625, 11.8125},
+      {"double", model::kLineSpaceDouble, 12, 31.5, 11.8125},
+      {"1.3 lines", model::kLineSpaceMultiple, 15.6, 20.475, 11.8125},
+      {"0.8 lines", model::kLineSpaceMultiple, 9.6, 12.6, 8.6625},
+      {"exactly 20 pt", model::kLineSpaceExactly, 20, 20, 16.0625},
+      {"at least 20 pt", model::kLineSpaceAtLeast, 20, 20, 16.0625},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WordFixture f;
+    f.sel.typeText(u"甲乙\r丙丁"_s);
+    const auto doc = f.model->activeDocument();
+    model::Story& story = *doc->mainStory();
+    story.editParagraphs(0, story.length(), [&](model::ParagraphFormat& p) {
+      p.lineSpacingRule = c.rule;
+      p.lineSpacing = c.spacing;
+    });
+    const auto lines = doc->layoutFor(doc->mainStory()).linesOfPage(1);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const model::LineBox& line : lines) {
+      EXPECT_DOUBLE_EQ(line.height, c.height);
+      EXPECT_DOUBLE_EQ(line.baseline - line.top, c.baseline);
+    }
+    EXPECT_DOUBLE_EQ(lines[1].top, lines[0].top + c.height);
+  }
+}
+
 // Sub- and superscripts and raised text are set off the baseline; their
 // line grows to hold them rather than letting them reach into the next.
 TEST(LayoutTest, ShiftedTextStaysInsideItsLine) {

@@ -270,9 +270,16 @@ void Layout::State::measureHeight(Line& line, const ParagraphFormat& pf, int sta
   }
   line.height = ascent + descent + leading;
   line.baseline = leading / 2 + ascent;
-  // The paragraph's line spacing makes room above the text, or takes it.
+  // The paragraph's line spacing makes room or takes it. Proportional spacing (one and a half
+  // lines, double, a multiple) adds its room below the text, as Word and LibreOffice set it, so
+  // that a drawing placed from the paragraph's top stands against the text where they show it;
+  // exact and at-least heights make their room above the text, and a multiple under one line
+  // takes its room from there.
   const double spaced = spacedLineHeight(pf, line.height);
-  line.baseline += spaced - line.height;
+  const bool proportional = pf.lineSpacingRule == kLineSpace1pt5 ||
+                            pf.lineSpacingRule == kLineSpaceDouble ||
+                            pf.lineSpacingRule == kLineSpaceMultiple;
+  if (spaced < line.height || !proportional) line.baseline += spaced - line.height;
   line.height = spaced;
   // On a document grid the line takes as many pitches as it needs, its text
   // centred in them.

@@ -10,13 +10,13 @@ using namespace laid_out;
 std::pair<double, double> Layout::State::textArea(const ParagraphFormat& pf) const {
   if (!pf.tableCell) return {0, frame.width};
   const CellGeometry g = cellGeometry(story->context().tables, pf.tableCell);
-  return {g.textLeft + tableShift(pf.tableCell), g.textWidth};
+  return {g.textLeft + tableShift(pf.tableCell, frame.width), g.textWidth};
 }
 
-double Layout::State::tableShift(std::uint32_t cell) const {
+double Layout::State::tableShift(std::uint32_t cell, double areaWidth) const {
   const TableStore& tables = story->context().tables;
   const Table& t = tables.table(tables.place(tables.outerAt(cell, 1)).table);
-  return tableLeft(t, frame.width) - t.indent -
+  return tableLeft(t, areaWidth) - t.indent -
          legacyIndentShift(t, story->context().compatibilityMode);
 }
 
@@ -280,16 +280,31 @@ int Layout::State::paginateRow(int first) {
 }
 
 // A cell of a row that goes on over pages has a frame on each; the header rows drawn again on
-// a page bring their cells too.
+// a page bring their cells too. A table stands across its page's text area, which on a page
+// of another section than the last is not the one the layout was last given.
 std::vector<CellBox> Layout::cellsOfPage(int page) {
   state_->checkSettings();
   State& s = *state_;
   std::vector<CellBox> out;
-  const auto add = [&](std::uint32_t cell, const RowBox& part, double shift) {
-    const CellGeometry g = cellGeometry(s.story->context().tables, cell);
+  const TableStore& tables = s.story->context().tables;
+  // The text of `cell`, which paragraph `p` stands in (directly or in a table inside it).
+  const auto textOf = [&](int p, std::uint32_t cell) {
+    const int table = tables.place(cell).table;
+    const auto in = [&](int q) {
+      return q >= 0 && q < int(s.paras.size()) && tables.cellIn(table, s.cellOf(q)) == cell;
+    };
+    int first = p;
+    int last = p;
+    while (in(first - 1)) --first;
+    while (in(last + 1)) ++last;
+    return CellText{s.base(first), s.story->markPosition(last)};
+  };
+  const auto add = [&](int p, std::uint32_t cell, const RowBox& part, double shift) {
+    const CellGeometry g = cellGeometry(tables, cell);
     const LayoutFrame& f = s.pageFrameOf(page);
-    const double left = f.left + g.left + s.tableShift(cell);
-    out.push_back({QRectF(left, f.top + part.top + shift, g.width, part.height), g});
+    const double left = f.left + g.left + s.tableShift(cell, f.width);
+    out.push_back(
+        {QRectF(left, f.top + part.top + shift, g.width, part.height), g, textOf(p, cell)});
   };
   // Each row's cell comes before the cells of the tables inside it, which are drawn over it.
   std::uint32_t drawn = 0;  // the cell drawn last: a cell's paragraphs follow one another
@@ -303,23 +318,25 @@ std::vector<CellBox> Layout::cellsOfPage(int page) {
     if (para.rowParts.front().page > page) break;
     for (const ParagraphLayout::HeaderCopy& h : para.headerCopies) {
       if (h.page != page) continue;
+      // The header row as it stood on the page it was laid on, drawn again here.
+      const int laidOn = s.paras[h.first].rowParts.front().page;
       for (int q = h.first; q <= h.last; ++q) {
         const ParagraphLayout& header = s.paras[q];
         if (q == h.first || s.outerCellOf(q) != s.outerCellOf(q - 1))
-          add(s.outerCellOf(q), header.rowParts.front(), h.shift);
+          add(q, s.outerCellOf(q), header.rowParts.front(), h.shift);
         for (const InnerCell& inner : header.innerCells) {
-          if (inner.part.page == header.rowParts.front().page) add(inner.cell, inner.part, h.shift);
+          if (inner.part.page == laidOn) add(q, inner.cell, inner.part, h.shift);
         }
       }
     }
     if (const std::uint32_t cell = s.outerCellOf(p); cell != drawn) {
       drawn = cell;
       for (const RowBox& part : para.rowParts) {
-        if (part.page == page) add(cell, part, 0);
+        if (part.page == page) add(p, cell, part, 0);
       }
     }
     for (const InnerCell& inner : para.innerCells) {
-      if (inner.part.page == page) add(inner.cell, inner.part, 0);
+      if (inner.part.page == page) add(p, inner.cell, inner.part, 0);
     }
   }
   return out;

@@ -216,6 +216,16 @@ TEST(TextWrapTest, ARowOnBothSidesOfAShape) {
   EXPECT_EQ(f.sel.start(), 36);
   model::DocumentRenderer renderer(f.model->activeDocument());
   EXPECT_EQ(renderer.positionAt({1, QPointF(kLeft + 210 + 2 * kChar + 1, kTop + kLine + 2)}), 18);
+  // Made taller by a large character, the right line does not take the clicks below the left
+  // line's text: they are in the left line's part of the row.
+  f.doc.range(18, 19).font().setSize(21);
+  const auto lines = linesOf(f);
+  ASSERT_GE(lines.size(), 3u);
+  ASSERT_EQ(lines[2].top, lines[1].top);
+  ASSERT_GT(lines[2].height, lines[1].height);
+  EXPECT_EQ(renderer.positionAt(
+                {1, QPointF(lines[1].units[5].x + 1, lines[1].top + lines[1].height + 1)}),
+            lines[1].units[5].pos);
 }
 
 TEST(TextWrapTest, ARowTheShapeLeavesNoRoomInGoesToTheNextPage) {

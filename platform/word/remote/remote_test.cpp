@@ -268,6 +268,28 @@ TEST(RemoteTest, AUserCommandIsOneStepAndCostsNoRoundTripOfItsOwn) {
   EXPECT_EQ(dump(*served.model()->activeDocument()), before);
 }
 
+// Calls across the socket type as the window's keys do: TypeText calls one after another are one
+// step, which one Undo takes back whole and one Redo brings back; a command's TypeText, carried
+// in its custom record, is a step of its own.
+TEST(RemoteTest, TypeTextCallsInARowAreOneStep) {
+  ServedModel served;
+  const Application remote = served.connect();
+  const Document doc = remote.documents().add();
+  const Selection sel = remote.selection();
+  for (const QString& key : {u"氢"_s, u"气"_s, u"H"_s, u"2"_s}) sel.typeText(key);
+  {
+    const UserCommand command;
+    sel.typeText(u"。"_s);
+  }
+  const auto dumped = [&] { return dump(*served.model()->activeDocument()); };
+  EXPECT_TRUE(doc.undo());
+  EXPECT_EQ(dumped(), u"\"氢气H2\""_s);
+  EXPECT_TRUE(doc.undo());
+  EXPECT_EQ(dumped(), u""_s);
+  EXPECT_TRUE(doc.redo());
+  EXPECT_EQ(dumped(), u"\"氢气H2\""_s);
+}
+
 // A program that goes away in the middle of a command leaves its step closed: a command that
 // took away what it put in leaves the history as it was, and the next undo undoes the typing
 // before it.

@@ -5,6 +5,7 @@
 
 #include "platform/word/render/margin_painter.h"
 #include "platform/word/render/note_painter.h"
+#include "platform/word/render/page_hits.h"
 #include "platform/word/render/shape_render.h"
 #include "platform/word/render/table_painter.h"
 
@@ -29,7 +30,10 @@ QSizeF DocumentRenderer::pageSize(int page) {
 int DocumentRenderer::pageCount() { return doc_->layoutFor(doc_->mainStory()).pageCount(); }
 
 QImage DocumentRenderer::renderPage(int page, int zoom) {
-  const double scale = zoom / 100.0 * kPixelsPerPoint;
+  return pagePicture(page, zoom / 100.0 * kPixelsPerPoint, true);
+}
+
+QImage DocumentRenderer::pagePicture(int page, double scale, bool showSelection) {
   const QSizeF size = pageSize(page) * scale;
   QImage image(int(std::ceil(size.width())), int(std::ceil(size.height())),
                QImage::Format_ARGB32_Premultiplied);
@@ -39,7 +43,7 @@ QImage DocumentRenderer::renderPage(int page, int zoom) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   p.scale(scale, scale);
-  paintPage(p, page);
+  paintPage(p, page, showSelection);
   return image;
 }
 
@@ -47,29 +51,171 @@ void DocumentRenderer::paintPage(QPainter& p, int page, bool showSelection,
                                  const std::optional<QRectF>& exposed) {
   const Selection& sel = doc_->selection();
   painter().setHighlight(showSelection ? &sel.story() : nullptr, sel.start(), sel.end());
-  const LayoutFrame frame = doc_->layoutFor(doc_->mainStory()).pageFrame(page);
+  Layout& layout = doc_->layoutFor(doc_->mainStory());
+  const LayoutFrame frame = layout.pageFrame(page);
   p.fillRect(QRectF(0, 0, frame.pageWidth, frame.pageHeight), Qt::white);
-  // Characters raised or set large reach past their line's box; a generous slack keeps them.
-  std::optional<QRectF> reach;
-  if (exposed) reach = exposed->adjusted(0, -kInkReach, 0, kInkReach);
-  const auto& main = doc_->mainStory();
-  std::vector<LineBox> lines = doc_->layoutFor(main).linesOfPage(page);
-  // The margins and notes of the page are laid out as wide as its text.
+  // The margins of the page are laid out as wide as its text.
   doc_->pageShown = frame;
-  paintHeaderAndFooter(p, *doc_, painter(), page, frame, reach);
-  paintFootnotes(p, *doc_, painter(), page, frame);
+  paintHeaderAndFooter(
+      p, *doc_, painter(), page, frame,
+      exposed ? std::optional(exposed->adjusted(0, -kInkReach, 0, kInkReach)) : std::nullopt);
   doc_->pageShown.reset();
-  // Looked up once for the drawings behind the text and those in front of it.
-  const auto shapes = shapesOfPage(page);
+  paintText(p, page, frame, true, layout.linesOfPage(page), layout.cellsOfPage(page),
+            shapesOfPage(page), exposed);
+}
+
+void DocumentRenderer::paintText(QPainter& p, int page, const LayoutFrame& frame, bool notes,
+                                 std::vector<LineBox> lines, const std::vector<CellBox>& cells,
+                                 const PlacedShapes& shapes, const std::optional<QRectF>& exposed) {
+  if (notes) {
+    // The notes are laid out as wide as the page's text.
+    doc_->pageShown = frame;
+    paintFootnotes(p, *doc_, painter(), page, frame);
+    doc_->pageShown.reset();
+  }
   paintFloatingShapes(p, shapes, true, exposed);
-  paintTableCells(p, doc_->layoutFor(main).cellsOfPage(page));
-  if (reach) {
+  paintTableCells(p, cells);
+  if (exposed) {
+    // Characters raised or set large reach past their line's box; a generous slack keeps them.
+    const QRectF reach = exposed->adjusted(0, -kInkReach, 0, kInkReach);
     std::erase_if(lines, [&](const LineBox& line) {
-      return line.top + line.height < reach->top() || line.top > reach->bottom();
+      return line.top + line.height < reach.top() || line.top > reach.bottom();
     });
   }
-  painter().paintLines(p, *main, lines);
+  painter().paintLines(p, *doc_->mainStory(), lines);
   paintFloatingShapes(p, shapes, false, exposed);
+}
+
+namespace {
+
+// What of one page a picture of a range shows: the range's lines there (cut to the range), the
+// table cells and the drawings painted with them, and the part of the page that holds them.
+struct RangePart {
+  int page = 1;
+  LayoutFrame frame;
+  std::vector<LineBox> lines;
+  std::vector<CellBox> cells;
+  DocumentRenderer::PlacedShapes shapes;
+  QRectF area;
+  bool notes = false;  // the page's footnotes are shown with them
+};
+
+}  // namespace
+
+DocumentRenderer::RangePicture DocumentRenderer::renderRange(int start, int end) {
+  const auto& main = doc_->mainStory();
+  Layout& layout = doc_->layoutFor(main);
+  start = std::clamp(start, 0, main->length() - 1);
+  end = std::clamp(end, start + 1, main->length());
+  const int first = layout.place(start).page;
+  const int last = layout.place(end - 1).page;
+  const bool wholePage =
+      first == last && start == layout.pageStart(first) &&
+      (first < layout.pageCount() ? end == layout.pageStart(first + 1) : end >= main->length() - 1);
+  // A piece of one line is cut as wide as it is; more keeps the text's width, so that what is
+  // centred or indented stands where its page shows it.
+  const int lastChar = std::max(start, end - 1);
+  const bool piece = layout.lineStart(start) == layout.lineStart(lastChar) &&
+                     !main->text(start, end).contains(QChar(kParagraphMark));
+  const auto widthAt = [&](int pos) {
+    if (main->charAt(pos) == kParagraphMark) return 0.0;
+    const CharFormat& f = main->formatAt(pos);
+    return spacedWidth(doc_->measurer->width(main->text(pos, pos + 1), f), f);
+  };
+  std::vector<RangePart> parts;
+  for (int page = first; page <= last; ++page) {
+    RangePart part{page, layout.pageFrame(page), {}, {}, {}, {}, false};
+    const LayoutFrame& f = part.frame;
+    QRectF& area = part.area;
+    bool& notes = part.notes;
+    for (LineBox& line : layout.linesOfPage(page)) {
+      auto& units = line.units;
+      const auto from = std::find_if(units.begin(), units.end(),
+                                     [&](const LineBox::Unit& u) { return u.pos >= start; });
+      const auto to =
+          std::find_if(from, units.end(), [&](const LineBox::Unit& u) { return u.pos >= end; });
+      if (from == to) continue;
+      double left = from->x;
+      const double right = to != units.end() ? to->x : units.back().x + widthAt(units.back().pos);
+      if (line.start < start) {
+        line.number.reset();  // its paragraph begins before the range
+      } else if (line.number) {
+        left = std::min(left, line.numberX);
+      }
+      units.erase(to, units.end());
+      units.erase(units.begin(), from);
+      line.start = std::max(line.start, start);
+      line.end = std::min(line.end, end);
+      for (const LineBox::Unit& u : units) notes = notes || doc_->footnoteAt(*main, u.pos);
+      area |= QRectF(left, line.top, std::max(right - left, 0.0), line.height);
+      part.lines.push_back(std::move(line));
+    }
+    if (!area.isNull()) {
+      if (!piece) area |= QRectF(f.left, area.top(), f.width, area.height());
+      // From the top of the text area on pages the range fills from their first line.
+      if (start <= layout.pageStart(page)) area.setTop(std::min(area.top(), f.top));
+      // The notes of a page that cites one in the range stand at the foot of its text area, with
+      // those going on from the page before when the range holds the page whole.
+      notes = notes || (start <= layout.pageStart(page) &&
+                        (page == layout.pageCount() ? end >= main->length() - 1
+                                                    : end >= layout.pageStart(page + 1)));
+      if (notes && !layout.notesOfPage(page).parts.empty())
+        area.setBottom(std::max(area.bottom(), f.top + f.height));
+      // The cells the lines stand in, or beside, framed whole.
+      const double top = area.top();
+      const double bottom = area.bottom();
+      for (const CellBox& cell : layout.cellsOfPage(page)) {
+        if (cell.rect.bottom() <= top + 0.5 || cell.rect.top() >= bottom - 0.5) continue;
+        area |= cell.rect;
+        part.cells.push_back(cell);
+      }
+    }
+    for (auto& placed : shapesOfPage(page)) {
+      const Shape& s = *placed.first;
+      const int at = s.anchor ? s.anchor->start() : 0;
+      if (at < start || at >= end) continue;
+      area |= drawingFrame({&s}).translated(placed.second);
+      part.shapes.push_back(std::move(placed));
+    }
+    // What reaches past the page is not on it.
+    area &= QRectF(0, 0, f.pageWidth, f.pageHeight);
+    if (!area.isEmpty()) parts.push_back(std::move(part));
+  }
+  if (parts.empty()) {  // nothing shown: hidden text alone
+    const LayoutFrame f = layout.pageFrame(first);
+    parts.push_back({first, f, {}, {}, {}, QRectF(f.left, f.top, 1, 1), false});
+  }
+  double left = parts.front().area.left();
+  double right = parts.front().area.right();
+  double height = 0;
+  for (const RangePart& part : parts) {
+    left = std::min(left, part.area.left());
+    right = std::max(right, part.area.right());
+    height += part.area.height();
+  }
+  const double scale = printResolution(QSizeF(right - left, height));
+  QImage image(std::max(1, int(std::ceil((right - left) * scale))),
+               std::max(1, int(std::ceil(height * scale))), QImage::Format_ARGB32_Premultiplied);
+  setResolution(image, scale);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.scale(scale, scale);
+  // The range is most often the selection itself: it is pictured as printed.
+  painter().setHighlight(nullptr, 0, 0);
+  double y = 0;
+  for (RangePart& part : parts) {
+    p.save();
+    p.translate(-left, y - part.area.top());
+    p.setClipRect(QRectF(left, part.area.top(), right - left, part.area.height()));
+    paintText(p, part.page, part.frame, part.notes, std::move(part.lines), part.cells, part.shapes,
+              std::nullopt);
+    p.restore();
+    y += part.area.height();
+  }
+  p.end();
+  return {std::move(image), parts.front().page, QPointF(left, parts.front().area.top()), wholePage};
 }
 
 void DocumentRenderer::paintDrawingsOnTop(QPainter& p, int page,
@@ -157,28 +303,18 @@ void DocumentRenderer::paintFloatingShapes(QPainter& p, PlacedShapes shapes, boo
   }
 }
 
+// A table is hit by its cells' boxes before the lines in them: a cell's text may stand anywhere
+// in it (centred, or only its mark in an empty cell), and a click there means that cell.
 int DocumentRenderer::positionAt(const PagePoint& at) {
   const auto& main = doc_->mainStory();
-  const std::vector<LineBox> lines = doc_->layoutFor(main).linesOfPage(at.page);
+  Layout& layout = doc_->layoutFor(main);
+  const std::vector<LineBox> lines = layout.linesOfPage(at.page);
   if (lines.empty()) return main->length() - 1;
-  const LineBox* line = &lines.back();
-  for (const LineBox& l : lines) {
-    if (at.point.y() < l.top + l.height) {
-      line = &l;
-      break;
-    }
+  const std::vector<CellBox> cells = layout.cellsOfPage(at.page);
+  if (const CellBox* cell = cellAt(cells, at.point)) {
+    return positionInCell(*main, layout, shownCell(*main, cell->text), at.page, at.point);
   }
-  // Of lines side by side round a shape, the one the point is in or right of.
-  for (const LineBox* l = line + 1; l < lines.data() + lines.size() && l->top == line->top; ++l) {
-    if (at.point.x() >= l->units.front().x) line = l;
-  }
-  for (size_t k = 0; k < line->units.size(); ++k) {
-    const double next = k + 1 < line->units.size() ? line->units[k + 1].x : line->units[k].x;
-    if (at.point.x() < (line->units[k].x + next) / 2) return line->units[k].pos;
-  }
-  // Past the last unit: before the paragraph mark, or at the next line's start.
-  const int last = line->units.back().pos;
-  return main->charAt(last) == kParagraphMark ? last : line->end;
+  return positionOnLine(*main, lineAt(lines, at.point), at.point.x());
 }
 
 }  // namespace word::model

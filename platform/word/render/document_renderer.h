@@ -43,6 +43,26 @@ class DocumentRenderer {
                           const QRectF& exposed);
   // The page at `zoom` percent, at 96 dots per inch.
   QImage renderPage(int page, int zoom);
+  // The page `scale` pixels a point, the selection drawn highlighted when `showSelection`.
+  QImage pagePicture(int page, double scale, bool showSelection);
+
+  // A picture of the characters [start, end) of the main text as its pages show them: the
+  // range's lines where they stand (with their list numbers, fields' results, inline objects
+  // and notes), the table cells beside them, and the drawings anchored in the range where the
+  // page puts them, behind and in front of the text as painted; not the headers and footers.
+  // Each page's part is cut out of its page, as wide as the text (only as wide as the text
+  // selected when the range is a piece of one line) and as far as a drawing reaches on the page,
+  // and the parts are stacked in page order. It is drawn as finely as printResolution allows.
+  struct RangePicture {
+    QImage image;  // it holds its resolution
+    int page = 1;  // the page it begins on
+    // Where its top-left corner stands on that page, in points.
+    QPointF corner;
+    // Whether the range is that page whole, from its first character to the next page's (or
+    // the end of the text).
+    bool wholePage = false;
+  };
+  RangePicture renderRange(int start, int end);
 
   // The position of the main text nearest to `at`.
   int positionAt(const PagePoint& at);
@@ -66,6 +86,12 @@ class DocumentRenderer {
   // `exposed`, in the order `shapes` holds them.
   void paintFloatingShapes(QPainter& p, PlacedShapes shapes, bool behindText,
                            const std::optional<QRectF>& exposed);
+  // Paints what stands in the text area of page `page`, whose frame is `frame`, as the page
+  // shows it: its notes when `notes`, the drawings of `shapes` behind the text, `cells`, those of
+  // `lines` that reach into `exposed` and the drawings in front.
+  void paintText(QPainter& p, int page, const LayoutFrame& frame, bool notes,
+                 std::vector<LineBox> lines, const std::vector<CellBox>& cells,
+                 const PlacedShapes& shapes, const std::optional<QRectF>& exposed);
 
   std::shared_ptr<Document> doc_;
   std::optional<StoryPainter> painter_;

@@ -611,7 +611,7 @@ TEST(TabLeaderPaintTest, PicturesOfTextAndTextBoxesShowTheLeader) {
   page.paragraphs([](ParagraphFormat& f) { f.tabStops = {{100, 0, 1}}; });
   const auto& doc = page.document();
   const QImage picture =
-      renderText(page.story(), 0, page.story().length() - 1, *doc.measurer, nullptr, {});
+      renderText(page.story(), 0, page.story().length() - 1, *doc.measurer, nullptr);
   const PageProbe text(picture);
   EXPECT_GT(picture.width(), 100 * kPixelsPerPoint);
   EXPECT_GT(text.ink(QRectF(20, 0, 75, 16)), 15);
@@ -644,7 +644,7 @@ TEST(PicturePaintTest, PicturesDrawFieldsAsTheWindowDoes) {
   Document& doc = f.document();
   doc.selection().addField(QStringLiteral("EQ \\f(2,1)"));
   const Story& main = *doc.mainStory();
-  const QImage text = renderText(main, 0, main.length() - 1, *doc.measurer, &doc.inlineObjects, {});
+  const QImage text = renderText(main, 0, main.length() - 1, *doc.measurer, &doc.inlineObjects);
 
   const word::Shape box = f.doc.shapes().addTextbox(1, 0, 0, 60, 60);
   box.setName(QStringLiteral("分数框"));
@@ -713,6 +713,87 @@ TEST(EqFieldPaintTest, DigitsFormattedInTheCodeAreDrawnSmallerThanTheElement) {
   EXPECT_LT(inkRows(field, symbol), elementHeight * 2);
   EXPECT_LT(page.place(symbol).x - page.place(field).x,
             (page.place(plainSymbol).x - page.place(plainField).x) * 0.8);
+}
+
+// The integral sign reaches from its lower limit's line to its upper one's, and the limits keep
+// clear of it by a point at least, under and over it or beside it, in the faces formulas use.
+TEST(EqFieldPaintTest, TheIntegralSignReachesBetweenItsLimitsAndClearsThem) {
+  constexpr int kZoom = 400;
+  constexpr double kPixels = kPixelsPerPoint * kZoom / 100;
+  using Runs = std::vector<std::pair<double, double>>;
+  for (const QString& face : {QStringLiteral("宋体"), QStringLiteral("Times New Roman")}) {
+    SCOPED_TRACE(face.toStdString());
+    TypedPage page{QString()};
+    auto& sel = page.document().selection();
+    const int over = sel.start();
+    sel.addField(QStringLiteral("EQ \\i(a,b,x)"));
+    sel.typeText(QStringLiteral("    "));
+    const int beside = sel.start();
+    sel.addField(QStringLiteral("EQ \\i\\in(a,b,x)"));
+    page.story().editFormat(0, page.story().length(), [&](CharFormat& f) {
+      f.name = face;
+      f.size = 12;
+    });
+    const QImage image = DocumentRenderer(page.model->activeDocument()).renderPage(1, kZoom);
+    // Runs of pixel rows (or columns) with ink in the rectangle, in points.
+    const auto runs = [&](QRectF r, bool rows) {
+      Runs found;
+      const QRect px(QPointF(r.topLeft() * kPixels).toPoint(),
+                     QPointF(r.bottomRight() * kPixels).toPoint());
+      const int from = rows ? px.top() : px.left(), to = rows ? px.bottom() : px.right();
+      for (int i = from; i <= to; ++i) {
+        bool inked = false;
+        for (int j = rows ? px.left() : px.top(); j <= (rows ? px.right() : px.bottom()); ++j)
+          inked = inked || qGray(rows ? image.pixel(j, i) : image.pixel(i, j)) < 140;
+        if (!inked) continue;
+        if (!found.empty() && found.back().second * kPixels >= i - 0.5)
+          found.back().second = (i + 1) / kPixels;
+        else
+          found.push_back({i / kPixels, (i + 1) / kPixels});
+      }
+      return found;
+    };
+    const auto field = [&](int begin) {
+      const Place at = page.place(begin);
+      const double end = page.place(fieldAt(page.story(), begin).after()).x;
+      return QRectF(at.x, at.y - 20, end - at.x, 70);
+    };
+
+    // Over and under: the limit, the sign and the limit stacked, a point or two apart.
+    const QRectF stacked = field(over);
+    const Runs overColumns = runs(stacked, false);
+    ASSERT_GE(overColumns.size(), 2u);  // the stack, then the integrand
+    const Runs stack = runs(QRectF(overColumns[0].first, stacked.top(),
+                                   overColumns[0].second - overColumns[0].first, stacked.height()),
+                            true);
+    ASSERT_EQ(stack.size(), 3u);
+    for (size_t i : {1u, 2u}) {
+      EXPECT_GE(stack[i].first - stack[i - 1].second, 1) << i;
+      EXPECT_LE(stack[i].first - stack[i - 1].second, 2) << i;
+    }
+
+    // Beside: the limits a point or more right of the sign, the upper one's top level with the
+    // sign's, the lower one's foot with the sign's foot.
+    const QRectF inline_ = field(beside);
+    const Runs besideColumns = runs(inline_, false);
+    ASSERT_GE(besideColumns.size(), 2u);
+    EXPECT_GE(besideColumns[1].first - besideColumns[0].second, 1);
+    const auto rowsOf = [&](const std::pair<double, double>& columns) {
+      const Runs r = runs(
+          QRectF(columns.first, inline_.top(), columns.second - columns.first, inline_.height()),
+          true);
+      return std::pair{r.front().first, r.back().second};
+    };
+    const auto sign = rowsOf(besideColumns[0]);
+    const auto limits = rowsOf(besideColumns[1]);
+    EXPECT_NEAR(sign.first, limits.first, 0.5);
+    EXPECT_NEAR(sign.second, limits.second, 0.5);
+
+    if (const QString dir = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR"); !dir.isEmpty()) {
+      image.copy(QRectF(stacked.topLeft() * kPixels, QSizeF(120, 70) * kPixels).toRect())
+          .save(QDir(dir).filePath(QStringLiteral("integral_%1.png").arg(face)));
+    }
+  }
 }
 
 // Numbered paragraphs: the number is drawn where the first line starts

@@ -367,8 +367,30 @@ class Builder {
     return box;
   }
 
+  // Where a box puts ink, from its origin: its strokes, and its text as the
+  // measurer finds it, or else as the em box.
+  QRectF ink(const EqBox& box) const {
+    QRectF all;
+    for (const EqItem& i : box.items) {
+      if (i.kind == EqItem::Stroke) {
+        all |= i.path.boundingRect();
+        continue;
+      }
+      const QRectF glyphs = m_.inkBox(i.text, i.format)
+                                .value_or(QRectF(0, -i.format.size * kAscent,
+                                                 m_.width(i.text, i.format), i.format.size));
+      all |= QRectF(i.at.x() + glyphs.left(), i.at.y() + glyphs.top() * i.scaleY, glyphs.width(),
+                    glyphs.height() * i.scaleY);
+    }
+    return all;
+  }
+
   // A sign with its limits (under and over it, or beside it with \in) and
-  // the expression after it: ∑ with \su, ∏ with \pr, else ∫.
+  // the expression after it: ∑ with \su, ∏ with \pr, else ∫. The sign
+  // stands 1.6 ems tall round the maths axis; the integral's stroke is
+  // stretched to reach that whole height, from the lower limit's line to
+  // the upper one's, however short a face draws it. The limits keep clear of
+  // the sign's ink.
   EqBox integral(std::vector<EqBox> args, const Options& opts, const CharFormat& f) const {
     EqBox lower = arg(args, 0);
     EqBox upper = arg(args, 1);
@@ -382,27 +404,46 @@ class Builder {
     item.at.setY(-axis(f) + f.size * 0.5 * 1.6 - f.size * kDescent * 1.6 - f.size * 0.05);
     const double signTop = item.at.y() - f.size * kAscent * 1.6;
     const double signBottom = item.at.y() + f.size * kDescent * 1.6;
-    sign.ascent = -signTop;
-    sign.descent = signBottom;
+    if (!sum && !product) {
+      const QRectF glyph = ink(text(QString(symbol), f));
+      if (glyph.height() > 0) {
+        item.scaleY = (signBottom - signTop) / glyph.height();
+        item.at.setY(signTop - glyph.top() * item.scaleY);
+      }
+    }
+    const QRectF drawn = ink(sign);
+    const double clear = std::max(1.25, f.size * 0.12);  // points between a limit and the sign
+    // Moves a limit right by `x` and down until its ink's top (or foot) is
+    // at `y`; where it is, as its baseline.
+    const auto place = [this](EqBox& limit, double x, double y, bool byTop) {
+      const QRectF r = ink(limit);
+      const double baseline = r.isNull() ? 0 : y - (byTop ? r.top() : r.bottom());
+      limit.moveBy(x, baseline);
+      return baseline;
+    };
     EqBox box;
+    double upperBaseline = 0;
+    double lowerBaseline = 0;
     if (opts.contains(u"in"_s)) {
+      // Beside the sign: the upper limit's top level with the sign's, the
+      // lower one's foot level with the sign's foot.
       box.append(std::move(sign));
-      const double x = box.width;
-      upper.moveBy(x, signTop + upper.ascent);
-      lower.moveBy(x, signBottom);
-      box.width += std::max(upper.width, lower.width);
-      box.ascent = std::max(box.ascent, -(signTop));
-      box.descent = std::max(box.descent, signBottom + lower.descent);
+      const double x = std::max(box.width, drawn.right() + clear);
+      upperBaseline = place(upper, x, drawn.top(), true);
+      lowerBaseline = place(lower, x, drawn.bottom(), false);
+      box.width = x + std::max(upper.width, lower.width);
     } else {
       const double w = std::max({sign.width, upper.width, lower.width});
       sign.moveBy((w - sign.width) / 2, 0);
-      upper.moveBy((w - upper.width) / 2, signTop - upper.descent);
-      lower.moveBy((w - lower.width) / 2, signBottom + lower.ascent);
+      upperBaseline = place(upper, (w - upper.width) / 2, drawn.top() - clear, false);
+      lowerBaseline = place(lower, (w - lower.width) / 2, drawn.bottom() + clear, true);
       box.width = w;
-      box.ascent = -signTop + upper.height();
-      box.descent = signBottom + lower.height();
       box.items = std::move(sign.items);
     }
+    box.ascent = std::max(
+        {-signTop, -drawn.top(), upper.ascent - upperBaseline, lower.ascent - lowerBaseline});
+    box.descent = std::max(
+        {signBottom, drawn.bottom(), upper.descent + upperBaseline, lower.descent + lowerBaseline});
     box.items.insert(box.items.end(), upper.items.begin(), upper.items.end());
     box.items.insert(box.items.end(), lower.items.begin(), lower.items.end());
     box.append(std::move(body));

@@ -284,11 +284,8 @@ StoryPainter picturePainter(const InlineObjects* objects) {
   return StoryPainter(std::make_shared<FontMetricsMeasurer>(), objects, &tabStop);
 }
 
-// A copy of [start, end) of `story` to lay out as a picture: its lines
-// start at its left edge, and break where the text ends a paragraph and
-// before each position of `wraps` (sorted), where the text wraps.
-std::shared_ptr<Story> pictureText(const Story& story, int start, int end,
-                                   const std::vector<int>& wraps) {
+// A copy of [start, end) of `story` to lay out as a picture: its lines start at its left edge.
+std::shared_ptr<Story> pictureText(const Story& story, int start, int end) {
   auto copy = std::make_shared<Story>(story.contextPtr());
   const auto flush = [](const ParagraphFormat& f) {
     ParagraphFormat left = f;
@@ -297,17 +294,9 @@ std::shared_ptr<Story> pictureText(const Story& story, int start, int end,
     left.characterUnitLeftIndent = left.characterUnitFirstLineIndent = 0;
     return left;
   };
-  auto wrap = wraps.begin();
   for (int i = start; i < end; ++i) {
     const char16_t ch = story.charAt(i);
     if (ch == kParagraphMark && i == end - 1) break;  // the copy has its own
-    while (wrap != wraps.end() && *wrap < i) ++wrap;
-    // A line that starts the picture or a paragraph needs no break.
-    const bool lineStart = i == start || story.charAt(i - 1) == kParagraphMark;
-    if (wrap != wraps.end() && *wrap == i && !lineStart) {
-      copy->insert(copy->length() - 1, QStringView(&kLineBreak, 1),
-                   copy->formats().intern(story.formatAt(i)));
-    }
     const int at = copy->length() - 1;
     copy->insert(at, QStringView(&ch, 1), copy->formats().intern(story.formatAt(i)));
     copy->setAux(at, ch == kParagraphMark
@@ -347,6 +336,13 @@ QSize pixelsOf(const QRectF& bounds, int detail = 1) {
 
 QSizeF pictureSize(const std::vector<const Shape*>& shapes) {
   return QSizeF(pixelsOf(drawingFrame(shapes))) / kPixelsPerPoint;
+}
+
+double printResolution(const QSizeF& points) {
+  const double area = points.width() * points.height();
+  const double dotsPerInch =
+      area > 0 ? std::floor(std::sqrt(kMostPicturePixels / area) * 72) : kPrintDetail * 96.0;
+  return std::clamp(dotsPerInch, 1.0, kPrintDetail * 96.0) / 72;
 }
 
 void setResolution(QImage& image, double pixelsPerPoint) {
@@ -391,11 +387,11 @@ QImage renderShapes(const std::vector<const Shape*>& shapes, const InlineObjects
 }
 
 QImage renderText(const Story& story, int start, int end, const TextMeasurer& measurer,
-                  const InlineObjects* objects, const std::vector<int>& wraps, int detail) {
+                  const InlineObjects* objects, int detail) {
   const double pixelsPerPoint = kPixelsPerPoint * detail;
   const std::shared_ptr<const TextMeasurer> measure(std::shared_ptr<void>(), &measurer);
   const double tabStop = kDefaultTabStop;
-  const std::shared_ptr<Story> text = pictureText(story, start, end, wraps);
+  const std::shared_ptr<Story> text = pictureText(story, start, end);
   Layout layout(
       text,
       [] {

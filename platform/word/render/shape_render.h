@@ -19,6 +19,16 @@ constexpr double kPixelsPerPoint = 96.0 / 72.0;
 // so that it covers the same points as the screen's picture.
 constexpr int kPrintDetail = 7;
 
+// The most pixels a picture standing in the document for text or drawings holds: a page's text
+// near 300 dots per inch, sharp in print, in a picture every image reader takes and a paper of
+// pictured pages that stays a file one can send.
+constexpr double kMostPicturePixels = 6e6;
+
+// How many pixels to the point a picture `points` large is drawn with: at print resolution
+// (kPrintDetail times the screen's), unless that takes more than kMostPicturePixels; then as
+// finely as they allow, in whole dots an inch (the resolution a picture's file keeps).
+double printResolution(const QSizeF& points);
+
 // The outline of a line or freeform through its vertices. A curved segment
 // leaves and reaches its vertices along the line joining their neighbours,
 // so a run of curved segments makes one smooth curve through every vertex.
@@ -75,12 +85,12 @@ QSizeF pictureSize(const std::vector<const Shape*>& shapes);
 QImage renderShapes(const std::vector<const Shape*>& shapes, const InlineObjects* objects = nullptr,
                     int detail = 1);
 
-// A picture of text as the window draws it, with the inline pictures and
-// drawings that `objects` holds: each line starting at the picture's left
-// edge, one per paragraph, broken again before the positions in `wraps`
-// (sorted), where the text wraps; `detail` times finer than 96 dots per inch.
+// A picture of a template entry's text as the window draws it, with the inline pictures and
+// drawings that `objects` holds: each paragraph on one line starting at the picture's left edge,
+// `detail` times finer than 96 dots per inch. (Text that stands on a page is pictured as its page
+// shows it: DocumentRenderer::renderRange.)
 QImage renderText(const Story& story, int start, int end, const TextMeasurer& measurer,
-                  const InlineObjects* objects, const std::vector<int>& wraps, int detail = 1);
+                  const InlineObjects* objects, int detail = 1);
 
 // The size in points of a picture, from the resolution it holds.
 QSizeF pointsOf(const QImage& picture);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QImage>
 #include <memory>
+#include <span>
 
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/render/qt_measurer.h"
@@ -32,5 +34,31 @@ struct SampleDocument : HostFixture {
 
   SampleDocument();
 };
+
+// How far two pictures agree in ink (pixels darker than mid grey, which a light watermark is
+// not): the share of the ink of each that the other has within a pixel of it, over both; 1 when
+// neither has any. Pictures of different sizes are compared over what they share.
+double inkAgreement(const QImage& a, const QImage& b);
+
+// A paper's tables as a teacher fills them in, as another word processor writes them, saved as
+// a .docx at `path`. Page 1: a centred answer table (a centred cell, a cell merged across two
+// columns, one merged down two rows, an empty centred cell, a right-aligned one, a tall row with
+// two paragraphs "上" and "下" in a cell) and one at the margin (cells "甲", centred "乙", an
+// empty centred one and an empty one). Page 2, landscape: a centred table "左格" | centred
+// "右格". Pages 3 and 4: a header row "表头" | centred "表头二", drawn again on page 4, and a
+// row going on over both pages: 70 paragraphs "长1" to "长70" beside a centred "短".
+void writeTablePaper(const QString& path);
+
+// A cell of that paper as a test clicks it: its box on page `page` (the `box`-th cellsOfPage
+// gives), and the cell a click there reaches, `step` cells on from the one holding `in`.
+struct PaperCell {
+  const char* what;
+  int page;
+  size_t box;
+  const char16_t* in;
+  int step;
+};
+// Every cell of the paper: its kinds of cell in each table, on each page.
+std::span<const PaperCell> tablePaperCells();
 
 }  // namespace word::model

@@ -57,6 +57,10 @@ struct CharFormat {
   // The id of the character style the text has ("" none): the properties above are what the
   // text shows, the style included, and a file states only those that differ from it.
   QString style{};
+  // The properties the text's own formatting states, as a file gave them (a bit for each
+  // RunProperty): a file states them again even where the styles give the same, so that the
+  // text keeps them when a style changes.
+  std::uint32_t stated = 0;
 
   bool operator==(const CharFormat&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "platform/word/text/font_metrics_measurer.h"
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 #include <algorithm>
 
 #include "platform/word/text/font_slots.h"
@@ -51,6 +52,21 @@ double FontMetricsMeasurer::measured(QStringView text, const CharFormat& format)
     width += QFontMetricsF(font(face, format)).horizontalAdvance(drawnText(piece));
   });
   return width * drawnSize(format) / kReferenceSize;
+}
+
+std::optional<QRectF> FontMetricsMeasurer::inkBox(QStringView text,
+                                                  const CharFormat& format) const {
+  // The glyphs' outlines, which some faces' own bounding boxes overstate.
+  QPainterPath outlines;
+  double x = 0;
+  forEachFontPiece(text, format, [&](QStringView piece, const QString& face) {
+    const QString shown = drawnText(piece);
+    outlines.addText(x, 0, font(face, format), shown);
+    x += QFontMetricsF(font(face, format)).horizontalAdvance(shown);
+  });
+  const QRectF ink = outlines.boundingRect();
+  const double scale = drawnSize(format) / kReferenceSize;
+  return QRectF(ink.topLeft() * scale, ink.size() * scale);
 }
 
 double FontMetricsMeasurer::ascent(const CharFormat& format, char16_t ch) const {

@@ -19,6 +19,7 @@ class FontMetricsMeasurer : public TextMeasurer {
   double lineHeight(const CharFormat& format, char16_t ch) const override;
   double ascent(const CharFormat& format, char16_t ch) const override;
   double descent(const CharFormat& format, char16_t ch) const override;
+  std::optional<QRectF> inkBox(QStringView text, const CharFormat& format) const override;
 
  private:
   // Metrics are taken at a large size and scaled, so that they do not

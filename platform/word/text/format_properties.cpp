@@ -232,4 +232,38 @@ ParagraphProperties ParagraphProperties::difference(const ParagraphFormat& f,
   return d;
 }
 
+ParagraphProperties ParagraphProperties::own(const ParagraphFormat& f,
+                                             const ParagraphFormat& base) {
+  ParagraphProperties d = difference(f, base);
+  for (size_t i = 0; i < d.stated.size(); ++i) {
+    if (statesOwn(f, ParagraphProperty(i))) d.set(ParagraphProperty(i), f);
+  }
+  // Neither a list nor a level says anything outside a list.
+  if (f.listId == 0 && base.listId == 0) {
+    d.stated.reset(size_t(ParagraphProperty::ListId));
+    d.stated.reset(size_t(ParagraphProperty::ListLevel));
+  }
+  if (f.listId != 0) {
+    for (const ParagraphProperty p :
+         {ParagraphProperty::LeftIndent, ParagraphProperty::FirstLineIndent,
+          ParagraphProperty::CharacterUnitLeftIndent,
+          ParagraphProperty::CharacterUnitFirstLineIndent}) {
+      if (!statesOwn(f, p)) d.stated.reset(size_t(p));
+    }
+  }
+  return d;
+}
+
+bool statesOwn(const ParagraphFormat& f, ParagraphProperty p) {
+  return (f.stated >> size_t(p)) & 1;
+}
+
+void stateOwn(ParagraphFormat& f, ParagraphProperty p) { f.stated |= 1u << size_t(p); }
+
+std::uint32_t statedBits(const ParagraphProperties& own) {
+  std::bitset<size_t(ParagraphProperty::Count)> bits = own.stated;
+  bits.reset(size_t(ParagraphProperty::Style));
+  return std::uint32_t(bits.to_ulong());
+}
+
 }  // namespace word::model

@@ -83,6 +83,18 @@ struct ParagraphProperties {
   void applyTo(ParagraphFormat& f) const;
   void overlay(const ParagraphProperties& above);
   static ParagraphProperties difference(const ParagraphFormat& f, const ParagraphFormat& base);
+  // What a paragraph in `f` states of its own over `base`: where it differs, and what it states
+  // even where it agrees; a list paragraph's indents only where it states them, for the others
+  // are its level's.
+  static ParagraphProperties own(const ParagraphFormat& f, const ParagraphFormat& base);
 };
+
+// Whether the own formatting of a paragraph in `f` states `p` (ParagraphFormat::stated).
+bool statesOwn(const ParagraphFormat& f, ParagraphProperty p);
+// Records that it states `p`.
+void stateOwn(ParagraphFormat& f, ParagraphProperty p);
+// The bits of ParagraphFormat::stated for properties `own` states of a paragraph, but its style,
+// which the format names apart.
+std::uint32_t statedBits(const ParagraphProperties& own);
 
 }  // namespace word::model

@@ -65,6 +65,10 @@ struct ParagraphFormat {
   // The id of the paragraph style it has ("" the default one): the properties above are what
   // the paragraph shows, its styles included, and a file states only those that differ.
   QString style{};
+  // The properties the paragraph's own formatting states, a file's or set on it (a bit for each
+  // ParagraphProperty): a file states them again even where its styles give the same, and a
+  // list paragraph that states no indents of its own takes its level's.
+  std::uint32_t stated = 0;
 
   bool operator==(const ParagraphFormat&) const = default;
 };

@@ -69,11 +69,12 @@ void setParagraphStyle(Story& story, const DocumentLists& lists, int start, int 
     listed.listId = was.paragraph.listId;
     listed.listLevel = was.paragraph.listLevel;
     story.editParagraphs(mark, mark + 1, [&](ParagraphFormat& f) {
-      ParagraphProperties own = ParagraphProperties::difference(f, listed);
+      ParagraphProperties own = ParagraphProperties::own(f, listed);
       own.stated.reset(size_t(ParagraphProperty::Style));
       f = now.paragraph;
       own.applyTo(f);
       f.tableCell = old.tableCell;
+      f.stated = old.stated;
       lists.indentAsLevel(f, own);
     });
   }

@@ -42,4 +42,26 @@ std::optional<CellText> neighbourCell(const Story& story, int pos, int step) {
   return CellText{story.paragraphStartByIndex(first), story.markPosition(last)};
 }
 
+// The merge begins in the nearest cell above of the same column that does not itself continue
+// one; the cells between are the table's paragraphs before the cell's.
+CellText shownCell(const Story& story, const CellText& cell) {
+  int p = story.paragraphIndexAt(cell.start);
+  const std::uint32_t id = cellOfParagraph(story, p);
+  const TableStore& tables = story.context().tables;
+  const TableCell& merged = tables.cell(id);
+  if (merged.verticalMerge != 2) return cell;
+  const CellPlace& place = tables.place(id);
+  for (--p; p >= 0; --p) {
+    const std::uint32_t above = cellOfParagraph(story, p);
+    if (!above) break;
+    const CellPlace& at = tables.place(above);
+    const TableCell& c = tables.cell(above);
+    if (at.table == place.table && at.row < place.row && c.gridColumn == merged.gridColumn &&
+        c.verticalMerge != 2) {
+      return *neighbourCell(story, story.markPosition(p), 0);
+    }
+  }
+  return cell;
+}
+
 }  // namespace word::model

@@ -13,8 +13,12 @@ struct CellText {
 };
 
 // The cell `step` cells after (before, when negative) the one holding `pos`, in the order the
-// cells are read: along a row, then on to the next. nullopt outside a table and past its first
-// or last cell.
+// cells are read: along a row, then on to the next; the one holding `pos` for a step of 0.
+// nullopt outside a table and past its first or last cell.
 std::optional<CellText> neighbourCell(const Story& story, int pos, int step);
+
+// The cell whose text cell `cell` shows: itself, or, for a cell that continues a vertical merge,
+// the one the merge begins in, whose text fills the merged cell.
+CellText shownCell(const Story& story, const CellText& cell);
 
 }  // namespace word::model

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QStringView>
 #include <algorithm>
 #include <optional>
@@ -32,6 +33,12 @@ class TextMeasurer {
   // leading.
   virtual double ascent(const CharFormat& format, char16_t ch) const = 0;
   virtual double descent(const CharFormat& format, char16_t ch) const = 0;
+  // Where the glyphs of `text` in `format` put ink, from the left end of
+  // their baseline (y grows downwards); nullopt for measurers that do not
+  // know, whose callers take the em box.
+  virtual std::optional<QRectF> inkBox(QStringView /*text*/, const CharFormat& /*format*/) const {
+    return std::nullopt;
+  }
   // The room a field showing its result takes, for measurers that know how
   // its code is drawn (EQ constructs); nullopt leaves the estimate to the
   // layout. `codeFormats` holds the format of each character of the code.

@@ -1,0 +1,250 @@
+// "保护文档" run in a wordhost process on a teacher's paper that another word processor made:
+// the copy shows every page as the word processor paints it, each on a page of its own size and
+// orientation, in wordhost and in the other word processor alike.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "engine/pdf_pages.h"
+#include "engine/word_under_test.h"
+#include "examtools/exam_fixture.h"
+#include "examtools/paper_protection.h"
+#include "platform/word/files/docx_reader.h"
+#include "platform/word/files/table_test_files.h"
+#include "platform/word/render/document_renderer.h"
+#include "platform/word/render/qt_measurer.h"
+#include "platform/word/render/shape_render.h"
+#include "platform/word/render/test_document.h"
+#include "platform/word/text/font_substitutes.h"
+
+using namespace Qt::StringLiterals;
+
+namespace examtools {
+namespace {
+
+// A paper as a teacher makes it in the other word processor: a centred title, questions numbered
+// in blue by the list, a footnote, a drawing beside the second question, an answer table with a
+// shaded bold header row, then a page turned to landscape and a last page upright again.
+const char* const kTurnedPaper = R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"
+ xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"
+ xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
+ xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"
+ office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.text">
+ <office:font-face-decls>
+  <style:font-face style:name="宋体" svg:font-family="宋体"/>
+  <style:font-face style:name="Times New Roman" svg:font-family="'Times New Roman'"/>
+ </office:font-face-decls>
+ <office:styles>
+  <style:default-style style:family="paragraph">
+   <style:text-properties style:font-name="Times New Roman" fo:font-size="12pt"
+    style:font-name-asian="宋体" style:font-size-asian="12pt"/>
+  </style:default-style>
+  <style:style style:name="Standard" style:family="paragraph"/>
+  <style:style style:name="Title" style:family="paragraph">
+   <style:paragraph-properties fo:text-align="center" fo:margin-bottom="12pt"/>
+   <style:text-properties fo:font-size="18pt" fo:font-weight="bold" style:font-size-asian="18pt"
+    style:font-weight-asian="bold"/>
+  </style:style>
+  <style:style style:name="Number" style:family="text">
+   <style:text-properties fo:color="#0000ff" fo:font-weight="bold" style:font-weight-asian="bold"/>
+  </style:style>
+  <text:list-style style:name="Questions">
+   <text:list-level-style-number text:level="1" text:style-name="Number" style:num-suffix="."
+    style:num-format="1">
+    <style:list-level-properties text:list-level-position-and-space-mode="label-alignment">
+     <style:list-level-label-alignment text:label-followed-by="listtab"
+      text:list-tab-stop-position="0.75cm" fo:text-indent="-0.75cm" fo:margin-left="0.75cm"/>
+    </style:list-level-properties>
+   </text:list-level-style-number>
+  </text:list-style>
+ </office:styles>
+ <office:automatic-styles>
+  <style:page-layout style:name="Upright">
+   <style:page-layout-properties fo:page-width="21cm" fo:page-height="29.7cm"
+    style:print-orientation="portrait" fo:margin-top="2.54cm" fo:margin-bottom="2.54cm"
+    fo:margin-left="3.17cm" fo:margin-right="3.17cm"/>
+  </style:page-layout>
+  <style:page-layout style:name="Wide">
+   <style:page-layout-properties fo:page-width="29.7cm" fo:page-height="21cm"
+    style:print-orientation="landscape" fo:margin-top="2.54cm" fo:margin-bottom="2.54cm"
+    fo:margin-left="2.54cm" fo:margin-right="2.54cm"/>
+  </style:page-layout>
+  <style:style style:name="ToWide" style:family="paragraph" style:parent-style-name="Standard"
+   style:master-page-name="Landscape"/>
+  <style:style style:name="ToUpright" style:family="paragraph" style:parent-style-name="Standard"
+   style:master-page-name="Standard"/>
+  <style:style style:name="Grid" style:family="table">
+   <style:table-properties style:width="12cm" table:align="center"/>
+  </style:style>
+  <style:style style:name="Column" style:family="table-column">
+   <style:table-column-properties style:column-width="4cm"/>
+  </style:style>
+  <style:style style:name="Cell" style:family="table-cell">
+   <style:table-cell-properties fo:padding="0.1cm" fo:border="0.5pt solid #000000"/>
+  </style:style>
+  <style:style style:name="Head" style:family="table-cell">
+   <style:table-cell-properties fo:padding="0.1cm" fo:border="0.5pt solid #000000"
+    fo:background-color="#dddddd"/>
+  </style:style>
+  <style:style style:name="Bold" style:family="text">
+   <style:text-properties fo:font-weight="bold" style:font-weight-asian="bold"/>
+  </style:style>
+  <style:style style:name="Flask" style:family="graphic">
+   <style:graphic-properties style:wrap="parallel" style:run-through="foreground"
+    style:vertical-pos="from-top" style:vertical-rel="paragraph" style:horizontal-pos="from-left"
+    style:horizontal-rel="paragraph" draw:fill="none" svg:stroke-color="#000000"
+    svg:stroke-width="0.05cm"/>
+  </style:style>
+ </office:automatic-styles>
+ <office:master-styles>
+  <style:master-page style:name="Standard" style:page-layout-name="Upright"/>
+  <style:master-page style:name="Landscape" style:page-layout-name="Wide"/>
+ </office:master-styles>
+ <office:body>
+  <office:text>
+   <text:p text:style-name="Title">高一化学期中测试卷</text:p>
+   <text:list text:style-name="Questions">
+    <text:list-item><text:p text:style-name="Standard">下列物质属于电解质的是（  ）<text:note
+     text:note-class="footnote"><text:note-citation>1</text:note-citation><text:note-body><text:p
+     text:style-name="Standard">本题考查电解质的概念。</text:p></text:note-body></text:note></text:p>
+    </text:list-item>
+    <text:list-item><text:p text:style-name="Standard"><draw:custom-shape draw:style-name="Flask"
+     text:anchor-type="paragraph" svg:x="11cm" svg:y="0cm" svg:width="3cm" svg:height="4cm"
+     draw:z-index="0"><draw:enhanced-geometry svg:viewBox="0 0 21600 21600" draw:type="ellipse"
+     draw:enhanced-path="U 10800 10800 10800 10800 0 360 Z N"/></draw:custom-shape
+     >实验室用右图装置制取氧气，下列说法正确的是（  ）。</text:p></text:list-item>
+    <text:list-item><text:p text:style-name="Standard">写出下列反应的化学方程式。</text:p></text:list-item>
+   </text:list>
+   <text:p text:style-name="Standard">答题表：</text:p>
+   <table:table table:name="Answers" table:style-name="Grid">
+    <table:table-column table:style-name="Column" table:number-columns-repeated="3"/>
+    <table:table-header-rows>
+     <table:table-row>
+      <table:table-cell table:style-name="Head"><text:p><text:span text:style-name="Bold"
+       >题号</text:span></text:p></table:table-cell>
+      <table:table-cell table:style-name="Head"><text:p><text:span text:style-name="Bold"
+       >答案</text:span></text:p></table:table-cell>
+      <table:table-cell table:style-name="Head"><text:p><text:span text:style-name="Bold"
+       >得分</text:span></text:p></table:table-cell>
+     </table:table-row>
+    </table:table-header-rows>
+    <table:table-row>
+     <table:table-cell table:style-name="Cell"><text:p>1</text:p></table:table-cell>
+     <table:table-cell table:style-name="Cell"><text:p>B</text:p></table:table-cell>
+     <table:table-cell table:style-name="Cell"><text:p>3</text:p></table:table-cell>
+    </table:table-row>
+    <table:table-row>
+     <table:table-cell table:style-name="Cell"><text:p>2</text:p></table:table-cell>
+     <table:table-cell table:style-name="Cell"><text:p>C</text:p></table:table-cell>
+     <table:table-cell table:style-name="Cell"><text:p>3</text:p></table:table-cell>
+    </table:table-row>
+   </table:table>
+   <text:p text:style-name="ToWide">二、实验题</text:p>
+   <text:p text:style-name="Standard">4．某同学用下列装置进行实验，请将观察到的现象填入表中。这一页是横排的，长的句子写得下一整行。</text:p>
+   <text:p text:style-name="ToUpright">三、计算题</text:p>
+   <text:p text:style-name="Standard">5．将 10 g 碳酸钙与足量盐酸反应，求生成二氧化碳的质量。</text:p>
+  </office:text>
+ </office:body>
+</office:document>
+)";
+
+// A document read as the word processor lays it out, with the installed fonts.
+std::shared_ptr<word::model::Document> openMeasured(const QString& path) {
+  const auto doc = word::docx::openDocx(path, word::model::ListGalleries());
+  if (doc) doc->measurer = std::make_shared<word::model::QtMeasurer>();
+  return doc;
+}
+
+// The sizes of a PDF's pages, in points.
+std::vector<QSizeF> pdfPages(const QString& pdf) {
+  const QString info = engine::run(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"999"_s, pdf});
+  std::vector<QSizeF> pages;
+  static const QRegularExpression size(u"Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+)"_s);
+  for (const QRegularExpressionMatch& m : size.globalMatch(info))
+    pages.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+  return pages;
+}
+
+class PaperProtectionPeerTest : public ExamTest {};
+
+TEST_F(PaperProtectionPeerTest, TheCopyShowsEveryPageAsItsPageOnAPageTurnedAlike) {
+  if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty())
+    GTEST_SKIP() << "soffice is not installed: the paper is made by it";
+  word::installFontSubstitutes();  // as the word processor does when it starts
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile source(dir.filePath(u"paper.fodt"_s));
+  ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+  source.write(kTurnedPaper);
+  source.close();
+  const QString paperPath = word::table_test::convertToDocx(source.fileName(), dir.path(),
+                                                            dir.filePath(u"profile"_s), false);
+
+  word::InProcessRegistry unused;
+  const auto wordhost = engine::makeWordUnderTest(engine::Provider::Wordhost, unused,
+                                                  engine::WordUnderTest::State::Running);
+  const word::Application app = wordhost->running();
+  app.documents().open(paperPath);
+  ASSERT_TRUE(ProtectPaper(app, kMark));
+  const QString copyPath = dir.filePath(u"copy.docx"_s);
+  app.activeDocument().saveAs(copyPath);
+
+  const auto paper = openMeasured(paperPath);
+  const auto copy = openMeasured(copyPath);
+  ASSERT_TRUE(paper && copy);
+  word::model::DocumentRenderer paperPages(paper);
+  word::model::DocumentRenderer copyPages(copy);
+  const int pages = paperPages.pageCount();
+  ASSERT_EQ(pages, 3) << "an upright, a landscape and an upright page";
+  EXPECT_EQ(copyPages.pageCount(), pages);
+
+  // One picture on each page of the copy, where the page's text stood, on a page like it.
+  const word::model::Story& text = *copy->mainStory();
+  word::model::Layout& copyLayout = copy->layoutFor(copy->mainStory());
+  int pictures = 0;
+  for (int pos = 0; pos < text.length(); ++pos) {
+    if (text.charAt(pos) != word::model::kInlineObject) continue;
+    const word::model::InlineObject& object = copy->inlineObjects.at(int(text.auxAt(pos)));
+    if (!object.picture) continue;
+    const int page = ++pictures;
+    SCOPED_TRACE(page);
+    ASSERT_LE(page, pages);
+    EXPECT_EQ(copyLayout.place(pos).page, page);
+    const QSizeF size = paperPages.pageSize(page);
+    EXPECT_EQ(copyPages.pageSize(page), size);
+    // Read whole: no image reader refuses it.
+    const QImage picture = object.picture->image();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_LE(double(picture.width()) * picture.height(), word::model::kMostPicturePixels * 1.01);
+    EXPECT_EQ(picture.width() > picture.height(), size.width() > size.height());
+    // The watermarks aside, the picture is the page as painted where it stands on the copy.
+    const word::model::LineBox line = copyLayout.linesOfPage(page).front();
+    const QPointF corner(line.units.front().x, line.top);
+    const double scale = picture.width() / word::model::pointsOf(picture).width();
+    const QImage painted =
+        paperPages.pagePicture(page, scale, false)
+            .copy(QRectF(corner * scale, QSizeF(picture.size())).toAlignedRect());
+    EXPECT_GE(word::model::inkAgreement(picture, painted), 0.98);
+  }
+  EXPECT_EQ(pictures, pages);
+
+  // The other word processor prints the copy on a page for each, turned as the paper's.
+  const std::vector<QSizeF> printed =
+      pdfPages(engine::convertToPdf(copyPath, dir.filePath(u"printed"_s)));
+  ASSERT_EQ(int(printed.size()), pages);
+  for (int page = 1; page <= pages; ++page) {
+    const QSizeF size = paperPages.pageSize(page);
+    EXPECT_EQ(printed[page - 1].width() > printed[page - 1].height(), size.width() > size.height())
+        << "page " << page;
+  }
+}
+
+}  // namespace
+}  // namespace examtools
