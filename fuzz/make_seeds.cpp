@@ -1,8 +1,9 @@
 // Writes the seed corpora of the harnesses into <folder>/<harness>/, made by
 // our own code: chemistry lines, key sequences, a document the chemistry
 // writer wrote, documents with tables, headers and wrapped shapes as other
-// programs write them, the shipped templates and their sources, request streams
-// made with the wire format's encoder, RTF our writer wrote and RTF as
+// programs write them, small documents of what hostile files aim at (a long
+// note, styles without a default, font lists, nested fields), the shipped templates and their
+// sources, request streams made with the wire format's encoder, RTF our writer wrote and RTF as
 // others write it, text files in both encodings, and databases of the
 // program's tables, plain and keyed. Usage, from the source folder:
 //   build-fuzz/fuzz/make_seeds fuzz/corpus
@@ -134,7 +135,9 @@ void layoutSeeds() {
     package.write(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) qFatal("Cannot read %s", qPrintable(path));
-    writeSeed(u"docx_layout_fuzz"_s, name, file.readAll());
+    const QByteArray bytes = file.readAll();
+    writeSeed(u"docx_layout_fuzz"_s, name, bytes);
+    return bytes;
   };
   seed(paper, u"table_paper.docx"_s);
 
@@ -294,6 +297,104 @@ void layoutSeeds() {
                   "2H2O</w:t></w:r>" + inlineDrawing + "<w:r><w:t>2H2↑+O2↑</w:t></w:r></w:p>" +
                   paragraph(text.repeated(4)) + "<w:sectPr/></w:body></w:document>");
   seed(grouped, u"grouped_shapes.docx"_s);
+
+  // What hostile files aim at, small, for the reader and the layout both: a footnote long
+  // enough to go on over the next page; styles of which none is the default, based on one
+  // another, and a table naming no style; font lists and names longer than Word keeps, in the
+  // defaults, a style, a theme and runs; IF fields nested deeper than Word nests them, a simple
+  // field among them, and stray field characters after them.
+  const auto both = [&](const word::ooxml::Package& package, const QString& name) {
+    writeSeed(u"docx_open_fuzz"_s, name, seed(package, name));
+  };
+  const auto related = [](const QByteArray& type, const QByteArray& target) {
+    return R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/)" +
+           type + R"(" Target=")" + target + R"("/></Relationships>)";
+  };
+  const auto document = [&](const QByteArray& body) {
+    return xmlHead + "<w:document" + ns + "><w:body>" + body + "<w:sectPr/></w:body></w:document>";
+  };
+
+  word::ooxml::Package longNote;
+  longNote.add(u"word/_rels/document.xml.rels"_s, related("footnotes", "footnotes.xml"));
+  longNote.add(u"word/document.xml"_s,
+               document(question.repeated(14) + noted(1) + question.repeated(4) + noted(2)));
+  longNote.add(
+      u"word/footnotes.xml"_s,
+      xmlHead + "<w:footnotes" + ns +
+          R"(><w:footnote w:type="separator" w:id="-1"><w:p><w:r><w:separator/></w:r></w:p></w:footnote><w:footnote w:type="continuationSeparator" w:id="0"><w:p><w:r><w:continuationSeparator/></w:r></w:p></w:footnote>)" +
+          note(1, "本题选自教材第三章。" + text).replace("</w:footnote>", "") +
+          paragraph(text.repeated(3)).repeated(24) + "</w:footnote>" +
+          note(2, "相对原子质量：H 1　O 16") + "</w:footnotes>");
+  both(longNote, u"long_note.docx"_s);
+
+  QByteArray styles;
+  for (int i = 0; i < 40; ++i) {
+    styles += R"(<w:style w:type=")" + QByteArray(i % 3 ? "paragraph" : "character") +
+              R"(" w:styleId="S)" + QByteArray::number(i) + R"("><w:basedOn w:val="S)" +
+              QByteArray::number(i / 2) + R"("/><w:rPr><w:sz w:val=")" +
+              QByteArray::number(18 + i % 8) + R"("/></w:rPr></w:style>)";
+  }
+  styles +=
+      R"(<w:style w:type="table" w:styleId="T"><w:tblStylePr w:type="firstRow"><w:rPr><w:b/></w:rPr></w:tblStylePr></w:style>)";
+  word::ooxml::Package undefaulted;
+  undefaulted.add(u"word/_rels/document.xml.rels"_s, related("styles", "styles.xml"));
+  undefaulted.add(u"word/styles.xml"_s, xmlHead + "<w:styles" + ns + ">" + styles + "</w:styles>");
+  undefaulted.add(
+      u"word/document.xml"_s,
+      document(
+          question.repeated(3) + paragraph(text, R"(<w:pStyle w:val="S7"/>)") +
+          R"(<w:p><w:r><w:rPr><w:rStyle w:val="S9"/></w:rPr><w:t>样式</w:t></w:r></w:p>)" +
+          R"(<w:tbl><w:tblGrid><w:gridCol w:w="3000"/></w:tblGrid><w:tr><w:tc><w:p><w:r><w:t>表</w:t></w:r></w:p></w:tc></w:tr></w:tbl>)" +
+          question));
+  both(undefaulted, u"styles_without_default.docx"_s);
+
+  const QByteArray list = "Times New Roman;宋体;NoSuchFace;F3;F4;F5;F6";
+  const QByteArray unknown = "X1;X2;X3;X4;X5;Arial";
+  const QByteArray longName = QByteArray("LongFontName").repeated(4);
+  const auto fonts = [](const QByteArray& face) {
+    return R"(<w:rFonts w:ascii=")" + face + R"(" w:hAnsi=")" + face + R"(" w:eastAsia=")" + face +
+           R"(" w:cs=")" + face + R"("/>)";
+  };
+  word::ooxml::Package lists;
+  lists.add(
+      u"word/_rels/document.xml.rels"_s,
+      R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme" Target="theme/theme1.xml"/></Relationships>)");
+  lists.add(
+      u"word/styles.xml"_s,
+      xmlHead + "<w:styles" + ns + "><w:docDefaults><w:rPrDefault><w:rPr>" + fonts(list) +
+          R"(</w:rPr></w:rPrDefault></w:docDefaults><w:style w:type="paragraph" w:default="1" w:styleId="Listed"><w:rPr>)" +
+          fonts(unknown) + "</w:rPr></w:style></w:styles>");
+  lists.add(
+      u"word/theme/theme1.xml"_s,
+      xmlHead +
+          R"(<a:theme xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main"><a:themeElements><a:fontScheme><a:majorFont><a:latin typeface=")" +
+          longName + R"("/><a:ea typeface=""/></a:majorFont><a:minorFont><a:latin typeface=")" +
+          list +
+          R"("/><a:font script="Hans" typeface="宋体;黑体"/></a:minorFont></a:fontScheme></a:themeElements></a:theme>)");
+  lists.add(
+      u"word/document.xml"_s,
+      document(
+          question.repeated(2) + "<w:p><w:r><w:rPr>" + fonts(longName) + "</w:rPr><w:t>" + text +
+          "</w:t></w:r><w:r><w:rPr>" +
+          R"(<w:rFonts w:asciiTheme="minorHAnsi" w:eastAsiaTheme="minorEastAsia" w:hAnsiTheme="majorHAnsi"/>)" +
+          "</w:rPr><w:t>" + text + R"(</w:t></w:r><w:r><w:sym w:font=")" + list +
+          R"(" w:char="F0B4"/></w:r></w:p>)" + question));
+  both(lists, u"font_lists.docx"_s);
+
+  const QByteArray open =
+      R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText xml:space="preserve"> IF 1 = 1 "</w:instrText></w:r>)";
+  const QByteArray close =
+      R"(<w:r><w:instrText xml:space="preserve">" "否" </w:instrText></w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>是</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r>)";
+  word::ooxml::Package nested;
+  nested.add(
+      u"word/document.xml"_s,
+      document(
+          question + "<w:p><w:r><w:t>前</w:t></w:r>" + open.repeated(24) +
+          R"(<w:fldSimple w:instr=" PAGE "><w:r><w:t>1</w:t></w:r></w:fldSimple>)" +
+          close.repeated(24) +
+          R"(<w:r><w:fldChar w:fldCharType="end"/></w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>后</w:t></w:r></w:p>)" +
+          question));
+  both(nested, u"nested_fields.docx"_s);
 }
 
 void templateSeeds() {

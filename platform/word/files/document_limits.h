@@ -31,6 +31,13 @@ constexpr int kMaxCells = 500000;
 // The elements of the tables', rows' and cells' properties, kept as the file gave them: a dozen
 // a cell at most in a real table.
 constexpr int kMaxKeptElements = 1000000;
+// The styles of a document, which its paragraphs and runs look up by name, and the distinct font
+// faces its text and styles name: every face is a font the window finds, measures and draws
+// with. A face named past them is left unstated, and the text falls back to its style's.
+constexpr int kMaxStyles = 50000;
+constexpr int kMaxFaces = 256;
+// The characters Word keeps of a font's name; a longer name is cut there.
+constexpr int kMaxFontNameLength = 31;
 
 inline QString partTooLarge(const QString& part) {
   return QStringLiteral("其中的部件 %1 解压后超过 %2 MB").arg(part).arg(kMaxPartBytes >> 20);
@@ -65,6 +72,7 @@ inline QString tooManyCells() {
 inline QString tooManyProperties() {
   return QStringLiteral("其中表格的属性共含有超过 %1 个元素").arg(kMaxKeptElements);
 }
+inline QString tooManyStyles() { return QStringLiteral("其中的样式超过 %1 个").arg(kMaxStyles); }
 // An allocation failed while the document was read: it needs more memory than there is.
 inline QString outOfMemory() { return QStringLiteral("打开它所需的内存超过了可用的内存"); }
 // The whole message for the user, for a document at `path` refused for `why`.

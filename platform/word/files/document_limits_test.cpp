@@ -120,6 +120,11 @@ TEST(DocumentLimitsTest, HostileDocumentsAreRefusedAtOnceWithoutTakingMemory) {
       {"16 million empty tables",
        generated::docx({{}, kDocumentStart, times("<w:tbl/>", 1000), 16000, kDocumentEnd}),
        limits::tooManyCells()},
+      {"styles past the styles' limit",
+       generated::docxWithStyles(
+           {{}, kDocumentStart, {}, 0, kDocumentEnd},
+           {{}, {}, R"(<w:style w:type="paragraph" w:styleId="S"/>)", limits::kMaxStyles + 1, {}}),
+       limits::tooManyStyles()},
       {"16 million empty rows",
        generated::docx({{},
                         kDocumentStart + "<w:tbl>",

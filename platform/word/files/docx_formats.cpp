@@ -134,15 +134,14 @@ void writeFonts(QXmlStreamWriter& xml, const model::RunProperties& props) {
   }
 }
 
-void readFonts(const QXmlStreamAttributes& attrs, const ThemeFonts& themes,
+void readFonts(const QXmlStreamAttributes& attrs, const ThemeFonts& themes, ReadBudget* budget,
                model::RunProperties& props) {
   model::CharFormat& f = props.values;
   for (const FontAttributes& slot : kFontSlots) {
-    const QString fontName = QString::fromUtf16(slot.font);
-    const QString themeName = QString::fromUtf16(slot.theme);
-    const QString theme = attrs.value(kW, themeName).toString();
+    const QString theme = attrs.value(kW, QString::fromUtf16(slot.theme)).toString();
     QString font = themes.value(theme);
-    if (font.isEmpty()) font = attrs.value(kW, fontName).toString();
+    if (font.isEmpty()) font = attrs.value(kW, QString::fromUtf16(slot.font)).toString();
+    font = budget ? budget->face(font) : fontName(font);
     if (font.isEmpty()) continue;
     const auto [name, kept] = slotOf(f, slot.property);
     *name = font;
@@ -372,7 +371,8 @@ std::optional<QString> fromHex(QStringView hex) {
   return text;
 }
 
-model::RunProperties readRunProperties(QXmlStreamReader& xml, const ThemeFonts& themes) {
+model::RunProperties readRunProperties(QXmlStreamReader& xml, const ThemeFonts& themes,
+                                       ReadBudget* budget) {
   model::RunProperties props;
   model::CharFormat& f = props.values;
   const auto state = [&](RunProperty p) { props.stated.set(size_t(p)); };
@@ -382,7 +382,7 @@ model::RunProperties readRunProperties(QXmlStreamReader& xml, const ThemeFonts& 
       f.style = attrs.value(kW, QStringLiteral("val")).toString();
       state(RunProperty::Style);
     } else if (isW(xml, u"rFonts")) {
-      readFonts(attrs, themes, props);
+      readFonts(attrs, themes, budget, props);
     } else if (isW(xml, u"b")) {
       f.bold = readOnOff(attrs);
       state(RunProperty::Bold);
@@ -501,8 +501,8 @@ void writeFontSpec(QXmlStreamWriter& xml, const model::FontSpec& spec) {
   writeRunProperties(xml, props);
 }
 
-model::FontSpec readFontSpec(QXmlStreamReader& xml) {
-  const model::RunProperties props = readRunProperties(xml);
+model::FontSpec readFontSpec(QXmlStreamReader& xml, ReadBudget& budget) {
+  const model::RunProperties props = readRunProperties(xml, {}, &budget);
   model::FontSpec spec;
   for (const RunProperty slot : {RunProperty::Ascii, RunProperty::FarEast, RunProperty::Other}) {
     if (!props.has(slot)) continue;
@@ -555,7 +555,7 @@ model::ParagraphProperties readParagraphProperties(QXmlStreamReader& xml,
     }
     if (isW(xml, u"rPr")) {
       if (mark) {
-        *mark = readRunProperties(xml, themes);
+        *mark = readRunProperties(xml, themes, budget);
       } else {
         xml.skipCurrentElement();
       }
@@ -646,12 +646,14 @@ void writeParagraphProperties(QXmlStreamWriter& xml, const model::ParagraphPrope
     xml.writeEmptyElement(kW, QStringLiteral("spacing"));
     if (before) writeMeasure(xml, QStringLiteral("before"), f.spaceBefore, 20);
     if (after) writeMeasure(xml, QStringLiteral("after"), f.spaceAfter, 20);
-    if (lineHeight > 0) {
+    // The paragraph's own spacing is what it is laid out by, here and elsewhere: it is kept
+    // rather than given way to the fitted height, which reading back leaves out.
+    if (line) {
+      writeLineSpacing(xml, f);
+    } else if (lineHeight > 0) {
       writeMeasure(xml, QStringLiteral("line"), lineHeight, 20);
       xml.writeAttribute(kW, QStringLiteral("lineRule"), QStringLiteral("exact"));
       xml.writeAttribute(kCv, kFittedLine, QStringLiteral("1"));
-    } else if (line) {
-      writeLineSpacing(xml, f);
     }
   }
   const auto indent = [&](ParagraphProperty p) { return props.has(p); };

@@ -68,7 +68,7 @@ int numberStyle(QStringView format, const QXmlStreamAttributes& a) {
   return 0;
 }
 
-void readLevel(QXmlStreamReader& xml, model::ListLevel& l) {
+void readLevel(QXmlStreamReader& xml, ReadBudget& budget, model::ListLevel& l) {
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes a = xml.attributes();
     const QStringView val = a.value(kW, QStringLiteral("val"));
@@ -98,16 +98,18 @@ void readLevel(QXmlStreamReader& xml, model::ListLevel& l) {
       }
       continue;
     } else if (isW(xml, u"rPr")) {
-      l.font = readFontSpec(xml);
+      l.font = readFontSpec(xml, budget);
       continue;
     }
     xml.skipCurrentElement();
   }
 }
 
-// Reads the lists into `doc`; returns the ids of the lists read.
+// Reads the lists into `doc`, their numbers' faces counted against `budget`; returns the ids
+// of the lists read.
 std::set<int> readNumbering(const ooxml::Package& package, const QString& name,
-                            model::Document& doc, const model::ListGalleries& galleries) {
+                            model::Document& doc, const model::ListGalleries& galleries,
+                            ReadBudget& budget) {
   std::map<int, model::DocumentList> abstracts;
   std::map<int, int> nums;  // list id -> abstract id
   readPart(package, name, [&](QXmlStreamReader& xml) {
@@ -125,7 +127,7 @@ std::set<int> readNumbering(const ooxml::Package& package, const QString& name,
             list.levels.outline =
                 xml.attributes().value(kW, QStringLiteral("val")) == u"multilevel";
           } else if (isW(xml, u"lvl") && level >= 0 && level < 9) {
-            readLevel(xml, list.levels.levels[level]);
+            readLevel(xml, budget, list.levels.levels[level]);
             continue;
           }
           xml.skipCurrentElement();
@@ -293,7 +295,7 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
     readStyles(package, styles, themes, sheet, budget);
   std::set<int> listIds;
   if (const QString numbering = relatedPart(rels, kRelNumbering); package.part(numbering))
-    listIds = readNumbering(package, numbering, *doc, galleries);
+    listIds = readNumbering(package, numbering, *doc, galleries, budget);
 
   BodyReader reader(*doc, package, main, listIds, budget, themes);
   MarginParts margins;

@@ -1197,7 +1197,7 @@ void readBodyProperties(QXmlStreamReader& xml, Shape& s, Geometry& g) {
           text && e.hasAttribute(kCv, QStringLiteral("text"))) {
         model::TextEffectFormat& t = s.textEffect;
         t.text = *text;
-        t.fontName = fromHex(e.value(kCv, QStringLiteral("font"))).value_or(QString());
+        t.fontName = fontName(fromHex(e.value(kCv, QStringLiteral("font"))).value_or(QString()));
         t.fontSize = exactLength(e, QStringLiteral("size")).value_or(t.fontSize);
         t.bold = readInt(e, kCv, QStringLiteral("bold"), 0) != 0;
         t.italic = readInt(e, kCv, QStringLiteral("italic"), 0) != 0;

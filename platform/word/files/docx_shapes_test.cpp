@@ -513,12 +513,18 @@ TEST_F(DocxShapesTest, TextEffectsShowOthersTheirLettersAlone) {
 // A box that fits its one line of 9 pt text under a larger paragraph mark
 // is as tall as we lay that line out. Other readers leave the mark out of
 // the line and would set the text higher: the line's height goes into the
-// file, exactly; a box of more lines is left to the reader.
+// file, exactly; a box of more lines is left to the reader, and so is one
+// whose paragraph gives its own line spacing, which is kept.
 TEST_F(DocxShapesTest, ABoxFittingOneLineGivesOtherReadersItsLineHeight) {
   auto doc = withText();
   auto one = textBox(*doc, u"one"_s, u"加热"_s);
   auto two = textBox(*doc, u"two"_s, u"加热\r点燃"_s);
-  for (const auto& box : {one, two}) {
+  auto own = textBox(*doc, u"own"_s, u"加热"_s);
+  own->text->editParagraphs(0, 1, [](model::ParagraphFormat& f) {
+    f.lineSpacingRule = model::kLineSpaceAtLeast;
+    f.lineSpacing = 14;
+  });
+  for (const auto& box : {one, two, own}) {
     box->text->editFormat(0, box->text->length() - 1, [](model::CharFormat& f) { f.size = 9; });
     box->textFrame = {1, 1, 0, 0, true, 1};
     hang(*doc, box, 0);
@@ -533,12 +539,14 @@ TEST_F(DocxShapesTest, ABoxFittingOneLineGivesOtherReadersItsLineHeight) {
   while (!xml.atEnd()) {
     if (!xml.readNextStartElement() || xml.name() != u"spacing") continue;
     const QXmlStreamAttributes a = xml.attributes();
-    if (a.hasAttribute(u"w:line"_s)) {
-      EXPECT_EQ(a.value(u"w:lineRule"_s), u"exact"_s);
-      heights << a.value(u"w:line"_s).toString();
-    }
+    if (a.hasAttribute(u"w:line"_s))
+      heights << a.value(u"w:line"_s).toString() + u' ' + a.value(u"w:lineRule"_s).toString();
   }
-  EXPECT_EQ(heights, QStringList{QString::number(std::round(one->height * 20))});
+  QStringList expected{QString::number(std::round(one->height * 20)) + u" exact"_s,
+                       u"280 atLeast"_s};
+  heights.sort();
+  expected.sort();
+  EXPECT_EQ(heights, expected);
 }
 
 // Text boxes of inline drawings and floating text boxes hold pictures and

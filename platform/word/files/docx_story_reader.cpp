@@ -10,6 +10,7 @@
 #include "platform/word/files/docx_sections.h"
 #include "platform/word/files/docx_tables.h"
 #include "platform/word/files/docx_xml.h"
+#include "platform/word/text/fields.h"
 
 namespace word::docx {
 namespace {
@@ -129,7 +130,7 @@ class StoryReader {
         if (inParagraph_ && depth == paragraphDepth_ && isW(xml, u"p")) endParagraph();
         if (isW(xml, u"r")) inRun_ = false;
         if (isW(xml, u"sdt") && !controls_.empty() && controls_.back().depth == depth) endControl();
-        if (isW(xml, u"fldSimple") && inParagraph_) append(model::kFieldEnd, kPlain);
+        if (isW(xml, u"fldSimple") && inParagraph_) appendFieldMark(model::kFieldEnd, kPlain);
         continue;
       }
       if (!xml.isStartElement()) continue;
@@ -154,11 +155,7 @@ class StoryReader {
     if (xml.namespaceUri() == kCv && xml.name() == u"ch") {
       const QXmlStreamAttributes attrs = xml.attributes();
       const char16_t ch = characterCode(attrs.value(kCv, QStringLiteral("val")));
-      if (inRun_) {
-        if (ch == model::kFieldBegin && attrs.value(kCv, QStringLiteral("showCode")) == u"1")
-          out_.codeFields.push_back(int(out_.text.size()));
-        append(ch, run_);
-      }
+      if (inRun_) appendCharacter(ch, run_, attrs.value(kCv, QStringLiteral("showCode")) == u"1");
       xml.skipCurrentElement();
       return true;
     }
@@ -204,13 +201,13 @@ class StoryReader {
       return false;
     }
     if (name == u"fldSimple") {
-      append(model::kFieldBegin, kPlain);
+      appendFieldMark(model::kFieldBegin, kPlain);
       appendText(xml.attributes().value(kW, QStringLiteral("instr")), kPlain);
-      append(model::kFieldSeparator, kPlain);
+      appendFieldMark(model::kFieldSeparator, kPlain);
       return false;
     }
     if (name == u"rPr" && inRun_) {
-      run_ = addRun(readRunProperties(xml, themes_));
+      run_ = addRun(readRunProperties(xml, themes_, &budget_));
       return true;
     }
     if (isContainer(name)) return false;
@@ -305,26 +302,27 @@ class StoryReader {
     } else if (name == u"softHyphen") {
       append(0x1F, run_);
     } else if (name == u"sym") {
+      const char16_t ch = characterCode(attrs.value(kW, QStringLiteral("char")));
+      const QStringView named = attrs.value(kW, QStringLiteral("font"));
+      const QString font = budget_.face(named);
+      if (font.isEmpty() && !named.isEmpty()) {
+        append(ch, run_);  // a face past those a document may name: the run's own
+        return false;
+      }
       // The symbol's font is the one its slot takes, as setting the font's name makes it.
       model::RunProperties symbol = out_.runs[run_];
-      model::writeFont(symbol.values, model::FontProperty::Name,
-                       attrs.value(kW, QStringLiteral("font")).toString());
+      model::writeFont(symbol.values, model::FontProperty::Name, font);
       symbol.stated.set(size_t(model::RunProperty::Ascii));
       symbol.stated.set(size_t(model::RunProperty::Other));
       // The symbol's font is its character's, not formatting its run states.
-      append(characterCode(attrs.value(kW, QStringLiteral("char"))),
-             addRun(std::move(symbol), out_.stated[run_]));
+      append(ch, addRun(std::move(symbol), out_.stated[run_]));
     } else if (name == u"fldChar") {
       const QStringView type = attrs.value(kW, QStringLiteral("fldCharType"));
-      if (type == u"begin") {
-        if (attrs.value(kCv, QStringLiteral("showCode")) == u"1")
-          out_.codeFields.push_back(int(out_.text.size()));
-        append(model::kFieldBegin, run_);
-      } else if (type == u"separate") {
-        append(model::kFieldSeparator, run_);
-      } else if (type == u"end") {
-        append(model::kFieldEnd, run_);
-      }
+      const char16_t ch = type == u"begin"      ? model::kFieldBegin
+                          : type == u"separate" ? model::kFieldSeparator
+                          : type == u"end"      ? model::kFieldEnd
+                                                : 0;
+      if (ch) appendCharacter(ch, run_, attrs.value(kCv, QStringLiteral("showCode")) == u"1");
     }
     return false;
   }
@@ -419,6 +417,31 @@ class StoryReader {
     out_.formats.push_back(format);
   }
 
+  // A character, a field's showing its code when `showsCode`.
+  void appendCharacter(char16_t ch, std::uint32_t format, bool showsCode) {
+    const int at = int(out_.text.size());
+    if (ch != model::kFieldBegin && ch != model::kFieldSeparator && ch != model::kFieldEnd) {
+      append(ch, format);
+    } else if (appendFieldMark(ch, format) && ch == model::kFieldBegin && showsCode) {
+      out_.codeFields.push_back(at);
+    }
+  }
+
+  // A field's begin, separator or end, unless it belongs to a field nested deeper than Word
+  // nests them: such a field is read as its text, its code and result standing as they are.
+  // True when it was appended.
+  bool appendFieldMark(char16_t ch, std::uint32_t format) {
+    if (ch == model::kFieldBegin) {
+      if (openFields_++ >= model::kDeepestField) return false;
+    } else if (ch == model::kFieldEnd && openFields_ > 0) {
+      if (openFields_-- > model::kDeepestField) return false;
+    } else if (openFields_ > model::kDeepestField) {
+      return false;
+    }
+    append(ch, format);
+    return true;
+  }
+
   // Text from XML: line ends inside it are no paragraph marks. It is counted
   // before it is taken.
   void appendText(QStringView text, std::uint32_t format) {
@@ -492,6 +515,7 @@ class StoryReader {
   model::RunProperties mark_;
   bool inRun_ = false;
   std::uint32_t run_ = kPlain;
+  int openFields_ = 0;  // the fields begun and not yet ended, those read as text included
 };
 
 // The formats of what was read: each paragraph's from the document's

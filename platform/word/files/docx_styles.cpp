@@ -36,7 +36,7 @@ void readAreaChild(QXmlStreamReader& xml, const ThemeFonts& themes, ReadBudget& 
   if (isW(xml, u"pPr")) {
     area.paragraph = readParagraphProperties(xml, nullptr, themes);
   } else if (isW(xml, u"rPr")) {
-    area.run = readRunProperties(xml, themes);
+    area.run = readRunProperties(xml, themes, &budget);
   } else if (isW(xml, u"tcPr")) {
     area.cell = docx::readKept(xml, budget);
   } else {
@@ -46,6 +46,7 @@ void readAreaChild(QXmlStreamReader& xml, const ThemeFonts& themes, ReadBudget& 
 
 void readStyle(QXmlStreamReader& xml, const ThemeFonts& themes, ReadBudget& budget,
                model::StyleSheet& sheet) {
+  budget.addStyle();
   const QXmlStreamAttributes a = xml.attributes();
   const QString id = a.value(kW, QStringLiteral("styleId")).toString();
   model::Style style;
@@ -66,7 +67,7 @@ void readStyle(QXmlStreamReader& xml, const ThemeFonts& themes, ReadBudget& budg
     } else if (isW(xml, u"pPr")) {
       style.paragraph = readParagraphProperties(xml, nullptr, themes);
     } else if (isW(xml, u"rPr")) {
-      style.run = readRunProperties(xml, themes);
+      style.run = readRunProperties(xml, themes, &budget);
     } else if (isW(xml, u"tblPr")) {
       style.table = docx::readKept(xml, budget);
     } else if (isW(xml, u"tcPr")) {
@@ -91,7 +92,8 @@ void readStyle(QXmlStreamReader& xml, const ThemeFonts& themes, ReadBudget& budg
   if (!id.isEmpty() && !sheet.styles.contains(id)) sheet.styles.emplace(id, std::move(style));
 }
 
-void readDefaults(QXmlStreamReader& xml, const ThemeFonts& themes, model::StyleSheet& sheet) {
+void readDefaults(QXmlStreamReader& xml, const ThemeFonts& themes, ReadBudget& budget,
+                  model::StyleSheet& sheet) {
   while (xml.readNextStartElement()) {
     const bool run = isW(xml, u"rPrDefault");
     const bool paragraph = isW(xml, u"pPrDefault");
@@ -101,7 +103,7 @@ void readDefaults(QXmlStreamReader& xml, const ThemeFonts& themes, model::StyleS
     }
     while (xml.readNextStartElement()) {
       if (run && isW(xml, u"rPr")) {
-        sheet.defaultRun = readRunProperties(xml, themes);
+        sheet.defaultRun = readRunProperties(xml, themes, &budget);
       } else if (paragraph && isW(xml, u"pPr")) {
         sheet.defaultParagraph = readParagraphProperties(xml, nullptr, themes);
       } else {
@@ -118,7 +120,7 @@ void readStyles(const ooxml::Package& package, const QString& name, const ThemeF
   readPart(package, name, [&](QXmlStreamReader& xml) {
     while (xml.readNextStartElement()) {
       if (isW(xml, u"docDefaults")) {
-        readDefaults(xml, themes, sheet);
+        readDefaults(xml, themes, budget, sheet);
       } else if (isW(xml, u"style")) {
         readStyle(xml, themes, budget, sheet);
       } else {
@@ -126,6 +128,7 @@ void readStyles(const ooxml::Package& package, const QString& name, const ThemeF
       }
     }
   });
+  sheet.findDefaults();
   sheet.saved = model::StyleSheet::Saved::AsRead;
   sheet.part = *package.part(name);
 }

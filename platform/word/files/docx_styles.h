@@ -13,8 +13,8 @@ namespace word::docx {
 // defaults, and its paragraph, character and table styles with what they
 // state (a table style's areas too), theme fonts named by `themes`. The
 // part itself is kept to be written back as it was, latent styles and all
-// this word processor does not read included. The table and cell properties
-// kept as read count against `budget`.
+// this word processor does not read included. The styles, the table and cell
+// properties kept as read and the faces named count against `budget`.
 void readStyles(const ooxml::Package& package, const QString& name, const ThemeFonts& themes,
                 model::StyleSheet& sheet, ReadBudget& budget);
 

@@ -7,6 +7,8 @@
 #include <QXmlStreamReader>
 
 #include "platform/word/api/test_fixture.h"
+#include "platform/word/files/document_limits.h"
+#include "platform/word/files/docx_reader.h"
 #include "platform/word/files/ooxml_package.h"
 #include "platform/word/files/table_test_files.h"
 
@@ -366,6 +368,86 @@ TEST_F(DocxStylesTest, AnotherProgramsStyledPaperComesBackAsItWas) {
   EXPECT_TRUE(original.startsWith(u"3 pages"_s) || original.startsWith(u"2 pages"_s))
       << original.left(20).toStdString();
   EXPECT_EQ(saved, original);
+}
+
+// A package of `document`'s body and the styles `styles`, with a theme beside them.
+QString writeStyled(const QString& path, const QByteArray& styles, const QByteArray& body,
+                    const QByteArray& theme = kThemeXml) {
+  ooxml::Package package;
+  package.add(
+      u"word/document.xml"_s,
+      R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" +
+          body + "</w:body></w:document>");
+  package.add(
+      u"word/styles.xml"_s,
+      R"(<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)" +
+          styles + "</w:styles>");
+  package.add(u"word/theme/theme1.xml"_s, theme);
+  package.add(u"word/_rels/document.xml.rels"_s, kRelsXml);
+  package.write(path);
+  return path;
+}
+
+// Word keeps 31 characters of a font's name: a longer one is cut there wherever it is read
+// (the defaults, a style, a run's slots, a theme's faces, a symbol's font), and a character of
+// two code units at the cut goes whole.
+TEST_F(DocxStylesTest, FontNamesAreCutToTheLengthWordKeeps) {
+  const QString name40 = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn"_s;
+  const QString cut = name40.left(31);
+  const QString pair = QString(30, u'x') + u"𝔸yz"_s;  // U+1D538 at the 31st and 32nd units
+  const QByteArray n = name40.toUtf8();
+  QByteArray theme = kThemeXml;
+  theme.replace(R"(<a:latin typeface="Calibri"/>)", R"(<a:latin typeface=")" + n + R"("/>)");
+  const QString file = writeStyled(
+      path(u"names.docx"_s),
+      R"(<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=")" + n +
+          R"("/></w:rPr></w:rPrDefault></w:docDefaults><w:style w:type="paragraph" w:styleId="Named"><w:rPr><w:rFonts w:eastAsia=")" +
+          n + R"("/></w:rPr></w:style>)",
+      R"(<w:p><w:r><w:rPr><w:rFonts w:hAnsi=")" + n + R"(" w:cs=")" + pair.toUtf8() +
+          R"("/></w:rPr><w:t>a</w:t></w:r><w:r><w:rPr><w:rFonts w:asciiTheme="minorHAnsi"/></w:rPr><w:t>b</w:t></w:r><w:r><w:sym w:font=")" +
+          n + R"(" w:char="F02D"/></w:r></w:p>)",
+      theme);
+  const auto doc = docx::openDocx(file, model::ListGalleries());
+  const model::StyleSheet& sheet = doc->context().styles;
+  const model::Story& story = *doc->mainStory();
+  const struct {
+    const char* where;
+    QString read;
+    QString expected;
+  } cases[] = {
+      {"defaults", sheet.defaultRun.values.name, cut},
+      {"style", sheet.styles.at(u"Named"_s).run.values.nameFarEast, cut},
+      {"run", story.formatAt(0).nameOther, cut},
+      {"pair at the cut", story.formatAt(0).nameBi, pair.left(30)},
+      {"theme", story.formatAt(1).name, cut},
+      {"symbol", story.formatAt(2).name, cut},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.read, c.expected) << c.where;
+}
+
+// A document names at most so many faces: a run naming another face past them takes its
+// paragraph style's, while the faces named before stay wherever they are named again.
+TEST_F(DocxStylesTest, FacesPastTheDocumentsLimitFallBackToTheStyles) {
+  QByteArray runs;
+  const auto run = [](int face) {
+    const QByteArray name = "Face" + QByteArray::number(face);
+    return R"(<w:r><w:rPr><w:rFonts w:ascii=")" + name + R"("/></w:rPr><w:t>a</w:t></w:r>)";
+  };
+  const int faces = limits::kMaxFaces + 10;
+  for (int i = 0; i < faces; ++i) runs += run(i);
+  runs += run(5);
+  const QString file = writeStyled(
+      path(u"faces.docx"_s),
+      R"(<w:style w:type="paragraph" w:styleId="Styled"><w:rPr><w:rFonts w:ascii="StyleFace"/></w:rPr></w:style>)",
+      R"(<w:p><w:pPr><w:pStyle w:val="Styled"/></w:pPr>)" + runs + "</w:p>");
+  const auto doc = docx::openDocx(file, model::ListGalleries());
+  const model::Story& story = *doc->mainStory();
+  // The style's face is the first the document names.
+  const int last = limits::kMaxFaces - 2;
+  EXPECT_EQ(story.formatAt(last).name, u"Face%1"_s.arg(last));
+  EXPECT_EQ(story.formatAt(last + 1).name, u"StyleFace"_s);
+  EXPECT_EQ(story.formatAt(faces - 1).name, u"StyleFace"_s);
+  EXPECT_EQ(story.formatAt(faces).name, u"Face5"_s);
 }
 
 }  // namespace

@@ -389,6 +389,46 @@ TEST_F(DocxTest, ForeignMarkupIsReadAndDeepNestingIsNoProblem) {
             u"{size=10}\"deep\""_s);
 }
 
+// Word nests fields at most 20 deep: those a file nests deeper, by field characters or as
+// simple fields, are read as their text, their codes and results standing as they are, and the
+// fields after them are fields again.
+TEST_F(DocxTest, FieldsNestedDeeperThanWordNestsThemAreReadAsTheirText) {
+  const int depth = model::kDeepestField + 2;
+  QByteArray paragraph = "<w:p><w:r><w:t>a</w:t></w:r>";
+  QString expected = u"a"_s;
+  for (int k = 1; k <= depth; ++k) {
+    const QByteArray code = "C" + QByteArray::number(k) + " ";
+    paragraph +=
+        R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText xml:space="preserve">)" +
+        code + "</w:instrText></w:r>";
+    expected += (k <= model::kDeepestField ? u"{"_s : QString()) + QString::fromUtf8(code);
+  }
+  paragraph += R"(<w:fldSimple w:instr="S"><w:r><w:t>s</w:t></w:r></w:fldSimple>)";
+  expected += u"Ss"_s;
+  for (int k = depth; k >= 1; --k) {
+    const QByteArray result = "r" + QByteArray::number(k);
+    paragraph += R"(<w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>)" + result +
+                 R"(</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r>)";
+    expected += k <= model::kDeepestField ? u"|"_s + QString::fromUtf8(result) + u"}"_s
+                                          : QString::fromUtf8(result);
+  }
+  paragraph += R"(<w:fldSimple w:instr="PAGE"><w:r><w:t>1</w:t></w:r></w:fldSimple></w:p>)";
+  expected += u"{PAGE|1}\r"_s;
+  ooxml::Package package;
+  package.add(
+      u"word/document.xml"_s,
+      R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" +
+          paragraph + "</w:body></w:document>");
+  package.write(path(u"nested.docx"_s));
+  const auto doc = docx::openDocx(path(u"nested.docx"_s), galleries_);
+  const model::Story& story = *doc->mainStory();
+  QString text = story.text(0, story.length());
+  text.replace(QChar(model::kFieldBegin), u'{')
+      .replace(QChar(model::kFieldSeparator), u'|')
+      .replace(QChar(model::kFieldEnd), u'}');
+  EXPECT_EQ(text, expected);
+}
+
 // What another program reads from our files.
 TEST_F(DocxTest, AnotherReaderSeesTheRunsAndTheirFormats) {
   WordFixture f;

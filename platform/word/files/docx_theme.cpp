@@ -41,7 +41,7 @@ ThemeFonts readThemeFonts(const QByteArray& theme, const QString& eastAsiaLangua
       continue;
     }
     if (group.isEmpty()) continue;
-    const QString face = xml.attributes().value(QStringLiteral("typeface")).toString();
+    const QString face = fontName(xml.attributes().value(QStringLiteral("typeface")));
     if (xml.name() == u"latin") {
       fonts[group + QStringLiteral("Ascii")] = face;
       fonts[group + QStringLiteral("HAnsi")] = face;

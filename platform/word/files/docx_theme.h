@@ -12,7 +12,7 @@ namespace word::docx {
 // East Asian and complex-script text. A theme that leaves its East Asian
 // face empty gives the face of the script of `eastAsiaLanguage` (zh-CN
 // when the document names none). A theme that is no well-formed XML gives
-// what it gave up to the fault.
+// what it gave up to the fault. Names are cut to the length Word keeps.
 ThemeFonts readThemeFonts(const QByteArray& theme, const QString& eastAsiaLanguage);
 
 }  // namespace word::docx

@@ -123,6 +123,22 @@ inline std::vector<Part> docx(Part document, std::vector<Part> more = {}) {
   return parts;
 }
 
+// The package holding document part `document` and a styles part of the w:style elements
+// `styles` gives (head, body repeated, tail), which the document relates to.
+inline std::vector<Part> docxWithStyles(Part document, Part styles) {
+  styles.name = "word/styles.xml";
+  styles.head.prepend(
+      R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)");
+  styles.tail += "</w:styles>";
+  Part rels{
+      "word/_rels/document.xml.rels",
+      R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/></Relationships>)",
+      {},
+      0,
+      {}};
+  return docx(std::move(document), {std::move(rels), std::move(styles)});
+}
+
 // The package whose document part is `xml`, whole.
 inline std::vector<Part> docx(const QByteArray& xml) { return docx(Part{{}, xml, {}, 0, {}, -1}); }
 

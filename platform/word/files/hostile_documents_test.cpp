@@ -1,17 +1,19 @@
-// Small crafted documents aimed at tables, headers and page geometry, made here rather than
-// kept as files. Each is opened, laid out and painted in a child process as the word processor
-// shows it: it must open with its text, without a signal, in bounded time and memory. The
-// bounds are ten times what the sound reading takes, so that a loaded machine does not fail
-// them; the time and memory each took are printed.
+// Small crafted documents aimed at tables, headers, page geometry, styles, fonts and fields,
+// made here rather than kept as files. Each is opened, laid out and painted in a child process as
+// the word processor shows it: it must open with its text, without a signal, in bounded time and
+// memory. The bounds are ten times what the sound reading takes, so that a loaded machine does not
+// fail them; the time and memory each took are printed.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QTemporaryDir>
 #include <climits>
 #include <cstdio>
 
 #include "platform/word/base/value_limits.h"
+#include "platform/word/files/document_limits.h"
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/files/docx_writer.h"
 #include "platform/word/files/generated_package.h"
@@ -19,6 +21,7 @@
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/qt_measurer.h"
 #include "platform/word/render/shape_render.h"
+#include "platform/word/text/fields.h"
 
 namespace word {
 namespace {
@@ -58,6 +61,17 @@ Shown show(const QString& path) {
     layout.cellsOfPage(page);
   }
   return s;
+}
+
+// Paints every page, as a window moving to the last one shows each on its way.
+void paintEveryPage(const Shown& s) {
+  QImage image(int(s.doc->pageSetup.pageWidth), int(s.doc->pageSetup.pageHeight),
+               QImage::Format_ARGB32_Premultiplied);
+  for (int page = 1; page <= s.pages; ++page) {
+    QPainter p(&image);
+    s.renderer->paintPage(p, page, false,
+                          QRectF(0, 0, s.doc->pageSetup.pageWidth, s.doc->pageSetup.pageHeight));
+  }
 }
 
 // The text of the main story, without its marks and cells' ends.
@@ -184,20 +198,12 @@ TEST(HostileDocumentsTest, LongHeadersAreLaidOutOnceAndPaintedWhereTheyShow) {
       {{"word/_rels/document.xml.rels", rels, {}, 0, {}},
        {"word/header1.xml", QByteArray(margin).replace("%1", "hdr"), line, 1000, "</w:hdr>"},
        {"word/footer1.xml", QByteArray(margin).replace("%1", "ftr"), line, 1000, "</w:ftr>"}});
-  const child::Outcome outcome = shownInChild(
-      "a header and a footer of a million characters", parts, 30000, 1500, [](const QString& path) {
-        Shown s = show(path);
-        QImage image(int(s.doc->pageSetup.pageWidth), int(s.doc->pageSetup.pageHeight),
-                     QImage::Format_ARGB32_Premultiplied);
-        // Every page, as a window moving to the last one shows each on its way.
-        for (int page = 1; page <= s.pages; ++page) {
-          QPainter p(&image);
-          s.renderer->paintPage(
-              p, page, false,
-              QRectF(0, 0, s.doc->pageSetup.pageWidth, s.doc->pageSetup.pageHeight));
-        }
-        return u"%1 pages"_s.arg(s.pages);
-      });
+  const child::Outcome outcome = shownInChild("a header and a footer of a million characters",
+                                              parts, 30000, 1500, [](const QString& path) {
+                                                Shown s = show(path);
+                                                paintEveryPage(s);
+                                                return u"%1 pages"_s.arg(s.pages);
+                                              });
   EXPECT_TRUE(outcome.text.endsWith(u" pages"_s)) << outcome.text.toStdString();
 }
 
@@ -336,6 +342,138 @@ TEST(HostileDocumentsTest, AbsurdShapePlacesStayWithinThePage) {
             beyond);
       });
   EXPECT_EQ(outcome.text, u"7 shapes and 1 in the line, 0 beyond the page"_s);
+}
+
+// 20,000 styles, none of them marked the default, and 20,000 paragraphs naming none: every
+// paragraph and run searched all the styles for the default, as the file was read and again as
+// it was saved. The defaults are found once, when the styles are read.
+TEST(HostileDocumentsTest, StylesWithoutADefaultAreSearchedOnceOpenedOrSaved) {
+  QByteArray styles;
+  for (int i = 0; i < 20000; ++i) {
+    const QByteArray id = "S" + QByteArray::number(i);
+    styles += R"(<w:style w:type="paragraph" w:styleId=")" + id + R"("><w:name w:val=")" + id +
+              R"("/><w:rPr><w:sz w:val="24"/></w:rPr></w:style>)";
+  }
+  const child::Outcome outcome = shownInChild(
+      "20,000 styles without a default and 20,000 paragraphs",
+      generated::docxWithStyles(
+          {{}, kDocumentStart, "<w:p><w:r><w:t>段落</w:t></w:r></w:p>", 20000, kDocumentEnd},
+          {{}, styles, {}, 0, {}}),
+      20000, 1000, [](const QString& path) {
+        Shown s = show(path);
+        const QString saved = path + u".saved.docx"_s;
+        docx::saveDocx(*s.doc, model::ListGalleries(), saved);
+        const auto again = docx::openDocx(saved, model::ListGalleries());
+        return u"%1 characters, %2 after saving"_s.arg(textOf(*s.doc).size())
+            .arg(textOf(*again).size());
+      });
+  EXPECT_EQ(outcome.text, u"40000 characters, 40000 after saving"_s);
+}
+
+// 20,000 runs, each in a face of its own: the window's fonts and the measurer's kept every face
+// for good, and Qt walked its over-full cache of engines for each new one, so that laying out
+// and painting grew with the square of the faces. A document names at most so many faces (those
+// past them fall back to their style's), and the caches let their fonts go.
+TEST(HostileDocumentsTest, ThousandsOfFacesAreLaidOutAndPaintedInTime) {
+  QByteArray body;
+  for (int i = 0; i < 20000; ++i) {
+    if (i % 40 == 0) body += "<w:p>";
+    const QByteArray face = "Face" + QByteArray::number(i);
+    body += R"(<w:r><w:rPr><w:rFonts w:ascii=")" + face + R"(" w:hAnsi=")" + face +
+            R"(" w:eastAsia=")" + face + R"("/></w:rPr><w:t>氢a</w:t></w:r>)";
+    if (i % 40 == 39) body += "</w:p>";
+  }
+  const child::Outcome outcome = shownInChild(
+      "20,000 faces", generated::docx(kDocumentStart + body + kDocumentEnd), 10000, 400,
+      [](const QString& path) {
+        Shown s = show(path);
+        paintEveryPage(s);
+        const model::Story& story = *s.doc->mainStory();
+        QSet<QString> faces;
+        for (int i = 0; i < story.length(); ++i) {
+          const QString& face = story.formatAt(i).name;
+          if (face.startsWith(u"Face"_s)) faces.insert(face);
+        }
+        return u"%1 characters in %2 faces"_s.arg(textOf(*s.doc).size()).arg(faces.size());
+      });
+  EXPECT_EQ(outcome.text, u"40000 characters in %1 faces"_s.arg(limits::kMaxFaces));
+}
+
+// One style whose four font slots list 20,000 faces ("F0;F1;…", as another word processor lists
+// alternatives), and a run named by 800,000 characters: painting asked the font database about
+// every face listed, on every paint, and the long name was carried whole through layout. A font
+// name is cut to the 31 characters Word keeps, and a list is shown in one of its first faces.
+TEST(HostileDocumentsTest, LongFontListsAndNamesAreCutAsWordCutsThem) {
+  QByteArray list;
+  for (int i = 0; i < 20000; ++i) list += "F" + QByteArray::number(i) + ";";
+  list.chop(1);
+  const QByteArray styles =
+      R"(<w:style w:type="paragraph" w:default="1" w:styleId="Listed"><w:rPr><w:rFonts w:ascii=")" +
+      list + R"(" w:hAnsi=")" + list + R"(" w:eastAsia=")" + list + R"(" w:cs=")" + list +
+      R"("/></w:rPr></w:style>)";
+  const QByteArray longName(800000, 'N');
+  const QByteArray named = R"(<w:p><w:r><w:rPr><w:rFonts w:ascii=")" + longName +
+                           R"("/></w:rPr><w:t>long name</w:t></w:r></w:p>)";
+  const child::Outcome outcome = shownInChild(
+      "a font list of 20,000 faces and a name of 800,000 characters",
+      generated::docxWithStyles(
+          {{},
+           kDocumentStart + named,
+           "<w:p><w:r><w:t>" + QByteArray("氢氧化钠溶液 NaOH ").repeated(8) + "</w:t></w:r></w:p>",
+           40,
+           kDocumentEnd},
+          {{}, styles, {}, 0, {}}),
+      3000, 400, [](const QString& path) {
+        Shown s = show(path);
+        paintEveryPage(s);
+        const model::Story& story = *s.doc->mainStory();
+        const model::CharFormat& first = story.formatAt(0);
+        const model::CharFormat& listed = story.formatAt(story.length() - 2);
+        return u"%1 | %2 %3 %4 %5 | %6 pages"_s
+            .arg(first.name, listed.name, listed.nameOther, listed.nameFarEast, listed.nameBi)
+            .arg(s.pages);
+      });
+  const QString cut = QString::fromLatin1(list.left(31));
+  EXPECT_EQ(outcome.text.toStdString(),
+            u"%1 | %2 %2 %2 %2 | 2 pages"_s.arg(QString(31, u'N'), cut).toStdString());
+}
+
+// IF fields nested 20,000 deep: laying the paragraph out and painting it walked from each field
+// character to its field's end and start, a cost of the depth squared. Fields nested deeper than
+// Word nests them are read as their text, and a paragraph's field characters are matched once.
+TEST(HostileDocumentsTest, DeeplyNestedFieldsAreReadAsTextPastWordsDepth) {
+  const QByteArray open =
+      R"(<w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText xml:space="preserve"> IF 1 = 1 "</w:instrText></w:r>)";
+  const QByteArray close =
+      R"(<w:r><w:instrText xml:space="preserve">" "" </w:instrText></w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>是</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r>)";
+  const QByteArray paragraph = "<w:p><w:r><w:t>前</w:t></w:r>" + open.repeated(20000) +
+                               "<w:r><w:t>中</w:t></w:r>" + close.repeated(20000) +
+                               "<w:r><w:t>后</w:t></w:r></w:p>";
+  const child::Outcome outcome = shownInChild(
+      "IF fields nested 20,000 deep", generated::docx(kDocumentStart + paragraph + kDocumentEnd),
+      10000, 700, [](const QString& path) {
+        Shown s = show(path);
+        paintEveryPage(s);
+        const model::Story& story = *s.doc->mainStory();
+        QString text = textOf(*s.doc);
+        const qsizetype fields = text.count(QChar(model::kFieldBegin));
+        const qsizetype separators = text.count(QChar(model::kFieldSeparator));
+        const qsizetype ends = text.count(QChar(model::kFieldEnd));
+        for (const char16_t mark : {model::kFieldBegin, model::kFieldSeparator, model::kFieldEnd})
+          text.remove(QChar(mark));
+        return u"%1 fields (%2 separators, %3 ends), shown as \"%4\", %5 pages | %6"_s.arg(fields)
+            .arg(separators)
+            .arg(ends)
+            .arg(model::visibleText(story, 0, story.length() - 1))
+            .arg(s.pages)
+            .arg(text);
+      });
+  const QString text = u"前"_s + u" IF 1 = 1 \""_s.repeated(20000) + u"中"_s +
+                       u"\" \"\" 是"_s.repeated(20000) + u"后"_s;
+  EXPECT_EQ(outcome.text,
+            u"20 fields (20 separators, 20 ends), shown as \"前是%1后\", 1 pages | %2"_s
+                .arg(QChar(model::kFieldEnd))
+                .arg(text));
 }
 
 }  // namespace

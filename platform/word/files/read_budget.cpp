@@ -1,5 +1,7 @@
 #include "platform/word/files/read_budget.h"
 
+#include <algorithm>
+
 #include "platform/word/files/document_limits.h"
 #include "platform/word/files/ooxml_package.h"
 
@@ -43,8 +45,26 @@ void ReadBudget::addKeptElement() {
   if (++keptElements_ > limits::kMaxKeptElements) refuse(limits::tooManyProperties());
 }
 
+void ReadBudget::addStyle() {
+  if (++styles_ > limits::kMaxStyles) refuse(limits::tooManyStyles());
+}
+
+QString ReadBudget::face(QStringView name) {
+  QString face = fontName(name);
+  if (face.isEmpty() || faces_.contains(face)) return face;
+  if (faces_.size() >= limits::kMaxFaces) return {};
+  faces_.insert(face);
+  return face;
+}
+
 void ReadBudget::addTablePart() {
   if (++cells_ > limits::kMaxCells) refuse(limits::tooManyCells());
+}
+
+QString fontName(QStringView name) {
+  qsizetype n = std::min(name.size(), qsizetype(limits::kMaxFontNameLength));
+  if (n < name.size() && name[n - 1].isHighSurrogate()) --n;
+  return name.left(n).toString();
 }
 
 }  // namespace word::docx

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QSet>
+#include <QString>
+#include <QStringView>
 
 namespace word::docx {
 
@@ -21,6 +23,12 @@ class ReadBudget {
   void addGridColumn(qint64 columns);
   // An element more of the properties kept as the file gave them.
   void addKeptElement();
+  // A style more.
+  void addStyle();
+  // The face a font name read names: cut to the length Word keeps of a name (fontName); none
+  // ("") once the document has named as many other faces as it may, so that the text falls
+  // back to the face its style gives.
+  QString face(QStringView name);
 
  private:
   void addTablePart();
@@ -28,6 +36,12 @@ class ReadBudget {
   qint64 runs_ = 0;
   qint64 cells_ = 0;
   qint64 keptElements_ = 0;
+  qint64 styles_ = 0;
+  QSet<QString> faces_;
 };
+
+// A font name as Word keeps it: the first 31 characters of a longer one, not splitting a
+// character of two code units.
+QString fontName(QStringView name);
 
 }  // namespace word::docx

@@ -144,8 +144,9 @@ std::optional<Extent> Layout::State::drawnExtent(int pos) const {
   if (ch == kInlineObject && objects) return objects(s, pos);
   if (ch != kFieldBegin) return std::nullopt;
   const FieldSpan field = fieldAt(s, pos);
-  if (showsCode(s, field) || fieldKeyword(s, field) == QStringLiteral("AUTONUM"))
-    return std::nullopt;
+  // Only an EQ construct takes the room its drawing takes: the formats of any other field's
+  // code, which may hold all the fields nested in it, are not worth copying at every look.
+  if (showsCode(s, field) || fieldKeyword(s, field) != QStringLiteral("EQ")) return std::nullopt;
   return measurer->fieldExtent(fieldCode(s, field), f, fieldCodeFormats(s, field));
 }
 

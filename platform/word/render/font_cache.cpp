@@ -10,6 +10,7 @@ const QFont& FontCache::font(const QString& face, const CharFormat& format, doub
   Key key{face, pointSize, dpi, format.bold, format.italic};
   auto it = fonts_.find(key);
   if (it == fonts_.end()) {
+    if (fonts_.size() >= kMostFonts) fonts_.clear();
     QFont font(qtFont(face, format, pointSize, dpi), &device);
     // Whatever the format leaves unsaid is Qt's default, on every device: a painter takes the
     // font as it is, sharing what it found of its face, instead of merging it with its own.

@@ -1,44 +1,81 @@
 #include "platform/word/text/fields.h"
 
+#include <algorithm>
+
 namespace word::model {
 
-FieldSpan fieldAt(const Story& story, int beginPos) {
-  FieldSpan f{beginPos, -1, story.length() - 1};
-  int depth = 0;
-  for (int i = beginPos + 1; i < story.length(); ++i) {
+// The fields begun in a stretch of a story, their characters matched in one pass: asking for
+// each field of a paragraph in turn, and for those nested around it, costs that one pass instead
+// of a walk from each field character to its end.
+struct FieldMatches {
+  std::uint64_t edits = 0;  // the story's count of edits they were matched at
+  int from = 0;             // every field begun in [from, to) is here
+  int to = 0;
+  std::vector<FieldSpan> fields;  // in the order they begin
+  std::vector<int> outer;         // by field: the one around it, -1 for none
+};
+
+namespace {
+
+// The fields of the paragraph holding `pos`, matched as one walk from each field's begin
+// matches it: a separator is its first at its own depth, an end the first that closes it; a
+// field the story does not close ends at its last mark. Fields do not cross paragraphs, but one
+// left open at the paragraph's end is followed past it.
+const FieldMatches& matched(const Story& story, int pos) {
+  std::shared_ptr<const FieldMatches>& kept = story.fieldMatches();
+  if (kept && kept->edits == story.edits() && kept->from <= pos && pos < kept->to) return *kept;
+  auto m = std::make_shared<FieldMatches>();
+  m->edits = story.edits();
+  m->from = story.paragraphStart(pos);
+  const int paragraphEnd = story.paragraphEnd(pos);
+  std::vector<int> open;
+  int i = m->from;
+  for (; i < story.length() && (i < paragraphEnd || !open.empty()); ++i) {
     const char16_t ch = story.charAt(i);
     if (ch == kFieldBegin) {
-      ++depth;
-    } else if (ch == kFieldSeparator && depth == 0 && f.separator < 0) {
-      f.separator = i;
-    } else if (ch == kFieldEnd) {
-      if (depth == 0) {
-        f.end = i;
-        break;
-      }
-      --depth;
+      m->outer.push_back(open.empty() ? -1 : open.back());
+      open.push_back(int(m->fields.size()));
+      m->fields.push_back({i, -1, -1});
+    } else if (ch == kFieldSeparator && !open.empty()) {
+      int& separator = m->fields[open.back()].separator;
+      if (separator < 0) separator = i;
+    } else if (ch == kFieldEnd && !open.empty()) {
+      m->fields[open.back()].end = i;
+      open.pop_back();
     }
   }
-  if (f.separator < 0) f.separator = f.end;
-  return f;
+  m->to = i;
+  for (const int f : open) m->fields[f].end = story.length() - 1;
+  for (FieldSpan& f : m->fields) {
+    if (f.separator < 0) f.separator = f.end;
+  }
+  kept = std::move(m);
+  return *kept;
+}
+
+}  // namespace
+
+FieldSpan fieldAt(const Story& story, int beginPos) {
+  const FieldMatches& m = matched(story, beginPos);
+  const auto it = std::lower_bound(m.fields.begin(), m.fields.end(), beginPos,
+                                   [](const FieldSpan& f, int pos) { return f.begin < pos; });
+  if (it == m.fields.end() || it->begin != beginPos) return {beginPos, beginPos, beginPos};
+  return *it;
 }
 
 std::optional<FieldSpan> fieldContaining(const Story& story, int pos) {
-  int depth = 0;
-  for (int i = std::min(pos, story.length()) - 1; i >= 0; --i) {
-    const char16_t ch = story.charAt(i);
-    if (ch == kFieldEnd) {
-      ++depth;
-    } else if (ch == kFieldBegin) {
-      if (depth == 0) {
-        const FieldSpan f = fieldAt(story, i);
-        if (f.end >= pos) return f;
-      } else {
-        --depth;
-      }
-    } else if (ch == kParagraphMark) {
-      break;  // fields do not cross paragraphs
-    }
+  const int before = std::min(pos, story.length()) - 1;
+  // Fields do not cross paragraphs.
+  if (before < 0 || story.charAt(before) == kParagraphMark) return std::nullopt;
+  const int start = story.paragraphStart(before);
+  const FieldMatches& m = matched(story, before);
+  // The last field begun before `pos`, then those around it, innermost first.
+  int f = int(std::upper_bound(m.fields.begin(), m.fields.end(), before,
+                               [](int at, const FieldSpan& field) { return at < field.begin; }) -
+              m.fields.begin()) -
+          1;
+  for (; f >= 0 && m.fields[f].begin >= start; f = m.outer[f]) {
+    if (m.fields[f].end >= pos) return m.fields[f];
   }
   return std::nullopt;
 }
@@ -63,10 +100,12 @@ std::vector<CharFormat> fieldCodeFormats(const Story& story, const FieldSpan& f)
 }
 
 QString fieldKeyword(const Story& story, const FieldSpan& f) {
-  const QString code = fieldCode(story, f).trimmed();
-  qsizetype n = 0;
-  while (n < code.size() && code[n].isLetter()) ++n;
-  return code.left(n).toUpper();
+  // Read from the code's start, not from a copy of a code that may hold a whole paragraph.
+  int i = f.begin + 1;
+  while (i < f.separator && QChar(story.charAt(i)).isSpace()) ++i;
+  QString keyword;
+  for (; i < f.separator && QChar(story.charAt(i)).isLetter(); ++i) keyword += story.charAt(i);
+  return keyword.toUpper();
 }
 
 bool showsCode(const Story& story, const FieldSpan& f) {

@@ -18,6 +18,9 @@ struct FieldSpan {
   int after() const { return end + 1; }
 };
 
+// How deep Word nests fields: a file's fields nested deeper are read as their text.
+constexpr int kDeepestField = 20;
+
 // The field that begins at `beginPos` (which must hold a begin character).
 FieldSpan fieldAt(const Story& story, int beginPos);
 // The innermost field that holds `pos` strictly inside it (begin < pos <= end).

@@ -23,6 +23,7 @@ const FontMetricsMeasurer::Kept& FontMetricsMeasurer::kept(const QString& face,
   const Face key{face, format.bold, format.italic};
   auto it = fonts_.find(key);
   if (it == fonts_.end()) {
+    if (fonts_.size() >= kMostFaces) fonts_.clear();
     // At 72 dots per inch a point is a pixel.
     QFont font = qtFont(face, format, kReferenceSize, 72);
     font.setPixelSize(int(kReferenceSize));
@@ -37,7 +38,11 @@ double FontMetricsMeasurer::width(QStringView text, const CharFormat& format) co
   if (text.size() != 1) return measured(text, format);
   const Glyph glyph{format, text.front().unicode()};
   auto it = glyphWidths_.constFind(glyph);
-  if (it == glyphWidths_.constEnd()) it = glyphWidths_.insert(glyph, measured(text, format));
+  if (it == glyphWidths_.constEnd()) {
+    const double width = measured(text, format);
+    if (glyphWidths_.size() >= kMostGlyphs) glyphWidths_.clear();
+    it = glyphWidths_.insert(glyph, width);
+  }
   return *it;
 }
 

@@ -56,6 +56,11 @@ class FontMetricsMeasurer : public TextMeasurer {
     return qHashMulti(seed, f.name, f.bold, f.italic);
   }
 
+  // Kept fonts hold on to Qt's engines for their faces, which Qt cannot then let go, and Qt
+  // walks all it holds for each new face once its cache is full: past these counts, all are let
+  // go at once, as a document of thousands of faces would otherwise keep them all.
+  static constexpr qsizetype kMostFaces = 128;
+  static constexpr qsizetype kMostGlyphs = 65536;
   mutable QHash<Face, Kept> fonts_;
   mutable QHash<Glyph, double> glyphWidths_;  // shaping a character costs more than the rest
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/word/text/word_fonts.h"
+
 using namespace Qt::StringLiterals;
 
 namespace word::model {
@@ -65,6 +67,29 @@ TEST(FontMetricsMeasurerTest, AFontListIsSpacedAsItsFirstFace) {
       EXPECT_DOUBLE_EQ(measurer.width(QStringView(&ch, 1), listed),
                        measurer.width(QStringView(&ch, 1), first));
     }
+  }
+}
+
+// A list is shown in the first of its first four faces the machine has, else in its first (blank
+// entries name no face): the faces past them are not asked about, however many the list names,
+// and a list asked about again gets the same answer.
+TEST(FontMetricsMeasurerTest, AFontListIsShownInOneOfItsFirstFaces) {
+  QString thousands;
+  for (int i = 0; i < 1000; ++i) thousands += u"NoSuchFace%1;"_s.arg(i);
+  const struct {
+    QString list;
+    QString shown;
+  } cases[] = {
+      {u"NoSuchFace;Liberation Sans;宋体"_s, u"Liberation Sans"_s},
+      {u"A1;A2;A3;Liberation Sans"_s, u"Liberation Sans"_s},
+      {u"A1;A2;A3;A4;Liberation Sans"_s, u"A1"_s},
+      {u" ; ;A1 ;A2;A3;A4;Liberation Sans"_s, u"A1"_s},
+      {thousands + u"Liberation Sans"_s, u"NoSuchFace0"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list.left(40).toStdString());
+    EXPECT_EQ(shownFace(c.list), c.shown);
+    EXPECT_EQ(shownFace(c.list), c.shown);
   }
 }
 

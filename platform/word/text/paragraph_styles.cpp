@@ -36,11 +36,8 @@ QString paragraphStyleName(const StyleSheet& sheet, const QString& id) {
   const Style* style = sheet.find(id, StyleType::Paragraph);
   QString name = style && !style->name.isEmpty() ? style->name : id;
   if (!style) {
-    const auto it = std::find_if(sheet.styles.begin(), sheet.styles.end(), [](const auto& s) {
-      return s.second.isDefault && s.second.type == StyleType::Paragraph;
-    });
-    const bool named = it != sheet.styles.end() && !it->second.name.isEmpty();
-    name = named ? it->second.name : QStringLiteral("Normal");
+    const Style* normal = sheet.defaultStyle(StyleType::Paragraph);
+    name = normal && !normal->name.isEmpty() ? normal->name : QStringLiteral("Normal");
   }
   // Word shows its built-in headings capitalized, as files give their names in lower case.
   if (name.startsWith(u"heading ")) name[0] = u'H';

@@ -61,6 +61,7 @@ struct StoryEdit {
 
 class TextAnchor;
 class Story;
+struct FieldMatches;  // fields.cpp
 
 // Hears of every change to the cells of the stories it records, with what it
 // takes to undo it: insertions once made, removals and changes in place
@@ -157,6 +158,9 @@ class Story : public std::enable_shared_from_this<Story> {
 
   // How many edits its cells have had: while it stays the same, so do they.
   std::uint64_t edits() const { return edits_; }
+  // The field characters fields.cpp matched last, kept with the story; they tell by the count
+  // of edits whether they still hold.
+  std::shared_ptr<const FieldMatches>& fieldMatches() const { return fieldMatches_; }
 
   // Tells `recorder` of every change from now on, for as long as it lives.
   // Only a story held by a shared_ptr can be recorded.
@@ -193,6 +197,7 @@ class Story : public std::enable_shared_from_this<Story> {
   int notifying_ = 0;  // edits whose listeners are being told
   std::uint64_t edits_ = 0;
   std::weak_ptr<StoryRecorder> recorder_;
+  mutable std::shared_ptr<const FieldMatches> fieldMatches_;
 };
 
 // A span of a story that follows its edits: text inserted before it moves it,

@@ -136,11 +136,17 @@ const Style* StyleSheet::find(const QString& id, StyleType type) const {
   return it != styles.end() && it->second.type == type ? &it->second : nullptr;
 }
 
-const Style* StyleSheet::defaultStyle(StyleType type) const {
+void StyleSheet::findDefaults() {
+  defaults_ = {};
+  // Where a file marks several styles of a type default, the first by id.
   for (const auto& [id, s] : styles) {
-    if (s.isDefault && s.type == type) return &s;
+    QString& found = defaults_[size_t(s.type)];
+    if (s.isDefault && found.isEmpty()) found = id;
   }
-  return nullptr;
+}
+
+const Style* StyleSheet::defaultStyle(StyleType type) const {
+  return find(defaults_[size_t(type)], type);
 }
 
 std::vector<const Style*> StyleSheet::chain(const Style* style) const {

@@ -122,11 +122,17 @@ class StyleSheet {
   // The room the style of `table` gives its cells' text, each side from the nearest style of
   // the chain that states it.
   CellMargins cellMargins(const Table& table) const;
+  // Looks up each type's default style once the styles are read, so that text naming no style
+  // does not search them all.
+  void findDefaults();
+  // The style text of `type` takes when it names none; null when the file marks none.
+  const Style* defaultStyle(StyleType type) const;
 
  private:
   // `style` and the styles it is based on, the first last.
   std::vector<const Style*> chain(const Style* style) const;
-  const Style* defaultStyle(StyleType type) const;
+
+  std::array<QString, 4> defaults_;  // by StyleType: the id of its default style, if any
 };
 
 }  // namespace word::model

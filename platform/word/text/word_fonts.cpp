@@ -1,7 +1,8 @@
 #include "platform/word/text/word_fonts.h"
 
 #include <QFontDatabase>
-#include <QStringList>
+#include <QHash>
+#include <QMutex>
 #include <array>
 
 #include "platform/word/text/story.h"
@@ -293,12 +294,30 @@ bool isEastAsianFont(QStringView name) {
 
 QString shownFace(const QString& name) {
   if (!name.contains(u';')) return name;
-  const QStringList faces = name.split(u';', Qt::SkipEmptyParts);
-  for (const QString& listed : faces) {
-    const QString face = listed.trimmed();
-    if (QFontDatabase::hasFamily(face) || !QFont::substitutes(face).isEmpty()) return face;
+  // Asking the font database about a face it lacks costs more than painting a page: each list's
+  // answer is kept, and only its first faces are tried, as a list of a few alternatives is
+  // meant. The lists kept are let go all at once past a number no document reaches.
+  constexpr int kFacesTried = 4;
+  constexpr qsizetype kMostLists = 1024;
+  static QMutex mutex;
+  static QHash<QString, QString> shown;
+  const QMutexLocker lock(&mutex);
+  if (const auto it = shown.constFind(name); it != shown.constEnd()) return *it;
+  QString face = name;
+  int tried = 0;
+  for (const QStringView listed : QStringView(name).tokenize(u';')) {
+    const QString candidate = listed.trimmed().toString();
+    if (candidate.isEmpty()) continue;
+    if (tried == 0) face = candidate;
+    if (QFontDatabase::hasFamily(candidate) || !QFont::substitutes(candidate).isEmpty()) {
+      face = candidate;
+      break;
+    }
+    if (++tried == kFacesTried) break;
   }
-  return faces.isEmpty() ? name : faces.front().trimmed();
+  if (shown.size() >= kMostLists) shown.clear();
+  shown.insert(name, face);
+  return face;
 }
 
 QFont qtFont(const QString& face, const CharFormat& format, double pointSize, double dpi) {

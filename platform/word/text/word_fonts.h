@@ -14,8 +14,9 @@ namespace word::model {
 QString drawnText(QStringView text);
 
 // The face a font name is shown in. A font list ("Times New Roman;宋体", as
-// another word processor writes a style's fonts) is shown in its first face
-// this machine has or substitutes, else its first; any other name is itself.
+// another word processor writes a style's fonts) is shown in the first of its
+// first four faces this machine has or substitutes, else its first; any other
+// name is itself.
 QString shownFace(const QString& name);
 
 // The Qt font of a character format's face `face` (one of its slots' fonts)
