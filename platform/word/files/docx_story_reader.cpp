@@ -447,7 +447,6 @@ class StoryReader {
   void appendText(QStringView text, std::uint32_t format) {
     paragraphLength_ += text.size();
     budget_.addCharacters(text.size(), paragraphLength_);
-    out_.text.reserve(out_.text.size() + text.size());
     for (const QChar c : text) {
       out_.text.append(c == u'\r' || c == u'\n' ? QChar(u' ') : c);
       out_.formats.push_back(format);
