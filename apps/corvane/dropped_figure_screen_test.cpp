@@ -165,18 +165,12 @@ class DroppedFigureOnScreenTest : public ProgramOnScreenTest {
 
     // The teacher picks the beaker from the apparatus palette and drops it beside the question.
     clickAt(middleOf(tools_->ucButtH6));
-    auto* palette = dynamic_cast<palettes::frmYQW*>(windows().find(u"frmYQW"_s));
-    ASSERT_TRUE(desktop::pumpUntil([&] {
-      palette = dynamic_cast<palettes::frmYQW*>(windows().find(u"frmYQW"_s));
-      return palette && palette->isVisible();
-    }));
+    auto* palette = shownWindow<palettes::frmYQW>(u"frmYQW"_s);
+    ASSERT_TRUE(palette);
     desktop::pumpEvents(300);
     clickAt(middleOf(palette->Image2(0)));
-    auto* drop = dynamic_cast<drop::shapeDr*>(windows().find(u"shapeDr"_s));
-    ASSERT_TRUE(desktop::pumpUntil([&] {
-      drop = dynamic_cast<drop::shapeDr*>(windows().find(u"shapeDr"_s));
-      return drop && drop->isVisible();
-    }));
+    auto* drop = shownWindow<drop::shapeDr>(u"shapeDr"_s);
+    ASSERT_TRUE(drop);
     const QPoint target = screenOf({380, questionTop + 2});
     runXdotool({u"mousemove"_s, QString::number(target.x()), QString::number(target.y())});
     ASSERT_TRUE(desktop::pumpUntil(
@@ -221,17 +215,11 @@ class DroppedFigureOnScreenTest : public ProgramOnScreenTest {
     // The paper formatted to list numbers from the exam palette.
     runXdotool({u"mousemove"_s, QString::number(middleOf(tools_->ucButtH17).x()),
                 QString::number(middleOf(tools_->ucButtH17).y())});
-    auto* panel = dynamic_cast<shell::TkButn*>(windows().find(u"TkButn"_s));
-    ASSERT_TRUE(desktop::pumpUntil([&] {
-      panel = dynamic_cast<shell::TkButn*>(windows().find(u"TkButn"_s));
-      return panel && panel->isVisible();
-    }));
+    auto* panel = shownWindow<shell::TkButn>(u"TkButn"_s);
+    ASSERT_TRUE(panel);
     clickAt(middleOf(panel->ucButtH1));
-    auto* exam = dynamic_cast<shell::Form1*>(windows().find(u"Form1"_s));
-    ASSERT_TRUE(desktop::pumpUntil([&] {
-      exam = dynamic_cast<shell::Form1*>(windows().find(u"Form1"_s));
-      return exam && exam->isVisible();
-    }));
+    auto* exam = shownWindow<shell::Form1>(u"Form1"_s);
+    ASSERT_TRUE(exam);
     desktop::pumpEvents(300);
     clickAt(middleOf(exam->tTPic(18)));
     ASSERT_TRUE(desktop::pumpUntil(

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/word_under_test.h"
+#include "platform/desktop/event_pump.h"
 #include "platform/desktop/window_manager_process.h"
 #include "platform/forms/form_registry.h"
 #include "platform/word/api/app_registry.h"
@@ -43,6 +44,16 @@ class ProgramOnScreenTest : public ::testing::Test {
   // show. Fails the test when either does not come: wrap it in ASSERT_NO_FATAL_FAILURE.
   void startWithNewDocument();
   forms::FormRegistry& windows() { return scoped_->registry(); }
+  // The program's window `name` once it shows, as a `W`; null when it does not show in time.
+  template <class W>
+  W* shownWindow(const QString& name) {
+    W* shown = nullptr;
+    const bool came = desktop::pumpUntil([&] {
+      shown = dynamic_cast<W*>(windows().find(name));
+      return shown && shown->isVisible();
+    });
+    return came ? shown : nullptr;
+  }
   word::Application runningWord() { return wordProcessor_->running(); }
 
   QTemporaryDir folder_;

@@ -54,11 +54,8 @@ TEST_F(ToolWindowsOnScreenTest, AfterAToolWindowClosesEveryKeyReachesTheDocument
          // window's.
          runXdotool({u"mousemove"_s, QString::number(middleOf(tools_->ucButtH2).x()),
                      QString::number(middleOf(tools_->ucButtH2).y())});
-         auto* panel = dynamic_cast<shell::YjButn*>(windows().find(u"YjButn"_s));
-         ASSERT_TRUE(desktop::pumpUntil([&] {
-           panel = dynamic_cast<shell::YjButn*>(windows().find(u"YjButn"_s));
-           return panel && panel->isVisible();
-         }));
+         auto* panel = shownWindow<shell::YjButn>(u"YjButn"_s);
+         ASSERT_TRUE(panel);
          clickAt(middleOf(panel->ucButtH1));
        },
        [](forms::Form& w) {
