@@ -12,6 +12,7 @@
 
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/files/docx_reader.h"
+#include "platform/word/files/section_paper_test_files.h"
 #include "platform/word/remote/process_registry.h"
 #include "platform/word/remote/remote_client.h"
 #include "platform/word/remote/remote_protocol.h"
@@ -211,3 +212,37 @@ TEST(AutomationTest, AProgramThatEndsNeverLeavesTheScreenFrozen) {
 }
 
 }  // namespace
+
+// A paper of three sections, read over the socket: each section's headers and footers, its own
+// or, where it has none, those of the section before it; typed into and saved in the word
+// processor's process, they stay the section's.
+TEST(AutomationTest, EachSectionsHeadersAndFootersAcrossProcesses) {
+  HiddenWordhost wordhost;
+  ASSERT_TRUE(wordhost.process.waitForStarted());
+  const std::shared_ptr<word::remote::Connection> connection = wordhost.connect();
+  ASSERT_TRUE(connection);
+  const word::Application app = word::remote::remoteApplication(connection);
+  const QString paper = wordhost.dir.filePath(u"sections.docx"_s);
+  word::section_paper::writeWordPaper(paper);
+  const word::Document doc = app.documents().open(paper);
+  EXPECT_EQ(doc.sectionCount(), 3);
+  EXPECT_EQ(doc.headerRange(2, 1).text(), u"Beta default header\r"_s);
+  EXPECT_EQ(doc.headerRange(3, 2).text(), u"Gamma first header\r"_s);
+  // The second section has no footers: it shows the first's, fields with their results (each
+  // ending in its end character, as the range's text gives a field).
+  EXPECT_EQ(doc.footerRange(2, 1).text(), u"Alpha default footer p1\x15/1\x15\r"_s);
+  EXPECT_EQ(doc.footerRange(3, 1).text(), u"Gamma default footer p1\x15\r"_s);
+
+  doc.headerRange(2, 1).insertBefore(u"第二节 "_s);
+  const QString saved = wordhost.dir.filePath(u"saved.docx"_s);
+  doc.saveAs(saved);
+  const auto reopened = word::docx::openDocx(saved, word::model::ListGalleries());
+  ASSERT_TRUE(reopened);
+  const auto sections = reopened->sections();
+  ASSERT_EQ(sections.size(), 3u);
+  const auto story = reopened->marginShown(sections, 1, false, 1)->story;
+  EXPECT_EQ(story->text(0, story->length()), u"第二节 Beta default header\r"_s);
+
+  app.quit();
+  EXPECT_TRUE(wordhost.process.waitForFinished(10000));
+}

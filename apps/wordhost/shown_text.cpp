@@ -39,10 +39,7 @@ ShownText ShownText::take(word::model::DocumentRenderer& renderer, const Geometr
   const bool selecting = sel.start() < sel.end();
   word::model::Layout& layout = doc.layoutFor(doc.mainStory());
   PaintingPrint rest;
-  for (int kind = 1; kind <= 3; ++kind) {
-    rest.add(*doc.header(kind), doc.inlineObjects);
-    rest.add(*doc.footer(kind), doc.inlineObjects);
-  }
+  for (const auto& margin : doc.margins()) rest.add(*margin->story, doc.inlineObjects);
   for (const auto& [id, note] : doc.footnotes) {
     rest.add(id);
     rest.add(*note, doc.inlineObjects);

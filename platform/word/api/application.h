@@ -186,12 +186,23 @@ class Document : public Object {
   void activate() const { run(QStringLiteral("Activate")); }
   Window activeWindow() const { return Window(object(QStringLiteral("ActiveWindow"))); }
   PageSetup pageSetup() const { return PageSetup(part(QStringLiteral("PageSetup"))); }
-  // The range of header `kind` of section `section` (wdHeaderFooterPrimary 1, FirstPage 2).
+  int sectionCount() const {
+    return Object(object(QStringLiteral("Sections"))).get(QStringLiteral("Count")).toInt();
+  }
+  // The range of header `kind` of section `section` (wdHeaderFooterPrimary 1, FirstPage 2,
+  // EvenPages 3), and of its footer.
   Range headerRange(int section, int kind) const {
+    return marginRange(QStringLiteral("Headers"), section, kind);
+  }
+  Range footerRange(int section, int kind) const {
+    return marginRange(QStringLiteral("Footers"), section, kind);
+  }
+
+ private:
+  Range marginRange(const QString& margins, int section, int kind) const {
     const Object s(
         Object(object(QStringLiteral("Sections"))).object(QStringLiteral("Item"), {section}));
-    const Object h(
-        Object(s.object(QStringLiteral("Headers"))).object(QStringLiteral("Item"), {kind}));
+    const Object h(Object(s.object(margins)).object(QStringLiteral("Item"), {kind}));
     return Range(h.object(QStringLiteral("Range")));
   }
 };

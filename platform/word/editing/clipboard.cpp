@@ -204,7 +204,10 @@ InlineObject sectionEndOn(const PageSetup& page) {
   end.type = kInlineKept;
   end.kept = std::move(sectPr);
   end.keptPlace = KeptPlace::Section;
+  // What the properties state, and no more: a first page like the others, numbers going on.
   end.section = page;
+  end.section->differentFirstPageHeaderFooter = false;
+  end.section->pageNumberStart.reset();
   return end;
 }
 
@@ -224,9 +227,15 @@ void setOnItsPage(Document& doc, const SectionSetup& page) {
     const int mark = story.markPosition(paragraph - 1);
     doc.insertInlineObject(story, mark, sectionEndOn(doc.pageSetup), story.formatIdAt(mark));
   }
-  const SectionStart start = doc.pageSetup.start;
-  static_cast<SectionSetup&>(doc.pageSetup) = page;
-  doc.pageSetup.start = start;
+  // The section takes the picture's page; it begins, and has its headers and footers, as before.
+  SectionSetup taken = page;
+  const SectionSetup& was = doc.pageSetup;
+  taken.start = was.start;
+  taken.differentFirstPageHeaderFooter = was.differentFirstPageHeaderFooter;
+  taken.headerDistance = was.headerDistance;
+  taken.footerDistance = was.footerDistance;
+  taken.pageNumberStart = was.pageNumberStart;
+  static_cast<SectionSetup&>(doc.pageSetup) = taken;
 }
 
 // Replaces the selection by one inline object and puts the caret after it.

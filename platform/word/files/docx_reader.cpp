@@ -12,6 +12,7 @@
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_kept_parts.h"
 #include "platform/word/files/docx_kept_xml.h"
+#include "platform/word/files/docx_margins.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_sections.h"
 #include "platform/word/files/docx_settings.h"
@@ -156,13 +157,6 @@ std::set<int> readNumbering(const ooxml::Package& package, const QString& name,
   return ids;
 }
 
-// A section's header and footer references by kind (1 primary, 2 first page,
-// 3 even pages) to relationship ids.
-struct MarginParts {
-  std::map<int, QString> headers;
-  std::map<int, QString> footers;
-};
-
 // A page set-up a page can hold: a page no larger than the largest, margins that leave its text
 // some room, and headers and footers within it.
 void keepWithinPage(model::PageSetup& page) {
@@ -175,11 +169,11 @@ void keepWithinPage(model::PageSetup& page) {
   page.linePitch = std::min(page.linePitch, page.pageHeight);
 }
 
-// The section's page set-up and its headers and footers; into `kept` its properties as read but
-// the header and footer references, their elements counted against `budget`.
-MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page, model::KeptXml& kept,
-                        ReadBudget& budget) {
-  MarginParts parts;
+// The section's page set-up and its header and footer references; into `kept` its properties as
+// read but the references, their elements counted against `budget`.
+std::vector<MarginReference> readSection(QXmlStreamReader& xml, model::PageSetup& page,
+                                         model::KeptXml& kept, ReadBudget& budget) {
+  std::vector<MarginReference> references;
   budget.addKeptElement();
   kept = keptStart(xml);
   // A page's size must be above 0; a margin's distance to its header or
@@ -191,11 +185,12 @@ MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page, model::Ke
   };
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes a = xml.attributes();
-    if (isW(xml, u"headerReference") || isW(xml, u"footerReference")) {
-      const QStringView type = a.value(kW, QStringLiteral("type"));
-      const int kind = type == u"first" ? 2 : type == u"even" ? 3 : 1;
-      auto& refs = isW(xml, u"headerReference") ? parts.headers : parts.footers;
-      refs[kind] = a.value(kR, QStringLiteral("id")).toString();
+    const std::optional<MarginReference> reference =
+        xml.namespaceUri() == kW ? marginReference(xml.name(), a.value(kW, QStringLiteral("type")),
+                                                   a.value(kR, QStringLiteral("id")).toString())
+                                 : std::nullopt;
+    if (reference) {
+      references.push_back(*reference);
     } else if (isW(xml, u"type")) {
       page.start = readSectionStart(a.value(kW, QStringLiteral("val")));
     } else if (isW(xml, u"pgSz")) {
@@ -218,16 +213,17 @@ MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page, model::Ke
     } else if (isW(xml, u"titlePg")) {
       const QStringView v = a.value(kW, QStringLiteral("val"));
       page.differentFirstPageHeaderFooter = !(v == u"0" || v == u"false" || v == u"off");
+    } else if (isW(xml, u"pgNumType")) {
+      page.pageNumberStart = readPageNumberStart(a.value(kW, QStringLiteral("start")));
     }
-    if (isW(xml, u"headerReference") || isW(xml, u"footerReference") ||
-        int(kept.children.size()) >= kMostKeptChildren) {
+    if (reference || int(kept.children.size()) >= kMostKeptChildren) {
       xml.skipCurrentElement();
     } else {
       kept.children.push_back(readKept(xml, budget));
     }
   }
   keepWithinPage(page);
-  return parts;
+  return references;
 }
 
 // The text of the footnotes the main text refers to, each a story, its mark
@@ -298,7 +294,7 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
     listIds = readNumbering(package, numbering, *doc, galleries, budget);
 
   BodyReader reader(*doc, package, main, listIds, budget, themes);
-  MarginParts margins;
+  std::map<int, std::vector<MarginReference>> margins;  // by section
   std::optional<model::KeptXml> lastSection;
   std::vector<FloatingShape> shapes;
   readPart(package, main, [&](QXmlStreamReader& xml) {
@@ -310,23 +306,18 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
       shapes = reader.read(
           xml, *doc->mainStory(),
           [&](QXmlStreamReader& section) {
-            margins = readSection(section, doc->pageSetup, lastSection.emplace(), budget);
+            margins[0] = readSection(section, doc->pageSetup, lastSection.emplace(), budget);
           },
           true);
     }
   });
   addFloatingShapes(*doc, std::move(shapes));
-  const auto readMargin = [&](const QString& id, const QString& type, model::Story& story) {
-    const auto rel = rels.find(id);
-    if (rel == rels.end() || rel->second.type != type) return;
-    BodyReader marginReader(*doc, package, rel->second.target, listIds, budget, themes);
-    readPart(package, rel->second.target, [&](QXmlStreamReader& xml) {
-      // Shapes cannot hang in a header or footer.
-      marginReader.read(xml, story, [](QXmlStreamReader& x) { x.skipCurrentElement(); });
-    });
-  };
-  for (const auto& [kind, id] : margins.headers) readMargin(id, kRelHeader, *doc->header(kind));
-  for (const auto& [kind, id] : margins.footers) readMargin(id, kRelFooter, *doc->footer(kind));
+  // The references of the sections that end in the text are the document's, not kept markup.
+  for (const model::Document::TextSection& section : doc->sections()) {
+    if (section.id == 0) continue;
+    std::optional<model::KeptXml>& sectPr = doc->inlineObjects.at(section.id).kept;
+    if (sectPr) margins[section.id] = takeReferences(*sectPr);
+  }
   QSet<QString> linked = linkedIds(doc->inlineObjects);
   if (lastSection) linked.unite(linkedIds(*lastSection));
   doc->kept = readKeptPackage(package, main, linked, budget);
@@ -339,6 +330,13 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
     kept.sectionStated = heldSection(doc->pageSetup);
     kept.section = std::move(lastSection);
   }
+  readMargins(package, main, margins, *doc, [&](const QString& part, model::Story& story) {
+    BodyReader marginReader(*doc, package, part, listIds, budget, themes);
+    readPart(package, part, [&](QXmlStreamReader& xml) {
+      // Shapes cannot hang in a header or footer.
+      marginReader.read(xml, story, [](QXmlStreamReader& x) { x.skipCurrentElement(); });
+    });
+  });
   if (const QString notes = relatedPart(rels, kRelFootnotes); package.part(notes))
     readFootnotes(package, notes, *doc, listIds, themes, budget);
   doc->unkept = unkeptContent(*package.part(main));

@@ -10,6 +10,9 @@
 namespace word::docx {
 namespace {
 
+// Beyond this a page number is none a page shows; counting on from it stays far from overflow.
+constexpr int kLargestPageNumber = 1000000000;
+
 // The children of w:sectPr in the order the schema gives them.
 constexpr QStringView kSectionOrder[] = {u"headerReference",
                                          u"footerReference",
@@ -86,11 +89,39 @@ model::SectionSetup readSectionSetup(const model::KeptXml& sectPr) {
   if (const model::KeptXml* type = sectPr.child(QStringLiteral("type"))) {
     s.start = readSectionStart(type->attribute(QStringLiteral("val")));
   }
+  if (const model::KeptXml* margins = sectPr.child(QStringLiteral("pgMar"))) {
+    // The distances to the header and footer may be 0.
+    const auto distance = [&](const QString& name, double& field) {
+      bool ok = false;
+      const double twips = margins->attribute(name).toDouble(&ok);
+      if (!ok || !(twips >= 0)) return;
+      if (const std::optional<double> points = fileLength(twips / 20, kExtentRange))
+        field = *points;
+    };
+    distance(QStringLiteral("header"), s.headerDistance);
+    distance(QStringLiteral("footer"), s.footerDistance);
+  }
+  if (const model::KeptXml* title = sectPr.child(QStringLiteral("titlePg"))) {
+    const QString v = title->attribute(QStringLiteral("val"));
+    s.differentFirstPageHeaderFooter = !(v == u"0" || v == u"false" || v == u"off");
+  }
+  if (const model::KeptXml* numbers = sectPr.child(QStringLiteral("pgNumType"))) {
+    s.pageNumberStart = readPageNumberStart(numbers->attribute(QStringLiteral("start")));
+  }
   s.pageWidth = std::max(s.pageWidth, kLeastPage);
   s.pageHeight = std::max(s.pageHeight, kLeastPage);
   shareRoom(s.leftMargin, s.rightMargin, s.pageWidth - kLeastText);
   shareRoom(s.topMargin, s.bottomMargin, s.pageHeight - kLeastText);
+  s.headerDistance = std::min(s.headerDistance, s.pageHeight / 2);
+  s.footerDistance = std::min(s.footerDistance, s.pageHeight / 2);
   return s;
+}
+
+std::optional<int> readPageNumberStart(QStringView start) {
+  bool ok = false;
+  const int n = start.toInt(&ok);
+  if (!ok || n < 0 || n > kLargestPageNumber) return std::nullopt;
+  return n;
 }
 
 std::vector<model::KeptXml> heldSection(const model::PageSetup& page) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringView>
+#include <optional>
 #include <vector>
 
 #include "platform/word/document/document_model.h"
@@ -23,8 +24,14 @@ model::SectionStart readSectionStart(QStringView type);
 QString sectionStartName(model::SectionStart start);
 
 // The page of a section's kept properties: its size (w:pgSz), margins (w:pgMar) and how it
-// begins (w:type), within what a page can hold; what they leave out is a new document's.
+// begins (w:type), within what a page can hold; whether its first page has its own header and
+// footer (w:titlePg), where they stand (w:pgMar) and the number its pages start at
+// (w:pgNumType); what they leave out is a new document's.
 model::SectionSetup readSectionSetup(const model::KeptXml& sectPr);
+
+// The page number a section starts at, as w:pgNumType's w:start gives it; none when it gives
+// none, or no number a page can show.
+std::optional<int> readPageNumberStart(QStringView start);
 
 // The children of a section's properties stating what `page` holds (how the section begins, the
 // page's size and margins, whether its first page has its own headers, its grid), in their order;

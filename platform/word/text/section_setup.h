@@ -1,12 +1,15 @@
 #pragma once
 
+#include <optional>
+
 namespace word::model {
 
 // How a section begins after the one before it: on a new page, on the same page, or on the next
 // even or odd page (leaving a blank page between when the parity does not match).
 enum class SectionStart { NextPage, Continuous, EvenPage, OddPage };
 
-// The page a section lays its text on, in points, and how the section begins.
+// The page a section lays its text on, in points, how the section begins, and how its headers
+// and footers stand on its pages.
 struct SectionSetup {
   double pageWidth = 595.3;
   double pageHeight = 841.9;
@@ -15,6 +18,13 @@ struct SectionSetup {
   double leftMargin = 90;
   double rightMargin = 90;
   SectionStart start = SectionStart::NextPage;
+  // Whether its first page shows the first-page header and footer.
+  bool differentFirstPageHeaderFooter = false;
+  // From the page's top edge to the header's, and from the bottom edge to the footer's.
+  double headerDistance = 42.55;
+  double footerDistance = 49.6;
+  // The number of its first page; unset, its pages go on counting from the section before.
+  std::optional<int> pageNumberStart = std::nullopt;
   bool operator==(const SectionSetup&) const = default;
 };
 
