@@ -119,7 +119,6 @@ model::KeptPackage readKeptPackage(const ooxml::Package& package, const QString&
 
 std::optional<model::KeptPart> partWithRelated(const ooxml::Package& package, const QString& name,
                                                model::KeptPackage& kept, QSet<QString>& seen) {
-  seen.insert(name);
   return partAsRead(package, name, kept, seen);
 }
 

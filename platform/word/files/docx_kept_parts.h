@@ -25,7 +25,8 @@ model::KeptPackage readKeptPackage(const ooxml::Package& package, const QString&
 // Part `name` as read with its relationships but those to parts the package does not have, for
 // a part the document writes back as read while what it read of it is unchanged; the parts it
 // relates to are kept in `kept` as those readKeptPackage keeps. `seen` holds the parts kept or
-// written otherwise, which are not kept again; nothing when the package has no such part.
+// written otherwise (`name` among them), which are not kept again; nothing when the package has
+// no such part.
 std::optional<model::KeptPart> partWithRelated(const ooxml::Package& package, const QString& name,
                                                model::KeptPackage& kept, QSet<QString>& seen);
 

@@ -104,10 +104,7 @@ void readMargins(const ooxml::Package& package, const QString& main,
         margin = doc.ownMargin(section, ref.footer, ref.kind);
         read(name, *margin->story);
         margin->relation = {e->id, e->type, e->target, false};
-        QSet<QString> related = seen;
-        related.remove(name);
-        margin->part = partWithRelated(package, name, doc.kept, related);
-        seen.unite(related);
+        margin->part = partWithRelated(package, name, doc.kept, seen);
         margin->changed = false;
       }
       own.order.emplace_back(ref.footer, ref.kind);
