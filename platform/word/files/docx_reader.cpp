@@ -319,6 +319,7 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
     if (sectPr) margins[section.id] = takeReferences(*sectPr);
   }
   QSet<QString> linked = linkedIds(doc->inlineObjects);
+  linked.unite(linkedIds(doc->context().wrappers));
   if (lastSection) linked.unite(linkedIds(*lastSection));
   doc->kept = readKeptPackage(package, main, linked, budget);
   // What the kept parts stated of what the document holds, as read: saving states again only
