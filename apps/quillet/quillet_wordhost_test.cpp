@@ -63,22 +63,29 @@ class QuilletWordhostTest : public testing::Test {
     return ::wordhost::StartHiddenWordhost(wordhost, registry, QStringLiteral(WORDHOST_PROGRAM));
   }
 
+  // A word processor started with the add-in registered, once the add-in has built its bars
+  // (or given up waiting for them).
+  word::Application startWithAddIn() {
+    const shell::AddInOutcome registered =
+        shell::runAddInScript(programFolder(), shell::AddInAction::Register);
+    EXPECT_TRUE(registered.succeeded) << registered.message.toStdString();
+    const word::Application app = start();
+    // The bars come at start-up complete, which follows the word processor's window.
+    const office::CommandBars bars(app);
+    QElapsedTimer timer;
+    timer.start();
+    while (bars.count() < 3 && timer.elapsed() < 10000) QThread::msleep(20);
+    return app;
+  }
+
   QTemporaryDir dir;
   QProcess wordhost;
   word::ProcessRegistry registry;
 };
 
 TEST_F(QuilletWordhostTest, RegisteredAddInBuildsItsBarsMarksAnswersAndLeavesAtQuit) {
-  const shell::AddInOutcome registered =
-      shell::runAddInScript(programFolder(), shell::AddInAction::Register);
-  ASSERT_TRUE(registered.succeeded) << registered.message.toStdString();
-
-  const word::Application app = start();
-  // The bars come at start-up complete, which follows the word processor's window.
+  const word::Application app = startWithAddIn();
   const office::CommandBars bars(app);
-  QElapsedTimer timer;
-  timer.start();
-  while (bars.count() < 3 && timer.elapsed() < 10000) QThread::msleep(20);
   ASSERT_EQ(bars.count(), 3);
   EXPECT_EQ(app.caption(), u"Lumo教学"_s);
   EXPECT_EQ(bars.item(u"Lumo公式"_s).controls().count(), 22);
@@ -138,13 +145,8 @@ TEST_F(QuilletWordhostTest, RegisteredAddInBuildsItsBarsMarksAnswersAndLeavesAtQ
 TEST_F(QuilletWordhostTest, TheProtectedCopyShowsItsDatedHeaderWhereThePeerPrintsIt) {
   if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty())
     GTEST_SKIP() << "soffice is not installed: the pages are compared with its PDF";
-  ASSERT_TRUE(shell::runAddInScript(programFolder(), shell::AddInAction::Register).succeeded);
-  const word::Application app = start();
-  const office::CommandBars bars(app);
-  QElapsedTimer timer;
-  timer.start();
-  while (bars.count() < 3 && timer.elapsed() < 10000) QThread::msleep(20);
-  ASSERT_EQ(bars.count(), 3);
+  const word::Application app = startWithAddIn();
+  ASSERT_EQ(office::CommandBars(app).count(), 3);
 
   const word::Document paper = app.documents().add();
   const QString dated = paper.headerRange(1, 2).text().section(u'\r', 1, 1);
