@@ -118,7 +118,10 @@ class DocxSectionMarginsTest : public ::testing::Test {
             QDir(look).filePath(QFileInfo(file).completeBaseName() + u"-%1.png"_s.arg(n)));
       }
     }
-    if (!look.isEmpty()) QFile::copy(pdf, QDir(look).filePath(QFileInfo(pdf).fileName()));
+    if (!look.isEmpty()) {
+      QFile::copy(pdf, QDir(look).filePath(QFileInfo(pdf).fileName()));
+      QFile::copy(file, QDir(look).filePath(QFileInfo(file).fileName()));
+    }
   }
 
   // Saved unchanged, the paper keeps every part as it was (but `restated` ones, which state what
