@@ -6,6 +6,7 @@
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/text/kept_lists.h"
 
 namespace word::docx {
 namespace {
@@ -108,6 +109,7 @@ model::SectionSetup readSectionSetup(const model::KeptXml& sectPr) {
   if (const model::KeptXml* numbers = sectPr.child(QStringLiteral("pgNumType"))) {
     s.pageNumberStart = readPageNumberStart(numbers->attribute(QStringLiteral("start")));
   }
+  readPageMarks(sectPr, s);
   s.pageWidth = std::max(s.pageWidth, kLeastPage);
   s.pageHeight = std::max(s.pageHeight, kLeastPage);
   shareRoom(s.leftMargin, s.rightMargin, s.pageWidth - kLeastText);
@@ -122,6 +124,15 @@ std::optional<int> readPageNumberStart(QStringView start) {
   const int n = start.toInt(&ok);
   if (!ok || n < 0 || n > kLargestPageNumber) return std::nullopt;
   return n;
+}
+
+void readPageMarks(const model::KeptXml& sectPr, model::SectionSetup& setup) {
+  const auto kept = [&](const QString& name) {
+    const model::KeptXml* e = sectPr.child(name);
+    return e ? model::keepElement(*e) : 0;
+  };
+  setup.pageBorders = kept(QStringLiteral("pgBorders"));
+  setup.lineNumbers = kept(QStringLiteral("lnNumType"));
 }
 
 std::vector<model::KeptXml> heldSection(const model::PageSetup& page) {

@@ -28,6 +28,8 @@ QString sectionStartName(model::SectionStart start);
 // footer (w:titlePg), where they stand (w:pgMar) and the number its pages start at
 // (w:pgNumType); what they leave out is a new document's.
 model::SectionSetup readSectionSetup(const model::KeptXml& sectPr);
+// Into `setup`, the lines round the section's pages and its line numbers, as `sectPr` keeps them.
+void readPageMarks(const model::KeptXml& sectPr, model::SectionSetup& setup);
 
 // The page number a section starts at, as w:pgNumType's w:start gives it; none when it gives
 // none, or no number a page can show.

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/word/text/kept_id.h"
+
 namespace word::model {
 
 // How a section begins after the one before it: on a new page, on the same page, or on the next
@@ -25,6 +27,10 @@ struct SectionSetup {
   double footerDistance = 49.6;
   // The number of its first page; unset, its pages go on counting from the section before.
   std::optional<int> pageNumberStart = std::nullopt;
+  // The lines round its pages (w:pgBorders) and its line numbers (w:lnNumType), as the file gave
+  // them.
+  KeptId pageBorders = 0;
+  KeptId lineNumbers = 0;
   bool operator==(const SectionSetup&) const = default;
 };
 
