@@ -310,6 +310,8 @@ class Document {
                                              bool main) const;
   // Before `shape`, a drawing or a member of one, changes.
   void shapeNamed(const Shape& shape);
+  // `shape` hanging at `anchor` of its story, as the story's layout sees it.
+  FloatingShape floatingAt(const Shape& shape, int anchor) const;
 
   QString name_;
   std::shared_ptr<StoryContext> context_;

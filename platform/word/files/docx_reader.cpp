@@ -309,7 +309,7 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
             margins[0] = readSection(section, doc->pageSetup, lastSection.emplace(), budget);
             readPageMarks(*lastSection, doc->pageSetup);
           },
-          true);
+          true, true);
     }
   });
   addFloatingShapes(*doc, std::move(shapes));
@@ -320,6 +320,9 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
     if (sectPr) margins[section.id] = takeReferences(*sectPr);
   }
   QSet<QString> linked = linkedIds(doc->inlineObjects);
+  for (const auto& s : doc->shapes.all()) {
+    if (s->vml) linked.unite(vmlLinkedIds(*s->vml));
+  }
   linked.unite(linkedIds(doc->context().wrappers));
   if (lastSection) linked.unite(linkedIds(*lastSection));
   doc->kept = readKeptPackage(package, main, linked, budget);
@@ -339,6 +342,13 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
       marginReader.read(xml, story, [](QXmlStreamReader& x) { x.skipCurrentElement(); });
     });
   });
+  // Drawings floating from their objects (in headers, footers and text boxes) are aligned once
+  // the page is known, as the main text's are.
+  for (auto& [id, o] : doc->inlineObjects) {
+    if (!o.floating || !o.vml) continue;
+    placeAligned(*o.floating, vmlAlignment(*o.vml), doc->pageSetup);
+    settleAsRead(*o.floating, *o.vml);
+  }
   if (const QString notes = relatedPart(rels, kRelFootnotes); package.part(notes))
     readFootnotes(package, notes, *doc, listIds, themes, budget);
   doc->unkept = unkeptContent(*package.part(main));

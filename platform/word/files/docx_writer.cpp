@@ -29,6 +29,7 @@ void startPart(QXmlStreamWriter& xml, const QString& root) {
   xml.writeNamespace(kCv, QStringLiteral("cv"));
   xml.writeNamespace(kV, QStringLiteral("v"));
   xml.writeNamespace(kO, QStringLiteral("o"));
+  xml.writeNamespace(kW10, QStringLiteral("w10"));
   xml.writeNamespace(kM, QStringLiteral("m"));
   xml.writeStartElement(kW, root);
   xml.writeAttribute(kMc, QStringLiteral("Ignorable"), QStringLiteral("cv"));
@@ -61,7 +62,7 @@ QByteArray documentPart(model::Document& doc, PackageMedia& media, const QString
   startPart(xml, QStringLiteral("document"));
   xml.writeStartElement(kW, QStringLiteral("body"));
   const std::optional<model::InlineObjects> referring = withReferences(doc, references);
-  DrawingWriter drawings(media, main, referring ? *referring : doc.inlineObjects);
+  DrawingWriter drawings(media, main, referring ? *referring : doc.inlineObjects, &kept);
   writeStory(xml, *doc.mainStory(), drawings, laidOutAnchoredShapes(doc), 0, &kept);
 
   // The last section's properties: its headers and footers, then as read but for what the page
