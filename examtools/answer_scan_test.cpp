@@ -62,5 +62,19 @@ TEST_F(AnswerScanTest, ReachesEveryAnswerButNoQuestionNumber) {
   EXPECT_EQ(f.sel.end(), 0);
 }
 
+// A bookmark inside an answer or over it neither splits nor ends it, as Word's text has no
+// characters for bookmarks: the answer is reached whole.
+TEST_F(AnswerScanTest, BookmarksInAnswersLeaveThemWhole) {
+  writePaper({u"#A（[BCD]）"_s, u"#E（[FGH]）"_s});
+  const word::Object bookmarks(f.doc.object(u"Bookmarks"_s));
+  ASSERT_TRUE(f.selectFirst(u"C"_s));
+  bookmarks.run(u"Add"_s, {u"inside"_s, word::Variant(f.sel.range().dispatch())});
+  ASSERT_TRUE(f.selectFirst(u"FGH"_s));
+  bookmarks.run(u"Add"_s, {u"over"_s, word::Variant(f.sel.range().dispatch())});
+  QStringList answers;
+  ScanAnswerRuns(f.doc, f.sel, [&](const word::Selection& answer) { answers << answer.text(); });
+  EXPECT_EQ(answers, (QStringList{u"BCD"_s, u"FGH"_s}));
+}
+
 }  // namespace
 }  // namespace examtools

@@ -142,6 +142,29 @@ TEST_F(PaperFormattersTest, ListAndPlainTextFormatters) {
   EXPECT_TRUE(messages().isEmpty());
 }
 
+// A question a bookmark marks, or one that starts where an empty bookmark stands, has its plain
+// number found and turned into a list number, and its bookmarks stay over what they marked.
+TEST_F(PaperFormattersTest, BookmarkedQuestionsAreNumberedAsOthers) {
+  word::WordFixture paper;
+  writePaper(paper.sel, {u"1.题甲"_s, u"2、题乙"_s});
+  const word::Object bookmarks(paper.doc.object(u"Bookmarks"_s));
+  const word::Range first = paper.doc.paragraphs().item(1).range();
+  bookmarks.run(
+      u"Add"_s,
+      {u"q1"_s, word::Variant(paper.doc.range(first.start(), first.end() - 1).dispatch())});
+  const int second = paper.doc.paragraphs().item(2).range().start();
+  bookmarks.run(u"Add"_s, {u"q2"_s, word::Variant(paper.doc.range(second, second).dispatch())});
+  formatToListNumbers(paper.app);
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ(paper.doc.paragraphs().item(i).range().listFormat().get(u"ListString"_s).toString(),
+              u"%1."_s.arg(i));
+  }
+  EXPECT_EQ(
+      word::Range(word::Object(bookmarks.object(u"Item"_s, {u"q1"_s})).object(u"Range"_s)).text(),
+      u"题甲"_s);
+  EXPECT_TRUE(bookmarks.call(u"Exists"_s, {u"q2"_s}).toBool());
+}
+
 // A question and its answer cell in a table are left as they are: the questions before and
 // after the table are numbered one after the other.
 TEST_F(PaperFormattersTest, FieldFormatterLeavesTableParagraphsAlone) {

@@ -3,9 +3,11 @@
 #include <QFileInfo>
 #include <cmath>
 
+#include "platform/word/automation/bookmark_objects.h"
 #include "platform/word/automation/command_bar_objects.h"
 #include "platform/word/automation/field_objects.h"
 #include "platform/word/automation/file_objects.h"
+#include "platform/word/automation/hyperlink_objects.h"
 #include "platform/word/automation/inline_shape_objects.h"
 #include "platform/word/automation/list_objects.h"
 #include "platform/word/automation/omath_objects.h"
@@ -334,6 +336,8 @@ const MemberTable<DocumentObject>& DocumentObject::members() {
       d.document()->defaultTabStop = stop;
     });
     t.get(u"Sections", [](D& d, const Args&) { return sectionsObject(d.app(), d.document()); });
+    t.get(u"Bookmarks", [](D& d, const Args&) { return d.wrap<BookmarksObject>(d.document()); });
+    t.get(u"Hyperlinks", [](D& d, const Args&) { return d.wrap<HyperlinksObject>(d.document()); });
     t.get(u"Shapes", [](D& d, const Args&) { return d.wrap<ShapesObject>(d.document()); });
     // The template a document is attached to: a loaded one by name or path, else the normal one.
     t.get(u"AttachedTemplate", [](D& d, const Args&) {

@@ -2,6 +2,7 @@
 
 #include "platform/word/automation/range_object.h"
 #include "platform/word/base/constants.h"
+#include "platform/word/document/field_update.h"
 #include "platform/word/text/fields.h"
 #include "platform/word/text/span_ops.h"
 
@@ -80,6 +81,11 @@ const MemberTable<FieldsObject>& FieldsObject::members() {
       f.toggleShowCodes();
       return Variant();
     });
+    // Works out again the results it can: 0, or the place of the first field that failed.
+    t.get(u"Update", [](F& f, const Args&) {
+      return Variant(
+          model::updateFields(*f.doc_, f.span_.storyPtr(), f.span_.start(), f.span_.end()));
+    });
     return t;
   }();
   return table;
@@ -116,6 +122,11 @@ const MemberTable<FieldObject>& FieldObject::members() {
       const model::FieldSpan s = spanOf(f.begin_);
       f.begin_.story().remove(s.begin, s.after());
       return Variant();
+    });
+    // True when it worked its result out again, or kept a result it cannot work out.
+    t.get(u"Update", [](F& f, const Args&) {
+      const model::FieldSpan s = spanOf(f.begin_);
+      return Variant(model::updateFields(*f.doc_, f.begin_.storyPtr(), s.begin, s.begin + 1) == 0);
     });
     return t;
   }();

@@ -29,6 +29,7 @@ const std::vector<std::pair<int, QString>>& errorTable() {
       {err::kBadFileName, QStringLiteral("文件名无效。")},
       {err::kFileNotFound, QStringLiteral("找不到该文件。")},
       {err::kFileCorrupt, QStringLiteral("该文件似乎已损坏。")},
+      {err::kBadBookmarkName, QStringLiteral("书签名无效。")},
       {err::kNoSuchMember, QStringLiteral("集合所要求的成员不存在。")},
       {err::kUnspecified, QStringLiteral("未指定的错误")},
   };

@@ -26,6 +26,7 @@ constexpr int kValueOutOfRange = 4608;
 constexpr int kBadFileName = 5152;  // a name no file may have
 constexpr int kFileNotFound = 5174;
 constexpr int kFileCorrupt = 5792;
+constexpr int kBadBookmarkName = 5828;
 constexpr int kNoSuchMember = 5941;  // template, entry or collection item missing
 constexpr int kUnspecified = static_cast<int>(0x80004005u);  // E_FAIL as a signed number
 }  // namespace err

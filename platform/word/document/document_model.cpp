@@ -31,6 +31,9 @@ void Selection::placeCaret(int pos) {
   pos = std::clamp(pos, 0, story().length() - 1);
   // A field that shows its result is one character: the caret stays out of it.
   if (const auto f = fieldContaining(story(), pos); f && !showsCode(story(), *f)) pos = f->begin;
+  // Marks take no place of their own: the caret rests after them, so that text typed at a
+  // bookmark's end stays out of it and text typed at its start goes in.
+  while (pos < story().length() - 1 && story().isMark(pos)) ++pos;
   span_.set(pos, pos);
   startActive_ = false;
   pending_ = story().insertionFormat(pos);
@@ -116,8 +119,11 @@ void Selection::selectCurrentColor() {
   const int from = start();
   const int last = story().length() - 1;
   int to = from;
-  const int color = from < last ? story().formatAt(from).color : 0;
-  while (to < last && story().formatAt(to).color == color) ++to;
+  // Marks have no colour: the text round them gives it.
+  int first = from;
+  while (first < last && story().isMark(first)) ++first;
+  const int color = first < last ? story().formatAt(first).color : 0;
+  while (to < last && (story().isMark(to) || story().formatAt(to).color == color)) ++to;
   span_.set(from, to);
   startActive_ = false;
   if (collapsed()) placeCaret(from);
@@ -617,6 +623,18 @@ int Document::addInlineObject(InlineObject object) {
   };
   for (const auto& s : object.drawing) record(*s);
   const int id = ++lastInlineId_;
+  // Kept markup between runs that bounds a range (a bookmark's, a comment's: its element's name
+  // ends in Start or End) is a mark; the bounds of one range name it alike, by that name less its
+  // Start or End, and its id. Other markup between runs (an equation) is an object.
+  if (object.kept && object.keptPlace == KeptPlace::BetweenRuns) {
+    const QString& name = object.kept->name;
+    for (const QStringView bound : {u"Start", u"End"}) {
+      if (name.endsWith(bound)) {
+        context_->marks[std::uint32_t(id)] =
+            name.chopped(bound.size()) + u' ' + object.kept->attribute(QStringLiteral("id"));
+      }
+    }
+  }
   inlineObjects[id] = std::move(object);
   return id;
 }
@@ -632,6 +650,19 @@ int Document::insertInlineObject(Story& story, int pos, InlineObject object, For
   story.insert(pos, QStringView(&mark, 1), format);
   story.setAux(pos, id);
   return id;
+}
+
+std::vector<std::shared_ptr<Story>> Document::textStories() const {
+  std::vector<std::shared_ptr<Story>> out{main_};
+  for (const std::shared_ptr<Margin>& margin : margins()) out.push_back(margin->story);
+  for (const auto& [id, note] : footnotes) out.push_back(note);
+  const std::function<void(const Shape&)> boxes = [&](const Shape& s) {
+    if (s.deleted) return;
+    if (s.text) out.push_back(s.text);
+    for (const auto& member : s.items) boxes(*member);
+  };
+  for (const auto& s : shapes.all()) boxes(*s);
+  return out;
 }
 
 std::vector<Document::TextSection> Document::sections() const {

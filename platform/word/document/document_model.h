@@ -263,6 +263,11 @@ class Document {
   const std::shared_ptr<Story>& footer(int kind) { return ownMargin(0, true, kind)->story; }
   // Every header and footer of the sections, each once.
   std::vector<std::shared_ptr<Margin>> margins() const;
+  // The stories that hold the document's text: the main text, the headers and footers it has,
+  // its notes, and its text boxes (members of groups included).
+  std::vector<std::shared_ptr<Story>> textStories() const;
+  // Whether Bookmarks lists the hidden bookmarks (ShowHidden).
+  bool showHiddenBookmarks = false;
 
   // Floating shapes, and the objects that stand in the text.
   ShapeSet shapes;

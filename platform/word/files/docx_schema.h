@@ -3,12 +3,12 @@
 #include <QString>
 
 #include "platform/word/text/math_text.h"
+#include "platform/word/text/wrappers.h"
 
 // Namespaces, relationship types and part names of a .docx package.
 namespace word::docx {
 
-inline const QString kW =
-    QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+inline const QString kW = model::kWordMarkup;
 inline const QString kR =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 inline const QString kMc =
@@ -19,7 +19,7 @@ inline const QString& kM = model::kMathNamespace;
 // uses it: other programs skip it, we read back what the standard
 // vocabulary cannot say (a field's code view, lengths finer than a twip,
 // characters XML cannot hold).
-inline const QString kCv = QStringLiteral("urn:corvane:wordprocessing:2024");
+inline const QString kCv = model::kOwnMarkup;
 // The namespace of xml:space and xml:lang, whose prefix is fixed.
 inline const QString kXml = QStringLiteral("http://www.w3.org/XML/1998/namespace");
 // Marks a run of a field result we computed for other programs (an EQ

@@ -93,6 +93,7 @@ struct StoryText {
   std::vector<ParagraphRead> paragraphs;
   std::vector<model::WrapperId> wrappers;  // by character: the markup round it
   std::vector<int> codeFields;
+  std::vector<int> simpleFields;  // the begins of fields that came as w:fldSimple
   std::vector<std::pair<int, model::InlineObject>> objects;  // at their kInlineObject characters
   std::vector<FloatingShape> floating;
 };
@@ -219,7 +220,8 @@ class StoryReader {
       return false;
     }
     if (name == u"fldSimple") {
-      appendFieldMark(model::kFieldBegin, kPlain);
+      const int at = int(out_.text.size());
+      if (appendFieldMark(model::kFieldBegin, kPlain)) out_.simpleFields.push_back(at);
       appendText(xml.attributes().value(kW, QStringLiteral("instr")), kPlain);
       appendFieldMark(model::kFieldSeparator, kPlain);
       return false;
@@ -243,12 +245,22 @@ class StoryReader {
     return true;
   }
 
-  // Content controls and comment ranges, in a paragraph or around
+  // Content controls, bookmarks and comment ranges, in a paragraph or around
   // paragraphs: true when it read the element whole.
   bool startKeptMarkup(QXmlStreamReader& xml, int depth) {
     const QStringView name = xml.name();
-    if (name == u"commentRangeStart" || name == u"commentRangeEnd") {
-      appendKept(readKept(xml, budget_), model::KeptPlace::BetweenRuns);
+    if (name == u"commentRangeStart" || name == u"commentRangeEnd" || name == u"bookmarkStart" ||
+        name == u"bookmarkEnd") {
+      model::InlineObject o;
+      o.type = model::kInlineKept;
+      o.kept = readKept(xml, budget_);
+      o.keptPlace = model::KeptPlace::BetweenRuns;
+      // A range's end between paragraphs ends it with the paragraph before.
+      if (!inParagraph_ && name.endsWith(u"End") && endsInMark()) {
+        insertBeforeLastMark(std::move(o));
+      } else {
+        appendKept(std::move(*o.kept), o.keptPlace);
+      }
       return true;
     }
     if (name == u"sdt") {
@@ -276,8 +288,7 @@ class StoryReader {
     const Control c = std::move(controls_.back());
     controls_.pop_back();
     if (!c.started) return;
-    const bool afterMark = !out_.text.isEmpty() && out_.text.back() == QChar(model::kParagraphMark);
-    if (!c.block || inParagraph_ || !afterMark) {
+    if (!c.block || inParagraph_ || !endsInMark()) {
       appendKept({kW, QStringLiteral("sdt"), {}, {}, {}},
                  c.block ? model::KeptPlace::BlockEnd : model::KeptPlace::ControlEnd);
       return;
@@ -286,6 +297,14 @@ class StoryReader {
     o.type = model::kInlineKept;
     o.kept = model::KeptXml{kW, QStringLiteral("sdt"), {}, {}, {}};
     o.keptPlace = model::KeptPlace::BlockEnd;
+    insertBeforeLastMark(std::move(o));
+  }
+
+  bool endsInMark() const {
+    return !out_.text.isEmpty() && out_.text.back() == QChar(model::kParagraphMark);
+  }
+  // Kept markup that ends the paragraph read last: it goes in before its mark.
+  void insertBeforeLastMark(model::InlineObject o) {
     const int at = int(out_.text.size()) - 1;
     const std::uint32_t format = out_.formats[at];
     out_.text.insert(at, QChar(model::kInlineObject));
@@ -719,8 +738,9 @@ ResolvedText resolve(model::StoryContext& context, const model::DocumentLists& l
 }
 
 // Puts what was read into an empty story, whose own final paragraph mark
-// becomes the last one read. Inline objects go in last, each at its place,
-// so that the document gives them ids.
+// becomes the last one read, each character as it stands: a paragraph mark
+// stays one wherever it is, in a field's result or its code. Inline objects
+// go in last, each at its place, so that the document gives them ids.
 void fill(model::Document& doc, model::Story& story, StoryText& t, const std::set<int>& listIds) {
   const ResolvedText r = resolve(doc.context(), doc.lists, t, listIds);
   const int last = int(t.text.size()) - 1;
@@ -731,10 +751,11 @@ void fill(model::Document& doc, model::Story& story, StoryText& t, const std::se
       ++i;
       continue;
     }
-    int j = i;
-    while (j < last && r.formats[j] == r.formats[i] && !object[j]) ++j;
-    story.insert(story.length() - 1, QStringView(t.text).mid(i, j - i), r.formats[i]);
-    i = j;
+    const model::FormatId format = r.formats[i];
+    std::vector<model::Story::Cell> cells;
+    for (; i < last && r.formats[i] == format && !object[i]; ++i)
+      cells.push_back({t.text[qsizetype(i)].unicode(), format, 0});
+    story.insertCells(story.length() - 1, cells);
   }
   for (auto& [pos, o] : t.objects) doc.insertInlineObject(story, pos, std::move(o), r.formats[pos]);
   const model::CharFormat& markFormat = story.formats().at(r.formats[last]);
@@ -745,6 +766,7 @@ void fill(model::Document& doc, model::Story& story, StoryText& t, const std::se
     story.editParagraphs(mark, mark + 1, [&](model::ParagraphFormat& f) { f = format; });
   }
   for (const int begin : t.codeFields) story.setFieldShowsCode(begin, true);
+  for (const int begin : t.simpleFields) story.setFieldSimple(begin);
 }
 
 }  // namespace

@@ -124,6 +124,7 @@ class StoryWriter {
  private:
   void writeParagraph(int start, int mark) {
     controlDepths_.clear();
+    simpleEnds_.clear();
     for (int i = start; i < mark; ++i) {
       if (paired_[i] && placeOf(i) == KeptPlace::BlockStart) openControl(*keptAt(i));
     }
@@ -282,8 +283,14 @@ class StoryWriter {
 
   void writeCharacter(int i) {
     const char16_t ch = story_.charAt(i);
+    if (i < skipTo_) return;  // a simple field's code, written as its element's attribute
+    if (!simpleEnds_.empty() && simpleEnds_.back() == i) {
+      closeSimpleField();
+      return;
+    }
     if (writeKeptAt(i)) return;
     enterWrappers(i);
+    if (ch == model::kFieldBegin && openSimpleField(i)) return;
     if (whole_[i]) {
       writeFieldChar(i, ch);
       return;
@@ -347,6 +354,39 @@ class StoryWriter {
     if (isHigh(ch)) return sameRun(i + 1) && isLow(story_.charAt(i + 1));
     if (isLow(ch)) return sameRun(i - 1) && isHigh(story_.charAt(i - 1));
     return true;
+  }
+
+  // A field that came as a simple field goes back as one (w:fldSimple round its result, its
+  // code its attribute) while it still is one: whole, within its paragraph, showing its result,
+  // its code plain text. True when it was opened.
+  bool openSimpleField(int begin) {
+    if (!story_.fieldIsSimple(begin) || !whole_[begin] || story_.fieldShowsCode(begin))
+      return false;
+    const model::FieldSpan f = model::fieldAt(story_, begin);
+    if (f.separator >= f.end || f.end >= story_.paragraphEnd(begin) - 1) return false;
+    for (int i = begin + 1; i < f.separator; ++i) {
+      const char16_t ch = story_.charAt(i);
+      if (ch < 0x20 || story_.formatAt(i).wrappers != story_.formatAt(begin).wrappers) return false;
+    }
+    // A content control's bound inside it would part the two elements.
+    for (int i = f.separator + 1; i < f.end; ++i) {
+      const std::optional<KeptPlace> place = placeOf(i);
+      if (place == KeptPlace::ControlStart || place == KeptPlace::ControlEnd) return false;
+    }
+    closeRun();
+    xml_.writeStartElement(kW, QStringLiteral("fldSimple"));
+    xml_.writeAttribute(kW, QStringLiteral("instr"), model::fieldCode(story_, f));
+    controlDepths_.push_back(openDepth());
+    simpleEnds_.push_back(f.end);
+    skipTo_ = f.separator + 1;
+    return true;
+  }
+  void closeSimpleField() {
+    closeRun();
+    leaveWrappers(controlDepths_.back());
+    controlDepths_.pop_back();
+    simpleEnds_.pop_back();
+    xml_.writeEndElement();
   }
 
   // A field character gets a run of its own, as other programs expect.
@@ -521,8 +561,10 @@ class StoryWriter {
   bool textIsCode_ = false;
   model::WrapperId openChain_ = model::WrapperTable::kNone;  // the wrappers open
   bool deleted_ = false;  // whether one of them says its text is deleted
-  // For each content control open in the paragraph: the wrappers open round it.
+  // For each content control or simple field open in the paragraph: the wrappers open round it.
   std::vector<std::size_t> controlDepths_;
+  std::vector<int> simpleEnds_;  // for each simple field open: where it ends
+  int skipTo_ = 0;               // the characters before it are written already
 };
 
 }  // namespace

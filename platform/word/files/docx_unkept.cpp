@@ -54,12 +54,6 @@ QString kindOf(const QXmlStreamReader& xml, const OpenElements& open) {
     return QStringLiteral("表格中的表格");
   if (name == u"ins" || name == u"del" || name == u"moveFrom" || name == u"moveTo")
     return QStringLiteral("修订记录");
-  if (name == u"hyperlink") return QStringLiteral("超链接");
-  // Names starting with "_" are the ones a program keeps for itself, which
-  // the user never sees.
-  if (name == u"bookmarkStart" &&
-      !xml.attributes().value(kW, QStringLiteral("name")).startsWith(u'_'))
-    return QStringLiteral("书签");
   return {};
 }
 

@@ -60,9 +60,13 @@ TEST(DocxUnkeptTest, TheUserIsToldOnceOnOpeningWhatSavingLoses) {
        u"公式"_s},
       {"tracked change", R"(<w:p><w:del><w:r><w:delText>删</w:delText></w:r></w:del></w:p>)",
        u"修订记录"_s},
+      // Bookmarks and hyperlinks are kept.
       {"bookmark",
        R"(<w:p><w:bookmarkStart w:id="0" w:name="答案"/><w:bookmarkEnd w:id="0"/></w:p>)",
-       u"书签"_s},
+       QString()},
+      {"hyperlink",
+       R"(<w:p><w:hyperlink w:anchor="答案"><w:r><w:t>链</w:t></w:r></w:hyperlink></w:p>)",
+       QString()},
       {"tables in tables deeper than are kept", nestedTables(model::kMaxTableDepth + 1),
        u"表格中的表格"_s},
       // What is kept tells nothing: a table, tables in tables as deep as

@@ -35,11 +35,16 @@ inline const QByteArray kBody = R"(<w:body>
 <w:sectPr w:rsidR="00FC693F" w:rsidSect="00034616"><w:pgSz w:w="15840" w:h="12240" w:orient="landscape"/><w:pgMar w:top="1440" w:right="1800" w:bottom="1440" w:left="1800" w:header="720" w:footer="720" w:gutter="0"/><w:cols w:space="720"/><w:docGrid w:linePitch="360"/></w:sectPr>
 </w:body>)";
 
-// The template with `body` (a w:body), written to `path`; the main part relates to each of
-// `links` (id, URL) as hyperlinks do.
+// The template with `body` (a w:body) and the styles `styles` besides its own (those Word adds
+// as they are used), written to `path`; the main part relates to each of `links` (id, URL) as
+// hyperlinks do.
 inline void writePaper(const QString& path, const QByteArray& body,
-                       const std::vector<std::pair<QString, QString>>& links = {}) {
+                       const std::vector<std::pair<QString, QString>>& links = {},
+                       const QByteArray& styles = {}) {
   ooxml::Package package = ooxml::Package::read(kTemplate);
+  const QString stylesPart = QStringLiteral("word/styles.xml");
+  package.add(stylesPart,
+              QByteArray(*package.part(stylesPart)).replace("</w:styles>", styles + "</w:styles>"));
   const QString main = QStringLiteral("word/document.xml");
   QByteArray document = *package.part(main);
   const qsizetype from = document.indexOf("<w:body>");
@@ -135,7 +140,10 @@ inline QStringList spans(const ooxml::Package& package, const QString& part, QSt
       if (token != QXmlStreamReader::StartElement) continue;
       ++depth;
       const QStringView n = xml.name();
-      if (n == u"t" || n == u"delText" || n == u"instrText" || n == u"delInstrText") {
+      if (n == u"pPr" || n == u"rPr") {  // properties, not text
+        xml.skipCurrentElement();
+        --depth;
+      } else if (n == u"t" || n == u"delText" || n == u"instrText" || n == u"delInstrText") {
         text += xml.readElementText();
         --depth;
       } else if (n == u"fldChar") {

@@ -274,6 +274,19 @@ struct Layout::State {
   Line breakLine(int p, int pos, std::optional<Span> span = std::nullopt);
   // The room a unit other than a tab takes.
   double unitWidth(int pos);
+  // Where the unit after the one at `pos` of a paragraph whose mark is at `mark` starts. A
+  // field showing a result it keeps is laid out as that result: its begin is a unit that hides
+  // its code, its result is text, its end a unit of no room. A field showing a result worked
+  // out, or its code, is as one character is for the caret.
+  int unitAfter(int pos, int mark) const;
+  // Where the units of a paragraph starting at `pos` start: past what a field it begins inside
+  // hides (its code, a result it does not show, or all of a field drawn as one unit).
+  int shownFrom(int pos, int mark) const;
+  // Whether the field showing its result draws one worked out, as one unit.
+  bool worksOut(const FieldSpan& field) const;
+  // Whether the unit at `pos` shows nothing and takes no room, not even in its line's height:
+  // the begin or the end of a field laid out as the result it keeps.
+  bool showsNothing(int pos) const;
   // Whether the character at `pos` is a tab the view shows, which goes to a stop.
   bool isTab(int pos) const;
   // Where a tab at `pos`, standing at `x` in a paragraph whose mark is at `mark`, goes.
@@ -285,7 +298,7 @@ struct Layout::State {
     int lookedTo = 0;  // the position past that text
   };
   TabReach tabReach(int pos, int mark, double x, double areaLeft, const ParagraphFormat& pf);
-  // What a field showing its result is measured as.
+  // What a field showing a result worked out is measured as.
   QString fieldText(const FieldSpan& field) const;
   // The default stops' interval.
   double tabInterval() const { return tabStop > 0 ? tabStop : kDefaultTabStop; }

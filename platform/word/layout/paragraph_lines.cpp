@@ -44,12 +44,66 @@ double Layout::State::unitWidth(int pos) {
   if (f.hidden && !view.showHiddenText) return 0;
   if (ch == kParagraphMark || ch == kPageBreak || ch == kLineBreak) return 0;
   if (const auto extent = drawnExtent(pos)) return extent->width;
-  if (ch == kFieldBegin && !showsCode(s, fieldAt(s, pos))) {
-    return measurer->width(fieldText(fieldAt(s, pos)), f);
+  if (showsNothing(pos)) return 0;
+  if (ch == kFieldBegin) {
+    const FieldSpan field = fieldAt(s, pos);
+    if (!showsCode(s, field)) return measurer->width(fieldText(field), f);
   }
   if (f.ruby && (pos + 1 >= s.length() || s.formatAt(pos + 1).ruby != f.ruby))
     return charWidth(pos) + rubyOverhang(pos);
   return charWidth(pos);
+}
+
+bool Layout::State::showsNothing(int pos) const {
+  const Story& s = *story;
+  const char16_t ch = s.charAt(pos);
+  if (ch == kFieldBegin) {
+    const FieldSpan field = fieldAt(s, pos);
+    return !showsCode(s, field) && !worksOut(field);
+  }
+  // A unit on a field's end stands for the end of a result laid out as text (else its code's
+  // closing brace).
+  if (ch == kFieldEnd) {
+    const auto field = fieldContaining(s, pos);
+    return field && !showsCode(s, *field);
+  }
+  return false;
+}
+
+bool Layout::State::worksOut(const FieldSpan& field) const {
+  return worksOutResult(fieldKeyword(*story, field), shownPage.has_value());
+}
+
+int Layout::State::unitAfter(int pos, int mark) const {
+  if (pos >= mark) return mark + 1;
+  const Story& s = *story;
+  const char16_t ch = s.charAt(pos);
+  if (ch == kFieldBegin) {
+    const FieldSpan f = fieldAt(s, pos);
+    if (showsCode(s, f)) return pos + 1;
+    return std::min(worksOut(f) ? f.after() : f.separator + 1, mark);
+  }
+  if (ch == kFieldSeparator) {
+    if (const auto f = fieldContaining(s, pos); f && showsCode(s, *f))
+      return std::min(f->after(), mark);
+  }
+  return pos + 1;
+}
+
+int Layout::State::shownFrom(int pos, int mark) const {
+  const Story& s = *story;
+  for (auto f = fieldContaining(s, pos); f && pos < mark; f = fieldContaining(s, f->begin)) {
+    int hidden = pos;
+    if (showsCode(s, *f)) {
+      if (pos > f->separator) hidden = f->after();
+    } else if (worksOut(*f)) {
+      hidden = f->after();
+    } else if (pos <= f->separator) {
+      hidden = f->separator + 1;
+    }
+    pos = std::max(pos, hidden);
+  }
+  return std::min(pos, mark);
 }
 
 // A phonetic guide wider than its base widens it: its last character takes the room the guide
@@ -87,7 +141,7 @@ Layout::State::TabReach Layout::State::tabReach(int pos, int mark, double x, dou
     if (ch == u'\t' || ch == kLineBreak || ch == kPageBreak) break;
     if (ch == u'.' && before < 0) before = reach.text;
     reach.text += unitWidth(q);
-    q = nextCharacter(s, q);
+    q = unitAfter(q, mark);
   }
   reach.lookedTo = q;
   if (stop.alignment != kAlignTabDecimal || before < 0) before = reach.text;
@@ -96,9 +150,9 @@ Layout::State::TabReach Layout::State::tabReach(int pos, int mark, double x, dou
   return reach;
 }
 
-// AUTONUM shows its number, a page field in a header or footer its page's; a field whose
+// AUTONUM shows its number, a page field in a header or footer its page's; an EQ field whose
 // construct the measurer does not know is as wide as its widest argument, which is how wide a
-// stacked construct is; any other field shows the result it keeps.
+// stacked construct is.
 QString Layout::State::fieldText(const FieldSpan& field) const {
   const Story& s = *story;
   const QString keyword = fieldKeyword(s, field);
@@ -109,7 +163,6 @@ QString Layout::State::fieldText(const FieldSpan& field) const {
   if (shownPage) {
     if (auto text = pageFieldText(keyword, *shownPage)) return *text;
   }
-  if (keyword != u"EQ") return s.text(field.separator + 1, field.end);
   const QString code = fieldCode(s, field);
   const qsizetype open = code.indexOf(u'(');
   QString widest;
@@ -261,7 +314,7 @@ void Layout::State::measureHeight(Line& line, const ParagraphFormat& pf, int sta
   for (Unit& u : line.units) {
     const int pos = start + u.offset;
     const CharFormat& f = s.formatAt(pos);
-    if (f.hidden && !view.showHiddenText) continue;
+    if ((f.hidden && !view.showHiddenText) || showsNothing(pos)) continue;
     const auto extent = drawnExtent(pos);
     if (!extent) {
       const char16_t ch = s.charAt(pos);
@@ -334,12 +387,14 @@ Line Layout::State::breakLine(int p, int pos, std::optional<Span> span) {
   auto [x, maxX] = indented(areaLeft, areaWidth, pf, pos == start);
   Line line;
   line.start = pos - start;
+  const bool first = pos == start;
+  if (first) pos = shownFrom(pos, mark);
   if (span) {
     // Beside a shape the text keeps its indents where they reach past the shape's room.
     x = std::max(x, span->left);
     maxX = std::min(maxX, span->right);
   }
-  if (pos == start && numbers) {
+  if (first && numbers) {
     if (const auto number = numbers(s, p)) {
       const double w = measurer->width(number->text, number->format);
       line.numberX = x - w * number->alignment / 2;
@@ -355,7 +410,7 @@ Line Layout::State::breakLine(int p, int pos, std::optional<Span> span) {
   int overTo = pos;
   double overX = maxX;
   while (pos <= mark) {
-    const int next = pos == mark ? mark + 1 : nextCharacter(s, pos);
+    const int next = unitAfter(pos, mark);
     const char16_t ch = s.charAt(pos);
     double w = 0;
     int leader = 0;
@@ -411,7 +466,7 @@ Line Layout::State::breakLine(int p, int pos, std::optional<Span> span) {
   // The line ends after its last unit; the next line starts there.
   const Unit& lastUnit = line.units.back();
   const int lastPos = start + lastUnit.offset;
-  line.end = (lastPos == mark ? mark + 1 : nextCharacter(s, lastPos)) - start;
+  line.end = unitAfter(lastPos, mark) - start;
   line.seen = std::max({line.seen, line.end, lookedTo - start});
   line.endX = lastUnit.x + (isTab(lastPos) ? tabReach(lastPos, mark, lastUnit.x, areaLeft, pf).width
                                            : unitWidth(lastPos));

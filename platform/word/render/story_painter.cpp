@@ -27,6 +27,13 @@ bool isFieldResult(const Story& story, int pos) {
   return story.charAt(pos) == kFieldBegin && !showsCode(story, fieldAt(story, pos));
 }
 
+// Whether the end at `pos` ends a field showing its result, which draws nothing there.
+bool endsResult(const Story& story, int pos) {
+  if (story.charAt(pos) != kFieldEnd) return false;
+  const auto field = fieldContaining(story, pos);
+  return field && !showsCode(story, *field);
+}
+
 }  // namespace
 
 QColor wordColor(int bgr) {
@@ -192,9 +199,12 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
     return;
   }
   QString text;
+  if (endsResult(story, pos)) return;
   if (isFieldResult(story, pos)) {
     const FieldSpan field = fieldAt(story, pos);
     const QString keyword = fieldKeyword(story, field);
+    // A result the field keeps is laid out as its text, which draws itself.
+    if (!worksOutResult(keyword, page.has_value())) return;
     if (keyword == QStringLiteral("EQ")) {
       const EqBox box =
           layoutEq(fieldCode(story, field), f, *measurer_, fieldCodeFormats(story, field));
@@ -203,8 +213,7 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
     }
     const auto pageText = page ? pageFieldText(keyword, *page) : std::nullopt;
     text = keyword == QStringLiteral("AUTONUM") ? QString::number(autoNumber(story, field))
-           : pageText                           ? *pageText
-                                                : story.text(field.separator + 1, field.end);
+                                                : pageText.value_or(QString());
   } else if (ch == u'\t') {
     paintTabLeader(p, unit.leader, x, end, baseline, f, colour);
     return;

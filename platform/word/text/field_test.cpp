@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/word/api/test_fixture.h"
+#include "platform/word/text/fields.h"
 
 using namespace Qt::StringLiterals;
 
@@ -76,6 +77,34 @@ TEST(FieldTest, ParagraphMarksInsideACodeBecomeLineBreaks) {
             uR"~(⟨"EQ \\a\\al(x+y=1\x{B}x-y=2\x{B}z)"⟩ "y"
 "next")~"_s);
   EXPECT_EQ(f.doc.paragraphs().count(), 2);
+}
+
+// A field's result may hold paragraphs, as a table of contents' does: each stays a paragraph,
+// the field is found from any of them, moves and Text take it as one, and what deletes part of
+// it keeps its frame. A mark typed into its code still becomes a line break.
+TEST(FieldTest, AFieldsResultMayHoldParagraphs) {
+  WordFixture f;
+  f.sel.typeText(u"x\x13TOC\x14one\rtwo\rthree\x15y"_s);
+  model::Story& story = *f.model->activeDocument()->mainStory();
+  ASSERT_EQ(story.paragraphCount(), 3);
+  const model::FieldSpan field = model::fieldAt(story, 1);
+  EXPECT_EQ(field.separator, 5);
+  EXPECT_EQ(field.end, 19);
+  for (const int inside : {6, 10, 14, 19}) {
+    const auto containing = model::fieldContaining(story, inside);
+    ASSERT_TRUE(containing) << inside;
+    EXPECT_EQ(containing->begin, 1) << inside;
+  }
+  EXPECT_FALSE(model::fieldContaining(story, 20));
+  EXPECT_EQ(model::nextCharacter(story, 1), 20);
+  EXPECT_EQ(model::previousCharacter(story, 20), 1);
+  EXPECT_EQ(f.doc.range().text(), u"xone\rtwo\rthree\x15y\r"_s);
+  f.doc.paragraphs().item(2).range().remove();  // "two" and its mark, inside the result
+  EXPECT_EQ(story.paragraphCount(), 2);
+  EXPECT_EQ(model::fieldAt(story, 1).end, 15);
+  f.doc.range(3, 3).insertBefore(u"\r"_s);  // into the code
+  EXPECT_EQ(story.paragraphCount(), 2);
+  EXPECT_EQ(story.charAt(3), model::kLineBreak);
 }
 
 // Deleting a range removes a field whole or keeps its frame: a range that

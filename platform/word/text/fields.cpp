@@ -4,33 +4,27 @@
 
 namespace word::model {
 
-// The fields begun in a stretch of a story, their characters matched in one pass: asking for
-// each field of a paragraph in turn, and for those nested around it, costs that one pass instead
+// The fields of a story, their characters matched in one pass over those the story keeps track
+// of: asking for each field in turn, and for those nested around it, costs that one pass instead
 // of a walk from each field character to its end.
 struct FieldMatches {
-  std::uint64_t edits = 0;  // the story's count of edits they were matched at
-  int from = 0;             // every field begun in [from, to) is here
-  int to = 0;
+  std::uint64_t edits = 0;        // the story's count of edits they were matched at
   std::vector<FieldSpan> fields;  // in the order they begin
   std::vector<int> outer;         // by field: the one around it, -1 for none
 };
 
 namespace {
 
-// The fields of the paragraph holding `pos`, matched as one walk from each field's begin
-// matches it: a separator is its first at its own depth, an end the first that closes it; a
-// field the story does not close ends at its last mark. Fields do not cross paragraphs, but one
-// left open at the paragraph's end is followed past it.
-const FieldMatches& matched(const Story& story, int pos) {
+// The fields of the story, matched as one walk from each field's begin matches it: a separator
+// is its first at its own depth, an end the first that closes it; a field the story does not
+// close ends at its last mark. A field may hold paragraph marks.
+const FieldMatches& matched(const Story& story) {
   std::shared_ptr<const FieldMatches>& kept = story.fieldMatches();
-  if (kept && kept->edits == story.edits() && kept->from <= pos && pos < kept->to) return *kept;
+  if (kept && kept->edits == story.edits()) return *kept;
   auto m = std::make_shared<FieldMatches>();
   m->edits = story.edits();
-  m->from = story.paragraphStart(pos);
-  const int paragraphEnd = story.paragraphEnd(pos);
   std::vector<int> open;
-  int i = m->from;
-  for (; i < story.length() && (i < paragraphEnd || !open.empty()); ++i) {
+  for (const int i : story.fieldCharacters()) {
     const char16_t ch = story.charAt(i);
     if (ch == kFieldBegin) {
       m->outer.push_back(open.empty() ? -1 : open.back());
@@ -44,7 +38,6 @@ const FieldMatches& matched(const Story& story, int pos) {
       open.pop_back();
     }
   }
-  m->to = i;
   for (const int f : open) m->fields[f].end = story.length() - 1;
   for (FieldSpan& f : m->fields) {
     if (f.separator < 0) f.separator = f.end;
@@ -56,7 +49,7 @@ const FieldMatches& matched(const Story& story, int pos) {
 }  // namespace
 
 FieldSpan fieldAt(const Story& story, int beginPos) {
-  const FieldMatches& m = matched(story, beginPos);
+  const FieldMatches& m = matched(story);
   const auto it = std::lower_bound(m.fields.begin(), m.fields.end(), beginPos,
                                    [](const FieldSpan& f, int pos) { return f.begin < pos; });
   if (it == m.fields.end() || it->begin != beginPos) return {beginPos, beginPos, beginPos};
@@ -65,16 +58,14 @@ FieldSpan fieldAt(const Story& story, int beginPos) {
 
 std::optional<FieldSpan> fieldContaining(const Story& story, int pos) {
   const int before = std::min(pos, story.length()) - 1;
-  // Fields do not cross paragraphs.
-  if (before < 0 || story.charAt(before) == kParagraphMark) return std::nullopt;
-  const int start = story.paragraphStart(before);
-  const FieldMatches& m = matched(story, before);
+  if (before < 0) return std::nullopt;
+  const FieldMatches& m = matched(story);
   // The last field begun before `pos`, then those around it, innermost first.
   int f = int(std::upper_bound(m.fields.begin(), m.fields.end(), before,
                                [](int at, const FieldSpan& field) { return at < field.begin; }) -
               m.fields.begin()) -
           1;
-  for (; f >= 0 && m.fields[f].begin >= start; f = m.outer[f]) {
+  for (; f >= 0; f = m.outer[f]) {
     if (m.fields[f].end >= pos) return m.fields[f];
   }
   return std::nullopt;
@@ -134,6 +125,11 @@ bool countsPages(const QString& keyword) {
   return keyword == u"NUMPAGES" || keyword == u"SECTIONPAGES";
 }
 
+bool worksOutResult(const QString& keyword, bool pageKnown) {
+  return keyword == u"EQ" || keyword == u"AUTONUM" ||
+         (pageKnown && pageFieldText(keyword, {}).has_value());
+}
+
 FieldSpan insertField(Story& story, int pos, const QString& code, FormatId format) {
   const bool empty = code.isEmpty();
   const QString body = QChar(kFieldBegin) + (empty ? QStringLiteral(" ") : code) +
@@ -144,7 +140,9 @@ FieldSpan insertField(Story& story, int pos, const QString& code, FormatId forma
   return f;
 }
 
-int nextCharacter(const Story& story, int pos) {
+namespace {
+
+int nextUnit(const Story& story, int pos) {
   if (pos >= story.length()) return story.length();
   const char16_t ch = story.charAt(pos);
   if (ch == kFieldBegin) {
@@ -157,7 +155,7 @@ int nextCharacter(const Story& story, int pos) {
   return pos + 1;
 }
 
-int previousCharacter(const Story& story, int pos) {
+int previousUnit(const Story& story, int pos) {
   if (pos <= 0) return 0;
   if (story.charAt(pos - 1) == kFieldEnd) {
     if (const auto f = fieldContaining(story, pos - 1)) {
@@ -165,6 +163,23 @@ int previousCharacter(const Story& story, int pos) {
     }
   }
   return pos - 1;
+}
+
+}  // namespace
+
+// Marks take no place the caret could tell apart: it passes over them, and rests after them.
+int nextCharacter(const Story& story, int pos) {
+  const auto pastMarks = [&](int at) {
+    while (at < story.length() - 1 && story.isMark(at)) ++at;
+    return at;
+  };
+  if (pos >= story.length()) return story.length();
+  return pastMarks(nextUnit(story, pastMarks(pos)));
+}
+
+int previousCharacter(const Story& story, int pos) {
+  while (pos > 0 && story.isMark(pos - 1)) --pos;
+  return previousUnit(story, pos);
 }
 
 QString visibleText(const Story& story, int start, int end) {
@@ -177,12 +192,13 @@ QString visibleText(const Story& story, int start, int end) {
         out += story.text(i, std::min(f.separator, end));
         if (f.end < end) out += QChar(kFieldEnd);
       } else {
-        out += story.text(std::min(f.separator + 1, end), std::min(f.after(), end));
+        out += visibleText(story, std::min(f.separator + 1, end), std::min(f.end, end));
+        if (f.end < end) out += QChar(kFieldEnd);
       }
       i = f.after();
       continue;
     }
-    out += QChar(story.charAt(i));
+    if (!story.isMark(i)) out += QChar(story.charAt(i));
     ++i;
   }
   return out;

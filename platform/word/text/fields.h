@@ -53,19 +53,24 @@ std::optional<QString> pageFieldText(const QString& keyword, const PageNumbers& 
 // Whether the keyword names a field that shows a count of pages, which the
 // whole document must be laid out to know.
 bool countsPages(const QString& keyword);
+// Whether a field of that keyword showing its result shows one worked out from its code or
+// place (an EQ construct, an AUTONUM number, a page field's number where `pageKnown`), drawn as
+// one unit; any other shows the result it keeps, laid out as the text it is.
+bool worksOutResult(const QString& keyword, bool pageKnown);
 
 // Inserts a field at `pos` in `format`. With a code it shows its result;
 // without, its code is one placeholder blank and it shows the code.
 // Returns the new field.
 FieldSpan insertField(Story& story, int pos, const QString& code, FormatId format);
 
-// Character steps that treat a field showing its result as one character
-// and skip what a field showing its code hides.
+// Character steps that treat a field showing its result as one character,
+// skip what a field showing its code hides, and pass over marks.
 int nextCharacter(const Story& story, int pos);
 int previousCharacter(const Story& story, int pos);
 
 // The text as the window shows it: a field showing its result gives its
-// result and its end character, one showing its code gives begin, code, end.
+// result and its end character, one showing its code gives begin, code, end;
+// marks give nothing.
 QString visibleText(const Story& story, int start, int end);
 
 }  // namespace word::model

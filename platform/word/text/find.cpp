@@ -28,17 +28,28 @@ std::vector<std::pair<int, int>> allMatches(const FindState& f, const Story& s) 
     return out;
   }
   const Qt::CaseSensitivity cs = f.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  const QString text = s.text(0, last);
-  for (qsizetype at = text.indexOf(f.text, 0, cs); at >= 0; at = text.indexOf(f.text, at, cs)) {
-    const int start = static_cast<int>(at);
-    const int end = start + static_cast<int>(f.text.size());
+  // The text without its marks, which Word's text has no character for, and where each of its
+  // characters stands in the story.
+  QString text;
+  std::vector<int> at;
+  text.reserve(last);
+  at.reserve(std::size_t(last));
+  for (int i = 0; i < last; ++i) {
+    if (s.isMark(i)) continue;
+    text += QChar(s.charAt(i));
+    at.push_back(i);
+  }
+  for (qsizetype found = text.indexOf(f.text, 0, cs); found >= 0;
+       found = text.indexOf(f.text, found, cs)) {
+    const int start = at[std::size_t(found)];
+    const int end = at[std::size_t(found + f.text.size()) - 1] + 1;
     bool ok = true;
-    for (int i = start; i < end && ok; ++i) ok = formatMatches(f, s, i);
+    for (int i = start; i < end && ok; ++i) ok = s.isMark(i) || formatMatches(f, s, i);
     if (ok) {
       out.emplace_back(start, end);
-      at = end;
+      found += f.text.size();
     } else {
-      at = start + 1;
+      ++found;
     }
   }
   return out;

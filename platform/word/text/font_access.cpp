@@ -211,11 +211,14 @@ void writeFont(CharFormat& f, FontProperty p, const Variant& value) {
 }
 
 Variant readFontSpan(const Story& story, int start, int end, FontProperty p) {
-  FormatId first = story.formatIdAt(start);
+  // Marks have no format of their own: a span that holds other characters is theirs.
+  int from = start;
+  while (from + 1 < end && story.isMark(from)) ++from;
+  FormatId first = story.formatIdAt(from);
   Variant value = readFont(story.formats().at(first), p);
-  for (int i = start + 1; i < end; ++i) {
+  for (int i = from + 1; i < end; ++i) {
     const FormatId id = story.formatIdAt(i);
-    if (id == first) continue;
+    if (id == first || story.isMark(i)) continue;
     if (!(readFont(story.formats().at(id), p) == value)) {
       return isFontName(p) ? Variant(QString()) : Variant(wdUndefined);
     }

@@ -31,8 +31,9 @@ bool dropsSpaceBeside(const ParagraphFormat& f, const ParagraphFormat& beside) {
 }  // namespace
 
 double spaceAddedBetween(const ParagraphFormat& above, const ParagraphFormat& below) {
-  return (dropsSpaceBeside(above, below) ? -above.spaceAfter : 0) +
-         (dropsSpaceBeside(below, above) ? 0 : below.spaceBefore);
+  const double after = dropsSpaceBeside(above, below) ? 0 : above.spaceAfter;
+  const double before = dropsSpaceBeside(below, above) ? 0 : below.spaceBefore;
+  return std::max(after, before) - above.spaceAfter;
 }
 
 const TabStop* tabStopAfter(const ParagraphFormat& f, double x) {

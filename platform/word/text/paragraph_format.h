@@ -83,8 +83,9 @@ struct ParagraphFormat {
 };
 
 // What the room between paragraph `above` and `below`, the one after it in the same flow, adds
-// to `above`'s space after, already counted: `below`'s space before, less what contextual
-// spacing leaves out, as it does either paragraph's space beside one of the same style.
+// to `above`'s space after, already counted. The room is the larger of `above`'s space after
+// and `below`'s space before, as Word sets them, not their sum; contextual spacing leaves out
+// either paragraph's space beside one of the same style.
 double spaceAddedBetween(const ParagraphFormat& above, const ParagraphFormat& below);
 
 // How tall a line of `single` points is under `f`'s line spacing.

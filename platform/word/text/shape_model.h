@@ -230,7 +230,7 @@ struct Shape : std::enable_shared_from_this<Shape> {
 
 // An object in the text (a picture or an embedded drawing), kept in the
 // story as one character whose auxiliary value is the object's id.
-constexpr char16_t kInlineObject = 0x01;
+constexpr char16_t kInlineObject = kObjectCharacter;
 constexpr int kInlineEmbeddedObject = 1;
 constexpr int kInlinePicture = 3;
 // Markup the word processor keeps without editing it: a note's or a

@@ -1,5 +1,6 @@
 #include "platform/word/text/story.h"
 
+#include <QHash>
 #include <algorithm>
 
 #include "platform/word/text/fields.h"
@@ -19,26 +20,56 @@ QString Story::text(int start, int end) const {
   return out;
 }
 
+namespace {
+
+bool isFieldCharacter(char16_t ch) {
+  return ch == kFieldBegin || ch == kFieldSeparator || ch == kFieldEnd;
+}
+
+// Whether `pos` stands in the code of a field of `story`, its own or one round it.
+bool inFieldCode(const Story& story, int pos) {
+  for (auto f = fieldContaining(story, pos); f; f = fieldContaining(story, f->begin)) {
+    if (pos <= f->separator) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void Story::insert(int pos, QStringView text, FormatId format) {
   const std::uint32_t paragraph = cells_[paragraphEnd(pos) - 1].aux;
   std::vector<Cell> cells;
   cells.reserve(text.size());
-  // How many fields are open where the next character lands; only worth
-  // finding out when the text holds a paragraph mark.
-  int fieldDepth = 0;
-  if (text.contains(u'\r') || text.contains(u'\n')) {
-    fieldDepth = fieldContaining(*this, pos) ? 1 : 0;
-  }
+  // For each field begun in the text and not yet ended, whether the text is still in its
+  // code; and whether it lands in a code of the story's. Only worth finding out when the
+  // text holds a paragraph mark.
+  std::vector<bool> codes;
+  bool outerCode = false;
+  if (text.contains(u'\r') || text.contains(u'\n')) outerCode = inFieldCode(*this, pos);
   for (qsizetype i = 0; i < text.size(); ++i) {
     char16_t ch = text[i].unicode();
     if (ch == u'\n') ch = kParagraphMark;
     if (ch == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-    if (ch == kFieldBegin) ++fieldDepth;
-    if (ch == kFieldEnd && fieldDepth > 0) --fieldDepth;
-    if (ch == kParagraphMark && fieldDepth > 0) ch = kLineBreak;
+    if (ch == kFieldBegin) codes.push_back(true);
+    if (ch == kFieldSeparator && !codes.empty()) codes.back() = false;
+    if (ch == kFieldEnd && !codes.empty()) codes.pop_back();
+    if (ch == kParagraphMark &&
+        (outerCode || std::find(codes.begin(), codes.end(), true) != codes.end())) {
+      ch = kLineBreak;
+    }
     cells.push_back(Cell{ch, format, ch == kParagraphMark ? paragraph : 0});
   }
   insertCells(pos, cells);
+}
+
+void Story::findFieldCharacters(int start, int end) {
+  std::vector<int> found;
+  for (int i = start; i < end; ++i) {
+    if (isFieldCharacter(cells_[i].ch)) found.push_back(i);
+  }
+  const auto from = std::lower_bound(fieldChars_.begin(), fieldChars_.end(), start);
+  const auto to = std::lower_bound(from, fieldChars_.end(), end);
+  fieldChars_.insert(fieldChars_.erase(from, to), found.begin(), found.end());
 }
 
 std::vector<Story::Cell> Story::cells(int start, int end) const {
@@ -59,6 +90,9 @@ void Story::insertCells(int pos, const std::vector<Cell>& cells) {
   const auto at = std::lower_bound(marks_.begin(), marks_.end(), pos);
   for (auto it = at; it != marks_.end(); ++it) *it += n;
   marks_.insert(at, newMarks.begin(), newMarks.end());
+  const auto fieldsAt = std::lower_bound(fieldChars_.begin(), fieldChars_.end(), pos);
+  for (auto it = fieldsAt; it != fieldChars_.end(); ++it) *it += n;
+  findFieldCharacters(pos, pos + n);
   for (TextAnchor* a : anchors_) a->adjustForInsert(pos, n);
   if (const auto r = recorder()) r->inserted(*this, pos, n);
   notify({pos, 0, n, 0, static_cast<int>(newMarks.size())});
@@ -68,6 +102,7 @@ void Story::swapCells(int pos, std::vector<Cell>& cells) {
   const int n = static_cast<int>(cells.size());
   if (const auto r = recorder()) r->overwriting(*this, pos, pos + n);
   for (int i = 0; i < n; ++i) std::swap(cells_[pos + i], cells[i]);
+  findFieldCharacters(pos, pos + n);
   if (n > 0) notify({pos, n, n, 0, 0});
 }
 
@@ -95,6 +130,34 @@ void Story::remove(int start, int end) {
       }
     }
   }
+  // Marks stay unless both bounds of their range go. An empty range at the span's start or end
+  // (its bounds both among the marks before the span's first character, or both among those after
+  // its last) marks a place beside the text, not in it: it stays where it stood, as Word keeps a
+  // collapsed bookmark at the edge of what is deleted.
+  if (!context_->marks.empty()) {
+    int lead = start;
+    while (lead < end && isMark(lead)) ++lead;
+    int trail = end;
+    while (trail > lead && isMark(trail - 1)) --trail;
+    const auto rangeAt = [&](int i) -> const QString& { return context_->marks.at(cells_[i].aux); };
+    QHash<QString, int> bounds;
+    for (int i = start; i < end; ++i) {
+      if (isMark(i)) ++bounds[rangeAt(i)];
+    }
+    if (lead < end) {
+      for (const auto& [from, to] : {std::pair{start, lead}, std::pair{trail, end}}) {
+        QHash<QString, int> here;
+        for (int i = from; i < to; ++i) ++here[rangeAt(i)];
+        for (auto it = here.cbegin(); it != here.cend(); ++it) {
+          if (it.value() == 2) bounds[it.key()] = 0;
+        }
+      }
+    }
+    for (int i = start; i < end; ++i) {
+      if (isMark(i) && bounds.value(rangeAt(i)) < 2) kept.push_back(i);
+    }
+    std::sort(kept.begin(), kept.end());
+  }
   // Remove the pieces between the kept characters, the last one first.
   int pieceEnd = end;
   for (auto it = kept.rbegin(); it != kept.rend(); ++it) {
@@ -113,6 +176,9 @@ void Story::removeCells(int start, int end) {
   const auto last = std::lower_bound(first, marks_.end(), end);
   const int marksRemoved = static_cast<int>(last - first);
   for (auto it = marks_.erase(first, last); it != marks_.end(); ++it) *it -= n;
+  const auto fieldsFrom = std::lower_bound(fieldChars_.begin(), fieldChars_.end(), start);
+  const auto fieldsTo = std::lower_bound(fieldsFrom, fieldChars_.end(), end);
+  for (auto it = fieldChars_.erase(fieldsFrom, fieldsTo); it != fieldChars_.end(); ++it) *it -= n;
   for (TextAnchor* a : anchors_) a->adjustForRemove(start, end);
   notify({start, n, 0, marksRemoved, 0});
 }
@@ -120,6 +186,7 @@ void Story::removeCells(int start, int end) {
 void Story::setChar(int pos, char16_t ch) {
   if (const auto r = recorder()) r->overwriting(*this, pos, pos + 1);
   cells_[pos].ch = ch;
+  findFieldCharacters(pos, pos + 1);
   notify({pos, 1, 1, 0, 0});
 }
 
@@ -158,9 +225,11 @@ void Story::editParagraphs(int start, int end, const std::function<void(Paragrap
   notify({from, to - from, to - from, 0, 0});
 }
 
-bool Story::fieldShowsCode(int beginPos) const { return cells_[beginPos].aux != 0; }
+bool Story::fieldShowsCode(int beginPos) const { return (cells_[beginPos].aux & kShowsCode) != 0; }
 
-void Story::setFieldShowsCode(int beginPos, bool code) { setAux(beginPos, code ? 1 : 0); }
+void Story::setFieldShowsCode(int beginPos, bool code) {
+  setAux(beginPos, (cells_[beginPos].aux & ~kShowsCode) | (code ? kShowsCode : 0));
+}
 
 void Story::setAux(int pos, std::uint32_t value) {
   if (const auto r = recorder()) r->overwriting(*this, pos, pos + 1);
@@ -176,13 +245,21 @@ FormatId carryFormat(const CharFormat& f, const WrapperTable& from, StoryContext
 }
 
 FormatId Story::insertionFormat(int pos) const {
+  // Marks have no format of their own: the text round them gives it.
+  const int at = pos;
+  while (pos > 0 && isMark(pos - 1)) --pos;
+  if (pos == 0 || charAt(pos - 1) == kParagraphMark) {
+    while (pos < length() - 1 && isMark(pos)) ++pos;
+  }
+  int next = std::max(pos, at);
+  while (next < length() - 1 && isMark(next)) ++next;
   const bool after = pos > 0 && charAt(pos - 1) != kParagraphMark;
   const FormatId id = after ? formatIdAt(pos - 1) : formatIdAt(std::min(pos, length() - 1));
-  const bool before = pos < length() && charAt(pos) != kParagraphMark;
+  const bool before = next < length() && charAt(next) != kParagraphMark;
   CharFormat f = formats().at(id);
   // Text typed beside a phonetic guide's base is not part of it; only between two of its
   // characters is it.
-  const bool inGuide = f.ruby != 0 && after && before && formatAt(pos).ruby == f.ruby;
+  const bool inGuide = f.ruby != 0 && after && before && formatAt(next).ruby == f.ruby;
   const WrapperId round = f.wrappers;
   if (round == WrapperTable::kNone && (f.ruby == 0 || inGuide)) return id;
   if (!inGuide) f.ruby = 0;
@@ -190,7 +267,7 @@ FormatId Story::insertionFormat(int pos) const {
   // Markup stands round the text typed only where it stands on both sides of it.
   WrapperTable& table = context_->wrappers;
   const WrapperChain& chain = table.at(round);
-  std::size_t depth = after && before ? sharedDepth(chain, table.at(formatAt(pos).wrappers)) : 0;
+  std::size_t depth = after && before ? sharedDepth(chain, table.at(formatAt(next).wrappers)) : 0;
   for (std::size_t i = 0; i < depth; ++i) {
     const KeptXml& w = chain[i];
     if (context_->typingJoins ? !context_->typingJoins(w) : isRevisionWrapper(w)) depth = i;

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/word/text/char_format.h"
@@ -22,6 +23,8 @@ constexpr char16_t kFieldSeparator = 0x14;
 constexpr char16_t kFieldEnd = 0x15;
 constexpr char16_t kPageBreak = 0x0C;
 constexpr char16_t kLineBreak = 0x0B;
+// The character that stands for an object in the text (shape_model.h says which).
+constexpr char16_t kObjectCharacter = 0x01;
 
 // The compatibility mode of a new document: Word's current layout.
 constexpr int kCurrentCompatibilityMode = 15;
@@ -54,6 +57,11 @@ struct StoryContext {
   // Whether text typed where `wrapper` stands on both sides goes inside it; unset, it goes
   // inside any but a revision.
   std::function<bool(const KeptXml& wrapper)> typingJoins;
+  // The objects in the text that are marks (kept markup that shows nothing and takes no room: a
+  // bound of a bookmark's or a comment's range), by their ids, each with the range it bounds:
+  // both bounds of one range name it alike. Word's text has no character for them: typing,
+  // moves and Text pass over them.
+  std::unordered_map<std::uint32_t, QString> marks;
 };
 
 // The id `f`, a format whose markup round runs is a chain of `from`, has among the formats of
@@ -95,7 +103,7 @@ class Story : public std::enable_shared_from_this<Story> {
   struct Cell {
     char16_t ch = 0;
     FormatId format = 0;
-    std::uint32_t aux = 0;  // paragraph format id on marks, view flag on field begins
+    std::uint32_t aux = 0;  // paragraph format id on marks, view flags on field begins
   };
 
   explicit Story(std::shared_ptr<StoryContext> context);
@@ -115,13 +123,21 @@ class Story : public std::enable_shared_from_this<Story> {
 
   // Inserts `text` at `pos` in format `format`. CR LF and a lone LF become
   // one paragraph mark, as typed text does; a new paragraph takes the format
-  // of the one it splits. Fields do not cross paragraphs: a mark that would
-  // land inside a field (typed or pasted into its code) becomes a line break.
+  // of the one it splits. A field's result may hold paragraphs, its code not:
+  // a mark that would land in a field's code (typed or pasted into it)
+  // becomes a line break.
   void insert(int pos, QStringView text, FormatId format);
   // Removes [start, end), never the final paragraph mark. A field is removed
   // whole or not at all: the begin, separator and end characters of a field
   // that reaches out of the span stay, so that what remains is still a field.
+  // So does a mark whose range has its other bound outside the span: the
+  // range shrinks to what is left of it.
   void remove(int start, int end);
+  // Whether the character at `pos` is a mark (StoryContext::marks).
+  bool isMark(int pos) const {
+    return cells_[pos].ch == kObjectCharacter && !context_->marks.empty() &&
+           context_->marks.count(cells_[pos].aux) != 0;
+  }
   // Replaces the character at `pos` by `ch`, keeping its format.
   void setChar(int pos, char16_t ch);
   // Applies `edit` to the format of every character of [start, end).
@@ -161,6 +177,10 @@ class Story : public std::enable_shared_from_this<Story> {
   // The view flag of the field that begins at `pos`.
   bool fieldShowsCode(int beginPos) const;
   void setFieldShowsCode(int beginPos, bool code);
+  // Whether the field that begins at `beginPos` came as a simple field (w:fldSimple), which
+  // its file gets back as such while it stays simple enough.
+  bool fieldIsSimple(int beginPos) const { return (cells_[beginPos].aux & kSimpleField) != 0; }
+  void setFieldSimple(int beginPos) { setAux(beginPos, cells_[beginPos].aux | kSimpleField); }
 
   // Tells `listener` of every edit; with an `owner`, only for as long as the
   // owner lives, so that short-lived layouts (of pictures) leave nothing
@@ -173,6 +193,8 @@ class Story : public std::enable_shared_from_this<Story> {
   // The field characters fields.cpp matched last, kept with the story; they tell by the count
   // of edits whether they still hold.
   std::shared_ptr<const FieldMatches>& fieldMatches() const { return fieldMatches_; }
+  // Where the story's field characters (begins, separators, ends) stand, in order.
+  const std::vector<int>& fieldCharacters() const { return fieldChars_; }
 
   // Tells `recorder` of every change from now on, for as long as it lives.
   // Only a story held by a shared_ptr can be recorded.
@@ -196,7 +218,10 @@ class Story : public std::enable_shared_from_this<Story> {
   std::shared_ptr<StoryContext> context_;
   GapBuffer<Cell> cells_;
   std::vector<TextAnchor*> anchors_;
-  std::vector<int> marks_;  // positions of the paragraph marks, kept in step with the text
+  std::vector<int> marks_;       // positions of the paragraph marks, kept in step with the text
+  std::vector<int> fieldChars_;  // positions of the field characters, kept alike
+  // Takes the field characters of [start, end) into fieldChars_ anew.
+  void findFieldCharacters(int start, int end);
   struct Listener {
     std::function<void(const StoryEdit&)> call;
     std::weak_ptr<const void> owner;
@@ -210,6 +235,9 @@ class Story : public std::enable_shared_from_this<Story> {
   std::uint64_t edits_ = 0;
   std::weak_ptr<StoryRecorder> recorder_;
   mutable std::shared_ptr<const FieldMatches> fieldMatches_;
+  // A field begin's auxiliary value: a bit for its showing its code, one for its being simple.
+  static constexpr std::uint32_t kShowsCode = 1;
+  static constexpr std::uint32_t kSimpleField = 2;
 };
 
 // A span of a story that follows its edits: text inserted before it moves it,

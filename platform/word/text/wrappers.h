@@ -17,8 +17,14 @@ namespace word::model {
 // content, which is the text itself.
 using WrapperChain = std::vector<KeptXml>;
 
-// A hyperlink to a URL keeps its target as its attribute of this name (in the files' own
-// namespace), in place of the relationship by which a file names it: each part it is written to
+// The namespace of the word processing markup files hold, and the files' own (declared
+// ignorable where it is used), in which the model keeps what the standard markup cannot say.
+inline const QString kWordMarkup =
+    QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+inline const QString kOwnMarkup = QStringLiteral("urn:corvane:wordprocessing:2024");
+
+// A hyperlink to a URL keeps its target as its attribute of this name in the files' own
+// namespace, in place of the relationship by which a file names it: each part it is written to
 // relates to the target afresh.
 inline const QString kLinkTarget = QStringLiteral("target");
 using WrapperId = std::uint32_t;

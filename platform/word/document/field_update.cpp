@@ -1,0 +1,147 @@
+#include "platform/word/document/field_update.h"
+
+#include <algorithm>
+
+#include "platform/word/document/bookmarks.h"
+#include "platform/word/text/fields.h"
+
+namespace word::model {
+namespace {
+
+// What Word shows for a reference to a bookmark the document lacks.
+const QString kNoReference = QStringLiteral("错误！未找到引用源。");
+const QString kNoBookmark = QStringLiteral("错误！未定义书签。");
+
+// A result to put in: its characters, each with its format.
+struct Piece {
+  char16_t ch;
+  FormatId format;
+};
+
+// The text [from, to) of `story` shows, each character in its own format: fields as they show,
+// no marks or objects (a result has no room for copies of them), and not the markup round it.
+void appendShown(const Story& story, int from, int to, std::vector<Piece>& out) {
+  for (int i = from; i < to; ++i) {
+    const char16_t ch = story.charAt(i);
+    if (ch == kFieldBegin) {
+      const FieldSpan f = fieldAt(story, i);
+      if (!showsCode(story, f)) appendShown(story, f.separator + 1, std::min(f.end, to), out);
+      i = f.end;
+      continue;
+    }
+    if (ch == kInlineObject || ch == kFieldSeparator || ch == kFieldEnd) continue;
+    CharFormat f = story.formatAt(i);
+    f.wrappers = WrapperTable::kNone;
+    out.push_back({ch, story.formats().intern(f)});
+  }
+}
+
+// Puts `pieces` in as the result of field `f`, each in its format but for the markup round the
+// field, which its result takes.
+void setResult(Story& story, const FieldSpan& f, const std::vector<Piece>& pieces) {
+  const WrapperId round = story.formatAt(f.begin).wrappers;
+  int at = f.separator + 1;
+  if (f.separator == f.end) {  // a field without a result gets room for one
+    const char16_t separator = kFieldSeparator;
+    story.insert(f.end, QStringView(&separator, 1), story.formatIdAt(f.begin));
+  } else {
+    story.remove(at, f.end);
+  }
+  for (std::size_t i = 0; i < pieces.size();) {
+    std::size_t j = i;
+    QString text;
+    for (; j < pieces.size() && pieces[j].format == pieces[i].format; ++j) text += pieces[j].ch;
+    CharFormat format = story.formats().at(pieces[i].format);
+    format.wrappers = round;
+    story.insert(at, text, story.formats().intern(format));
+    at += int(text.size());
+    i = j;
+  }
+}
+
+// The format a result in one format takes: that of the result's first character, else the
+// code's.
+FormatId resultFormat(const Story& story, const FieldSpan& f) {
+  if (f.separator + 1 < f.end) return story.formatIdAt(f.separator + 1);
+  return story.formatIdAt(std::min(f.begin + 1, f.end));
+}
+
+std::vector<Piece> plain(const QString& text, FormatId format) {
+  std::vector<Piece> out;
+  for (const QChar c : text) out.push_back({c.unicode(), format});
+  return out;
+}
+
+}  // namespace
+
+QStringList fieldArguments(const QString& code) {
+  QStringList out;
+  QString word;
+  bool quoted = false;
+  bool inWord = false;
+  for (const QChar c : code) {
+    if (c == u'"') {
+      quoted = !quoted;
+      inWord = true;
+      continue;
+    }
+    if (!quoted && c.isSpace()) {
+      if (inWord) out << word;
+      word.clear();
+      inWord = false;
+      continue;
+    }
+    word += c;
+    inWord = true;
+  }
+  if (inWord) out << word;
+  return out;
+}
+
+int updateFields(Document& doc, const std::shared_ptr<Story>& story, int start, int end) {
+  std::vector<int> begins;
+  for (const FieldSpan& f : fieldsIn(*story, start, end)) begins.push_back(f.begin);
+  std::sort(begins.begin(), begins.end());
+  begins.erase(std::unique(begins.begin(), begins.end()), begins.end());
+  int failed = 0;
+  // The last first: updating a field moves only what follows it.
+  for (int k = int(begins.size()) - 1; k >= 0; --k) {
+    const FieldSpan f = fieldAt(*story, begins[k]);
+    const QStringList args = fieldArguments(fieldCode(*story, f));
+    if (args.isEmpty()) continue;
+    const QString keyword = args.front().toUpper();
+    const bool pageRef = keyword == u"PAGEREF";
+    const bool ref = keyword == u"REF";
+    // A bare name refers to the bookmark it names.
+    const QString name = pageRef || ref ? args.value(1) : args.front();
+    std::optional<Bookmark> target;
+    if (!name.startsWith(u'\\')) target = findBookmark(doc, name);
+    if (!pageRef && !ref && !target) continue;
+    if (!target) {
+      setResult(*story, f, plain(pageRef ? kNoBookmark : kNoReference, resultFormat(*story, f)));
+      failed = k + 1;
+      continue;
+    }
+    if (pageRef) {
+      // Only the main text has pages.
+      if (target->story != doc.mainStory()) continue;
+      const int page = doc.layoutFor(doc.mainStory()).place(target->start()).page;
+      setResult(*story, f, plain(QString::number(page), resultFormat(*story, f)));
+      continue;
+    }
+    std::vector<Piece> pieces;
+    int to = target->end();
+    // A bookmark that takes in its paragraph's mark refers to that paragraph's text.
+    if (to > target->start() && target->story->charAt(to - 1) == kParagraphMark) --to;
+    appendShown(*target->story, target->start(), to, pieces);
+    // \* MERGEFORMAT keeps the format the result had.
+    if (args.contains(QStringLiteral("MERGEFORMAT"), Qt::CaseInsensitive)) {
+      const FormatId format = resultFormat(*story, f);
+      for (Piece& p : pieces) p.format = format;
+    }
+    setResult(*story, f, pieces);
+  }
+  return failed;
+}
+
+}  // namespace word::model
