@@ -5,10 +5,6 @@
 namespace word::model {
 namespace {
 
-// Styles based on one another no deeper than this; a longer chain, or a
-// loop, is cut there.
-constexpr int kDeepestChain = 32;
-
 // Which of its table style's areas a table shows (w:tblLook).
 struct TableLook {
   bool firstRow = true;

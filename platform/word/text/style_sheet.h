@@ -45,6 +45,10 @@ struct TableAreaFormat {
   std::optional<QColor> fill;
 };
 
+// Styles based on one another no deeper than this; a longer chain, or a
+// loop, is cut there.
+constexpr int kDeepestChain = 32;
+
 // One style of a document: what it states itself; what it inherits comes
 // from the style it is based on.
 struct Style {
