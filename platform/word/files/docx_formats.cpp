@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/word/files/docx_kept_xml.h"
+#include "platform/word/files/docx_property_changes.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_xml.h"
 
@@ -372,12 +373,28 @@ std::optional<QString> fromHex(QStringView hex) {
 }
 
 model::RunProperties readRunProperties(QXmlStreamReader& xml, const ThemeFonts& themes,
-                                       ReadBudget* budget) {
+                                       ReadBudget* budget,
+                                       std::vector<model::KeptXml>* markRevisions) {
   model::RunProperties props;
   model::CharFormat& f = props.values;
   const auto state = [&](RunProperty p) { props.stated.set(size_t(p)); };
+  ReadBudget unbudgeted;
+  ReadBudget& counted = budget ? *budget : unbudgeted;
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes attrs = xml.attributes();
+    if (isW(xml, u"rPrChange")) {
+      f.change = readPropertyChange(xml, counted, themes);
+      state(RunProperty::Change);
+      continue;
+    }
+    if (isMarkRevision(xml)) {
+      if (markRevisions) {
+        markRevisions->push_back(readKept(xml, counted));
+      } else {
+        xml.skipCurrentElement();
+      }
+      continue;
+    }
     if (isW(xml, u"rStyle")) {
       f.style = attrs.value(kW, QStringLiteral("val")).toString();
       state(RunProperty::Style);
@@ -432,9 +449,11 @@ model::RunProperties readRunProperties(QXmlStreamReader& xml, const ThemeFonts& 
   return props;
 }
 
-void writeRunProperties(QXmlStreamWriter& xml, const model::RunProperties& props) {
+void writeRunProperties(QXmlStreamWriter& xml, const model::RunProperties& props,
+                        std::span<const model::KeptXml> markRevisions) {
   const model::CharFormat& f = props.values;
   xml.writeStartElement(kW, QStringLiteral("rPr"));
+  writeMarkRevisions(xml, markRevisions);
   if (props.has(RunProperty::Style)) writeVal(xml, QStringLiteral("rStyle"), f.style);
   writeFonts(xml, props);
   if (props.has(RunProperty::Bold)) writeOnOff(xml, QStringLiteral("b"), f.bold);
@@ -467,6 +486,7 @@ void writeRunProperties(QXmlStreamWriter& xml, const model::RunProperties& props
   }
   writeLanguages(xml, props);
   if (props.has(RunProperty::TwoLines)) writeTwoLines(xml, f.twoLinesInOne);
+  if (props.has(RunProperty::Change)) writePropertyChange(xml, f.change);
   xml.writeEndElement();
 }
 
@@ -524,18 +544,31 @@ model::ParagraphProperties readParagraphProperties(QXmlStreamReader& xml,
                                                    model::RunProperties* mark,
                                                    const ThemeFonts& themes,
                                                    std::optional<model::KeptXml>* section,
-                                                   ReadBudget* budget) {
+                                                   ReadBudget* budget,
+                                                   std::vector<model::KeptXml>* markRevisions) {
   model::ParagraphProperties props;
   model::ParagraphFormat& f = props.values;
   const auto state = [&](ParagraphProperty p) { props.stated.set(size_t(p)); };
+  ReadBudget unbudgeted;
+  ReadBudget& counted = budget ? *budget : unbudgeted;
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes attrs = xml.attributes();
     if (section && budget && isW(xml, u"sectPr")) {
       *section = docx::readKept(xml, *budget);
       continue;
     }
+    if (isW(xml, u"pPrChange")) {
+      f.change = readPropertyChange(xml, counted, themes);
+      state(ParagraphProperty::Change);
+      continue;
+    }
     if (isW(xml, u"numPr")) {
       while (xml.readNextStartElement()) {
+        if (isW(xml, u"ins")) {
+          f.numberingChange = readChangeRecord(xml, counted);
+          state(ParagraphProperty::NumberingChange);
+          continue;
+        }
         const int v = xml.attributes().value(kW, QStringLiteral("val")).toInt();
         if (isW(xml, u"ilvl")) {
           f.listLevel = std::clamp(v + 1, 1, 9);
@@ -555,7 +588,7 @@ model::ParagraphProperties readParagraphProperties(QXmlStreamReader& xml,
     }
     if (isW(xml, u"rPr")) {
       if (mark) {
-        *mark = readRunProperties(xml, themes, budget);
+        *mark = readRunProperties(xml, themes, budget, markRevisions);
       } else {
         xml.skipCurrentElement();
       }
@@ -634,6 +667,7 @@ void writeParagraphProperties(QXmlStreamWriter& xml, const model::ParagraphPrope
       writeVal(xml, QStringLiteral("ilvl"), QString::number(f.listLevel - 1));
     if (props.has(ParagraphProperty::ListId))
       writeVal(xml, QStringLiteral("numId"), QString::number(f.listId));
+    if (props.has(ParagraphProperty::NumberingChange)) writePropertyChange(xml, f.numberingChange);
     xml.writeEndElement();
   }
   if (!props.tabs.isEmpty() || !props.clearedTabs.isEmpty()) writeTabs(xml, props);

@@ -54,8 +54,6 @@ QString kindOf(const QXmlStreamReader& xml, const OpenElements& open) {
   // Tables inside cells are kept as deep as the model keeps them.
   if (name == u"tbl" && inside(QStringLiteral("tc")) && open.tables.back() >= model::kMaxTableDepth)
     return QStringLiteral("表格中的表格");
-  if (name == u"ins" || name == u"del" || name == u"moveFrom" || name == u"moveTo")
-    return QStringLiteral("修订记录");
   if (name == u"hyperlink") return QStringLiteral("超链接");
   // Names starting with "_" are the ones a program keeps for itself, which
   // the user never sees.

@@ -54,8 +54,10 @@ void DocumentRenderer::paintPage(QPainter& p, int page, bool showSelection,
   Layout& layout = doc_->layoutFor(doc_->mainStory());
   const LayoutFrame frame = layout.pageFrame(page);
   p.fillRect(QRectF(0, 0, frame.pageWidth, frame.pageHeight), Qt::white);
-  // The margins of the page are laid out as wide as its text.
+  // The margins of the page are laid out as wide as its text; changed lines have their bars in
+  // the left margin.
   doc_->pageShown = frame;
+  painter().setChangeBars(frame.left - StoryPainter::kChangeBarGap);
   paintHeaderAndFooter(
       p, *doc_, painter(), page, frame,
       exposed ? std::optional(exposed->adjusted(0, -kInkReach, 0, kInkReach)) : std::nullopt);
@@ -82,7 +84,9 @@ void DocumentRenderer::paintText(QPainter& p, int page, const LayoutFrame& frame
       return line.top + line.height < reach.top() || line.top > reach.bottom();
     });
   }
+  painter().setChangeBars(frame.left - StoryPainter::kChangeBarGap);
   painter().paintLines(p, *doc_->mainStory(), lines);
+  painter().setChangeBars(std::nullopt);
   paintFloatingShapes(p, shapes, false, exposed);
 }
 

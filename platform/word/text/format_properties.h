@@ -30,6 +30,7 @@ enum class RunProperty {
   LangFarEast,
   LangBi,
   TwoLines,
+  Change,  // the record of a tracked change of the others
   Count
 };
 
@@ -68,6 +69,8 @@ enum class ParagraphProperty {
   ContextualSpacing,
   Alignment,
   BaselineAlignment,
+  Change,  // the records of tracked changes of the others and of the numbering
+  NumberingChange,
   Count
 };
 

@@ -5,7 +5,6 @@
 namespace word::model {
 namespace {
 
-// The element spelled out, each piece set off so that no two elements spell alike.
 void spell(const KeptXml& e, QString& out) {
   out += u'<' + e.ns + u'|' + e.name;
   for (const KeptXml::Attribute& a : e.attributes) {
@@ -17,6 +16,12 @@ void spell(const KeptXml& e, QString& out) {
 }
 
 }  // namespace
+
+QString spelledElement(const KeptXml& e) {
+  QString out;
+  spell(e, out);
+  return out;
+}
 
 WrapperTable::WrapperTable() { intern({}); }
 
