@@ -22,19 +22,10 @@ namespace {
 using word_paper_test::elements;
 using word_paper_test::lines;
 using word_paper_test::spans;
+using revision_paper_test::shown;
 
 const QString kRevisedPart = u"word/document.xml"_s;
 const QString kRevisedSettings = u"word/settings.xml"_s;
-
-// The Word-saved template with the reviewed paper's body, tracking changes.
-void writeReviewedPaper(const QString& path) {
-  word_paper_test::writePaper(path, revision_paper_test::kBody);
-  ooxml::Package package = ooxml::Package::read(path);
-  QByteArray settings = *package.part(kRevisedSettings);
-  settings.replace("<w:defaultTabStop", "<w:trackRevisions/><w:defaultTabStop");
-  package.add(kRevisedSettings, settings);
-  package.write(path);
-}
 
 // Every record of a revision in the main part, kind by kind, with what it holds.
 QStringList records(const ooxml::Package& package) {
@@ -58,15 +49,6 @@ QStringList properties(const ooxml::Package& package) {
     if (records && (out.isEmpty() || out.back() != run)) out << run;
   }
   return out.replaceInStrings(u"(b{})"_s, u"(b{val=1 })"_s);
-}
-
-// Text as Range.Text gives it, its paragraph marks as ¶, a field's characters as {, | and },
-// and the marks kept in the text as ◆.
-QString shown(QString text) {
-  const std::pair<char16_t, char16_t> kShown[] = {
-      {u'\r', u'¶'}, {0x13, u'{'}, {0x14, u'|'}, {0x15, u'}'}, {0x01, u'◆'}};
-  for (const auto& [from, to] : kShown) text.replace(QChar(from), QChar(to));
-  return text;
 }
 
 // A revision as a line: its type, author and text, a paragraph mark as ¶.
@@ -108,7 +90,7 @@ class DocxRevisionsTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   const QString paper_ = dir_.filePath(u"reviewed.docx"_s);
-  const ooxml::Package original_ = (writeReviewedPaper(paper_), ooxml::Package::read(paper_));
+  const ooxml::Package original_ = (revision_paper_test::writePaper(paper_), ooxml::Package::read(paper_));
   WordFixture f;
 };
 

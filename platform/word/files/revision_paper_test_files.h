@@ -5,6 +5,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <utility>
+
+#include "platform/word/files/word_paper_test_files.h"
 
 namespace word::revision_paper_test {
 
@@ -63,5 +66,25 @@ inline const QString kRejectedText = QStringLiteral(
     "1．氧气在常温常压下是无色无味的气体。¶实验一 氧气的制取¶"
     "2．再装入药品，先检查装置的气密性，然后加热。¶收集方法：¶"
     "向上排空气法，见第1}页。¶反应物¶高锰酸钾粉末¶旧行¶¶完。¶");
+
+// The Word-saved template with the reviewed paper's body, its settings tracking changes, at `path`.
+inline void writePaper(const QString& path) {
+  word_paper_test::writePaper(path, kBody);
+  ooxml::Package package = ooxml::Package::read(path);
+  const QString settings = QStringLiteral("word/settings.xml");
+  QByteArray data = *package.part(settings);
+  data.replace("<w:defaultTabStop", "<w:trackRevisions/><w:defaultTabStop");
+  package.add(settings, data);
+  package.write(path);
+}
+
+// Text as Range.Text gives it, its paragraph marks as ¶, a field's characters as {, | and },
+// and the marks kept in the text as ◆.
+inline QString shown(QString text) {
+  const std::pair<char16_t, char16_t> kShown[] = {
+      {u'\r', u'¶'}, {0x13, u'{'}, {0x14, u'|'}, {0x15, u'}'}, {0x01, u'◆'}};
+  for (const auto& [from, to] : kShown) text.replace(QChar(from), QChar(to));
+  return text;
+}
 
 }  // namespace word::revision_paper_test

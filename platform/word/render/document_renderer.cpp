@@ -76,7 +76,7 @@ void DocumentRenderer::paintText(QPainter& p, int page, const LayoutFrame& frame
     doc_->pageShown.reset();
   }
   paintFloatingShapes(p, shapes, true, exposed);
-  paintTableCells(p, cells);
+  paintTableCells(p, cells, doc_->mainStory().get());
   if (exposed) {
     // Characters raised or set large reach past their line's box; a generous slack keeps them.
     const QRectF reach = exposed->adjusted(0, -kInkReach, 0, kInkReach);

@@ -368,7 +368,7 @@ void StoryPainter::paintTextBoxText(QPainter& p, const Shape& s, double width, c
   } else {
     p.translate(s.left + f.marginLeft, s.top + f.marginTop);
   }
-  paintTableCells(p, box.layout->cellsOfPage(1));
+  paintTableCells(p, box.layout->cellsOfPage(1), s.text.get());
   paintLines(p, *s.text, box.layout->linesOfPage(1));
   p.restore();
 }
