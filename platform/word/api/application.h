@@ -180,6 +180,7 @@ class Document : public Object {
   // Whether the document records edits as revisions by the application's user name.
   bool trackRevisions() const { return get(QStringLiteral("TrackRevisions")).toBool(); }
   void setTrackRevisions(bool v) const { put(QStringLiteral("TrackRevisions"), v); }
+  OMaths oMaths() const { return OMaths(part(QStringLiteral("OMaths"))); }
   Shapes shapes() const { return Shapes(part(QStringLiteral("Shapes"))); }
   InlineShapes inlineShapes() const { return InlineShapes(part(QStringLiteral("InlineShapes"))); }
   double defaultTabStop() const { return get(QStringLiteral("DefaultTabStop")).toDouble(); }

@@ -208,7 +208,7 @@ void bringBack(KeptXml& props, const RevisionSpan& r, const QString& name) {
     props.children.erase(it);
     return;
   }
-  std::vector<KeptXml> children;
+  model::KeptChildren children;
   for (const KeptXml& c : props.children) {
     if (c.name == u"headerReference" || c.name == u"footerReference") children.push_back(c);
   }

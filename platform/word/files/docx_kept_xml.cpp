@@ -8,28 +8,34 @@
 namespace word::docx {
 namespace {
 
-constexpr int kDeepest = 32;
-
 // A namespace as kept: the usual one shares its text instead of copying it.
 QString keptNamespace(QStringView ns) { return ns == kW ? kW : ns.toString(); }
 
-model::KeptXml readKept(QXmlStreamReader& xml, ReadBudget& budget, int mostChildren, int depth) {
+model::KeptXml readKept(QXmlStreamReader& xml, ReadBudget& budget, const KeptReach& reach,
+                        int depth) {
   budget.addKeptElement();
   model::KeptXml e = keptStart(xml);
+  // A blank in a formula's text or a preserved run's is content; the blanks that lay out
+  // nested elements are not.
+  QString all;
+  bool nested = false;
   while (!xml.atEnd()) {
     xml.readNext();
     if (xml.isEndElement()) break;
-    if (xml.isCharacters() && !xml.isWhitespace()) {
+    if (xml.isCharacters()) {
       budget.addCharacters(xml.text().size(), 0);
-      e.text += xml.text();
+      all += xml.text();
+      if (!xml.isWhitespace()) e.text += xml.text();
     }
     if (!xml.isStartElement()) continue;
-    if (depth >= kDeepest || int(e.children.size()) >= mostChildren) {
+    nested = true;
+    if (depth >= reach.depth || int(e.children.size()) >= reach.children) {
       xml.skipCurrentElement();
       continue;
     }
-    e.children.push_back(readKept(xml, budget, kMostKeptChildren, depth + 1));
+    e.children.push_back(readKept(xml, budget, reach, depth + 1));
   }
+  if (!nested) e.text = std::move(all);
   return e;
 }
 
@@ -94,8 +100,8 @@ model::KeptXml keptStart(const QXmlStreamReader& xml) {
   return e;
 }
 
-model::KeptXml readKept(QXmlStreamReader& xml, ReadBudget& budget, int mostChildren) {
-  return readKept(xml, budget, mostChildren, 0);
+model::KeptXml readKept(QXmlStreamReader& xml, ReadBudget& budget, KeptReach reach) {
+  return readKept(xml, budget, reach, 0);
 }
 
 void writeKept(QXmlStreamWriter& xml, const model::KeptXml& element, const KeptValue& value) {

@@ -84,6 +84,10 @@ std::uint32_t statedBits(const model::RunProperties& own) {
   return std::uint32_t(bits.to_ulong());
 }
 
+// How much of an equation is kept: a formula's runs are the children of one element, and
+// its structures nest two or three elements a level.
+constexpr KeptReach kEquationReach{4096, 96};
+
 // The text of one story as read, before it goes into a Story: every
 // character with what its run states (an index into `runs`; 0 states
 // nothing), what each paragraph states, and the fields that show their
@@ -171,6 +175,11 @@ class StoryReader {
       } else {
         xml.skipCurrentElement();
       }
+      return true;
+    }
+    if (xml.namespaceUri() == kM && inParagraph_ &&
+        (xml.name() == u"oMathPara" || xml.name() == u"oMath")) {
+      appendKept(readKept(xml, budget_, kEquationReach), model::KeptPlace::BetweenRuns);
       return true;
     }
     if (xml.namespaceUri() != kW) return false;

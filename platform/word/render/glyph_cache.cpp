@@ -24,7 +24,22 @@ bool plain(const QString& text) {
 
 void GlyphCache::setBypassed(bool on) { bypassed = on; }
 
-void GlyphCache::drawText(QPainter& p, QPointF at, const QString& text) {
+void GlyphCache::drawText(QPainter& p, QPointF at, const QString& text, double embolden) {
+  if (embolden > 0 && !text.isEmpty() && p.pen().style() != Qt::NoPen) {
+    Key key{p.font(), p.device()->logicalDpiY(), p.layoutDirection(), text};
+    auto it = outlines_.find(key);
+    if (it == outlines_.end()) {
+      if (outlines_.size() >= kMostTexts) outlines_.clear();
+      QPainterPath outline;
+      outline.addText(QPointF(0, 0), key.font, text);
+      it = outlines_.insert(std::move(key), outline);
+    }
+    p.save();
+    p.setPen(QPen(p.pen().color(), embolden, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(it->translated(at));
+    p.restore();
+  }
   // Other devices (documents, recorded pictures) keep the characters drawText gives them, not
   // bare glyphs; and Qt's fixed point holds no x beyond a few million.
   const QPaintEngine* engine = p.paintEngine();

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QPainter>
+#include <QPainterPath>
 #include <QString>
 #include <optional>
 
@@ -21,8 +22,9 @@ class GlyphCache {
   // characters of the pages a window shows.
   static constexpr qsizetype kMostTexts = 8192;
 
-  // Draws `text` from `at` on its baseline in the painter's font, as p.drawText(at, text).
-  void drawText(QPainter& p, QPointF at, const QString& text);
+  // Draws `text` from `at` on its baseline in the painter's font, as p.drawText(at, text), its
+  // glyphs' outlines stroked in the pen's colour with a line `embolden` wide when that is not 0.
+  void drawText(QPainter& p, QPointF at, const QString& text, double embolden = 0);
 
   // The texts it knows.
   qsizetype size() const { return runs_.size(); }
@@ -51,6 +53,8 @@ class GlyphCache {
   // The texts drawn, with their glyphs once drawn a second time: a picture drawn once costs
   // what drawText costs.
   QHash<Key, std::optional<QList<QGlyphRun>>> runs_;
+  // The outlines of the texts stroked, from the start of their baseline.
+  QHash<Key, QPainterPath> outlines_;
 };
 
 }  // namespace word::model

@@ -5,11 +5,13 @@
 #include <cmath>
 
 #include "platform/word/render/eq_layout.h"
+#include "platform/word/render/omml_layout.h"
 #include "platform/word/render/shape_render.h"
 #include "platform/word/render/tab_leader.h"
 #include "platform/word/render/table_painter.h"
 #include "platform/word/text/fields.h"
 #include "platform/word/text/font_slots.h"
+#include "platform/word/text/math_text.h"
 #include "platform/word/text/revision_view.h"
 #include "platform/word/text/word_fonts.h"
 
@@ -70,22 +72,35 @@ StoryPainter::StoryPainter(std::shared_ptr<const TextMeasurer> measurer,
 
 void StoryPainter::setFont(QPainter& p, const QString& face, const CharFormat& format,
                            double size) {
-  const QFont& font = fonts_.font(face, format, size, *p.device());
+  const FontCache::Drawn& drawn = fonts_.font(face, format, size, *p.device());
   // Taking a font, a painter makes a copy of its own that looks the face up again: a run of
   // characters in one format takes it once.
-  if (p.font() != font) p.setFont(font);
+  if (p.font() != drawn.font) p.setFont(drawn.font);
+  embolden_ = drawn.embolden;
+}
+
+void StoryPainter::drawText(QPainter& p, QPointF at, const QString& text) {
+  glyphs_.drawText(p, at, text, embolden_);
 }
 
 void StoryPainter::paintText(QPainter& p, QPointF at, QStringView text, const CharFormat& format,
-                             double size) {
+                             double size, bool outlined) {
   CharFormat measured = format;
   measured.size = size;
   measured.subscript = measured.superscript = false;
+  QPainterPath outline;
   forEachFontPiece(text, format, [&](QStringView piece, const QString& face) {
     setFont(p, face, format, size);
-    glyphs_.drawText(p, at, drawnText(piece));
+    if (outlined) {
+      outline.addText(at, p.font(), drawnText(piece));
+    } else {
+      drawText(p, at, drawnText(piece));
+    }
     at.rx() += measurer_->width(piece, measured);
   });
+  if (outline.isEmpty()) return;
+  p.fillPath(outline, p.pen().color());
+  if (embolden_ > 0) p.strokePath(outline, QPen(p.pen().color(), embolden_));
 }
 
 void StoryPainter::setHighlight(const Story* story, int start, int end) {
@@ -160,8 +175,7 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
     if (!view.showParagraphs) return;
     p.setPen(marked ? colour : kMarks);
     setFont(p, f.name, f, f.size);
-    glyphs_.drawText(p, QPointF(x, baseline),
-                     ch == kParagraphMark ? QStringLiteral("¶") : QString());
+    drawText(p, QPointF(x, baseline), ch == kParagraphMark ? QStringLiteral("¶") : QString());
     if (ch == kPageBreak) {
       p.setPen(QPen(kMarks, 0.5, Qt::DotLine));
       p.drawLine(QPointF(x, baseline - f.size / 3), QPointF(x + 100, baseline - f.size / 3));
@@ -176,10 +190,18 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
     if (!o.shown.isEmpty()) {  // a note's number, raised like a superscript
       p.setPen(colour);
       setFont(p, f.name, f, o.height * kNoteMarkScale);
-      glyphs_.drawText(p, QPointF(x, baseline - o.height * (1 - kNoteMarkScale)), o.shown);
+      drawText(p, QPointF(x, baseline - o.height * (1 - kNoteMarkScale)), o.shown);
       return;
     }
     const double bottom = baseline + unit.below;
+    if (o.kept && isEquation(*o.kept)) {
+      // Laid out as the layout measured it, its box's foot where the line put the object's.
+      const EqBox box = layoutEquation(*o.kept, f, *measurer_);
+      const Extent extent = equationExtent(*o.kept, box, f);
+      paintFormula(p, box, QPointF(x, bottom - extent.height + extent.ascent), colour,
+                   std::max(0.5, f.size * 0.055), true);
+      return;
+    }
     paintInlineObject(p, o, QRectF(x, bottom - o.height, o.width, o.height));
     return;
   }
@@ -190,21 +212,7 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
     if (keyword == QStringLiteral("EQ")) {
       const EqBox box =
           layoutEq(fieldCode(story, field), f, *measurer_, fieldCodeFormats(story, field));
-      for (const EqItem& item : box.items) {
-        const QPointF at = item.at + QPointF(x, baseline);
-        if (item.kind == EqItem::Stroke) {
-          p.setPen(QPen(colour, std::max(0.5, f.size / 20)));
-          p.setBrush(Qt::NoBrush);
-          p.drawPath(item.path.translated(x, baseline));
-          continue;
-        }
-        p.save();
-        p.translate(at);
-        p.scale(1, item.scaleY);
-        p.setPen(colour);
-        paintText(p, QPointF(0, 0), item.text, item.format, item.format.size);
-        p.restore();
-      }
+      paintFormula(p, box, QPointF(x, baseline), colour, std::max(0.5, f.size / 20), false);
       return;
     }
     const auto pageText = page ? pageFieldText(keyword, *page) : std::nullopt;
@@ -225,7 +233,9 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
   const double under = y + f.size * 0.12;
   const double thickness = std::max(0.5, f.size / 18);
   if (f.underline != 0) {
-    p.setPen(QPen(colour, thickness));
+    // Each character underlines its own room: ends that reached past it would ink twice where
+    // they meet the next one's.
+    p.setPen(QPen(colour, thickness, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(x, under), QPointF(end, under));
   }
   if (marked) paintRevisionMark(p, revision.mark, {x, end, y, under, f.size, thickness}, colour);
@@ -244,6 +254,26 @@ void StoryPainter::paintChangeBar(QPainter& p, const Story& story, const LineBox
   const double x = changeBarX_.value_or(line.units.front().x - kChangeBarGap);
   p.setPen(QPen(QColor(64, 64, 64), 0.75));
   p.drawLine(QPointF(x, line.top), QPointF(x, line.top + line.height));
+}
+
+void StoryPainter::paintFormula(QPainter& p, const EqBox& box, QPointF origin, const QColor& colour,
+                                double pen, bool ownColours) {
+  for (const EqItem& item : box.items) {
+    if (item.kind == EqItem::Stroke) {
+      p.setPen(QPen(colour, pen));
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(item.path.translated(origin));
+      continue;
+    }
+    p.save();
+    p.translate(item.at + origin);
+    p.scale(1, item.scaleY);
+    p.setPen(ownColours ? wordColor(item.format.color) : colour);
+    // A sign stretched is filled as its outline, where the layout measured its ink: glyphs
+    // drawn stretched stand on whole pixels, and at the window's scale may reach a limit.
+    paintText(p, QPointF(0, 0), item.text, item.format, item.format.size, item.scaleY != 1);
+    p.restore();
+  }
 }
 
 void StoryPainter::paintListNumber(QPainter& p, const ListNumber& number, double x,
@@ -272,8 +302,7 @@ void StoryPainter::paintTwoLines(QPainter& p, const Story& story, int from, int 
     for (qsizetype i = 0; i < rows[r].size(); ++i) {
       const double w = measurer_->width(rows[r].mid(i, 1), half);
       setFont(p, fontOf(half, rows[r][i].unicode()), half, half.size);
-      glyphs_.drawText(p, QPointF(x + share * i + (share - w) / 2, rowBaselines[r]),
-                       rows[r].mid(i, 1));
+      drawText(p, QPointF(x + share * i + (share - w) / 2, rowBaselines[r]), rows[r].mid(i, 1));
     }
   }
   static const char16_t kBrackets[][2] = {{u'(', u')'}, {u'[', u']'}, {u'<', u'>'}, {u'{', u'}'}};
@@ -281,8 +310,8 @@ void StoryPainter::paintTwoLines(QPainter& p, const Story& story, int from, int 
   const auto& pair = kBrackets[f.twoLinesInOne - 2];
   setFont(p, f.name, f, f.size);
   const double w = measurer_->width(QStringView(&pair[0], 1), f);
-  glyphs_.drawText(p, QPointF(x - w * 0.8, baseline), QString(QChar(pair[0])));
-  glyphs_.drawText(p, QPointF(end - w * 0.2, baseline), QString(QChar(pair[1])));
+  drawText(p, QPointF(x - w * 0.8, baseline), QString(QChar(pair[0])));
+  drawText(p, QPointF(end - w * 0.2, baseline), QString(QChar(pair[1])));
 }
 
 void StoryPainter::paintInlineObject(QPainter& p, const InlineObject& o, const QRectF& box) {
@@ -346,7 +375,7 @@ void StoryPainter::paintTextBoxText(QPainter& p, const Shape& s, double width, c
         [&box] {
           return LayoutFrame{box.width, 1e9, 0, 0};
         },
-        measurer_, defaultTabStop_, extentsOf(objects_));
+        measurer_, defaultTabStop_, extentsOf(objects_, measurer_));
   }
   p.save();
   const QPointF centre(s.left + s.width / 2, s.top + s.height / 2);
