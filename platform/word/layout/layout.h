@@ -30,6 +30,9 @@ struct LayoutFrame {
   double pageWidth = 595.3;
   double pageHeight = 841.9;
   SectionStart start = SectionStart::NextPage;
+  // The lines round the section's pages and its line numbers (SectionSetup's).
+  KeptId pageBorders = 0;
+  KeptId lineNumbers = 0;
   bool operator==(const LayoutFrame&) const = default;
 };
 
@@ -88,6 +91,10 @@ struct LineBox {
   std::optional<ListNumber> number;
   double numberX = 0;
   std::vector<double> bars;  // where its paragraph's bar tab stops draw lines down it
+  // Where its paragraph's area (the text's, or its cell's) begins and ends across the page,
+  // before the paragraph's indents: its borders and shading are drawn from there.
+  double areaLeft = 0;
+  double areaRight = 0;
 };
 
 // A table cell as it stands on a page: its frame, in points from the

@@ -14,6 +14,8 @@ LayoutFrame sectionFrame(const SectionSetup& section, double linePitch) {
   f.pageWidth = section.pageWidth;
   f.pageHeight = section.pageHeight;
   f.start = section.start;
+  f.pageBorders = section.pageBorders;
+  f.lineNumbers = section.lineNumbers;
   return f;
 }
 

@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "platform/word/layout/layout_state.h"
+#include "platform/word/text/border_lines.h"
 
 namespace word::model {
 
@@ -80,11 +81,18 @@ double Layout::State::stackCell(int from, int to, std::uint32_t cell, double y, 
       if (q != from) {
         y += spaceAddedBetween(story->paragraphFormatAt(story->markPosition(q - 1)), pf);
       }
+      const ParagraphFormat* before = q != from && cellOf(q - 1) == cell
+                                          ? &story->paragraphFormatAt(story->markPosition(q - 1))
+                                          : nullptr;
+      if (before) y += borderRoomBelow(*before, &pf);
+      // A bordered paragraph's lines keep the room of its border's lines, in a cell as elsewhere.
+      y += borderRoomAbove(pf, before);
       for (Line& l : paras[q].lines) {
         out.lines.push_back({y, q, &l});
         y += l.height;
       }
       y += pf.spaceAfter;
+      if (q == to || cellOf(q + 1) != cell) y += borderRoomBelow(pf, nullptr);
       ++q;
       continue;
     }

@@ -9,7 +9,7 @@
 namespace word::model {
 
 // The character properties one level of formatting can state (document
-// defaults, a style, a run's own), in the order a file writes them.
+// defaults, a style, a run's own).
 enum class RunProperty {
   Style,
   Ascii,  // a font slot with its theme font
@@ -31,6 +31,16 @@ enum class RunProperty {
   LangBi,
   TwoLines,
   Change,  // the record of a tracked change of the others
+  AllCaps,
+  SmallCaps,
+  Strike,
+  DoubleStrike,
+  Scaling,
+  Highlight,
+  Border,
+  Shading,
+  Emphasis,
+  Kept,  // the properties the format has no field for, as a whole
   Count
 };
 
@@ -71,6 +81,10 @@ enum class ParagraphProperty {
   BaselineAlignment,
   Change,  // the records of tracked changes of the others and of the numbering
   NumberingChange,
+  Borders,
+  Shading,
+  Frame,
+  Kept,  // the properties the format has no field for, as a whole
   Count
 };
 

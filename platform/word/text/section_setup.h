@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/word/text/kept_id.h"
+
 namespace word::model {
 
 // How a section begins after the one before it: on a new page, on the same page, or on the next
@@ -15,6 +17,10 @@ struct SectionSetup {
   double leftMargin = 90;
   double rightMargin = 90;
   SectionStart start = SectionStart::NextPage;
+  // The lines round its pages (w:pgBorders) and its line numbers (w:lnNumType), as the file gave
+  // them.
+  KeptId pageBorders = 0;
+  KeptId lineNumbers = 0;
   bool operator==(const SectionSetup&) const = default;
 };
 
