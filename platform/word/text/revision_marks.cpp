@@ -6,6 +6,8 @@
 #include <deque>
 #include <mutex>
 
+#include "platform/word/text/kept_lists.h"
+
 namespace word::model {
 namespace {
 
@@ -25,7 +27,8 @@ ChangeStore& store() {
 ChangeId keepChange(PropertyChange change) {
   ChangeStore& s = store();
   // Alike records read from files are one change: the runs they stand on stay one run.
-  const QString key = change.read ? spelledElement(change.element) : QString();
+  QString key;
+  if (change.read) spellKept(change.element, key);
   const std::lock_guard guard(s.lock);
   if (change.read) {
     if (const auto it = s.read.constFind(key); it != s.read.constEnd()) return *it;

@@ -44,8 +44,6 @@ class WrapperTable {
 std::size_t sharedDepth(const WrapperChain& a, const WrapperChain& b);
 // Whether two kept elements are the same element: name, attributes, text and children.
 bool sameElement(const KeptXml& a, const KeptXml& b);
-// The element spelled out as text, each piece set off so that no two elements spell alike.
-QString spelledElement(const KeptXml& e);
 
 // Whether `wrapper` records a revision (an insertion, a deletion or a move): text typed beside
 // one never joins it, as it is the reviewer's, not the typist's.
