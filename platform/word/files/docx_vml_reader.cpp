@@ -126,6 +126,8 @@ std::shared_ptr<model::Shape> drawingCopy(const model::Shape& shape) {
   auto copy = std::make_shared<model::Shape>(shape);
   copy->parent = nullptr;
   copy->anchor.reset();
+  // The markup holds the copy as read: the copy holding the markup would keep both alive.
+  copy->vml.reset();
   copy->items.clear();
   for (const auto& item : shape.items) {
     auto member = drawingCopy(*item);

@@ -54,7 +54,8 @@ Alignment vmlAlignment(const model::VmlMarkup& markup);
 // told from.
 void settleAsRead(const model::Shape& shape, model::VmlMarkup& markup);
 
-// A copy of a shape and its members, apart from the original: the drawing as it stands now.
+// A copy of a shape and its members, apart from the original and its markup: the drawing as it
+// stands now.
 std::shared_ptr<model::Shape> drawingCopy(const model::Shape& shape);
 
 }  // namespace word::docx
