@@ -3,6 +3,7 @@
 #include <QRect>
 #include <memory>
 
+#include "platform/word/api/revision_api.h"
 #include "platform/word/api/shape_api.h"
 #include "platform/word/api/text_api.h"
 #include "platform/word/document/application_model.h"
@@ -16,6 +17,13 @@ class View : public Object {
   void setShowFieldCodes(bool v) const { put(QStringLiteral("ShowFieldCodes"), v); }
   bool showHiddenText() const { return get(QStringLiteral("ShowHiddenText")).toBool(); }
   void setShowHiddenText(bool v) const { put(QStringLiteral("ShowHiddenText"), v); }
+  // Revisions shown with their marks; off, the text as it reads once they are all accepted.
+  bool showRevisionsAndComments() const {
+    return get(QStringLiteral("ShowRevisionsAndComments")).toBool();
+  }
+  void setShowRevisionsAndComments(bool v) const {
+    put(QStringLiteral("ShowRevisionsAndComments"), v);
+  }
   void setShowParagraphs(bool v) const { put(QStringLiteral("ShowParagraphs"), v); }
   int type() const { return get(QStringLiteral("Type")).toInt(); }
   void setType(int v) const { put(QStringLiteral("Type"), v); }
@@ -168,6 +176,10 @@ class Document : public Object {
   Paragraphs paragraphs() const { return Paragraphs(part(QStringLiteral("Paragraphs"))); }
   RangeUnits characters() const { return RangeUnits(part(QStringLiteral("Characters"))); }
   Fields fields() const { return Fields(part(QStringLiteral("Fields"))); }
+  Revisions revisions() const { return Revisions(object(QStringLiteral("Revisions"))); }
+  // Whether the document records edits as revisions by the application's user name.
+  bool trackRevisions() const { return get(QStringLiteral("TrackRevisions")).toBool(); }
+  void setTrackRevisions(bool v) const { put(QStringLiteral("TrackRevisions"), v); }
   OMaths oMaths() const { return OMaths(part(QStringLiteral("OMaths"))); }
   Shapes shapes() const { return Shapes(part(QStringLiteral("Shapes"))); }
   InlineShapes inlineShapes() const { return InlineShapes(part(QStringLiteral("InlineShapes"))); }
@@ -284,6 +296,9 @@ class Application : public Object {
   }
 
   QString name() const { return get(QStringLiteral("Name")).toString(); }
+  // The name the user's revisions are recorded by.
+  QString userName() const { return get(QStringLiteral("UserName")).toString(); }
+  void setUserName(const QString& v) const { put(QStringLiteral("UserName"), v); }
   bool visible() const { return get(QStringLiteral("Visible")).toBool(); }
   void setVisible(bool v) const { put(QStringLiteral("Visible"), v); }
   int windowState() const { return get(QStringLiteral("WindowState")).toInt(); }

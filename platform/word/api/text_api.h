@@ -9,6 +9,7 @@
 namespace word {
 
 class Range;
+class Revisions;
 class Paragraph;
 class Shape;
 class InlineShapes;
@@ -274,6 +275,7 @@ class TextSpan : public Object {
   Paragraphs paragraphs() const { return Paragraphs(object(QStringLiteral("Paragraphs"))); }
   Paragraph paragraphs(int index) const;
   Fields fields() const { return Fields(object(QStringLiteral("Fields"))); }
+  Revisions revisions() const;  // revision_api.h
   ParagraphFormat paragraphFormat() const {
     return ParagraphFormat(part(QStringLiteral("ParagraphFormat")));
   }

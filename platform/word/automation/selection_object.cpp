@@ -6,6 +6,7 @@
 #include "platform/word/automation/inline_shape_objects.h"
 #include "platform/word/automation/paragraph_objects.h"
 #include "platform/word/automation/range_object.h"
+#include "platform/word/automation/revision_objects.h"
 #include "platform/word/automation/shape_objects.h"
 #include "platform/word/base/constants.h"
 #include "platform/word/base/edit_step.h"
@@ -180,6 +181,9 @@ const MemberTable<SelectionObject>& SelectionObject::members() {
     });
     t.get(u"Fields", [](S& s, const Args&) {
       return s.wrap<FieldsObject>(s.document(), spanOf(s.selection()), true);
+    });
+    t.get(u"Revisions", [](S& s, const Args&) {
+      return revisionsObject(s.app(), s.document(), spanOf(s.selection()));
     });
     t.get(u"ParagraphFormat",
           [](S& s, const Args&) { return paragraphFormatOf(s.app(), spanOf(s.selection())); });

@@ -9,6 +9,7 @@
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/shape_render.h"
 #include "platform/word/text/fields.h"
+#include "platform/word/text/tracked_edits.h"
 
 namespace word::model {
 namespace {
@@ -356,15 +357,23 @@ void paste(Document& doc, const ClipboardContent& content) {
     return;
   }
   Story& story = sel.story();
-  const int pos = std::min(sel.start(), story.length() - 1);
-  story.remove(pos, sel.end());
+  int pos = std::min(sel.start(), story.length() - 1);
+  // While changes are tracked, the text pasted over stays, deleted, and what is pasted is the
+  // typist's insertion after it.
+  const bool tracked = tracksChanges(story);
+  if (tracked) {
+    pos = typingPosition(story, removeTracked(story, pos, sel.end()));
+  } else {
+    story.remove(pos, sel.end());
+  }
   // Pasted paragraphs stand where they are pasted: in the cell pasted into,
   // or out of any table, wherever they were copied from.
   const std::uint32_t cell = story.paragraphFormatAt(pos).tableCell;
   int at = pos;
   const ShapeCopier copier = doc.copierFrom(content.objects);
   for (const auto& c : content.text) {
-    const FormatId format = carryFormat(c.format, content.wrappers, story.context());
+    FormatId format = carryFormat(c.format, content.wrappers, story.context());
+    if (tracked) format = insertedFormat(story, at, format);
     if (c.ch == kInlineObject && content.objects.count(int(c.aux))) {
       doc.insertInlineObject(story, at, copier.object(content.objects.at(int(c.aux))), format);
     } else {

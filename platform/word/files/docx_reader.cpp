@@ -5,6 +5,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <new>
 #include <set>
 
@@ -21,6 +22,7 @@
 #include "platform/word/files/docx_theme.h"
 #include "platform/word/files/docx_unkept.h"
 #include "platform/word/files/docx_xml.h"
+#include "platform/word/text/tracked_edits.h"
 
 namespace word::docx {
 namespace {
@@ -267,6 +269,24 @@ QString relatedPart(const std::map<QString, ooxml::Relationship>& rels, const QS
   return {};
 }
 
+namespace {
+
+// The number past every record of the main part's text (its revisions, comments, bookmarks).
+int nextRecordNumber(const QByteArray& main) {
+  static const QByteArray kId = QByteArrayLiteral("w:id=\"");
+  qint64 highest = 0;
+  for (qsizetype at = main.indexOf(kId); at >= 0; at = main.indexOf(kId, at + 1)) {
+    const qsizetype from = at + kId.size();
+    const qsizetype to = main.indexOf('"', from);
+    bool ok = false;
+    const qint64 id = main.mid(from, to - from).toLongLong(&ok);
+    if (ok) highest = std::max(highest, id);
+  }
+  return int(std::min<qint64>(highest + 1, std::numeric_limits<int>::max() / 2));
+}
+
+}  // namespace
+
 std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const QString& name,
                                           const model::ListGalleries& galleries) {
   QString main = relatedPart(ooxml::readRelationships(package, QString()), kRelOfficeDocument);
@@ -276,6 +296,10 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
 
   auto doc = std::make_shared<model::Document>(name);
   doc->context().compatibilityMode = model::kUnnamedCompatibilityMode;
+  // Reading is no reviewer's edit, whether the document tracks changes or not; a change tracked
+  // later is numbered past every record the text holds.
+  const model::UntrackedEdits reading(doc->context());
+  doc->context().reviewing.nextId = nextRecordNumber(*package.part(main));
   QString themeLanguage;
   if (const QString settings = relatedPart(rels, kRelSettings); package.part(settings))
     themeLanguage = readSettings(package, settings, *doc);

@@ -86,7 +86,8 @@ void Layout::State::checkSettings() {
   const LayoutFrame now = frameOf();
   const ViewOptions& v = story->context().view;
   const bool same = now == given && v.showFieldCodes == view.showFieldCodes &&
-                    v.showHiddenText == view.showHiddenText && *defaultTabStop == tabStop;
+                    v.showHiddenText == view.showHiddenText &&
+                    v.showRevisions == view.showRevisions && *defaultTabStop == tabStop;
   refreshFloats();
   if (!same) {
     given = now;

@@ -4,6 +4,7 @@
 #include "platform/word/layout/layout_state.h"
 #include "platform/word/text/fields.h"
 #include "platform/word/text/font_slots.h"
+#include "platform/word/text/revision_view.h"
 #include "platform/word/text/ruby_guide.h"
 #include "platform/word/text/shape_model.h"
 
@@ -34,14 +35,14 @@ double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& meas
 }
 
 bool Layout::State::isTab(int pos) const {
-  return story->charAt(pos) == u'\t' && !(story->formatAt(pos).hidden && !view.showHiddenText);
+  return story->charAt(pos) == u'\t' && !concealed(*story, pos, view);
 }
 
 double Layout::State::unitWidth(int pos) {
   const Story& s = *story;
   const char16_t ch = s.charAt(pos);
   const CharFormat& f = s.formatAt(pos);
-  if (f.hidden && !view.showHiddenText) return 0;
+  if (concealed(s, pos, view)) return 0;
   if (ch == kParagraphMark || ch == kPageBreak || ch == kLineBreak) return 0;
   if (const auto extent = drawnExtent(pos)) return extent->width;
   if (showsNothing(pos)) return 0;
@@ -207,7 +208,7 @@ double Layout::State::charWidth(int pos) {
 std::optional<Extent> Layout::State::drawnExtent(int pos) const {
   const Story& s = *story;
   const CharFormat& f = s.formatAt(pos);
-  if (f.hidden && !view.showHiddenText) return std::nullopt;
+  if (concealed(s, pos, view)) return std::nullopt;
   const char16_t ch = s.charAt(pos);
   if (ch == kInlineObject && objects) return objects(s, pos);
   if (ch != kFieldBegin) return std::nullopt;
@@ -314,7 +315,7 @@ void Layout::State::measureHeight(Line& line, const ParagraphFormat& pf, int sta
   for (Unit& u : line.units) {
     const int pos = start + u.offset;
     const CharFormat& f = s.formatAt(pos);
-    if ((f.hidden && !view.showHiddenText) || showsNothing(pos)) continue;
+    if (concealed(s, pos, view) || showsNothing(pos)) continue;
     const auto extent = drawnExtent(pos);
     if (!extent) {
       const char16_t ch = s.charAt(pos);

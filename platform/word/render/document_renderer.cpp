@@ -57,8 +57,10 @@ void DocumentRenderer::paintPage(QPainter& p, int page, bool showSelection,
   const LayoutFrame frame = layout.pageFrame(page);
   p.fillRect(QRectF(0, 0, frame.pageWidth, frame.pageHeight), Qt::white);
   paintPageBorders(p, frame, page == 1 || !(layout.pageFrame(page - 1) == frame));
-  // The margins of the page are laid out as wide as its text.
+  // The margins of the page are laid out as wide as its text; changed lines have their bars in
+  // the left margin.
   doc_->pageShown = frame;
+  painter().setChangeBars(frame.left - StoryPainter::kChangeBarGap);
   paintHeaderAndFooter(
       p, *doc_, painter(), page, frame,
       exposed ? std::optional(exposed->adjusted(0, -kInkReach, 0, kInkReach)) : std::nullopt);
@@ -78,7 +80,7 @@ void DocumentRenderer::paintText(QPainter& p, int page, const LayoutFrame& frame
     doc_->pageShown.reset();
   }
   paintFloatingShapes(p, shapes, true, exposed);
-  paintTableCells(p, cells);
+  paintTableCells(p, cells, doc_->mainStory().get());
   if (exposed) {
     // Characters raised or set large reach past their line's box; a generous slack keeps them.
     const QRectF reach = exposed->adjusted(0, -kInkReach, 0, kInkReach);
@@ -86,7 +88,9 @@ void DocumentRenderer::paintText(QPainter& p, int page, const LayoutFrame& frame
       return line.top + line.height < reach.top() || line.top > reach.bottom();
     });
   }
+  painter().setChangeBars(frame.left - StoryPainter::kChangeBarGap);
   painter().paintLines(p, *doc_->mainStory(), lines);
+  painter().setChangeBars(std::nullopt);
   paintFloatingShapes(p, shapes, false, exposed);
 }
 

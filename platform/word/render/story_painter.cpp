@@ -14,6 +14,7 @@
 #include "platform/word/text/fields.h"
 #include "platform/word/text/font_slots.h"
 #include "platform/word/text/math_text.h"
+#include "platform/word/text/revision_view.h"
 #include "platform/word/text/word_fonts.h"
 
 namespace word::model {
@@ -32,6 +33,37 @@ bool endsResult(const Story& story, int pos) {
   if (story.charAt(pos) != kFieldEnd) return false;
   const auto field = fieldContaining(story, pos);
   return field && !showsCode(story, *field);
+// Where a unit of text stands: across, its baseline, where its underline goes, its size and
+// the width of its lines.
+struct UnitSpan {
+  double x, end, baseline, under, size, thickness;
+};
+
+// A revision's mark on text: inserted text underlined, moved there twice; deleted text struck
+// through, moved away twice.
+void paintRevisionMark(QPainter& p, RevisionLook::Mark mark, const UnitSpan& u,
+                       const QColor& colour) {
+  p.setPen(QPen(colour, u.thickness));
+  const auto across = [&](double y) { p.drawLine(QPointF(u.x, y), QPointF(u.end, y)); };
+  const double gap = u.thickness * 2;
+  switch (mark) {
+    case RevisionLook::Mark::Inserted:
+      across(u.under + gap / 2);
+      return;
+    case RevisionLook::Mark::MovedTo:
+      across(u.under);
+      across(u.under + gap);
+      return;
+    case RevisionLook::Mark::Deleted:
+      across(u.baseline - u.size * 0.3);
+      return;
+    case RevisionLook::Mark::MovedFrom:
+      across(u.baseline - u.size * 0.3 - gap / 2);
+      across(u.baseline - u.size * 0.3 + gap / 2);
+      return;
+    case RevisionLook::Mark::None:
+      return;
+  }
 }
 
 }  // namespace
@@ -126,6 +158,7 @@ void StoryPainter::paintLines(QPainter& p, const Story& story, const std::vector
     }
     if (line.number) paintListNumber(p, *line.number, line.numberX, line.baseline);
     paintTabBars(p, line);
+    paintChangeBar(p, story, line);
     for (size_t k = 0; k < line.units.size(); ++k) {
       const int pos = line.units[k].pos;
       if (story.formatAt(pos).twoLinesInOne != 0) {
@@ -161,12 +194,16 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
   const double x = unit.x;
   const CharFormat& f = story.formatAt(pos);
   const ViewOptions& view = story.context().view;
-  if (f.hidden && !view.showHiddenText) return;
+  if (concealed(story, pos, view)) return;
   const char16_t ch = story.charAt(pos);
-  const QColor colour = wordColor(f.color);
+  // Inserted and deleted text shows in its reviewer's colour, with their marks.
+  const RevisionLook revision = view.showRevisions ? revisionLook(story, pos) : RevisionLook{};
+  const bool marked = revision.mark != RevisionLook::Mark::None;
+  const QColor colour =
+      marked ? authorColor(story.context().reviewing, revision.author) : wordColor(f.color);
   if (ch == kParagraphMark || ch == kPageBreak) {
     if (!view.showParagraphs) return;
-    p.setPen(kMarks);
+    p.setPen(marked ? colour : kMarks);
     setFont(p, f.name, f, f.size);
     drawText(p, QPointF(x, baseline), ch == kParagraphMark ? QStringLiteral("¶") : QString());
     if (ch == kPageBreak) {
@@ -227,16 +264,29 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
   paintText(p, QPointF(x, y), text, f, drawnSize(f));
   paintStrikesAndMarks(p, f, text, x, end, y);
   const double under = y + f.size * 0.12;
+  const double thickness = std::max(0.5, f.size / 18);
   if (f.underline != 0) {
     // Each character underlines its own room: ends that reached past it would ink twice where
     // they meet the next one's.
-    p.setPen(QPen(colour, std::max(0.5, f.size / 18), Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(colour, thickness, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(x, under), QPointF(end, under));
   }
+  if (marked) paintRevisionMark(p, revision.mark, {x, end, y, under, f.size, thickness}, colour);
   if (f.hidden) {  // shown hidden text is marked by a dotted underline
     p.setPen(QPen(colour, 0.5, Qt::DotLine));
     p.drawLine(QPointF(x, under + 1), QPointF(end, under + 1));
   }
+}
+
+void StoryPainter::paintChangeBar(QPainter& p, const Story& story, const LineBox& line) {
+  if (!story.context().view.showRevisions) return;
+  const bool changed = std::any_of(line.units.begin(), line.units.end(), [&](const auto& u) {
+    return revisionLook(story, u.pos).changed;
+  });
+  if (!changed) return;
+  const double x = changeBarX_.value_or(line.units.front().x - kChangeBarGap);
+  p.setPen(QPen(QColor(64, 64, 64), 0.75));
+  p.drawLine(QPointF(x, line.top), QPointF(x, line.top + line.height));
 }
 
 void StoryPainter::paintTextAt(QPainter& p, QPointF at, QStringView text,
@@ -278,7 +328,7 @@ void StoryPainter::paintListNumber(QPainter& p, const ListNumber& number, double
 void StoryPainter::paintTwoLines(QPainter& p, const Story& story, int from, int to, double x,
                                  double end, double baseline) {
   const CharFormat& f = story.formatAt(from);
-  if (f.hidden && !story.context().view.showHiddenText) return;
+  if (concealed(story, from, story.context().view)) return;
   CharFormat half = f;
   half.size = f.size / 2;
   const QString text = drawnText(story.text(from, to));
@@ -398,7 +448,7 @@ void StoryPainter::paintTextBoxText(QPainter& p, const Shape& s, double width, c
   } else {
     p.translate(s.left + f.marginLeft, s.top + f.marginTop);
   }
-  paintTableCells(p, box.layout->cellsOfPage(1));
+  paintTableCells(p, box.layout->cellsOfPage(1), s.text.get());
   paintLines(p, *s.text, box.layout->linesOfPage(1));
   p.restore();
 }

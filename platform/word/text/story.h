@@ -11,6 +11,7 @@
 #include "platform/word/text/char_format.h"
 #include "platform/word/text/gap_buffer.h"
 #include "platform/word/text/paragraph_format.h"
+#include "platform/word/text/revision_marks.h"
 #include "platform/word/text/style_sheet.h"
 #include "platform/word/text/table_model.h"
 #include "platform/word/text/wrappers.h"
@@ -36,6 +37,9 @@ struct ViewOptions {
   bool showFieldCodes = false;
   bool showHiddenText = false;
   bool showParagraphs = false;
+  // Revisions shown with their marks (inserted text underlined, deleted text struck through);
+  // off, the text shows as it reads once every change is accepted.
+  bool showRevisions = true;
   bool displayRulers = true;
   bool displayPageBoundaries = true;  // off, pages follow one another without a gap
   int type = 3;                       // wdPrintView
@@ -62,6 +66,8 @@ struct StoryContext {
   // both bounds of one range name it alike. Word's text has no character for them: typing,
   // moves and Text pass over them.
   std::unordered_map<std::uint32_t, QString> marks;
+  // Whether and by whom edits are recorded as revisions.
+  Reviewing reviewing;
 };
 
 // The id `f`, a format whose markup round runs is a chain of `from`, has among the formats of

@@ -242,4 +242,15 @@ CharFormat StyleSheet::runBase(const CharFormat& paragraphRun, const QString& id
   return f;
 }
 
+RunProperties StyleSheet::ownRun(const CharFormat& paragraphRun, const CharFormat& f) const {
+  const CharFormat base = runBase(paragraphRun, f.style);
+  RunProperties own = RunProperties::difference(f, base);
+  for (std::size_t p = 0; p < own.stated.size(); ++p) {
+    if ((f.stated >> p) & 1) own.set(RunProperty(p), f);
+  }
+  own.stated.set(size_t(RunProperty::Style), !base.style.isEmpty());
+  own.values.style = base.style;
+  return own;
+}
+
 }  // namespace word::model
