@@ -561,6 +561,17 @@ void DocumentView::keyPressEvent(QKeyEvent* event) {
       case Qt::Key_Home:
         sel.homeKey(layout, ctrl ? word::wdStory : word::wdLine, extend);
         break;
+      case Qt::Key_PageDown:
+      case Qt::Key_PageUp:
+        if (&sel.story() != doc.mainStory().get() || sel.hasShapesSelected()) {
+          QAbstractScrollArea::keyPressEvent(event);
+          return;
+        }
+        // The window shows where the page went; the caret may have stopped short of it.
+        pageKey(sel, event->key() == Qt::Key_PageDown ? 1 : -1, extend);
+        updateScrollBars();
+        repaintChanges();
+        return;
       case Qt::Key_End:
         sel.endKey(layout, ctrl ? word::wdStory : word::wdLine, extend);
         break;
@@ -607,6 +618,34 @@ void DocumentView::tabKey(word::model::Selection& sel, bool back) {
     return;
   }
   if (!back) sel.typeKeystrokes(u"\t");
+}
+
+// The bar moves first, as it does for any page scroll, and shows the move at once; the caret
+// then goes a screen down the pages, as far as the text goes where the window cannot scroll a
+// whole screen.
+void DocumentView::pageKey(word::model::Selection& sel, int screens, bool extend) {
+  const int active = sel.startIsActive() ? sel.start() : sel.end();
+  Document& doc = *renderer_->document();
+  const auto place = doc.layoutFor(doc.mainStory()).place(active);
+  const QPointF caret = pageOrigin(place.page) + QPointF(place.x, place.y) * scale();
+  QScrollBar* bar = verticalScrollBar();
+  const int was = bar->value();
+  bar->triggerAction(screens > 0 ? QAbstractSlider::SliderPageStepAdd
+                                 : QAbstractSlider::SliderPageStepSub);
+  const QPointF target = caret + QPointF(0, screens * bar->pageStep() - (bar->value() - was));
+  sel.moveActiveEnd(renderer_->positionAt(pagePointNear(target)), extend);
+}
+
+word::model::PagePoint DocumentView::pagePointNear(QPointF pixel) const {
+  const int count = renderer_->pageCount();
+  int page = 1;
+  for (; page < count; ++page) {
+    if (pixel.y() < pageOrigin(page).y() + renderer_->pageSize(page).height() * scale()) break;
+  }
+  const QSizeF size = renderer_->pageSize(page);
+  const QPointF point = (pixel - pageOrigin(page)) / scale();
+  return {page, QPointF(std::clamp(point.x(), 0.0, size.width()),
+                        std::clamp(point.y(), 0.0, size.height()))};
 }
 
 void DocumentView::inputMethodEvent(QInputMethodEvent* event) {

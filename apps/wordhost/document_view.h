@@ -94,6 +94,12 @@ class DocumentView : public QAbstractScrollArea {
   void updateScrollBars();
   // Tab (Shift+Tab when `back`): to the next (previous) cell in a table, else a tab typed.
   void tabKey(word::model::Selection& sel, bool back);
+  // Page Down (`screens` 1) and Page Up (-1): the window scrolls a screen, and the caret goes to
+  // what stands where it stood on the screen, extending the selection when `extend`.
+  void pageKey(word::model::Selection& sel, int screens, bool extend);
+  // The page point `pixel` (viewport) falls on, or the nearest: between pages, the top of the
+  // page below; above the first and below the last, their edges.
+  word::model::PagePoint pagePointNear(QPointF pixel) const;
   // Where a floating shape stands in the viewport, in pixels.
   QRectF viewportRect(const word::model::Shape& shape) const;
   void afterEdit();

@@ -226,6 +226,8 @@ MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page, model::Ke
       kept.children.push_back(readKept(xml, budget));
     }
   }
+  if (const model::KeptXml* cols = kept.child(QStringLiteral("cols")))
+    page.columns = readColumns(*cols);
   keepWithinPage(page);
   return parts;
 }

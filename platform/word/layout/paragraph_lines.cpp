@@ -41,7 +41,7 @@ double Layout::State::unitWidth(int pos) {
   const char16_t ch = s.charAt(pos);
   const CharFormat& f = s.formatAt(pos);
   if (f.hidden && !view.showHiddenText) return 0;
-  if (ch == kParagraphMark || ch == kPageBreak || ch == kLineBreak) return 0;
+  if (ch == kParagraphMark || ch == kPageBreak || ch == kColumnBreak || ch == kLineBreak) return 0;
   if (const auto extent = drawnExtent(pos)) return extent->width;
   if (ch == kFieldBegin && !showsCode(s, fieldAt(s, pos))) {
     return measurer->width(fieldText(fieldAt(s, pos)), f);
@@ -69,7 +69,7 @@ Layout::State::TabReach Layout::State::tabReach(int pos, int mark, double x, dou
   int q = pos + 1;
   while (q < mark) {
     const char16_t ch = s.charAt(q);
-    if (ch == u'\t' || ch == kLineBreak || ch == kPageBreak) break;
+    if (ch == u'\t' || ch == kLineBreak || ch == kPageBreak || ch == kColumnBreak) break;
     if (ch == u'.' && before < 0) before = reach.text;
     reach.text += unitWidth(q);
     q = nextCharacter(s, q);
@@ -166,7 +166,7 @@ void Layout::State::align(Line& line, const ParagraphFormat& pf, int start, doub
   if (room <= 0) return;
   if (pf.alignment == 3) {
     const char16_t last = charOf(line.units.size() - 1);
-    if (last == kParagraphMark || last == kPageBreak) return;
+    if (last == kParagraphMark || last == kPageBreak || last == kColumnBreak) return;
     std::vector<size_t> gaps;  // after these units
     for (size_t k = 0; k + 1 < content; ++k) {
       const char16_t ch = charOf(k);
@@ -359,6 +359,10 @@ Line Layout::State::breakLine(int p, int pos, std::optional<Span> span) {
       line.pageBreakAfter = true;
       break;
     }
+    if (ch == kColumnBreak) {
+      line.columnBreakAfter = true;
+      break;
+    }
     if (ch == kLineBreak) break;
   }
   // The line ends after its last unit; the next line starts there.
@@ -444,6 +448,7 @@ void Layout::State::breakParagraph(int p) {
     }
   }
   para.lines = std::move(lines);
+  para.width = column.right - column.left;
   para.broken = true;
   para.changed.reset();
   para.autoNumbers = int(autoNumberAt.size());

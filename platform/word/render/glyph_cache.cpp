@@ -49,6 +49,67 @@ void GlyphCache::drawText(QPainter& p, QPointF at, const QString& text) {
   for (const QGlyphRun& run : **it) p.drawGlyphRun(origin, run);
 }
 
+void GlyphCache::drawChars(QPainter& p, const std::vector<double>& xs, double y,
+                           QStringView chars) {
+  const QPaintEngine* engine = p.paintEngine();
+  const bool far = std::any_of(xs.begin(), xs.end(), [](double x) { return !(std::abs(x) < 1e6); });
+  if (bypassed || !engine || engine->type() != QPaintEngine::Raster || far ||
+      !plain(chars.toString())) {
+    for (qsizetype i = 0; i < chars.size(); ++i) p.drawText(QPointF(xs[i], y), QString(chars[i]));
+    return;
+  }
+  if (chars.isEmpty() || p.pen().style() == Qt::NoPen) return;
+  if (characters_ >= kMostTexts) {
+    chars_.clear();
+    characters_ = 0;
+  }
+  Key font{p.font(), p.device()->logicalDpiY(), p.layoutDirection(), QString()};
+  QHash<char16_t, std::optional<QGlyphRun>>& glyphs = chars_[font];
+  // The glyphs gathered so far, all of one face, and their places.
+  QGlyphRun run;
+  QList<quint32> indexes;
+  QList<QPointF> positions;
+  const auto flush = [&] {
+    if (indexes.isEmpty()) return;
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    p.drawGlyphRun(QPointF(0, y), run);
+    indexes.clear();
+    positions.clear();
+  };
+  for (qsizetype i = 0; i < chars.size(); ++i) {
+    const char16_t ch = chars[i].unicode();
+    auto it = glyphs.find(ch);
+    if (it == glyphs.end()) {
+      ++characters_;
+      Key one = font;
+      one.text = QString(QChar(ch));
+      QList<QGlyphRun> shaped = shape(one);
+      std::optional<QGlyphRun> glyph;
+      if (shaped.size() == 1 && shaped.front().glyphIndexes().size() == 1)
+        glyph = std::move(shaped.front());
+      it = glyphs.insert(ch, std::move(glyph));
+    }
+    if (!*it) {
+      flush();
+      p.drawText(QPointF(xs[i], y), QString(QChar(ch)));
+      continue;
+    }
+    const QGlyphRun& glyph = **it;
+    if (!indexes.isEmpty() && !(glyph.rawFont() == run.rawFont() && glyph.flags() == run.flags()))
+      flush();
+    if (indexes.isEmpty()) {
+      run = QGlyphRun();
+      run.setRawFont(glyph.rawFont());
+      run.setFlags(glyph.flags());
+    }
+    // Where drawText puts it: x cut to Qt's fixed point, then the glyph's own offset.
+    indexes.push_back(glyph.glyphIndexes().front());
+    positions.push_back(QPointF(int(xs[i] * 64) / 64.0, 0) + glyph.positions().front());
+  }
+  flush();
+}
+
 QList<QGlyphRun> GlyphCache::shape(const Key& key) {
   QTextLayout layout(key.text, key.font);
   QTextOption option;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace word::model {
 
@@ -23,9 +24,13 @@ class GlyphCache {
 
   // Draws `text` from `at` on its baseline in the painter's font, as p.drawText(at, text).
   void drawText(QPainter& p, QPointF at, const QString& text);
+  // Draws each character of `chars` (no surrogates) in the painter's font on the baseline at
+  // `y`, from xs[i] across, as p.drawText does one at a time: the glyphs of characters of one
+  // face (the font's own, or one of its fallbacks) go as one run.
+  void drawChars(QPainter& p, const std::vector<double>& xs, double y, QStringView chars);
 
-  // The texts it knows.
-  qsizetype size() const { return runs_.size(); }
+  // The texts it knows, and the characters drawn one by one.
+  qsizetype size() const { return runs_.size() + characters_; }
 
   // Has every cache hand its text to QPainter::drawText from now on, or not: the look of the
   // text without kept glyphs, for comparing.
@@ -51,6 +56,10 @@ class GlyphCache {
   // The texts drawn, with their glyphs once drawn a second time: a picture drawn once costs
   // what drawText costs.
   QHash<Key, std::optional<QList<QGlyphRun>>> runs_;
+  // The glyph of each character drawn with drawChars, by font (a Key without text): the run
+  // shaping the character alone gives, when that is one glyph; none when drawText draws it.
+  QHash<Key, QHash<char16_t, std::optional<QGlyphRun>>> chars_;
+  qsizetype characters_ = 0;
 };
 
 }  // namespace word::model

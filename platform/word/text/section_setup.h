@@ -1,12 +1,35 @@
 #pragma once
 
+#include <vector>
+
 namespace word::model {
 
 // How a section begins after the one before it: on a new page, on the same page, or on the next
 // even or odd page (leaving a blank page between when the parity does not match).
 enum class SectionStart { NextPage, Continuous, EvenPage, OddPage };
 
-// The page a section lays its text on, in points, and how the section begins.
+// A column of a section whose columns differ: its width and the room after it, in points.
+struct TextColumn {
+  double width = 0;
+  double spaceAfter = 0;
+  bool operator==(const TextColumn&) const = default;
+};
+
+// The most columns a section has.
+constexpr int kMostColumns = 45;
+
+// How a section sets its text in columns: how many of equal width and the room between them,
+// or each column's own width and room after it; and whether a line stands between them.
+struct SectionColumns {
+  int count = 1;
+  double spacing = 36;  // half an inch, as a file that states none
+  bool evenlySpaced = true;
+  std::vector<TextColumn> columns;  // when not evenly spaced, one for each of `count`
+  bool lineBetween = false;
+  bool operator==(const SectionColumns&) const = default;
+};
+
+// The page a section lays its text on, in points, how the section begins and its columns.
 struct SectionSetup {
   double pageWidth = 595.3;
   double pageHeight = 841.9;
@@ -15,6 +38,7 @@ struct SectionSetup {
   double leftMargin = 90;
   double rightMargin = 90;
   SectionStart start = SectionStart::NextPage;
+  SectionColumns columns = {};
   bool operator==(const SectionSetup&) const = default;
 };
 

@@ -20,6 +20,7 @@ constexpr char16_t kFieldBegin = 0x13;
 constexpr char16_t kFieldSeparator = 0x14;
 constexpr char16_t kFieldEnd = 0x15;
 constexpr char16_t kPageBreak = 0x0C;
+constexpr char16_t kColumnBreak = 0x0E;
 constexpr char16_t kLineBreak = 0x0B;
 
 // The compatibility mode of a new document: Word's current layout.
