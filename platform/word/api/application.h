@@ -86,6 +86,9 @@ class PageSetup : public Object {
  public:
   using Object::Object;
   TextColumns textColumns() const { return TextColumns(part(QStringLiteral("TextColumns"))); }
+  double pageWidth() const { return get(QStringLiteral("PageWidth")).toDouble(); }
+  double leftMargin() const { return get(QStringLiteral("LeftMargin")).toDouble(); }
+  double rightMargin() const { return get(QStringLiteral("RightMargin")).toDouble(); }
   bool differentFirstPageHeaderFooter() const {
     return get(QStringLiteral("DifferentFirstPageHeaderFooter")).toBool();
   }

@@ -227,6 +227,8 @@ class Layout {
   // The frame of page `page` (clamped to the pages there are): its size and margins are those
   // of the section that begins it.
   LayoutFrame pageFrame(int page);
+  // The size of every page, in points, first to last.
+  std::vector<QSizeF> pageSizes();
   // The first position of page `page` (clamped to the pages there are).
   int pageStart(int page);
   // Start and end of the line holding `pos`; a paragraph's last line ends

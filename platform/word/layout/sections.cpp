@@ -92,6 +92,19 @@ const LayoutFrame& Layout::State::pageFrameOf(int page) const {
   return pageFrames[std::clamp(page, 1, int(pageFrames.size())) - 1];
 }
 
+std::vector<QSizeF> Layout::pageSizes() {
+  state_->checkSettings();
+  State& s = *state_;
+  s.paginateThrough(int(s.paras.size()) - 1);
+  std::vector<QSizeF> sizes;
+  sizes.reserve(s.paras.back().after.page);
+  for (int page = 1; page <= s.paras.back().after.page; ++page) {
+    const LayoutFrame& f = s.pageFrameOf(page);
+    sizes.emplace_back(f.pageWidth, f.pageHeight);
+  }
+  return sizes;
+}
+
 LayoutFrame Layout::pageFrame(int page) {
   state_->checkSettings();
   State& s = *state_;

@@ -29,6 +29,10 @@ QSizeF DocumentRenderer::pageSize(int page) {
 
 int DocumentRenderer::pageCount() { return doc_->layoutFor(doc_->mainStory()).pageCount(); }
 
+std::vector<QSizeF> DocumentRenderer::pageSizes() {
+  return doc_->layoutFor(doc_->mainStory()).pageSizes();
+}
+
 QImage DocumentRenderer::renderPage(int page, int zoom) {
   return pagePicture(page, zoom / 100.0 * kPixelsPerPoint, true);
 }

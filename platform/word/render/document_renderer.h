@@ -31,6 +31,8 @@ class DocumentRenderer {
   const std::shared_ptr<Document>& document() const { return doc_; }
   QSizeF pageSize(int page);
   int pageCount();
+  // The size of every page, first to last: all the pages' sizes at the cost of one.
+  std::vector<QSizeF> pageSizes();
 
   // Paints page `page` (white paper included) with its top-left corner at
   // the painter's origin, one painter unit to the point. The selection is
