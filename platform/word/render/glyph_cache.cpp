@@ -1,5 +1,6 @@
 #include "platform/word/render/glyph_cache.h"
 
+#include <QFontInfo>
 #include <QPaintEngine>
 #include <QTextLayout>
 #include <algorithm>
@@ -10,6 +11,9 @@ namespace word::model {
 namespace {
 
 bool bypassed = false;
+
+// Glyphs this many pixels tall and more are drawn one by one (see drawChars).
+constexpr double kLargestRunGlyph = 48;
 
 // Text that QTextLayout shapes as drawText does: tabs, objects and line breaks it places by
 // rules of its own.
@@ -53,8 +57,12 @@ void GlyphCache::drawChars(QPainter& p, const std::vector<double>& xs, double y,
                            QStringView chars) {
   const QPaintEngine* engine = p.paintEngine();
   const bool far = std::any_of(xs.begin(), xs.end(), [](double x) { return !(std::abs(x) < 1e6); });
+  // Glyphs too large for Qt's glyph cache are filled as outlines: several filled together blend
+  // their edges otherwise than one after another, so each is drawn alone.
+  const double pixels =
+      QFontInfo(p.font()).pixelSize() * std::sqrt(std::abs(p.transform().determinant()));
   if (bypassed || !engine || engine->type() != QPaintEngine::Raster || far ||
-      !plain(chars.toString())) {
+      !plain(chars.toString()) || pixels >= kLargestRunGlyph) {
     for (qsizetype i = 0; i < chars.size(); ++i) p.drawText(QPointF(xs[i], y), QString(chars[i]));
     return;
   }
