@@ -3,8 +3,12 @@
 // not touch.
 #include <benchmark/benchmark.h>
 
+#include <QTemporaryDir>
+
 #include "platform/word/api/application.h"
 #include "platform/word/api/test_footnotes.h"
+#include "platform/word/files/docx_reader.h"
+#include "platform/word/files/ooxml_package.h"
 
 namespace {
 
@@ -127,5 +131,31 @@ void BM_TypingAboveFootnotes(benchmark::State& state) {
   state.counters["pages"] = d.sel.information(word::wdNumberOfPagesInDocument).toInt();
 }
 BENCHMARK(BM_TypingAboveFootnotes)->Arg(0)->Arg(1);
+
+// The cells a page of a long document shows, all of whose text stands in tables nested 16 deep
+// (as deep as the model keeps them), each in the one cell of the one before: `range(0)`
+// paragraphs in the innermost. Each page shows a frame of every one of the 16 cells; finding a
+// cell's text must cost the page, not the whole document.
+void BM_CellsOfAPageInNestedTables(benchmark::State& state) {
+  constexpr int kDepth = 16;
+  const QByteArray paragraph = "<w:p><w:r><w:t>深处的文字</w:t></w:r></w:p>";
+  QByteArray body = QByteArray("<w:tbl><w:tr><w:tc>").repeated(kDepth) +
+                    paragraph.repeated(int(state.range(0))) +
+                    QByteArray("</w:tc></w:tr></w:tbl>").repeated(kDepth) + "<w:p/>";
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("nested.docx"));
+  word::ooxml::Package package;
+  package.add(
+      QStringLiteral("word/document.xml"),
+      R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" +
+          body + "</w:body></w:document>");
+  package.write(path);
+  const auto doc = word::docx::openDocx(path, word::model::ListGalleries());
+  word::model::Layout& layout = doc->layoutFor(doc->mainStory());
+  const int pages = layout.pageCount();
+  for (auto _ : state) benchmark::DoNotOptimize(layout.cellsOfPage(pages / 2));
+  state.counters["pages"] = pages;
+}
+BENCHMARK(BM_CellsOfAPageInNestedTables)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

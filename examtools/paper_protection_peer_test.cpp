@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "engine/pdf_pages.h"
 #include "engine/word_under_test.h"
@@ -14,21 +15,24 @@
 #include "examtools/paper_protection.h"
 #include "platform/word/files/column_paper_files.h"
 #include "platform/word/files/docx_reader.h"
+#include "platform/word/files/equation_test_files.h"
 #include "platform/word/files/table_test_files.h"
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/qt_measurer.h"
 #include "platform/word/render/shape_render.h"
 #include "platform/word/render/test_document.h"
 #include "platform/word/text/font_substitutes.h"
+#include "platform/word/text/math_text.h"
 
 using namespace Qt::StringLiterals;
 
 namespace examtools {
 namespace {
 
-// A paper as a teacher makes it in the other word processor: a centred title, questions numbered
-// in blue by the list, a footnote, a drawing beside the second question, an answer table with a
-// shaded bold header row, then a page turned to landscape and a last page upright again.
+// A paper as a teacher makes it in the other word processor: a centred bold title, a heading in
+// bold 黑体 (its digits too), questions numbered in blue by the list, a footnote, a drawing beside
+// the second question, an answer table with a shaded bold header row, then a page turned to
+// landscape under another such heading and a last page upright again.
 const char* const kTurnedPaper = R"(<?xml version="1.0" encoding="UTF-8"?>
 <office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
  xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
@@ -41,6 +45,7 @@ const char* const kTurnedPaper = R"(<?xml version="1.0" encoding="UTF-8"?>
  <office:font-face-decls>
   <style:font-face style:name="宋体" svg:font-family="宋体"/>
   <style:font-face style:name="Times New Roman" svg:font-family="'Times New Roman'"/>
+  <style:font-face style:name="黑体" svg:font-family="黑体"/>
  </office:font-face-decls>
  <office:styles>
   <style:default-style style:family="paragraph">
@@ -52,6 +57,10 @@ const char* const kTurnedPaper = R"(<?xml version="1.0" encoding="UTF-8"?>
    <style:paragraph-properties fo:text-align="center" fo:margin-bottom="12pt"/>
    <style:text-properties fo:font-size="18pt" fo:font-weight="bold" style:font-size-asian="18pt"
     style:font-weight-asian="bold"/>
+  </style:style>
+  <style:style style:name="Part" style:family="paragraph">
+   <style:text-properties style:font-name="黑体" fo:font-size="14pt" fo:font-weight="bold"
+    style:font-name-asian="黑体" style:font-size-asian="14pt" style:font-weight-asian="bold"/>
   </style:style>
   <style:style style:name="Number" style:family="text">
    <style:text-properties fo:color="#0000ff" fo:font-weight="bold" style:font-weight-asian="bold"/>
@@ -77,9 +86,9 @@ const char* const kTurnedPaper = R"(<?xml version="1.0" encoding="UTF-8"?>
     style:print-orientation="landscape" fo:margin-top="2.54cm" fo:margin-bottom="2.54cm"
     fo:margin-left="2.54cm" fo:margin-right="2.54cm"/>
   </style:page-layout>
-  <style:style style:name="ToWide" style:family="paragraph" style:parent-style-name="Standard"
+  <style:style style:name="ToWide" style:family="paragraph" style:parent-style-name="Part"
    style:master-page-name="Landscape"/>
-  <style:style style:name="ToUpright" style:family="paragraph" style:parent-style-name="Standard"
+  <style:style style:name="ToUpright" style:family="paragraph" style:parent-style-name="Part"
    style:master-page-name="Standard"/>
   <style:style style:name="Grid" style:family="table">
    <style:table-properties style:width="12cm" table:align="center"/>
@@ -111,6 +120,7 @@ const char* const kTurnedPaper = R"(<?xml version="1.0" encoding="UTF-8"?>
  <office:body>
   <office:text>
    <text:p text:style-name="Title">高一化学期中测试卷</text:p>
+   <text:p text:style-name="Part">一、选择题（每题3分，共12分）</text:p>
    <text:list text:style-name="Questions">
     <text:list-item><text:p text:style-name="Standard">下列物质属于电解质的是（  ）<text:note
      text:note-class="footnote"><text:note-citation>1</text:note-citation><text:note-body><text:p
@@ -147,7 +157,7 @@ const char* const kTurnedPaper = R"(<?xml version="1.0" encoding="UTF-8"?>
      <table:table-cell table:style-name="Cell"><text:p>3</text:p></table:table-cell>
     </table:table-row>
    </table:table>
-   <text:p text:style-name="ToWide">二、实验题</text:p>
+   <text:p text:style-name="ToWide">二、实验题（共12分）</text:p>
    <text:p text:style-name="Standard">4．某同学用下列装置进行实验，请将观察到的现象填入表中。这一页是横排的，长的句子写得下一整行。</text:p>
    <text:p text:style-name="ToUpright">三、计算题</text:p>
    <text:p text:style-name="Standard">5．将 10 g 碳酸钙与足量盐酸反应，求生成二氧化碳的质量。</text:p>
@@ -173,6 +183,20 @@ std::vector<QSizeF> pdfPages(const QString& pdf) {
   return pages;
 }
 
+// Opens the paper in a wordhost process, has `look` see it there, protects it and saves the
+// copy at `copyPath`.
+void protectInWordhost(const QString& paperPath, const QString& copyPath,
+                       const std::function<void(const word::Document&)>& look = {}) {
+  word::InProcessRegistry unused;
+  const auto wordhost = engine::makeWordUnderTest(engine::Provider::Wordhost, unused,
+                                                  engine::WordUnderTest::State::Running);
+  const word::Application app = wordhost->running();
+  const word::Document opened = app.documents().open(paperPath);
+  if (look) look(opened);
+  ASSERT_TRUE(ProtectPaper(app, kMark));
+  app.activeDocument().saveAs(copyPath);
+}
+
 class PaperProtectionPeerTest : public ExamTest {};
 
 TEST_F(PaperProtectionPeerTest, TheCopyShowsEveryPageAsItsPageOnAPageTurnedAlike) {
@@ -188,14 +212,8 @@ TEST_F(PaperProtectionPeerTest, TheCopyShowsEveryPageAsItsPageOnAPageTurnedAlike
   const QString paperPath = word::table_test::convertToDocx(source.fileName(), dir.path(),
                                                             dir.filePath(u"profile"_s), false);
 
-  word::InProcessRegistry unused;
-  const auto wordhost = engine::makeWordUnderTest(engine::Provider::Wordhost, unused,
-                                                  engine::WordUnderTest::State::Running);
-  const word::Application app = wordhost->running();
-  app.documents().open(paperPath);
-  ASSERT_TRUE(ProtectPaper(app, kMark));
   const QString copyPath = dir.filePath(u"copy.docx"_s);
-  app.activeDocument().saveAs(copyPath);
+  protectInWordhost(paperPath, copyPath);
 
   const auto paper = openMeasured(paperPath);
   const auto copy = openMeasured(copyPath);
@@ -233,6 +251,22 @@ TEST_F(PaperProtectionPeerTest, TheCopyShowsEveryPageAsItsPageOnAPageTurnedAlike
         paperPages.pagePicture(page, scale, false)
             .copy(QRectF(corner * scale, QSizeF(picture.size())).toAlignedRect());
     EXPECT_GE(word::model::inkAgreement(picture, painted), 0.98);
+    // Its bold lines (the title, the headings, the table's header row) as heavy as the window
+    // paints them.
+    const word::model::Story& source = *paper->mainStory();
+    const QImage window = paperPages.renderPage(page, 100);
+    int bold = 0;
+    for (const word::model::LineBox& l : paper->layoutFor(paper->mainStory()).linesOfPage(page)) {
+      if (l.units.empty() || !source.formatAt(l.units.front().pos).bold) continue;
+      ++bold;
+      const double right = l.units.back().x + 14;
+      const QRectF box(l.units.front().x, l.top, right - l.units.front().x, l.height);
+      SCOPED_TRACE(source.text(l.start, l.end).toStdString());
+      EXPECT_GE(word::model::inkWeight(picture, box.translated(-corner), scale) /
+                    word::model::inkWeight(window, box, word::model::kPixelsPerPoint),
+                0.9);
+    }
+    EXPECT_GT(bold, 0);
   }
   EXPECT_EQ(pictures, pages);
 
@@ -245,6 +279,83 @@ TEST_F(PaperProtectionPeerTest, TheCopyShowsEveryPageAsItsPageOnAPageTurnedAlike
     EXPECT_EQ(printed[page - 1].width() > printed[page - 1].height(), size.width() > size.height())
         << "page " << page;
   }
+}
+
+// Whether the picture has black ink (the equations'; the paper's words are red) in `box`,
+// pixels of the picture.
+bool blackInkIn(const QImage& picture, const QRect& box) {
+  const QRect inside = box & picture.rect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      const QRgb c = picture.pixel(x, y);
+      if (std::max({qRed(c), qGreen(c), qBlue(c)}) < 110) return true;
+    }
+  }
+  return false;
+}
+
+// The same on a paper of Word's equations: each page's picture is its page as painted, every
+// equation drawn where the page shows it.
+TEST_F(PaperProtectionPeerTest, ThePicturesOfAPaperWithEquationsShowThem) {
+  word::installFontSubstitutes();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString paperPath = dir.filePath(u"paper.docx"_s);
+  word::equation_test::writePaper(paperPath, word::equation_test::paperBody());
+
+  const QString copyPath = dir.filePath(u"copy.docx"_s);
+  protectInWordhost(paperPath, copyPath, [](const word::Document& opened) {
+    // Its equations as the object model lists them, across the processes.
+    const word::OMaths listed = opened.oMaths();
+    EXPECT_EQ(listed.count(), int(word::equation_test::equations().size()));
+    EXPECT_EQ(listed.item(2).range().text(), u"cH2SO4=nV"_s);
+  });
+
+  const auto paper = openMeasured(paperPath);
+  const auto copy = openMeasured(copyPath);
+  ASSERT_TRUE(paper && copy);
+  word::model::DocumentRenderer paperPages(paper);
+  const int pages = paperPages.pageCount();
+  ASSERT_GE(pages, 2);
+  std::vector<QImage> pictures;
+  const word::model::Story& copied = *copy->mainStory();
+  for (int pos = 0; pos < copied.length(); ++pos) {
+    if (copied.charAt(pos) != word::model::kInlineObject) continue;
+    const word::model::InlineObject& object = copy->inlineObjects.at(int(copied.auxAt(pos)));
+    if (object.picture) pictures.push_back(object.picture->image());
+  }
+  ASSERT_EQ(int(pictures.size()), pages);
+
+  word::model::Layout& layout = paper->layoutFor(paper->mainStory());
+  const word::model::Story& text = *paper->mainStory();
+  int equations = 0;
+  for (int page = 1; page <= pages; ++page) {
+    SCOPED_TRACE(page);
+    const QImage& picture = pictures[page - 1];
+    const std::vector<word::model::LineBox> lines = layout.linesOfPage(page);
+    const QPointF corner(lines.front().units.front().x, lines.front().top);
+    const double scale = picture.width() / word::model::pointsOf(picture).width();
+    const QImage painted =
+        paperPages.pagePicture(page, scale, false)
+            .copy(QRectF(corner * scale, QSizeF(picture.size())).toAlignedRect());
+    const double agreement = word::model::inkAgreement(picture, painted);
+    std::printf("page %d: ink agreement %.4f\n", page, agreement);
+    EXPECT_GE(agreement, 0.98);
+    // Each equation of the page has its ink in the picture, where its line shows it.
+    for (const word::model::LineBox& line : lines) {
+      for (const word::model::LineBox::Unit& unit : line.units) {
+        if (text.charAt(unit.pos) != word::model::kInlineObject) continue;
+        const auto& kept = paper->inlineObjects.at(int(text.auxAt(unit.pos))).kept;
+        if (!kept || !word::model::isEquation(*kept)) continue;
+        ++equations;
+        const QRectF box(unit.x, line.top, 12, line.height);
+        EXPECT_TRUE(blackInkIn(
+            picture, QRectF((box.topLeft() - corner) * scale, box.size() * scale).toAlignedRect()))
+            << "the equation at " << unit.pos;
+      }
+    }
+  }
+  EXPECT_EQ(equations, int(word::equation_test::equations().size()));
 }
 
 // An A3 exam paper in two columns, a line between them, pictured in a wordhost process: each page
@@ -260,14 +371,8 @@ TEST_F(PaperProtectionPeerTest, ATwoColumnPaperIsPicturedAPageAPicture) {
   const word::column_paper::Paper a3 = word::column_paper::a3Paper(false);
   word::column_paper::writePaper(paperPath, a3.body, a3.picture);
 
-  word::InProcessRegistry unused;
-  const auto wordhost = engine::makeWordUnderTest(engine::Provider::Wordhost, unused,
-                                                  engine::WordUnderTest::State::Running);
-  const word::Application app = wordhost->running();
-  app.documents().open(paperPath);
-  ASSERT_TRUE(ProtectPaper(app, kMark));
   const QString copyPath = dir.filePath(u"copy.docx"_s);
-  app.activeDocument().saveAs(copyPath);
+  protectInWordhost(paperPath, copyPath);
 
   const auto paper = openMeasured(paperPath);
   const auto copy = openMeasured(copyPath);

@@ -1,8 +1,8 @@
 // Sends the input to a freshly served word processor as a client's stream of
 // requests: frames, each a big-endian 32-bit length and that many bytes (the
 // last one takes what is left). The server decodes and runs each request
-// against its application object; it must answer every request but a
-// release, an activation or a resume, a last malformed one included.
+// against its application object; it must answer every request the protocol
+// says it answers, a last malformed one included.
 #include <QCoreApplication>
 #include <QLocalSocket>
 #include <QTemporaryDir>
@@ -47,12 +47,10 @@ std::vector<QByteArray> framesOf(const uint8_t* data, size_t size) {
   std::abort();
 }
 
-// The server answers every request but a release, an activation or a resume, whatever flag
-// bits they carry; waiting for an answer to one of those would wait for good.
+// Waiting for an answer to a request the server leaves unanswered would wait for good; an
+// empty one is malformed, and answered.
 bool answered(const QByteArray& request) {
-  if (request.isEmpty()) return true;
-  const Op op = Op(quint8(request[0]) & ~(word::remote::kSentAhead | word::remote::kPromised));
-  return op != Op::Release && op != Op::Activate && op != Op::Resume;
+  return request.isEmpty() || word::remote::isAnswered(quint8(request[0]));
 }
 
 }  // namespace

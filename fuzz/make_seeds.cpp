@@ -13,12 +13,14 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <optional>
 
 #include "fuzz/chem_session.h"
 #include "fuzz/qt_app.h"
 #include "platform/db/record_set.h"
 #include "platform/db/vok_schema.h"
 #include "platform/forms/rich_text_rtf.h"
+#include "platform/word/files/equation_test_files.h"
 #include "platform/word/files/ooxml_package.h"
 #include "platform/word/remote/remote_protocol.h"
 
@@ -395,6 +397,11 @@ void layoutSeeds() {
           R"(<w:r><w:fldChar w:fldCharType="end"/></w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>后</w:t></w:r></w:p>)" +
           question));
   both(nested, u"nested_fields.docx"_s);
+
+  // Word's equations: every structure a school paper uses, in line and displayed.
+  const QString equations = dir.filePath(u"word_equations.docx"_s);
+  word::equation_test::writePaper(equations, word::equation_test::paperBody());
+  both(word::ooxml::Package::read(equations), u"word_equations.docx"_s);
 }
 
 void templateSeeds() {
@@ -442,6 +449,17 @@ class Requests {
   Requests& release(quint64 handle) {
     QByteArray request;
     QDataStream(&request, QIODevice::WriteOnly) << quint8(word::remote::Op::Release) << handle;
+    return frame(request);
+  }
+  // Opens the caller's undo record named `name`, or closes it given none; unanswered.
+  Requests& record(const std::optional<QString>& name) {
+    QByteArray request;
+    QDataStream out(&request, QIODevice::WriteOnly);
+    if (name) {
+      out << quint8(word::remote::Op::StartRecord) << quint64(0) << *name;
+    } else {
+      out << quint8(word::remote::Op::EndRecord) << quint64(0);
+    }
     return frame(request);
   }
   QByteArray bytes() const { return bytes_; }
@@ -508,6 +526,17 @@ void requestSeeds() {
                         {word::VariantArray{1, u"x"_s, word::VariantArray{2.5, true}},
                          word::Variant::missing(), word::Variant()})
                 .invoke(7, u"Name"_s, CallKind::Get)
+                .bytes());
+  // A command's calls in its undo record: Documents 1, its new document 2, the selection 3.
+  writeSeed(harness, u"record"_s,
+            Requests()
+                .record(u"下标"_s)
+                .invoke(0, u"Documents"_s, CallKind::Get)
+                .invoke(1, u"Add"_s, CallKind::Call)
+                .invoke(0, u"Selection"_s, CallKind::Get)
+                .invoke(3, u"TypeText"_s, CallKind::Call, {u"H2O"_s})
+                .record(std::nullopt)
+                .invoke(2, u"Undo"_s, CallKind::Call)
                 .bytes());
 }
 

@@ -584,7 +584,7 @@ void DocumentView::keyPressEvent(QKeyEvent* event) {
         sel.typeBackspace();
         break;
       case Qt::Key_Delete:
-        sel.remove(word::wdCharacter, 1);
+        sel.typeDelete();
         break;
       case Qt::Key_Tab:
       case Qt::Key_Backtab:

@@ -27,6 +27,7 @@
 #include "platform/word/files/ooxml_package.h"
 #include "platform/word/files/word_paper_files.h"
 #include "platform/word/render/test_document.h"
+#include "platform/word/text/table_model.h"
 
 namespace wordhost {
 namespace {
@@ -1043,10 +1044,14 @@ TEST_F(MainWindowTest, SaveAsAndOpenGoThroughThePrompts) {
 
 // A file with what cannot be kept says so beside the window as it opens, without holding up
 // whoever opened it; the document is there at once. It names only what saving will lose: a
-// footnote and a table inside a table's cell are kept, a formula is not.
+// footnote, a table inside a table's cell and a formula are kept, a table deeper than the
+// model holds is not.
 TEST_F(MainWindowTest, OpeningAFileNamesOnlyWhatSavingLoses) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("试卷.docx"));
+  QByteArray deepTable = "<w:p/>";
+  for (int depth = 0; depth <= word::model::kMaxTableDepth; ++depth)
+    deepTable = "<w:tbl><w:tr><w:tc>" + deepTable + "</w:tc></w:tr></w:tbl><w:p/>";
   word::ooxml::Package package;
   package.add(
       QStringLiteral("word/document.xml"),
@@ -1054,8 +1059,8 @@ TEST_F(MainWindowTest, OpeningAFileNamesOnlyWhatSavingLoses) {
       R"( xmlns:m="http://schemas.openxmlformats.org/officeDocument/2006/math">)"
       R"(<w:body><w:p><w:r><w:t>1.题</w:t></w:r><w:r><w:footnoteReference w:id="1"/>)"
       R"(</w:r></w:p><w:tbl><w:tr><w:tc><w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>)"
-      R"(<w:p/></w:tc></w:tr></w:tbl><w:p><m:oMath><m:r><m:t>x</m:t></m:r></m:oMath></w:p>)"
-      R"(</w:body></w:document>)");
+      R"(<w:p/></w:tc></w:tr></w:tbl><w:p><m:oMath><m:r><m:t>x</m:t></m:r></m:oMath></w:p>)" +
+          deepTable + R"(</w:body></w:document>)");
   package.write(path);
   window.installDialogPrompts();
   f.model->prompts.openPath = [&] { return path; };
@@ -1064,9 +1069,9 @@ TEST_F(MainWindowTest, OpeningAFileNamesOnlyWhatSavingLoses) {
   const auto notices = window.findChildren<QMessageBox*>(QStringLiteral("unkeptNotice"));
   ASSERT_EQ(notices.size(), 1);
   EXPECT_TRUE(notices[0]->isVisible());
-  EXPECT_TRUE(notices[0]->text().contains(QStringLiteral("公式")))
+  EXPECT_TRUE(notices[0]->text().contains(QStringLiteral("表格中的表格")))
       << notices[0]->text().toStdString();
-  for (const QString& kept : {QStringLiteral("脚注"), QStringLiteral("表格")}) {
+  for (const QString& kept : {QStringLiteral("脚注"), QStringLiteral("公式")}) {
     EXPECT_FALSE(notices[0]->text().contains(kept)) << notices[0]->text().toStdString();
   }
   notices[0]->button(QMessageBox::Ok)->click();

@@ -5,9 +5,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QTreeView>
 #include <memory>
 
 namespace desktop {
@@ -50,6 +52,17 @@ class ProgramLanguageColumns : public QIdentityProxyModel {
   }
 };
 
+// Qt sizes the list's columns for the texts of the system's locale, which cut those written in
+// the programs' language ("691…KiB"): the size, kind and date columns take the width of what
+// they show.
+void fitColumnsToWhatTheyShow(QFileDialog& dialog) {
+  auto* list = dialog.findChild<QTreeView*>();
+  if (!list) return;
+  for (int column = 1; column < list->header()->count(); ++column) {
+    list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
+}
+
 QString startFolder() {
   const QString last = memory().read();
   if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
@@ -68,6 +81,7 @@ QString askFileName(QWidget* parent, const FileQuestion& question) {
   QFileDialog dialog(parent, question.title, startPath(question.fileName), question.filter);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setProxyModel(new ProgramLanguageColumns(&dialog));
+  fitColumnsToWhatTheyShow(dialog);
   if (question.save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
   } else {

@@ -5,12 +5,14 @@
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
+#include <QTreeView>
 #include <functional>
 
 #include "platform/desktop/qt_translations.h"
@@ -99,7 +101,8 @@ TEST_F(FileDialogTest, StartsInTheDocumentsFolderThenWhereTheLastFileWasChosen) 
   EXPECT_EQ(startedIn(open), home_.filePath(u"Documents"_s));
 }
 
-// On a machine whose locale is not Chinese the list reads Chinese: its kinds, sizes and dates.
+// On a machine whose locale is not Chinese the list reads Chinese: its kinds, sizes and dates,
+// each column wide enough for what it shows.
 TEST_F(FileDialogTest, ItsListReadsChineseWhateverTheSystemsLocale) {
   auto& app = *QCoreApplication::instance();
   ASSERT_TRUE(installQtTranslations(app));
@@ -113,6 +116,10 @@ TEST_F(FileDialogTest, ItsListReadsChineseWhateverTheSystemsLocale) {
   ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2024, 3, 5), QTime(14, 7)),
                                QFileDevice::FileModificationTime));
   file.close();
+  QFile paper(dir.filePath(u"期中测试卷.docx"_s));
+  ASSERT_TRUE(paper.open(QIODevice::WriteOnly));
+  paper.write(QByteArray(691 * 1024 + 300, 'x'));
+  paper.close();
 
   const auto shown = [](QFileDialog& d, const QString& path, int column) {
     auto* proxy = d.proxyModel();
@@ -131,12 +138,28 @@ TEST_F(FileDialogTest, ItsListReadsChineseWhateverTheSystemsLocale) {
         const QString txt = dir.filePath(u"a.txt"_s);
         // The list is read in the background.
         const QDeadlineTimer deadline(5000);
-        while (shown(d, txt, 3).isEmpty() && !deadline.hasExpired())
+        while ((shown(d, txt, 3).isEmpty() || shown(d, paper.fileName(), 3).isEmpty()) &&
+               !deadline.hasExpired())
           QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         folderKind = shown(d, dir.filePath(u"资料"_s), 2);
         fileKind = shown(d, txt, 2);
         size = shown(d, txt, 1);
         date = shown(d, txt, 3);
+        auto* list = d.findChild<QTreeView*>();
+        ASSERT_TRUE(list);
+        QCoreApplication::processEvents();
+        for (const QString& path : {txt, paper.fileName()}) {
+          for (int column = 1; column <= 3; ++column) {
+            const QString text = shown(d, path, column);
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_GE(list->columnWidth(column), list->fontMetrics().horizontalAdvance(text));
+          }
+        }
+        if (const QString look = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR"); !look.isEmpty()) {
+          d.resize(760, 420);
+          QCoreApplication::processEvents();
+          d.grab().save(QDir(look).filePath(u"file_dialog.png"_s));
+        }
       });
   EXPECT_EQ(folderKind, u"文件夹"_s);
   EXPECT_EQ(fileKind, u"纯文本文档"_s);

@@ -187,6 +187,7 @@ class Document : public Object {
   Paragraphs paragraphs() const { return Paragraphs(part(QStringLiteral("Paragraphs"))); }
   RangeUnits characters() const { return RangeUnits(part(QStringLiteral("Characters"))); }
   Fields fields() const { return Fields(part(QStringLiteral("Fields"))); }
+  OMaths oMaths() const { return OMaths(part(QStringLiteral("OMaths"))); }
   Shapes shapes() const { return Shapes(part(QStringLiteral("Shapes"))); }
   InlineShapes inlineShapes() const { return InlineShapes(part(QStringLiteral("InlineShapes"))); }
   double defaultTabStop() const { return get(QStringLiteral("DefaultTabStop")).toDouble(); }

@@ -164,6 +164,20 @@ class Fields : public Object {
   void toggleShowCodes() const { run(QStringLiteral("ToggleShowCodes")); }
 };
 
+// A Word equation in the text: the range of its character.
+class OMath : public Object {
+ public:
+  using Object::Object;
+  Range range() const;
+};
+
+class OMaths : public Object {
+ public:
+  using Object::Object;
+  int count() const { return get(QStringLiteral("Count")).toInt(); }
+  OMath item(int index) const { return OMath(object(QStringLiteral("Item"), {index})); }
+};
+
 // Characters or Words of a range: each item is a Range.
 class RangeUnits : public Object {
  public:
@@ -308,6 +322,8 @@ inline Field Fields::add(const Range& where, const QString& code) const {
       QStringLiteral("Add"),
       {Variant(where.dispatch()), -1, code.isEmpty() ? Variant::missing() : Variant(code), false}));
 }
+
+inline Range OMath::range() const { return Range(object(QStringLiteral("Range"))); }
 
 inline Range RangeUnits::item(int index) const {
   return Range(object(QStringLiteral("Item"), {index}));

@@ -8,6 +8,7 @@
 #include "platform/word/automation/file_objects.h"
 #include "platform/word/automation/inline_shape_objects.h"
 #include "platform/word/automation/list_objects.h"
+#include "platform/word/automation/omath_objects.h"
 #include "platform/word/automation/range_object.h"
 #include "platform/word/automation/saved_clipboard_object.h"
 #include "platform/word/automation/section_objects.h"
@@ -355,6 +356,10 @@ const MemberTable<DocumentObject>& DocumentObject::members() {
     t.get(u"InlineShapes", [](D& d, const Args&) {
       const auto& story = d.document()->mainStory();
       return d.wrap<InlineShapesObject>(d.document(), model::TextAnchor(story, 0, story->length()));
+    });
+    t.get(u"OMaths", [](D& d, const Args&) {
+      const auto& story = d.document()->mainStory();
+      return d.wrap<OMathsObject>(d.document(), model::TextAnchor(story, 0, story->length()));
     });
     t.get(u"PageSetup", [](D& d, const Args&) { return pageSetupObject(d.app(), d.document()); });
     t.get(u"ActiveWindow", [](D& d, const Args&) { return d.wrap<WindowObject>(d.document()); });

@@ -66,7 +66,7 @@ const MemberTable<RangeObject>& RangeObject::members() {
       return Variant();
     });
     t.get(u"InsertParagraphAfter", [](R& r, const Args&) {
-      model::insertParagraphAfter(r.span(), r.document()->lists);
+      model::insertParagraphAfter(r.span(), r.document()->lists, r.document()->inlineObjects);
       return Variant();
     });
     t.get(u"Style", [](R& r, const Args& args) {

@@ -14,7 +14,7 @@ int copyText(const Document& fromDoc, const Story& from, int start, int end, Doc
   int at = pos;
   for (int i = start; i < end; ++i) {
     const char16_t ch = from.charAt(i);
-    const FormatId format = to.formats().intern(from.formatAt(i));
+    const FormatId format = carryFormat(from.formatAt(i), from.context().wrappers, to.context());
     if (ch == kInlineObject) {
       const auto it = fromDoc.inlineObjects.find(int(from.auxAt(i)));
       if (it == fromDoc.inlineObjects.end()) continue;

@@ -22,6 +22,7 @@ struct ClipboardContent {
     std::uint32_t aux;          // field view flags, inline object ids
   };
   std::vector<Char> text;
+  WrapperTable wrappers;  // the markup round runs the formats of `text` name
   std::map<int, InlineObject> objects;
   std::vector<std::shared_ptr<Shape>> shapes;
   std::optional<Picture> picture;

@@ -6,6 +6,7 @@
 #include "platform/word/base/automation_error.h"
 #include "platform/word/base/constants.h"
 #include "platform/word/text/fields.h"
+#include "platform/word/text/math_text.h"
 #include "platform/word/text/paragraph_styles.h"
 #include "platform/word/text/span_ops.h"
 #include "platform/word/text/text_units.h"
@@ -204,6 +205,10 @@ void Selection::typeText(QStringView text) {
   if (text.isEmpty()) return;
   shapes_.clear();
   const FormatId format = typingFormat();
+  if (collapsed()) {
+    const int at = beforeSectionEnd(story(), start(), doc_.inlineObjects);
+    span_.set(at, at);
+  }
   replaceText(span_, text, format);
   const int first = story().paragraphIndexAt(start());
   span_.set(end(), end());
@@ -229,7 +234,13 @@ void Selection::typeKeystrokes(QStringView text) {
   doc_.journal().typing([&] { typeText(text); });
 }
 
-void Selection::typeBackspace() { remove(wdCharacter, collapsed() ? -1 : 1); }
+void Selection::typeBackspace() {
+  doc_.journal().typing([&] { remove(wdCharacter, collapsed() ? -1 : 1); });
+}
+
+void Selection::typeDelete() {
+  doc_.journal().typing([&] { remove(wdCharacter, 1); });
+}
 
 int Selection::remove(int unit, int count) {
   if (!shapes_.empty()) {
@@ -340,7 +351,7 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
           f.columns = {};
           return f;
         },
-        measurer, &defaultTabStop, extentsOf(&inlineObjects),
+        measurer, &defaultTabStop, extentsOf(&inlineObjects, measurer),
         [this](const Story& s, int paragraph) -> std::optional<ListNumber> {
           const ListLevel* level = lists.levelOf(s, paragraph);
           if (!level) return std::nullopt;
@@ -443,11 +454,16 @@ std::vector<FloatingShape> Document::floatingShapesIn(const Story& story, bool m
   return out;
 }
 
-ObjectExtents extentsOf(const InlineObjects* objects) {
-  return [objects](const Story& s, int pos) -> std::optional<Extent> {
+ObjectExtents extentsOf(const InlineObjects* objects,
+                        std::shared_ptr<const TextMeasurer> measurer) {
+  return [objects, measurer](const Story& s, int pos) -> std::optional<Extent> {
     if (!objects) return std::nullopt;
     const auto it = objects->find(int(s.auxAt(pos)));
     if (it == objects->end()) return std::nullopt;
+    const std::optional<KeptXml>& kept = it->second.kept;
+    if (kept && measurer && isEquation(*kept)) {
+      if (auto extent = measurer->equationExtent(*kept, s.formatAt(pos))) return extent;
+    }
     // On the baseline, unless the paragraph places it otherwise.
     return Extent{it->second.width, it->second.height, it->second.height};
   };
@@ -464,9 +480,10 @@ QString Document::text(const Story& story, int start, int end) const {
     const bool note =
         kept && (kept->name == u"footnoteReference" || kept->name == u"endnoteReference");
     const bool section = object->second.section.has_value();
-    if (!note && !section) continue;
+    const bool equation = kept && isEquation(*kept);
+    if (!note && !section && !equation) continue;
     out += visibleText(story, from, i);
-    out += QChar(note ? 0x02 : kPageBreak);
+    out += equation ? equationText(*kept) : QString(QChar(note ? 0x02 : kPageBreak));
     from = i + 1;
     if (section && from < end && story.charAt(from) == kParagraphMark) ++from;
     i = from - 1;
@@ -556,7 +573,8 @@ void Document::fitTextBox(Shape& shape) {
   // with sub- and superscripts or objects are taller than their text.
   const LayoutFrame frame{std::max(1.0, widest), 1e9, 0, 0};
   Layout layout(
-      shape.text, [frame] { return frame; }, measurer, &defaultTabStop, extentsOf(&inlineObjects));
+      shape.text, [frame] { return frame; }, measurer, &defaultTabStop,
+      extentsOf(&inlineObjects, measurer));
   const std::vector<LineBox> lines = layout.linesOfPage(1);
   const TextFrameFormat& f = shape.textFrame;
   const double depth = lines.back().top + lines.back().height;

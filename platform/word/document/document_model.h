@@ -23,8 +23,10 @@
 namespace word::model {
 
 // The room the objects of `objects` take in a line, for a story whose
-// characters name them; `objects` outlives the layouts that use this.
-ObjectExtents extentsOf(const InlineObjects* objects);
+// characters name them; `objects` outlives the layouts that use this. Equations take the room
+// `measurer` gives them.
+ObjectExtents extentsOf(const InlineObjects* objects,
+                        std::shared_ptr<const TextMeasurer> measurer = nullptr);
 
 class Document;
 
@@ -68,7 +70,10 @@ class Selection {
   // own.
   void typeKeystrokes(QStringView text);
   void typeParagraph() { typeText(u"\r"); }
+  // Backspace and Delete: the character before (after) the caret, or the selection, goes. Such
+  // corrections made while typing are part of the typing's undo step, as keys typed are.
   void typeBackspace();
+  void typeDelete();
   int remove(int unit, int count);
   void insertBefore(QStringView text);
   void insertAfter(QStringView text);

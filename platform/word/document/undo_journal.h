@@ -57,7 +57,8 @@ class UndoJournal : public StoryRecorder, public std::enable_shared_from_this<Un
   // Before shapes or inline objects are added, which changes none already there.
   void tablesChanging();
 
-  // Runs `type`, which types at the selection as the user's keys do. A step that does nothing
+  // Runs `type`, which types at the selection as the user's keys do (Backspace and Delete, which
+  // correct the typing, among them). A step that does nothing
   // but such typing is joined, once over, to the step before it when that one did nothing but
   // typing too and left the caret where this one's typing began, in the format it takes there:
   // typing is one step until the caret moves, the format changes, or something else changes the

@@ -372,6 +372,50 @@ TEST(UndoTest, TypingIsOneStepUntilSomethingElseHappens) {
   }
 }
 
+// A line typed in the window with corrections, each key a command of its own: Backspace and
+// Delete made while typing are part of the typing, so one Undo takes the line back whole and
+// one Redo brings it back. A correction after the caret was moved begins a step of its own, and
+// the typing after it goes with it.
+TEST(UndoTest, CorrectionsMadeWhileTypingAreOfTheTypingStep) {
+  WordFixture f;
+  model::Selection& keys = f.model->activeDocument()->selection();
+  const auto press = [&](const std::function<void()>& key) {
+    const UserCommand command;
+    key();
+  };
+  const auto type = [&](const QString& text) {
+    for (const QChar key : text) press([&] { keys.typeKeystrokes(QString(key)); });
+  };
+  type(u"氢气的化x"_s);
+  press([&] { keys.typeBackspace(); });
+  type(u"学式是H2"_s);
+  press([&] { keys.moveLeft(wdCharacter, 1, false); });
+  press([&] { keys.moveRight(wdCharacter, 1, false); });
+  type(u"O"_s);
+  press([&] { keys.typeBackspace(); });
+  type(u"0"_s);
+  press([&] { keys.typeBackspace(); });
+  type(u"O。"_s);
+  const QString line = f.dumped();
+  EXPECT_EQ(line, u"\"氢气的化学式是H2O。\""_s);
+  EXPECT_TRUE(f.doc.undo());
+  EXPECT_EQ(f.dumped(), u"\"氢气的化学式是H2\""_s);
+  EXPECT_TRUE(f.doc.undo());
+  EXPECT_EQ(f.dumped(), QString());
+  EXPECT_FALSE(f.doc.undo());
+  EXPECT_TRUE(f.doc.redo(2));
+  EXPECT_EQ(f.dumped(), line);
+
+  // Delete, after the caret went back over a wrong character.
+  type(u"水"_s);
+  press([&] { keys.moveLeft(wdCharacter, 1, false); });
+  press([&] { keys.typeDelete(); });
+  type(u"！"_s);
+  EXPECT_EQ(f.dumped(), u"\"氢气的化学式是H2O。！\""_s);
+  EXPECT_TRUE(f.doc.undo());
+  EXPECT_EQ(f.dumped(), u"\"氢气的化学式是H2O。水\""_s);
+}
+
 // Typing after an Undo or a Redo is a step of its own, also where the caret stands where the
 // typing before left it.
 TEST(UndoTest, TypingAfterUndoOrRedoIsAStepOfItsOwn) {

@@ -259,7 +259,9 @@ ClipboardContent copySelection(Document& doc) {
     if (!keep[i - sel.start()]) continue;
     const char16_t ch = story.charAt(i);
     const std::uint32_t aux = story.auxAt(i);
-    c.text.push_back({ch, story.formatAt(i),
+    CharFormat format = story.formatAt(i);
+    format.wrappers = c.wrappers.intern(story.context().wrappers.at(format.wrappers));
+    c.text.push_back({ch, format,
                       ch == kParagraphMark ? story.paragraphFormats().at(aux) : ParagraphFormat{},
                       ch == kInlineObject ? copier.objectId(aux) : aux});
   }
@@ -355,7 +357,7 @@ void paste(Document& doc, const ClipboardContent& content) {
   int at = pos;
   const ShapeCopier copier = doc.copierFrom(content.objects);
   for (const auto& c : content.text) {
-    const FormatId format = story.formats().intern(c.format);
+    const FormatId format = carryFormat(c.format, content.wrappers, story.context());
     if (c.ch == kInlineObject && content.objects.count(int(c.aux))) {
       doc.insertInlineObject(story, at, copier.object(content.objects.at(int(c.aux))), format);
     } else {

@@ -158,7 +158,8 @@ void writeLanguages(QXmlStreamWriter& xml, const model::RunProperties& props) {
   model::CharFormat f = props.values;
   bool started = false;
   for (const auto& [attribute, property] : kLanguages) {
-    if (!props.has(property) || languageOf(f, property)->isEmpty()) continue;
+    // An empty language states one: it keeps the text from its style's or the defaults'.
+    if (!props.has(property)) continue;
     if (!started) xml.writeEmptyElement(kW, QStringLiteral("lang"));
     started = true;
     xml.writeAttribute(kW, QString::fromUtf16(attribute), *languageOf(f, property));

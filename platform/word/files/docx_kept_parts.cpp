@@ -130,6 +130,14 @@ QSet<QString> linkedIds(const model::KeptXml& element) {
   return ids;
 }
 
+QSet<QString> linkedIds(const model::WrapperTable& wrappers) {
+  QSet<QString> ids;
+  for (model::WrapperId id = 0; id < wrappers.size(); ++id) {
+    for (const model::KeptXml& w : wrappers.at(id)) collectLinks(w, ids);
+  }
+  return ids;
+}
+
 KeptWriter::KeptWriter(ooxml::PackageBuilder& package, const model::KeptPackage& kept, QString main)
     : package_(package), kept_(kept), main_(std::move(main)) {}
 
@@ -152,20 +160,27 @@ void KeptWriter::addParts(const std::optional<SaveStamp>& stamp) {
   }
 }
 
+QString KeptWriter::value(const model::KeptXml::Attribute& a) {
+  if (a.ns != kR) return a.value;
+  if (const auto it = ids_.find(a.value); it != ids_.end()) return it->second;
+  for (const model::KeptRelation& r : kept_.mainRelations) {
+    if (r.id != a.value) continue;
+    const QString id = r.external
+                           ? package_.relateExternal(main_, r.type, r.target)
+                           : package_.relate(main_, r.type, ooxml::resolveTarget(main_, r.target));
+    ids_[a.value] = id;
+    return id;
+  }
+  return a.value;
+}
+
 void KeptWriter::write(QXmlStreamWriter& xml, const model::KeptXml& element) {
-  writeKept(xml, element, [this](const model::KeptXml::Attribute& a) {
-    if (a.ns != kR) return a.value;
-    if (const auto it = ids_.find(a.value); it != ids_.end()) return it->second;
-    for (const model::KeptRelation& r : kept_.mainRelations) {
-      if (r.id != a.value) continue;
-      const QString id =
-          r.external ? package_.relateExternal(main_, r.type, r.target)
-                     : package_.relate(main_, r.type, ooxml::resolveTarget(main_, r.target));
-      ids_[a.value] = id;
-      return id;
-    }
-    return a.value;
-  });
+  writeKept(xml, element, [this](const model::KeptXml::Attribute& a) { return value(a); });
+}
+
+void KeptWriter::writeAttributes(QXmlStreamWriter& xml, const model::KeptXml& element) {
+  writeKeptAttributes(xml, element,
+                      [this](const model::KeptXml::Attribute& a) { return value(a); });
 }
 
 }  // namespace word::docx

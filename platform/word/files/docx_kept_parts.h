@@ -27,6 +27,8 @@ model::KeptPackage readKeptPackage(const ooxml::Package& package, const QString&
 QSet<QString> linkedIds(const model::InlineObjects& objects);
 // The ids of relationships `element` names.
 QSet<QString> linkedIds(const model::KeptXml& element);
+// The ids of relationships the markup round runs of `wrappers` names.
+QSet<QString> linkedIds(const model::WrapperTable& wrappers);
 
 // Puts what a document kept back into a package being written.
 class KeptWriter {
@@ -40,11 +42,16 @@ class KeptWriter {
   // Writes a kept element of the main part; the relationships it names are
   // made again, under the ids the new package gives them.
   void write(QXmlStreamWriter& xml, const model::KeptXml& element);
+  // Writes the attributes of such an element, into the element just started.
+  void writeAttributes(QXmlStreamWriter& xml, const model::KeptXml& element);
 
  private:
   ooxml::PackageBuilder& package_;
   const model::KeptPackage& kept_;
   const QString main_;
+  // The value to write of a kept attribute: a relationship's id as the new package gives it.
+  QString value(const model::KeptXml::Attribute& a);
+
   std::map<QString, QString> ids_;  // a kept relationship's id -> its id in the new package
 };
 

@@ -3,32 +3,39 @@
 #include <algorithm>
 
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/text/wrappers.h"
 
 namespace word::docx {
 namespace {
 
-constexpr int kDeepest = 32;
-
 // A namespace as kept: the usual one shares its text instead of copying it.
 QString keptNamespace(QStringView ns) { return ns == kW ? kW : ns.toString(); }
 
-model::KeptXml readKept(QXmlStreamReader& xml, ReadBudget& budget, int mostChildren, int depth) {
+model::KeptXml readKept(QXmlStreamReader& xml, ReadBudget& budget, const KeptReach& reach,
+                        int depth) {
   budget.addKeptElement();
   model::KeptXml e = keptStart(xml);
+  // A blank in a formula's text or a preserved run's is content; the blanks that lay out
+  // nested elements are not.
+  QString all;
+  bool nested = false;
   while (!xml.atEnd()) {
     xml.readNext();
     if (xml.isEndElement()) break;
-    if (xml.isCharacters() && !xml.isWhitespace()) {
+    if (xml.isCharacters()) {
       budget.addCharacters(xml.text().size(), 0);
-      e.text += xml.text();
+      all += xml.text();
+      if (!xml.isWhitespace()) e.text += xml.text();
     }
     if (!xml.isStartElement()) continue;
-    if (depth >= kDeepest || int(e.children.size()) >= mostChildren) {
+    nested = true;
+    if (depth >= reach.depth || int(e.children.size()) >= reach.children) {
       xml.skipCurrentElement();
       continue;
     }
-    e.children.push_back(readKept(xml, budget, kMostKeptChildren, depth + 1));
+    e.children.push_back(readKept(xml, budget, reach, depth + 1));
   }
+  if (!nested) e.text = std::move(all);
   return e;
 }
 
@@ -93,8 +100,8 @@ model::KeptXml keptStart(const QXmlStreamReader& xml) {
   return e;
 }
 
-model::KeptXml readKept(QXmlStreamReader& xml, ReadBudget& budget, int mostChildren) {
-  return readKept(xml, budget, mostChildren, 0);
+model::KeptXml readKept(QXmlStreamReader& xml, ReadBudget& budget, KeptReach reach) {
+  return readKept(xml, budget, reach, 0);
 }
 
 void writeKept(QXmlStreamWriter& xml, const model::KeptXml& element, const KeptValue& value) {
@@ -121,13 +128,7 @@ void writeKeptAttributes(QXmlStreamWriter& xml, const model::KeptXml& element,
 
 bool sameKept(const model::KeptXml* a, const model::KeptXml* b) {
   if (!a || !b) return a == b;
-  const auto sameAttribute = [](const Attribute& x, const Attribute& y) {
-    return x.ns == y.ns && x.name == y.name && x.value == y.value;
-  };
-  return a->ns == b->ns && a->name == b->name && a->text == b->text &&
-         std::equal(a->attributes.begin(), a->attributes.end(), b->attributes.begin(),
-                    b->attributes.end(), sameAttribute) &&
-         sameChildren(a->children, b->children);
+  return model::sameElement(*a, *b);
 }
 
 const model::KeptXml* keptNamed(const std::vector<model::KeptXml>& list, QStringView name) {

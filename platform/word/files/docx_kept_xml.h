@@ -12,14 +12,22 @@ namespace word::docx {
 
 // The children a kept element keeps: more than any property element has.
 constexpr int kMostKeptChildren = 64;
+// How deep kept elements nest: deeper than any property needs.
+constexpr int kDeepestKept = 32;
+
+// How much of an element is kept: children past `children` (each, at every level) and
+// elements nested deeper than `depth` are dropped rather than followed, so that hostile input
+// cannot exhaust the stack, and looking a property up stays quick.
+struct KeptReach {
+  int children = kMostKeptChildren;
+  int depth = kDeepestKept;
+};
 
 // Reads the element the reader stands on, through its end, as it is, each
-// element counted against `budget`. Elements nested deeper than any property
-// needs are dropped rather than followed, so that hostile input cannot
-// exhaust the stack, and so are children past `mostChildren`, so that
-// looking a property up stays quick.
-model::KeptXml readKept(QXmlStreamReader& xml, ReadBudget& budget,
-                        int mostChildren = kMostKeptChildren);
+// element counted against `budget`, as far as `reach` goes. Text is kept as
+// it stands, blanks included, in an element without children; between
+// children only what is more than blanks.
+model::KeptXml readKept(QXmlStreamReader& xml, ReadBudget& budget, KeptReach reach = {});
 
 // The start of the element the reader stands on: its name and attributes, without children.
 model::KeptXml keptStart(const QXmlStreamReader& xml);

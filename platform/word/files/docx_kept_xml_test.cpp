@@ -81,4 +81,18 @@ TEST(DocxKeptXml, RestatesOnlyWhatChanged) {
 }
 
 }  // namespace
+// A kept element nested a million deep, as a hostile file nests them, is freed without taking
+// a call of the stack an element: freeing it recursively would overflow the stack.
+TEST(DocxKeptXml, ADeepTreeIsFreedWithoutRecursion) {
+  model::KeptXml tree{QString(), QStringLiteral("deepest"), {}, {}, {}};
+  for (int depth = 0; depth < 1000000; ++depth) {
+    model::KeptXml parent{QString(), QStringLiteral("e"), {}, {}, {}};
+    parent.children.push_back(std::move(tree));
+    tree = std::move(parent);
+  }
+  EXPECT_EQ(tree.children.size(), 1u);
+  tree = model::KeptXml{};
+  EXPECT_TRUE(tree.children.empty());
+}
+
 }  // namespace word::docx

@@ -330,6 +330,7 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   for (const auto& [kind, id] : margins.headers) readMargin(id, kRelHeader, *doc->header(kind));
   for (const auto& [kind, id] : margins.footers) readMargin(id, kRelFooter, *doc->footer(kind));
   QSet<QString> linked = linkedIds(doc->inlineObjects);
+  linked.unite(linkedIds(doc->context().wrappers));
   if (lastSection) linked.unite(linkedIds(*lastSection));
   doc->kept = readKeptPackage(package, main, linked, budget);
   // What the kept parts stated of what the document holds, as read: saving states again only

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/word/text/math_text.h"
+
 // Namespaces, relationship types and part names of a .docx package.
 namespace word::docx {
 
@@ -11,6 +13,8 @@ inline const QString kR =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 inline const QString kMc =
     QStringLiteral("http://schemas.openxmlformats.org/markup-compatibility/2006");
+// Word's equations.
+inline const QString& kM = model::kMathNamespace;
 // Our own namespace, declared ignorable (mc:Ignorable) in every part that
 // uses it: other programs skip it, we read back what the standard
 // vocabulary cannot say (a field's code view, lengths finer than a twip,
@@ -55,6 +59,8 @@ inline const QString kRelFootnotes =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes");
 inline const QString kRelImage =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
+inline const QString kRelHyperlink =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink");
 inline const QString kRelAttachedTemplate = QStringLiteral(
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/attachedTemplate");
 inline const QString kRelGlossary = QStringLiteral(

@@ -4,8 +4,10 @@
 
 #include <QImage>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "engine/pdf_pages.h"
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/base/value_limits.h"
 #include "platform/word/files/ooxml_package.h"
@@ -137,6 +139,80 @@ TEST_F(DocxSectionsTest, EachSectionHasItsOwnPages) {
   EXPECT_EQ(after.mid(0, 3), before.mid(0, 3));
 }
 
+// Enter at the end of a section's last line, as a teacher adds a line under the last question
+// before a landscape page: by the key, TypeParagraph or InsertParagraphAfter, in a paper as
+// the other word processor writes its sections and as Word does. The section's end moves with
+// the paragraph mark, so the new line and what is typed on it stay on the section's page, and
+// are saved so: the other word processor prints them there.
+TEST_F(DocxSectionsTest, EnterAtTheEndOfASectionKeepsTheNewLineInIt) {
+  const QString question = u"5．写出氢气燃烧的化学方程式____"_s;
+  const QString otherProgram =
+      u"<w:type w:val=\"nextPage\"/>%1<w:pgNumType w:fmt=\"decimal\"/><w:formProt "
+      "w:val=\"false\"/><w:textDirection w:val=\"lrTb\"/><w:docGrid w:type=\"default\" "
+      "w:linePitch=\"100\" w:charSpace=\"0\"/>"_s;
+  const QString word =
+      u"%1<w:cols w:space=\"425\"/><w:docGrid w:type=\"lines\" "
+      "w:linePitch=\"312\"/>"_s;
+  enum Way { Key, TypeParagraph, InsertParagraphAfter };
+  int made = 0;
+  for (const QString& paper : {otherProgram, word}) {
+    for (const Way way : {Key, TypeParagraph, InsertParagraphAfter}) {
+      SCOPED_TRACE(testing::Message()
+                   << (paper == word ? "Word's paper, way " : "paper, way ") << int(way));
+      const QString body = paragraph(u"一、选择题"_s) + paragraph(u"1．下列说法正确的是"_s) +
+                           paragraph(question, paper.arg(kPortrait)) +
+                           paragraph(u"横向页的表格"_s, paper.arg(kLandscape)) +
+                           paragraph(u"二、填空题"_s);
+      const QString name = u"paper%1"_s.arg(++made);
+      Document doc = f.app.documents().open(write(name + u".docx"_s, body, paper.arg(kPortrait)));
+      const model::Story& story = *active().mainStory();
+      const int after = int(story.text(0, story.length()).indexOf(question)) + question.size();
+      Selection sel = f.app.selection();
+      switch (way) {
+        case Key: {  // a click after the blank, End, Enter, a key
+          model::Selection& caret = active().selection();
+          caret.setRange(after, after);
+          caret.endKey(active().layoutFor(active().mainStory()), wdLine, false);
+          caret.typeText(u"\r");
+          caret.typeKeystrokes(u"Z");
+          break;
+        }
+        case TypeParagraph:
+          doc.range(after, after).select();
+          sel.endKey();
+          sel.typeParagraph();
+          sel.typeText(u"Z"_s);
+          break;
+        case InsertParagraphAfter:
+          doc.content().paragraphs(3).range().run(u"InsertParagraphAfter"_s);
+          doc.content().paragraphs(4).range().insertBefore(u"Z"_s);
+          break;
+      }
+      EXPECT_EQ(doc.content().paragraphs(4).range().text(), u"Z\x0c"_s);
+      EXPECT_EQ(pageOf(u"Z"_s), 1);
+      EXPECT_EQ(pageOf(question), 1);
+      EXPECT_EQ(pageOf(u"横向页"_s), 2);
+      EXPECT_EQ(active().layoutFor(active().mainStory()).pageCount(), 3);
+      if (way == Key || way == TypeParagraph) {  // the caret stands after what it typed
+        EXPECT_EQ(active().selection().start(), story.text(0, story.length()).indexOf(u"Z"_s) + 1);
+      }
+
+      const QString saved = dir_.filePath(name + u"-saved.docx"_s);
+      doc.saveAs(saved);
+      doc.close(wdDoNotSaveChanges);
+      f.app.documents().open(saved);
+      EXPECT_EQ(pageOf(u"Z"_s), 1);
+      EXPECT_EQ(pageOf(u"横向页"_s), 2);
+      if (way != Key || QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) continue;
+      const auto pages = engine::wordsOfPages(engine::convertToPdf(saved, dir_.path()));
+      ASSERT_EQ(pages.size(), 3u);
+      const auto onFirst = std::any_of(pages[0].begin(), pages[0].end(),
+                                       [](const engine::PdfWord& w) { return w.text == u"Z"_s; });
+      EXPECT_TRUE(onFirst);
+    }
+  }
+}
+
 // How a section begins decides the page its first paragraph stands on: an odd page after the
 // first is the third, with a blank page between. The last section's type is saved as the file
 // stated it, the usual one and one the layout takes for it included.
@@ -229,7 +305,7 @@ TEST(DocxSectionSetup, ReadsColumnsAsTheFileStatesThem) {
   own.columns = {{100, 20}, {200, 0}};
   const struct {
     QList<A> attributes;
-    std::vector<model::KeptXml> children;
+    model::KeptChildren children;
     model::SectionColumns read;
   } cases[] = {
       {{}, {}, model::SectionColumns{}},

@@ -658,6 +658,12 @@ QString DrawingWriter::pictureRelation(const model::Picture& picture) {
   return id;
 }
 
+QString DrawingWriter::linkRelation(const QString& url) {
+  auto& id = links_[url];
+  if (id.isEmpty()) id = media_.package().relateExternal(part_, kRelHyperlink, url);
+  return id;
+}
+
 // An invisible member covering `frame`, so that others see the whole frame
 // of its group; our reader leaves it out.
 void DrawingWriter::writeFrameKeeper(QXmlStreamWriter& xml, QRectF frame) {
@@ -1375,7 +1381,14 @@ DrawingReader::DrawingReader(const ooxml::Package& package, const QString& part,
                              StoryReaderFn readStory)
     : package_(package),
       rels_(ooxml::readRelationships(package, part)),
+      external_(ooxml::readExternalTargets(package, part)),
       readStory_(std::move(readStory)) {}
+
+std::optional<QString> DrawingReader::externalTarget(const QString& relationId) const {
+  const auto it = external_.find(relationId);
+  if (it == external_.end()) return std::nullopt;
+  return it->second;
+}
 
 std::optional<model::Picture> DrawingReader::picture(const QString& relationId) const {
   const auto rel = rels_.find(relationId);

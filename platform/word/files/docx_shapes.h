@@ -58,6 +58,8 @@ class DrawingWriter {
   // embedded drawing as a group of its shapes. `lineHeight`: the height of
   // the tallest inline object of its paragraph.
   void writeInline(QXmlStreamWriter& xml, std::uint32_t id, double lineHeight);
+  // The id of the part's relationship to hyperlink target `url`, made on first use.
+  QString linkRelation(const QString& url);
 
  private:
   struct ShownFrame;
@@ -73,6 +75,7 @@ class DrawingWriter {
   const QString part_;
   const std::map<int, model::InlineObject>& objects_;
   std::map<QString, QString> relations_;  // media part -> relationship id
+  std::map<QString, QString> links_;      // hyperlink target -> relationship id
 };
 
 // What one w:drawing held.
@@ -96,6 +99,8 @@ class DrawingReader {
   std::optional<Drawing> read(QXmlStreamReader& xml);
   // The picture the part relates to by `relationId`, if any.
   std::optional<model::Picture> picture(const QString& relationId) const;
+  // The target outside the package (a URL) the part relates to by `relationId`, if any.
+  std::optional<QString> externalTarget(const QString& relationId) const;
 
  private:
   struct Frame;
@@ -113,6 +118,7 @@ class DrawingReader {
 
   const ooxml::Package& package_;
   std::map<QString, ooxml::Relationship> rels_;
+  std::map<QString, QString> external_;  // targets outside the package by relationship id
   StoryReaderFn readStory_;
   int storyDepth_ = 0;  // text boxes being read inside one another
   // Shapes read in the drawing being read and in the whole part, against document_limits.h.

@@ -84,6 +84,10 @@ std::uint32_t statedBits(const model::RunProperties& own) {
   return std::uint32_t(bits.to_ulong());
 }
 
+// How much of an equation is kept: a formula's runs are the children of one element, and
+// its structures nest two or three elements a level.
+constexpr KeptReach kEquationReach{4096, 96};
+
 // The text of one story as read, before it goes into a Story: every
 // character with what its run states (an index into `runs`; 0 states
 // nothing), what each paragraph states, and the fields that show their
@@ -94,6 +98,7 @@ struct StoryText {
   std::vector<model::RunProperties> runs{1};
   std::vector<std::uint32_t> stated{0};  // by run: the statedBits of its own formatting
   std::vector<ParagraphRead> paragraphs;
+  std::vector<model::WrapperId> wrappers;  // by character: the markup round it
   std::vector<int> codeFields;
   std::vector<std::pair<int, model::InlineObject>> objects;  // at their kInlineObject characters
   std::vector<FloatingShape> floating;
@@ -101,8 +106,9 @@ struct StoryText {
 
 // Reads the paragraphs of a body or header. It walks the elements flat
 // rather than recursing, so that deeply nested input cannot exhaust the
-// stack; containers it does not know (tables, hyperlinks, content
-// controls) pass their paragraphs and runs through.
+// stack; containers (tables, content controls) pass their paragraphs and
+// runs through, and the markup round runs in a paragraph (hyperlinks,
+// revisions, smart tags...) is kept as the chain round each character.
 class StoryReader {
  public:
   // `keepsLinks`: whether markup that names the part's relationships (an
@@ -129,6 +135,10 @@ class StoryReader {
         }
         if (inParagraph_ && depth == paragraphDepth_ && isW(xml, u"p")) endParagraph();
         if (isW(xml, u"r")) inRun_ = false;
+        if (!wrappers_.empty() && wrappers_.back().depth == depth && xml.namespaceUri() == kW) {
+          wrappers_.pop_back();
+          chain_.reset();
+        }
         if (isW(xml, u"sdt") && !controls_.empty() && controls_.back().depth == depth) endControl();
         if (isW(xml, u"fldSimple") && inParagraph_) appendFieldMark(model::kFieldEnd, kPlain);
         continue;
@@ -165,6 +175,11 @@ class StoryReader {
       } else {
         xml.skipCurrentElement();
       }
+      return true;
+    }
+    if (xml.namespaceUri() == kM && inParagraph_ &&
+        (xml.name() == u"oMathPara" || xml.name() == u"oMath")) {
+      appendKept(readKept(xml, budget_, kEquationReach), model::KeptPlace::BetweenRuns);
       return true;
     }
     if (xml.namespaceUri() != kW) return false;
@@ -208,6 +223,13 @@ class StoryReader {
     }
     if (name == u"rPr" && inRun_) {
       run_ = addRun(readRunProperties(xml, themes_, &budget_));
+      return true;
+    }
+    if (startWrapper(xml, depth)) return false;
+    if (!wrappers_.empty() && wrappers_.back().depth == depth - 1 &&
+        (name == u"smartTagPr" || name == u"customXmlPr")) {
+      wrappers_.back().element.children.push_back(readKept(xml, budget_));
+      chain_.reset();
       return true;
     }
     if (isContainer(name)) return false;
@@ -262,14 +284,48 @@ class StoryReader {
     const std::uint32_t format = out_.formats[at];
     out_.text.insert(at, QChar(model::kInlineObject));
     out_.formats.insert(out_.formats.begin() + at, format);
+    out_.wrappers.insert(out_.wrappers.begin() + at, model::WrapperTable::kNone);
     out_.objects.emplace_back(at, std::move(o));
   }
 
-  // Elements that hold runs or paragraphs of the story.
+  // Elements that hold runs or paragraphs of the story: round paragraphs, those that stand
+  // round runs too (wrappers) pass their paragraphs through.
   static bool isContainer(QStringView name) {
-    return name == u"hyperlink" || name == u"ins" || name == u"smartTag" || name == u"customXml" ||
-           name == u"tbl" || name == u"tr" || name == u"tc" || name == u"moveTo" ||
-           name == u"dir" || name == u"bdo";
+    return isWrapper(name) || name == u"tbl" || name == u"tr" || name == u"tc";
+  }
+  static bool isWrapper(QStringView name) {
+    return name == u"hyperlink" || name == u"ins" || name == u"del" || name == u"moveFrom" ||
+           name == u"moveTo" || name == u"smartTag" || name == u"customXml" || name == u"dir" ||
+           name == u"bdo";
+  }
+
+  // Markup round runs in a paragraph: kept as its start, which the characters inside it carry.
+  // A hyperlink to a URL keeps its target in place of the relationship that names it, so that
+  // whichever part it is written to relates to it again. True when it was taken.
+  bool startWrapper(QXmlStreamReader& xml, int depth) {
+    if (!isWrapper(xml.name()) || wrappers_.size() >= kDeepestWrapper) return false;
+    budget_.addKeptElement();
+    model::KeptXml element = keptStart(xml);
+    if (element.name == u"hyperlink") {
+      for (model::KeptXml::Attribute& a : element.attributes) {
+        if (a.ns != kR || a.name != u"id") continue;
+        if (const std::optional<QString> target = drawings_.externalTarget(a.value))
+          a = {kCv, model::kLinkTarget, *target};
+      }
+    }
+    wrappers_.push_back({depth, std::move(element)});
+    chain_.reset();
+    return true;
+  }
+
+  // The chain of markup round the next character read.
+  model::WrapperId chain() {
+    if (!chain_) {
+      model::WrapperChain chain;
+      for (const Wrapper& w : wrappers_) chain.push_back(w.element);
+      chain_ = context_.wrappers.intern(chain);
+    }
+    return *chain_;
   }
 
   // Appends what a run's child holds; true when that read the element
@@ -280,7 +336,7 @@ class StoryReader {
       readDrawing(xml);
       return true;
     }
-    if (name == u"t" || name == u"instrText") {
+    if (name == u"t" || name == u"instrText" || name == u"delText" || name == u"delInstrText") {
       appendElementText(xml, run_);
       return true;
     }
@@ -418,6 +474,7 @@ class StoryReader {
     budget_.addCharacters(1, ++paragraphLength_);
     out_.text.append(QChar(ch));
     out_.formats.push_back(format);
+    out_.wrappers.push_back(ch == model::kParagraphMark ? model::WrapperTable::kNone : chain());
   }
 
   // A character, a field's showing its code when `showsCode`.
@@ -450,9 +507,11 @@ class StoryReader {
   void appendText(QStringView text, std::uint32_t format) {
     paragraphLength_ += text.size();
     budget_.addCharacters(text.size(), paragraphLength_);
+    const model::WrapperId round = chain();
     for (const QChar c : text) {
       out_.text.append(c == u'\r' || c == u'\n' ? QChar(u' ') : c);
       out_.formats.push_back(format);
+      out_.wrappers.push_back(round);
     }
   }
 
@@ -508,6 +567,15 @@ class StoryReader {
     bool started;
   };
   std::vector<Control> controls_;
+  // The markup round runs open where the reader stands, outermost first, with the depth of its
+  // element; deeper than any file nests it, it passes its runs through.
+  struct Wrapper {
+    int depth;
+    model::KeptXml element;
+  };
+  static constexpr std::size_t kDeepestWrapper = 16;
+  std::vector<Wrapper> wrappers_;
+  std::optional<model::WrapperId> chain_;  // of wrappers_, once asked for
   std::optional<model::KeptXml> section_;  // the paragraph's own section properties
   int footnotes_ = 0;
   int endnotes_ = 0;
@@ -546,16 +614,18 @@ ResolvedText resolve(model::StoryContext& context, const model::DocumentLists& l
     lists.indentAsLevel(format, p.own);
     out.paragraphs.push_back(context.paragraphs.intern(format));
     // Characters of one run share a format.
-    std::optional<std::pair<std::uint32_t, model::FormatId>> last;
+    using Run = std::pair<std::uint32_t, model::WrapperId>;
+    std::optional<std::pair<Run, model::FormatId>> last;
     for (; next < t.formats.size(); ++next) {
-      const std::uint32_t run = t.formats[next];
+      const Run run{t.formats[next], t.wrappers[next]};
       if (!last || last->first != run) {
-        const model::RunProperties& own = t.runs[run];
+        const model::RunProperties& own = t.runs[run.first];
         model::CharFormat f = sheet.runBase(base.run, own.values.style);
         const QString known = f.style;
         own.applyTo(f);
         f.style = known;
-        f.stated = t.stated[run];
+        f.stated = t.stated[run.first];
+        f.wrappers = run.second;
         last = {run, context.chars.intern(f)};
       }
       out.formats.push_back(last->second);

@@ -122,6 +122,7 @@ class StoryWriter {
 
  private:
   void writeParagraph(int start, int mark) {
+    controlDepths_.clear();
     for (int i = start; i < mark; ++i) {
       if (paired_[i] && placeOf(i) == KeptPlace::BlockStart) openControl(*keptAt(i));
     }
@@ -159,6 +160,7 @@ class StoryWriter {
     }
     writeAnchoredAt(mark);
     closeRun();
+    leaveWrappers(0);
     xml_.writeEndElement();
     for (int i = start; i < mark; ++i) {
       if (paired_[i] && placeOf(i) == KeptPlace::BlockEnd) closeControl();
@@ -201,6 +203,7 @@ class StoryWriter {
     if (!place) return false;
     switch (*place) {
       case KeptPlace::InRun:
+        enterWrappers(i);
         if (!runOpen_ || story_.formatIdAt(i) != runFormat_) {
           closeRun();
           openRun(story_.formatIdAt(i));
@@ -209,16 +212,23 @@ class StoryWriter {
         writeKeptElement(*keptAt(i));
         break;
       case KeptPlace::BetweenRuns:
+        enterWrappers(i);
         closeRun();
         writeKeptElement(*keptAt(i));
         break;
       case KeptPlace::ControlStart:
         closeRun();
-        if (paired_[i]) openControl(*keptAt(i));
+        if (!paired_[i]) break;
+        enterWrappers(i);
+        openControl(*keptAt(i));
+        controlDepths_.push_back(openDepth());
         break;
       case KeptPlace::ControlEnd:
         closeRun();
-        if (paired_[i]) closeControl();
+        if (!paired_[i] || controlDepths_.empty()) break;
+        leaveWrappers(controlDepths_.back());
+        controlDepths_.pop_back();
+        closeControl();
         break;
       default:  // written around or in the paragraph's own markup
         break;
@@ -239,6 +249,7 @@ class StoryWriter {
   void writeCharacter(int i) {
     const char16_t ch = story_.charAt(i);
     if (writeKeptAt(i)) return;
+    enterWrappers(i);
     if (whole_[i]) {
       writeFieldChar(i, ch);
       return;
@@ -388,11 +399,72 @@ class StoryWriter {
 
   void flushText() {
     if (text_.isEmpty()) return;
+    // Deleted text (in a deletion or what a move took away) says so by its element's name.
     if (textIsCode_)
-      writeRunText(xml_, QStringLiteral("instrText"), text_);
+      writeRunText(xml_, deleted_ ? QStringLiteral("delInstrText") : QStringLiteral("instrText"),
+                   text_);
     else
-      writeRunText(xml_, QStringLiteral("t"), text_, symbolFont(story_.formats().at(runFormat_)));
+      writeRunText(xml_, deleted_ ? QStringLiteral("delText") : QStringLiteral("t"), text_,
+                   symbolFont(story_.formats().at(runFormat_)));
     text_.clear();
+  }
+
+  // The markup round runs: the elements round character `i` are opened, those no longer round
+  // it closed, each run whole inside them. Within a content control only what opened inside it
+  // may close, so that the control's markup stays whole: what edits left otherwise stays in the
+  // wrappers that stand round the control.
+  std::size_t openDepth() const { return table().at(openChain_).size(); }
+  model::WrapperTable& table() const { return story_.context().wrappers; }
+  void enterWrappers(int i) {
+    const model::WrapperId wanted = story_.formatAt(i).wrappers;
+    if (wanted == openChain_) return;
+    const model::WrapperChain& open = table().at(openChain_);
+    const model::WrapperChain& chain = table().at(wanted);
+    const std::size_t frozen = controlDepths_.empty() ? 0 : controlDepths_.back();
+    const std::size_t shared = model::sharedDepth(open, chain);
+    if (shared < frozen) {
+      leaveWrappers(frozen);
+      return;
+    }
+    leaveWrappers(shared);
+    for (std::size_t d = shared; d < chain.size(); ++d) openWrapper(chain[d]);
+    openChain_ = wanted;
+    setDeleted();
+  }
+  // Closes the wrappers open past the first `depth`.
+  void leaveWrappers(std::size_t depth) {
+    std::size_t open = openDepth();
+    if (open <= depth) return;
+    closeRun();
+    for (; open > depth; --open) xml_.writeEndElement();
+    openChain_ = table().prefix(openChain_, depth);
+    setDeleted();
+  }
+  void setDeleted() {
+    const model::WrapperChain& open = table().at(openChain_);
+    deleted_ = std::any_of(open.begin(), open.end(), [](const model::KeptXml& w) {
+      return w.name == u"del" || w.name == u"moveFrom";
+    });
+  }
+  // A wrapper's start and its properties. A hyperlink to a URL relates the part to it; a
+  // relationship kept as read is named again where the part's relationships are kept, and left
+  // out elsewhere, where it would name none.
+  void openWrapper(const model::KeptXml& wrapper) {
+    closeRun();
+    model::KeptXml start = wrapper;
+    start.children.clear();
+    if (!kept_) start.attributes.removeIf([](const auto& a) { return a.ns == kR; });
+    for (model::KeptXml::Attribute& a : start.attributes) {
+      if (a.ns == kCv && a.name == model::kLinkTarget)
+        a = {kR, QStringLiteral("id"), drawings_.linkRelation(a.value)};
+    }
+    xml_.writeStartElement(start.ns, start.name);
+    if (kept_) {
+      kept_->writeAttributes(xml_, start);
+    } else {
+      writeKeptAttributes(xml_, start);
+    }
+    for (const model::KeptXml& child : wrapper.children) writeKeptElement(child);
   }
 
   QXmlStreamWriter& xml_;
@@ -412,6 +484,10 @@ class StoryWriter {
   model::FormatId runFormat_ = 0;
   QString text_;
   bool textIsCode_ = false;
+  model::WrapperId openChain_ = model::WrapperTable::kNone;  // the wrappers open
+  bool deleted_ = false;  // whether one of them says its text is deleted
+  // For each content control open in the paragraph: the wrappers open round it.
+  std::vector<std::size_t> controlDepths_;
 };
 
 }  // namespace

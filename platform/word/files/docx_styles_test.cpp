@@ -54,7 +54,7 @@ const QByteArray kDocumentXml = R"(<?xml version="1.0" encoding="UTF-8" standalo
 <w:tr><w:tc><w:p><w:r><w:t>题号</w:t></w:r></w:p></w:tc></w:tr>
 <w:tr><w:tc><w:p><w:r><w:t>带一</w:t></w:r></w:p></w:tc></w:tr>
 <w:tr><w:tc><w:p><w:r><w:t>带二</w:t></w:r></w:p></w:tc></w:tr></w:tbl>
-<w:p><w:r><w:t>末段</w:t></w:r></w:p>
+<w:p><w:r><w:rPr><w:lang w:val="" w:eastAsia=""/></w:rPr><w:t>末段</w:t></w:r></w:p>
 <w:sectPr><w:pgSz w:w="11906" w:h="16838"/></w:sectPr>
 </w:body></w:document>)";
 
@@ -189,7 +189,8 @@ TEST_F(DocxStylesTest, TextShowsTheDefaultsThenItsStylesThenItsOwnFormat) {
       u"¶{align=3} {b L}\"题号\""_s,
       u"¶{align=3} {color=16711680 L}\"带一\""_s,
       u"¶{align=3} {L}\"带二\""_s,
-      u"¶{align=3 after=6} {L}\"末段\""_s,
+      // Its own empty languages over the defaults'.
+      u"¶{align=3 after=6} \"末段\""_s,
   };
   QStringList shown = paragraphs();
   shown.replaceInStrings(u"lang=en-US/zh-CN/"_s, u"L"_s);
@@ -233,7 +234,8 @@ TEST_F(DocxStylesTest, SavingWritesTheDocumentsOwnStylesBack) {
       u""_s,
       u""_s,
       u""_s,
-      u""_s,
+      // Empty languages, stated as the file stated them.
+      u" rPr: lang val= eastAsia="_s,
   };
   EXPECT_EQ(stated, expected);
 

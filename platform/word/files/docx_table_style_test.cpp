@@ -29,7 +29,8 @@ const QString kSingle = uR"(w:val="single" w:space="0" w:color="000000")"_s;
 // Word's Table Grid on Normal Table; "Score Table": a heavy top and bottom, a bold shaded
 // header row ruled off below, shaded odd bands and ruled even ones, a thick line right of the
 // first column and red column bands (shown only where a table's look asks); "Paired Bands", on
-// it, with bands two rows deep, lines between the header row's cells and a wider cell margin.
+// it, with bands two rows deep, lines between the header row's cells and a wider cell margin;
+// "Endless Bands": bands as deep and as wide as a number goes, heavy at their ends, ruled inside.
 const QString kTableStyles =
     uR"(<w:style w:type="table" w:styleId="TableGrid"><w:name w:val="Table Grid"/><w:basedOn w:val="TableNormal"/><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr><w:tblPr><w:tblBorders><w:top %1 w:sz="4"/><w:left %1 w:sz="4"/><w:bottom %1 w:sz="4"/><w:right %1 w:sz="4"/><w:insideH %1 w:sz="4"/><w:insideV %1 w:sz="4"/></w:tblBorders></w:tblPr></w:style>
 <w:style w:type="table" w:styleId="ScoreTable"><w:name w:val="Score Table"/><w:basedOn w:val="TableNormal"/><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr><w:tblPr><w:tblStyleRowBandSize w:val="1"/><w:tblBorders><w:top %1 w:sz="12"/><w:bottom %1 w:sz="12"/></w:tblBorders></w:tblPr>
@@ -40,11 +41,17 @@ const QString kTableStyles =
 <w:tblStylePr w:type="band2Horz"><w:tcPr><w:tcBorders><w:top %1 w:sz="4"/><w:bottom %1 w:sz="4"/></w:tcBorders></w:tcPr></w:tblStylePr></w:style>
 <w:style w:type="table" w:styleId="PairedBands"><w:name w:val="Paired Bands"/><w:basedOn w:val="ScoreTable"/><w:tblPr><w:tblStyleRowBandSize w:val="2"/><w:tblCellMar><w:left w:w="216" w:type="dxa"/></w:tblCellMar></w:tblPr>
 <w:tblStylePr w:type="firstRow"><w:tcPr><w:tcBorders><w:insideV %1 w:sz="4"/></w:tcBorders></w:tcPr></w:tblStylePr></w:style>
+<w:style w:type="table" w:styleId="EndlessBands"><w:name w:val="Endless Bands"/><w:basedOn w:val="TableNormal"/><w:tblPr><w:tblStyleRowBandSize w:val="2147483647"/><w:tblStyleColBandSize w:val="2147483647"/></w:tblPr>
+<w:tblStylePr w:type="band1Vert"><w:tcPr><w:tcBorders><w:right %1 w:sz="16"/><w:insideV %1 w:sz="8"/></w:tcBorders></w:tcPr></w:tblStylePr>
+<w:tblStylePr w:type="band1Horz"><w:tcPr><w:tcBorders><w:bottom %1 w:sz="16"/><w:insideH %1 w:sz="8"/></w:tcBorders></w:tcPr></w:tblStylePr></w:style>
 )"_s.arg(kSingle);
 
 // Word's look for a new table: header row and first column, row bands, no column bands.
 const QString kWordLook =
     uR"(<w:tblLook w:val="04A0" w:firstRow="1" w:lastRow="0" w:firstColumn="1" w:lastColumn="0" w:noHBand="0" w:noVBand="1"/>)"_s;
+// Row and column bands only.
+const QString kBandsLook =
+    uR"(<w:tblLook w:val="0000" w:firstRow="0" w:lastRow="0" w:firstColumn="0" w:lastColumn="0" w:noHBand="0" w:noVBand="0"/>)"_s;
 // The header row and row bands only.
 const QString kHeaderLook =
     uR"(<w:tblLook w:val="0420" w:firstRow="1" w:lastRow="0" w:firstColumn="0" w:lastColumn="0" w:noHBand="0" w:noVBand="1"/>)"_s;
@@ -230,6 +237,8 @@ TEST_F(DocxTableStyleTest, StylesAreasTablesAndCellsDecideEachCellsFrameInTurn) 
                 {u"P1 P2 P3"_s, u"P4 P5 P6"_s, u"P7 P8 P9"_s, u"P10 P11 P12"_s, u"P13 P14 P15"_s}) +
           styledParagraph({}, u"-"_s) +
           table(u"PairedBands"_s, kHeaderLook + ownMargin, {u"M1 M2 M3"_s}) +
+          styledParagraph({}, u"-"_s) +
+          table(u"EndlessBands"_s, kBandsLook, {u"E1 E2 E3"_s, u"E4 E5 E6"_s}) +
           styledParagraph({}, u"-"_s));
   const struct {
     QString cell;
@@ -265,6 +274,12 @@ TEST_F(DocxTableStyleTest, StylesAreasTablesAndCellsDecideEachCellsFrameInTurn) 
       {u"P7"_s, u"0 0 0 0 #e7e6e6"_s},
       {u"P10"_s, u"0.5 0 0 0 none"_s},
       {u"P13"_s, u"0 0 0.5 0 none"_s},
+      // One band takes the whole table however far its size reaches past it: ruled inside,
+      // heavy at its last row and column.
+      {u"E1"_s, u"0 0 1 1 none"_s},
+      {u"E3"_s, u"0 1 1 2 none"_s},
+      {u"E4"_s, u"1 0 2 1 none"_s},
+      {u"E6"_s, u"1 1 2 2 none"_s},
   };
   for (const auto& c : cases) EXPECT_EQ(frame(*doc, c.cell), c.frame) << c.cell.toStdString();
 

@@ -57,7 +57,7 @@ bool TableReader::start(QXmlStreamReader& xml, int depth) {
   }
   if (name == u"tblGrid" && depth == o.depth + 1) {
     // One column past the widest row: such a grid refuses the table.
-    t.grid = readKept(xml, budget_, limits::kMaxRowCells + 1);
+    t.grid = readKept(xml, budget_, {limits::kMaxRowCells + 1});
     t.columns.clear();
     for (const model::KeptXml& col : t.grid->children) {
       if (col.name != u"gridCol") continue;

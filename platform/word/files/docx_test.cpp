@@ -365,8 +365,8 @@ TEST_F(DocxTest, BadFilesRaiseAClearErrorAndNeverCrash) {
 }
 
 TEST_F(DocxTest, ForeignMarkupIsReadAndDeepNestingIsNoProblem) {
-  // Text inside containers we pass through, a simple field, a symbol, a
-  // line break, deleted text and a drawing that we skip.
+  // Text inside markup round runs, a simple field, a symbol, a line break,
+  // deleted text, which is kept as the deletion's, and a drawing that we skip.
   const QByteArray body =
       R"(<w:p><w:hyperlink><w:r><w:t>link</w:t></w:r></w:hyperlink><w:fldSimple w:instr="PAGE"><w:r><w:t>3</w:t></w:r></w:fldSimple><w:r><w:sym w:font="Symbol" w:char="F02D"/><w:cr/></w:r><w:del><w:r><w:delText>gone</w:delText></w:r></w:del><w:r><w:drawing><w:p><w:r><w:t>shape</w:t></w:r></w:p></w:drawing></w:r></w:p>)"
       R"(<w:tbl><w:tr><w:tc><w:p><w:r><w:t xml:space="preserve">cell </w:t></w:r></w:p></w:tc></w:tr></w:tbl>)";
@@ -384,7 +384,7 @@ TEST_F(DocxTest, ForeignMarkupIsReadAndDeepNestingIsNoProblem) {
   // Without styles, text shows in 10 points, as the file format means it.
   EXPECT_EQ(dump(*doc),
             u"{size=10}\"link\" ⟨{size=10}\"PAGE\"⟩ {font=Symbol size=10}\"\\u{F02D}\" "
-            u"{size=10}\"\\x{B}\"\n"
+            u"{size=10}\"\\x{B}\" {size=10}\"gone\"\n"
             u"{size=10}\"cell \"\n"
             u"{size=10}\"deep\""_s);
 }

@@ -10,8 +10,6 @@
 namespace word::docx {
 namespace {
 
-const QString kMath = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/math");
-
 // The elements open where the look stands: their names in order, how many of each name, and
 // how deep tables stand in one another in each story (a text box's starts its own).
 struct OpenElements {
@@ -40,9 +38,12 @@ struct OpenElements {
 // word processor keeps it, or the reader reads it as text.
 QString kindOf(const QXmlStreamReader& xml, const OpenElements& open) {
   const auto inside = [&](const QString& name) { return open.inside(name); };
-  if (xml.namespaceUri() == kMath)
-    return xml.name() == u"oMath" && !inside(QStringLiteral("oMath")) ? QStringLiteral("公式")
-                                                                      : QString();
+  // Equations are kept where paragraphs hold them; one outside any is not read.
+  if (xml.namespaceUri() == kM)
+    return xml.name() == u"oMath" && !inside(QStringLiteral("oMath")) &&
+                   !inside(QStringLiteral("p"))
+               ? QStringLiteral("公式")
+               : QString();
   if (xml.namespaceUri() != kW) return {};
   const QStringView name = xml.name();
   // Notes, comments, content controls and sections are kept, and so are

@@ -52,7 +52,12 @@ TEST(DocxUnkeptTest, TheUserIsToldOnceOnOpeningWhatSavingLoses) {
        u"嵌入对象"_s},
       {"older drawing markup", R"(<w:p><w:r><w:pict><v:rect/></w:pict></w:r></w:p>)",
        u"旧式图形"_s},
-      {"formula", R"(<w:p><m:oMath><m:r><m:t>x</m:t></m:r></m:oMath></w:p>)", u"公式"_s},
+      // Equations in paragraphs are kept; one outside any paragraph is not read.
+      {"equations",
+       R"(<w:p><m:oMath><m:r><m:t>x</m:t></m:r></m:oMath><m:oMathPara><m:oMath><m:r><m:t>y</m:t></m:r></m:oMath></m:oMathPara></w:p>)",
+       QString()},
+      {"equation outside any paragraph", R"(<m:oMath><m:r><m:t>x</m:t></m:r></m:oMath>)",
+       u"公式"_s},
       {"tracked change", R"(<w:p><w:del><w:r><w:delText>删</w:delText></w:r></w:del></w:p>)",
        u"修订记录"_s},
       {"bookmark",

@@ -20,14 +20,13 @@ namespace {
 using word_paper_test::canonical;
 using word_paper_test::differences;
 using word_paper_test::elements;
+using word_paper_test::lines;
 using word_paper_test::rootChildren;
 
 const QString kMain = u"word/document.xml"_s;
 const QString kCore = u"docProps/core.xml"_s;
 const QString kSettings = u"word/settings.xml"_s;
 const QString kNumbering = u"word/numbering.xml"_s;
-
-std::string lines(const QStringList& list) { return list.join(u'\n').toStdString(); }
 
 // `list` without the items that begin with `prefix`.
 QStringList without(QStringList list, const QString& prefix) {

@@ -28,6 +28,7 @@ void startPart(QXmlStreamWriter& xml, const QString& root) {
   xml.writeNamespace(kCv, QStringLiteral("cv"));
   xml.writeNamespace(kV, QStringLiteral("v"));
   xml.writeNamespace(kO, QStringLiteral("o"));
+  xml.writeNamespace(kM, QStringLiteral("m"));
   xml.writeStartElement(kW, root);
   xml.writeAttribute(kMc, QStringLiteral("Ignorable"), QStringLiteral("cv"));
 }

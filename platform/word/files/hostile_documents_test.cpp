@@ -476,5 +476,43 @@ TEST(HostileDocumentsTest, DeeplyNestedFieldsAreReadAsTextPastWordsDepth) {
                 .arg(text));
 }
 
+// Equations nested and spread beyond reason: fractions 100,000 deep, and a formula of 200,000
+// runs. Each is kept as deep and as wide as an equation is kept, laid out, painted and saved at
+// once; the text keeps what was kept of it.
+TEST(HostileDocumentsTest, EquationsBeyondReasonAreKeptToTheirReach) {
+  const QByteArray start =
+      R"(<w:p xmlns:m="http://schemas.openxmlformats.org/officeDocument/2006/math"><m:oMath><m:r><m:t>顶</m:t></m:r>)";
+  const QByteArray end = "</m:oMath></w:p>" + kDocumentEnd;
+  const struct {
+    const char* name;
+    generated::Part document;
+    QString text;
+  } cases[] = {
+      {"fractions nested 100,000 deep",
+       {{},
+        kDocumentStart + start,
+        "<m:f><m:num>",
+        100000,
+        "<m:r><m:t>深</m:t></m:r>" + QByteArray("</m:num><m:den/></m:f>").repeated(100000) + end},
+       u"顶 1"_s},
+      {"a formula of 200,000 runs",
+       {{}, kDocumentStart + start, "<m:r><m:t>x</m:t></m:r>", 200000, end},
+       u"顶"_s + u"x"_s.repeated(4095) + u" 1"_s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const child::Outcome outcome =
+        shownInChild(c.name, generated::docx(c.document), 7500, 600, [](const QString& path) {
+          Shown s = show(path);
+          paintEveryPage(s);
+          QTemporaryDir dir;
+          docx::saveDocx(*s.doc, model::ListGalleries(), dir.filePath(u"saved.docx"_s));
+          return s.doc->text(*s.doc->mainStory(), 0, s.doc->mainStory()->length() - 1) +
+                 u" %1"_s.arg(s.pages);
+        });
+    EXPECT_EQ(outcome.text, c.text);
+  }
+}
+
 }  // namespace
 }  // namespace word

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/word/files/ooxml_package.h"
 #include "platform/word/files/table_test_files.h"
@@ -33,17 +35,36 @@ inline const QByteArray kBody = R"(<w:body>
 <w:sectPr w:rsidR="00FC693F" w:rsidSect="00034616"><w:pgSz w:w="15840" w:h="12240" w:orient="landscape"/><w:pgMar w:top="1440" w:right="1800" w:bottom="1440" w:left="1800" w:header="720" w:footer="720" w:gutter="0"/><w:cols w:space="720"/><w:docGrid w:linePitch="360"/></w:sectPr>
 </w:body>)";
 
-// The template with the body above, written to `path`.
-inline void writePaper(const QString& path) {
+// The template with `body` (a w:body), written to `path`; the main part relates to each of
+// `links` (id, URL) as hyperlinks do.
+inline void writePaper(const QString& path, const QByteArray& body,
+                       const std::vector<std::pair<QString, QString>>& links = {}) {
   ooxml::Package package = ooxml::Package::read(kTemplate);
   const QString main = QStringLiteral("word/document.xml");
   QByteArray document = *package.part(main);
   const qsizetype from = document.indexOf("<w:body>");
   const qsizetype to = document.indexOf("</w:body>") + qsizetype(sizeof("</w:body>") - 1);
-  document.replace(from, to - from, kBody);
+  document.replace(from, to - from, body);
   package.add(main, document);
+  const QString rels = QStringLiteral("word/_rels/document.xml.rels");
+  QByteArray relations = *package.part(rels);
+  for (const auto& [id, url] : links) {
+    relations.replace(
+        "</Relationships>",
+        QStringLiteral(
+            R"(<Relationship Id="%1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink" Target="%2" TargetMode="External"/></Relationships>)")
+            .arg(id, url)
+            .toUtf8());
+  }
+  package.add(rels, relations);
   package.write(path);
 }
+
+// The template with the body above, written to `path`.
+inline void writePaper(const QString& path) { writePaper(path, kBody); }
+
+// A list one item a line, as text tests compare.
+inline std::string lines(const QStringList& list) { return list.join(u'\n').toStdString(); }
 
 // An element and all it holds as text: its namespace and name, its attributes sorted, its text
 // and children; what two equal pieces of XML give alike, whatever their prefixes and the blanks
@@ -88,6 +109,43 @@ inline QStringList elements(const QByteArray& data, QStringView name,
   QStringList out;
   while (!xml.atEnd()) {
     if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == name) out << shown(xml);
+  }
+  return out;
+}
+
+// Each element named `name` in part `part` of `package`, in order: its attributes, a
+// relationship's id given as its target, and the text of the runs it holds (deleted text and
+// field codes too, a field's characters as {, | and }), as `name{attributes}"text"`.
+inline QStringList spans(const ooxml::Package& package, const QString& part, QStringView name) {
+  const std::map<QString, QString> targets = ooxml::readExternalTargets(package, part);
+  QXmlStreamReader xml(*package.part(part));
+  QStringList out;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != name) continue;
+    QStringList attributes;
+    for (const QXmlStreamAttribute& a : xml.attributes()) {
+      const bool link = a.prefix() == u"r" && targets.count(a.value().toString());
+      attributes << a.name().toString() + u'=' +
+                        (link ? targets.at(a.value().toString()) : a.value().toString());
+    }
+    QString text;
+    for (int depth = 1; depth > 0 && !xml.atEnd();) {
+      const QXmlStreamReader::TokenType token = xml.readNext();
+      if (token == QXmlStreamReader::EndElement) --depth;
+      if (token != QXmlStreamReader::StartElement) continue;
+      ++depth;
+      const QStringView n = xml.name();
+      if (n == u"t" || n == u"delText" || n == u"instrText" || n == u"delInstrText") {
+        text += xml.readElementText();
+        --depth;
+      } else if (n == u"fldChar") {
+        const QStringView type = xml.attributes().value(QStringLiteral("w:fldCharType"));
+        text += type == u"begin" ? u'{' : type == u"separate" ? u'|' : u'}';
+      } else if (n == u"tab") {
+        text += u'\t';
+      }
+    }
+    out << QStringLiteral("%1{%2}\"%3\"").arg(name, attributes.join(u' '), text);
   }
   return out;
 }

@@ -140,11 +140,34 @@ TEST(FootnotePagesTest, NotesStandAtTheFootOfThePageThatCitesThem) {
        3,
        {1},
        {1, 0, 0}},
-      // Line 40, beside a shape wrapped square on the page's right, needs 79 pt below the 39
-      // lines before it: it goes to the next page.
-      {"lines set round a shape stop above the notes too",
+      // Line 40 has room below it for 3 of its note's 4 lines: it keeps its page, and the
+      // last note line goes on on the next, above which 5 lines fit.
+      {"a line keeps its page where its note begins below it",
        [](NotesFixture& f) {
          f.lines(40);
+         f.cite(4);
+         f.lines(5);
+       },
+       2,
+       {1},
+       {40, 5}},
+      // Line 40 cites two notes: the first fits whole below it, the second has not even its
+      // first line's room.
+      {"a line whose notes cannot all begin below it goes to the next page",
+       [](NotesFixture& f) {
+         f.lines(40);
+         f.cite(3);
+         f.cite(2);
+         f.lines(5);
+       },
+       2,
+       {2, 2},
+       {39, 6}},
+      // Line 43, beside a shape wrapped square on the page's right, has not even its note's
+      // first line's room below the 42 lines before it: it goes to the next page.
+      {"lines set round a shape stop above the notes too",
+       [](NotesFixture& f) {
+         f.lines(43);
          f.cite(4);
          f.lines(5);
          auto shape = std::make_shared<model::Shape>();
@@ -156,7 +179,7 @@ TEST(FootnotePagesTest, NotesStandAtTheFootOfThePageThatCitesThem) {
        },
        2,
        {2},
-       {39, 6}},
+       {42, 6}},
       // The notes going on come first, then those the page's own lines cite.
       {"a page's own notes follow those going on",
        [](NotesFixture& f) {

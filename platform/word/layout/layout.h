@@ -204,10 +204,10 @@ double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& meas
 // first whose shapes changed.
 //
 // The footnotes a page's lines cite stand at the foot of its text area, and its lines stop
-// above them. A line whose notes do not fit below it goes to the next page, unless it is the
-// first line of its page: there its notes begin, and the lines that do not fit go on at the
-// foot of the next page (or pages: a page may hold nothing but a long note), before that
-// page's own notes.
+// above them. A line whose notes do not all fit below it keeps its page where they begin there
+// (the last one's first line, and the others whole), or where it is the first line of its page:
+// the lines that do not fit go on at the foot of the next page (or pages: a page may hold
+// nothing but a long note), before that page's own notes. Otherwise it goes to the next page.
 class Layout {
  public:
   Layout(std::shared_ptr<Story> story, std::function<LayoutFrame()> frame,

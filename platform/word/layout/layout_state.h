@@ -52,6 +52,7 @@ struct Line {
   bool pageBreakAfter = false;
   bool columnBreakAfter = false;
   bool besidePrevious = false;  // stands right of the line before it, in the same row
+  bool displayed = false;       // holds an equation set on a line of its own, which it places
   std::vector<Unit> units;
   std::vector<double> bars;  // where its paragraph's bar tab stops draw their lines
   int page = 1;
@@ -318,6 +319,8 @@ struct Layout::State {
   // The room of a unit drawn as a whole (an inline object, a field the
   // measurer knows), if it is one.
   std::optional<Extent> drawnExtent(int pos) const;
+  // How the object at `pos` stands on a line of its own, if it is set on one.
+  std::optional<int> ownLine(int pos) const;
   void align(Line& line, const ParagraphFormat& pf, int start, double maxX) const;
   void measureHeight(Line& line, const ParagraphFormat& pf, int start, int mark) const;
 
@@ -362,9 +365,10 @@ struct Layout::State {
   // The footnotes line `l` of paragraph `p` cites, in order.
   std::vector<FootNote> citedNotes(int p, const laid_out::Line& l) const;
   // Places at the page's foot the footnotes line `l` of paragraph `p` cites, the line's
-  // bottom standing `bottom` below the text area's top: all of them where they fit. Where they
-  // do not, nothing when `split` is false (and false is returned); else the lines that fit,
-  // the others going on on the next page.
+  // bottom standing `bottom` below the text area's top: all of them where they fit, else the
+  // lines that fit, the others going on on the next page. Where not even the notes' beginning
+  // fits (every note but the last whole, and the last's first line), nothing when `split` is
+  // false (and false is returned).
   bool placeNotes(int p, laid_out::Line& l, double bottom, PageState& st, bool split);
   // Starts the next page, with the footnote lines going on at its foot; a page they fill is
   // followed by another.

@@ -115,11 +115,18 @@ bool Layout::State::placeNotes(int p, Line& l, double bottom, PageState& st, boo
   // The line that parts the notes from the text stands above the page's first.
   const double rule = st.notes > 0 ? 0 : kNoteSeparatorRoom;
   double room = frame.height - st.notes - bottom - rule;
-  double all = 0;
-  for (const FootNote& n : cited) {
-    for (const double h : n.lines) all += h;
+  // The line stays on its page where its notes begin below it, as Word keeps it: all but the
+  // last whole, and the last's first line; the rest goes on on the next page.
+  double begun = 0;
+  for (size_t k = 0; k < cited.size(); ++k) {
+    const std::vector<double>& lines = cited[k].lines;
+    if (k + 1 < cited.size()) {
+      for (const double h : lines) begun += h;
+    } else if (!lines.empty()) {
+      begun += lines.front();
+    }
   }
-  if (all > room + kSlack && !split) return false;
+  if (!split && (!st.notesAhead.empty() || begun > room + kSlack)) return false;
   double placed = 0;
   for (FootNote& n : cited) {
     // Once a note goes on on the next page, those cited after it follow it there.

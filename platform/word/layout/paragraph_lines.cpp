@@ -150,12 +150,18 @@ std::optional<Extent> Layout::State::drawnExtent(int pos) const {
   return measurer->fieldExtent(fieldCode(s, field), f, fieldCodeFormats(s, field));
 }
 
+std::optional<int> Layout::State::ownLine(int pos) const {
+  if (story->charAt(pos) != kInlineObject) return std::nullopt;
+  const auto extent = drawnExtent(pos);
+  return extent ? extent->ownLine : std::nullopt;
+}
+
 // Centred and right-aligned lines move their units. A justified line,
 // unless it ends its paragraph or page, reaches the margin: the gaps after
 // its last tab at blanks and beside wide characters share the room left.
 // Trailing blanks stand past the margin and do not count.
 void Layout::State::align(Line& line, const ParagraphFormat& pf, int start, double maxX) const {
-  if (pf.alignment < 1 || pf.alignment > 3) return;
+  if (pf.alignment < 1 || pf.alignment > 3 || line.displayed) return;
   const auto charOf = [&](size_t k) { return story->charAt(start + line.units[k].offset); };
   size_t content = line.units.size();  // units before the trailing blanks
   while (content > 0 && (charOf(content - 1) == u' ' || charOf(content - 1) == kParagraphMark)) {
@@ -338,6 +344,21 @@ Line Layout::State::breakLine(int p, int pos, std::optional<Span> span) {
       }
     } else {
       w = unitWidth(pos);
+    }
+    // An equation displayed on a line of its own ends the line before it, and the line it
+    // stands on with it, unless only its paragraph's mark follows.
+    if (const std::optional<int> own = ownLine(pos)) {
+      if (!line.units.empty()) {
+        line.seen = next - start;
+        break;
+      }
+      line.displayed = true;
+      x += std::max(0.0, maxX - x - w) * std::clamp(*own, 0, 2) / 2;
+      line.units.push_back({pos - start, x, 0, leader});
+      x += w;
+      pos = next;
+      if (s.charAt(pos) != kParagraphMark) break;
+      continue;
     }
     const double limit = pos < overTo ? std::max(maxX, overX) : maxX;
     bool canBreak = false;  // before this unit

@@ -303,16 +303,31 @@ std::vector<CellBox> Layout::cellsOfPage(int page) {
   State& s = *state_;
   std::vector<CellBox> out;
   const TableStore& tables = s.story->context().tables;
-  // The text of `cell`, which paragraph `p` stands in (directly or in a table inside it).
+  // The text of `cell`, which paragraph `p` stands in (directly or in a table inside it). A
+  // cell's paragraphs follow one another, so its first and last are searched for by halves: the
+  // cell of a table round a long document holds all of it, and walking it for every page shown
+  // would cost the whole document a page.
   const auto textOf = [&](int p, std::uint32_t cell) {
     const int table = tables.place(cell).table;
-    const auto in = [&](int q) {
-      return q >= 0 && q < int(s.paras.size()) && tables.cellIn(table, s.cellOf(q)) == cell;
-    };
-    int first = p;
-    int last = p;
-    while (in(first - 1)) --first;
-    while (in(last + 1)) ++last;
+    const auto in = [&](int q) { return tables.cellIn(table, s.cellOf(q)) == cell; };
+    int first = 0;
+    for (int last = p; first < last;) {
+      const int mid = first + (last - first) / 2;
+      if (in(mid)) {
+        last = mid;
+      } else {
+        first = mid + 1;
+      }
+    }
+    int last = int(s.paras.size()) - 1;
+    for (int from = p; from < last;) {
+      const int mid = from + (last - from + 1) / 2;
+      if (in(mid)) {
+        from = mid;
+      } else {
+        last = mid - 1;
+      }
+    }
     return CellText{s.base(first), s.story->markPosition(last)};
   };
   const auto add = [&](int p, std::uint32_t cell, const RowBox& part, double shift, int column) {

@@ -38,6 +38,13 @@ constexpr quint8 kSentAhead = 0x80;
 // stands for that object in the calls that follow.
 constexpr quint8 kPromised = 0x40;
 constexpr quint64 kPromisedHandles = quint64(1) << 63;
+// Whether the server answers a request of `code` (its first byte, flag bits included): every
+// request but a release, an activation, a resume and the two ends of a record.
+constexpr bool isAnswered(quint8 code) {
+  const Op op = Op(code & ~(kSentAhead | kPromised));
+  return op != Op::Release && op != Op::Activate && op != Op::Resume && op != Op::StartRecord &&
+         op != Op::EndRecord;
+}
 // What an answer starts with.
 enum class Status : quint8 { Done = 0, Failed = 1, Skipped = 2 };
 

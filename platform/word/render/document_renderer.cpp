@@ -199,6 +199,17 @@ DocumentRenderer::RangePicture DocumentRenderer::renderRange(int start, int end)
       area |= drawingFrame({&s}).translated(placed.second);
       part.shapes.push_back(std::move(placed));
     }
+    // A blank page pictured whole is pictured as the page it is, its whole text area, not a
+    // strip as tall as an empty line.
+    const bool blank =
+        part.cells.empty() && part.shapes.empty() &&
+        std::all_of(part.lines.begin(), part.lines.end(), [&](const LineBox& line) {
+          return std::all_of(line.units.begin(), line.units.end(), [&](const LineBox::Unit& u) {
+            const char16_t ch = main->charAt(u.pos);
+            return ch == kParagraphMark || ch == kPageBreak;
+          });
+        });
+    if (wholePage && blank) area = QRectF(f.left, f.top, f.width, f.height);
     // What reaches past the page is not on it.
     area &= QRectF(0, 0, f.pageWidth, f.pageHeight);
     if (!area.isEmpty()) parts.push_back(std::move(part));

@@ -716,13 +716,26 @@ TEST(EqFieldPaintTest, DigitsFormattedInTheCodeAreDrawnSmallerThanTheElement) {
 }
 
 // The integral sign reaches from its lower limit's line to its upper one's, and the limits keep
-// clear of it by a point at least, under and over it or beside it, in the faces formulas use.
+// clear of it by a point at least, under and over it or beside it, in the faces formulas use:
+// at 400 %, and in the window at 100 %, where a clean row of pixels stays between them.
 TEST(EqFieldPaintTest, TheIntegralSignReachesBetweenItsLimitsAndClearsThem) {
-  constexpr int kZoom = 400;
-  constexpr double kPixels = kPixelsPerPoint * kZoom / 100;
   using Runs = std::vector<std::pair<double, double>>;
-  for (const QString& face : {QStringLiteral("宋体"), QStringLiteral("Times New Roman")}) {
-    SCOPED_TRACE(face.toStdString());
+  const struct {
+    QString face;
+    int kZoom;
+    double size;
+  } cases[] = {{QStringLiteral("宋体"), 400, 12},
+               {QStringLiteral("Times New Roman"), 400, 12},
+               {QStringLiteral("宋体"), 100, 14},
+               {QStringLiteral("Times New Roman"), 100, 14}};
+  for (const auto& [face, kZoom, size] : cases) {
+    SCOPED_TRACE(face.toStdString() + " at " + std::to_string(kZoom) + " %");
+    const double kPixels = kPixelsPerPoint * kZoom / 100;
+    // The least room measured between ink: a point, and in the window a clean row of pixels.
+    const double least = kZoom == 100 ? 1 / kPixels : 1.0;
+    const double pixel = std::max(0.5, 1 / kPixels);
+    // What counts as ink between rows: in the window, any grey that shows between two glyphs.
+    const int dark = kZoom == 100 ? 230 : 140;
     TypedPage page{QString()};
     auto& sel = page.document().selection();
     const int over = sel.start();
@@ -730,9 +743,9 @@ TEST(EqFieldPaintTest, TheIntegralSignReachesBetweenItsLimitsAndClearsThem) {
     sel.typeText(QStringLiteral("    "));
     const int beside = sel.start();
     sel.addField(QStringLiteral("EQ \\i\\in(a,b,x)"));
-    page.story().editFormat(0, page.story().length(), [&](CharFormat& f) {
+    page.story().editFormat(0, page.story().length(), [&, size = size, face = face](CharFormat& f) {
       f.name = face;
-      f.size = 12;
+      f.size = size;
     });
     const QImage image = DocumentRenderer(page.model->activeDocument()).renderPage(1, kZoom);
     // Runs of pixel rows (or columns) with ink in the rectangle, in points.
@@ -744,7 +757,8 @@ TEST(EqFieldPaintTest, TheIntegralSignReachesBetweenItsLimitsAndClearsThem) {
       for (int i = from; i <= to; ++i) {
         bool inked = false;
         for (int j = rows ? px.left() : px.top(); j <= (rows ? px.right() : px.bottom()); ++j)
-          inked = inked || qGray(rows ? image.pixel(j, i) : image.pixel(i, j)) < 140;
+          inked =
+              inked || qGray(rows ? image.pixel(j, i) : image.pixel(i, j)) < (rows ? dark : 140);
         if (!inked) continue;
         if (!found.empty() && found.back().second * kPixels >= i - 0.5)
           found.back().second = (i + 1) / kPixels;
@@ -761,6 +775,10 @@ TEST(EqFieldPaintTest, TheIntegralSignReachesBetweenItsLimitsAndClearsThem) {
 
     // Over and under: the limit, the sign and the limit stacked, a point or two apart.
     const QRectF stacked = field(over);
+    if (const QString dir = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR"); !dir.isEmpty()) {
+      image.copy(QRectF(stacked.topLeft() * kPixels, QSizeF(120, 70) * kPixels).toRect())
+          .save(QDir(dir).filePath(QStringLiteral("integral_%1_%2.png").arg(face).arg(kZoom)));
+    }
     const Runs overColumns = runs(stacked, false);
     ASSERT_GE(overColumns.size(), 2u);  // the stack, then the integrand
     const Runs stack = runs(QRectF(overColumns[0].first, stacked.top(),
@@ -768,7 +786,7 @@ TEST(EqFieldPaintTest, TheIntegralSignReachesBetweenItsLimitsAndClearsThem) {
                             true);
     ASSERT_EQ(stack.size(), 3u);
     for (size_t i : {1u, 2u}) {
-      EXPECT_GE(stack[i].first - stack[i - 1].second, 1) << i;
+      EXPECT_GE(stack[i].first - stack[i - 1].second, least - 0.001) << i;
       EXPECT_LE(stack[i].first - stack[i - 1].second, 2) << i;
     }
 
@@ -777,7 +795,7 @@ TEST(EqFieldPaintTest, TheIntegralSignReachesBetweenItsLimitsAndClearsThem) {
     const QRectF inline_ = field(beside);
     const Runs besideColumns = runs(inline_, false);
     ASSERT_GE(besideColumns.size(), 2u);
-    EXPECT_GE(besideColumns[1].first - besideColumns[0].second, 1);
+    EXPECT_GE(besideColumns[1].first - besideColumns[0].second, least - 0.001);
     const auto rowsOf = [&](const std::pair<double, double>& columns) {
       const Runs r = runs(
           QRectF(columns.first, inline_.top(), columns.second - columns.first, inline_.height()),
@@ -786,13 +804,8 @@ TEST(EqFieldPaintTest, TheIntegralSignReachesBetweenItsLimitsAndClearsThem) {
     };
     const auto sign = rowsOf(besideColumns[0]);
     const auto limits = rowsOf(besideColumns[1]);
-    EXPECT_NEAR(sign.first, limits.first, 0.5);
-    EXPECT_NEAR(sign.second, limits.second, 0.5);
-
-    if (const QString dir = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR"); !dir.isEmpty()) {
-      image.copy(QRectF(stacked.topLeft() * kPixels, QSizeF(120, 70) * kPixels).toRect())
-          .save(QDir(dir).filePath(QStringLiteral("integral_%1.png").arg(face)));
-    }
+    EXPECT_NEAR(sign.first, limits.first, pixel);
+    EXPECT_NEAR(sign.second, limits.second, pixel);
   }
 }
 

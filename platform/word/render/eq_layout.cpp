@@ -352,18 +352,11 @@ class Builder {
     box.items = std::move(body.items);
     const bool all = !opts.contains(u"to"_s) && !opts.contains(u"bo"_s) &&
                      !opts.contains(u"le"_s) && !opts.contains(u"ri"_s);
-    const QRectF r(0, -box.ascent, box.width, box.height());
-    QPainterPath path;
-    const auto side = [&](const char16_t* name, QPointF a, QPointF b) {
-      if (!all && !opts.contains(QString::fromUtf16(name))) return;
-      path.moveTo(a);
-      path.lineTo(b);
+    const auto side = [&](const char16_t* name) {
+      return all || opts.contains(QString::fromUtf16(name));
     };
-    side(u"to", r.topLeft(), r.topRight());
-    side(u"bo", r.bottomLeft(), r.bottomRight());
-    side(u"le", r.topLeft(), r.bottomLeft());
-    side(u"ri", r.topRight(), r.bottomRight());
-    box.items.push_back(stroke(path));
+    box.items.push_back(stroke(frameSides(QRectF(0, -box.ascent, box.width, box.height()),
+                                          {side(u"to"), side(u"bo"), side(u"le"), side(u"ri")})));
     return box;
   }
 
@@ -488,6 +481,20 @@ class Builder {
 };
 
 }  // namespace
+
+QPainterPath frameSides(const QRectF& r, const std::array<bool, 4>& drawn) {
+  const std::array<std::pair<QPointF, QPointF>, 4> sides = {{{r.topLeft(), r.topRight()},
+                                                             {r.bottomLeft(), r.bottomRight()},
+                                                             {r.topLeft(), r.bottomLeft()},
+                                                             {r.topRight(), r.bottomRight()}}};
+  QPainterPath path;
+  for (size_t i = 0; i < sides.size(); ++i) {
+    if (!drawn[i]) continue;
+    path.moveTo(sides[i].first);
+    path.lineTo(sides[i].second);
+  }
+  return path;
+}
 
 EqBox layoutEq(QStringView code, const CharFormat& format, const TextMeasurer& measurer,
                const std::vector<CharFormat>& codeFormats) {

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <vector>
 
 #include "platform/word/text/char_format.h"
@@ -39,6 +40,9 @@ struct EqBox {
   // Appends `other` at the right end, on the same baseline.
   void append(EqBox other);
 };
+
+// The sides of `r` that `drawn` names (top, bottom, left, right), as lines: a box's frame.
+QPainterPath frameSides(const QRectF& r, const std::array<bool, 4>& drawn);
 
 // Lays out an EQ field code ("EQ \f(1,2)") as the field shows it, in the
 // field's character format. Widths come from `measurer`; heights from the

@@ -1,21 +1,45 @@
 #include "platform/word/render/font_cache.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHash>
+#include <QMutex>
+#include <algorithm>
+
 #include "platform/word/text/word_fonts.h"
 
 namespace word::model {
 
-const QFont& FontCache::font(const QString& face, const CharFormat& format, double pointSize,
-                             const QPaintDevice& device) {
+bool hasBoldFace(const QFont& font) {
+  static QMutex mutex;
+  static QHash<QString, bool> known;
+  const QString family = QFontInfo(font).family();
+  const QMutexLocker lock(&mutex);
+  if (const auto it = known.constFind(family); it != known.constEnd()) return *it;
+  const QStringList styles = QFontDatabase::styles(family);
+  const bool bold = std::any_of(styles.begin(), styles.end(), [&](const QString& style) {
+    return QFontDatabase::weight(family, style) >= QFont::DemiBold;
+  });
+  known.insert(family, bold);
+  return bold;
+}
+
+const FontCache::Drawn& FontCache::font(const QString& face, const CharFormat& format,
+                                        double pointSize, const QPaintDevice& device) {
   const double dpi = device.logicalDpiY();
   Key key{face, pointSize, dpi, format.bold, format.italic};
   auto it = fonts_.find(key);
   if (it == fonts_.end()) {
     if (fonts_.size() >= kMostFonts) fonts_.clear();
-    QFont font(qtFont(face, format, pointSize, dpi), &device);
+    Drawn drawn{QFont(qtFont(face, format, pointSize, dpi), &device)};
+    if (format.bold && !hasBoldFace(drawn.font)) {
+      drawn.font.setBold(false);
+      drawn.embolden = pointSize * kEmboldenEms;
+    }
     // Whatever the format leaves unsaid is Qt's default, on every device: a painter takes the
     // font as it is, sharing what it found of its face, instead of merging it with its own.
-    font.setResolveMask(QFont::AllPropertiesResolved);
-    it = fonts_.emplace(std::move(key), std::move(font)).first;
+    drawn.font.setResolveMask(QFont::AllPropertiesResolved);
+    it = fonts_.emplace(std::move(key), std::move(drawn)).first;
   }
   return it->second;
 }

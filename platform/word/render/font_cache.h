@@ -23,15 +23,31 @@ class FontCache {
   // Many more than a page draws with.
   static constexpr std::size_t kMostFonts = 128;
 
+  // A font to draw with, and how wide a line its glyphs' outlines are to be stroked with (in
+  // the font's pixels, a painter unit at the size asked for), 0 for none. Bold in a face that has
+  // no bold of its own is its regular face stroked: Qt's own stand-in for it thins as the scale
+  // grows and is lost altogether where Qt draws large glyphs as outlines, so that a page's picture
+  // at print resolution would show bold text as regular.
+  struct Drawn {
+    QFont font;
+    double embolden = 0;
+  };
   // qtFont(face, format, pointSize, the device's resolution), for `device`, kept; `face` is
   // one of the format's fonts.
-  const QFont& font(const QString& face, const CharFormat& format, double pointSize,
+  const Drawn& font(const QString& face, const CharFormat& format, double pointSize,
                     const QPaintDevice& device);
+
+  // How much wider than its regular face's a face's bold is stroked, in ems: as much as the
+  // face's regular glyphs gain when emboldened for the screen.
+  static constexpr double kEmboldenEms = 1.0 / 24;
 
  private:
   // What qtFont reads: the face's name, the size, the device's resolution, bold and italic.
   using Key = std::tuple<QString, double, double, bool, bool>;
-  std::map<Key, QFont> fonts_;
+  std::map<Key, Drawn> fonts_;
 };
+
+// Whether the face a font stands for has a bold of its own.
+bool hasBoldFace(const QFont& font);
 
 }  // namespace word::model

@@ -28,7 +28,22 @@ bool plain(const QString& text) {
 
 void GlyphCache::setBypassed(bool on) { bypassed = on; }
 
-void GlyphCache::drawText(QPainter& p, QPointF at, const QString& text) {
+void GlyphCache::drawText(QPainter& p, QPointF at, const QString& text, double embolden) {
+  if (embolden > 0 && !text.isEmpty() && p.pen().style() != Qt::NoPen) {
+    Key key{p.font(), p.device()->logicalDpiY(), p.layoutDirection(), text};
+    auto it = outlines_.find(key);
+    if (it == outlines_.end()) {
+      if (outlines_.size() >= kMostTexts) outlines_.clear();
+      QPainterPath outline;
+      outline.addText(QPointF(0, 0), key.font, text);
+      it = outlines_.insert(std::move(key), outline);
+    }
+    p.save();
+    p.setPen(QPen(p.pen().color(), embolden, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(it->translated(at));
+    p.restore();
+  }
   // Other devices (documents, recorded pictures) keep the characters drawText gives them, not
   // bare glyphs; and Qt's fixed point holds no x beyond a few million.
   const QPaintEngine* engine = p.paintEngine();
@@ -53,8 +68,13 @@ void GlyphCache::drawText(QPainter& p, QPointF at, const QString& text) {
   for (const QGlyphRun& run : **it) p.drawGlyphRun(origin, run);
 }
 
-void GlyphCache::drawChars(QPainter& p, const std::vector<double>& xs, double y,
-                           QStringView chars) {
+void GlyphCache::drawChars(QPainter& p, const std::vector<double>& xs, double y, QStringView chars,
+                           double embolden) {
+  if (embolden > 0) {  // stroked outlines are kept by text, as drawText keeps them
+    for (qsizetype i = 0; i < chars.size(); ++i)
+      drawText(p, QPointF(xs[i], y), QString(chars[i]), embolden);
+    return;
+  }
   const QPaintEngine* engine = p.paintEngine();
   const bool far = std::any_of(xs.begin(), xs.end(), [](double x) { return !(std::abs(x) < 1e6); });
   // Glyphs too large for Qt's glyph cache are filled as outlines: several filled together blend

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QPainter>
+#include <QPainterPath>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -22,12 +23,14 @@ class GlyphCache {
   // characters of the pages a window shows.
   static constexpr qsizetype kMostTexts = 8192;
 
-  // Draws `text` from `at` on its baseline in the painter's font, as p.drawText(at, text).
-  void drawText(QPainter& p, QPointF at, const QString& text);
+  // Draws `text` from `at` on its baseline in the painter's font, as p.drawText(at, text), its
+  // glyphs' outlines stroked in the pen's colour with a line `embolden` wide when that is not 0.
+  void drawText(QPainter& p, QPointF at, const QString& text, double embolden = 0);
   // Draws each character of `chars` (no surrogates) in the painter's font on the baseline at
-  // `y`, from xs[i] across, as p.drawText does one at a time: the glyphs of characters of one
+  // `y`, from xs[i] across, as drawText does one at a time: the glyphs of characters of one
   // face (the font's own, or one of its fallbacks) go as one run.
-  void drawChars(QPainter& p, const std::vector<double>& xs, double y, QStringView chars);
+  void drawChars(QPainter& p, const std::vector<double>& xs, double y, QStringView chars,
+                 double embolden = 0);
 
   // The texts it knows, and the characters drawn one by one.
   qsizetype size() const { return runs_.size() + characters_; }
@@ -60,6 +63,8 @@ class GlyphCache {
   // shaping the character alone gives, when that is one glyph; none when drawText draws it.
   QHash<Key, QHash<char16_t, std::optional<QGlyphRun>>> chars_;
   qsizetype characters_ = 0;
+  // The outlines of the texts stroked, from the start of their baseline.
+  QHash<Key, QPainterPath> outlines_;
 };
 
 }  // namespace word::model

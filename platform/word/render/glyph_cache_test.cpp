@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "platform/word/files/ooxml_package.h"
@@ -118,8 +120,24 @@ TEST(GlyphCacheTest, PagesLookAsDrawTextDrawsThem) {
   }
 }
 
+// How far apart two pictures of one size are: the largest difference of a channel of a pixel.
+int largestDifference(const QImage& a, const QImage& b) {
+  int most = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y);
+      const QRgb q = b.pixel(x, y);
+      most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                       std::abs(qBlue(p) - qBlue(q))});
+    }
+  }
+  return most;
+}
+
 // A window repaints the band a key changed: through a renderer whose glyphs were kept from the
-// whole page and through a new one, the band looks as in the whole page.
+// whole page and through a new one, the band looks as in the whole page. Glyphs are the same
+// pixels; an outline filled or stroked (bold in a face without a bold of its own) across the
+// band's edge may take a level of grey more or less, as Qt's rasterizer starts at the clip.
 TEST(GlyphCacheTest, ABandPaintedAloneLooksAsInTheWholePage) {
   VariedPaper paper;
   const auto doc = paper.model->activeDocument();
@@ -147,7 +165,9 @@ TEST(GlyphCacheTest, ABandPaintedAloneLooksAsInTheWholePage) {
     DocumentRenderer cold(doc);
     for (DocumentRenderer* renderer : {&warm, &cold}) {
       const QImage part = paint(*renderer, band);
-      EXPECT_TRUE(part.copy(pixels) == whole.copy(pixels));
+      const QImage shown = part.copy(pixels);
+      ASSERT_EQ(shown.size(), whole.copy(pixels).size());
+      EXPECT_LE(largestDifference(shown, whole.copy(pixels)), 1);
     }
   }
 }

@@ -300,5 +300,85 @@ TEST_F(NotePainterTest, LongNotesGoOnOnTheNextPageBelowTheText) {
   }
 }
 
+// A question citing a note too long for the rest of its page: the question keeps its page with
+// the note's first lines below it, and the note goes on on the next page, as the other word
+// processor prints it: a note of 30 lines on question 5 near the page's foot, and one of 65 lines
+// on question 1 under the paper's title and instructions.
+TEST_F(NotePainterTest, ALongNoteBeginsUnderItsQuestion) {
+  struct Paper {
+    const char* name;
+    QStringList blocks;
+    QString question;  // the first word of the citing paragraph
+    int noteLines;
+  };
+  const auto citing = [](const QString& name) {
+    return paragraph(text(name + u" 下列关于氧气的说法正确的是（  ）"_s) + reference(1));
+  };
+  const auto note = [](int lines) {
+    QStringList out;
+    for (int k = 1; k <= lines; ++k) out << u"F%1"_s.arg(k, 2, 10, QChar(u'0'));
+    return std::vector<QStringList>{out};
+  };
+  const Paper papers[] = {
+      {"fifth", bodyParagraphs(1, 11) + QStringList{citing(u"Q5"_s)} + bodyParagraphs(13, 20),
+       u"Q5"_s, 30},
+      {"first",
+       QStringList{paragraph(text(u"T0 高一化学期中测试卷"_s))} + bodyParagraphs(1, 2) +
+           QStringList{citing(u"Q1"_s)} + bodyParagraphs(4, 40),
+       u"Q1"_s, 65},
+  };
+  QStringList docx;
+  for (const Paper& paper : papers) {
+    docx << path(QString::fromLatin1(paper.name) + u".docx"_s);
+    writePaper(docx.back(), paper.blocks, note(paper.noteLines));
+  }
+  QDir().mkpath(path(u"other"_s));
+  engine::run(u"soffice"_s,
+              QStringList{u"-env:UserInstallation=file://"_s + path(u"profile"_s), u"--headless"_s,
+                          u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, path(u"other"_s)} +
+                  docx);
+  const QRegularExpression noteLine(u"^F\\d\\d$"_s);
+  for (size_t i = 0; i < std::size(papers); ++i) {
+    const Paper& paper = papers[i];
+    SCOPED_TRACE(paper.name);
+    // The page of the citing question, and of the note's first line, in a PDF of the paper.
+    const auto pagesOf = [&](const QString& pdf) {
+      const auto pages = engine::wordsOfPages(pdf);
+      int question = 0;
+      int first = 0;
+      for (size_t page = 0; page < pages.size(); ++page) {
+        for (const engine::PdfWord& w : pages[page]) {
+          if (w.text == paper.question && question == 0) question = int(page) + 1;
+          if (w.text == u"F01"_s && first == 0) first = int(page) + 1;
+        }
+      }
+      return std::tuple{int(pages.size()), question, first};
+    };
+    const QString others = path(u"other/"_s + QString::fromLatin1(paper.name) + u".pdf"_s);
+    const auto [theirPages, theirQuestion, theirFirst] = pagesOf(others);
+    ASSERT_GT(theirQuestion, 0);
+    EXPECT_EQ(theirQuestion, theirFirst);
+
+    model::HostFixture f;
+    f.model->measurer = std::make_shared<model::QtMeasurer>();
+    f.app.documents().open(docx[i]);
+    model::DocumentRenderer renderer(f.model->activeDocument());
+    const QString ours = path(QString::fromLatin1(paper.name) + u"-ours.pdf"_s);
+    printPages(renderer, ours);
+    const auto [ourPages, ourQuestion, ourFirst] = pagesOf(ours);
+    EXPECT_EQ(ourPages, theirPages);
+    EXPECT_EQ(ourQuestion, theirQuestion);
+    EXPECT_EQ(ourFirst, ourQuestion);
+    // Every note line drawn once, in order.
+    QStringList drawn;
+    for (const NoteLine& n : readPages(ours, noteLine).notes) drawn << n.name;
+    EXPECT_EQ(drawn, note(paper.noteLines).front());
+    if (const QString look = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR"); !look.isEmpty()) {
+      QFile::copy(ours, QDir(look).filePath(QFileInfo(ours).fileName()));
+      QFile::copy(others, QDir(look).filePath(QString::fromLatin1(paper.name) + u"-other.pdf"_s));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace word

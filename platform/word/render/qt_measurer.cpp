@@ -1,6 +1,7 @@
 #include "platform/word/render/qt_measurer.h"
 
 #include "platform/word/render/eq_layout.h"
+#include "platform/word/render/omml_layout.h"
 
 namespace word::model {
 
@@ -12,6 +13,15 @@ std::optional<Extent> QtMeasurer::fieldExtent(QStringView code, const CharFormat
   // leading of its text.
   const double margin = format.size * 0.05;
   return Extent{box.width, box.height() + 2 * margin, box.ascent + margin};
+}
+
+}  // namespace word::model
+
+namespace word::model {
+
+std::optional<Extent> QtMeasurer::equationExtent(const KeptXml& equation,
+                                                 const CharFormat& format) const {
+  return model::equationExtent(equation, layoutEquation(equation, format, *this), format);
 }
 
 }  // namespace word::model

@@ -242,5 +242,34 @@ TEST_F(RangePictureTest, AWholePageKeepsWithinTheBoundOfPixelsAndThePage) {
   }
 }
 
+// A page pictured whole is a picture of the page, blank or not: a page holding only an empty
+// paragraph, upright or turned, is pictured as large as its text area, turned alike, and white.
+TEST_F(RangePictureTest, ABlankPageIsPicturedAsAPage) {
+  for (const bool turned : {false, true}) {
+    SCOPED_TRACE(turned ? "landscape" : "portrait");
+    const QString size = turned ? u"w:w=\"16838\" w:h=\"11906\" w:orient=\"landscape\""_s
+                                : u"w:w=\"11906\" w:h=\"16838\""_s;
+    Document& doc = open(
+        u"<w:p><w:r><w:t>第一题</w:t></w:r><w:r><w:br w:type=\"page\"/></w:r></w:p>"
+        u"<w:p/><w:sectPr><w:pgSz %1/></w:sectPr>"_s.arg(size));
+    Layout& layout = doc.layoutFor(doc.mainStory());
+    ASSERT_EQ(layout.pageCount(), 2);
+    const LayoutFrame frame = layout.pageFrame(2);
+    DocumentRenderer renderer(f.model->activeDocument());
+    const DocumentRenderer::RangePicture blank =
+        renderer.renderRange(layout.pageStart(2), doc.mainStory()->length());
+    EXPECT_TRUE(blank.wholePage);
+    const QSizeF points = pointsOf(blank.image);
+    EXPECT_NEAR(points.width(), frame.width, 1);
+    EXPECT_NEAR(points.height(), frame.height, 1);
+    EXPECT_EQ(blank.corner, QPointF(frame.left, frame.top));
+    EXPECT_EQ(blank.image.width() > blank.image.height(), turned);
+    QImage white(blank.image.size(), blank.image.format());
+    white.fill(Qt::white);
+    EXPECT_TRUE(blank.image == white);
+    f.app.activeDocument().close(wdDoNotSaveChanges);
+  }
+}
+
 }  // namespace
 }  // namespace word::model

@@ -397,7 +397,7 @@ QImage renderText(const Story& story, int start, int end, const TextMeasurer& me
       [] {
         return LayoutFrame{1e9, 1e9, 0, 0};
       },
-      measure, &tabStop, extentsOf(objects));
+      measure, &tabStop, extentsOf(objects, measure));
   const std::vector<LineBox> lines = layout.linesOfPage(1);
   double width = 1;
   // Each line ends at its paragraph mark or line break, where it stops.

@@ -5,11 +5,13 @@
 #include <cmath>
 
 #include "platform/word/render/eq_layout.h"
+#include "platform/word/render/omml_layout.h"
 #include "platform/word/render/shape_render.h"
 #include "platform/word/render/tab_leader.h"
 #include "platform/word/render/table_painter.h"
 #include "platform/word/text/fields.h"
 #include "platform/word/text/font_slots.h"
+#include "platform/word/text/math_text.h"
 #include "platform/word/text/word_fonts.h"
 
 namespace word::model {
@@ -36,22 +38,35 @@ StoryPainter::StoryPainter(std::shared_ptr<const TextMeasurer> measurer,
 
 void StoryPainter::setFont(QPainter& p, const QString& face, const CharFormat& format,
                            double size) {
-  const QFont& font = fonts_.font(face, format, size, *p.device());
+  const FontCache::Drawn& drawn = fonts_.font(face, format, size, *p.device());
   // Taking a font, a painter makes a copy of its own that looks the face up again: a run of
   // characters in one format takes it once.
-  if (p.font() != font) p.setFont(font);
+  if (p.font() != drawn.font) p.setFont(drawn.font);
+  embolden_ = drawn.embolden;
+}
+
+void StoryPainter::drawText(QPainter& p, QPointF at, const QString& text) {
+  glyphs_.drawText(p, at, text, embolden_);
 }
 
 void StoryPainter::paintText(QPainter& p, QPointF at, QStringView text, const CharFormat& format,
-                             double size) {
+                             double size, bool outlined) {
   CharFormat measured = format;
   measured.size = size;
   measured.subscript = measured.superscript = false;
+  QPainterPath outline;
   forEachFontPiece(text, format, [&](QStringView piece, const QString& face) {
     setFont(p, face, format, size);
-    glyphs_.drawText(p, at, drawnText(piece));
+    if (outlined) {
+      outline.addText(at, p.font(), drawnText(piece));
+    } else {
+      drawText(p, at, drawnText(piece));
+    }
     at.rx() += measurer_->width(piece, measured);
   });
+  if (outline.isEmpty()) return;
+  p.fillPath(outline, p.pen().color());
+  if (embolden_ > 0) p.strokePath(outline, QPen(p.pen().color(), embolden_));
 }
 
 void StoryPainter::setHighlight(const Story* story, int start, int end) {
@@ -152,12 +167,12 @@ void StoryPainter::paintRun(QPainter& p, const Story& story, const LineBox& line
   for (size_t k = first; k <= last; ++k) xs.push_back(line.units[k].x);
   p.setPen(colour);
   setFont(p, fontOf(f, story.charAt(pos)), f, drawnSize(f));
-  glyphs_.drawChars(p, xs, y, drawnText(story.text(pos, line.units[last].pos + 1)));
+  glyphs_.drawChars(p, xs, y, drawnText(story.text(pos, line.units[last].pos + 1)), embolden_);
   if (f.underline == 0 && !f.hidden) return;
   const double under = y + f.size * 0.12;
   for (size_t k = first; k <= last; ++k) {
     if (f.underline != 0) {
-      p.setPen(QPen(colour, std::max(0.5, f.size / 18)));
+      p.setPen(QPen(colour, std::max(0.5, f.size / 18), Qt::SolidLine, Qt::FlatCap));
       p.drawLine(QPointF(line.units[k].x, under), QPointF(unitEnd(k), under));
     }
     if (f.hidden) {  // shown hidden text is marked by a dotted underline
@@ -180,8 +195,7 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
     if (!view.showParagraphs) return;
     p.setPen(kMarks);
     setFont(p, f.name, f, f.size);
-    glyphs_.drawText(p, QPointF(x, baseline),
-                     ch == kParagraphMark ? QStringLiteral("¶") : QString());
+    drawText(p, QPointF(x, baseline), ch == kParagraphMark ? QStringLiteral("¶") : QString());
     if (ch == kPageBreak) {
       p.setPen(QPen(kMarks, 0.5, Qt::DotLine));
       p.drawLine(QPointF(x, baseline - f.size / 3), QPointF(x + 100, baseline - f.size / 3));
@@ -196,10 +210,18 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
     if (!o.shown.isEmpty()) {  // a note's number, raised like a superscript
       p.setPen(colour);
       setFont(p, f.name, f, o.height * kNoteMarkScale);
-      glyphs_.drawText(p, QPointF(x, baseline - o.height * (1 - kNoteMarkScale)), o.shown);
+      drawText(p, QPointF(x, baseline - o.height * (1 - kNoteMarkScale)), o.shown);
       return;
     }
     const double bottom = baseline + unit.below;
+    if (o.kept && isEquation(*o.kept)) {
+      // Laid out as the layout measured it, its box's foot where the line put the object's.
+      const EqBox box = layoutEquation(*o.kept, f, *measurer_);
+      const Extent extent = equationExtent(*o.kept, box, f);
+      paintFormula(p, box, QPointF(x, bottom - extent.height + extent.ascent), colour,
+                   std::max(0.5, f.size * 0.055), true);
+      return;
+    }
     paintInlineObject(p, o, QRectF(x, bottom - o.height, o.width, o.height));
     return;
   }
@@ -210,21 +232,7 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
     if (keyword == QStringLiteral("EQ")) {
       const EqBox box =
           layoutEq(fieldCode(story, field), f, *measurer_, fieldCodeFormats(story, field));
-      for (const EqItem& item : box.items) {
-        const QPointF at = item.at + QPointF(x, baseline);
-        if (item.kind == EqItem::Stroke) {
-          p.setPen(QPen(colour, std::max(0.5, f.size / 20)));
-          p.setBrush(Qt::NoBrush);
-          p.drawPath(item.path.translated(x, baseline));
-          continue;
-        }
-        p.save();
-        p.translate(at);
-        p.scale(1, item.scaleY);
-        p.setPen(colour);
-        paintText(p, QPointF(0, 0), item.text, item.format, item.format.size);
-        p.restore();
-      }
+      paintFormula(p, box, QPointF(x, baseline), colour, std::max(0.5, f.size / 20), false);
       return;
     }
     const auto pageText = page ? pageFieldText(keyword, *page) : std::nullopt;
@@ -244,12 +252,34 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
   paintText(p, QPointF(x, y), text, f, drawnSize(f));
   const double under = y + f.size * 0.12;
   if (f.underline != 0) {
-    p.setPen(QPen(colour, std::max(0.5, f.size / 18)));
+    // Each character underlines its own room: ends that reached past it would ink twice where
+    // they meet the next one's.
+    p.setPen(QPen(colour, std::max(0.5, f.size / 18), Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(x, under), QPointF(end, under));
   }
   if (f.hidden) {  // shown hidden text is marked by a dotted underline
     p.setPen(QPen(colour, 0.5, Qt::DotLine));
     p.drawLine(QPointF(x, under + 1), QPointF(end, under + 1));
+  }
+}
+
+void StoryPainter::paintFormula(QPainter& p, const EqBox& box, QPointF origin, const QColor& colour,
+                                double pen, bool ownColours) {
+  for (const EqItem& item : box.items) {
+    if (item.kind == EqItem::Stroke) {
+      p.setPen(QPen(colour, pen));
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(item.path.translated(origin));
+      continue;
+    }
+    p.save();
+    p.translate(item.at + origin);
+    p.scale(1, item.scaleY);
+    p.setPen(ownColours ? wordColor(item.format.color) : colour);
+    // A sign stretched is filled as its outline, where the layout measured its ink: glyphs
+    // drawn stretched stand on whole pixels, and at the window's scale may reach a limit.
+    paintText(p, QPointF(0, 0), item.text, item.format, item.format.size, item.scaleY != 1);
+    p.restore();
   }
 }
 
@@ -279,8 +309,7 @@ void StoryPainter::paintTwoLines(QPainter& p, const Story& story, int from, int 
     for (qsizetype i = 0; i < rows[r].size(); ++i) {
       const double w = measurer_->width(rows[r].mid(i, 1), half);
       setFont(p, fontOf(half, rows[r][i].unicode()), half, half.size);
-      glyphs_.drawText(p, QPointF(x + share * i + (share - w) / 2, rowBaselines[r]),
-                       rows[r].mid(i, 1));
+      drawText(p, QPointF(x + share * i + (share - w) / 2, rowBaselines[r]), rows[r].mid(i, 1));
     }
   }
   static const char16_t kBrackets[][2] = {{u'(', u')'}, {u'[', u']'}, {u'<', u'>'}, {u'{', u'}'}};
@@ -288,8 +317,8 @@ void StoryPainter::paintTwoLines(QPainter& p, const Story& story, int from, int 
   const auto& pair = kBrackets[f.twoLinesInOne - 2];
   setFont(p, f.name, f, f.size);
   const double w = measurer_->width(QStringView(&pair[0], 1), f);
-  glyphs_.drawText(p, QPointF(x - w * 0.8, baseline), QString(QChar(pair[0])));
-  glyphs_.drawText(p, QPointF(end - w * 0.2, baseline), QString(QChar(pair[1])));
+  drawText(p, QPointF(x - w * 0.8, baseline), QString(QChar(pair[0])));
+  drawText(p, QPointF(end - w * 0.2, baseline), QString(QChar(pair[1])));
 }
 
 void StoryPainter::paintInlineObject(QPainter& p, const InlineObject& o, const QRectF& box) {
@@ -353,7 +382,7 @@ void StoryPainter::paintTextBoxText(QPainter& p, const Shape& s, double width, c
         [&box] {
           return LayoutFrame{box.width, 1e9, 0, 0};
         },
-        measurer_, defaultTabStop_, extentsOf(objects_));
+        measurer_, defaultTabStop_, extentsOf(objects_, measurer_));
   }
   p.save();
   const QPointF centre(s.left + s.width / 2, s.top + s.height / 2);

@@ -12,6 +12,7 @@
 
 #include "platform/word/document/document_model.h"
 #include "platform/word/layout/layout.h"
+#include "platform/word/render/eq_layout.h"
 #include "platform/word/render/font_cache.h"
 #include "platform/word/render/glyph_cache.h"
 
@@ -73,15 +74,24 @@ class StoryPainter {
   // their format draws under each.
   void paintRun(QPainter& p, const Story& story, const LineBox& line, size_t first, size_t last,
                 const std::function<double(size_t)>& unitEnd);
+  // The items of an EQ field's construct or of an equation from `origin`, on its baseline:
+  // strokes `pen` points wide in `colour`, text in `colour` too or, with `ownColours`, in
+  // the colour of its format.
+  void paintFormula(QPainter& p, const EqBox& box, QPointF origin, const QColor& colour, double pen,
+                    bool ownColours);
   void paintListNumber(QPainter& p, const ListNumber& number, double x, double baseline);
   void paintTwoLines(QPainter& p, const Story& story, int from, int to, double x, double end,
                      double baseline);
   void paintTextBoxText(QPainter& p, const Shape& shape, double width, const QRectF& clip);
   // Has `p` draw in face `face` of `format` at `size` points.
   void setFont(QPainter& p, const QString& face, const CharFormat& format, double size);
+  // Draws `text` from `at` in the font setFont set last, as bold as its format is.
+  void drawText(QPainter& p, QPointF at, const QString& text);
   // Text drawn from `at` in `format` at `size`, each character in its slot's
-  // font, the pieces one after another as the measurer spaces them.
-  void paintText(QPainter& p, QPointF at, QStringView text, const CharFormat& format, double size);
+  // font, the pieces one after another as the measurer spaces them; as its glyphs' outlines
+  // filled when `outlined`.
+  void paintText(QPainter& p, QPointF at, QStringView text, const CharFormat& format, double size,
+                 bool outlined = false);
 
   std::shared_ptr<const TextMeasurer> measurer_;
   const InlineObjects* objects_;
@@ -89,6 +99,7 @@ class StoryPainter {
   // Looked up for every text box painted: hashed, as a page may hold thousands of boxes.
   std::unordered_map<std::shared_ptr<Story>, BoxLayout> boxLayouts_;
   FontCache fonts_;
+  double embolden_ = 0;  // the font set last's (FontCache::Drawn)
   // The shaped text of the paints before, for the window's next.
   GlyphCache glyphs_;
   Highlight highlight_;

@@ -1,5 +1,7 @@
 #include "platform/word/render/test_document.h"
 
+#include <algorithm>
+
 #include "platform/word/base/constants.h"
 #include "platform/word/files/ooxml_package.h"
 
@@ -168,6 +170,18 @@ SampleDocument::SampleDocument() {
   shapes.range({QStringLiteral("反应物"), QStringLiteral("生成物"), QStringLiteral("箭头")})
       .group()
       .setName(group);
+}
+
+double inkWeight(const QImage& picture, const QRectF& points, double scale) {
+  const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+  const QRect px = QRectF(points.topLeft() * scale, points.size() * scale).toAlignedRect();
+  double dark = 0;
+  for (int y = std::max(0, px.top()); y <= std::min(image.height() - 1, px.bottom()); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = std::max(0, px.left()); x <= std::min(image.width() - 1, px.right()); ++x)
+      dark += (255 - qGray(row[x])) / 255.0;
+  }
+  return dark / (scale * scale);
 }
 
 double inkAgreement(const QImage& a, const QImage& b) {

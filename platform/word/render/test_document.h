@@ -40,6 +40,10 @@ struct SampleDocument : HostFixture {
 // neither has any. Pictures of different sizes are compared over what they share.
 double inkAgreement(const QImage& a, const QImage& b);
 
+// The ink of `image` within `points`, a box of what it shows `scale` pixels a point: the darkness
+// of its pixels summed, in square points, so that pictures of one thing at any scale compare.
+double inkWeight(const QImage& image, const QRectF& points, double scale);
+
 // A paper's tables as a teacher fills them in, as another word processor writes them, saved as
 // a .docx at `path`. Page 1: a centred answer table (a centred cell, a cell merged across two
 // columns, one merged down two rows, an empty centred cell, a right-aligned one, a tall row with

@@ -12,7 +12,7 @@ size_t qHash(const CharFormat& f, size_t seed) {
   seed = qHashMulti(seed, f.name, f.nameOther, f.nameFarEast, f.nameBi, f.themes, f.hint, f.size,
                     f.bold, f.italic, f.underline, f.color);
   return qHashMulti(seed, f.hidden, f.subscript, f.superscript, f.spacing, f.position,
-                    f.twoLinesInOne, f.lang, f.style, f.stated);
+                    f.twoLinesInOne, f.lang, f.style, f.stated, f.wrappers);
 }
 
 FormatTable::FormatTable() { intern(CharFormat{}); }

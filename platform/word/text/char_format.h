@@ -61,6 +61,10 @@ struct CharFormat {
   // RunProperty): a file states them again even where the styles give the same, so that the
   // text keeps them when a style changes.
   std::uint32_t stated = 0;
+  // The markup round the text (a hyperlink, a revision...): a chain of the document's
+  // StoryContext::wrappers, 0 for none. It is no look of the text, but text typed beside it
+  // takes it or not as the insertion point's format does.
+  std::uint32_t wrappers = 0;
 
   bool operator==(const CharFormat&) const = default;
 };

@@ -18,6 +18,8 @@ void installFontSubstitutes() {
       {u"Arial", QStringLiteral("Liberation Sans")},
       {u"Courier New", QStringLiteral("Liberation Mono")},
       {u"Symbol", serif},
+      // Word's equations: an OpenType math face of the same kind, Times-like.
+      {u"Cambria Math", QStringLiteral("TeX Gyre Termes Math")},
       {u"宋体", song},
       {u"新宋体", song},
       {u"SimSun", song},

@@ -101,13 +101,23 @@ bool styleFollowingParagraph(Story& story, const DocumentLists& lists, int parag
   return true;
 }
 
-void insertParagraphAfter(TextAnchor& span, const DocumentLists& lists) {
+int beforeSectionEnd(const Story& story, int pos, const InlineObjects& objects) {
+  if (pos <= 0 || pos >= story.length() || story.charAt(pos) != kParagraphMark ||
+      story.charAt(pos - 1) != kInlineObject)
+    return pos;
+  const auto it = objects.find(int(story.auxAt(pos - 1)));
+  return it != objects.end() && it->second.section ? pos - 1 : pos;
+}
+
+void insertParagraphAfter(TextAnchor& span, const DocumentLists& lists,
+                          const InlineObjects& objects) {
   Story& story = span.story();
   const int start = span.start();
   const int end = span.end();
-  const int at = end > 0 && story.charAt(end - 1) == kParagraphMark ? end - 1 : end;
-  const bool atParagraphEnd = story.charAt(at) == kParagraphMark;
-  story.insert(at, u"\r", story.formatIdAt(at));
+  const int mark = end > 0 && story.charAt(end - 1) == kParagraphMark ? end - 1 : end;
+  const bool atParagraphEnd = story.charAt(mark) == kParagraphMark;
+  const int at = beforeSectionEnd(story, mark, objects);
+  story.insert(at, u"\r", story.formatIdAt(mark));
   span.set(start, end + 1);
   if (atParagraphEnd) styleFollowingParagraph(story, lists, story.paragraphIndexAt(at) + 1);
 }

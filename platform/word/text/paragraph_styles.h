@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/word/text/list_model.h"
+#include "platform/word/text/shape_model.h"
 #include "platform/word/text/story.h"
 
 namespace word::model {
@@ -28,9 +29,17 @@ void setParagraphStyle(Story& story, const DocumentLists& lists, int start, int 
 // Returns whether it did.
 bool styleFollowingParagraph(Story& story, const DocumentLists& lists, int paragraph);
 
+// Where what is inserted at `pos` of `story` goes: `pos` itself, unless it stands between the
+// end of a section (one of `objects`) and the paragraph mark it keeps to. A section's end moves
+// with its paragraph mark, so that a paragraph typed there still belongs to its section: what
+// comes there goes before the section's end.
+int beforeSectionEnd(const Story& story, int pos, const InlineObjects& objects);
+
 // Adds a paragraph mark after `span` (before the paragraph mark it ends with, so that the new
-// paragraph follows that one's) and widens the span over it. A paragraph so started after the
-// end of another takes the style that one's style names to follow it.
-void insertParagraphAfter(TextAnchor& span, const DocumentLists& lists);
+// paragraph follows that one's, and before the section's end that mark carries) and widens the
+// span over it. A paragraph so started after the end of another takes the style that one's
+// style names to follow it.
+void insertParagraphAfter(TextAnchor& span, const DocumentLists& lists,
+                          const InlineObjects& objects);
 
 }  // namespace word::model

@@ -121,7 +121,8 @@ std::shared_ptr<Shape> ShapeCopier::shape(const Shape& s) const {
     for (int i = 0; i < from.length() - 1; ++i) {
       const char16_t ch = from.charAt(i);
       const int at = to.length() - 1;
-      to.insert(at, QStringView(&ch, 1), to.formats().intern(from.formatAt(i)));
+      to.insert(at, QStringView(&ch, 1),
+                carryFormat(from.formatAt(i), from.context().wrappers, to.context()));
       if (ch == kInlineObject) {
         to.setAux(at, objectId(from.auxAt(i)));
       } else if (ch != kParagraphMark) {

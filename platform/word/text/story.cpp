@@ -168,10 +168,30 @@ void Story::setAux(int pos, std::uint32_t value) {
   notify({pos, 1, 1, 0, 0});
 }
 
+FormatId carryFormat(const CharFormat& f, const WrapperTable& from, StoryContext& to) {
+  if (&from == &to.wrappers || f.wrappers == WrapperTable::kNone) return to.chars.intern(f);
+  CharFormat carried = f;
+  carried.wrappers = to.wrappers.intern(from.at(f.wrappers));
+  return to.chars.intern(carried);
+}
+
 FormatId Story::insertionFormat(int pos) const {
-  if (pos > 0 && charAt(pos - 1) != kParagraphMark) return formatIdAt(pos - 1);
-  if (pos < length()) return formatIdAt(pos);
-  return formatIdAt(length() - 1);
+  const bool after = pos > 0 && charAt(pos - 1) != kParagraphMark;
+  const FormatId id = after ? formatIdAt(pos - 1) : formatIdAt(std::min(pos, length() - 1));
+  const WrapperId round = formats().at(id).wrappers;
+  if (round == WrapperTable::kNone) return id;
+  // Markup stands round the text typed only where it stands on both sides of it.
+  WrapperTable& table = context_->wrappers;
+  const bool before = pos < length() && charAt(pos) != kParagraphMark;
+  const WrapperChain& chain = table.at(round);
+  std::size_t depth = after && before ? sharedDepth(chain, table.at(formatAt(pos).wrappers)) : 0;
+  for (std::size_t i = 0; i < depth; ++i) {
+    const KeptXml& w = chain[i];
+    if (context_->typingJoins ? !context_->typingJoins(w) : isRevisionWrapper(w)) depth = i;
+  }
+  CharFormat f = formats().at(id);
+  f.wrappers = table.prefix(round, depth);
+  return formats().intern(f);
 }
 
 FormatId Story::objectFormat(int pos) const {

@@ -12,6 +12,7 @@
 #include "platform/word/text/paragraph_format.h"
 #include "platform/word/text/style_sheet.h"
 #include "platform/word/text/table_model.h"
+#include "platform/word/text/wrappers.h"
 
 namespace word::model {
 
@@ -49,7 +50,16 @@ struct StoryContext {
   // The version of Word whose layout rules the document follows (settings' compatibilityMode):
   // 15 for Word 2013 and later, 14 for 2010, 12 for 2007 and what names none.
   int compatibilityMode = kCurrentCompatibilityMode;
+  // The markup round runs that characters' formats name (CharFormat::wrappers).
+  WrapperTable wrappers;
+  // Whether text typed where `wrapper` stands on both sides goes inside it; unset, it goes
+  // inside any but a revision.
+  std::function<bool(const KeptXml& wrapper)> typingJoins;
 };
+
+// The id `f`, a format whose markup round runs is a chain of `from`, has among the formats of
+// `to`: the markup is carried over too.
+FormatId carryFormat(const CharFormat& f, const WrapperTable& from, StoryContext& to);
 
 // What an edit did, for those that keep state derived from the text.
 struct StoryEdit {
@@ -119,7 +129,8 @@ class Story : public std::enable_shared_from_this<Story> {
   void editFormat(int start, int end, const std::function<void(CharFormat&)>& edit);
 
   // The format the insertion point takes at `pos`: that of the character
-  // before it in the same paragraph, else that of the character at it.
+  // before it in the same paragraph, else that of the character at it. Of the markup round
+  // runs it keeps what stands round the text on both sides and typing joins (typingJoins).
   FormatId insertionFormat(int pos) const;
   // The format a new inline picture or drawing takes at `pos`: the insertion
   // point's without its script, raise or lowering, so that it stands on the

@@ -95,7 +95,8 @@ std::vector<AreaSpan> spansOf(const TableStore& tables, std::uint32_t cell,
     const int size = bandSize(styles, QStringLiteral("tblStyleColBandSize"));
     const int band = (c.gridColumn - header) / size;
     const int first = header + band * size;
-    const int last = std::min(first + size, columns - (look.lastColumn ? 1 : 0)) - 1;
+    // A band may be larger than any table: `first + size` would overflow.
+    const int last = first + std::min(size, columns - (look.lastColumn ? 1 : 0) - first) - 1;
     spans.push_back({band % 2 == 0 ? TableArea::Band1Vertical : TableArea::Band2Vertical, 0,
                      rows - 1, first, last});
   }
@@ -104,7 +105,7 @@ std::vector<AreaSpan> spansOf(const TableStore& tables, std::uint32_t cell,
     const int size = bandSize(styles, QStringLiteral("tblStyleRowBandSize"));
     const int band = (p.row - header) / size;
     const int first = header + band * size;
-    const int last = std::min(first + size, rows - (look.lastRow ? 1 : 0)) - 1;
+    const int last = first + std::min(size, rows - (look.lastRow ? 1 : 0) - first) - 1;
     spans.push_back({band % 2 == 0 ? TableArea::Band1Horizontal : TableArea::Band2Horizontal, first,
                      last, 0, columns - 1});
   }

@@ -1,10 +1,24 @@
 #include "platform/word/text/table_model.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/word/text/style_sheet.h"
 
 namespace word::model {
+
+KeptChildren::~KeptChildren() {
+  if (empty()) return;
+  // Every element below is taken out of its parent before it is freed, so that freeing one frees
+  // no children of its own.
+  std::vector<KeptXml> pending(std::make_move_iterator(begin()), std::make_move_iterator(end()));
+  while (!pending.empty()) {
+    KeptXml last = std::move(pending.back());
+    pending.pop_back();
+    for (KeptXml& child : last.children) pending.push_back(std::move(child));
+    last.children.clear();
+  }
+}
 
 const KeptXml* KeptXml::child(const QString& childName) const {
   for (const KeptXml& c : children) {

@@ -14,6 +14,20 @@ namespace word::model {
 
 class StyleSheet;
 
+struct KeptXml;
+
+// The children of a kept element. Freed without recursion: a tree as deep as a hostile file
+// nests its elements would take more stack than a thread has, one call an element.
+struct KeptChildren : std::vector<KeptXml> {
+  using vector::vector;
+  KeptChildren() = default;
+  KeptChildren(const KeptChildren&) = default;
+  KeptChildren(KeptChildren&&) noexcept = default;
+  KeptChildren& operator=(const KeptChildren&) = default;
+  KeptChildren& operator=(KeptChildren&&) noexcept = default;
+  ~KeptChildren();
+};
+
 // An XML element kept as the file gave it, for properties the word
 // processor reads only in part (a table's, a row's, a cell's): what it does
 // not understand is written back unchanged.
@@ -27,7 +41,7 @@ struct KeptXml {
   QString name;
   QList<Attribute> attributes;
   QString text;
-  std::vector<KeptXml> children;
+  KeptChildren children;
 
   // The first child of that name (any namespace), or null.
   const KeptXml* child(const QString& childName) const;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/word/text/char_format.h"
+#include "platform/word/text/table_model.h"
 
 namespace word::model {
 
@@ -17,6 +18,9 @@ struct Extent {
   double width = 0;
   double height = 0;
   double ascent = 0;
+  // Set on a line of its own, as a displayed equation is, standing at its left (0), in its
+  // middle (1) or at its right (2); in line with the text when empty.
+  std::optional<int> ownLine{};
 };
 
 // How wide text is and how tall its lines are, in points. The layout asks
@@ -44,6 +48,12 @@ class TextMeasurer {
   // layout. `codeFormats` holds the format of each character of the code.
   virtual std::optional<Extent> fieldExtent(QStringView /*code*/, const CharFormat& /*format*/,
                                             const std::vector<CharFormat>& /*codeFormats*/) const {
+    return std::nullopt;
+  }
+  // The room an equation (kept markup, math_text.h) set in `format` takes, for measurers that
+  // know how it is drawn; nullopt leaves it none.
+  virtual std::optional<Extent> equationExtent(const KeptXml& /*equation*/,
+                                               const CharFormat& /*format*/) const {
     return std::nullopt;
   }
 };
