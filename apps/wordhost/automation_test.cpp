@@ -14,7 +14,9 @@
 
 #include "engine/pdf_pages.h"
 #include "platform/word/api/test_fixture.h"
+#include "platform/word/base/format_constants.h"
 #include "platform/word/files/docx_reader.h"
+#include "platform/word/files/format_paper_files.h"
 #include "platform/word/files/ooxml_package.h"
 #include "platform/word/files/word_paper_files.h"
 #include "platform/word/remote/process_registry.h"
@@ -211,6 +213,33 @@ TEST(AutomationTest, AProgramThatEndsNeverLeavesTheScreenFrozen) {
   ASSERT_TRUE(next);
   const word::Application app = word::remote::remoteApplication(next);
   EXPECT_TRUE(app.screenUpdating());
+  app.quit();
+  EXPECT_TRUE(wordhost.process.waitForFinished(10000));
+}
+
+// Across processes the emphasis marks of a paper's text read as the word processor holds them:
+// the dots under 不正确, none beside them; one set there is saved as Word states it.
+TEST(AutomationTest, EmphasisMarksReadAndSetAcrossProcesses) {
+  HiddenWordhost wordhost;
+  ASSERT_TRUE(wordhost.process.waitForStarted());
+  const std::shared_ptr<word::remote::Connection> connection = wordhost.connect();
+  ASSERT_TRUE(connection);
+  const word::Application app = word::remote::remoteApplication(connection);
+  const QString paper = wordhost.dir.filePath(u"paper.docx"_s);
+  word::format_paper::writePaper(paper);
+  const word::Document doc = app.documents().open(paper);
+  const int at = int(doc.content().text().indexOf(u"不正确"_s));
+  ASSERT_GT(at, 0);
+  EXPECT_EQ(doc.range(at, at + 3).font().emphasisMark(), word::wdEmphasisMarkOverSolidCircle);
+  EXPECT_EQ(doc.range(at - 2, at).font().emphasisMark(), word::wdEmphasisMarkNone);
+  EXPECT_EQ(doc.range(at - 2, at + 3).font().emphasisMark(), word::wdUndefined);
+  doc.range(at - 2, at).font().setEmphasisMark(word::wdEmphasisMarkUnderSolidCircle);
+  doc.saveAs(wordhost.dir.filePath(u"saved.docx"_s));
+  const QByteArray body = *word::ooxml::Package::read(wordhost.dir.filePath(u"saved.docx"_s))
+                               .part(u"word/document.xml"_s);
+  EXPECT_TRUE(body.contains(
+      R"(<w:em w:val="underDot"/></w:rPr><w:t>说法</w:t></w:r><w:r><w:rPr><w:rFonts w:hint="eastAsia"/><w:em w:val="dot"/></w:rPr><w:t>不正确</w:t>)"))
+      << body.toStdString();
   app.quit();
   EXPECT_TRUE(wordhost.process.waitForFinished(10000));
 }

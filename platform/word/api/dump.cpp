@@ -4,6 +4,7 @@
 
 #include "platform/word/automation/application_object.h"
 #include "platform/word/text/fields.h"
+#include "platform/word/text/kept_lists.h"
 
 namespace word {
 namespace {
@@ -29,6 +30,27 @@ void appendEscaped(QString& out, char16_t ch) {
   } else {
     out += QChar(ch);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Kept markup in short: each element's name, its attributes' values and its children.
+QString keptText(const model::KeptXml& e) {
+  QString out = e.name;
+  QStringList values;
+  for (const auto& a : e.attributes) values << a.value;
+  if (!values.isEmpty()) out += u'{' + values.join(u' ') + u'}';
+  if (!e.text.isEmpty()) out += u'"' + e.text + u'"';
+  for (const model::KeptXml& child : e.children) out += u'(' + keptText(child) + u')';
+  return out;
+}
+
+// An element a format keeps for what it draws (a border, shading, a frame).
+QString keptText(model::KeptId id) {
+  const model::KeptXml* e = model::keptElement(id);
+  return e ? keptText(*e) : QString();
 }
 
 }  // namespace
@@ -61,6 +83,25 @@ QString dumpFormat(const model::CharFormat& f) {
   if (f.twoLinesInOne != 0) attrs << QStringLiteral("twolines=%1").arg(f.twoLinesInOne);
   if (!(f.lang == kDefault.lang))
     attrs << QStringLiteral("lang=%1/%2/%3").arg(f.lang.latin, f.lang.farEast, f.lang.bi);
+  if (f.strike) attrs << QStringLiteral("strike");
+  if (f.doubleStrike) attrs << QStringLiteral("dstrike");
+  if (f.allCaps) attrs << QStringLiteral("caps");
+  if (f.smallCaps) attrs << QStringLiteral("smallcaps");
+  if (f.emphasis != 0) attrs << QStringLiteral("em=%1").arg(f.emphasis);
+  if (f.scaling != 100) attrs << QStringLiteral("w=%1").arg(f.scaling);
+  if (f.highlight != 0) attrs << QStringLiteral("highlight=%1").arg(f.highlight);
+  if (f.border) attrs << QStringLiteral("bdr=") + keptText(f.border);
+  if (f.shading) attrs << QStringLiteral("shd=") + keptText(f.shading);
+  if (f.ruby) {  // its guide's text
+    QString guide;
+    const model::KeptXml* ruby = model::keptElement(f.ruby);
+    if (const model::KeptXml* rt = ruby ? ruby->child(QStringLiteral("rt")) : nullptr) {
+      for (const model::KeptXml& r : rt->children) {
+        if (const model::KeptXml* t = r.child(QStringLiteral("t"))) guide += t->text;
+      }
+    }
+    attrs << QStringLiteral("ruby=") + guide;
+  }
   if (!f.style.isEmpty()) attrs << QStringLiteral("style=") + f.style;
   return attrs.join(u' ');
 }
@@ -195,6 +236,9 @@ QString dumpParagraphFormat(const model::ParagraphFormat& f) {
     for (const auto& t : f.tabStops) stops << tabStopText(t);
     attrs << QStringLiteral("tabs=") + stops.join(u',');
   }
+  if (f.borders) attrs << QStringLiteral("pBdr=") + keptText(f.borders);
+  if (f.shading) attrs << QStringLiteral("shd=") + keptText(f.shading);
+  if (f.frame) attrs << QStringLiteral("frame=") + keptText(f.frame);
   return attrs.join(u' ');
 }
 

@@ -13,6 +13,41 @@ class Paragraph;
 class Shape;
 class InlineShapes;
 
+// One line of a Borders collection.
+class Border : public Object {
+ public:
+  using Object::Object;
+  int lineStyle() const { return get(QStringLiteral("LineStyle")).toInt(); }
+  void setLineStyle(int v) const { put(QStringLiteral("LineStyle"), v); }
+  int lineWidth() const { return get(QStringLiteral("LineWidth")).toInt(); }
+  void setLineWidth(int v) const { put(QStringLiteral("LineWidth"), v); }
+  int color() const { return get(QStringLiteral("Color")).toInt(); }
+  void setColor(int v) const { put(QStringLiteral("Color"), v); }
+};
+
+// The borders of characters or paragraphs, each side by wdBorder....
+class Borders : public Object {
+ public:
+  using Object::Object;
+  Border item(int side) const { return Border(object(QStringLiteral("Item"), {side})); }
+  int enable() const { return get(QStringLiteral("Enable")).toInt(); }
+  void setEnable(bool v) const { put(QStringLiteral("Enable"), v ? vbTrue : vbFalse); }
+  int outsideLineStyle() const { return get(QStringLiteral("OutsideLineStyle")).toInt(); }
+  void setOutsideLineStyle(int v) const { put(QStringLiteral("OutsideLineStyle"), v); }
+};
+
+// The shading of characters or paragraphs.
+class Shading : public Object {
+ public:
+  using Object::Object;
+  int texture() const { return get(QStringLiteral("Texture")).toInt(); }
+  void setTexture(int v) const { put(QStringLiteral("Texture"), v); }
+  int backgroundPatternColor() const {
+    return get(QStringLiteral("BackgroundPatternColor")).toInt();
+  }
+  void setBackgroundPatternColor(int v) const { put(QStringLiteral("BackgroundPatternColor"), v); }
+};
+
 // Font of a selection or range. On/off properties read True (-1), False (0)
 // or wdUndefined when a range mixes both; they take True, False or wdToggle.
 class Font : public Object {
@@ -54,6 +89,22 @@ class Font : public Object {
   void setSpacing(double v) const { put(QStringLiteral("Spacing"), v); }
   double position() const { return get(QStringLiteral("Position")).toDouble(); }
   void setPosition(double v) const { put(QStringLiteral("Position"), v); }
+  int strikeThrough() const { return get(QStringLiteral("StrikeThrough")).toInt(); }
+  void setStrikeThrough(int v) const { put(QStringLiteral("StrikeThrough"), v); }
+  int doubleStrikeThrough() const { return get(QStringLiteral("DoubleStrikeThrough")).toInt(); }
+  void setDoubleStrikeThrough(int v) const { put(QStringLiteral("DoubleStrikeThrough"), v); }
+  int allCaps() const { return get(QStringLiteral("AllCaps")).toInt(); }
+  void setAllCaps(int v) const { put(QStringLiteral("AllCaps"), v); }
+  int smallCaps() const { return get(QStringLiteral("SmallCaps")).toInt(); }
+  void setSmallCaps(int v) const { put(QStringLiteral("SmallCaps"), v); }
+  // wdEmphasisMark...
+  int emphasisMark() const { return get(QStringLiteral("EmphasisMark")).toInt(); }
+  void setEmphasisMark(int v) const { put(QStringLiteral("EmphasisMark"), v); }
+  // The characters' widths, percent.
+  int scaling() const { return get(QStringLiteral("Scaling")).toInt(); }
+  void setScaling(int v) const { put(QStringLiteral("Scaling"), v); }
+  Borders borders() const { return Borders(object(QStringLiteral("Borders"))); }
+  Shading shading() const { return Shading(object(QStringLiteral("Shading"))); }
 };
 
 class TabStops : public Object {
@@ -96,6 +147,8 @@ class ParagraphFormatMembers : public Object {
   int baseLineAlignment() const { return get(QStringLiteral("BaseLineAlignment")).toInt(); }
   void setBaseLineAlignment(int v) const { put(QStringLiteral("BaseLineAlignment"), v); }
   TabStops tabStops() const { return TabStops(part(QStringLiteral("TabStops"))); }
+  Borders borders() const { return Borders(object(QStringLiteral("Borders"))); }
+  Shading shading() const { return Shading(object(QStringLiteral("Shading"))); }
 };
 
 class ParagraphFormat : public ParagraphFormatMembers {
@@ -235,6 +288,9 @@ class Range : public TextSpan {
   int twoLinesInOne() const { return get(QStringLiteral("TwoLinesInOne")).toInt(); }
   void setTwoLinesInOne(int v) const { put(QStringLiteral("TwoLinesInOne"), v); }
   void setCharacterWidth(int v) const { put(QStringLiteral("CharacterWidth"), v); }
+  // wdColorIndex, wdNoHighlight for none.
+  int highlightColorIndex() const { return get(QStringLiteral("HighlightColorIndex")).toInt(); }
+  void setHighlightColorIndex(int v) const { put(QStringLiteral("HighlightColorIndex"), v); }
   void phoneticGuide(const QString& text, int alignment, int raise, int fontSize,
                      const QString& fontName) const {
     run(QStringLiteral("PhoneticGuide"), {text, alignment, raise, fontSize, fontName});

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "platform/word/automation/border_objects.h"
 #include "platform/word/base/constants.h"
 
 namespace word {
@@ -11,12 +12,9 @@ namespace {
 // them, so they read as off and may be switched off (or, on a partial format,
 // left unset); switching one on is not supported.
 bool isUnkeptEffect(const QString& member) {
-  static const QSet<QString> kEffects = {
-      QStringLiteral("strikethrough"), QStringLiteral("doublestrikethrough"),
-      QStringLiteral("shadow"),        QStringLiteral("outline"),
-      QStringLiteral("emboss"),        QStringLiteral("engrave"),
-      QStringLiteral("allcaps"),       QStringLiteral("smallcaps"),
-      QStringLiteral("animation")};
+  static const QSet<QString> kEffects = {QStringLiteral("shadow"), QStringLiteral("outline"),
+                                         QStringLiteral("emboss"), QStringLiteral("engrave"),
+                                         QStringLiteral("animation")};
   return kEffects.contains(member.toLower());
 }
 
@@ -30,10 +28,27 @@ Variant unkeptEffect(const FontTarget& target, CallKind kind, const Args& args) 
   return {};
 }
 
+// The border or shading of the font's characters, as a Borders or Shading object reaches it.
+KeptFormatAccess keptAccess(const std::shared_ptr<FontTarget>& target, model::FontProperty p) {
+  return {[target, p]() -> std::optional<model::KeptId> {
+            const Variant v = target->get(p);
+            if (v == Variant(wdUndefined)) return std::nullopt;
+            return model::KeptId(v.toInt());
+          },
+          [target, p](model::KeptId id) { target->set(p, Variant(int(id))); }};
+}
+
 }  // namespace
 
 Variant FontObject::invoke(const QString& member, CallKind kind, const Args& args) {
   if (auto common = commonMember(app_, member, kind)) return *common;
+  const QString name = member.toLower();
+  if (name == u"borders" || name == u"shading") {
+    if (kind == CallKind::Put) raise(err::kNotSupported);
+    return name == u"borders"
+               ? bordersObject(app_, keptAccess(target_, model::FontProperty::Border), false)
+               : shadingObject(app_, keptAccess(target_, model::FontProperty::Shading));
+  }
   model::FontProperty p;
   if (!model::fontPropertyByName(member, &p)) {
     if (isUnkeptEffect(member)) return unkeptEffect(*target_, kind, args);

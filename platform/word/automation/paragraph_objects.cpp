@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/word/automation/border_objects.h"
 #include "platform/word/automation/range_object.h"
 #include "platform/word/base/constants.h"
 #include "platform/word/base/value_limits.h"
@@ -129,6 +130,31 @@ Variant ParagraphFormatObject::invoke(const QString& member, CallKind kind, cons
   const QString name = member.toLower();
   if (name == QStringLiteral("tabstops")) {
     return Variant(DispatchPtr(std::make_shared<TabStopsObject>(app_, span_)));
+  }
+  if (name == u"borders" || name == u"shading") {
+    if (kind == CallKind::Put) raise(err::kNotSupported);
+    const bool borders = name == u"borders";
+    KeptFormatAccess access{
+        [span = span_, borders]() -> std::optional<model::KeptId> {
+          const model::Story& s = span.story();
+          std::optional<model::KeptId> common;
+          for (int i = s.paragraphIndexAt(span.start());
+               i <= s.paragraphIndexAt(std::max(span.start(), span.end() - 1)); ++i) {
+            const ParagraphFormat& f = s.paragraphFormatAt(s.markPosition(i));
+            const model::KeptId id = borders ? f.borders : f.shading;
+            if (common && *common != id) return std::nullopt;
+            common = id;
+          }
+          return common;
+        },
+        [span = span_, borders](model::KeptId id) mutable {
+          span.story().editParagraphs(span.start(), span.end(), [&](ParagraphFormat& f) {
+            (borders ? f.borders : f.shading) = id;
+            model::stateOwn(f, borders ? ParagraphProperty::Borders : ParagraphProperty::Shading);
+          });
+        }};
+    return borders ? bordersObject(app_, std::move(access), true)
+                   : shadingObject(app_, std::move(access));
   }
   const auto it = formatMembers().constFind(name);
   if (it == formatMembers().constEnd()) raise(err::kNotSupported);

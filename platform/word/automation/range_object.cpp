@@ -61,6 +61,11 @@ const MemberTable<RangeObject>& RangeObject::members() {
       return Variant(DispatchPtr(
           std::make_shared<FontObject>(r.app(), std::make_shared<RangeFont>(r.span()))));
     });
+    t.get(u"HighlightColorIndex", [](R& r, const Args&) {
+       return RangeFont(r.span()).get(model::FontProperty::Highlight);
+     }).put(u"HighlightColorIndex", [](R& r, const Args&, const Variant& v) {
+      RangeFont(r.span()).set(model::FontProperty::Highlight, v);
+    });
     t.get(u"InsertBefore", [](R& r, const Args& args) {
       model::insertBefore(r.span(), stringArg(args, 0), model::leadingFormat(r.span()));
       return Variant();

@@ -7,6 +7,7 @@
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_xml.h"
+#include "platform/word/text/kept_lists.h"
 
 namespace word::docx {
 namespace {
@@ -36,6 +37,243 @@ constexpr EnumName kBaselines[] = {
     {0, u"top"}, {1, u"center"}, {2, u"baseline"}, {3, u"bottom"}, {4, u"auto"}};
 constexpr EnumName kTabAlignments[] = {{0, u"left"}, {1, u"center"}, {2, u"right"}, {3, u"decimal"},
                                        {4, u"bar"},  {6, u"num"},    {0, u"start"}, {2, u"end"}};
+// Highlights by colour index (wdColorIndex).
+constexpr EnumName kHighlights[] = {{0, u"none"},         {1, u"black"},     {2, u"blue"},
+                                    {3, u"cyan"},         {4, u"green"},     {5, u"magenta"},
+                                    {6, u"red"},          {7, u"yellow"},    {8, u"white"},
+                                    {9, u"darkBlue"},     {10, u"darkCyan"}, {11, u"darkGreen"},
+                                    {12, u"darkMagenta"}, {13, u"darkRed"},  {14, u"darkYellow"},
+                                    {15, u"darkGray"},    {16, u"lightGray"}};
+// Emphasis marks (wdEmphasisMark...).
+constexpr EnumName kEmphasisMarks[] = {
+    {0, u"none"}, {1, u"dot"}, {2, u"comma"}, {3, u"circle"}, {4, u"underDot"}};
+
+// The children of a w:rPr and of a w:pPr in the order the file format puts them. Those it does
+// not name (another program's, in their own namespaces) go where "*" stands.
+constexpr QStringView kRunOrder[] = {u"ins",
+                                     u"del",
+                                     u"moveFrom",
+                                     u"moveTo",
+                                     u"rStyle",
+                                     u"rFonts",
+                                     u"b",
+                                     u"bCs",
+                                     u"i",
+                                     u"iCs",
+                                     u"caps",
+                                     u"smallCaps",
+                                     u"strike",
+                                     u"dstrike",
+                                     u"outline",
+                                     u"shadow",
+                                     u"emboss",
+                                     u"imprint",
+                                     u"noProof",
+                                     u"snapToGrid",
+                                     u"vanish",
+                                     u"webHidden",
+                                     u"color",
+                                     u"spacing",
+                                     u"w",
+                                     u"kern",
+                                     u"position",
+                                     u"sz",
+                                     u"szCs",
+                                     u"highlight",
+                                     u"u",
+                                     u"effect",
+                                     u"bdr",
+                                     u"shd",
+                                     u"fitText",
+                                     u"vertAlign",
+                                     u"rtl",
+                                     u"cs",
+                                     u"em",
+                                     u"lang",
+                                     u"eastAsianLayout",
+                                     u"specVanish",
+                                     u"oMath",
+                                     u"*",
+                                     u"rPrChange"};
+constexpr QStringView kParagraphOrder[] = {u"pStyle",
+                                           u"keepNext",
+                                           u"keepLines",
+                                           u"pageBreakBefore",
+                                           u"framePr",
+                                           u"widowControl",
+                                           u"numPr",
+                                           u"suppressLineNumbers",
+                                           u"pBdr",
+                                           u"shd",
+                                           u"tabs",
+                                           u"suppressAutoHyphens",
+                                           u"kinsoku",
+                                           u"wordWrap",
+                                           u"overflowPunct",
+                                           u"topLinePunct",
+                                           u"autoSpaceDE",
+                                           u"autoSpaceDN",
+                                           u"bidi",
+                                           u"adjustRightInd",
+                                           u"snapToGrid",
+                                           u"spacing",
+                                           u"ind",
+                                           u"contextualSpacing",
+                                           u"mirrorIndents",
+                                           u"suppressOverlap",
+                                           u"jc",
+                                           u"textDirection",
+                                           u"textAlignment",
+                                           u"textboxTightWrap",
+                                           u"outlineLvl",
+                                           u"divId",
+                                           u"cnfStyle",
+                                           u"*",
+                                           u"rPr",
+                                           u"sectPr",
+                                           u"pPrChange"};
+
+// Elements the writer states itself that files give with attributes it does not understand
+// (theme colours, spacing in lines, a combined text's id), with those it does: one given with
+// others besides is kept whole as well.
+struct HeldElement {
+  QStringView name;
+  QStringView attributes;  // blank-separated, a blank on each side
+};
+constexpr HeldElement kRunHeld[] = {
+    {u"rFonts", u" ascii hAnsi eastAsia cs asciiTheme hAnsiTheme eastAsiaTheme cstheme hint "},
+    {u"color", u" val "},
+    {u"u", u" val "},
+    {u"eastAsianLayout", u" combine combineBrackets "}};
+constexpr HeldElement kParagraphHeld[] = {
+    {u"spacing", u" before after line lineRule "},
+    {u"ind", u" left start right end hanging firstLine leftChars hangingChars firstLineChars "}};
+
+const HeldElement* heldElement(std::span<const HeldElement> held, QStringView ns,
+                               QStringView name) {
+  if (ns != kW) return nullptr;
+  const auto it =
+      std::find_if(held.begin(), held.end(), [&](const HeldElement& h) { return h.name == name; });
+  return it == held.end() ? nullptr : &*it;
+}
+
+bool understood(const HeldElement& h, QStringView ns, QStringView attribute) {
+  return ns == kW && h.attributes.contains(QString(u' ' + attribute.toString() + u' '));
+}
+
+// Whether the element the reader stands on is a held one with attributes besides those the
+// reader understands (ours aside), which keeping it whole keeps.
+bool holdsMore(const QXmlStreamReader& xml, std::span<const HeldElement> held) {
+  const HeldElement* h = heldElement(held, xml.namespaceUri(), xml.name());
+  if (!h) return false;
+  const QXmlStreamAttributes attrs = xml.attributes();
+  return std::any_of(attrs.begin(), attrs.end(), [&](const QXmlStreamAttribute& a) {
+    return a.namespaceUri() != kCv && !understood(*h, a.namespaceUri(), a.name());
+  });
+}
+
+// The children a format keeps as read, written among those the writer states itself, each in
+// its place in `order`: before(name) writes those that go before `name`. Held elements kept
+// whole go where the writer writes its own (held()).
+class KeptChildren {
+ public:
+  KeptChildren(QXmlStreamWriter& xml, model::KeptId id, std::span<const QStringView> order,
+               std::span<const HeldElement> held)
+      : xml_(xml), order_(order), held_(held) {
+    for (const model::KeptXml& e : model::keptList(id)) {
+      if (heldElement(held, e.ns, e.name)) {
+        whole_.push_back(&e);
+      } else {
+        children_.push_back({placeOf(e), &e});
+      }
+    }
+    std::stable_sort(children_.begin(), children_.end(),
+                     [](const Child& a, const Child& b) { return a.place < b.place; });
+  }
+  void before(QStringView name) { writeUpTo(placeIn(order_, name)); }
+  void rest() { writeUpTo(order_.size() + 1); }
+  // Passes over those that go before `name`, written elsewhere.
+  void skipBefore(QStringView name) {
+    while (next_ < children_.size() && children_[next_].place < placeIn(order_, name)) ++next_;
+  }
+  // Writes held element `name` as `write` writes it; as the file gave it, attributes the writer
+  // does not understand and all, where it was kept whole and the writer states of it what the
+  // file did.
+  void held(QStringView name, const std::function<void(QXmlStreamWriter&)>& write) {
+    before(name);
+    const auto it = std::find_if(whole_.begin(), whole_.end(),
+                                 [&](const model::KeptXml* e) { return e->name == name; });
+    if (it == whole_.end()) {
+      write(xml_);
+      return;
+    }
+    QByteArray data;
+    QXmlStreamWriter apart(&data);
+    apart.writeStartElement(QStringLiteral("held"));
+    write(apart);
+    apart.writeEndElement();
+    QXmlStreamReader stated(data);
+    stated.readNextStartElement();
+    if (!stated.readNextStartElement()) return;  // the writer states nothing of it now
+    if (agrees(stated, **it)) {
+      writeKept(xml_, **it);
+    } else {
+      write(xml_);
+    }
+  }
+
+ private:
+  struct Child {
+    qsizetype place;
+    const model::KeptXml* element;
+  };
+  qsizetype placeOf(const model::KeptXml& e) const {
+    const qsizetype place = e.ns == kW ? placeIn(order_, e.name) : order_.size();
+    return place < qsizetype(order_.size()) ? place : placeIn(order_, u"*");
+  }
+  void writeUpTo(qsizetype place) {
+    while (next_ < children_.size() && children_[next_].place < place) {
+      writeKept(xml_, *children_[next_++].element);
+    }
+  }
+  // Whether the element the writer states (`stated` stands on it) says what `file` says of
+  // the attributes the writer understands, and nothing besides.
+  bool agrees(const QXmlStreamReader& stated, const model::KeptXml& file) const {
+    const HeldElement& h = *heldElement(held_, kW, file.name);
+    const QXmlStreamAttributes attrs = stated.attributes();
+    for (const QXmlStreamAttribute& a : attrs) {
+      if (!understood(h, a.namespaceUri(), a.name())) return false;
+      if (file.attribute(a.name().toString()) != a.value()) return false;
+    }
+    return std::all_of(file.attributes.begin(), file.attributes.end(), [&](const auto& a) {
+      return !understood(h, a.ns, a.name) || attrs.hasAttribute(a.ns, a.name);
+    });
+  }
+
+  QXmlStreamWriter& xml_;
+  std::span<const QStringView> order_;
+  std::span<const HeldElement> held_;
+  std::vector<Child> children_;
+  std::vector<const model::KeptXml*> whole_;
+  std::size_t next_ = 0;
+};
+
+// A border or a shading as the file gave it; where the text has none over a style that gives
+// one, an element saying so.
+void writeBorderOrShading(QXmlStreamWriter& xml, model::KeptId id, QStringView name) {
+  if (const model::KeptXml* e = model::keptElement(id)) {
+    writeKept(xml, *e);
+    return;
+  }
+  xml.writeEmptyElement(kW, name.toString());
+  xml.writeAttribute(kW, QStringLiteral("val"),
+                     name == u"shd" ? QStringLiteral("clear") : QStringLiteral("nil"));
+  if (name == u"shd") {
+    xml.writeAttribute(kW, QStringLiteral("color"), QStringLiteral("auto"));
+    xml.writeAttribute(kW, QStringLiteral("fill"), QStringLiteral("auto"));
+  }
+}
+
 constexpr EnumName kTabLeaders[] = {{0, u"none"},       {1, u"dot"},   {2, u"hyphen"},
                                     {3, u"underscore"}, {4, u"heavy"}, {5, u"middleDot"}};
 
@@ -377,8 +615,17 @@ model::RunProperties readRunProperties(QXmlStreamReader& xml, const ThemeFonts& 
   model::RunProperties props;
   model::CharFormat& f = props.values;
   const auto state = [&](RunProperty p) { props.stated.set(size_t(p)); };
+  ReadBudget unbudgeted;
+  ReadBudget& counted = budget ? *budget : unbudgeted;
+  std::vector<model::KeptXml> kept;
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes attrs = xml.attributes();
+    if (isW(xml, u"bdr") || isW(xml, u"shd")) {
+      const bool border = isW(xml, u"bdr");
+      (border ? f.border : f.shading) = model::keepElement(readKept(xml, counted));
+      state(border ? RunProperty::Border : RunProperty::Shading);
+      continue;
+    }
     if (isW(xml, u"rStyle")) {
       f.style = attrs.value(kW, QStringLiteral("val")).toString();
       state(RunProperty::Style);
@@ -427,8 +674,41 @@ model::RunProperties readRunProperties(QXmlStreamReader& xml, const ThemeFonts& 
     } else if (isW(xml, u"eastAsianLayout")) {
       f.twoLinesInOne = readTwoLines(attrs);
       state(RunProperty::TwoLines);
+    } else if (isW(xml, u"caps") || isW(xml, u"smallCaps") || isW(xml, u"strike") ||
+               isW(xml, u"dstrike")) {
+      const auto [field, property] =
+          isW(xml, u"caps")        ? std::pair(&f.allCaps, RunProperty::AllCaps)
+          : isW(xml, u"smallCaps") ? std::pair(&f.smallCaps, RunProperty::SmallCaps)
+          : isW(xml, u"strike")    ? std::pair(&f.strike, RunProperty::Strike)
+                                   : std::pair(&f.doubleStrike, RunProperty::DoubleStrike);
+      *field = readOnOff(attrs);
+      state(property);
+    } else if (isW(xml, u"w")) {
+      bool ok = false;
+      const int percent = attrs.value(kW, QStringLiteral("val")).toInt(&ok);
+      if (ok) {
+        f.scaling = std::clamp(percent, 1, 600);
+        state(RunProperty::Scaling);
+      }
+    } else if (isW(xml, u"highlight")) {
+      f.highlight = readEnum(attrs, QStringLiteral("val"), kHighlights, 0);
+      state(RunProperty::Highlight);
+    } else if (isW(xml, u"em")) {
+      f.emphasis = readEnum(attrs, QStringLiteral("val"), kEmphasisMarks, 0);
+      state(RunProperty::Emphasis);
+    } else {
+      kept.push_back(readKept(xml, counted));
+      continue;
+    }
+    if (holdsMore(xml, kRunHeld)) {
+      counted.addKeptElement();
+      kept.push_back(keptStart(xml));
     }
     xml.skipCurrentElement();
+  }
+  if (!kept.empty()) {
+    f.kept = model::keepList(kept);
+    state(RunProperty::Kept);
   }
   return props;
 }
@@ -436,38 +716,73 @@ model::RunProperties readRunProperties(QXmlStreamReader& xml, const ThemeFonts& 
 void writeRunProperties(QXmlStreamWriter& xml, const model::RunProperties& props) {
   const model::CharFormat& f = props.values;
   xml.writeStartElement(kW, QStringLiteral("rPr"));
+  KeptChildren kept(xml, props.has(RunProperty::Kept) ? f.kept : 0, kRunOrder, kRunHeld);
+  kept.before(u"rStyle");
   if (props.has(RunProperty::Style)) writeVal(xml, QStringLiteral("rStyle"), f.style);
-  writeFonts(xml, props);
+  kept.held(u"rFonts", [&](QXmlStreamWriter& x) { writeFonts(x, props); });
+  kept.before(u"b");
   if (props.has(RunProperty::Bold)) writeOnOff(xml, QStringLiteral("b"), f.bold);
+  kept.before(u"i");
   if (props.has(RunProperty::Italic)) writeOnOff(xml, QStringLiteral("i"), f.italic);
+  kept.before(u"caps");
+  if (props.has(RunProperty::AllCaps)) writeOnOff(xml, QStringLiteral("caps"), f.allCaps);
+  if (props.has(RunProperty::SmallCaps)) writeOnOff(xml, QStringLiteral("smallCaps"), f.smallCaps);
+  if (props.has(RunProperty::Strike)) writeOnOff(xml, QStringLiteral("strike"), f.strike);
+  if (props.has(RunProperty::DoubleStrike))
+    writeOnOff(xml, QStringLiteral("dstrike"), f.doubleStrike);
+  kept.before(u"vanish");
   if (props.has(RunProperty::Hidden)) writeOnOff(xml, QStringLiteral("vanish"), f.hidden);
   if (props.has(RunProperty::Color)) {
-    writeVal(xml, QStringLiteral("color"), colorText(f.color));
-    if (colorText(f.color) == u"auto" && f.color != model::kColorAutomatic)
-      xml.writeAttribute(kCv, QStringLiteral("val"), QString::number(f.color));
+    kept.held(u"color", [&](QXmlStreamWriter& x) {
+      writeVal(x, QStringLiteral("color"), colorText(f.color));
+      if (colorText(f.color) == u"auto" && f.color != model::kColorAutomatic)
+        x.writeAttribute(kCv, QStringLiteral("val"), QString::number(f.color));
+    });
   }
+  kept.before(u"spacing");
   if (props.has(RunProperty::Spacing)) {
     xml.writeEmptyElement(kW, QStringLiteral("spacing"));
     writeMeasure(xml, QStringLiteral("val"), f.spacing, 20);
   }
+  kept.before(u"w");
+  if (props.has(RunProperty::Scaling))
+    writeVal(xml, QStringLiteral("w"), QString::number(f.scaling));
+  kept.before(u"position");
   if (props.has(RunProperty::Position)) {
     xml.writeEmptyElement(kW, QStringLiteral("position"));
     writeMeasure(xml, QStringLiteral("val"), f.position, 2);
   }
+  kept.before(u"sz");
   if (props.has(RunProperty::Size)) {
     xml.writeEmptyElement(kW, QStringLiteral("sz"));
     writeMeasure(xml, QStringLiteral("val"), f.size, 2);
   }
+  kept.before(u"highlight");
+  if (props.has(RunProperty::Highlight))
+    writeEnum(xml, QStringLiteral("highlight"), f.highlight, kHighlights);
   if (props.has(RunProperty::Underline))
-    writeEnum(xml, QStringLiteral("u"), f.underline, kUnderlines);
+    kept.held(u"u", [&](QXmlStreamWriter& x) {
+      writeEnum(x, QStringLiteral("u"), f.underline, kUnderlines);
+    });
+  kept.before(u"bdr");
+  if (props.has(RunProperty::Border)) writeBorderOrShading(xml, f.border, u"bdr");
+  kept.before(u"shd");
+  if (props.has(RunProperty::Shading)) writeBorderOrShading(xml, f.shading, u"shd");
+  kept.before(u"vertAlign");
   if (props.has(RunProperty::VerticalAlign)) {
     writeVal(xml, QStringLiteral("vertAlign"),
              f.superscript ? QStringLiteral("superscript")
              : f.subscript ? QStringLiteral("subscript")
                            : QStringLiteral("baseline"));
   }
+  kept.before(u"em");
+  if (props.has(RunProperty::Emphasis))
+    writeEnum(xml, QStringLiteral("em"), f.emphasis, kEmphasisMarks);
+  kept.before(u"lang");
   writeLanguages(xml, props);
-  if (props.has(RunProperty::TwoLines)) writeTwoLines(xml, f.twoLinesInOne);
+  if (props.has(RunProperty::TwoLines))
+    kept.held(u"eastAsianLayout", [&](QXmlStreamWriter& x) { writeTwoLines(x, f.twoLinesInOne); });
+  kept.rest();
   xml.writeEndElement();
 }
 
@@ -529,10 +844,27 @@ model::ParagraphProperties readParagraphProperties(QXmlStreamReader& xml,
   model::ParagraphProperties props;
   model::ParagraphFormat& f = props.values;
   const auto state = [&](ParagraphProperty p) { props.stated.set(size_t(p)); };
+  ReadBudget unbudgeted;
+  ReadBudget& counted = budget ? *budget : unbudgeted;
+  std::vector<model::KeptXml> kept;
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes attrs = xml.attributes();
-    if (section && budget && isW(xml, u"sectPr")) {
-      *section = docx::readKept(xml, *budget);
+    if (isW(xml, u"sectPr")) {
+      // A section's properties name the part's relationships: kept only where those are.
+      if (section && budget) {
+        *section = docx::readKept(xml, *budget);
+      } else {
+        xml.skipCurrentElement();
+      }
+      continue;
+    }
+    if (isW(xml, u"pBdr") || isW(xml, u"shd") || isW(xml, u"framePr")) {
+      const auto [field, property] =
+          isW(xml, u"pBdr")  ? std::pair(&f.borders, ParagraphProperty::Borders)
+          : isW(xml, u"shd") ? std::pair(&f.shading, ParagraphProperty::Shading)
+                             : std::pair(&f.frame, ParagraphProperty::Frame);
+      *field = model::keepElement(readKept(xml, counted));
+      state(property);
       continue;
     }
     if (isW(xml, u"numPr")) {
@@ -619,8 +951,19 @@ model::ParagraphProperties readParagraphProperties(QXmlStreamReader& xml,
       f.baseLineAlignment =
           readEnum(attrs, QStringLiteral("val"), kBaselines, model::kBaselineAlignAuto);
       state(ParagraphProperty::BaselineAlignment);
+    } else {
+      kept.push_back(readKept(xml, counted));
+      continue;
+    }
+    if (holdsMore(xml, kParagraphHeld)) {
+      counted.addKeptElement();
+      kept.push_back(keptStart(xml));
     }
     xml.skipCurrentElement();
+  }
+  if (!kept.empty()) {
+    f.kept = model::keepList(kept);
+    state(ParagraphProperty::Kept);
   }
   return props;
 }
@@ -628,7 +971,15 @@ model::ParagraphProperties readParagraphProperties(QXmlStreamReader& xml,
 void writeParagraphProperties(QXmlStreamWriter& xml, const model::ParagraphProperties& props,
                               double lineHeight) {
   const model::ParagraphFormat& f = props.values;
+  KeptChildren kept(xml, props.has(ParagraphProperty::Kept) ? f.kept : 0, kParagraphOrder,
+                    kParagraphHeld);
+  kept.before(u"pStyle");
   if (props.has(ParagraphProperty::Style)) writeVal(xml, QStringLiteral("pStyle"), f.style);
+  kept.before(u"framePr");
+  if (props.has(ParagraphProperty::Frame)) {
+    if (const model::KeptXml* frame = model::keptElement(f.frame)) writeKept(xml, *frame);
+  }
+  kept.before(u"numPr");
   if (props.has(ParagraphProperty::ListId) || props.has(ParagraphProperty::ListLevel)) {
     xml.writeStartElement(kW, QStringLiteral("numPr"));
     if (props.has(ParagraphProperty::ListLevel))
@@ -637,60 +988,81 @@ void writeParagraphProperties(QXmlStreamWriter& xml, const model::ParagraphPrope
       writeVal(xml, QStringLiteral("numId"), QString::number(f.listId));
     xml.writeEndElement();
   }
+  kept.before(u"pBdr");
+  if (props.has(ParagraphProperty::Borders)) writeBorderOrShading(xml, f.borders, u"pBdr");
+  kept.before(u"shd");
+  if (props.has(ParagraphProperty::Shading)) writeBorderOrShading(xml, f.shading, u"shd");
+  kept.before(u"tabs");
   if (!props.tabs.isEmpty() || !props.clearedTabs.isEmpty()) writeTabs(xml, props);
+  kept.before(u"snapToGrid");
   if (props.has(ParagraphProperty::NoGrid))
     writeOnOff(xml, QStringLiteral("snapToGrid"), !f.disableLineHeightGrid);
   const bool before = props.has(ParagraphProperty::SpaceBefore);
   const bool after = props.has(ParagraphProperty::SpaceAfter);
   const bool line = props.has(ParagraphProperty::LineSpacing);
   if (before || after || line || lineHeight > 0) {
-    xml.writeEmptyElement(kW, QStringLiteral("spacing"));
-    if (before) writeMeasure(xml, QStringLiteral("before"), f.spaceBefore, 20);
-    if (after) writeMeasure(xml, QStringLiteral("after"), f.spaceAfter, 20);
-    // The paragraph's own spacing is what it is laid out by, here and elsewhere: it is kept
-    // rather than given way to the fitted height, which reading back leaves out.
-    if (line) {
-      writeLineSpacing(xml, f);
-    } else if (lineHeight > 0) {
-      writeMeasure(xml, QStringLiteral("line"), lineHeight, 20);
-      xml.writeAttribute(kW, QStringLiteral("lineRule"), QStringLiteral("exact"));
-      xml.writeAttribute(kCv, kFittedLine, QStringLiteral("1"));
-    }
+    kept.held(u"spacing", [&](QXmlStreamWriter& xml) {
+      xml.writeEmptyElement(kW, QStringLiteral("spacing"));
+      if (before) writeMeasure(xml, QStringLiteral("before"), f.spaceBefore, 20);
+      if (after) writeMeasure(xml, QStringLiteral("after"), f.spaceAfter, 20);
+      // The paragraph's own spacing is what it is laid out by, here and elsewhere: it is kept
+      // rather than given way to the fitted height, which reading back leaves out.
+      if (line) {
+        writeLineSpacing(xml, f);
+      } else if (lineHeight > 0) {
+        writeMeasure(xml, QStringLiteral("line"), lineHeight, 20);
+        xml.writeAttribute(kW, QStringLiteral("lineRule"), QStringLiteral("exact"));
+        xml.writeAttribute(kCv, kFittedLine, QStringLiteral("1"));
+      }
+    });
   }
   const auto indent = [&](ParagraphProperty p) { return props.has(p); };
   if (indent(ParagraphProperty::LeftIndent) || indent(ParagraphProperty::RightIndent) ||
       indent(ParagraphProperty::FirstLineIndent) ||
       indent(ParagraphProperty::CharacterUnitLeftIndent) ||
       indent(ParagraphProperty::CharacterUnitFirstLineIndent)) {
-    xml.writeEmptyElement(kW, QStringLiteral("ind"));
-    // Character units are hundredths of a character; they win over points.
-    if (indent(ParagraphProperty::CharacterUnitLeftIndent))
-      writeMeasure(xml, QStringLiteral("leftChars"), f.characterUnitLeftIndent, 100);
-    if (indent(ParagraphProperty::LeftIndent))
-      writeMeasure(xml, QStringLiteral("left"), f.leftIndent, 20);
-    if (indent(ParagraphProperty::RightIndent))
-      writeMeasure(xml, QStringLiteral("right"), f.rightIndent, 20);
-    if (indent(ParagraphProperty::CharacterUnitFirstLineIndent)) {
-      if (f.characterUnitFirstLineIndent >= 0) {
-        writeMeasure(xml, QStringLiteral("firstLineChars"), f.characterUnitFirstLineIndent, 100);
-      } else {
-        writeMeasure(xml, QStringLiteral("hangingChars"), -f.characterUnitFirstLineIndent, 100);
+    kept.held(u"ind", [&](QXmlStreamWriter& xml) {
+      xml.writeEmptyElement(kW, QStringLiteral("ind"));
+      // Character units are hundredths of a character; they win over points.
+      if (indent(ParagraphProperty::CharacterUnitLeftIndent))
+        writeMeasure(xml, QStringLiteral("leftChars"), f.characterUnitLeftIndent, 100);
+      if (indent(ParagraphProperty::LeftIndent))
+        writeMeasure(xml, QStringLiteral("left"), f.leftIndent, 20);
+      if (indent(ParagraphProperty::RightIndent))
+        writeMeasure(xml, QStringLiteral("right"), f.rightIndent, 20);
+      if (indent(ParagraphProperty::CharacterUnitFirstLineIndent)) {
+        if (f.characterUnitFirstLineIndent >= 0) {
+          writeMeasure(xml, QStringLiteral("firstLineChars"), f.characterUnitFirstLineIndent, 100);
+        } else {
+          writeMeasure(xml, QStringLiteral("hangingChars"), -f.characterUnitFirstLineIndent, 100);
+        }
       }
-    }
-    if (indent(ParagraphProperty::FirstLineIndent)) {
-      if (f.firstLineIndent >= 0) {
-        writeMeasure(xml, QStringLiteral("firstLine"), f.firstLineIndent, 20);
-      } else {
-        writeMeasure(xml, QStringLiteral("hanging"), -f.firstLineIndent, 20);
+      if (indent(ParagraphProperty::FirstLineIndent)) {
+        if (f.firstLineIndent >= 0) {
+          writeMeasure(xml, QStringLiteral("firstLine"), f.firstLineIndent, 20);
+        } else {
+          writeMeasure(xml, QStringLiteral("hanging"), -f.firstLineIndent, 20);
+        }
       }
-    }
+    });
   }
+  kept.before(u"contextualSpacing");
   if (props.has(ParagraphProperty::ContextualSpacing))
     writeOnOff(xml, QStringLiteral("contextualSpacing"), f.contextualSpacing);
+  kept.before(u"jc");
   if (props.has(ParagraphProperty::Alignment))
     writeEnum(xml, QStringLiteral("jc"), f.alignment, kAlignments);
+  kept.before(u"textAlignment");
   if (props.has(ParagraphProperty::BaselineAlignment))
     writeEnum(xml, QStringLiteral("textAlignment"), f.baseLineAlignment, kBaselines);
+  kept.before(u"rPr");
+}
+
+void writeParagraphChanges(QXmlStreamWriter& xml, const model::ParagraphProperties& props) {
+  KeptChildren kept(xml, props.has(ParagraphProperty::Kept) ? props.values.kept : 0,
+                    kParagraphOrder, kParagraphHeld);
+  kept.skipBefore(u"sectPr");  // writeParagraphProperties wrote those
+  kept.rest();
 }
 
 bool readOnOff(const QXmlStreamAttributes& attrs) {

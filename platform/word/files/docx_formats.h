@@ -51,11 +51,10 @@ bool readOnOff(const QXmlStreamAttributes& attrs);
 using ThemeFonts = QHash<QString, QString>;
 
 // Reads the w:rPr the reader stands on, through its end: the properties it
-// states, its character style among them. A font slot that names a theme
-// font takes that font's name from `themes`; one whose theme `themes` does
-// not know and that names no font itself is left unstated. Font names are
-// cut to the length Word keeps; given a `budget`, their faces count against
-// it, and one past its faces is left unstated.
+// states, its character style among them, those it has no field for kept as read. A font slot that
+// names a theme font takes that font's name from `themes`; one whose theme `themes` does not know
+// and that names no font itself is left unstated. Font names are cut to the length Word keeps;
+// given a `budget`, their faces count against it, and one past its faces is left unstated.
 model::RunProperties readRunProperties(QXmlStreamReader& xml, const ThemeFonts& themes = {},
                                        ReadBudget* budget = nullptr);
 // A w:rPr stating `props`: its character style (RunProperty::Style) first,
@@ -69,22 +68,24 @@ void writeFontSpec(QXmlStreamWriter& xml, const model::FontSpec& spec);
 model::FontSpec readFontSpec(QXmlStreamReader& xml, ReadBudget& budget);
 
 // Reads the w:pPr the reader stands on, through its end: the properties it
-// states for the paragraph, its style among them, into `mark` (when given)
-// those of its mark's w:rPr, and into `section` (when given with the
-// `budget` its elements count against) the properties of the section the
-// paragraph ends (w:sectPr). The mark's faces count against `budget` too.
+// states for the paragraph, its style among them, those it has no field for kept as read, into
+// `mark` (when given) those of its mark's w:rPr, and into `section` (when given with the `budget`
+// its elements count against) the properties of the section the paragraph ends (w:sectPr). The
+// mark's faces count against `budget` too.
 model::ParagraphProperties readParagraphProperties(QXmlStreamReader& xml,
                                                    model::RunProperties* mark = nullptr,
                                                    const ThemeFonts& themes = {},
                                                    std::optional<model::KeptXml>* section = nullptr,
                                                    ReadBudget* budget = nullptr);
-// The w:pPr children stating `props`, in schema order up to
-// w:textAlignment (w:rPr and w:sectPr may follow). `lineHeight`, when
-// above 0 and the paragraph states no line spacing of its own, is written as
-// the exact height of the paragraph's lines, for readers that lay them out
-// otherwise, marked in our namespace so that reading the file back leaves
-// it out.
+// The w:pPr children stating `props`, those the format keeps as read among them, in schema
+// order up to w:rPr (the mark's w:rPr and w:sectPr may follow, then writeParagraphChanges's).
+// `lineHeight`, when above 0 and the paragraph states no line spacing of its own, is written as
+// the exact height of the paragraph's lines, for readers that lay them out otherwise, marked in
+// our namespace so that reading the file back leaves it out.
 void writeParagraphProperties(QXmlStreamWriter& xml, const model::ParagraphProperties& props,
                               double lineHeight = 0);
+// The w:pPr children `props` keeps that follow the mark's w:rPr and w:sectPr (the record of a
+// change to the paragraph's properties).
+void writeParagraphChanges(QXmlStreamWriter& xml, const model::ParagraphProperties& props);
 
 }  // namespace word::docx

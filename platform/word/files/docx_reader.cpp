@@ -313,6 +313,7 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
           xml, *doc->mainStory(),
           [&](QXmlStreamReader& section) {
             margins = readSection(section, doc->pageSetup, lastSection.emplace(), budget);
+            readPageMarks(*lastSection, doc->pageSetup);
           },
           true);
     }

@@ -6,6 +6,7 @@
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/text/kept_lists.h"
 #include "platform/word/text/section_columns.h"
 
 namespace word::docx {
@@ -124,11 +125,21 @@ model::SectionSetup readSectionSetup(const model::KeptXml& sectPr) {
   }
   if (const model::KeptXml* cols = sectPr.child(QStringLiteral("cols")))
     s.columns = readColumns(*cols);
+  readPageMarks(sectPr, s);
   s.pageWidth = std::max(s.pageWidth, kLeastPage);
   s.pageHeight = std::max(s.pageHeight, kLeastPage);
   shareRoom(s.leftMargin, s.rightMargin, s.pageWidth - kLeastText);
   shareRoom(s.topMargin, s.bottomMargin, s.pageHeight - kLeastText);
   return s;
+}
+
+void readPageMarks(const model::KeptXml& sectPr, model::SectionSetup& setup) {
+  const auto kept = [&](const QString& name) {
+    const model::KeptXml* e = sectPr.child(name);
+    return e ? model::keepElement(*e) : 0;
+  };
+  setup.pageBorders = kept(QStringLiteral("pgBorders"));
+  setup.lineNumbers = kept(QStringLiteral("lnNumType"));
 }
 
 std::vector<model::KeptXml> heldSection(const model::PageSetup& page) {

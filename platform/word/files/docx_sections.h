@@ -30,6 +30,8 @@ model::SectionColumns readColumns(const model::KeptXml& cols);
 // The page of a section's kept properties: its size (w:pgSz), margins (w:pgMar) and how it
 // begins (w:type), within what a page can hold; what they leave out is a new document's.
 model::SectionSetup readSectionSetup(const model::KeptXml& sectPr);
+// Into `setup`, the lines round the section's pages and its line numbers, as `sectPr` keeps them.
+void readPageMarks(const model::KeptXml& sectPr, model::SectionSetup& setup);
 
 // The children of a section's properties stating what `page` holds (how the section begins, the
 // page's size and margins, its columns, whether its first page has its own headers, its grid), in

@@ -1,6 +1,7 @@
 #include "platform/word/files/docx_story_reader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bitset>
 #include <optional>
 
@@ -97,6 +98,7 @@ struct StoryText {
   std::vector<std::uint32_t> formats;
   std::vector<model::RunProperties> runs{1};
   std::vector<std::uint32_t> stated{0};  // by run: the statedBits of its own formatting
+  std::vector<model::KeptId> rubies{0};  // by run: the phonetic guide it is the base of
   std::vector<ParagraphRead> paragraphs;
   std::vector<model::WrapperId> wrappers;  // by character: the markup round it
   std::vector<int> codeFields;
@@ -135,6 +137,13 @@ class StoryReader {
         }
         if (inParagraph_ && depth == paragraphDepth_ && isW(xml, u"p")) endParagraph();
         if (isW(xml, u"r")) inRun_ = false;
+        if (isW(xml, u"ruby") && guide_) {
+          // What follows the guide in its run is the run's again.
+          ruby_ = 0;
+          guide_.reset();
+          inRun_ = true;
+          run_ = rubyHolder_;
+        }
         if (!wrappers_.empty() && wrappers_.back().depth == depth && xml.namespaceUri() == kW) {
           wrappers_.pop_back();
           chain_.reset();
@@ -212,7 +221,8 @@ class StoryReader {
       }
       budget_.addRun();
       inRun_ = true;
-      run_ = kPlain;
+      // A guide's base text is the base whatever its run states.
+      run_ = ruby_ ? addRun({}) : kPlain;
       return false;
     }
     if (name == u"fldSimple") {
@@ -225,6 +235,9 @@ class StoryReader {
       run_ = addRun(readRunProperties(xml, themes_, &budget_));
       return true;
     }
+    if ((name == u"ruby" && inRun_ && !guide_) ||
+        (guide_ && !ruby_ && (name == u"rubyPr" || name == u"rt" || name == u"rubyBase")))
+      return readRubyPart(xml, name);
     if (startWrapper(xml, depth)) return false;
     if (!wrappers_.empty() && wrappers_.back().depth == depth - 1 &&
         (name == u"smartTagPr" || name == u"customXmlPr")) {
@@ -328,6 +341,44 @@ class StoryReader {
     return *chain_;
   }
 
+  // A phonetic guide's parts: its properties and text are kept, with the properties of the run
+  // holding it, until its base begins; the base's runs are read into the text, each knowing its
+  // guide. True when it read the element whole.
+  bool readRubyPart(QXmlStreamReader& xml, QStringView name) {
+    static std::atomic<int> guides = 0;
+    if (name == u"ruby") {
+      budget_.addKeptElement();
+      guide_.emplace(model::KeptXml{kW, name.toString(), {}, {}, {}});
+      // Each guide is its own, however alike: two side by side are not joined.
+      guide_->attributes.push_back({QString(), QStringLiteral("n"), QString::number(++guides)});
+      if (!out_.runs[run_].empty()) guide_->children.push_back(keptProperties(out_.runs[run_]));
+      rubyHolder_ = run_;
+      return false;
+    }
+    if (name == u"rubyBase") {
+      ruby_ = model::keepElement(guide_);
+      return false;
+    }
+    if (guide_->children.size() < std::size_t(kMostKeptChildren)) {
+      guide_->children.push_back(readKept(xml, budget_));
+    } else {
+      xml.skipCurrentElement();
+    }
+    return true;
+  }
+
+  // A run's properties as a file states them.
+  static model::KeptXml keptProperties(const model::RunProperties& props) {
+    QByteArray data;
+    QXmlStreamWriter writer(&data);
+    writer.writeNamespace(kW, QStringLiteral("w"));
+    writeRunProperties(writer, props);
+    QXmlStreamReader reader(data);
+    reader.readNextStartElement();
+    ReadBudget unbudgeted;
+    return readKept(reader, unbudgeted);
+  }
+
   // Appends what a run's child holds; true when that read the element
   // through its end.
   bool readRunContent(QXmlStreamReader& xml, QStringView name) {
@@ -422,6 +473,7 @@ class StoryReader {
   // formatting (all of it, unless given).
   std::uint32_t addRun(model::RunProperties run, std::optional<std::uint32_t> stated = {}) {
     out_.stated.push_back(stated.value_or(statedBits(run)));
+    out_.rubies.push_back(ruby_);
     out_.runs.push_back(std::move(run));
     return std::uint32_t(out_.runs.size() - 1);
   }
@@ -585,6 +637,10 @@ class StoryReader {
   model::RunProperties mark_;
   bool inRun_ = false;
   std::uint32_t run_ = kPlain;
+  // The phonetic guide being read, and once its base begins, its id.
+  std::optional<model::KeptXml> guide_;
+  model::KeptId ruby_ = 0;
+  std::uint32_t rubyHolder_ = kPlain;  // the run holding it
   int openFields_ = 0;  // the fields begun and not yet ended, those read as text included
 };
 
@@ -626,6 +682,7 @@ ResolvedText resolve(model::StoryContext& context, const model::DocumentLists& l
         f.style = known;
         f.stated = t.stated[run.first];
         f.wrappers = run.second;
+        f.ruby = t.rubies[run.first];
         last = {run, context.chars.intern(f)};
       }
       out.formats.push_back(last->second);

@@ -13,6 +13,7 @@
 #include "platform/word/files/eq_result.h"
 #include "platform/word/text/fields.h"
 #include "platform/word/text/font_slots.h"
+#include "platform/word/text/kept_lists.h"
 
 namespace word::docx {
 namespace {
@@ -145,6 +146,7 @@ class StoryWriter {
       writeParagraphProperties(xml_, own, lineHeight_);
       if (!markOwn.empty()) writeRunProperties(xml_, markOwn);
       if (section) writeKeptElement(*section);
+      writeParagraphChanges(xml_, own);
       xml_.writeEndElement();
     }
     // Others need an inline drawing's height in its line (see writeInline).
@@ -155,9 +157,17 @@ class StoryWriter {
         tallestObject_ = std::max(tallestObject_, drawings_.inlineHeight(story_.auxAt(i)));
     }
     for (int i = start; i < mark; ++i) {
+      // A phonetic guide stands wholly inside the markup round its base.
+      const model::CharFormat& f = story_.formatAt(i);
+      if (openRuby_ && (f.ruby != openRuby_ || f.wrappers != openChain_)) openRuby(0);
+      if (f.ruby && f.ruby != openRuby_) {
+        enterWrappers(i);
+        openRuby(f.ruby);
+      }
       writeAnchoredAt(i);
       writeCharacter(i);
     }
+    openRuby(0);
     writeAnchoredAt(mark);
     closeRun();
     leaveWrappers(0);
@@ -165,6 +175,30 @@ class StoryWriter {
     for (int i = start; i < mark; ++i) {
       if (paired_[i] && placeOf(i) == KeptPlace::BlockEnd) closeControl();
     }
+  }
+
+  // Ends the phonetic guide open, unless it is `ruby`, and opens `ruby` (when not 0): the run
+  // holding it, with that run's properties as read, the guide's properties and text, then its
+  // base, whose runs follow.
+  void openRuby(model::KeptId ruby) {
+    if (ruby == openRuby_) return;
+    if (openRuby_) {
+      closeRun();
+      xml_.writeEndElement();  // rubyBase
+      xml_.writeEndElement();  // ruby
+      xml_.writeEndElement();  // r
+    }
+    openRuby_ = ruby;
+    const model::KeptXml* guide = model::keptElement(ruby);
+    if (!guide) return;
+    closeRun();
+    xml_.writeStartElement(kW, QStringLiteral("r"));
+    if (const model::KeptXml* props = guide->child(QStringLiteral("rPr"))) writeKept(xml_, *props);
+    xml_.writeStartElement(kW, QStringLiteral("ruby"));
+    for (const model::KeptXml& part : guide->children) {
+      if (part.name != u"rPr") writeKeptElement(part);
+    }
+    xml_.writeStartElement(kW, QStringLiteral("rubyBase"));
   }
 
   // The kept markup the character at `pos` stands for, or null.
@@ -482,6 +516,7 @@ class StoryWriter {
   model::StyledBase base_;       // what the styles make of the paragraph being written
   bool runOpen_ = false;
   model::FormatId runFormat_ = 0;
+  model::KeptId openRuby_ = 0;  // the phonetic guide whose base is being written
   QString text_;
   bool textIsCode_ = false;
   model::WrapperId openChain_ = model::WrapperTable::kNone;  // the wrappers open

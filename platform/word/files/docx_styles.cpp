@@ -29,14 +29,30 @@ constexpr std::pair<QStringView, TableArea> kAreas[] = {
     {u"nwCell", TableArea::TopLeftCell},        {u"seCell", TableArea::BottomRightCell},
     {u"swCell", TableArea::BottomLeftCell}};
 
+// What a style or the defaults state of text and paragraphs, as the style sheet gives it to them:
+// what it states without the word processor understanding it stays in the styles part, which is
+// written back as read, and is not the text's own to state again.
+model::RunProperties styleRun(QXmlStreamReader& xml, const ThemeFonts& themes, ReadBudget& budget) {
+  model::RunProperties props = readRunProperties(xml, themes, &budget);
+  props.stated.reset(size_t(model::RunProperty::Kept));
+  return props;
+}
+model::ParagraphProperties styleParagraph(QXmlStreamReader& xml, const ThemeFonts& themes,
+                                          ReadBudget& budget) {
+  model::ParagraphProperties props =
+      readParagraphProperties(xml, nullptr, themes, nullptr, &budget);
+  props.stated.reset(size_t(model::ParagraphProperty::Kept));
+  return props;
+}
+
 // The text formats and cell properties of a table style's area (w:tblStylePr) or of the style
 // itself; what else they hold (row properties) only the kept part carries.
 void readAreaChild(QXmlStreamReader& xml, const ThemeFonts& themes, ReadBudget& budget,
                    model::TableAreaFormat& area) {
   if (isW(xml, u"pPr")) {
-    area.paragraph = readParagraphProperties(xml, nullptr, themes);
+    area.paragraph = styleParagraph(xml, themes, budget);
   } else if (isW(xml, u"rPr")) {
-    area.run = readRunProperties(xml, themes, &budget);
+    area.run = styleRun(xml, themes, budget);
   } else if (isW(xml, u"tcPr")) {
     area.cell = docx::readKept(xml, budget);
   } else {
@@ -65,9 +81,9 @@ void readStyle(QXmlStreamReader& xml, const ThemeFonts& themes, ReadBudget& budg
       field = xml.attributes().value(kW, QStringLiteral("val")).toString();
       xml.skipCurrentElement();
     } else if (isW(xml, u"pPr")) {
-      style.paragraph = readParagraphProperties(xml, nullptr, themes);
+      style.paragraph = styleParagraph(xml, themes, budget);
     } else if (isW(xml, u"rPr")) {
-      style.run = readRunProperties(xml, themes, &budget);
+      style.run = styleRun(xml, themes, budget);
     } else if (isW(xml, u"tblPr")) {
       style.table = docx::readKept(xml, budget);
     } else if (isW(xml, u"tcPr")) {
@@ -103,9 +119,9 @@ void readDefaults(QXmlStreamReader& xml, const ThemeFonts& themes, ReadBudget& b
     }
     while (xml.readNextStartElement()) {
       if (run && isW(xml, u"rPr")) {
-        sheet.defaultRun = readRunProperties(xml, themes, &budget);
+        sheet.defaultRun = styleRun(xml, themes, budget);
       } else if (paragraph && isW(xml, u"pPr")) {
-        sheet.defaultParagraph = readParagraphProperties(xml, nullptr, themes);
+        sheet.defaultParagraph = styleParagraph(xml, themes, budget);
       } else {
         xml.skipCurrentElement();
       }

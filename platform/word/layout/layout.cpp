@@ -69,6 +69,10 @@ void Layout::State::onEdit(const StoryEdit& e) {
     paras.erase(paras.begin() + first, paras.begin() + first + oldCount);
     paras.insert(paras.begin() + first, e.marksInserted + 1, ParagraphLayout{});
   }
+  // A drop cap's width sets where the first lines of the paragraph after it start, and a
+  // paragraph that is one no longer leaves them to start at the margin again.
+  if (first + 1 < int(paras.size()) && (isDropCap(first) || paras[first + 1].besideCap))
+    paras[first + 1].broken = false;
   paginated = std::min(paginated, first);
   dropAhead(first);
 }

@@ -32,6 +32,9 @@ struct LayoutFrame {
   double pageHeight = 841.9;
   SectionStart start = SectionStart::NextPage;
   SectionColumns columns = {};
+  // The lines round the section's pages and its line numbers (SectionSetup's).
+  KeptId pageBorders = 0;
+  KeptId lineNumbers = 0;
   bool operator==(const LayoutFrame&) const = default;
 };
 
@@ -102,6 +105,10 @@ struct LineBox {
   double numberX = 0;
   std::vector<double> bars;  // where its paragraph's bar tab stops draw lines down it
   Span column = {};          // the column it stands in, across the page
+  // Where its paragraph's area (the text's, or its cell's) begins and ends across the page,
+  // before the paragraph's indents: its borders and shading are drawn from there.
+  double areaLeft = 0;
+  double areaRight = 0;
 };
 
 // A table cell as it stands on a page: its frame, in points from the

@@ -147,6 +147,8 @@ struct PlacedFloat {
 
 struct ParagraphLayout {
   bool broken = false;
+  // Its first lines were broken beside a drop cap.
+  bool besideCap = false;
   // A paragraph in a table: the row it stands in, a part a page where the row goes on over
   // pages.
   std::vector<RowBox> rowParts;
@@ -316,6 +318,8 @@ struct Layout::State {
   // Where the text after a list number at `x` starts.
   double afterNumber(double x, const ListNumber& n, const ParagraphFormat& pf) const;
   double charWidth(int pos);
+  // The room a phonetic guide whose base ends at `last` needs past its base.
+  double rubyOverhang(int last);
   // The room of a unit drawn as a whole (an inline object, a field the
   // measurer knows), if it is one.
   std::optional<Extent> drawnExtent(int pos) const;
@@ -392,9 +396,10 @@ struct Layout::State {
   void placeLines(int p, PageState& st);
 
   // Tables (table_rows.cpp).
-  // Where the lines of a paragraph of this format are laid: the text area,
-  // or its cell's, from the text area's left edge and how wide.
+  // Where the lines of a paragraph of this format are laid: the column it is laid in, or its
+  // cell's area, from the column's left edge and how wide; in a column `width` wide.
   std::pair<double, double> textArea(const ParagraphFormat& pf) const;
+  std::pair<double, double> textArea(const ParagraphFormat& pf, double width) const;
   // Where a line of that area starts and how far it may reach, as the paragraph's indents say.
   std::pair<double, double> indented(double areaLeft, double areaWidth, const ParagraphFormat& pf,
                                      bool firstLine) const;
@@ -423,6 +428,19 @@ struct Layout::State {
   // Lays out and places the row of a table whose first paragraph is
   // `first`, its cells side by side; returns the paragraph after it.
   int paginateRow(int first);
+
+  // Drop caps (drop_caps.cpp).
+  // Whether paragraph `p` is a drop cap standing beside the first lines of the paragraph after
+  // it (in the same flow), rather than in the flow itself.
+  bool isDropCap(int p) const;
+  // The room line `line` of paragraph `p` keeps free for a drop cap before it; nullopt for none.
+  std::optional<Span> besideDropCap(int p, size_t line) const;
+  // Places the lines of drop cap `p` beside the first lines of the paragraph after it, taking no
+  // room of its own; false when `p` is no drop cap.
+  bool placeDropCap(int p, PageState& st);
+  // How far right of where they were broken the lines of paragraph `p` stand: a drop cap in the
+  // margin stands left of the text.
+  double dropCapShift(int p) const;
 
   // Floating shapes (floating_shapes.cpp).
   void refreshFloats();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/word/layout/layout_state.h"
+#include "platform/word/text/border_lines.h"
 #include "platform/word/text/shape_model.h"
 
 namespace word::model {
@@ -43,11 +44,24 @@ void Layout::State::paginateTo(int target) {
     if (!para.broken || para.changed) breakParagraph(p);
     para.wrapped = false;
     st.autoNumbers += para.autoNumbers;
+    if (placeDropCap(p, st)) {
+      para.topPage = st.page;
+      para.topY = st.y;
+      para.after = st;
+      continue;
+    }
     const ParagraphFormat& pf = story->paragraphFormatAt(story->markPosition(p));
     st.y += spaceBetween(p, st);
-    if (needsNewPage(st, para.lines.front().height)) {
+    // A bordered paragraph's lines keep the room of its border's lines from the text.
+    const ParagraphFormat* before = p > 0 && cellOf(p - 1) == 0
+                                        ? &story->paragraphFormatAt(story->markPosition(p - 1))
+                                        : nullptr;
+    if (before && st.nextLine > 1) st.y += borderRoomBelow(*before, &pf);
+    const double bordered = borderRoomAbove(pf, before);
+    if (needsNewPage(st, bordered + para.lines.front().height)) {
       nextColumn(st);
     }
+    st.y += bordered;
     para.topPage = st.page;
     para.topColumn = st.column;
     para.topY = st.y;
@@ -270,11 +284,15 @@ std::vector<LineBox> Layout::linesOfPage(int page, double from, double to) {
     const int base = s.base(p);
     const double top = s.pageFrameOf(page).top + l.y + shift;
     const Span across = s.pageColumn(p, column);
-    const double left = across.left;
+    const double left = across.left + s.dropCapShift(p);
     // Lines of a table row's cells stand side by side: a line further on may stand higher.
     if (top + l.height < from || top > to) return;
     LineBox box{base + l.start, base + l.end, page, top, l.height, top + l.baseline, {}, {}, 0, {},
                 across};
+    const ParagraphFormat& pf = s.story->paragraphFormatAt(s.story->markPosition(p));
+    const auto [areaLeft, areaWidth] = s.textArea(pf, across.right - across.left);
+    box.areaLeft = across.left + areaLeft;
+    box.areaRight = box.areaLeft + areaWidth;
     for (const Unit& u : l.units) {
       box.units.push_back({base + u.offset, left + u.x, u.below, u.leader});
     }

@@ -4,6 +4,7 @@
 #include "platform/word/layout/layout_state.h"
 #include "platform/word/text/fields.h"
 #include "platform/word/text/font_slots.h"
+#include "platform/word/text/ruby_guide.h"
 #include "platform/word/text/shape_model.h"
 
 namespace word::model {
@@ -46,7 +47,21 @@ double Layout::State::unitWidth(int pos) {
   if (ch == kFieldBegin && !showsCode(s, fieldAt(s, pos))) {
     return measurer->width(fieldText(fieldAt(s, pos)), f);
   }
+  if (f.ruby && (pos + 1 >= s.length() || s.formatAt(pos + 1).ruby != f.ruby))
+    return charWidth(pos) + rubyOverhang(pos);
   return charWidth(pos);
+}
+
+// A phonetic guide wider than its base widens it: its last character takes the room the guide
+// needs past the base's own.
+double Layout::State::rubyOverhang(int last) {
+  const Story& s = *story;
+  const KeptId ruby = s.formatAt(last).ruby;
+  double base = 0;
+  for (int i = last; i >= 0 && s.formatAt(i).ruby == ruby && s.charAt(i) != kParagraphMark; --i)
+    base += charWidth(i);
+  const RubyGuide guide = rubyGuide(ruby, s.formatAt(last));
+  return std::max(0.0, measurer->width(guide.text, guide.format) - base);
 }
 
 // Stops count from the edge of the paragraph's area (the margin, or its cell's text), not from
@@ -251,7 +266,18 @@ void Layout::State::measureHeight(Line& line, const ParagraphFormat& pf, int sta
     if (!extent) {
       const char16_t ch = s.charAt(pos);
       const std::pair key{s.formatIdAt(pos), fontSlot(f, ch)};
-      if (measured != key) addText(f, ch);
+      if (measured != key) {
+        addText(f, ch);
+        // A phonetic guide stands over its base, its baseline raised above the base's.
+        if (f.ruby) {
+          const RubyGuide guide = rubyGuide(f.ruby, f);
+          if (!guide.text.isEmpty()) {
+            ascent =
+                std::max(ascent, guide.raise - baselineShift(f) +
+                                     measurer->ascent(guide.format, guide.text.front().unicode()));
+          }
+        }
+      }
       measured = key;
     } else if (s.charAt(pos) == kInlineObject) {
       objects.emplace_back(&u, *extent);
@@ -455,7 +481,7 @@ void Layout::State::breakParagraph(int p) {
   size_t next = lines.size();  // the first old line that may end where a new one does
   int pos = start + (lines.empty() ? 0 : lines.back().end);
   while (pos <= mark) {
-    lines.push_back(breakLine(p, pos));
+    lines.push_back(breakLine(p, pos, besideDropCap(p, lines.size())));
     const int end = lines.back().end;
     pos = start + end;
     if (!canStop || end < change->to) continue;
@@ -471,6 +497,7 @@ void Layout::State::breakParagraph(int p) {
   para.lines = std::move(lines);
   para.width = column.right - column.left;
   para.broken = true;
+  para.besideCap = besideDropCap(p, 0).has_value();
   para.changed.reset();
   para.autoNumbers = int(autoNumberAt.size());
   para.autoNumbersBefore = autoNumbersBefore;

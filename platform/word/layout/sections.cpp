@@ -15,6 +15,8 @@ LayoutFrame sectionFrame(const SectionSetup& section, double linePitch) {
   f.pageHeight = section.pageHeight;
   f.start = section.start;
   f.columns = section.columns;
+  f.pageBorders = section.pageBorders;
+  f.lineNumbers = section.lineNumbers;
   return f;
 }
 

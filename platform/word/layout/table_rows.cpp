@@ -2,13 +2,17 @@
 #include <limits>
 
 #include "platform/word/layout/layout_state.h"
+#include "platform/word/text/border_lines.h"
 
 namespace word::model {
 
 using namespace laid_out;
 
 std::pair<double, double> Layout::State::textArea(const ParagraphFormat& pf) const {
-  const double width = column.right - column.left;
+  return textArea(pf, column.right - column.left);
+}
+
+std::pair<double, double> Layout::State::textArea(const ParagraphFormat& pf, double width) const {
   if (!pf.tableCell) return {0, width};
   const CellGeometry g =
       cellGeometry(story->context().tables, story->context().styles, pf.tableCell);
@@ -81,11 +85,18 @@ double Layout::State::stackCell(int from, int to, std::uint32_t cell, double y, 
       if (q != from) {
         y += spaceAddedBetween(story->paragraphFormatAt(story->markPosition(q - 1)), pf);
       }
+      const ParagraphFormat* before = q != from && cellOf(q - 1) == cell
+                                          ? &story->paragraphFormatAt(story->markPosition(q - 1))
+                                          : nullptr;
+      if (before) y += borderRoomBelow(*before, &pf);
+      // A bordered paragraph's lines keep the room of its border's lines, in a cell as elsewhere.
+      y += borderRoomAbove(pf, before);
       for (Line& l : paras[q].lines) {
         out.lines.push_back({y, q, &l});
         y += l.height;
       }
       y += pf.spaceAfter;
+      if (q == to || cellOf(q + 1) != cell) y += borderRoomBelow(pf, nullptr);
       ++q;
       continue;
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/word/render/border_painter.h"
+#include "platform/word/render/line_number_painter.h"
 #include "platform/word/render/margin_painter.h"
 #include "platform/word/render/note_painter.h"
 #include "platform/word/render/page_hits.h"
@@ -58,6 +60,7 @@ void DocumentRenderer::paintPage(QPainter& p, int page, bool showSelection,
   Layout& layout = doc_->layoutFor(doc_->mainStory());
   const LayoutFrame frame = layout.pageFrame(page);
   p.fillRect(QRectF(0, 0, frame.pageWidth, frame.pageHeight), Qt::white);
+  paintPageBorders(p, frame, page == 1 || !(layout.pageFrame(page - 1) == frame));
   // The margins of the page are laid out as wide as its text.
   doc_->pageShown = frame;
   paintHeaderAndFooter(
@@ -66,6 +69,7 @@ void DocumentRenderer::paintPage(QPainter& p, int page, bool showSelection,
   doc_->pageShown.reset();
   paintText(p, page, frame, true, layout.linesOfPage(page), layout.cellsOfPage(page),
             layout.columnRulesOfPage(page), shapesOfPage(page), exposed);
+  paintLineNumbers(p, *doc_, painter(), page);
 }
 
 void DocumentRenderer::paintText(QPainter& p, int page, const LayoutFrame& frame, bool notes,

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/word/render/border_painter.h"
 #include "platform/word/render/eq_layout.h"
 #include "platform/word/render/omml_layout.h"
 #include "platform/word/render/shape_render.h"
 #include "platform/word/render/tab_leader.h"
 #include "platform/word/render/table_painter.h"
+#include "platform/word/text/char_case.h"
 #include "platform/word/text/fields.h"
 #include "platform/word/text/font_slots.h"
 #include "platform/word/text/math_text.h"
@@ -51,6 +53,25 @@ void StoryPainter::drawText(QPainter& p, QPointF at, const QString& text) {
 
 void StoryPainter::paintText(QPainter& p, QPointF at, QStringView text, const CharFormat& format,
                              double size, bool outlined) {
+  if (changesCase(format) || format.scaling != 100) {
+    // Each piece in its case and size, squeezed or stretched as the format scales its widths.
+    CharFormat plain = format;
+    plain.allCaps = plain.smallCaps = false;
+    plain.scaling = 100;
+    const double scale = widthScale(format);
+    forEachCasePiece(text, format, size, [&](const QString& shown, double pieceSize) {
+      p.save();
+      p.translate(at);
+      p.scale(scale, 1);
+      paintText(p, QPointF(0, 0), shown, plain, pieceSize, outlined);
+      p.restore();
+      CharFormat measured = plain;
+      measured.size = pieceSize;
+      measured.subscript = measured.superscript = false;
+      at.rx() += measurer_->width(shown, measured) * scale;
+    });
+    return;
+  }
   CharFormat measured = format;
   measured.size = size;
   measured.subscript = measured.superscript = false;
@@ -78,17 +99,11 @@ void StoryPainter::paintLines(QPainter& p, const Story& story, const std::vector
   const int selStart = highlight_.start;
   const int selEnd = highlight_.end;
   const bool selected = highlight_.story == &story && selStart < selEnd;
+  paintParagraphBoxes(p, story, lines);
   for (const LineBox& line : lines) {
     if (line.units.empty()) continue;
-    const auto unitEnd = [&](size_t k) {
-      if (k + 1 < line.units.size()) return line.units[k + 1].x;
-      const int pos = line.units[k].pos;
-      const CharFormat& f = story.formatAt(pos);
-      return line.units[k].x +
-             (story.charAt(pos) == kParagraphMark
-                  ? 0
-                  : spacedWidth(measurer_->width(story.text(pos, pos + 1), f), f));
-    };
+    const auto unitEnd = [&](size_t k) { return this->unitEnd(story, line, k); };
+    paintTextBackgrounds(p, story, line);
     if (selected) {
       double from = -1;
       double to = -1;
@@ -125,6 +140,7 @@ void StoryPainter::paintLines(QPainter& p, const Story& story, const std::vector
       }
       paintUnit(p, story, line.units[k], unitEnd(k), line.baseline, page);
     }
+    paintRubyGuides(p, story, line);
   }
 }
 
@@ -142,7 +158,10 @@ size_t StoryPainter::runFrom(const Story& story, const LineBox& line, size_t fir
   if (!plainCharacter(ch)) return first;
   const FormatId format = story.formatIdAt(pos);
   const CharFormat& f = story.formatAt(pos);
-  if (f.twoLinesInOne != 0 || (f.hidden && !story.context().view.showHiddenText)) return first;
+  // Characters in another case or scaled across are drawn piece by piece.
+  if (f.twoLinesInOne != 0 || (f.hidden && !story.context().view.showHiddenText) ||
+      changesCase(f) || f.scaling != 100)
+    return first;
   const QString& face = fontOf(f, ch);
   size_t last = first;
   while (last + 1 < line.units.size()) {
@@ -168,9 +187,14 @@ void StoryPainter::paintRun(QPainter& p, const Story& story, const LineBox& line
   p.setPen(colour);
   setFont(p, fontOf(f, story.charAt(pos)), f, drawnSize(f));
   glyphs_.drawChars(p, xs, y, drawnText(story.text(pos, line.units[last].pos + 1)), embolden_);
-  if (f.underline == 0 && !f.hidden) return;
+  const bool marked = f.strike || f.doubleStrike || f.emphasis;
+  if (f.underline == 0 && !f.hidden && !marked) return;
   const double under = y + f.size * 0.12;
   for (size_t k = first; k <= last; ++k) {
+    if (marked) {
+      const int at = line.units[k].pos;
+      paintStrikesAndMarks(p, f, story.text(at, at + 1), line.units[k].x, unitEnd(k), y);
+    }
     if (f.underline != 0) {
       p.setPen(QPen(colour, std::max(0.5, f.size / 18), Qt::SolidLine, Qt::FlatCap));
       p.drawLine(QPointF(line.units[k].x, under), QPointF(unitEnd(k), under));
@@ -180,6 +204,15 @@ void StoryPainter::paintRun(QPainter& p, const Story& story, const LineBox& line
       p.drawLine(QPointF(line.units[k].x, under + 1), QPointF(unitEnd(k), under + 1));
     }
   }
+}
+
+double StoryPainter::unitEnd(const Story& story, const LineBox& line, size_t k) const {
+  if (k + 1 < line.units.size()) return line.units[k + 1].x;
+  const int pos = line.units[k].pos;
+  const CharFormat& f = story.formatAt(pos);
+  return line.units[k].x + (story.charAt(pos) == kParagraphMark
+                                ? 0
+                                : spacedWidth(measurer_->width(story.text(pos, pos + 1), f), f));
 }
 
 void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Unit& unit, double end,
@@ -250,6 +283,7 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
   const double y = baseline + baselineShift(f);
   p.setPen(colour);
   paintText(p, QPointF(x, y), text, f, drawnSize(f));
+  paintStrikesAndMarks(p, f, text, x, end, y);
   const double under = y + f.size * 0.12;
   if (f.underline != 0) {
     // Each character underlines its own room: ends that reached past it would ink twice where
@@ -261,6 +295,12 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
     p.setPen(QPen(colour, 0.5, Qt::DotLine));
     p.drawLine(QPointF(x, under + 1), QPointF(end, under + 1));
   }
+}
+
+void StoryPainter::paintTextAt(QPainter& p, QPointF at, QStringView text,
+                               const CharFormat& format) {
+  p.setPen(wordColor(format.color));
+  paintText(p, at, text, format, drawnSize(format));
 }
 
 void StoryPainter::paintFormula(QPainter& p, const EqBox& box, QPointF origin, const QColor& colour,

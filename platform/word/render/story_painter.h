@@ -45,6 +45,8 @@ class StoryPainter {
   // shown on, for its page fields.
   void paintLines(QPainter& p, const Story& story, const std::vector<LineBox>& lines,
                   const std::optional<PageNumbers>& page = std::nullopt);
+  // `text` in `format` (its colour included) from `at` on its baseline, as the text of a line.
+  void paintTextAt(QPainter& p, QPointF at, QStringView text, const CharFormat& format);
   // An inline picture, or a drawing fitted into `box` by its frame.
   void paintInlineObject(QPainter& p, const InlineObject& object, const QRectF& box);
   // A shape, the members of a group, and the text of text boxes. With `area`, the part repainted
@@ -74,6 +76,16 @@ class StoryPainter {
   // their format draws under each.
   void paintRun(QPainter& p, const Story& story, const LineBox& line, size_t first, size_t last,
                 const std::function<double(size_t)>& unitEnd);
+  // Where unit `k` of `line` ends.
+  double unitEnd(const Story& story, const LineBox& line, size_t k) const;
+  // Behind the text of `line`: its highlights, its characters' shading and their borders
+  // (story_effects.cpp).
+  void paintTextBackgrounds(QPainter& p, const Story& story, const LineBox& line);
+  // Over it: the phonetic guides of its bases.
+  void paintRubyGuides(QPainter& p, const Story& story, const LineBox& line);
+  // The lines through a character and its emphasis mark, from `x` to `end` on `baseline`.
+  void paintStrikesAndMarks(QPainter& p, const CharFormat& f, QStringView text, double x,
+                            double end, double baseline);
   // The items of an EQ field's construct or of an equation from `origin`, on its baseline:
   // strokes `pen` points wide in `colour`, text in `colour` too or, with `ownColours`, in
   // the colour of its format.

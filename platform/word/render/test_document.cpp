@@ -184,7 +184,11 @@ double inkWeight(const QImage& picture, const QRectF& points, double scale) {
   return dark / (scale * scale);
 }
 
-double inkAgreement(const QImage& a, const QImage& b) {
+namespace {
+
+// How many of the ink pixels of `a` (pixels darker than mid grey) `b` has ink within a pixel of,
+// and how many there are, over the part of the pictures both cover.
+std::pair<long, long> inkNear(const QImage& a, const QImage& b) {
   const QImage grey[] = {a.convertToFormat(QImage::Format_Grayscale8),
                          b.convertToFormat(QImage::Format_Grayscale8)};
   const int width = std::min(a.width(), b.width());
@@ -194,19 +198,31 @@ double inkAgreement(const QImage& a, const QImage& b) {
   };
   long total = 0;
   long matched = 0;
-  for (int k = 0; k < 2; ++k) {
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        if (!ink(k, x, y)) continue;
-        ++total;
-        bool near = false;
-        for (int dy = -1; dy <= 1 && !near; ++dy) {
-          for (int dx = -1; dx <= 1 && !near; ++dx) near = ink(1 - k, x + dx, y + dy);
-        }
-        matched += near;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (!ink(0, x, y)) continue;
+      ++total;
+      bool near = false;
+      for (int dy = -1; dy <= 1 && !near; ++dy) {
+        for (int dx = -1; dx <= 1 && !near; ++dx) near = ink(1, x + dx, y + dy);
       }
+      matched += near;
     }
   }
+  return {matched, total};
+}
+
+}  // namespace
+
+double inkAgreement(const QImage& a, const QImage& b) {
+  const auto [matchedA, totalA] = inkNear(a, b);
+  const auto [matchedB, totalB] = inkNear(b, a);
+  const long total = totalA + totalB;
+  return total ? double(matchedA + matchedB) / double(total) : 1;
+}
+
+double inkCoveredBy(const QImage& a, const QImage& b) {
+  const auto [matched, total] = inkNear(a, b);
   return total ? double(matched) / double(total) : 1;
 }
 

@@ -39,6 +39,8 @@ struct SampleDocument : HostFixture {
 // not): the share of the ink of each that the other has within a pixel of it, over both; 1 when
 // neither has any. Pictures of different sizes are compared over what they share.
 double inkAgreement(const QImage& a, const QImage& b);
+// The same one way: the share of the ink of `a` that `b` has within a pixel of it.
+double inkCoveredBy(const QImage& a, const QImage& b);
 
 // The ink of `image` within `points`, a box of what it shows `scale` pixels a point: the darkness
 // of its pixels summed, in square points, so that pictures of one thing at any scale compare.

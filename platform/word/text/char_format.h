@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <deque>
 
+#include "platform/word/text/kept_id.h"
+
 namespace word::model {
 
 constexpr int kColorAutomatic = -16777216;
@@ -54,6 +56,24 @@ struct CharFormat {
   double position = 0;
   int twoLinesInOne = 0;  // 0 none, 1 no brackets, 2-5 the bracket kinds
   Languages lang{};
+  // What else the text shows: struck through once or twice, in capitals or small capitals, an
+  // emphasis mark by each character (wdEmphasisMark...), its characters' widths scaled (percent)
+  // and a highlight behind it (a wdColorIndex, 0 none).
+  bool strike = false;
+  bool doubleStrike = false;
+  bool allCaps = false;
+  bool smallCaps = false;
+  int emphasis = 0;
+  int scaling = 100;
+  int highlight = 0;
+  // The border round the text and its shading (w:bdr, w:shd), as the file gave them.
+  KeptId border = 0;
+  KeptId shading = 0;
+  // The phonetic guide the text is the base of: the guide's properties and text (w:ruby less its
+  // base). Each guide read has an id of its own, so that two alike side by side stay two.
+  KeptId ruby = 0;
+  // The properties the text states that the format has no field for, as the file gave them.
+  KeptId kept = 0;
   // The id of the character style the text has ("" none): the properties above are what the
   // text shows, the style included, and a file states only those that differ from it.
   QString style{};

@@ -4,6 +4,7 @@
 
 #include "platform/word/base/automation_error.h"
 #include "platform/word/base/constants.h"
+#include "platform/word/base/format_constants.h"
 #include "platform/word/base/value_limits.h"
 #include "platform/word/text/word_fonts.h"
 
@@ -22,6 +23,14 @@ bool* flag(CharFormat& f, FontProperty p) {
       return &f.subscript;
     case FontProperty::Superscript:
       return &f.superscript;
+    case FontProperty::StrikeThrough:
+      return &f.strike;
+    case FontProperty::DoubleStrikeThrough:
+      return &f.doubleStrike;
+    case FontProperty::AllCaps:
+      return &f.allCaps;
+    case FontProperty::SmallCaps:
+      return &f.smallCaps;
     default:
       return nullptr;
   }
@@ -50,6 +59,33 @@ void setSlot(CharFormat& f, FontProperty p, const QString& font) {
 // Sizes are kept in half points, as the word processor stores them.
 double halfPoints(double v) { return std::round(v * 2) / 2; }
 
+// Effects that exclude each other: switching one on switches the other off.
+FontProperty excluded(FontProperty p) {
+  switch (p) {
+    case FontProperty::Superscript:
+      return FontProperty::Subscript;
+    case FontProperty::Subscript:
+      return FontProperty::Superscript;
+    case FontProperty::StrikeThrough:
+      return FontProperty::DoubleStrikeThrough;
+    case FontProperty::DoubleStrikeThrough:
+      return FontProperty::StrikeThrough;
+    case FontProperty::AllCaps:
+      return FontProperty::SmallCaps;
+    case FontProperty::SmallCaps:
+      return FontProperty::AllCaps;
+    default:
+      return p;
+  }
+}
+
+// A whole number within [least, most]; anything else raises 4608, as Word does.
+int wholeIn(const Variant& value, int least, int most) {
+  const double v = value.toDouble();
+  if (!(v >= least && v <= most)) raise(err::kValueOutOfRange);
+  return int(std::lround(v));
+}
+
 }  // namespace
 
 bool fontPropertyByName(const QString& member, FontProperty* out) {
@@ -69,6 +105,12 @@ bool fontPropertyByName(const QString& member, FontProperty* out) {
       {QStringLiteral("superscript"), FontProperty::Superscript},
       {QStringLiteral("spacing"), FontProperty::Spacing},
       {QStringLiteral("position"), FontProperty::Position},
+      {QStringLiteral("strikethrough"), FontProperty::StrikeThrough},
+      {QStringLiteral("doublestrikethrough"), FontProperty::DoubleStrikeThrough},
+      {QStringLiteral("allcaps"), FontProperty::AllCaps},
+      {QStringLiteral("smallcaps"), FontProperty::SmallCaps},
+      {QStringLiteral("emphasismark"), FontProperty::EmphasisMark},
+      {QStringLiteral("scaling"), FontProperty::Scaling},
   };
   const auto it = kByName.constFind(member.toLower());
   if (it == kByName.constEnd()) return false;
@@ -94,6 +136,16 @@ Variant readFont(const CharFormat& f, FontProperty p) {
       return f.spacing;
     case FontProperty::Position:
       return f.position;
+    case FontProperty::EmphasisMark:
+      return f.emphasis;
+    case FontProperty::Scaling:
+      return f.scaling;
+    case FontProperty::Highlight:
+      return f.highlight;
+    case FontProperty::Border:
+      return int(f.border);
+    case FontProperty::Shading:
+      return int(f.shading);
     default:
       return *flag(const_cast<CharFormat&>(f), p) ? vbTrue : vbFalse;
   }
@@ -132,6 +184,21 @@ void writeFont(CharFormat& f, FontProperty p, const Variant& value) {
     case FontProperty::Position:
       f.position = propertyValue(value, kLengthRange);
       return;
+    case FontProperty::EmphasisMark:
+      f.emphasis = wholeIn(value, wdEmphasisMarkNone, wdEmphasisMarkUnderSolidCircle);
+      return;
+    case FontProperty::Scaling:
+      f.scaling = wholeIn(value, 1, 600);
+      return;
+    case FontProperty::Highlight:
+      f.highlight = wholeIn(value, wdNoHighlight, wdGray25);
+      return;
+    case FontProperty::Border:
+      f.border = KeptId(value.toInt());
+      return;
+    case FontProperty::Shading:
+      f.shading = KeptId(value.toInt());
+      return;
     default:
       break;
   }
@@ -140,8 +207,7 @@ void writeFont(CharFormat& f, FontProperty p, const Variant& value) {
                       ? !*target
                       : value.toBool();
   *target = on;
-  if (on && p == FontProperty::Superscript) f.subscript = false;
-  if (on && p == FontProperty::Subscript) f.superscript = false;
+  if (on && excluded(p) != p) *flag(f, excluded(p)) = false;
 }
 
 Variant readFontSpan(const Story& story, int start, int end, FontProperty p) {

@@ -24,6 +24,18 @@ enum class FontProperty {
   Superscript,
   Spacing,
   Position,
+  StrikeThrough,
+  DoubleStrikeThrough,
+  AllCaps,
+  SmallCaps,
+  EmphasisMark,
+  Scaling,
+  // A range's highlight (Range.HighlightColorIndex), and the border and shading of characters
+  // as kept (ids, see kept_lists.h) for Font.Borders and Font.Shading: the Font object does not
+  // answer these by name.
+  Highlight,
+  Border,
+  Shading,
 };
 
 // Whether `p` names a font (Name, NameFarEast...): those read "" where
@@ -41,7 +53,9 @@ bool fontPropertyByName(const QString& member, FontProperty* out);
 Variant readFont(const CharFormat& f, FontProperty p);
 
 // Sets one property. On/off properties take True, False or wdToggle;
-// switching superscript on switches subscript off and the other way round.
+// switching superscript on switches subscript off and the other way round, and so do strike and
+// double strike, and capitals and small capitals. Scaling (percent) takes 1 to 600, an emphasis
+// mark one of wdEmphasisMark..., a highlight one of the colour indexes: others raise 4608.
 // Name sets the Latin fonts, and the East Asian one too when it names an
 // East Asian font; NameAscii, NameOther, NameFarEast and NameBi set their
 // own font.

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "platform/word/text/char_case.h"
 #include "platform/word/text/font_slots.h"
 #include "platform/word/text/word_fonts.h"
 
@@ -47,6 +48,17 @@ double FontMetricsMeasurer::width(QStringView text, const CharFormat& format) co
 }
 
 double FontMetricsMeasurer::measured(QStringView text, const CharFormat& format) const {
+  if (changesCase(format) || format.scaling != 100) {
+    double width = 0;
+    forEachCasePiece(text, format, format.size, [&](const QString& shown, double size) {
+      CharFormat sized = format;
+      sized.size = size;
+      sized.allCaps = sized.smallCaps = false;
+      sized.scaling = 100;
+      width += measured(shown, sized);
+    });
+    return width * widthScale(format);
+  }
   double width = 0;
   forEachFontPiece(text, format, [&](QStringView piece, const QString& face) {
     width += QFontMetricsF(font(face, format)).horizontalAdvance(drawnText(piece));

@@ -70,6 +70,36 @@ void copyRun(CharFormat& to, const CharFormat& from, RunProperty p) {
     case RunProperty::TwoLines:
       to.twoLinesInOne = from.twoLinesInOne;
       return;
+    case RunProperty::AllCaps:
+      to.allCaps = from.allCaps;
+      return;
+    case RunProperty::SmallCaps:
+      to.smallCaps = from.smallCaps;
+      return;
+    case RunProperty::Strike:
+      to.strike = from.strike;
+      return;
+    case RunProperty::DoubleStrike:
+      to.doubleStrike = from.doubleStrike;
+      return;
+    case RunProperty::Scaling:
+      to.scaling = from.scaling;
+      return;
+    case RunProperty::Highlight:
+      to.highlight = from.highlight;
+      return;
+    case RunProperty::Border:
+      to.border = from.border;
+      return;
+    case RunProperty::Shading:
+      to.shading = from.shading;
+      return;
+    case RunProperty::Emphasis:
+      to.emphasis = from.emphasis;
+      return;
+    case RunProperty::Kept:
+      to.kept = from.kept;
+      return;
     case RunProperty::Count:
       return;
   }
@@ -122,6 +152,18 @@ void copyParagraph(ParagraphFormat& to, const ParagraphFormat& from, ParagraphPr
       return;
     case ParagraphProperty::BaselineAlignment:
       to.baseLineAlignment = from.baseLineAlignment;
+      return;
+    case ParagraphProperty::Borders:
+      to.borders = from.borders;
+      return;
+    case ParagraphProperty::Shading:
+      to.shading = from.shading;
+      return;
+    case ParagraphProperty::Frame:
+      to.frame = from.frame;
+      return;
+    case ParagraphProperty::Kept:
+      to.kept = from.kept;
       return;
     case ParagraphProperty::Count:
       return;

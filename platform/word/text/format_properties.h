@@ -9,7 +9,7 @@
 namespace word::model {
 
 // The character properties one level of formatting can state (document
-// defaults, a style, a run's own), in the order a file writes them.
+// defaults, a style, a run's own).
 enum class RunProperty {
   Style,
   Ascii,  // a font slot with its theme font
@@ -30,6 +30,16 @@ enum class RunProperty {
   LangFarEast,
   LangBi,
   TwoLines,
+  AllCaps,
+  SmallCaps,
+  Strike,
+  DoubleStrike,
+  Scaling,
+  Highlight,
+  Border,
+  Shading,
+  Emphasis,
+  Kept,  // the properties the format has no field for, as a whole
   Count
 };
 
@@ -68,6 +78,10 @@ enum class ParagraphProperty {
   ContextualSpacing,
   Alignment,
   BaselineAlignment,
+  Borders,
+  Shading,
+  Frame,
+  Kept,  // the properties the format has no field for, as a whole
   Count
 };
 

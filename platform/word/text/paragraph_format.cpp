@@ -57,7 +57,7 @@ size_t qHash(const ParagraphFormat& f, size_t seed) {
                     f.spaceAfter, f.contextualSpacing, f.lineSpacingRule, f.lineSpacing,
                     f.disableLineHeightGrid, f.baseLineAlignment,
                     qHashRange(f.tabStops.begin(), f.tabStops.end()), f.listId, f.listLevel,
-                    f.tableCell, f.style, f.stated);
+                    f.tableCell, f.style, f.stated, f.borders, f.shading, f.frame, f.kept);
 }
 
 ParagraphFormatTable::ParagraphFormatTable() { intern(ParagraphFormat{}); }

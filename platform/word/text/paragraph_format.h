@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <deque>
 
+#include "platform/word/text/kept_id.h"
+
 namespace word::model {
 
 struct TabStop {
@@ -62,6 +64,13 @@ struct ParagraphFormat {
   int listId = 0;           // 0: not in a list
   int listLevel = 1;
   std::uint32_t tableCell = 0;  // the cell it stands in (see TableStore); 0 outside tables
+  // The lines round it and its shading (w:pBdr, w:shd), and the frame it stands in (w:framePr: a
+  // drop cap's, or a positioned one), as the file gave them.
+  KeptId borders = 0;
+  KeptId shading = 0;
+  KeptId frame = 0;
+  // The properties it states that the format has no field for, as the file gave them.
+  KeptId kept = 0;
   // The id of the paragraph style it has ("" the default one): the properties above are what
   // the paragraph shows, its styles included, and a file states only those that differ.
   QString style{};

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/word/text/kept_id.h"
+
 namespace word::model {
 
 // How a section begins after the one before it: on a new page, on the same page, or on the next
@@ -39,6 +41,10 @@ struct SectionSetup {
   double rightMargin = 90;
   SectionStart start = SectionStart::NextPage;
   SectionColumns columns = {};
+  // The lines round its pages (w:pgBorders) and its line numbers (w:lnNumType), as the file gave
+  // them.
+  KeptId pageBorders = 0;
+  KeptId lineNumbers = 0;
   bool operator==(const SectionSetup&) const = default;
 };
 

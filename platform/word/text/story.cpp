@@ -178,18 +178,23 @@ FormatId carryFormat(const CharFormat& f, const WrapperTable& from, StoryContext
 FormatId Story::insertionFormat(int pos) const {
   const bool after = pos > 0 && charAt(pos - 1) != kParagraphMark;
   const FormatId id = after ? formatIdAt(pos - 1) : formatIdAt(std::min(pos, length() - 1));
-  const WrapperId round = formats().at(id).wrappers;
-  if (round == WrapperTable::kNone) return id;
+  const bool before = pos < length() && charAt(pos) != kParagraphMark;
+  CharFormat f = formats().at(id);
+  // Text typed beside a phonetic guide's base is not part of it; only between two of its
+  // characters is it.
+  const bool inGuide = f.ruby != 0 && after && before && formatAt(pos).ruby == f.ruby;
+  const WrapperId round = f.wrappers;
+  if (round == WrapperTable::kNone && (f.ruby == 0 || inGuide)) return id;
+  if (!inGuide) f.ruby = 0;
+  if (round == WrapperTable::kNone) return formats().intern(f);
   // Markup stands round the text typed only where it stands on both sides of it.
   WrapperTable& table = context_->wrappers;
-  const bool before = pos < length() && charAt(pos) != kParagraphMark;
   const WrapperChain& chain = table.at(round);
   std::size_t depth = after && before ? sharedDepth(chain, table.at(formatAt(pos).wrappers)) : 0;
   for (std::size_t i = 0; i < depth; ++i) {
     const KeptXml& w = chain[i];
     if (context_->typingJoins ? !context_->typingJoins(w) : isRevisionWrapper(w)) depth = i;
   }
-  CharFormat f = formats().at(id);
   f.wrappers = table.prefix(round, depth);
   return formats().intern(f);
 }

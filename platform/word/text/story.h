@@ -130,7 +130,8 @@ class Story : public std::enable_shared_from_this<Story> {
 
   // The format the insertion point takes at `pos`: that of the character
   // before it in the same paragraph, else that of the character at it. Of the markup round
-  // runs it keeps what stands round the text on both sides and typing joins (typingJoins).
+  // runs it keeps what stands round the text on both sides and typing joins (typingJoins); of a
+  // phonetic guide, only what stands between two characters of its base.
   FormatId insertionFormat(int pos) const;
   // The format a new inline picture or drawing takes at `pos`: the insertion
   // point's without its script, raise or lowering, so that it stands on the

@@ -1,5 +1,7 @@
 #include "platform/word/text/text_measurer.h"
 
+#include "platform/word/text/char_case.h"
+
 namespace word::model {
 namespace {
 
@@ -21,10 +23,14 @@ bool FixedMeasurer::isHalfWidth(char16_t ch) {
 }
 
 double FixedMeasurer::width(QStringView text, const CharFormat& format) const {
-  const double em = drawnEm(format);
   double w = 0;
-  for (const QChar c : text) w += isHalfWidth(c.unicode()) ? em / 2 : em;
-  return w;
+  forEachCasePiece(text, format, format.size, [&](const QString& shown, double size) {
+    CharFormat sized = format;
+    sized.size = size;
+    const double em = drawnEm(sized);
+    for (const QChar c : shown) w += isHalfWidth(c.unicode()) ? em / 2 : em;
+  });
+  return w * widthScale(format);
 }
 
 double FixedMeasurer::ascent(const CharFormat& format, char16_t) const { return drawnEm(format); }

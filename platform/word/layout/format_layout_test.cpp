@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/word/api/test_fixture.h"
+#include "platform/word/base/format_constants.h"
+#include "platform/word/files/ooxml_package.h"
+#include "platform/word/layout/layout.h"
+
+using namespace Qt::StringLiterals;
+
+namespace word {
+namespace {
+namespace format_layout {
+
+// With fixed metrics, text of a file that states no size is 10 pt: a full-width character is
+// 10 pt wide and a line 15 pt tall; the text starts 90 pt from the page's left edge and 72 pt
+// from its top.
+constexpr double kLine = 15;
+constexpr double kLeft = 90;
+constexpr double kTop = 72;
+
+QString han(int n) {
+  QString s;
+  for (int i = 0; i < n; ++i) s += QChar(0x4E00 + i % 500);
+  return s;
+}
+
+class FormatLayoutTest : public ::testing::Test {
+ protected:
+  // Opens a document of the paragraphs `body` gives.
+  void open(const QByteArray& body) {
+    ooxml::Package package;
+    package.add(
+        u"word/document.xml"_s,
+        R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" +
+            body + "</w:body></w:document>");
+    const QString path = dir_.filePath(u"paper%1.docx"_s.arg(++opened_));
+    package.write(path);
+    f.app.documents().open(path);
+  }
+  model::Document& document() const { return *f.model->activeDocument(); }
+  // The laid-out line holding the first `text` of the main text.
+  model::LineBox lineOf(const QString& text) const {
+    const model::Story& s = *document().mainStory();
+    const int at = int(s.text(0, s.length()).indexOf(text));
+    for (const model::LineBox& l : document().layoutFor(document().mainStory()).linesOfPage(1)) {
+      if (l.start <= at && at < l.end) return l;
+    }
+    ADD_FAILURE() << "no line holds " << text.toStdString();
+    return {};
+  }
+
+  QTemporaryDir dir_;
+  int opened_ = 0;
+  WordFixture f;
+};
+
+// A drop cap three lines tall stands at the text's left edge beside the first three lines of the
+// paragraph after it, its line down from theirs, and takes no room of its own: the paragraph
+// begins where the cap does, and its fourth line at the margin again.
+TEST_F(FormatLayoutTest, ADropCapStandsBesideTheFirstLinesOfTheNextParagraph) {
+  open(
+      R"(<w:p><w:pPr><w:framePr w:dropCap="drop" w:lines="3" w:hSpace="60" w:wrap="around" w:vAnchor="text" w:hAnchor="text"/></w:pPr><w:r><w:rPr><w:sz w:val="63"/></w:rPr><w:t>化</w:t></w:r></w:p><w:p><w:r><w:t>)" +
+      han(150).toUtf8() + "</w:t></w:r></w:p>");
+  const model::LineBox cap = lineOf(u"化"_s);
+  std::vector<model::LineBox> lines;
+  for (const model::LineBox& l : document().layoutFor(document().mainStory()).linesOfPage(1)) {
+    if (l.start > cap.start) lines.push_back(l);
+  }
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_DOUBLE_EQ(lines[0].top, kTop);
+  for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(lines[i].units.front().x, kLeft + 31.5 + 3) << i;
+  EXPECT_DOUBLE_EQ(lines[3].units.front().x, kLeft);
+  // Its line from theirs down, its glyphs' foot (a quarter em below their baseline) at its foot.
+  EXPECT_DOUBLE_EQ(cap.baseline, lines[0].top + cap.height - 31.5 / 4);
+  EXPECT_DOUBLE_EQ(cap.units.front().x, kLeft);
+}
+
+// A bordered paragraph keeps its top and bottom lines' room, line and distance from the text,
+// above and below its lines; paragraphs bordered alike one after another share one box, and
+// nothing between them.
+TEST_F(FormatLayoutTest, BorderedParagraphsKeepTheRoomOfTheirLines) {
+  const QByteArray box =
+      R"(<w:pBdr><w:top w:val="single" w:sz="8" w:space="4"/><w:bottom w:val="single" w:sz="8" w:space="4"/></w:pBdr>)";
+  open("<w:p><w:r><w:t>甲</w:t></w:r></w:p><w:p><w:pPr>" + box +
+       "</w:pPr><w:r><w:t>乙</w:t></w:r></w:p><w:p><w:pPr>" + box +
+       "</w:pPr><w:r><w:t>丙</w:t></w:r></w:p><w:p><w:r><w:t>丁</w:t></w:r></w:p>");
+  EXPECT_DOUBLE_EQ(lineOf(u"乙"_s).top, kTop + kLine + 5);
+  EXPECT_DOUBLE_EQ(lineOf(u"丙"_s).top, kTop + 2 * kLine + 5);
+  EXPECT_DOUBLE_EQ(lineOf(u"丁"_s).top, kTop + 3 * kLine + 10);
+
+  // In a table's cell too: the bordered paragraph's row is as much taller.
+  open("<w:tbl><w:tblGrid><w:gridCol w:w=\"4000\"/></w:tblGrid><w:tr><w:tc><w:p><w:pPr>" + box +
+       "</w:pPr><w:r><w:t>己</w:t></w:r></w:p></w:tc></w:tr><w:tr><w:tc><w:p><w:r><w:t>戊</w:t>"
+       "</w:r></w:p></w:tc></w:tr></w:tbl><w:p/>");
+  const double rowTop = lineOf(u"己"_s).top - 5;
+  EXPECT_DOUBLE_EQ(lineOf(u"戊"_s).top, rowTop + kLine + 10);
+}
+
+// A phonetic guide stands over its base, which stays on the line's baseline: the line grows to
+// hold the guide's glyphs where the guide's raise puts them, and a guide wider than its base
+// widens it.
+TEST_F(FormatLayoutTest, APhoneticGuideRaisesItsLine) {
+  open(
+      R"(<w:p><w:r><w:t>甲</w:t></w:r></w:p><w:p><w:r><w:ruby><w:rubyPr><w:hps w:val="10"/><w:hpsRaise w:val="24"/></w:rubyPr><w:rt><w:r><w:t>zhuàng</w:t></w:r></w:rt><w:rubyBase><w:r><w:t>壮</w:t></w:r></w:rubyBase></w:ruby></w:r><w:r><w:t>气</w:t></w:r></w:p>)");
+  const model::LineBox plain = lineOf(u"甲"_s);
+  const model::LineBox guided = lineOf(u"壮"_s);
+  EXPECT_DOUBLE_EQ(plain.height, kLine);
+  // The guide's 5-point glyphs reach an em above its baseline, 12 points over the base's.
+  EXPECT_DOUBLE_EQ(guided.baseline - guided.top, 12 + 5 + (kLine - 10 - 10.0 / 4) / 2);
+  const model::Story& story = *document().mainStory();
+  EXPECT_EQ(story.text(0, story.length()), u"甲\r壮气\r"_s);
+  // Six half-width letters at 5 points over one full-width character at 10.
+  EXPECT_DOUBLE_EQ(guided.units[1].x - guided.units[0].x, 15);
+}
+
+// Capitals, small capitals and scaled characters take the room they are drawn in.
+TEST_F(FormatLayoutTest, CapitalsAndScalingTakeTheRoomTheyAreDrawnIn) {
+  struct Case {
+    const char* member;
+    int value;
+    double width;  // of "ab" at 10.5 pt, half an em a letter
+  };
+  const Case cases[] = {{"AllCaps", vbTrue, 10.5},
+                        {"SmallCaps", vbTrue, 10.5 * 0.8},
+                        {"Scaling", 150, 10.5 * 1.5},
+                        {"Scaling", 50, 10.5 * 0.5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member);
+    f.app.documents().add();
+    Selection sel = f.app.selection();
+    sel.font().put(QString::fromLatin1(c.member), c.value);
+    sel.typeText(u"ab"_s);
+    sel.font().put(QString::fromLatin1(c.member), c.member == std::string("Scaling") ? 100 : 0);
+    sel.typeText(u"c"_s);
+    f.app.activeDocument().range(2, 2).select();
+    EXPECT_NEAR(sel.information(wdHorizontalPositionRelativeToPage).toDouble(), kLeft + c.width,
+                1e-9);
+  }
+}
+
+}  // namespace format_layout
+}  // namespace
+}  // namespace word

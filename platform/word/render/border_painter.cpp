@@ -1,0 +1,146 @@
+#include "platform/word/render/border_painter.h"
+
+#include <QLineF>
+#include <algorithm>
+#include <map>
+
+#include "platform/word/base/format_constants.h"
+#include "platform/word/render/story_painter.h"
+
+namespace word::model {
+namespace {
+
+Qt::PenStyle penStyle(int style) {
+  switch (style) {
+    case wdLineStyleDot:
+      return Qt::DotLine;
+    case wdLineStyleDashSmallGap:
+    case wdLineStyleDashLargeGap:
+      return Qt::DashLine;
+    case wdLineStyleDashDot:
+      return Qt::DashDotLine;
+    case wdLineStyleDashDotDot:
+      return Qt::DashDotDotLine;
+    default:
+      return Qt::SolidLine;
+  }
+}
+
+// Where the paragraph's lines stand on the page being painted.
+struct ParagraphBox {
+  double top = 0;
+  double bottom = 0;
+  double areaLeft = 0;
+  double areaRight = 0;
+  bool first = false;  // its first line is here
+  bool last = false;   // its last line is here
+};
+
+const ParagraphFormat* formatOf(const Story& story, int paragraph) {
+  if (paragraph < 0 || paragraph >= story.paragraphCount()) return nullptr;
+  return &story.paragraphFormatAt(story.markPosition(paragraph));
+}
+
+}  // namespace
+
+void paintBorderLine(QPainter& p, const BorderSide& side, QPointF from, QPointF to,
+                     QPointF inside) {
+  if (!side.drawn()) return;
+  const QLineF line(from, to);
+  // The unit normal pointing inside the box.
+  QPointF normal(-line.dy(), line.dx());
+  const double length = std::hypot(normal.x(), normal.y());
+  if (length <= 0) return;
+  normal /= length;
+  const QPointF toInside = inside - from;
+  if (normal.x() * toInside.x() + normal.y() * toInside.y() < 0) normal = -normal;
+  QPen pen(wordColor(side.color), side.width, penStyle(side.style), Qt::FlatCap);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  const double drawn = side.drawnWidth();
+  // Each stroke of the line by its middle's distance from the outer edge.
+  std::vector<double> strokes = {side.width / 2};
+  if (drawn > side.width * 2) {
+    strokes = {side.width / 2, drawn - side.width / 2};
+    if (side.style == wdLineStyleTriple) strokes.push_back(drawn / 2);
+  }
+  for (const double at : strokes) {
+    const QPointF shift = normal * at;
+    p.drawLine(QLineF(from + shift, to + shift));
+  }
+}
+
+void paintParagraphBoxes(QPainter& p, const Story& story, const std::vector<LineBox>& lines) {
+  std::map<int, ParagraphBox> boxes;
+  for (const LineBox& line : lines) {
+    const int paragraph = story.paragraphIndexAt(line.start);
+    const ParagraphFormat& f = story.paragraphFormatAt(story.markPosition(paragraph));
+    if (!f.borders && !f.shading) continue;
+    const auto [it, added] = boxes.try_emplace(paragraph);
+    ParagraphBox& box = it->second;
+    if (added) {
+      box.top = line.top;
+      box.areaLeft = line.areaLeft;
+      box.areaRight = line.areaRight;
+    }
+    box.top = std::min(box.top, line.top);
+    box.bottom = std::max(box.bottom, line.top + line.height);
+    box.first = box.first || line.start == story.paragraphStartByIndex(paragraph);
+    box.last = box.last || line.end > story.markPosition(paragraph);
+  }
+  for (const auto& [paragraph, box] : boxes) {
+    const ParagraphFormat& f = *formatOf(story, paragraph);
+    const ParagraphFormat* above = formatOf(story, paragraph - 1);
+    const ParagraphFormat* below = formatOf(story, paragraph + 1);
+    const bool joinsAbove = above && bordersJoin(*above, f);
+    const bool joinsBelow = below && bordersJoin(f, *below);
+    const ParagraphBorders b = paragraphBorders(f.borders);
+    const double top = box.first ? box.top - borderRoomAbove(f, above) : box.top;
+    double bottom = box.last ? box.bottom + borderRoomBelow(f, below) : box.bottom;
+    // A box shared with the paragraph below reaches down to it, over the space between them.
+    const auto next = boxes.find(paragraph + 1);
+    if (joinsBelow && box.last && next != boxes.end() && next->second.first)
+      bottom = next->second.top - borderRoomAbove(*below, &f);
+    const double indent = f.leftIndent + std::min(0.0, f.firstLineIndent);
+    const double left = box.areaLeft + indent - b.left.room();
+    const double right = box.areaRight - f.rightIndent + b.right.room();
+    if (right <= left || bottom <= top) continue;
+    const QRectF rect(left, top, right - left, bottom - top);
+    if (const std::optional<QColor> fill = shadingColor(f.shading)) p.fillRect(rect, *fill);
+    const QPointF centre = rect.center();
+    if (box.first && (!joinsAbove || !b.between.drawn()))
+      paintBorderLine(p, joinsAbove ? BorderSide{} : b.top, rect.topLeft(), rect.topRight(),
+                      centre);
+    if (box.first && joinsAbove)
+      paintBorderLine(p, b.between, rect.topLeft(), rect.topRight(), centre);
+    if (box.last && !joinsBelow)
+      paintBorderLine(p, b.bottom, rect.bottomLeft(), rect.bottomRight(), centre);
+    paintBorderLine(p, b.left, rect.topLeft(), rect.bottomLeft(), centre);
+    paintBorderLine(p, b.right, rect.topRight(), rect.bottomRight(), centre);
+  }
+}
+
+void paintPageBorders(QPainter& p, const LayoutFrame& frame, bool first) {
+  const PageBorders b = pageBorders(frame.pageBorders);
+  if (!b.any()) return;
+  if ((b.pages == PageBorders::Pages::First && !first) ||
+      (b.pages == PageBorders::Pages::NotFirst && first))
+    return;
+  QRectF rect;
+  if (b.fromText) {
+    rect = QRectF(frame.left - b.left.room(), frame.top - b.top.room(),
+                  frame.width + b.left.room() + b.right.room(),
+                  frame.height + b.top.room() + b.bottom.room());
+  } else {
+    // Measured from the page's edges to the lines' outer edges.
+    rect = QRectF(b.left.space, b.top.space, frame.pageWidth - b.left.space - b.right.space,
+                  frame.pageHeight - b.top.space - b.bottom.space);
+  }
+  const QPointF centre = rect.center();
+  paintBorderLine(p, b.top, rect.topLeft(), rect.topRight(), centre);
+  paintBorderLine(p, b.bottom, rect.bottomLeft(), rect.bottomRight(), centre);
+  paintBorderLine(p, b.left, rect.topLeft(), rect.bottomLeft(), centre);
+  paintBorderLine(p, b.right, rect.topRight(), rect.bottomRight(), centre);
+}
+
+}  // namespace word::model

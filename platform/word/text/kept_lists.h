@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/word/text/kept_id.h"
+#include "platform/word/text/table_model.h"
+
+namespace word::model {
+
+// Interns lists of kept elements: equal lists share one id. The lists live as long as the
+// process and are shared by its documents, so that text copied from one to another keeps its
+// ids, and by its threads.
+KeptId keepList(const std::vector<KeptXml>& list);
+const std::vector<KeptXml>& keptList(KeptId id);
+// One element as a list of its own; 0 for none.
+KeptId keepElement(const std::optional<KeptXml>& element);
+// The element of a list of one (the first of a longer one); null for the empty list.
+const KeptXml* keptElement(KeptId id);
+// The first element of list `id` named `name` (any namespace); null when it has none.
+const KeptXml* keptChild(KeptId id, QStringView name);
+
+}  // namespace word::model
