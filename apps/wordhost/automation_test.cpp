@@ -18,6 +18,7 @@
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/files/format_paper_files.h"
 #include "platform/word/files/ooxml_package.h"
+#include "platform/word/files/vml_paper_files.h"
 #include "platform/word/files/word_paper_files.h"
 #include "platform/word/remote/process_registry.h"
 #include "platform/word/remote/remote_client.h"
@@ -194,6 +195,34 @@ TEST(AutomationTest, CallersThatStallMidCallCannotSwellTheWordProcessor) {
 
   app.quit();
   EXPECT_TRUE(wordhost.process.waitForFinished(10000));
+}
+
+// A Word 2003 paper opened in the word processor's own process: the text of its answer box, a
+// text box of the older drawing markup, reaches a program in another process, which types into
+// it; saved there, the file holds what was typed.
+TEST(AutomationTest, TheTextOfAnOlderTextBoxReachesAProgramInAnotherProcess) {
+  HiddenWordhost wordhost;
+  ASSERT_TRUE(wordhost.process.waitForStarted());
+  const std::shared_ptr<word::remote::Connection> connection = wordhost.connect();
+  ASSERT_TRUE(connection);
+  const word::Application app = word::remote::remoteApplication(connection);
+  const QString paper = wordhost.dir.filePath(u"paper.docx"_s);
+  word::vml_paper::writePaper(paper);
+  const word::Document doc = app.documents().open(paper);
+  EXPECT_EQ(doc.shapes().count(), 10);
+  const word::Shape box = doc.shapes().item(u"Text Box 2"_s);
+  EXPECT_EQ(box.textFrame().textRange().text(), u"【答题框】\r"_s);
+  box.textFrame().textRange().insertAfter(u"C"_s);
+  EXPECT_EQ(box.textFrame().textRange().text(), u"【答题框】C\r"_s);
+  const QString saved = wordhost.dir.filePath(u"saved.docx"_s);
+  doc.saveAs(saved);
+  app.quit();
+  EXPECT_TRUE(wordhost.process.waitForFinished(10000));
+
+  const auto reopened = word::docx::openDocx(saved, word::model::ListGalleries());
+  const auto answer = reopened->shapes.find(u"Text Box 2"_s);
+  ASSERT_TRUE(answer && answer->text && answer->vml);
+  EXPECT_EQ(answer->text->text(0, answer->text->length()), u"【答题框】C\r"_s);
 }
 
 // A program that switched screen updating off and ended without switching

@@ -52,6 +52,8 @@ std::vector<int> InlineShapesObject::positions() const {
     const auto it = doc_->inlineObjects.find(int(span_.story().auxAt(i)));
     if (it != doc_->inlineObjects.end() && it->second.kept && it->second.kept->name != u"object")
       continue;
+    // A drawing floating from its object is none either.
+    if (it != doc_->inlineObjects.end() && it->second.floating) continue;
     out.push_back(i);
   }
   return out;

@@ -396,9 +396,15 @@ std::optional<FloatingShape> Document::floatingShape(const Shape& sh, const Stor
                                                      bool main) const {
   if (sh.deleted) return std::nullopt;
   if (sh.anchor ? sh.anchor->storyPtr().get() != &story : !main) return std::nullopt;
-  const double outline = wrapsText(sh.wrapType) ? figures_.reach(sh) : 0;
+  return floatingAt(sh, sh.anchor ? sh.anchor->start() : 0);
+}
+
+FloatingShape Document::floatingAt(const Shape& sh, int anchor) const {
+  // A drawing of the older markup gives others no room for its outline: text keeps clear of its
+  // frame alone.
+  const double outline = wrapsText(sh.wrapType) && !sh.vml ? figures_.reach(sh) : 0;
   return FloatingShape{.key = &sh,
-                       .anchor = sh.anchor ? sh.anchor->start() : 0,
+                       .anchor = anchor,
                        .relativeHorizontal = sh.relativeHorizontalPosition,
                        .relativeVertical = sh.relativeVerticalPosition,
                        .left = sh.left,
@@ -428,6 +434,13 @@ std::vector<FloatingShape> Document::floatingShapesIn(const Story& story, bool m
   if (!main || &story != main_.get()) {
     for (const auto& s : all) {
       if (auto f = floatingShape(*s, story, main)) out.push_back(*f);
+    }
+    // Drawings that float from their objects in the text, as a header's do.
+    for (int i = 0; i < story.length(); ++i) {
+      if (story.charAt(i) != kInlineObject) continue;
+      const auto it = inlineObjects.find(int(story.auxAt(i)));
+      if (it != inlineObjects.end() && it->second.floating)
+        out.push_back(floatingAt(*it->second.floating, i));
     }
     return out;
   }
@@ -481,9 +494,15 @@ QString Document::text(const Story& story, int start, int end) const {
         kept && (kept->name == u"footnoteReference" || kept->name == u"endnoteReference");
     const bool section = object->second.section.has_value();
     const bool equation = kept && isEquation(*kept);
-    if (!note && !section && !equation) continue;
+    // A floating drawing is not in the text it hangs from.
+    const bool floating = object->second.floating != nullptr;
+    if (!note && !section && !equation && !floating) continue;
     out += visibleText(story, from, i);
-    out += equation ? equationText(*kept) : QString(QChar(note ? 0x02 : kPageBreak));
+    if (equation) {
+      out += equationText(*kept);
+    } else if (!floating) {
+      out += QChar(note ? 0x02 : kPageBreak);
+    }
     from = i + 1;
     if (section && from < end && story.charAt(from) == kParagraphMark) ++from;
     i = from - 1;

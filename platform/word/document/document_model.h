@@ -309,6 +309,8 @@ class Document {
                                              bool main) const;
   // Before `shape`, a drawing or a member of one, changes.
   void shapeNamed(const Shape& shape);
+  // `shape` hanging at `anchor` of its story, as the story's layout sees it.
+  FloatingShape floatingAt(const Shape& shape, int anchor) const;
 
   // A header's or footer's story of one kind, made when first asked for.
   const std::shared_ptr<Story>& marginStory(std::array<std::shared_ptr<Story>, 3>& stories,

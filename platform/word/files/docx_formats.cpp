@@ -7,6 +7,7 @@
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_xml.h"
+#include "platform/word/text/border_lines.h"
 #include "platform/word/text/kept_lists.h"
 
 namespace word::docx {
@@ -297,16 +298,6 @@ int readEnum(const QXmlStreamAttributes& attrs, const QString& name,
   const auto it =
       std::find_if(names.begin(), names.end(), [&](const EnumName& n) { return n.name == text; });
   return it != names.end() ? it->value : fallback;
-}
-
-// Colours are BGR numbers in the model and RRGGBB in the file.
-QString colorText(int bgr) {
-  if (bgr < 0 || bgr > 0xFFFFFF) return QStringLiteral("auto");
-  return QStringLiteral("%1%2%3")
-      .arg(bgr & 0xFF, 2, 16, QChar(u'0'))
-      .arg((bgr >> 8) & 0xFF, 2, 16, QChar(u'0'))
-      .arg((bgr >> 16) & 0xFF, 2, 16, QChar(u'0'))
-      .toUpper();
 }
 
 std::optional<int> readColor(const QXmlStreamAttributes& attrs) {
@@ -734,8 +725,8 @@ void writeRunProperties(QXmlStreamWriter& xml, const model::RunProperties& props
   if (props.has(RunProperty::Hidden)) writeOnOff(xml, QStringLiteral("vanish"), f.hidden);
   if (props.has(RunProperty::Color)) {
     kept.held(u"color", [&](QXmlStreamWriter& x) {
-      writeVal(x, QStringLiteral("color"), colorText(f.color));
-      if (colorText(f.color) == u"auto" && f.color != model::kColorAutomatic)
+      writeVal(x, QStringLiteral("color"), model::fileColorText(f.color));
+      if (model::fileColorText(f.color) == u"auto" && f.color != model::kColorAutomatic)
         x.writeAttribute(kCv, QStringLiteral("val"), QString::number(f.color));
     });
   }

@@ -5,6 +5,7 @@
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/files/docx_vml_reader.h"
 #include "platform/word/files/docx_xml.h"
 
 namespace word::docx {
@@ -120,6 +121,7 @@ QSet<QString> linkedIds(const model::InlineObjects& objects) {
   QSet<QString> ids;
   for (const auto& [id, o] : objects) {
     if (o.kept) collectLinks(*o.kept, ids);
+    if (o.vml) ids.unite(vmlLinkedIds(*o.vml));
   }
   return ids;
 }
@@ -161,17 +163,7 @@ void KeptWriter::addParts(const std::optional<SaveStamp>& stamp) {
 }
 
 QString KeptWriter::value(const model::KeptXml::Attribute& a) {
-  if (a.ns != kR) return a.value;
-  if (const auto it = ids_.find(a.value); it != ids_.end()) return it->second;
-  for (const model::KeptRelation& r : kept_.mainRelations) {
-    if (r.id != a.value) continue;
-    const QString id = r.external
-                           ? package_.relateExternal(main_, r.type, r.target)
-                           : package_.relate(main_, r.type, ooxml::resolveTarget(main_, r.target));
-    ids_[a.value] = id;
-    return id;
-  }
-  return a.value;
+  return a.ns == kR ? relationId(a.value).value_or(a.value) : a.value;
 }
 
 void KeptWriter::write(QXmlStreamWriter& xml, const model::KeptXml& element) {
@@ -181,6 +173,19 @@ void KeptWriter::write(QXmlStreamWriter& xml, const model::KeptXml& element) {
 void KeptWriter::writeAttributes(QXmlStreamWriter& xml, const model::KeptXml& element) {
   writeKeptAttributes(xml, element,
                       [this](const model::KeptXml::Attribute& a) { return value(a); });
+}
+
+std::optional<QString> KeptWriter::relationId(const QString& id) {
+  if (const auto it = ids_.find(id); it != ids_.end()) return it->second;
+  for (const model::KeptRelation& r : kept_.mainRelations) {
+    if (r.id != id) continue;
+    const QString made =
+        r.external ? package_.relateExternal(main_, r.type, r.target)
+                   : package_.relate(main_, r.type, ooxml::resolveTarget(main_, r.target));
+    ids_[id] = made;
+    return made;
+  }
+  return std::nullopt;
 }
 
 }  // namespace word::docx

@@ -44,6 +44,9 @@ class KeptWriter {
   void write(QXmlStreamWriter& xml, const model::KeptXml& element);
   // Writes the attributes of such an element, into the element just started.
   void writeAttributes(QXmlStreamWriter& xml, const model::KeptXml& element);
+  // The id the new package gives the main part's kept relationship `id`, made on first use;
+  // nothing when the part kept no such relationship.
+  std::optional<QString> relationId(const QString& id);
 
  private:
   ooxml::PackageBuilder& package_;

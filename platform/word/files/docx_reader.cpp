@@ -315,7 +315,7 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
             margins = readSection(section, doc->pageSetup, lastSection.emplace(), budget);
             readPageMarks(*lastSection, doc->pageSetup);
           },
-          true);
+          true, true);
     }
   });
   addFloatingShapes(*doc, std::move(shapes));
@@ -330,7 +330,17 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   };
   for (const auto& [kind, id] : margins.headers) readMargin(id, kRelHeader, *doc->header(kind));
   for (const auto& [kind, id] : margins.footers) readMargin(id, kRelFooter, *doc->footer(kind));
+  // Drawings floating from their objects (in headers, footers and text boxes) are aligned once
+  // the page is known, as the main text's are.
+  for (auto& [id, o] : doc->inlineObjects) {
+    if (!o.floating || !o.vml) continue;
+    placeAligned(*o.floating, vmlAlignment(*o.vml), doc->pageSetup);
+    settleAsRead(*o.floating, *o.vml);
+  }
   QSet<QString> linked = linkedIds(doc->inlineObjects);
+  for (const auto& s : doc->shapes.all()) {
+    if (s->vml) linked.unite(vmlLinkedIds(*s->vml));
+  }
   linked.unite(linkedIds(doc->context().wrappers));
   if (lastSection) linked.unite(linkedIds(*lastSection));
   doc->kept = readKeptPackage(package, main, linked, budget);

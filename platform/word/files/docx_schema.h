@@ -40,6 +40,8 @@ inline const QString kWpg =
 // The older drawing markup an embedded object's picture is given in.
 inline const QString kV = QStringLiteral("urn:schemas-microsoft-com:vml");
 inline const QString kO = QStringLiteral("urn:schemas-microsoft-com:office:office");
+// How text wraps round a drawing of the older markup (w10:wrap).
+inline const QString kW10 = QStringLiteral("urn:schemas-microsoft-com:office:word");
 
 inline const QString kRelOfficeDocument = QStringLiteral(
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument");

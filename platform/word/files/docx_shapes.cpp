@@ -12,6 +12,7 @@
 #include "platform/word/files/document_limits.h"
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/files/docx_vml_writer.h"
 #include "platform/word/files/docx_xml.h"
 #include "platform/word/render/shape_render.h"
 #include "platform/word/render/sign_strokes.h"
@@ -602,6 +603,28 @@ void writeMemberPlacement(QXmlStreamWriter& xml, const Shape& s) {
   xml.writeAttribute(kCv, QStringLiteral("behind"), QString::number(int(s.behindText)));
 }
 
+// How much of a picture each side cuts away, in thousandths of a percent of its size.
+constexpr double kCropUnits = 100000;
+constexpr std::pair<const char16_t*, double model::Picture::*> kCropSides[] = {
+    {u"l", &model::Picture::cropLeft},
+    {u"t", &model::Picture::cropTop},
+    {u"r", &model::Picture::cropRight},
+    {u"b", &model::Picture::cropBottom}};
+
+void writeCrop(QXmlStreamWriter& xml, const model::Picture& p) {
+  xml.writeEmptyElement(kA, QStringLiteral("srcRect"));
+  for (const auto& [side, field] : kCropSides) {
+    if (p.*field != 0)
+      xml.writeAttribute(QString::fromUtf16(side),
+                         QString::number(std::lround(p.*field * kCropUnits)));
+  }
+}
+
+void readCrop(const QXmlStreamAttributes& a, model::Picture& p) {
+  for (const auto& [side, field] : kCropSides)
+    p.*field = std::clamp(rawNumber(a, QString::fromUtf16(side)) / kCropUnits, -1.0, 0.99);
+}
+
 QString extensionOf(const model::Picture& p) {
   static const QRegularExpression kSafe(QStringLiteral("^[a-z0-9]{1,8}$"));
   const QString format = p.format.toLower();
@@ -639,20 +662,26 @@ double fittedLineHeight(const Shape& s) {
 
 }  // namespace
 
-QString PackageMedia::partFor(const model::Picture& picture) {
+QString PackageMedia::partFor(const model::Picture& picture, const QString& preferred) {
   const auto it = parts_.constFind(picture.bytes);
   if (it != parts_.constEnd() && it->endsWith(u'.' + extensionOf(picture))) return *it;
   const QString extension = extensionOf(picture);
+  const bool keepsName = preferred.startsWith(QStringLiteral("word/media/")) &&
+                         preferred.endsWith(u'.' + extension) &&
+                         package_.freeName(preferred) == preferred;
   // Parts kept from the file read may hold a name of this kind already.
-  const QString name = package_.freeName(
-      QStringLiteral("word/media/image%1.%2").arg(parts_.size() + 1).arg(extension));
+  const QString name =
+      keepsName
+          ? preferred
+          : package_.freeName(
+                QStringLiteral("word/media/image%1.%2").arg(parts_.size() + 1).arg(extension));
   package_.add(name, imageType(extension), picture.bytes);
   parts_.insert(picture.bytes, name);
   return name;
 }
 
-QString DrawingWriter::pictureRelation(const model::Picture& picture) {
-  const QString media = media_.partFor(picture);
+QString DrawingWriter::pictureRelation(const model::Picture& picture, const QString& preferred) {
+  const QString media = media_.partFor(picture, preferred);
   auto& id = relations_[media];
   if (id.isEmpty()) id = media_.package().relate(part_, kRelImage, media);
   return id;
@@ -744,6 +773,7 @@ void DrawingWriter::writeShape(QXmlStreamWriter& xml, const Shape& s, const Show
       xml.writeAttribute(kR, QStringLiteral("embed"), pictureRelation(*s.picture));
       if (extensionOf(*s.picture) != s.picture->format)
         xml.writeAttribute(kCv, QStringLiteral("format"), toHex(s.picture->format));
+      if (s.picture->cropped()) writeCrop(xml, *s.picture);
     }
     xml.writeStartElement(kA, QStringLiteral("stretch"));
     xml.writeEmptyElement(kA, QStringLiteral("fillRect"));
@@ -820,6 +850,10 @@ void DrawingWriter::writeShape(QXmlStreamWriter& xml, const Shape& s, const Show
 
 void DrawingWriter::writeFloating(QXmlStreamWriter& xml, const AnchoredShape& anchored) {
   const Shape& s = *anchored.shape;
+  if (s.vml && vmlWritable(s, *s.vml)) {
+    writeVml(xml, *s.vml, &s, *this);
+    return;
+  }
   xml.writeStartElement(kW, QStringLiteral("drawing"));
   xml.writeStartElement(kWp, QStringLiteral("anchor"));
   const std::pair<const char16_t*, double> distances[] = {{u"distT", s.wrapDistanceTop},
@@ -973,6 +1007,17 @@ double DrawingWriter::inlineHeight(std::uint32_t id) const {
 
 void DrawingWriter::writeInline(QXmlStreamWriter& xml, std::uint32_t id, double lineHeight) {
   const model::InlineObject& o = objects_.at(int(id));
+  // A drawing of the older markup in line can only be sized; one floating from here only comes
+  // as read.
+  if (o.vml && o.floating) {
+    writeVml(xml, *o.vml, o.floating.get(), *this);
+    return;
+  }
+  if (o.vml) {
+    writeVml(xml, *o.vml, o.drawing.empty() ? o.vml->asRead.get() : o.drawing.front().get(), *this,
+             QSizeF(o.width, o.height));
+    return;
+  }
   const bool picture = o.drawing.empty() && o.picture;
   xml.writeStartElement(kW, QStringLiteral("drawing"));
   xml.writeStartElement(kWp, QStringLiteral("inline"));
@@ -1492,6 +1537,8 @@ std::shared_ptr<Shape> DrawingReader::readShape(QXmlStreamReader& xml, const Fra
           if (const auto format = fromHex(b.value(kCv, QStringLiteral("format")));
               s->picture && format && b.hasAttribute(kCv, QStringLiteral("format")))
             s->picture->format = *format;
+        } else if (isIn(xml, kA, u"srcRect") && s->picture) {
+          readCrop(xml.attributes(), *s->picture);
         }
         xml.skipCurrentElement();
       }

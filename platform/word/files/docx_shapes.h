@@ -27,8 +27,9 @@ class PackageMedia {
  public:
   explicit PackageMedia(ooxml::PackageBuilder& package) : package_(package) {}
   ooxml::PackageBuilder& package() { return package_; }
-  // The media part that holds `picture`, added on first use.
-  QString partFor(const model::Picture& picture);
+  // The media part that holds `picture`, added on first use: named `preferred` when that name
+  // is free and fits the picture's kind.
+  QString partFor(const model::Picture& picture, const QString& preferred = {});
   int nextDrawingId() { return ++lastDrawingId_; }
 
  private:
@@ -40,9 +41,10 @@ class PackageMedia {
 // Writes the drawings of one XML part; pictures are related from it.
 class DrawingWriter {
  public:
+  // `kept`, for the main part, makes again the relationships kept markup names.
   DrawingWriter(PackageMedia& media, QString part,
-                const std::map<int, model::InlineObject>& objects)
-      : media_(media), part_(std::move(part)), objects_(objects) {}
+                const std::map<int, model::InlineObject>& objects, KeptWriter* kept = nullptr)
+      : media_(media), part_(std::move(part)), objects_(objects), kept_(kept) {}
 
   // A w:drawing with the shape floating (wp:anchor).
   void writeFloating(QXmlStreamWriter& xml, const AnchoredShape& anchored);
@@ -58,6 +60,10 @@ class DrawingWriter {
   // embedded drawing as a group of its shapes. `lineHeight`: the height of
   // the tallest inline object of its paragraph.
   void writeInline(QXmlStreamWriter& xml, std::uint32_t id, double lineHeight);
+  // The id of the part's relationship to the media part holding `picture` (named `preferred`
+  // when it is free).
+  QString pictureRelation(const model::Picture& picture, const QString& preferred = {});
+  KeptWriter* keptWriter() const { return kept_; }
   // The id of the part's relationship to hyperlink target `url`, made on first use.
   QString linkRelation(const QString& url);
 
@@ -69,11 +75,11 @@ class DrawingWriter {
   void writeShape(QXmlStreamWriter& xml, const model::Shape& s, const ShownFrame* in,
                   double raise = 0);
   void writeFrameKeeper(QXmlStreamWriter& xml, QRectF frame);
-  QString pictureRelation(const model::Picture& picture);
 
   PackageMedia& media_;
   const QString part_;
   const std::map<int, model::InlineObject>& objects_;
+  KeptWriter* const kept_;
   std::map<QString, QString> relations_;  // media part -> relationship id
   std::map<QString, QString> links_;      // hyperlink target -> relationship id
 };

@@ -11,6 +11,7 @@
 #include "platform/word/files/docx_sections.h"
 #include "platform/word/files/docx_tables.h"
 #include "platform/word/files/docx_xml.h"
+#include "platform/word/files/vml_values.h"
 #include "platform/word/text/fields.h"
 
 namespace word::docx {
@@ -36,20 +37,10 @@ struct ParagraphRead {
 // A length of a drawing's CSS-like style ("width:42pt;height:1in"), in
 // points; 0 when it gives none.
 double styleLength(const QString& style, QStringView property) {
-  for (const QString& item : style.split(u';')) {
-    const qsizetype colon = item.indexOf(u':');
-    if (colon < 0 || QStringView(item).left(colon).trimmed() != property) continue;
-    const QString value = item.mid(colon + 1).trimmed();
-    static const std::pair<QStringView, double> kUnits[] = {
-        {u"pt", 1}, {u"in", 72}, {u"cm", 72 / 2.54}, {u"mm", 72 / 25.4}, {u"px", 0.75}};
-    for (const auto& [unit, factor] : kUnits) {
-      if (!value.endsWith(unit)) continue;
-      bool ok = false;
-      const double v = QStringView(value).chopped(unit.size()).toDouble(&ok);
-      if (ok && v > 0 && v < 10000) return v * factor;
-    }
-  }
-  return 0;
+  constexpr double kPixel = 0.75;
+  constexpr double kLongest = 10000;
+  const double v = vmlLength(VmlStyle(style).value(property), kPixel).value_or(0);
+  return v > 0 && v < kLongest ? v : 0;
 }
 
 // A note's number as shown at its reference: footnotes in digits, endnotes
@@ -117,12 +108,14 @@ class StoryReader {
   // embedded object, a section's headers) is kept; elsewhere than in the
   // main text it is not, as only the main part's relationships are kept.
   StoryReader(model::StoryContext& context, const ThemeFonts& themes, DrawingReader& drawings,
-              ReadBudget& budget, bool keepsLinks)
+              VmlReader& vml, ReadBudget& budget, bool keepsLinks, bool hangsShapes)
       : context_(context),
         budget_(budget),
         themes_(themes),
         drawings_(drawings),
-        keepsLinks_(keepsLinks) {}
+        vml_(vml),
+        keepsLinks_(keepsLinks),
+        hangsShapes_(hangsShapes) {}
 
   // Reads the children of the element the reader stands on, through its
   // end; `section` receives a w:sectPr that is a direct child.
@@ -387,6 +380,10 @@ class StoryReader {
       readDrawing(xml);
       return true;
     }
+    if (name == u"pict") {
+      readPict(xml);
+      return true;
+    }
     if (name == u"t" || name == u"instrText" || name == u"delText" || name == u"delInstrText") {
       appendElementText(xml, run_);
       return true;
@@ -467,6 +464,33 @@ class StoryReader {
       out_.floating.push_back(
           {int(out_.text.size()), d->order, std::move(d->floating), std::move(d->aligned)});
     }
+  }
+
+  // A drawing of the older markup: as the document's floating shape where the story hangs them,
+  // else as an object in the text, in line or floating from there, written back as read.
+  void readPict(QXmlStreamReader& xml) {
+    VmlDrawing d = vml_.read(xml);
+    const int at = int(out_.text.size());
+    if (d.shape && d.placement.floating && hangsShapes_) {
+      d.shape->vml = d.markup;
+      out_.floating.push_back({at, -1, std::move(d.shape), d.placement.aligned});
+      return;
+    }
+    model::InlineObject o;
+    o.vml = std::move(d.markup);
+    if (d.shape && d.placement.floating) {
+      o.floating = std::move(d.shape);
+    } else if (d.shape) {
+      o.width = d.shape->width;
+      o.height = d.shape->height;
+      if (d.shape->type == model::kPicture && d.shape->picture) {
+        o.picture = d.shape->picture;
+      } else {
+        o.drawing = {std::move(d.shape)};
+      }
+    }
+    out_.objects.emplace_back(at, std::move(o));
+    append(model::kInlineObject, run_);
   }
 
   // What a run states, kept once for all its characters, and of that what it states of its own
@@ -606,7 +630,9 @@ class StoryReader {
   TableReader tables_{context_.tables, budget_};
   const ThemeFonts& themes_;
   DrawingReader& drawings_;
+  VmlReader& vml_;
   const bool keepsLinks_;
+  const bool hangsShapes_;
   StoryText out_;
   qint64 paragraphLength_ = 0;  // characters of the paragraph being read
   // The content controls open where the reader stands: the depth of their
@@ -732,18 +758,23 @@ BodyReader::BodyReader(model::Document& doc, const ooxml::Package& package, cons
       listIds_(listIds),
       themes_(themes),
       budget_(budget),
-      drawings_(package, part, [this](QXmlStreamReader& xml) {
-        // A text box's story; shapes cannot hang in it.
-        auto story = doc_.newStory();
-        read(xml, *story, [](QXmlStreamReader& x) { x.skipCurrentElement(); });
-        return story;
-      }) {}
+      drawings_(package, part, [this](QXmlStreamReader& xml) { return textBoxStory(xml); }),
+      vml_(
+          package, part, [this](QXmlStreamReader& xml) { return textBoxStory(xml); }, budget) {}
+
+std::shared_ptr<model::Story> BodyReader::textBoxStory(QXmlStreamReader& xml) {
+  // Shapes cannot hang in it.
+  auto story = doc_.newStory();
+  read(xml, *story, [](QXmlStreamReader& x) { x.skipCurrentElement(); });
+  return story;
+}
 
 std::vector<FloatingShape> BodyReader::read(QXmlStreamReader& xml, model::Story& story,
                                             const std::function<void(QXmlStreamReader&)>& section,
-                                            bool keepsLinks) {
+                                            bool keepsLinks, bool hangsShapes) {
   StoryText text =
-      StoryReader(doc_.context(), themes_, drawings_, budget_, keepsLinks).read(xml, section);
+      StoryReader(doc_.context(), themes_, drawings_, vml_, budget_, keepsLinks, hangsShapes)
+          .read(xml, section);
   fill(doc_, story, text, listIds_);
   return std::move(text.floating);
 }
@@ -781,6 +812,7 @@ void addFloatingShapes(model::Document& doc, std::vector<FloatingShape> shapes) 
     doc.addShape(f.shape, model::TextAnchor(doc.mainStory(), at, at));
     s.width = width;
     s.height = height;
+    if (s.vml) settleAsRead(s, *s.vml);
     watchMembers(doc, s);
   }
 }

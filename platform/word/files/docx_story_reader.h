@@ -9,6 +9,7 @@
 #include "platform/word/document/document_model.h"
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_shapes.h"
+#include "platform/word/files/docx_vml_reader.h"
 #include "platform/word/files/read_budget.h"
 
 namespace word::docx {
@@ -38,18 +39,24 @@ class BodyReader {
   // receives a w:sectPr that is a direct child. Returns the floating shapes
   // that hang in it. `keepsLinks`: keep markup that names relationships of
   // the part (the main text's embedded objects and sections), which only
-  // the main part's are.
+  // the main part's are. `hangsShapes`: the shapes returned become the
+  // document's (as the main text's do); where they do not, a floating drawing
+  // of the older markup floats from its object in the text instead.
   std::vector<FloatingShape> read(QXmlStreamReader& xml, model::Story& story,
                                   const std::function<void(QXmlStreamReader&)>& section,
-                                  bool keepsLinks = false);
+                                  bool keepsLinks = false, bool hangsShapes = false);
 
  private:
+  // A text box's story, read from the w:txbxContent the reader stands on through its end.
+  std::shared_ptr<model::Story> textBoxStory(QXmlStreamReader& xml);
+
   model::Document& doc_;
   // Copies: callers pass temporaries.
   const std::set<int> listIds_;
   const ThemeFonts themes_;
   ReadBudget& budget_;
   DrawingReader drawings_;
+  VmlReader vml_;
 };
 
 // Adds shapes read from the document's main story: in the order they were

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/word/base/value_limits.h"
+#include "platform/word/text/border_lines.h"
 
 namespace word::docx {
 namespace {
@@ -71,13 +72,6 @@ std::optional<QColor> shadingFill(const KeptXml& tcPr) {
   return QColor(u'#' + color);
 }
 
-// An on/off property: on when present, unless its w:val turns it off.
-bool isOn(const KeptXml* e) {
-  if (!e) return false;
-  const QString val = e->attribute(QStringLiteral("val"));
-  return val != u"0" && val != u"false" && val != u"off";
-}
-
 }  // namespace
 
 void readTableProperties(const KeptXml& tblPr, model::Table& table) {
@@ -93,8 +87,8 @@ void readTableProperties(const KeptXml& tblPr, model::Table& table) {
 }
 
 void readRowProperties(const KeptXml& trPr, model::TableRow& row) {
-  row.cantSplit = isOn(trPr.child(QStringLiteral("cantSplit")));
-  row.header = isOn(trPr.child(QStringLiteral("tblHeader")));
+  row.cantSplit = model::isOn(trPr.child(QStringLiteral("cantSplit")));
+  row.header = model::isOn(trPr.child(QStringLiteral("tblHeader")));
   const KeptXml* height = trPr.child(QStringLiteral("trHeight"));
   if (!height) return;
   row.height = fileLength(height->attribute(QStringLiteral("val")).toDouble() / 20, kExtentRange)

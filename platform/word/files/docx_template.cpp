@@ -71,8 +71,10 @@ model::AutoTextEntry readEntry(QXmlStreamReader& xml, const ooxml::Package& pack
     } else if (isW(xml, u"docPartBody") && !entry.content) {
       auto doc = std::make_shared<model::Document>(QString());
       BodyReader reader(*doc, package, part, {}, budget);
-      addFloatingShapes(*doc, reader.read(xml, *doc->mainStory(),
-                                          [](QXmlStreamReader& x) { x.skipCurrentElement(); }));
+      addFloatingShapes(
+          *doc, reader.read(
+                    xml, *doc->mainStory(), [](QXmlStreamReader& x) { x.skipCurrentElement(); },
+                    false, true));
       doc->selection().setRange(0, 0);
       doc->setSaved(true);
       entry.content = std::move(doc);

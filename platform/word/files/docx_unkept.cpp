@@ -49,9 +49,6 @@ QString kindOf(const QXmlStreamReader& xml, const OpenElements& open) {
   // Notes, comments, content controls and sections are kept, and so are
   // embedded objects of the main text; those in a text box are not.
   if (name == u"object" && inside(QStringLiteral("txbxContent"))) return QStringLiteral("嵌入对象");
-  // A drawing's older markup, given as a fallback, is not needed.
-  if (name == u"pict" && !inside(QStringLiteral("Fallback")) && !inside(QStringLiteral("object")))
-    return QStringLiteral("旧式图形");
   // Tables inside cells are kept as deep as the model keeps them.
   if (name == u"tbl" && inside(QStringLiteral("tc")) && open.tables.back() >= model::kMaxTableDepth)
     return QStringLiteral("表格中的表格");

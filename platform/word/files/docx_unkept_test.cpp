@@ -50,8 +50,8 @@ TEST(DocxUnkeptTest, TheUserIsToldOnceOnOpeningWhatSavingLoses) {
       {"embedded object in a text box",
        R"(<w:txbxContent><w:p><w:r><w:object><v:shape id="o1"/></w:object></w:r></w:p></w:txbxContent>)",
        u"嵌入对象"_s},
-      {"older drawing markup", R"(<w:p><w:r><w:pict><v:rect/></w:pict></w:r></w:p>)",
-       u"旧式图形"_s},
+      // Drawings of the older markup are kept, in line or floating.
+      {"older drawing markup", R"(<w:p><w:r><w:pict><v:rect/></w:pict></w:r></w:p>)", QString()},
       // Equations in paragraphs are kept; one outside any paragraph is not read.
       {"equations",
        R"(<w:p><m:oMath><m:r><m:t>x</m:t></m:r></m:oMath><m:oMathPara><m:oMath><m:r><m:t>y</m:t></m:r></m:oMath></m:oMathPara></w:p>)",

@@ -28,6 +28,7 @@ void startPart(QXmlStreamWriter& xml, const QString& root) {
   xml.writeNamespace(kCv, QStringLiteral("cv"));
   xml.writeNamespace(kV, QStringLiteral("v"));
   xml.writeNamespace(kO, QStringLiteral("o"));
+  xml.writeNamespace(kW10, QStringLiteral("w10"));
   xml.writeNamespace(kM, QStringLiteral("m"));
   xml.writeStartElement(kW, root);
   xml.writeAttribute(kMc, QStringLiteral("Ignorable"), QStringLiteral("cv"));
@@ -124,7 +125,7 @@ void addDocumentParts(ooxml::PackageBuilder& package, PackageMedia& media, model
           {kind, footer, package.relate(main, footer ? kRelFooter : kRelHeader, name)});
     }
   }
-  DrawingWriter drawings(media, main, doc.inlineObjects);
+  DrawingWriter drawings(media, main, doc.inlineObjects, &kept);
   package.add(main, mainType, documentPart(doc, drawings, margins, kept));
 }
 

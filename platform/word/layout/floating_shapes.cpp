@@ -27,6 +27,56 @@ int firstWithLineOn(const std::vector<ParagraphLayout>& paras, int end, int page
 
 }  // namespace
 
+size_t Layout::State::anchorLine(const ParagraphLayout& para, int anchor) {
+  size_t line = 0;
+  while (line + 1 < para.lines.size() && para.lines[line + 1].start <= anchor) ++line;
+  return line;
+}
+
+double Layout::State::anchorX(const Line& line, int anchor) {
+  for (const Unit& u : line.units) {
+    if (u.offset >= anchor) return u.x;
+  }
+  return line.endX;
+}
+
+std::pair<double, double> Layout::State::frameOrigin(const FloatingShape& f,
+                                                     const AnchorPlaces& at) const {
+  double x = at.column;  // and the margin's in a single column, and any other
+  switch (f.relativeHorizontal) {
+    case wdRelativeHorizontalPositionMargin:
+      x = 0;
+      break;
+    case wdRelativeHorizontalPositionPage:
+    case wdRelativeHorizontalPositionLeftMarginArea:
+      x = -frame.left;
+      break;
+    case wdRelativeHorizontalPositionCharacter:
+      x = at.character;
+      break;
+    case wdRelativeHorizontalPositionRightMarginArea:
+      x = frame.width;
+      break;
+  }
+  double y = 0;  // the margin, and any other
+  switch (f.relativeVertical) {
+    case wdRelativeVerticalPositionPage:
+    case wdRelativeVerticalPositionTopMarginArea:
+      y = -frame.top;
+      break;
+    case wdRelativeVerticalPositionParagraph:
+      y = at.paragraph;
+      break;
+    case wdRelativeVerticalPositionLine:
+      y = at.line;
+      break;
+    case wdRelativeVerticalPositionBottomMarginArea:
+      y = frame.height;
+      break;
+  }
+  return {x, y};
+}
+
 void Layout::State::refreshFloats() {
   if (!floating) return;
   if (floatsRevision) {
@@ -134,49 +184,12 @@ bool Layout::State::placeFloats(int p) {
   for (auto it = first; it != floats.end() && it->para == p; ++it) {
     const FloatingShape& f = it->shape;
     // The anchor's line and place as the paragraph breaks unwrapped.
-    size_t line = 0;
-    while (line + 1 < para.lines.size() && para.lines[line + 1].start <= f.anchor) ++line;
+    const size_t line = anchorLine(para, f.anchor);
     double lineY = para.topY;
     for (size_t k = 0; k < line; ++k) lineY += para.lines[k].height;
-    double charX = para.lines[line].endX;
-    for (const Unit& u : para.lines[line].units) {
-      if (u.offset >= f.anchor) {
-        charX = u.x;
-        break;
-      }
-    }
-    double x = 0;  // the margin, and any other
-    switch (f.relativeHorizontal) {
-      case wdRelativeHorizontalPositionColumn:
-        x = column.left;
-        break;
-      case wdRelativeHorizontalPositionPage:
-      case wdRelativeHorizontalPositionLeftMarginArea:
-        x = -frame.left;
-        break;
-      case wdRelativeHorizontalPositionCharacter:
-        x = column.left + charX;
-        break;
-      case wdRelativeHorizontalPositionRightMarginArea:
-        x = frame.width;
-        break;
-    }
-    double y = 0;  // the margin, and any other
-    switch (f.relativeVertical) {
-      case wdRelativeVerticalPositionPage:
-      case wdRelativeVerticalPositionTopMarginArea:
-        y = -frame.top;
-        break;
-      case wdRelativeVerticalPositionParagraph:
-        y = para.topY;
-        break;
-      case wdRelativeVerticalPositionLine:
-        y = lineY;
-        break;
-      case wdRelativeVerticalPositionBottomMarginArea:
-        y = frame.height;
-        break;
-    }
+    // Columns and characters count from the column the paragraph stands in.
+    const auto [x, y] = frameOrigin(
+        f, {column.left, para.topY, lineY, column.left + anchorX(para.lines[line], f.anchor)});
     PlacedFloat placed{f.key, para.topPage, x, y, std::nullopt};
     const auto known = std::find_if(ahead.begin(), ahead.end(), [&](const Ahead& a) {
       return a.key == f.key && a.page == para.topPage;

@@ -457,6 +457,22 @@ struct Layout::State {
   // Places the shapes paragraph `p` anchors, from where it starts; false when one reaches lines
   // before the paragraph, and pagination goes back to them.
   bool placeFloats(int p);
+  // Places the shapes hung from paragraph `p` of a table's cell, once its row is laid out.
+  void placeCellFloats(int p);
+  // The line of `para` that holds its offset `anchor`, and where on `line` the character at
+  // `anchor` starts (its end, past the last).
+  static size_t anchorLine(const ParagraphLayout& para, int anchor);
+  static double anchorX(const Line& line, int anchor);
+  // Where a shape's frames start in the text area: its column's left, its paragraph's and its
+  // line's tops, its character's left.
+  struct AnchorPlaces {
+    double column = 0;
+    double paragraph = 0;
+    double line = 0;
+    double character = 0;
+  };
+  // Where a shape's place counts from, by the frames it names (FloatingShape::relative...).
+  std::pair<double, double> frameOrigin(const FloatingShape& f, const AnchorPlaces& at) const;
   // Breaks paragraph `p` again from its line `from` on, row by row round the shapes.
   void wrapLines(int p, size_t from, PageState& st);
 };

@@ -74,6 +74,29 @@ void Layout::State::continueTable(int first, PageState& st) {
   st.y += height;
 }
 
+// A shape hung in a cell stands where its frame puts it, the column being the cell's text and the
+// paragraph the one in the cell, as Word places drawings laid out in their cells; no text in the
+// table wraps round it.
+void Layout::State::placeCellFloats(int p) {
+  ParagraphLayout& para = paras[p];
+  para.floats.clear();
+  if (para.lines.empty()) return;
+  const ParagraphFormat& pf = story->paragraphFormatAt(story->markPosition(p));
+  // From the left of the column the table stands in.
+  const double areaLeft = column.left + textArea(pf).first;
+  const auto first = std::partition_point(floats.begin(), floats.end(),
+                                          [p](const Float& f) { return f.para < p; });
+  for (auto it = first; it != floats.end() && it->para == p; ++it) {
+    const FloatingShape& f = it->shape;
+    const Line& line = para.lines[anchorLine(para, f.anchor)];
+    const auto [x, y] = frameOrigin(
+        f, {areaLeft, para.lines.front().y, line.y, column.left + anchorX(line, f.anchor)});
+    const bool byLine = f.relativeVertical == wdRelativeVerticalPositionLine;
+    para.floats.push_back(
+        {f.key, byLine ? line.page : para.lines.front().page, x, y, std::nullopt});
+  }
+}
+
 // The rows of a table inside a cell stand one below the other among the cell's paragraphs.
 double Layout::State::stackCell(int from, int to, std::uint32_t cell, double y, size_t rowCell,
                                 StackedCell& out, std::vector<InnerFrame>& frames) {
@@ -280,7 +303,7 @@ int Layout::State::paginateRow(int first) {
     paras[p].wrapped = false;
     paras[p].topPage = parts.front().page;
     paras[p].topY = parts.front().top;
-    paras[p].floats.clear();
+    placeCellFloats(p);
   }
   // An inner table's cell shows on each part what of it that part shows of its row's cell.
   for (const InnerFrame& f : frames) {

@@ -13,39 +13,89 @@ bool numbered(const Story& story, const LineBox& line) {
          !paragraphFrame(f.frame).isDropCap();
 }
 
-int numberedLines(Layout& layout, const Story& story, int page) {
-  int n = 0;
-  for (const LineBox& line : layout.linesOfPage(page)) n += numbered(story, line);
-  return n;
-}
+// The sections of the main text as its lines meet them, in order.
+class SectionWalk {
+ public:
+  explicit SectionWalk(Document& doc) : doc_(doc), story_(*doc.mainStory()) {}
+
+  // The section of the line starting at `pos` (at or after the last one asked for): its index,
+  // counted from the story's start, and its line numbering.
+  std::pair<int, LineNumbering> at(int pos) {
+    const int paragraph = story_.paragraphIndexAt(pos);
+    const int last = story_.paragraphCount() - 1;
+    while (paragraph > end_) {
+      // The next section runs up to the paragraph that ends it; the last one to the story's end.
+      int q = end_ + 1;
+      while (q < last && !doc_.sectionEnd(q)) ++q;
+      ++index_;
+      end_ = q < last ? q : last;
+      numbering_ = lineNumbering(q < last ? doc_.sectionEnd(q)->section->lineNumbers
+                                          : doc_.pageSetup.lineNumbers);
+    }
+    return {index_, numbering_};
+  }
+
+ private:
+  Document& doc_;
+  const Story& story_;
+  int end_ = -1;    // the paragraph the section found last ends with
+  int index_ = -1;  // that section's
+  LineNumbering numbering_;
+};
 
 }  // namespace
 
 void paintLineNumbers(QPainter& p, Document& doc, StoryPainter& painter, int page) {
   Layout& layout = doc.layoutFor(doc.mainStory());
-  const LayoutFrame frame = layout.pageFrame(page);
-  const LineNumbering numbering = lineNumbering(frame.lineNumbers);
-  if (!numbering.on()) return;
   const Story& story = *doc.mainStory();
-  // The lines numbered before this page that count on to it: none where numbering starts on
-  // each page; else those of the pages before it that number their lines alike.
-  int before = 0;
-  if (numbering.restart != LineNumbering::Restart::NewPage) {
-    for (int q = page - 1; q >= 1 && layout.pageFrame(q).lineNumbers == frame.lineNumbers; --q)
-      before += numberedLines(layout, story, q);
+  const LayoutFrame frame = layout.pageFrame(page);
+  // Each numbered line counts on from the line numbered before it, but where its section restarts
+  // its numbers: on each of its pages, at its start, or (going on through the document) never.
+  // Pages before this one count only where its first numbered line does not start afresh.
+  const std::vector<LineBox> lines = layout.linesOfPage(page);
+  if (lines.empty()) return;
+  // None shows where the page's section numbers no lines and no other section starts on it.
+  if (!lineNumbering(frame.lineNumbers).on()) {
+    const int last = story.paragraphIndexAt(lines.back().start);
+    int q = story.paragraphIndexAt(lines.front().start);
+    while (q < last && !doc.sectionEnd(q)) ++q;
+    if (q >= last) return;
+  }
+  int from = page;
+  {
+    SectionWalk walk(doc);
+    for (const LineBox& line : lines) {
+      if (!numbered(story, line)) continue;
+      const LineNumbering first = walk.at(line.start).second;
+      if (first.on() && first.restart != LineNumbering::Restart::NewPage) from = 1;
+      break;
+    }
   }
   const StyleSheet& sheet = story.context().styles;
   const CharFormat format = sheet.paragraphBase(QString(), story.context().tables, 0).run;
-  int n = numbering.first + before;
-  for (const LineBox& line : layout.linesOfPage(page)) {
-    if (!numbered(story, line)) continue;
-    const int number = n++;
-    if (number % numbering.countBy != 0) continue;
-    const QString text = QString::number(number);
-    const double width = painter.measurer()->width(text, format);
-    // Each column's numbers stand left of it.
-    painter.paintTextAt(p, QPointF(line.column.left - numbering.distance - width, line.baseline),
-                        text, format);
+  SectionWalk walk(doc);
+  int section = -1;  // that of the line numbered last
+  int onPage = 0;    // the page it stands on
+  int n = 0;         // its number
+  for (int q = from; q <= page; ++q) {
+    for (const LineBox& line : q == page ? lines : layout.linesOfPage(q)) {
+      if (!numbered(story, line)) continue;
+      const auto [index, numbering] = walk.at(line.start);
+      if (!numbering.on()) continue;
+      const bool afresh =
+          section < 0 ||
+          (index != section ? numbering.restart != LineNumbering::Restart::Continuous
+                            : numbering.restart == LineNumbering::Restart::NewPage && q != onPage);
+      n = afresh ? numbering.first : n + 1;
+      section = index;
+      onPage = q;
+      if (q != page || n % numbering.countBy != 0) continue;
+      const QString text = QString::number(n);
+      const double width = painter.measurer()->width(text, format);
+      // Each column's numbers stand left of it.
+      painter.paintTextAt(p, QPointF(line.column.left - numbering.distance - width, line.baseline),
+                          text, format);
+    }
   }
 }
 

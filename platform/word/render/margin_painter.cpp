@@ -1,5 +1,6 @@
 #include "platform/word/render/margin_painter.h"
 
+#include "platform/word/render/story_drawings.h"
 #include "platform/word/text/fields.h"
 
 namespace word::model {
@@ -56,6 +57,9 @@ void paintHeaderAndFooter(QPainter& p, Document& doc, StoryPainter& painter, int
     const auto [first, last] = *reach;
     const double top =
         footer ? frame.pageHeight - page.footerDistance - (last - first) : page.headerDistance;
+    const double shift = top - first;
+    // Its drawings wherever they stand on the page, a watermark across the text included.
+    paintStoryDrawings(p, doc, painter, layout, *story, shift, true);
     // Only its lines in its half of the page and in what is painted: a header runs no further
     // down than the page's middle, a footer no further up.
     double from = footer ? frame.pageHeight / 2 : 0;
@@ -64,14 +68,14 @@ void paintHeaderAndFooter(QPainter& p, Document& doc, StoryPainter& painter, int
       from = std::max(from, shown->top());
       to = std::min(to, shown->bottom());
     }
-    if (from > to) continue;
-    const double shift = top - first;
-    const std::vector<LineBox> lines = layout.linesOfPage(1, from - shift, to - shift);
-    if (lines.empty()) continue;
-    p.save();
-    p.translate(0, shift);
-    painter.paintLines(p, *story, lines, numbers);
-    p.restore();
+    if (from <= to) {
+      const std::vector<LineBox> lines = layout.linesOfPage(1, from - shift, to - shift);
+      p.save();
+      p.translate(0, shift);
+      painter.paintLines(p, *story, lines, numbers);
+      p.restore();
+    }
+    paintStoryDrawings(p, doc, painter, layout, *story, shift, false);
   }
 }
 

@@ -17,10 +17,37 @@ namespace {
 
 QColor bgr(int color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
+// The dashes and gaps of a dash style, in line widths, as DrawingML's presets space them.
+QList<qreal> dashPattern(int dashStyle) {
+  switch (dashStyle) {
+    case 2:  // sysDot
+      return {1, 1};
+    case 3:  // sysDash
+      return {3, 1};
+    case 5:  // dashDot
+      return {4, 3, 1, 3};
+    case 6:  // lgDashDotDot
+      return {8, 3, 1, 3, 1, 3};
+    case 7:  // lgDash
+      return {8, 3};
+    case 8:  // lgDashDot
+      return {8, 3, 1, 3};
+    case 9:  // sysDashDot
+      return {3, 1, 1, 1};
+    case 10:  // sysDashDotDot
+      return {3, 1, 1, 1, 1, 1};
+    default:  // dash
+      return {4, 3};
+  }
+}
+
 QPen penOf(const LineFormat& line) {
   if (!line.visible) return Qt::NoPen;
   QPen pen(bgr(line.color), std::max(line.weight, 0.25));
-  if (line.dashStyle != 1) pen.setStyle(Qt::DashLine);
+  if (line.dashStyle != 1) {
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setDashPattern(dashPattern(line.dashStyle));
+  }
   return pen;
 }
 
@@ -125,21 +152,24 @@ QFont pointFont(const QString& name, double size, bool bold, bool italic, const 
 // shape's box.
 void paintTextEffect(QPainter& p, const Shape& s, const QRectF& box) {
   const TextEffectFormat& te = s.textEffect;
-  const QFont font = pointFont(te.fontName, te.fontSize, te.bold, te.italic, p);
+  // Stretched to the box, the text is outlined at a size where its glyphs keep their shapes,
+  // whatever the size it is given (a watermark's is often a point).
+  constexpr double kOutlined = 100;
+  const QFont font = pointFont(te.fontName, kOutlined, te.bold, te.italic, p);
   const QStringList lines =
       QString(te.text).replace(QStringLiteral("\r\n"), QStringLiteral("\r")).split(u'\r');
   QPainterPath path;
-  const double pitch = te.fontSize * 1.2;
+  const double pitch = kOutlined * 1.2;
   for (int i = 0; i < lines.size(); ++i) {
     if (!te.vertical) {
-      path.addText(QPointF(0, te.fontSize + pitch * i), font, lines[i]);
+      path.addText(QPointF(0, kOutlined + pitch * i), font, lines[i]);
       continue;
     }
     const double x = pitch * (lines.size() - 1 - i);
     int row = 0;
     for (const uint code : lines[i].toUcs4()) {
       const QString ch = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
-      path.addText(QPointF(x, te.fontSize + pitch * row++), font, ch);
+      path.addText(QPointF(x, kOutlined + pitch * row++), font, ch);
     }
   }
   const QRectF natural = path.boundingRect();
@@ -208,6 +238,9 @@ void paintOutline(QPainter& p, const Shape& s) {
     default:
       if (s.autoShapeType == kOvalShape) {
         p.drawEllipse(box);
+      } else if (s.autoShapeType == kRoundedRectangleShape) {
+        const double radius = std::min(box.width(), box.height()) * kRoundedCorner;
+        p.drawRoundedRect(box, radius, radius);
       } else if (const std::vector<QPolygonF> strokes = signStrokes(s); !strokes.empty()) {
         for (const QPolygonF& stroke : strokes) p.drawPolyline(stroke);
       } else {
@@ -353,14 +386,32 @@ void setResolution(QImage& image, double pixelsPerPoint) {
 
 void paintPicture(QPainter& painter, const QRectF& box, const Picture& picture) {
   QImage image = picture.image();
+  if (image.isNull()) return;
+  QRectF target = box;
+  if (picture.cropped()) {
+    // What the crop leaves stretches over the box; where it reaches past the image (a crop
+    // below 0), the box is left empty.
+    const QSizeF size = image.size();
+    const QRectF kept(picture.cropLeft * size.width(), picture.cropTop * size.height(),
+                      (1 - picture.cropLeft - picture.cropRight) * size.width(),
+                      (1 - picture.cropTop - picture.cropBottom) * size.height());
+    const QRectF shown = kept & QRectF(QPointF(0, 0), size);
+    if (kept.width() <= 0 || kept.height() <= 0 || shown.isEmpty()) return;
+    const double fx = box.width() / kept.width();
+    const double fy = box.height() / kept.height();
+    target = QRectF(box.left() + (shown.left() - kept.left()) * fx,
+                    box.top() + (shown.top() - kept.top()) * fy, shown.width() * fx,
+                    shown.height() * fy);
+    image = image.copy(shown.toAlignedRect());
+  }
   // A picture made finer than it is shown is first reduced by averaging its
   // pixels, which keeps its thin strokes whole.
-  const QSize shown = painter.transform().mapRect(box).size().toSize();
+  const QSize shown = painter.transform().mapRect(target).size().toSize();
   if (!shown.isEmpty() && shown.width() * 2 < image.width())
     image = image.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   painter.save();
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(box, image);
+  painter.drawImage(target, image);
   painter.restore();
 }
 

@@ -362,8 +362,20 @@ void StoryPainter::paintTwoLines(QPainter& p, const Story& story, int from, int 
 }
 
 void StoryPainter::paintInlineObject(QPainter& p, const InlineObject& o, const QRectF& box) {
+  if (o.floating) return;  // drawn with its story's floating shapes
   if (o.picture) {
     paintPicture(p, box, *o.picture);
+    return;
+  }
+  if (o.vml && !o.drawing.empty()) {
+    // A drawing of the older markup fills its box as its style sizes it, its lines reaching out.
+    const Shape& s = *o.drawing.front();
+    p.save();
+    p.translate(box.topLeft());
+    if (s.width > 0 && s.height > 0) p.scale(box.width() / s.width, box.height() / s.height);
+    p.translate(-s.left, -s.top);
+    paintShapeTree(p, s);
+    p.restore();
     return;
   }
   // A drawing's box is the picture of its frame (room for line ends and

@@ -186,15 +186,17 @@ double inkWeight(const QImage& picture, const QRectF& points, double scale) {
 
 namespace {
 
-// How many of the ink pixels of `a` (pixels darker than mid grey) `b` has ink within a pixel of,
-// and how many there are, over the part of the pictures both cover.
+// How many of the ink pixels of `a` (pixels whose luma is below mid grey) `b` has ink within a
+// pixel of, and how many there are, over the part of the pictures both cover.
 std::pair<long, long> inkNear(const QImage& a, const QImage& b) {
-  const QImage grey[] = {a.convertToFormat(QImage::Format_Grayscale8),
-                         b.convertToFormat(QImage::Format_Grayscale8)};
+  const QImage rgb[] = {a.convertToFormat(QImage::Format_RGB32),
+                        b.convertToFormat(QImage::Format_RGB32)};
   const int width = std::min(a.width(), b.width());
   const int height = std::min(a.height(), b.height());
+  // By its luma, a coloured line is ink as it is on paper.
   const auto ink = [&](int k, int x, int y) {
-    return x >= 0 && y >= 0 && x < width && y < height && grey[k].constScanLine(y)[x] < 128;
+    return x >= 0 && y >= 0 && x < width && y < height &&
+           qGray(reinterpret_cast<const QRgb*>(rgb[k].constScanLine(y))[x]) < 128;
   };
   long total = 0;
   long matched = 0;

@@ -35,9 +35,9 @@ struct SampleDocument : HostFixture {
   SampleDocument();
 };
 
-// How far two pictures agree in ink (pixels darker than mid grey, which a light watermark is
-// not): the share of the ink of each that the other has within a pixel of it, over both; 1 when
-// neither has any. Pictures of different sizes are compared over what they share.
+// How far two pictures agree in ink (pixels whose luma is below mid grey, which a light
+// watermark's is not): the share of the ink of each that the other has within a pixel of it, over
+// both; 1 when neither has any. Pictures of different sizes are compared over what they share.
 double inkAgreement(const QImage& a, const QImage& b);
 // The same one way: the share of the ink of `a` that `b` has within a pixel of it.
 double inkCoveredBy(const QImage& a, const QImage& b);

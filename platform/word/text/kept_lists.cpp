@@ -7,18 +7,6 @@
 namespace word::model {
 namespace {
 
-// An element as text that two elements share exactly when they say the same: the key lists
-// are interned by.
-void appendKey(QString& key, const KeptXml& e) {
-  key += u'<' + e.ns + u'|' + e.name;
-  for (const KeptXml::Attribute& a : e.attributes) {
-    key += u' ' + a.ns + u'|' + a.name + u'=' + QString::number(a.value.size()) + u':' + a.value;
-  }
-  key += u'>' + QString::number(e.text.size()) + u':' + e.text;
-  for (const KeptXml& child : e.children) appendKey(key, child);
-  key += u'/';
-}
-
 class Pool {
  public:
   Pool() { lists_.emplace_back(); }
@@ -26,7 +14,7 @@ class Pool {
   KeptId keep(const std::vector<KeptXml>& list) {
     if (list.empty()) return 0;
     QString key;
-    for (const KeptXml& e : list) appendKey(key, e);
+    for (const KeptXml& e : list) spellKept(e, key);
     const QMutexLocker lock(&mutex_);
     const auto it = ids_.constFind(key);
     if (it != ids_.constEnd()) return *it;
@@ -53,6 +41,16 @@ Pool& pool() {
 }
 
 }  // namespace
+
+void spellKept(const KeptXml& e, QString& out) {
+  out += u'<' + e.ns + u'|' + e.name;
+  for (const KeptXml::Attribute& a : e.attributes) {
+    out += u' ' + a.ns + u'|' + a.name + u'=' + QString::number(a.value.size()) + u':' + a.value;
+  }
+  out += u'>' + QString::number(e.text.size()) + u':' + e.text;
+  for (const KeptXml& child : e.children) spellKept(child, out);
+  out += u'/';
+}
 
 KeptId keepList(const std::vector<KeptXml>& list) { return pool().keep(list); }
 

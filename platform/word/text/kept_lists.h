@@ -7,6 +7,10 @@
 
 namespace word::model {
 
+// Appends `e` spelled out to `out`, each piece set off so that two elements spell alike exactly
+// when they say the same: the key elements are interned by.
+void spellKept(const KeptXml& e, QString& out);
+
 // Interns lists of kept elements: equal lists share one id. The lists live as long as the
 // process and are shared by its documents, so that text copied from one to another keeps its
 // ids, and by its threads.

@@ -114,6 +114,8 @@ std::shared_ptr<Shape> ShapeCopier::shape(const Shape& s) const {
   copy->id = nextShapeId();
   copy->parent = nullptr;
   copy->anchor.reset();
+  // Written back as read, the copy would repeat the original's ids in the older markup.
+  copy->vml.reset();
   if (s.text) {
     copy->text = std::make_shared<Story>(context);
     Story& to = *copy->text;
@@ -157,6 +159,13 @@ std::vector<std::shared_ptr<Shape>> ShapeCopier::shapes(
 InlineObject ShapeCopier::object(const InlineObject& o) const {
   InlineObject copy = o;
   copy.drawing = shapes(o.drawing);
+  // In line, a copy is written as a drawing of our own; a floating one is written as it was
+  // read, which is all a story without floating shapes of its own can hold of it.
+  if (o.floating) {
+    copy.floating = shape(*o.floating);
+  } else {
+    copy.vml.reset();
+  }
   return copy;
 }
 

@@ -37,6 +37,9 @@ enum ShapeType {
 
 // Autoshape kinds the drawings use.
 constexpr int kRectangleShape = 1;
+constexpr int kRoundedRectangleShape = 5;
+// A rounded rectangle's corners, as a fraction of its shorter side.
+constexpr double kRoundedCorner = 1.0 / 6;
 constexpr int kOvalShape = 9;
 constexpr int kReversibleShape = 37;  // a left-right arrow, drawn as two half arrows
 constexpr int kEqualsShape = 167;     // the equals sign
@@ -105,6 +108,15 @@ struct ShapeNode {
 struct Picture {
   QByteArray bytes;
   QString format;  // "png", "jpg", ...
+  // How much of the image each side cuts away, as fractions of its width and height: only the
+  // rest is shown, stretched over the box.
+  double cropLeft = 0;
+  double cropTop = 0;
+  double cropRight = 0;
+  double cropBottom = 0;
+  bool cropped() const {
+    return cropLeft != 0 || cropTop != 0 || cropRight != 0 || cropBottom != 0;
+  }
   QImage image() const;
   static Picture fromImage(const QImage& image);
   // Reads a picture file; raises an automation error when it is missing or
@@ -135,6 +147,28 @@ struct DrawingMemo {
     return *this;
   }
   void forget() { reach.stamp = ink.stamp = print.stamp = 0; }
+};
+
+struct Shape;
+
+// A drawing in the older vector markup (w:pict) as the file said it. The model holds what it
+// draws; this is written back instead while the drawing stays as read, so that what the model
+// does not hold of it is kept.
+struct VmlMarkup {
+  KeptXml pict;  // the w:pict, each text box's w:txbxContent in it left empty
+  // The text boxes' stories, in the order of their w:txbxContent elements: written into them.
+  std::vector<std::shared_ptr<Story>> stories;
+  // The pictures the markup names by relationship id, with the parts they were read from.
+  struct NamedPicture {
+    Picture picture;
+    QString part;
+  };
+  std::map<QString, NamedPicture> pictures;
+  // The drawing as read and placed on its page, and the room it took in its line: what an
+  // edit is told from.
+  std::shared_ptr<const Shape> asRead;
+  double width = 0;
+  double height = 0;
 };
 
 // A floating shape, a member of a group, or the content of an inline object.
@@ -182,6 +216,8 @@ struct Shape : std::enable_shared_from_this<Shape> {
   bool lockAnchor = false;
   // When it took its name, in its set's count: of shapes of one name, the later one is found.
   std::uint64_t namedAt = 0;
+  // The older markup the drawing was read from, if any: a copy does not take it.
+  std::shared_ptr<VmlMarkup> vml;
   mutable DrawingMemo memo;
 
   // Moves the shape (and its nodes and members) by dx, dy.
@@ -234,6 +270,12 @@ struct InlineObject {
   QString shown;
   // The end of a section (kept markup at KeptPlace::Section): the page its text is laid on.
   std::optional<SectionSetup> section;
+  // A drawing read from the older markup, in line or floating from here.
+  std::shared_ptr<VmlMarkup> vml;
+  // A drawing that floats from where the object stands, in a story whose floating shapes are
+  // not the document's (a header, a footer, a text box): laid out and drawn as that story's
+  // floating shapes, it takes no room in the line.
+  std::shared_ptr<Shape> floating;
 };
 
 // Inline objects by the id their character in the text carries.

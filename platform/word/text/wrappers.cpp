@@ -2,27 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/word/text/kept_lists.h"
+
 namespace word::model {
-namespace {
-
-// The element spelled out, each piece set off so that no two elements spell alike.
-void spell(const KeptXml& e, QString& out) {
-  out += u'<' + e.ns + u'|' + e.name;
-  for (const KeptXml::Attribute& a : e.attributes) {
-    out += u' ' + a.ns + u'|' + a.name + u'=' + QString::number(a.value.size()) + u':' + a.value;
-  }
-  out += u'>' + QString::number(e.text.size()) + u':' + e.text;
-  for (const KeptXml& child : e.children) spell(child, out);
-  out += u'/';
-}
-
-}  // namespace
-
 WrapperTable::WrapperTable() { intern({}); }
 
 WrapperId WrapperTable::intern(const WrapperChain& chain) {
   QString key;
-  for (const KeptXml& e : chain) spell(e, key);
+  for (const KeptXml& e : chain) spellKept(e, key);
   const auto it = ids_.constFind(key);
   if (it != ids_.constEnd()) return *it;
   const auto id = WrapperId(chains_.size());

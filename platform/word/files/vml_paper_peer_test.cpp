@@ -1,0 +1,144 @@
+// A paper made in Word 2003, its drawings in the older markup, laid out and drawn here and printed
+// by another word processor: each drawing stands where that one prints it, the text wraps round the
+// answer box as there, and the pages look alike.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "engine/pdf_pages.h"
+#include "platform/word/files/docx_reader.h"
+#include "platform/word/files/vml_paper_files.h"
+#include "platform/word/render/document_renderer.h"
+#include "platform/word/render/qt_measurer.h"
+#include "platform/word/render/test_document.h"
+#include "platform/word/text/font_substitutes.h"
+
+namespace word {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Drawings are found on pictures of the page at this resolution; the pictures' ink is compared at
+// the other, where a pixel either way is a point.
+constexpr int kDrawingDpi = 144;
+constexpr int kInkDpi = 72;
+
+// The box, in points, of what a page pictured at kDrawingDpi draws in `hue`: its pixels of that
+// hue, coloured enough not to be grey, neither as dark as the text nor as light as the paper.
+QRectF hueBox(const QImage& page, int hue) {
+  const double scale = kDrawingDpi / 72.0;
+  QRectF box;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      if (c.hslSaturationF() < 0.4 || c.lightnessF() < 0.15 || c.lightnessF() > 0.92) continue;
+      const int off = std::abs(c.hslHue() - hue);
+      if (std::min(off, 360 - off) > 10) continue;
+      box |= QRectF(x / scale, y / scale, 1 / scale, 1 / scale);
+    }
+  }
+  return box;
+}
+
+class VmlPaperPeerTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) return;
+    dir_ = new QTemporaryDir;
+    vml_paper::writePaper(paper());
+    pdf_ = new QString(engine::convertToPdf(paper(), dir_->path()));
+  }
+  static void TearDownTestSuite() {
+    delete pdf_;
+    pdf_ = nullptr;
+    delete dir_;
+    dir_ = nullptr;
+  }
+  void SetUp() override {
+    if (!dir_) GTEST_SKIP() << "soffice is not installed: it prints the paper";
+  }
+
+  static QString paper() { return dir_->filePath(u"paper.docx"_s); }
+  // The paper as the word processor opens it, measured as its window measures.
+  static std::shared_ptr<model::Document> opened() {
+    installFontSubstitutes();
+    auto doc = docx::openDocx(paper(), model::ListGalleries());
+    doc->measurer = std::make_shared<model::QtMeasurer>();
+    return doc;
+  }
+  // The other program's page `page` at `dpi`, in colour.
+  static QImage theirPage(int page, int dpi) {
+    const QString stem = dir_->filePath(u"printed%1-%2"_s.arg(page).arg(dpi));
+    engine::run(u"pdftoppm"_s,
+                {u"-r"_s, QString::number(dpi), u"-f"_s, QString::number(page), u"-l"_s,
+                 QString::number(page), u"-singlefile"_s, u"-png"_s, *pdf_, stem});
+    return QImage(stem + u".png"_s).convertToFormat(QImage::Format_RGB32);
+  }
+  static int theirPages() {
+    const QRegularExpressionMatch m =
+        QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(engine::run(u"pdfinfo"_s, {*pdf_}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+  }
+
+  static QTemporaryDir* dir_;
+  static QString* pdf_;
+};
+
+QTemporaryDir* VmlPaperPeerTest::dir_ = nullptr;
+QString* VmlPaperPeerTest::pdf_ = nullptr;
+
+// The same pages; each drawing, in the body, the cell and the header, drawn within 2 points of
+// where the other program prints it; question 2 beside the answer box where it prints it; and
+// pictures of the page whose ink lies where the other's does, either way.
+TEST_F(VmlPaperPeerTest, EachDrawingStandsWhereTheOtherProgramPrintsIt) {
+  const auto doc = opened();
+  model::DocumentRenderer renderer(doc);
+  ASSERT_EQ(renderer.pageCount(), theirPages());
+  const QImage ours =
+      renderer.pagePicture(1, kDrawingDpi / 72.0, false).convertToFormat(QImage::Format_RGB32);
+  const QImage theirs = theirPage(1, kDrawingDpi);
+  ASSERT_FALSE(theirs.isNull());
+  for (const vml_paper::PaperDrawing& d : vml_paper::drawings()) {
+    SCOPED_TRACE(d.what);
+    const QRectF mine = hueBox(ours, d.hue);
+    const QRectF printed = hueBox(theirs, d.hue);
+    ASSERT_FALSE(mine.isEmpty());
+    ASSERT_FALSE(printed.isEmpty());
+    if (d.place == vml_paper::PaperDrawing::Header) {
+      // The watermark's text fills its frame here; the other program sizes it by its font's
+      // height, its glyphs reaching a little past the frame: the same middle, and near the size.
+      EXPECT_NEAR(mine.center().x(), printed.center().x(), 2);
+      EXPECT_NEAR(mine.center().y(), printed.center().y(), 2);
+      EXPECT_NEAR(mine.width(), printed.width(), 0.04 * printed.width());
+      EXPECT_NEAR(mine.height(), printed.height(), 0.04 * printed.height());
+      continue;
+    }
+    EXPECT_NEAR(mine.left(), printed.left(), 2);
+    EXPECT_NEAR(mine.top(), printed.top(), 2);
+    EXPECT_NEAR(mine.right(), printed.right(), 2);
+    EXPECT_NEAR(mine.bottom(), printed.bottom(), 2);
+  }
+
+  // Question 2 starts beside the answer box, in both.
+  const model::Story& story = *doc->mainStory();
+  const int question = story.text(0, story.length()).indexOf(u"2．"_s);
+  const double x = doc->layoutFor(doc->mainStory()).place(question).x;
+  const std::vector<engine::PdfWord> words = engine::wordsOfFirstPage(*pdf_);
+  const auto printed = std::find_if(words.begin(), words.end(), [](const engine::PdfWord& w) {
+    return w.text.startsWith(u"2．"_s);
+  });
+  ASSERT_NE(printed, words.end());
+  EXPECT_NEAR(x, printed->box.left(), 3);
+  EXPECT_GT(x, doc->pageSetup.leftMargin + 130);
+
+  const QImage ourInk = renderer.pagePicture(1, kInkDpi / 72.0, false);
+  const QImage theirInk = theirPage(1, kInkDpi);
+  EXPECT_GE(model::inkCoveredBy(ourInk, theirInk), 0.85);
+  EXPECT_GE(model::inkCoveredBy(theirInk, ourInk), 0.85);
+}
+
+}  // namespace
+}  // namespace word

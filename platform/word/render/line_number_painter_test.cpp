@@ -1,0 +1,102 @@
+#include "platform/word/render/line_number_painter.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "platform/word/files/ooxml_package.h"
+#include "platform/word/render/document_renderer.h"
+#include "platform/word/render/qt_measurer.h"
+#include "platform/word/render/test_document.h"
+
+using namespace Qt::StringLiterals;
+
+namespace word::model {
+namespace {
+
+// The end of a section numbering each line, restarting as `restart` says ("" numbering none).
+QByteArray sectionEnd(const char* restart) {
+  const QByteArray numbers =
+      *restart ? R"(<w:lnNumType w:countBy="1" w:restart=")" + QByteArray(restart) + R"("/>)"
+               : QByteArray();
+  return R"(<w:sectPr><w:pgSz w:w="11906" w:h="16838"/><w:pgMar w:top="1440" w:right="1800" w:bottom="1440" w:left="1800" w:header="851" w:footer="992" w:gutter="0"/>)" +
+         numbers + "</w:sectPr>";
+}
+
+// `n` paragraphs of a line each; the last ends the section `end` gives, or stands before a page
+// break when `end` is "br".
+QByteArray lines(int n, const QByteArray& end = {}) {
+  QByteArray out;
+  for (int i = 1; i <= n; ++i) {
+    const bool last = i == n;
+    out += "<w:p>";
+    if (last && end.startsWith("<w:sectPr")) out += "<w:pPr>" + end + "</w:pPr>";
+    out += "<w:r><w:t>" + QByteArray::number(i) + "</w:t></w:r>";
+    if (last && end == "br") out += R"(<w:r><w:br w:type="page"/></w:r>)";
+    out += "</w:p>";
+  }
+  return out;
+}
+
+// A section's lines count on from the lines numbered before them unless it restarts them: at its
+// start, or on each of its pages; a section that numbers no lines shows none. Lines numbered 10
+// and more show two digits, so where the first line of a page shows one the count began afresh.
+// The pages are kept for looking at when WORDHOST_SCREENSHOT_DIR names a folder.
+TEST(LineNumberPainterTest, EachSectionRestartsItsNumbersWhereItSays) {
+  const struct {
+    const char* name;
+    QByteArray body;
+    int digits;  // of the first line of page 2: 0 for no number
+  } cases[] = {
+      {"going on into a section that goes on",
+       lines(12, sectionEnd("continuous")) + lines(3) + sectionEnd("continuous"), 2},
+      {"into a section that restarts",
+       lines(12, sectionEnd("continuous")) + lines(3) + sectionEnd("newSection"), 1},
+      {"into a section restarting each page",
+       lines(12, sectionEnd("continuous")) + lines(3) + sectionEnd("newPage"), 1},
+      {"into a section of the same restart at its start",
+       lines(12, sectionEnd("newSection")) + lines(3) + sectionEnd("newSection"), 1},
+      {"onto the next page of a section restarting at its start",
+       lines(12, "br") + lines(3) + sectionEnd("newSection"), 2},
+      {"onto the next page of a section restarting each page",
+       lines(12, "br") + lines(3) + sectionEnd("newPage"), 1},
+      {"into a section numbering none",
+       lines(12, sectionEnd("continuous")) + lines(3) + sectionEnd(""), 0},
+  };
+  QTemporaryDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HostFixture f;
+    ooxml::Package package;
+    package.add(
+        u"word/document.xml"_s,
+        R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" +
+            c.body + "</w:body></w:document>");
+    const QString path = dir.filePath(u"numbered.docx"_s);
+    package.write(path);
+    f.app.documents().open(path);
+    f.document().measurer = std::make_shared<QtMeasurer>();
+    Layout& layout = f.document().layoutFor(f.document().mainStory());
+    ASSERT_EQ(layout.pageCount(), 2);
+    DocumentRenderer renderer(f.model->activeDocument());
+    // What stands left of each page's first line, in the room of a digit and of a second one.
+    const QImage page = renderer.pagePicture(2, 4, false);
+    if (const QString look = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR"); !look.isEmpty())
+      page.save(QDir(look).filePath(QString::fromLatin1(c.name).replace(u' ', u'_') + u".png"_s));
+    const LineBox first = layout.linesOfPage(2).front();
+    const double right = layout.pageFrame(2).left - 18;
+    const auto inkIn = [&](double from, double to) {
+      int n = 0;
+      for (int y = int((first.baseline - 7) * 4); y < int(first.baseline * 4); ++y) {
+        for (int x = int(from * 4); x < int(to * 4); ++x) n += qGray(page.pixel(x, y)) < 128;
+      }
+      return n;
+    };
+    const int digits = inkIn(right - 10.5, right - 6.5) > 0 ? 2 : inkIn(right - 5, right) > 0;
+    EXPECT_EQ(digits, c.digits);
+  }
+}
+
+}  // namespace
+}  // namespace word::model
