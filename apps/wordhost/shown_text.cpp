@@ -64,6 +64,7 @@ ShownText ShownText::take(word::model::DocumentRenderer& renderer, const Geometr
                                   drawingPrint(doc, *shape), shape->zOrder, shape->behindText});
     }
     shownPage.notes = layout.notesOfPage(page);
+    shownPage.rules = layout.columnRulesOfPage(page);
     for (const auto& cell : layout.cellsOfPage(page)) {
       const auto& f = cell.frame;
       shownPage.cells.push_back({cell.rect, f.top, f.leftSide, f.bottom, f.rightSide, f.fill});
@@ -183,7 +184,7 @@ std::optional<ShownText::Changes> ShownText::changesFrom(
     const Page& now = pages_[i];
     const Page& was = before.pages_[i];
     if (now.page != was.page || now.size != was.size || now.cells != was.cells ||
-        now.notes != was.notes)
+        now.notes != was.notes || now.rules != was.rules)
       return std::nullopt;
     // Drawings grouped or taken apart that paint as the window shows them are not painted again.
     // What comes in on top of them is painted with whatever else changed.

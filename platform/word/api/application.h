@@ -75,9 +75,28 @@ class Window : public Object {
   }
 };
 
+class TextColumns : public Object {
+ public:
+  using Object::Object;
+  int count() const { return get(QStringLiteral("Count")).toInt(); }
+  void setCount(int count) const { run(QStringLiteral("SetCount"), {count}); }
+  double spacing() const { return get(QStringLiteral("Spacing")).toDouble(); }
+  void setSpacing(double v) const { put(QStringLiteral("Spacing"), v); }
+  bool evenlySpaced() const { return get(QStringLiteral("EvenlySpaced")).toBool(); }
+  void setEvenlySpaced(bool v) const { put(QStringLiteral("EvenlySpaced"), v); }
+  bool lineBetween() const { return get(QStringLiteral("LineBetween")).toBool(); }
+  void setLineBetween(bool v) const { put(QStringLiteral("LineBetween"), v); }
+  double width() const { return get(QStringLiteral("Width")).toDouble(); }
+  void setWidth(double v) const { put(QStringLiteral("Width"), v); }
+};
+
 class PageSetup : public Object {
  public:
   using Object::Object;
+  TextColumns textColumns() const { return TextColumns(part(QStringLiteral("TextColumns"))); }
+  double pageWidth() const { return get(QStringLiteral("PageWidth")).toDouble(); }
+  double leftMargin() const { return get(QStringLiteral("LeftMargin")).toDouble(); }
+  double rightMargin() const { return get(QStringLiteral("RightMargin")).toDouble(); }
   bool differentFirstPageHeaderFooter() const {
     return get(QStringLiteral("DifferentFirstPageHeaderFooter")).toBool();
   }

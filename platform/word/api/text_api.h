@@ -323,6 +323,7 @@ class Selection : public TextSpan {
   void typeParagraph() const { run(QStringLiteral("TypeParagraph")); }
   void typeBackspace() const { run(QStringLiteral("TypeBackspace")); }
   void insertPageBreak() const { run(QStringLiteral("InsertBreak"), {wdPageBreak}); }
+  void insertColumnBreak() const { run(QStringLiteral("InsertBreak"), {wdColumnBreak}); }
   void insertSymbol(int characterNumber, const QString& font, bool unicode) const {
     run(QStringLiteral("InsertSymbol"), {characterNumber, font, unicode});
   }

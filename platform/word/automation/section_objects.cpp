@@ -2,6 +2,7 @@
 
 #include "platform/word/automation/collection_object.h"
 #include "platform/word/automation/range_object.h"
+#include "platform/word/automation/text_columns_object.h"
 #include "platform/word/base/value_limits.h"
 
 namespace word {
@@ -36,6 +37,11 @@ const MemberTable<PageSetupObject>& PageSetupObject::members() {
     length(t, u"BottomMargin", &PageSetup::bottomMargin);
     length(t, u"LeftMargin", &PageSetup::leftMargin);
     length(t, u"RightMargin", &PageSetup::rightMargin);
+    t.get(u"TextColumns", [](P& p, const Args&) {
+      const auto doc = p.doc_;
+      return textColumnsObject(p.app(), doc,
+                               [doc]() -> model::SectionSetup& { return doc->pageSetup; });
+    });
     t.get(u"DifferentFirstPageHeaderFooter", [](P& p, const Args&) {
        return Variant(p.doc_->pageSetup.differentFirstPageHeaderFooter);
      }).put(u"DifferentFirstPageHeaderFooter", [](P& p, const Args&, const Variant& v) {

@@ -135,8 +135,10 @@ const MemberTable<SelectionObject>& SelectionObject::members() {
       return Variant();
     });
     t.get(u"InsertBreak", [](S& s, const Args& args) {
-      if (intArg(args, 0, wdPageBreak) != wdPageBreak) raise(err::kBadParameter);
-      s.selection().typeText(u"\x0C");
+      const int type = intArg(args, 0, wdPageBreak);
+      if (type != wdPageBreak && type != wdColumnBreak) raise(err::kBadParameter);
+      s.selection().typeText(
+          QString(QChar(type == wdPageBreak ? model::kPageBreak : model::kColumnBreak)));
       return Variant();
     });
     t.get(u"TypeBackspace", [](S& s, const Args&) {

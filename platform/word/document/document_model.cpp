@@ -137,7 +137,11 @@ int Selection::moveVertical(Layout& layout, int unit, int count, bool extend) {
   if (unit != wdLine) raise(err::kBadParameter);
   const int active = startActive_ ? start() : end();
   const int to = layout.verticalMove(active, count);
-  const int moved = to == active ? 0 : std::abs(count);
+  moveActiveEnd(to, extend);
+  return to == active ? 0 : std::abs(count);
+}
+
+void Selection::moveActiveEnd(int to, bool extend) {
   if (extend) {
     const int anchor = startActive_ ? end() : start();
     span_.set(std::min(anchor, to), std::max(anchor, to));
@@ -145,7 +149,6 @@ int Selection::moveVertical(Layout& layout, int unit, int count, bool extend) {
   } else {
     placeCaret(to);
   }
-  return moved;
 }
 
 int Selection::homeKey(Layout& layout, int unit, bool extend) {
@@ -228,7 +231,7 @@ void Selection::typeText(QStringView text) {
 }
 
 void Selection::typeKeystrokes(QStringView text) {
-  for (const char16_t ch : {kParagraphMark, u'\n', kPageBreak}) {
+  for (const char16_t ch : {kParagraphMark, u'\n', kPageBreak, kColumnBreak}) {
     if (text.contains(QChar(ch))) {
       typeText(text);
       return;
@@ -350,6 +353,8 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
           f.height = 1e9;
           f.linePitch = 0;
           f.start = SectionStart::NextPage;
+          // Headers, footers and notes stand across the page's text, whatever its columns.
+          f.columns = {};
           return f;
         },
         measurer, &defaultTabStop, extentsOf(&inlineObjects, measurer),

@@ -98,6 +98,8 @@ class Selection {
   // Moves that follow the layout: by lines (wdLine) or paragraphs up and
   // down, to the start or end of the line or story, to a page or a line.
   int moveVertical(Layout& layout, int unit, int count, bool extend);
+  // Moves the active end to `pos`, the other end staying when `extend`; else the caret.
+  void moveActiveEnd(int pos, bool extend);
   int homeKey(Layout& layout, int unit, bool extend);
   int endKey(Layout& layout, int unit, bool extend);
   void goToPosition(int pos);

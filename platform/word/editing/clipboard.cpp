@@ -10,6 +10,7 @@
 #include "platform/word/render/shape_render.h"
 #include "platform/word/text/fields.h"
 #include "platform/word/text/tracked_edits.h"
+#include "platform/word/text/section_columns.h"
 
 namespace word::model {
 namespace {
@@ -201,6 +202,7 @@ InlineObject sectionEndOn(const PageSetup& page) {
         twips(QStringLiteral("footer"), page.footerDistance), twips(QStringLiteral("gutter"), 0)},
        {},
        {}});
+  if (page.columns != SectionColumns{}) sectPr.children.push_back(columnsElement(page.columns, w));
   InlineObject end;
   end.type = kInlineKept;
   end.kept = std::move(sectPr);

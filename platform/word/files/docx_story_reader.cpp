@@ -419,7 +419,10 @@ class StoryReader {
       append(u'\t', run_);
     } else if (name == u"br") {
       const QStringView type = attrs.value(kW, QStringLiteral("type"));
-      append(type == u"page" ? model::kPageBreak : type == u"column" ? 0x0E : 0x0B, run_);
+      append(type == u"page"     ? model::kPageBreak
+             : type == u"column" ? model::kColumnBreak
+                                 : 0x0B,
+             run_);
     } else if (name == u"cr") {
       append(0x0B, run_);
     } else if (name == u"noBreakHyphen") {

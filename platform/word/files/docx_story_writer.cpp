@@ -321,7 +321,7 @@ class StoryWriter {
         writeEmpty(QStringLiteral("br"));
         xml_.writeAttribute(kW, QStringLiteral("type"), QStringLiteral("page"));
         return;
-      case 0x0E:
+      case model::kColumnBreak:
         writeEmpty(QStringLiteral("br"));
         xml_.writeAttribute(kW, QStringLiteral("type"), QStringLiteral("column"));
         return;

@@ -107,8 +107,9 @@ void paintLineNumbers(QPainter& p, Document& doc, StoryPainter& painter, int pag
       if (q != page || n % numbering.countBy != 0) continue;
       const QString text = QString::number(n);
       const double width = painter.measurer()->width(text, format);
-      painter.paintTextAt(p, QPointF(frame.left - numbering.distance - width, line.baseline), text,
-                          format);
+      // Each column's numbers stand left of it.
+      painter.paintTextAt(p, QPointF(line.column.left - numbering.distance - width, line.baseline),
+                          text, format);
     }
   }
 }

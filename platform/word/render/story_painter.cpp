@@ -173,9 +173,76 @@ void StoryPainter::paintLines(QPainter& p, const Story& story, const std::vector
         k = last;
         continue;
       }
+      if (const size_t last = runFrom(story, line, k); last > k) {
+        paintRun(p, story, line, k, last, unitEnd);
+        k = last;
+        continue;
+      }
       paintUnit(p, story, line.units[k], unitEnd(k), line.baseline, page);
     }
     paintRubyGuides(p, story, line);
+  }
+}
+
+namespace {
+
+// A character drawn as the glyph of its font: not a mark, a field's, an object or a tab, and
+// no half of a pair.
+bool plainCharacter(char16_t ch) { return ch >= 0x20 && !(ch >= 0xD800 && ch <= 0xDFFF); }
+
+}  // namespace
+
+size_t StoryPainter::runFrom(const Story& story, const LineBox& line, size_t first) const {
+  const int pos = line.units[first].pos;
+  const char16_t ch = story.charAt(pos);
+  if (!plainCharacter(ch)) return first;
+  const FormatId format = story.formatIdAt(pos);
+  const CharFormat& f = story.formatAt(pos);
+  // Characters in another case or scaled across are drawn piece by piece.
+  if (f.twoLinesInOne != 0 || (f.hidden && !story.context().view.showHiddenText) ||
+      changesCase(f) || f.scaling != 100)
+    return first;
+  const QString& face = fontOf(f, ch);
+  size_t last = first;
+  while (last + 1 < line.units.size()) {
+    const int next = line.units[last + 1].pos;
+    const char16_t c = story.charAt(next);
+    if (next != line.units[last].pos + 1 || !plainCharacter(c) ||
+        story.formatIdAt(next) != format || fontOf(f, c) != face)
+      break;
+    ++last;
+  }
+  return last;
+}
+
+void StoryPainter::paintRun(QPainter& p, const Story& story, const LineBox& line, size_t first,
+                            size_t last, const std::function<double(size_t)>& unitEnd) {
+  const int pos = line.units[first].pos;
+  const CharFormat& f = story.formatAt(pos);
+  const QColor colour = wordColor(f.color);
+  const double y = line.baseline + baselineShift(f);
+  std::vector<double> xs;
+  xs.reserve(last - first + 1);
+  for (size_t k = first; k <= last; ++k) xs.push_back(line.units[k].x);
+  p.setPen(colour);
+  setFont(p, fontOf(f, story.charAt(pos)), f, drawnSize(f));
+  glyphs_.drawChars(p, xs, y, drawnText(story.text(pos, line.units[last].pos + 1)), embolden_);
+  const bool marked = f.strike || f.doubleStrike || f.emphasis;
+  if (f.underline == 0 && !f.hidden && !marked) return;
+  const double under = y + f.size * 0.12;
+  for (size_t k = first; k <= last; ++k) {
+    if (marked) {
+      const int at = line.units[k].pos;
+      paintStrikesAndMarks(p, f, story.text(at, at + 1), line.units[k].x, unitEnd(k), y);
+    }
+    if (f.underline != 0) {
+      p.setPen(QPen(colour, std::max(0.5, f.size / 18), Qt::SolidLine, Qt::FlatCap));
+      p.drawLine(QPointF(line.units[k].x, under), QPointF(unitEnd(k), under));
+    }
+    if (f.hidden) {  // shown hidden text is marked by a dotted underline
+      p.setPen(QPen(colour, 0.5, Qt::DotLine));
+      p.drawLine(QPointF(line.units[k].x, under + 1), QPointF(unitEnd(k), under + 1));
+    }
   }
 }
 

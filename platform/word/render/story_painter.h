@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPainter>
 #include <QRectF>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -74,6 +75,13 @@ class StoryPainter {
 
   void paintUnit(QPainter& p, const Story& story, const LineBox::Unit& unit, double end,
                  double baseline, const std::optional<PageNumbers>& page);
+  // The last unit from `first` of a run of plain characters of one format and face on `line`,
+  // which paintRun draws as one; `first` itself when it starts none.
+  size_t runFrom(const Story& story, const LineBox& line, size_t first) const;
+  // Units [first, last] of `line`, a run: their characters where the layout put them, and what
+  // their format draws under each.
+  void paintRun(QPainter& p, const Story& story, const LineBox& line, size_t first, size_t last,
+                const std::function<double(size_t)>& unitEnd);
   // Where unit `k` of `line` ends.
   double unitEnd(const Story& story, const LineBox& line, size_t k) const;
   // Behind the text of `line`: its highlights, its characters' shading and their borders

@@ -23,6 +23,7 @@ constexpr char16_t kFieldBegin = 0x13;
 constexpr char16_t kFieldSeparator = 0x14;
 constexpr char16_t kFieldEnd = 0x15;
 constexpr char16_t kPageBreak = 0x0C;
+constexpr char16_t kColumnBreak = 0x0E;
 constexpr char16_t kLineBreak = 0x0B;
 // The character that stands for an object in the text (shape_model.h says which).
 constexpr char16_t kObjectCharacter = 0x01;
