@@ -24,6 +24,7 @@
 #include "platform/word/api/application_events.h"
 #include "platform/word/base/constants.h"
 #include "platform/word/files/document_files.h"
+#include "platform/word/files/docx_unkept.h"
 #include "platform/word/files/ooxml_package.h"
 #include "platform/word/files/word_paper_files.h"
 #include "platform/word/render/test_document.h"
@@ -1069,11 +1070,8 @@ TEST_F(MainWindowTest, OpeningAFileNamesOnlyWhatSavingLoses) {
   const auto notices = window.findChildren<QMessageBox*>(QStringLiteral("unkeptNotice"));
   ASSERT_EQ(notices.size(), 1);
   EXPECT_TRUE(notices[0]->isVisible());
-  EXPECT_TRUE(notices[0]->text().contains(QStringLiteral("表格中的表格")))
-      << notices[0]->text().toStdString();
-  for (const QString& kept : {QStringLiteral("脚注"), QStringLiteral("公式")}) {
-    EXPECT_FALSE(notices[0]->text().contains(kept)) << notices[0]->text().toStdString();
-  }
+  EXPECT_EQ(notices[0]->text(), word::docx::unkeptMessage(QStringLiteral("试卷.docx"),
+                                                          {QStringLiteral("表格中的表格")}));
   notices[0]->button(QMessageBox::Ok)->click();
 }
 

@@ -33,6 +33,8 @@ bool endsResult(const Story& story, int pos) {
   if (story.charAt(pos) != kFieldEnd) return false;
   const auto field = fieldContaining(story, pos);
   return field && !showsCode(story, *field);
+}
+
 // Where a unit of text stands: across, its baseline, where its underline goes, its size and
 // the width of its lines.
 struct UnitSpan {
