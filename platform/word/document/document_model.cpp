@@ -630,8 +630,11 @@ int Document::addInlineObject(InlineObject object) {
   const int id = ++lastInlineId_;
   // Kept markup between runs that bounds a range (a bookmark's, a comment's: its element's name
   // ends in Start or End) is a mark; the bounds of one range name it alike, by that name less its
-  // Start or End, and its id. Other markup between runs (an equation) is an object.
-  if (object.kept && object.keptPlace == KeptPlace::BetweenRuns) {
+  // Start or End, and its id. Other markup between runs (an equation) is an object, and so are
+  // a move's range bounds, which belong to its revision: accepting or rejecting the move removes
+  // them beside its text.
+  if (object.kept && object.keptPlace == KeptPlace::BetweenRuns &&
+      !object.kept->name.startsWith(u"move")) {
     const QString& name = object.kept->name;
     for (const QStringView bound : {u"Start", u"End"}) {
       if (name.endsWith(bound)) {

@@ -200,9 +200,11 @@ size_t StoryPainter::runFrom(const Story& story, const LineBox& line, size_t fir
   if (!plainCharacter(ch)) return first;
   const FormatId format = story.formatIdAt(pos);
   const CharFormat& f = story.formatAt(pos);
-  // Characters in another case or scaled across are drawn piece by piece.
-  if (f.twoLinesInOne != 0 || (f.hidden && !story.context().view.showHiddenText) ||
-      changesCase(f) || f.scaling != 100)
+  // Characters in another case or scaled across, and those a revision marks, are drawn piece by
+  // piece.
+  const ViewOptions& view = story.context().view;
+  if (f.twoLinesInOne != 0 || concealed(story, pos, view) || changesCase(f) || f.scaling != 100 ||
+      (view.showRevisions && revisionLook(story, pos).mark != RevisionLook::Mark::None))
     return first;
   const QString& face = fontOf(f, ch);
   size_t last = first;
