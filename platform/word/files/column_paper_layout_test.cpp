@@ -16,6 +16,7 @@
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/qt_measurer.h"
+#include "platform/word/render/test_document.h"
 #include "platform/word/text/font_substitutes.h"
 
 namespace word {
@@ -217,30 +218,6 @@ TEST_F(ColumnPaperLayoutTest, EveryParagraphStandsWhereTheOtherProgramPrintsIt) 
   }
 }
 
-// How much of the ink of `a` has ink of `b` within a pixel of it.
-double inkFound(const QImage& a, const QImage& b) {
-  const QImage grey[] = {a.convertToFormat(QImage::Format_Grayscale8),
-                         b.convertToFormat(QImage::Format_Grayscale8)};
-  const auto ink = [&](int k, int x, int y) {
-    return x >= 0 && y >= 0 && x < grey[k].width() && y < grey[k].height() &&
-           grey[k].constScanLine(y)[x] < 128;
-  };
-  long total = 0;
-  long found = 0;
-  for (int y = 0; y < grey[0].height(); ++y) {
-    for (int x = 0; x < grey[0].width(); ++x) {
-      if (!ink(0, x, y)) continue;
-      ++total;
-      bool near = false;
-      for (int dy = -1; dy <= 1 && !near; ++dy) {
-        for (int dx = -1; dx <= 1 && !near; ++dx) near = ink(1, x + dx, y + dy);
-      }
-      found += near;
-    }
-  }
-  return total ? double(found) / double(total) : 1;
-}
-
 // Each page painted as the window and the page pictures paint it has the ink the other program
 // prints, both ways: text in its columns, the line between them, the table, the picture and the
 // sealing strip. The page of three columns is dense with ideographs, where the two programs'
@@ -264,8 +241,8 @@ TEST_F(ColumnPaperLayoutTest, PagePicturesHaveTheInkOfThePrintedPages) {
         printed.save(QDir(shots).filePath(u"%1-%2-printed.png"_s.arg(name).arg(page)));
       }
       const double least = name == u"three"_s ? 0.8 : 0.85;
-      EXPECT_GE(inkFound(painted, printed), least);
-      EXPECT_GE(inkFound(printed, painted), least);
+      EXPECT_GE(model::inkCoveredBy(painted, printed), least);
+      EXPECT_GE(model::inkCoveredBy(printed, painted), least);
     }
   }
 }

@@ -162,7 +162,8 @@ std::vector<QLineF> Layout::columnRulesOfPage(int page) {
     const LayoutFrame& f = s.paraFrame(p);
     if (!f.columns.lineBetween || columnCount(f) < 2) return;
     for (const Line& l : para.lines) {
-      if (l.page != page) continue;
+      // A column break's own line ends its column with no text: the rule stops at the text.
+      if (l.page != page || (l.columnBreakAfter && l.units.size() == 1)) continue;
       const auto [it, added] = sections.try_emplace(s.sectionOf[p], Reach{l.y, 0, 0, p});
       Reach& r = it->second;
       r.top = std::min(r.top, l.y);
