@@ -200,7 +200,9 @@ class KeptChildren {
   }
   // Writes held element `name` as `write` writes it; as the file gave it, attributes the writer
   // does not understand and all, where it was kept whole and the writer states of it what the
-  // file did.
+  // file did, or nothing: what a format states stays stated once read, so an element the
+  // writer states nothing of stated nothing when read either (theme fonts the theme lacks, a
+  // colour in no form read) and goes back as it came.
   void held(QStringView name, const std::function<void(QXmlStreamWriter&)>& write) {
     before(name);
     const auto it = std::find_if(whole_.begin(), whole_.end(),
@@ -216,8 +218,7 @@ class KeptChildren {
     apart.writeEndElement();
     QXmlStreamReader stated(data);
     stated.readNextStartElement();
-    if (!stated.readNextStartElement()) return;  // the writer states nothing of it now
-    if (agrees(stated, **it)) {
+    if (!stated.readNextStartElement() || agrees(stated, **it)) {
       writeKept(xml_, **it);
     } else {
       write(xml_);
@@ -741,13 +742,12 @@ void writeRunProperties(QXmlStreamWriter& xml, const model::RunProperties& props
     writeOnOff(xml, QStringLiteral("dstrike"), f.doubleStrike);
   kept.before(u"vanish");
   if (props.has(RunProperty::Hidden)) writeOnOff(xml, QStringLiteral("vanish"), f.hidden);
-  if (props.has(RunProperty::Color)) {
-    kept.held(u"color", [&](QXmlStreamWriter& x) {
-      writeVal(x, QStringLiteral("color"), model::fileColorText(f.color));
-      if (model::fileColorText(f.color) == u"auto" && f.color != model::kColorAutomatic)
-        x.writeAttribute(kCv, QStringLiteral("val"), QString::number(f.color));
-    });
-  }
+  kept.held(u"color", [&](QXmlStreamWriter& x) {
+    if (!props.has(RunProperty::Color)) return;
+    writeVal(x, QStringLiteral("color"), model::fileColorText(f.color));
+    if (model::fileColorText(f.color) == u"auto" && f.color != model::kColorAutomatic)
+      x.writeAttribute(kCv, QStringLiteral("val"), QString::number(f.color));
+  });
   kept.before(u"spacing");
   if (props.has(RunProperty::Spacing)) {
     xml.writeEmptyElement(kW, QStringLiteral("spacing"));
@@ -769,10 +769,10 @@ void writeRunProperties(QXmlStreamWriter& xml, const model::RunProperties& props
   kept.before(u"highlight");
   if (props.has(RunProperty::Highlight))
     writeEnum(xml, QStringLiteral("highlight"), f.highlight, kHighlights);
-  if (props.has(RunProperty::Underline))
-    kept.held(u"u", [&](QXmlStreamWriter& x) {
+  kept.held(u"u", [&](QXmlStreamWriter& x) {
+    if (props.has(RunProperty::Underline))
       writeEnum(x, QStringLiteral("u"), f.underline, kUnderlines);
-    });
+  });
   kept.before(u"bdr");
   if (props.has(RunProperty::Border)) writeBorderOrShading(xml, f.border, u"bdr");
   kept.before(u"shd");
@@ -789,8 +789,9 @@ void writeRunProperties(QXmlStreamWriter& xml, const model::RunProperties& props
     writeEnum(xml, QStringLiteral("em"), f.emphasis, kEmphasisMarks);
   kept.before(u"lang");
   writeLanguages(xml, props);
-  if (props.has(RunProperty::TwoLines))
-    kept.held(u"eastAsianLayout", [&](QXmlStreamWriter& x) { writeTwoLines(x, f.twoLinesInOne); });
+  kept.held(u"eastAsianLayout", [&](QXmlStreamWriter& x) {
+    if (props.has(RunProperty::TwoLines)) writeTwoLines(x, f.twoLinesInOne);
+  });
   kept.rest();
   if (props.has(RunProperty::Change)) writePropertyChange(xml, f.change);
   xml.writeEndElement();

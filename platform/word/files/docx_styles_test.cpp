@@ -463,6 +463,25 @@ TEST_F(DocxStylesTest, EmptyFontNamesAreKeptThroughASave) {
   EXPECT_EQ(paragraphs(), before);
 }
 
+// Run properties naming nothing the word processor reads (theme fonts the theme lacks, a
+// colour in no form it reads), beside an attribute it does not know, come back as read: the
+// runs they stand on stay apart from the text beside them.
+TEST_F(DocxStylesTest, PropertiesStatingNothingReadComeBackAsRead) {
+  const QString file = writeStyled(
+      path(u"unread.docx"_s), "",
+      R"(<w:p><w:r><w:t>a</w:t></w:r><w:r><w:rPr><w:rFonts w:cstheme="majorBidi" w:csThemeTint="99"/></w:rPr><w:t>b</w:t></w:r><w:r><w:rPr><w:color w:val="bogus" w:themeColor="accent1"/></w:rPr><w:t>c</w:t></w:r></w:p>)");
+  f.app.documents().open(file);
+  const QStringList before = paragraphs();
+
+  f.app.activeDocument().saveAs(path(u"saved.docx"_s));
+  EXPECT_EQ(statedElements(part(path(u"saved.docx"_s), u"word/document.xml"_s)),
+            QStringList{u" rPr: rFonts cstheme=majorBidi csThemeTint=99 rPr: color val=bogus "
+                        u"themeColor=accent1"_s});
+  f.app.activeDocument().close(wdDoNotSaveChanges);
+  f.app.documents().open(path(u"saved.docx"_s));
+  EXPECT_EQ(paragraphs(), before);
+}
+
 // A document names at most so many faces: a run naming another face past them takes its
 // paragraph style's, while the faces named before stay wherever they are named again.
 TEST_F(DocxStylesTest, FacesPastTheDocumentsLimitFallBackToTheStyles) {
