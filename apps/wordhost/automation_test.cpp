@@ -17,8 +17,8 @@
 #include "platform/word/base/format_constants.h"
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/files/format_paper_files.h"
-#include "platform/word/files/section_paper_test_files.h"
 #include "platform/word/files/ooxml_package.h"
+#include "platform/word/files/section_paper_test_files.h"
 #include "platform/word/files/vml_paper_files.h"
 #include "platform/word/files/word_paper_files.h"
 #include "platform/word/remote/process_registry.h"
@@ -355,6 +355,122 @@ TEST(AutomationTest, EachSectionsHeadersAndFootersAcrossProcesses) {
   ASSERT_EQ(sections.size(), 3u);
   const auto story = reopened->marginShown(sections, 1, false, 1)->story;
   EXPECT_EQ(story->text(0, story->length()), u"第二节 Beta default header\r"_s);
+
+  app.quit();
+  EXPECT_TRUE(wordhost.process.waitForFinished(10000));
+}
+
+// Whether a section's header shows the one before it's, turned both ways across processes, and
+// saved so: a section given its own footer names a new part holding a copy of what it showed, one
+// linked again names none and its part goes, with nothing left relating to it. Which kinds exist,
+// and each section's own page set-up.
+TEST(AutomationTest, SectionsHeadersLinkToThePreviousOnesAcrossProcesses) {
+  HiddenWordhost wordhost;
+  ASSERT_TRUE(wordhost.process.waitForStarted());
+  const std::shared_ptr<word::remote::Connection> connection = wordhost.connect();
+  ASSERT_TRUE(connection);
+  const word::Application app = word::remote::remoteApplication(connection);
+  const QString paper = wordhost.dir.filePath(u"sections.docx"_s);
+  word::section_paper::writeWordPaper(paper);
+  {
+    // The first section's pages stand lower on the page than the others'.
+    word::ooxml::Package package = word::ooxml::Package::read(paper);
+    QByteArray document = *package.part(u"word/document.xml"_s);
+    document.replace(document.indexOf("w:top=\"1440\""), 12, "w:top=\"2000\"");
+    package.add(u"word/document.xml"_s, document);
+    package.write(paper);
+  }
+  const word::Document doc = app.documents().open(paper);
+  ASSERT_EQ(doc.sectionCount(), 3);
+
+  // section, footer, kind: linked to the previous one
+  const struct {
+    int section;
+    bool footer;
+    int kind;
+    bool linked;
+  } links[] = {{1, false, 1, false}, {1, true, 1, false}, {2, false, 1, false}, {2, true, 1, true},
+               {2, true, 2, true},   {3, true, 1, false}, {3, true, 3, true}};
+  for (const auto& l : links) {
+    SCOPED_TRACE(l.section * 10 + l.kind);
+    const word::HeaderFooter h =
+        l.footer ? doc.footer(l.section, l.kind) : doc.header(l.section, l.kind);
+    EXPECT_EQ(h.linkToPrevious(), l.linked);
+    EXPECT_TRUE(h.exists());
+  }
+
+  // A new document's single section has a primary header, but no first page's or even pages'.
+  const word::Document blank = app.documents().add();
+  EXPECT_TRUE(blank.header(1, 1).exists());
+  EXPECT_FALSE(blank.header(1, 2).exists());
+  EXPECT_FALSE(blank.footer(1, 3).exists());
+  blank.close(word::wdDoNotSaveChanges);
+
+  // The second section's default footer becomes its own, a copy of the first's, and is edited;
+  // its default header becomes the first's again. The first section has nothing to link to.
+  doc.footer(2, 1).setLinkToPrevious(false);
+  EXPECT_FALSE(doc.footer(2, 1).linkToPrevious());
+  EXPECT_EQ(doc.footerRange(2, 1).text(), doc.footerRange(1, 1).text());
+  doc.footerRange(2, 1).insertBefore(u"第二节 "_s);
+  EXPECT_EQ(doc.footerRange(1, 1).text(), u"Alpha default footer p1\x15/1\x15\r"_s);
+  doc.header(2, 1).setLinkToPrevious(true);
+  EXPECT_TRUE(doc.header(2, 1).linkToPrevious());
+  EXPECT_EQ(doc.headerRange(2, 1).text(), u"Alpha default header\r"_s);
+  doc.header(1, 1).setLinkToPrevious(true);
+  EXPECT_FALSE(doc.header(1, 1).linkToPrevious());
+  EXPECT_EQ(doc.headerRange(1, 1).text(), u"Alpha default header\r"_s);
+
+  // Each section answers for its own page; only the last one's is changed.
+  EXPECT_EQ(doc.sectionPageSetup(1).topMargin(), 100.0);
+  EXPECT_EQ(doc.sectionPageSetup(2).topMargin(), 72.0);
+  EXPECT_EQ(doc.pageSetup().topMargin(), 72.0);
+  EXPECT_THROW(doc.sectionPageSetup(1).setTopMargin(50), word::AutomationError);
+  EXPECT_EQ(doc.sectionPageSetup(1).topMargin(), 100.0);
+  doc.sectionPageSetup(3).setTopMargin(80);
+  EXPECT_EQ(doc.pageSetup().topMargin(), 80.0);
+  EXPECT_EQ(doc.sectionPageSetup(2).topMargin(), 72.0);
+
+  const QString saved = wordhost.dir.filePath(u"linked.docx"_s);
+  doc.saveAs(saved);
+  const word::ooxml::Package original = word::ooxml::Package::read(paper);
+  const word::ooxml::Package package = word::ooxml::Package::read(saved);
+  const QString xml = QString::fromUtf8(*package.part(u"word/document.xml"_s));
+  const QString rels = QString::fromUtf8(*package.part(u"word/_rels/document.xml.rels"_s));
+  const QString types = QString::fromUtf8(*package.part(u"[Content_Types].xml"_s));
+  // The Beta default header's part is gone, and with it every mention of it.
+  QString betaHeader;
+  for (const QString& name : original.names()) {
+    if (QString::fromUtf8(*original.part(name)).contains(u"Beta default header"_s))
+      betaHeader = name;
+  }
+  ASSERT_FALSE(betaHeader.isEmpty());
+  EXPECT_FALSE(package.part(betaHeader));
+  EXPECT_FALSE(rels.contains(QFileInfo(betaHeader).fileName())) << rels.toStdString();
+  EXPECT_FALSE(types.contains(QFileInfo(betaHeader).fileName())) << types.toStdString();
+  // Every reference names a relationship the main part has.
+  static const QRegularExpression reference(u"Reference w:type=\"[a-z]+\" r:id=\"([^\"]+)\""_s);
+  int references = 0;
+  for (const auto& m : reference.globalMatch(xml)) {
+    ++references;
+    EXPECT_TRUE(rels.contains(u"Id=\""_s + m.captured(1) + u'"')) << m.captured(1).toStdString();
+  }
+  // The paper's 13, less the second section's default header, with its own default footer.
+  EXPECT_EQ(references, 13);
+
+  const auto reopened = word::docx::openDocx(saved, word::model::ListGalleries());
+  ASSERT_TRUE(reopened);
+  const auto sections = reopened->sections();
+  ASSERT_EQ(sections.size(), 3u);
+  const auto text = [&](size_t section, bool footer) {
+    const auto& own = reopened->ownMargins(sections[section].id).of(footer, 1);
+    return own ? own->story->text(0, own->story->length() - 1) : u"-"_s;
+  };
+  EXPECT_EQ(text(1, false), u"-"_s);
+  EXPECT_TRUE(text(1, true).startsWith(u"第二节 Alpha default footer"_s))
+      << text(1, true).toStdString();
+  EXPECT_TRUE(text(0, true).startsWith(u"Alpha default footer"_s));
+  EXPECT_NEAR(reopened->sectionSetup(sections[0].id).topMargin, 100, 0.01);
+  EXPECT_NEAR(reopened->pageSetup.topMargin, 80, 0.01);
 
   app.quit();
   EXPECT_TRUE(wordhost.process.waitForFinished(10000));

@@ -842,7 +842,10 @@ TEST_F(MainWindowTest, PagesOfEachSizeStandOneUnderAnother) {
   end.type = word::model::kInlineKept;
   end.kept = word::model::KeptXml{QStringLiteral("w"), QStringLiteral("sectPr"), {}, {}, {}};
   end.keptPlace = word::model::KeptPlace::Section;
-  end.section = word::model::SectionSetup{841.9, 595.3, 72, 72, 90, 90};
+  word::model::SectionSetup landscape;
+  landscape.pageWidth = 841.9;
+  landscape.pageHeight = 595.3;
+  end.section = landscape;
   word::model::Story& story = *doc().mainStory();
   const int mark = story.markPosition(0);
   story.insertCells(mark, {{word::model::kInlineObject, story.formatIdAt(mark - 1),

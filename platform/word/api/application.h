@@ -95,6 +95,9 @@ class PageSetup : public Object {
   using Object::Object;
   TextColumns textColumns() const { return TextColumns(part(QStringLiteral("TextColumns"))); }
   double pageWidth() const { return get(QStringLiteral("PageWidth")).toDouble(); }
+  double pageHeight() const { return get(QStringLiteral("PageHeight")).toDouble(); }
+  double topMargin() const { return get(QStringLiteral("TopMargin")).toDouble(); }
+  void setTopMargin(double v) const { put(QStringLiteral("TopMargin"), v); }
   double leftMargin() const { return get(QStringLiteral("LeftMargin")).toDouble(); }
   double rightMargin() const { return get(QStringLiteral("RightMargin")).toDouble(); }
   bool differentFirstPageHeaderFooter() const {
@@ -103,6 +106,16 @@ class PageSetup : public Object {
   void setDifferentFirstPageHeaderFooter(bool v) const {
     put(QStringLiteral("DifferentFirstPageHeaderFooter"), v);
   }
+};
+
+// A header or footer of a section.
+class HeaderFooter : public Object {
+ public:
+  using Object::Object;
+  Range range() const { return Range(object(QStringLiteral("Range"))); }
+  bool linkToPrevious() const { return get(QStringLiteral("LinkToPrevious")).toBool(); }
+  void setLinkToPrevious(bool v) const { put(QStringLiteral("LinkToPrevious"), v); }
+  bool exists() const { return get(QStringLiteral("Exists")).toBool(); }
 };
 
 class AutoTextEntry : public Object {
@@ -221,21 +234,28 @@ class Document : public Object {
   int sectionCount() const {
     return Object(object(QStringLiteral("Sections"))).get(QStringLiteral("Count")).toInt();
   }
-  // The range of header `kind` of section `section` (wdHeaderFooterPrimary 1, FirstPage 2,
-  // EvenPages 3), and of its footer.
-  Range headerRange(int section, int kind) const {
-    return marginRange(QStringLiteral("Headers"), section, kind);
+  // Header `kind` of section `section` (wdHeaderFooterPrimary 1, FirstPage 2, EvenPages 3), and
+  // its footer; their ranges.
+  HeaderFooter header(int section, int kind) const {
+    return margin(QStringLiteral("Headers"), section, kind);
   }
-  Range footerRange(int section, int kind) const {
-    return marginRange(QStringLiteral("Footers"), section, kind);
+  HeaderFooter footer(int section, int kind) const {
+    return margin(QStringLiteral("Footers"), section, kind);
+  }
+  Range headerRange(int section, int kind) const { return header(section, kind).range(); }
+  Range footerRange(int section, int kind) const { return footer(section, kind).range(); }
+  // The page set-up of section `section`.
+  PageSetup sectionPageSetup(int section) const {
+    return PageSetup(Object(this->section(section)).object(QStringLiteral("PageSetup")));
   }
 
  private:
-  Range marginRange(const QString& margins, int section, int kind) const {
-    const Object s(
-        Object(object(QStringLiteral("Sections"))).object(QStringLiteral("Item"), {section}));
-    const Object h(Object(s.object(margins)).object(QStringLiteral("Item"), {kind}));
-    return Range(h.object(QStringLiteral("Range")));
+  DispatchPtr section(int section) const {
+    return Object(object(QStringLiteral("Sections"))).object(QStringLiteral("Item"), {section});
+  }
+  HeaderFooter margin(const QString& margins, int section, int kind) const {
+    const Object s(this->section(section));
+    return HeaderFooter(Object(s.object(margins)).object(QStringLiteral("Item"), {kind}));
   }
 };
 

@@ -4,53 +4,10 @@
 #include "platform/word/automation/range_object.h"
 #include "platform/word/automation/text_columns_object.h"
 #include "platform/word/base/value_limits.h"
+#include "platform/word/document/margin_links.h"
 
 namespace word {
 namespace {
-
-class PageSetupObject : public AutomationObject<PageSetupObject> {
- public:
-  PageSetupObject(std::shared_ptr<model::Application> app, std::shared_ptr<model::Document> doc)
-      : AutomationObject(std::move(app)), doc_(std::move(doc)) {}
-  static const MemberTable<PageSetupObject>& members();
-
- private:
-  static void length(MemberTable<PageSetupObject>& t, QStringView name,
-                     double model::PageSetup::*field) {
-    t.get(name, [field](PageSetupObject& p, const Args&) {
-       return Variant(p.doc_->pageSetup.*field);
-     }).put(name, [field](PageSetupObject& p, const Args&, const Variant& v) {
-      p.doc_->pageSetup.*field = propertyValue(v, kExtentRange);
-    });
-  }
-  std::shared_ptr<model::Document> doc_;
-};
-
-const MemberTable<PageSetupObject>& PageSetupObject::members() {
-  using P = PageSetupObject;
-  using model::PageSetup;
-  static const MemberTable<P> table = [] {
-    MemberTable<P> t;
-    length(t, u"PageWidth", &PageSetup::pageWidth);
-    length(t, u"PageHeight", &PageSetup::pageHeight);
-    length(t, u"TopMargin", &PageSetup::topMargin);
-    length(t, u"BottomMargin", &PageSetup::bottomMargin);
-    length(t, u"LeftMargin", &PageSetup::leftMargin);
-    length(t, u"RightMargin", &PageSetup::rightMargin);
-    t.get(u"TextColumns", [](P& p, const Args&) {
-      const auto doc = p.doc_;
-      return textColumnsObject(p.app(), doc,
-                               [doc]() -> model::SectionSetup& { return doc->pageSetup; });
-    });
-    t.get(u"DifferentFirstPageHeaderFooter", [](P& p, const Args&) {
-       return Variant(p.doc_->pageSetup.differentFirstPageHeaderFooter);
-     }).put(u"DifferentFirstPageHeaderFooter", [](P& p, const Args&, const Variant& v) {
-      p.doc_->pageSetup.differentFirstPageHeaderFooter = v.toBool();
-    });
-    return t;
-  }();
-  return table;
-}
 
 // The section at `index` (0 the first) of the document's sections as they are now; raises
 // 5941 when there are no longer that many.
@@ -59,6 +16,73 @@ std::vector<model::Document::TextSection> sectionsReaching(const model::Document
   std::vector<model::Document::TextSection> sections = doc.sections();
   if (index >= sections.size()) raise(err::kNoSuchMember);
   return sections;
+}
+
+// The page set-up of a section: the document's (its last section's) when no section is named.
+// Only the last section's is changed: the others' properties are written back as read.
+class PageSetupObject : public AutomationObject<PageSetupObject> {
+ public:
+  PageSetupObject(std::shared_ptr<model::Application> app, std::shared_ptr<model::Document> doc,
+                  std::optional<size_t> section)
+      : AutomationObject(std::move(app)), doc_(std::move(doc)), section_(section) {}
+  static const MemberTable<PageSetupObject>& members();
+
+ private:
+  // The id of the section, 0 for the last.
+  int sectionId() const {
+    if (!section_) return 0;
+    return sectionsReaching(*doc_, *section_).at(*section_).id;
+  }
+  const model::SectionSetup& setup() const { return doc_->sectionSetup(sectionId()); }
+  // The set-up to change, which only the last section's is.
+  model::PageSetup& changed() const {
+    if (sectionId() != 0) raise(err::kCommandFailed, sectionNotChangeable());
+    return doc_->pageSetup;
+  }
+  static void length(MemberTable<PageSetupObject>& t, QStringView name,
+                     double model::SectionSetup::*field) {
+    t.get(name, [field](PageSetupObject& p, const Args&) {
+       return Variant(p.setup().*field);
+     }).put(name, [field](PageSetupObject& p, const Args&, const Variant& v) {
+      p.changed().*field = propertyValue(v, kExtentRange);
+    });
+  }
+  std::shared_ptr<model::Document> doc_;
+  std::optional<size_t> section_;
+};
+
+const MemberTable<PageSetupObject>& PageSetupObject::members() {
+  using P = PageSetupObject;
+  using model::SectionSetup;
+  static const MemberTable<P> table = [] {
+    MemberTable<P> t;
+    length(t, u"PageWidth", &SectionSetup::pageWidth);
+    length(t, u"PageHeight", &SectionSetup::pageHeight);
+    length(t, u"TopMargin", &SectionSetup::topMargin);
+    length(t, u"BottomMargin", &SectionSetup::bottomMargin);
+    length(t, u"LeftMargin", &SectionSetup::leftMargin);
+    length(t, u"RightMargin", &SectionSetup::rightMargin);
+    t.get(u"TextColumns", [](P& p, const Args&) {
+      const auto doc = p.doc_;
+      const int id = p.sectionId();
+      return textColumnsObject(
+          p.app(), doc,
+          [doc, id]() -> model::SectionSetup& {
+            if (id == 0) return doc->pageSetup;
+            const auto end = doc->inlineObjects.find(id);
+            if (end == doc->inlineObjects.end() || !end->second.section) raise(err::kNoSuchMember);
+            return *end->second.section;
+          },
+          id == 0);
+    });
+    t.get(u"DifferentFirstPageHeaderFooter", [](P& p, const Args&) {
+       return Variant(p.setup().differentFirstPageHeaderFooter);
+     }).put(u"DifferentFirstPageHeaderFooter", [](P& p, const Args&, const Variant& v) {
+      p.changed().differentFirstPageHeaderFooter = v.toBool();
+    });
+    return t;
+  }();
+  return table;
 }
 
 // A header or footer of a section (HeaderFooter): the one its pages show, which is the section
@@ -80,6 +104,24 @@ class HeaderFooterObject : public AutomationObject<HeaderFooterObject> {
         const auto story = h.doc_->marginToEdit(sectionsReaching(*h.doc_, h.section_), h.section_,
                                                 h.footer_, h.kind_);
         return h.wrap<RangeObject>(h.doc_, model::TextAnchor(story, 0, story->length()));
+      });
+      t.get(u"LinkToPrevious", [](H& h, const Args&) {
+         return Variant(model::linksToPrevious(*h.doc_, sectionsReaching(*h.doc_, h.section_),
+                                               h.section_, h.footer_, h.kind_));
+       }).put(u"LinkToPrevious", [](H& h, const Args&, const Variant& v) {
+        model::setLinkToPrevious(*h.doc_, sectionsReaching(*h.doc_, h.section_), h.section_,
+                                 h.footer_, h.kind_, v.toBool());
+      });
+      // A first page's header is there when the section's first page has its own, an even
+      // page's when the document tells even and odd pages apart; the primary one always.
+      t.read(u"Exists", [](H& h, const Args&) {
+        const auto sections = sectionsReaching(*h.doc_, h.section_);
+        if (h.kind_ == model::kFirstPageMargin)
+          return Variant(
+              h.doc_->sectionSetup(sections[h.section_].id).differentFirstPageHeaderFooter);
+        if (h.kind_ == model::kEvenPagesMargin)
+          return Variant(h.doc_->pageSetup.oddAndEvenPagesHeaderFooter);
+        return Variant(true);
       });
       return t;
     }();
@@ -116,7 +158,9 @@ class SectionObject : public AutomationObject<SectionObject> {
               })));
         });
       }
-      t.get(u"PageSetup", [](S& s, const Args&) { return pageSetupObject(s.app(), s.doc_); });
+      t.get(u"PageSetup", [](S& s, const Args&) {
+        return Variant(DispatchPtr(std::make_shared<PageSetupObject>(s.app(), s.doc_, s.index_)));
+      });
       return t;
     }();
     return table;
@@ -140,7 +184,7 @@ Variant sectionsObject(const std::shared_ptr<model::Application>& app,
 
 Variant pageSetupObject(const std::shared_ptr<model::Application>& app,
                         const std::shared_ptr<model::Document>& doc) {
-  return Variant(DispatchPtr(std::make_shared<PageSetupObject>(app, doc)));
+  return Variant(DispatchPtr(std::make_shared<PageSetupObject>(app, doc, std::nullopt)));
 }
 
 }  // namespace word

@@ -11,8 +11,11 @@ namespace {
 class TextColumnsObject : public AutomationObject<TextColumnsObject> {
  public:
   TextColumnsObject(std::shared_ptr<model::Application> app, std::shared_ptr<model::Document> doc,
-                    std::function<model::SectionSetup&()> section)
-      : AutomationObject(std::move(app)), doc_(std::move(doc)), section_(std::move(section)) {}
+                    std::function<model::SectionSetup&()> section, bool changeable)
+      : AutomationObject(std::move(app)),
+        doc_(std::move(doc)),
+        section_(std::move(section)),
+        changeable_(changeable) {}
   static const MemberTable<TextColumnsObject>& members();
 
  private:
@@ -37,9 +40,14 @@ class TextColumnsObject : public AutomationObject<TextColumnsObject> {
     changed();
   }
   void changed() const { doc_->setSaved(false); }
+  // Refuses a change of columns that cannot be made.
+  void mayChange() const {
+    if (!changeable_) raise(err::kCommandFailed, sectionNotChangeable());
+  }
 
   std::shared_ptr<model::Document> doc_;
   std::function<model::SectionSetup&()> section_;
+  bool changeable_;
 };
 
 const MemberTable<TextColumnsObject>& TextColumnsObject::members() {
@@ -55,6 +63,7 @@ const MemberTable<TextColumnsObject>& TextColumnsObject::members() {
        if (cols.evenlySpaced) return Variant(cols.spacing);
        return cols.columns.empty() ? Variant(0.0) : Variant(cols.columns.front().spaceAfter);
      }).put(u"Spacing", [](T& c, const Args&, const Variant& v) {
+      c.mayChange();
       // Spaced alike, the columns are of equal width.
       c.setEven(model::columnCount(model::sectionFrame(c.section_(), 0)),
                 propertyValue(v, kExtentRange));
@@ -62,6 +71,7 @@ const MemberTable<TextColumnsObject>& TextColumnsObject::members() {
     t.get(u"EvenlySpaced", [](T& c, const Args&) {
        return Variant(c.columns().evenlySpaced);
      }).put(u"EvenlySpaced", [](T& c, const Args&, const Variant& v) {
+      c.mayChange();
       model::SectionColumns& cols = c.columns();
       if (v.toBool() == cols.evenlySpaced) return;
       const model::LayoutFrame frame = model::sectionFrame(c.section_(), 0);
@@ -84,6 +94,7 @@ const MemberTable<TextColumnsObject>& TextColumnsObject::members() {
     t.get(u"LineBetween", [](T& c, const Args&) {
        return Variant(c.columns().lineBetween);
      }).put(u"LineBetween", [](T& c, const Args&, const Variant& v) {
+      c.mayChange();
       c.columns().lineBetween = v.toBool();
       c.changed();
     });
@@ -93,6 +104,7 @@ const MemberTable<TextColumnsObject>& TextColumnsObject::members() {
        const model::Span first = model::columnPlace(model::sectionFrame(c.section_(), 0), 0);
        return Variant(first.right - first.left);
      }).put(u"Width", [](T& c, const Args&, const Variant& v) {
+      c.mayChange();
       const double width = propertyValue(v, kExtentRange);
       const int count = model::columnCount(model::sectionFrame(c.section_(), 0));
       if (count == 1) {
@@ -103,6 +115,7 @@ const MemberTable<TextColumnsObject>& TextColumnsObject::members() {
       c.setEven(count, (c.textWidth() - count * width) / (count - 1));
     });
     t.get(u"SetCount", [](T& c, const Args& args) {
+      c.mayChange();
       const int count = intArg(args, 0, 1);
       if (count < 1 || count > model::kMostColumns) raise(err::kValueOutOfRange);
       // The room between columns gives way where the columns would be too narrow.
@@ -124,8 +137,9 @@ const MemberTable<TextColumnsObject>& TextColumnsObject::members() {
 
 Variant textColumnsObject(const std::shared_ptr<model::Application>& app,
                           const std::shared_ptr<model::Document>& doc,
-                          std::function<model::SectionSetup&()> section) {
-  return Variant(DispatchPtr(std::make_shared<TextColumnsObject>(app, doc, std::move(section))));
+                          std::function<model::SectionSetup&()> section, bool changeable) {
+  return Variant(
+      DispatchPtr(std::make_shared<TextColumnsObject>(app, doc, std::move(section), changeable)));
 }
 
 }  // namespace word

@@ -9,8 +9,8 @@
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/shape_render.h"
 #include "platform/word/text/fields.h"
-#include "platform/word/text/tracked_edits.h"
 #include "platform/word/text/section_columns.h"
+#include "platform/word/text/tracked_edits.h"
 
 namespace word::model {
 namespace {
@@ -211,6 +211,7 @@ InlineObject sectionEndOn(const PageSetup& page) {
   end.section = page;
   end.section->differentFirstPageHeaderFooter = false;
   end.section->pageNumberStart.reset();
+  end.section->pageNumberFormat.clear();
   return end;
 }
 
@@ -238,6 +239,7 @@ void setOnItsPage(Document& doc, const SectionSetup& page) {
   taken.headerDistance = was.headerDistance;
   taken.footerDistance = was.footerDistance;
   taken.pageNumberStart = was.pageNumberStart;
+  taken.pageNumberFormat = was.pageNumberFormat;
   static_cast<SectionSetup&>(doc.pageSetup) = taken;
 }
 

@@ -217,6 +217,7 @@ std::vector<MarginReference> readSection(QXmlStreamReader& xml, model::PageSetup
       page.differentFirstPageHeaderFooter = !(v == u"0" || v == u"false" || v == u"off");
     } else if (isW(xml, u"pgNumType")) {
       page.pageNumberStart = readPageNumberStart(a.value(kW, QStringLiteral("start")));
+      page.pageNumberFormat = a.value(kW, QStringLiteral("fmt")).toString();
     }
     if (reference || int(kept.children.size()) >= kMostKeptChildren) {
       xml.skipCurrentElement();

@@ -161,6 +161,37 @@ TEST_F(DocxSectionMarginsTest, AWordPaperKeepsEachSectionsHeadersAndShowsThemAsT
   comesBackAndShowsLikeThePeer(paper, {});
 }
 
+// The page numbers in the footers are shown in the format of the page's section, a footer shown
+// from the section before included: Roman numerals, Chinese counting and Arabic digits, as the
+// other word processor prints them. The count of pages stays in Arabic digits, as Word shows it
+// (the other word processor writes it in the page number's format).
+TEST_F(DocxSectionMarginsTest, PageNumbersAreShownInTheFormatOfThePagesSection) {
+  const QString paper = path(u"formats.docx"_s);
+  section_paper::writeWordPaper(paper, {u"upperRoman"_s, u"chineseCounting"_s, u"decimal"_s});
+  const auto doc = docx::openDocx(paper, model::ListGalleries());
+  ASSERT_TRUE(doc);
+  doc->measurer = std::make_shared<model::QtMeasurer>();
+  QStringList footers;
+  for (int n = 1; n <= 9; ++n) {
+    const model::PageMargins m = model::pageMargins(*doc, n);
+    footers << (m.footer ? section_paper::shownText(*m.footer, m.numbers) : u"-"_s);
+  }
+  EXPECT_EQ(footers.join(u' ').toStdString(),
+            "AlphafirstfooterpI AlphaevenfooterpII/9 AlphadefaultfooterpIII/9 "
+            "Alphafirstfooterp二 Alphadefaultfooterp三/9 Alphaevenfooterp四/9 "
+            "Alphafirstfooterp5 Alphaevenfooterp6/9 Gammadefaultfooterp7");
+
+  const QString folder = path(u"formats-pdf"_s);
+  QDir().mkpath(folder);
+  const QStringList printed = section_paper::pdfPageTexts(engine::convertToPdf(paper, folder));
+  ASSERT_EQ(printed.size(), footers.size());
+  for (qsizetype n = 0; n < footers.size(); ++n) {
+    const QString page = footers[n].section(u'/', 0, 0);
+    EXPECT_TRUE(printed[n].contains(page))
+        << printed[n].toStdString() << " / " << page.toStdString();
+  }
+}
+
 TEST_F(DocxSectionMarginsTest, AnotherProgramsPaperKeepsEachSectionsHeadersAndShowsThemAlike) {
   QFile fodt(path(u"other.fodt"_s));
   ASSERT_TRUE(fodt.open(QIODevice::WriteOnly));

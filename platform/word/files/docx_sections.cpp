@@ -144,6 +144,7 @@ model::SectionSetup readSectionSetup(const model::KeptXml& sectPr) {
   }
   if (const model::KeptXml* numbers = sectPr.child(QStringLiteral("pgNumType"))) {
     s.pageNumberStart = readPageNumberStart(numbers->attribute(QStringLiteral("start")));
+    s.pageNumberFormat = numbers->attribute(QStringLiteral("fmt"));
   }
   if (const model::KeptXml* cols = sectPr.child(QStringLiteral("cols")))
     s.columns = readColumns(*cols);

@@ -104,8 +104,9 @@ inline QByteArray wordMargin(bool footer, const QString& text) {
 // pages, each with a first-page, an even-page and a default header of its own, and even and odd
 // pages told apart in the settings. Only the first section has footers of its own (numbered,
 // with the count of pages), but for the last one's default footer: the others show those before
-// them. The second section numbers its pages from 2 again; the last goes on from there.
-inline void writeWordPaper(const QString& path) {
+// them. The second section numbers its pages from 2 again; the last goes on from there. Each
+// section names the format of its page numbers in `formats` (w:fmt's values) if given.
+inline void writeWordPaper(const QString& path, const QStringList& formats = {}) {
   ooxml::Package package = ooxml::Package::read(word_paper_test::kTemplate);
   const QString main = QStringLiteral("word/document.xml");
   QString rels = QString::fromUtf8(*package.part(QStringLiteral("word/_rels/document.xml.rels")));
@@ -144,7 +145,10 @@ inline void writeWordPaper(const QString& path) {
     refs += margin(false, QStringLiteral("first"), name + QStringLiteral(" first header"));
     if (s == 0)
       refs += margin(true, QStringLiteral("first"), name + QStringLiteral(" first footer p{PAGE}"));
-    const QString numbers = s == 1 ? QStringLiteral(R"(<w:pgNumType w:start="2"/>)") : QString();
+    QString numbers;
+    if (s < formats.size()) numbers += QStringLiteral(R"( w:fmt="%1")").arg(formats[s]);
+    if (s == 1) numbers += QStringLiteral(R"( w:start="2")");
+    if (!numbers.isEmpty()) numbers = QStringLiteral("<w:pgNumType%1/>").arg(numbers);
     const QString sectPr =
         QStringLiteral(
             R"(<w:sectPr w:rsidR="00FC693F" w:rsidSect="00034616">%1<w:pgSz w:w="11906" w:h="16838"/><w:pgMar w:top="1440" w:right="1800" w:bottom="1440" w:left="1800" w:header="720" w:footer="720" w:gutter="0"/>%2<w:cols w:space="720"/><w:titlePg/><w:docGrid w:linePitch="360"/></w:sectPr>)")

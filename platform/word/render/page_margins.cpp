@@ -52,7 +52,7 @@ PageMargins pageMargins(Document& doc, int page) {
   };
   m.header = shown(false);
   m.footer = shown(true);
-  m.numbers = {number, number, number};
+  m.numbers = {number, number, number, m.setup.pageNumberFormat};
   const bool counts =
       (m.header && pageFieldsIn(*m.header).count) || (m.footer && pageFieldsIn(*m.footer).count);
   if (counts) {

@@ -108,7 +108,11 @@ TEST(PageMarginsTest, PageCountsAreTheDocumentsAndTheSections) {
   const struct {
     int section;
     PageNumbers numbers;
-  } pages[] = {{0, {1, 5, 2}}, {0, {2, 5, 2}}, {2, {3, 5, 3}}, {2, {4, 5, 3}}, {2, {5, 5, 3}}};
+  } pages[] = {{0, {1, 5, 2, {}}},
+               {0, {2, 5, 2, {}}},
+               {2, {3, 5, 3, {}}},
+               {2, {4, 5, 3, {}}},
+               {2, {5, 5, 3, {}}}};
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE(n);
     const PageMargins m = pageMargins(*s.doc, n);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/word/text/number_formats.h"
+
 namespace word::model {
 
 // The fields of a story, their characters matched in one pass over those the story keeps track
@@ -115,7 +117,7 @@ int autoNumber(const Story& story, const FieldSpan& f) {
 }
 
 std::optional<QString> pageFieldText(const QString& keyword, const PageNumbers& page) {
-  if (keyword == u"PAGE") return QString::number(page.page);
+  if (keyword == u"PAGE") return numberInFormat(page.page, page.pageFormat);
   if (keyword == u"NUMPAGES") return QString::number(page.pages);
   if (keyword == u"SECTIONPAGES") return QString::number(page.sectionPages);
   return std::nullopt;

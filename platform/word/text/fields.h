@@ -39,11 +39,14 @@ bool showsCode(const Story& story, const FieldSpan& f);
 int autoNumber(const Story& story, const FieldSpan& f);
 
 // The numbers of the page a header or footer is shown on: the page's own,
-// the document's page count and the count of its section's pages.
+// the document's page count and the count of its section's pages; and the
+// format its section shows page numbers in (as w:fmt names it, "" for Arabic
+// digits).
 struct PageNumbers {
   int page = 1;
   int pages = 1;
   int sectionPages = 1;
+  QString pageFormat;
   bool operator==(const PageNumbers&) const = default;
 };
 

@@ -2,22 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/word/text/number_formats.h"
+
 namespace word::model {
 namespace {
-
-QString roman(int n) {
-  static const std::pair<int, const char*> kParts[] = {
-      {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
-      {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
-  QString out;
-  for (const auto& [value, text] : kParts) {
-    while (n >= value) {
-      out += QLatin1String(text);
-      n -= value;
-    }
-  }
-  return out;
-}
 
 QString letters(int n) {
   QString out;
@@ -28,9 +16,9 @@ QString letters(int n) {
 QString styledNumber(int n, int style) {
   switch (style) {
     case 1:
-      return roman(n).toUpper();
+      return romanNumeral(n).toUpper();
     case 2:
-      return roman(n);
+      return romanNumeral(n);
     case 3:
       return letters(n).toUpper();
     case 4:

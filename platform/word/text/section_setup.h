@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,9 @@ struct SectionSetup {
   double footerDistance = 49.6;
   // The number of its first page; unset, its pages go on counting from the section before.
   std::optional<int> pageNumberStart = std::nullopt;
+  // The format its page numbers are shown in, as w:pgNumType's w:fmt names it; "" for Arabic
+  // digits.
+  QString pageNumberFormat;
   SectionColumns columns = {};
   // The lines round its pages (w:pgBorders) and its line numbers (w:lnNumType), as the file gave
   // them.
