@@ -368,10 +368,14 @@ void readFonts(const QXmlStreamAttributes& attrs, const ThemeFonts& themes, Read
   model::CharFormat& f = props.values;
   for (const FontAttributes& slot : kFontSlots) {
     const QString theme = attrs.value(kW, QString::fromUtf16(slot.theme)).toString();
+    const QString attribute = QString::fromUtf16(slot.font);
     QString font = themes.value(theme);
-    if (font.isEmpty()) font = attrs.value(kW, QString::fromUtf16(slot.font)).toString();
+    if (font.isEmpty()) font = attrs.value(kW, attribute).toString();
+    // An empty name states a font, as a symbol naming none does: it is kept, so that the text
+    // goes on standing apart from its style's font. A face past the document's is no font.
+    const bool empty = font.isEmpty() && attrs.hasAttribute(kW, attribute);
     font = budget ? budget->face(font) : fontName(font);
-    if (font.isEmpty()) continue;
+    if (font.isEmpty() && !empty) continue;
     const auto [name, kept] = slotOf(f, slot.property);
     *name = font;
     *kept = theme;
@@ -811,9 +815,10 @@ void writeFontSpec(QXmlStreamWriter& xml, const model::FontSpec& spec) {
 model::FontSpec readFontSpec(QXmlStreamReader& xml, ReadBudget& budget) {
   const model::RunProperties props = readRunProperties(xml, {}, &budget);
   model::FontSpec spec;
+  // A number in no named font is in its paragraph's.
   for (const RunProperty slot : {RunProperty::Ascii, RunProperty::FarEast, RunProperty::Other}) {
-    if (!props.has(slot)) continue;
     model::CharFormat f = props.values;
+    if (!props.has(slot) || slotOf(f, slot).first->isEmpty()) continue;
     spec.values[FontProperty::Name] = *slotOf(f, slot).first;
     break;
   }
