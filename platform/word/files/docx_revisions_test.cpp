@@ -19,10 +19,10 @@ using namespace Qt::StringLiterals;
 namespace word {
 namespace {
 
+using revision_paper_test::shown;
 using word_paper_test::elements;
 using word_paper_test::lines;
 using word_paper_test::spans;
-using revision_paper_test::shown;
 
 const QString kRevisedPart = u"word/document.xml"_s;
 const QString kRevisedSettings = u"word/settings.xml"_s;
@@ -90,7 +90,8 @@ class DocxRevisionsTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   const QString paper_ = dir_.filePath(u"reviewed.docx"_s);
-  const ooxml::Package original_ = (revision_paper_test::writePaper(paper_), ooxml::Package::read(paper_));
+  const ooxml::Package original_ =
+      (revision_paper_test::writePaper(paper_), ooxml::Package::read(paper_));
   WordFixture f;
 };
 
@@ -342,14 +343,18 @@ TEST_F(DocxRevisionsTest, ShownAsWordShowsThem) {
   EXPECT_GT(liMarked, 100);
   EXPECT_GT(wangMarked, 100);
   // The text after a deletion stands past it; a bar stands in the left margin beside each
-  // changed line, and nowhere else.
+  // changed line, and nowhere else: clear of the table, whose border stands out into the margin,
+  // also beside a changed row.
   model::Layout& layout = shownDoc.layoutFor(shownDoc.mainStory());
   ASSERT_TRUE(f.selectFirst(u"通常"_s));
   const double withDeletion = layout.place(f.app.selection().start()).x;
   const QImage page = model::DocumentRenderer(f.model->activeDocument()).renderPage(1, 100);
   const double scale = page.width() / shownDoc.pageSetup.pageWidth;
-  const int barX = int(
-      std::lround((shownDoc.pageSetup.leftMargin - model::StoryPainter::kChangeBarGap) * scale));
+  double tableLeft = shownDoc.pageSetup.leftMargin;
+  for (const model::CellBox& cell : layout.cellsOfPage(1))
+    tableLeft = std::min(tableLeft, cell.rect.left());
+  ASSERT_LT(tableLeft, shownDoc.pageSetup.leftMargin - 2);
+  const int barX = int(std::lround((tableLeft - model::StoryPainter::kChangeBarGap) * scale));
   const auto darkest = [&](double y) {
     int gray = 255;
     for (int x = barX - 2; x <= barX + 2; ++x) gray = std::min(gray, qGray(page.pixel(x, int(y))));
@@ -357,6 +362,8 @@ TEST_F(DocxRevisionsTest, ShownAsWordShowsThem) {
   };
   const model::Place changed = layout.place(f.app.selection().start());
   EXPECT_LT(darkest(changed.y * scale + 4), 200);
+  ASSERT_TRUE(f.selectFirst(u"生成物"_s));
+  EXPECT_LT(darkest(layout.place(f.app.selection().start()).y * scale + 4), 200);
   ASSERT_TRUE(f.selectFirst(u"完"_s));
   EXPECT_EQ(darkest(layout.place(f.app.selection().start()).y * scale + 4), 255);
 

@@ -97,7 +97,10 @@ void DocumentRenderer::paintText(QPainter& p, int page, const LayoutFrame& frame
       return line.top + line.height < reach.top() || line.top > reach.bottom();
     });
   }
-  painter().setChangeBars(frame.left - StoryPainter::kChangeBarGap);
+  // Changed lines have their bars in the left margin, clear of a table standing out into it.
+  double barsBeside = frame.left;
+  for (const CellBox& cell : cells) barsBeside = std::min(barsBeside, cell.rect.left());
+  painter().setChangeBars(barsBeside - StoryPainter::kChangeBarGap);
   painter().paintLines(p, *doc_->mainStory(), lines);
   painter().setChangeBars(std::nullopt);
   paintFloatingShapes(p, shapes, false, exposed);
