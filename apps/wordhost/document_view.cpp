@@ -136,7 +136,7 @@ const DocumentView::PageTable& DocumentView::pages() const {
                     pages_->view.showFieldCodes == view.showFieldCodes &&
                     pages_->view.showHiddenText == view.showHiddenText;
   if (same) return *pages_;
-  PageTable& table = pages_.emplace();
+  PageTable& table = pages_.emplace(PageTable{});
   table.revision = doc.revision();
   table.setup = doc.pageSetup;
   table.view = view;
