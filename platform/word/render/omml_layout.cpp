@@ -520,8 +520,11 @@ class EquationBuilder {
   }
 
   // A bracket character stretched round content reaching `ascent` above and `descent` below
-  // the baseline: centred on the axis, made larger, then drawn taller.
+  // the baseline: centred on the axis, made larger, then drawn taller. A glyph that falls short
+  // of the height needed by a twentieth at most serves as it is: drawn taller by so little, it
+  // would only be drawn otherwise than the characters beside it, as an outline.
   EqBox delimiter(const QString& ch, double ascent, double descent, const Style& st) const {
+    constexpr double kShortfall = 1.05;
     const double s = size(st.level);
     CharFormat f = mathFormat(s);
     QRectF ink = inkOf(ch, f);
@@ -529,14 +532,15 @@ class EquationBuilder {
     const double need = 2 * (std::max(ascent - axis, descent + axis) + s * 0.06);
     static const QString kGrowing =
         QStringLiteral("()[]{}|\u2016\u27E8\u27E9\u2308\u2309\u230A\u230B\u3014\u3015");
-    if (ink.height() <= 0 || need <= ink.height() * 1.05 || !kGrowing.contains(ch))
+    if (ink.height() <= 0 || need <= ink.height() * kShortfall || !kGrowing.contains(ch))
       return glyphs(ch, f);
     const double grow = std::min(need / ink.height(), 1.2);
     f.size = s * grow;
     ink = inkOf(ch, f);
     EqBox box;
     box.width = m_.width(ch, f);
-    EqItem item{EqItem::Text, ch, f, {0, 0}, need / ink.height(), {}};
+    const double taller = need / ink.height();
+    EqItem item{EqItem::Text, ch, f, {0, 0}, taller <= kShortfall ? 1 : taller, {}};
     const double y = -axis - (ink.top() + ink.bottom()) / 2 * item.scaleY;
     item.at.setY(y);
     box.ascent = -(y + ink.top() * item.scaleY);

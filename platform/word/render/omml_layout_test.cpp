@@ -122,6 +122,14 @@ TEST_F(OmmlLayoutTest, SignsBarsAndBracketsAreDrawnRoundTheirContent) {
   const auto bracket = [&](const EqBox& box) { return itemsOf(box, u"("_s).front(); };
   EXPECT_EQ(bracket(plain).scaleY, 1);
   EXPECT_GT(bracket(tall).format.size * bracket(tall).scaleY, 1.4 * 12);
+  // Round a letter with an ascender a brace grows as far as a glyph is made larger, and is not
+  // drawn taller for the little more it would reach then.
+  const EqBox braced =
+      laidOut(inlineMath(el("d", el("dPr", val("begChr", "{") + val("endChr", "}")) + e(r("b")))));
+  const EqItem brace = itemsOf(braced, u"{"_s).front();
+  EXPECT_GT(brace.format.size, 12);
+  EXPECT_EQ(brace.scaleY, 1);
+  EXPECT_GT(braced.ascent, laidOut(inlineMath(r("b"))).ascent);
   const EqBox root = laidOut(inlineMath(el("rad", el("deg", "") + e(r("a")))));
   EXPECT_EQ(std::count_if(root.items.begin(), root.items.end(),
                           [](const EqItem& i) { return i.kind == EqItem::Stroke; }),
