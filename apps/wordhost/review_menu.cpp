@@ -27,7 +27,9 @@ void MainWindow::buildReviewMenu() {
   });
   connect(review, &QMenu::aboutToShow, this, [this, track, final] {
     const auto doc = app_->activeDocument();
-    track->setChecked(doc && doc->context().reviewing.track);
+    // A paper protected for tracked changes tracks them whatever the user asks.
+    track->setChecked(doc && doc->context().reviewing.tracking());
+    track->setEnabled(!(doc && doc->context().reviewing.enforced));
     final->setChecked(doc && !doc->view().showRevisions);
   });
   review->addSeparator();

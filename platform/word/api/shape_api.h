@@ -36,6 +36,7 @@ class TextFrame : public Object {
   Range textRange() const { return Range(object(QStringLiteral("TextRange"))); }
   void setAutoSize(bool v) const { put(QStringLiteral("AutoSize"), v); }
   void setMarginLeft(double v) const { put(QStringLiteral("MarginLeft"), v); }
+  int orientation() const { return get(QStringLiteral("Orientation")).toInt(); }
   void setOrientation(int v) const { put(QStringLiteral("Orientation"), v); }
 };
 

@@ -349,7 +349,7 @@ const MemberTable<DocumentObject>& DocumentObject::members() {
       return revisionsObject(d.app(), d.document(), model::TextAnchor(story, 0, story->length()));
     });
     t.get(u"TrackRevisions", [](D& d, const Args&) {
-       return Variant(d.document()->context().reviewing.track);
+       return Variant(d.document()->context().reviewing.tracking());
      }).put(u"TrackRevisions", [](D& d, const Args&, const Variant& v) {
       d.document()->context().reviewing.track = v.toBool();
     });

@@ -250,6 +250,13 @@ QString readSettings(const ooxml::Package& package, const QString& name, model::
         doc.updateStylesOnOpen = readOnOff(a);
       } else if (isW(xml, u"trackRevisions")) {
         doc.context().reviewing.track = readOnOff(a);
+      } else if (isW(xml, u"documentProtection")) {
+        // Protected for tracked changes, every edit is a revision; the element itself is kept
+        // with the settings part as read.
+        const QStringView on = a.value(kW, QStringLiteral("enforcement"));
+        doc.context().reviewing.enforced =
+            a.value(kW, QStringLiteral("edit")) == u"trackedChanges" &&
+            (on == u"1" || on == u"true" || on == u"on");
       } else if (isW(xml, u"evenAndOddHeaders")) {
         doc.pageSetup.oddAndEvenPagesHeaderFooter = readOnOff(a);
       } else if (isW(xml, u"defaultTabStop")) {

@@ -3,18 +3,12 @@
 // and the pages' ink lies where the other's does, either way.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <optional>
 
-#include "engine/pdf_pages.h"
-#include "platform/word/files/docx_reader.h"
+#include "platform/word/files/peer_print.h"
 #include "platform/word/files/story_markup_files.h"
 #include "platform/word/render/document_renderer.h"
-#include "platform/word/render/qt_measurer.h"
 #include "platform/word/render/test_document.h"
-#include "platform/word/text/font_substitutes.h"
 
 namespace word {
 namespace {
@@ -26,51 +20,20 @@ constexpr int kDpi = 144;
 class StoryMarkupPeerTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) return;
-    dir_ = new QTemporaryDir;
-    // Where a developer wants to look at the pages.
-    const QString look = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR");
-    out_ = new QString(look.isEmpty() ? dir_->path() : look);
-    QDir().mkpath(*out_);
-    story_markup::writePaper(paper());
-    pdf_ = new QString(engine::convertToPdf(paper(), dir_->path()));
+    print_ = new PeerPrint(u"story_markup"_s, story_markup::writePaper);
   }
   static void TearDownTestSuite() {
-    delete pdf_;
-    pdf_ = nullptr;
-    delete out_;
-    out_ = nullptr;
-    delete dir_;
-    dir_ = nullptr;
+    delete print_;
+    print_ = nullptr;
   }
   void SetUp() override {
-    if (!dir_) GTEST_SKIP() << "soffice is not installed: it prints the paper";
+    if (!print_->printed()) GTEST_SKIP() << "soffice is not installed: it prints the paper";
   }
 
-  static QString paper() { return *out_ + u"/story_markup.docx"_s; }
-  static std::shared_ptr<model::Document> opened() {
-    installFontSubstitutes();
-    auto doc = docx::openDocx(paper(), model::ListGalleries());
-    doc->measurer = std::make_shared<model::QtMeasurer>();
-    return doc;
-  }
-  // The other program's page `page` at `dpi`.
-  static QImage theirPage(int page, int dpi) {
-    const QString stem = *out_ + u"/story_markup_peer%1-%2"_s.arg(page).arg(dpi);
-    engine::run(u"pdftoppm"_s,
-                {u"-r"_s, QString::number(dpi), u"-f"_s, QString::number(page), u"-l"_s,
-                 QString::number(page), u"-singlefile"_s, u"-png"_s, *pdf_, stem});
-    return QImage(stem + u".png"_s).convertToFormat(QImage::Format_RGB32);
-  }
-
-  static QTemporaryDir* dir_;
-  static QString* out_;
-  static QString* pdf_;
+  static PeerPrint* print_;
 };
 
-QTemporaryDir* StoryMarkupPeerTest::dir_ = nullptr;
-QString* StoryMarkupPeerTest::out_ = nullptr;
-QString* StoryMarkupPeerTest::pdf_ = nullptr;
+PeerPrint* StoryMarkupPeerTest::print_ = nullptr;
 
 // The black ink of a page pictured `scale` pixels a point, the text area's (`left` to `right`,
 // in points) only: the paper's equations'. Ink of one equation lies in rows of its own: the
@@ -116,12 +79,12 @@ Ink blackInk(const QImage& page, double scale, double left, double right) {
 // Seen at their corners the two inks agree about a third: the characters' places differ, so
 // that is printed, not tested.
 TEST_F(StoryMarkupPeerTest, EachStorysEquationIsDrawnAsThePeerPrintsIt) {
-  const auto doc = opened();
+  const auto doc = print_->opened();
   model::DocumentRenderer renderer(doc);
   const double scale = kDpi / 72.0;
   const QImage ours = renderer.pagePicture(1, scale, false).convertToFormat(QImage::Format_RGB32);
-  ours.save(*out_ + u"/story_markup_ours1.png"_s);
-  const QImage theirs = theirPage(1, kDpi);
+  ours.save(print_->picture(u"story_markup_ours1"_s));
+  const QImage theirs = print_->theirPage(1, kDpi);
   ASSERT_FALSE(theirs.isNull());
   // The text area past each story's label's first character: the other program draws marks for
   // revisions at the text's left, and a note's number black.

@@ -26,23 +26,6 @@ using namespace Qt::StringLiterals;
 constexpr int kDrawingDpi = 144;
 constexpr int kInkDpi = 72;
 
-// The box, in points, of what a page pictured at kDrawingDpi draws in `hue`: its pixels of that
-// hue, coloured enough not to be grey, neither as dark as the text nor as light as the paper.
-QRectF hueBox(const QImage& page, int hue) {
-  const double scale = kDrawingDpi / 72.0;
-  QRectF box;
-  for (int y = 0; y < page.height(); ++y) {
-    for (int x = 0; x < page.width(); ++x) {
-      const QColor c = page.pixelColor(x, y);
-      if (c.hslSaturationF() < 0.4 || c.lightnessF() < 0.15 || c.lightnessF() > 0.92) continue;
-      const int off = std::abs(c.hslHue() - hue);
-      if (std::min(off, 360 - off) > 10) continue;
-      box |= QRectF(x / scale, y / scale, 1 / scale, 1 / scale);
-    }
-  }
-  return box;
-}
-
 class VmlPaperPeerTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -103,8 +86,8 @@ TEST_F(VmlPaperPeerTest, EachDrawingStandsWhereTheOtherProgramPrintsIt) {
   ASSERT_FALSE(theirs.isNull());
   for (const vml_paper::PaperDrawing& d : vml_paper::drawings()) {
     SCOPED_TRACE(d.what);
-    const QRectF mine = hueBox(ours, d.hue);
-    const QRectF printed = hueBox(theirs, d.hue);
+    const QRectF mine = vml_paper::hueBox(ours, d.hue, kDrawingDpi);
+    const QRectF printed = vml_paper::hueBox(theirs, d.hue, kDrawingDpi);
     ASSERT_FALSE(mine.isEmpty());
     ASSERT_FALSE(printed.isEmpty());
     if (d.place == vml_paper::PaperDrawing::Header) {

@@ -53,15 +53,18 @@ bool isDeletion(const KeptXml& wrapper);
 // (the application's user name), and the number the next record takes: the files' numbers
 // name their records, bookmarks and comments alike, so a new one takes a number past them all.
 // `authors` are the reviewers in the order they were first shown, each drawn in its colour.
-// While `paused`, edits are made as they come (tracked_edits.h).
+// While `paused`, edits are made as they come (tracked_edits.h). A paper protected so that every
+// edit is tracked (`enforced`) records them whatever `track` says.
 struct Reviewing {
   bool track = false;
+  bool enforced = false;
   QString author;
   int nextId = 1;
   std::vector<QString> authors;
   int paused = 0;
 
-  bool recording() const { return track && paused == 0; }
+  bool tracking() const { return track || enforced; }
+  bool recording() const { return tracking() && paused == 0; }
 };
 
 // The colour revisions by `author` are shown in, one of eight taken in turn by the reviewers of

@@ -1,0 +1,59 @@
+// A paper protected for tracked changes records every edit as a revision, whatever its settings
+// say of tracking; other protections and one not enforced leave tracking as the settings say.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/word/api/test_fixture.h"
+#include "platform/word/files/story_markup_files.h"
+#include "platform/word/files/word_paper_test_files.h"
+
+using namespace Qt::StringLiterals;
+
+namespace word {
+namespace {
+
+TEST(TrackedProtectionTest, OnlyEnforcedTrackedChangesProtectionRecordsEveryEdit) {
+  const struct {
+    const char* settings;
+    bool records;
+  } cases[] = {
+      {R"(<w:documentProtection w:edit="trackedChanges" w:enforcement="1"/>)", true},
+      {R"(<w:documentProtection w:edit="trackedChanges" w:enforcement="true"/>)", true},
+      {R"(<w:documentProtection w:edit="trackedChanges" w:enforcement="0"/>)", false},
+      {R"(<w:documentProtection w:edit="trackedChanges"/>)", false},
+      {R"(<w:documentProtection w:edit="comments" w:enforcement="1"/>)", false},
+      {R"(<w:trackRevisions/>)", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"paper.docx"_s);
+    ooxml::PackageBuilder b;
+    const QString main = u"word/document.xml"_s;
+    b.add(u"word/settings.xml"_s, docx::kTypeSettings,
+          story_markup::part(u"settings"_s, QString::fromUtf8(c.settings)));
+    b.relate(main, docx::kRelSettings, u"word/settings.xml"_s);
+    b.add(main, docx::kTypeMain,
+          story_markup::part(u"document"_s,
+                             u"<w:body><w:p><w:r><w:t>氧气</w:t></w:r></w:p></w:body>"_s));
+    b.relate(QString(), docx::kRelOfficeDocument, main);
+    b.finish().write(path);
+
+    WordFixture f;
+    f.app.setUserName(u"张老师"_s);
+    Document doc = f.app.documents().open(path);
+    EXPECT_EQ(doc.trackRevisions(), c.records);
+    Selection sel = f.app.selection();
+    sel.endKey(wdStory);
+    sel.typeText(u"（助燃）"_s);
+    doc.saveAs(dir.filePath(u"typed.docx"_s));
+    const QStringList inserted =
+        word_paper_test::spans(ooxml::Package::read(dir.filePath(u"typed.docx"_s)), main, u"ins");
+    EXPECT_EQ(inserted.join(u'\n').contains(u"author=张老师"_s), c.records)
+        << inserted.join(u'\n').toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace word

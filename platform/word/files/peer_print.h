@@ -1,0 +1,65 @@
+#pragma once
+
+// A paper a test suite writes once and has the other word processor print once, kept with the
+// pictures of its pages where a developer looks at them (WORDHOST_SCREENSHOT_DIR), else in a
+// temporary folder; and the paper as this word processor opens it, measured as its window does.
+
+#include <QDir>
+#include <QImage>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "engine/pdf_pages.h"
+#include "platform/word/files/docx_reader.h"
+#include "platform/word/render/qt_measurer.h"
+#include "platform/word/text/font_substitutes.h"
+
+namespace word {
+
+class PeerPrint {
+ public:
+  // Writes the paper `name` (a stem: "vml_2007") with `write` and prints it, unless soffice is
+  // not installed.
+  PeerPrint(const QString& name, const std::function<void(const QString&)>& write) : name_(name) {
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()) return;
+    const QString look = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR");
+    out_ = look.isEmpty() ? dir_.path() : look;
+    QDir().mkpath(out_);
+    write(paper());
+    pdf_ = engine::convertToPdf(paper(), dir_.path());
+  }
+
+  bool printed() const { return !pdf_.isEmpty(); }
+  QString paper() const { return out_ + u'/' + name_ + QStringLiteral(".docx"); }
+  const QString& pdf() const { return pdf_; }
+  // Where pictures are kept: `stem` there, as a PNG.
+  QString picture(const QString& stem) const { return out_ + u'/' + stem + QStringLiteral(".png"); }
+
+  // The other program's page `page` at `dpi`.
+  QImage theirPage(int page, int dpi) const {
+    const QString stem = out_ + QStringLiteral("/%1_peer%2-%3").arg(name_).arg(page).arg(dpi);
+    engine::run(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                 QString::number(page), QStringLiteral("-l"), QString::number(page),
+                 QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf_, stem});
+    return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+  }
+
+  // The paper as this word processor opens it.
+  std::shared_ptr<model::Document> opened() const {
+    installFontSubstitutes();
+    auto doc = docx::openDocx(paper(), model::ListGalleries());
+    doc->measurer = std::make_shared<model::QtMeasurer>();
+    return doc;
+  }
+
+ private:
+  QTemporaryDir dir_;
+  QString name_;
+  QString out_;
+  QString pdf_;
+};
+
+}  // namespace word
