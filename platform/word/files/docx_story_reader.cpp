@@ -142,7 +142,9 @@ class StoryReader {
           wrappers_.pop_back();
           chain_.reset();
         }
-        if (isW(xml, u"sdt") && !controls_.empty() && controls_.back().depth == depth) endControl();
+        if ((isW(xml, u"sdt") || isW(xml, u"customXml")) && !controls_.empty() &&
+            controls_.back().depth == depth)
+          endControl();
         if (isW(xml, u"fldSimple") && inParagraph_) appendFieldMark(model::kFieldEnd, kPlain);
         continue;
       }
@@ -189,6 +191,7 @@ class StoryReader {
     const QStringView name = xml.name();
     if (name == u"p") {
       if (!inParagraph_) {
+        startKeptMarkup(xml, depth);  // custom XML round it begins here
         inParagraph_ = true;
         paragraphDepth_ = depth;
         paragraph_ = {};
@@ -200,8 +203,12 @@ class StoryReader {
       section(xml);
       return true;
     }
+    if (!inParagraph_) {
+      if (const std::optional<bool> whole = tables_.startRound(xml, depth)) return *whole;
+    }
     if (startKeptMarkup(xml, depth)) return true;
-    if (name == u"sdt" || name == u"sdtContent") return false;
+    if (name == u"sdt" || name == u"sdtContent" || (name == u"customXml" && !inParagraph_))
+      return false;
     if (!inParagraph_) return tables_.start(xml, depth);
     if (name == u"pPr") {
       paragraph_ = readParagraphProperties(xml, &mark_, themes_, keepsLinks_ ? &section_ : nullptr,
@@ -250,7 +257,7 @@ class StoryReader {
   bool startKeptMarkup(QXmlStreamReader& xml, int depth) {
     const QStringView name = xml.name();
     if (name == u"commentRangeStart" || name == u"commentRangeEnd" || name == u"bookmarkStart" ||
-        name == u"bookmarkEnd") {
+        name == u"bookmarkEnd" || name == u"permStart" || name == u"permEnd") {
       model::InlineObject o;
       o.type = model::kInlineKept;
       o.kept = readKept(xml, budget_);
@@ -268,13 +275,24 @@ class StoryReader {
       controls_.push_back({depth, !inParagraph_, std::move(control), false});
       return false;
     }
+    // Custom XML round paragraphs is kept as a content control round them is; round runs it is
+    // markup round them.
+    if (name == u"customXml" && !inParagraph_) {
+      budget_.addKeptElement();
+      controls_.push_back({depth, true, keptStart(xml), false});
+      return false;
+    }
     if (controls_.empty() || controls_.back().depth != depth - 1) return false;
     Control& c = controls_.back();
-    if (name == u"sdtPr" || name == u"sdtEndPr") {
-      c.element.children.push_back(readKept(xml, budget_));
+    if (name == u"sdtPr" || name == u"sdtEndPr" || name == u"customXmlPr") {
+      if (int(c.element.children.size()) < kMostKeptChildren) {
+        c.element.children.push_back(readKept(xml, budget_));
+      } else {
+        xml.skipCurrentElement();
+      }
       return true;
     }
-    if (name == u"sdtContent" && !c.started) {
+    if (!c.started && (name == u"sdtContent" || c.element.name == u"customXml")) {
       c.started = true;
       appendKept(c.element,
                  c.block ? model::KeptPlace::BlockStart : model::KeptPlace::ControlStart);
@@ -288,14 +306,15 @@ class StoryReader {
     const Control c = std::move(controls_.back());
     controls_.pop_back();
     if (!c.started) return;
+    model::KeptXml end{c.element.ns, c.element.name, {}, {}, {}};
     if (!c.block || inParagraph_ || !endsInMark()) {
-      appendKept({kW, QStringLiteral("sdt"), {}, {}, {}},
+      appendKept(std::move(end),
                  c.block ? model::KeptPlace::BlockEnd : model::KeptPlace::ControlEnd);
       return;
     }
     model::InlineObject o;
     o.type = model::kInlineKept;
-    o.kept = model::KeptXml{kW, QStringLiteral("sdt"), {}, {}, {}};
+    o.kept = std::move(end);
     o.keptPlace = model::KeptPlace::BlockEnd;
     insertBeforeLastMark(std::move(o));
   }
