@@ -127,6 +127,7 @@ class StoryWriter {
     simpleEnds_.clear();
     for (int i = start; i < mark; ++i) {
       if (paired_[i] && placeOf(i) == KeptPlace::BlockStart) openControl(*keptAt(i));
+      if (placeOf(i) == KeptPlace::BeforeParagraph) writeKeptElement(*keptAt(i));
     }
     xml_.writeStartElement(kW, QStringLiteral("p"));
     const model::ParagraphFormat& pf = story_.paragraphFormatAt(mark);
