@@ -15,6 +15,7 @@
 #include "platform/word/files/docx_xml.h"
 #include "platform/word/files/vml_values.h"
 #include "platform/word/text/fields.h"
+#include "platform/word/text/kept_lists.h"
 
 namespace word::docx {
 namespace {
