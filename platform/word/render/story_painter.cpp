@@ -370,7 +370,7 @@ void StoryPainter::paintFormula(QPainter& p, const EqBox& box, QPointF origin, c
                                 double pen, bool ownColours) {
   for (const EqItem& item : box.items) {
     if (item.kind == EqItem::Stroke) {
-      p.setPen(QPen(colour, pen));
+      p.setPen(QPen(ownColours ? wordColor(item.format.color) : colour, pen));
       p.setBrush(Qt::NoBrush);
       p.drawPath(item.path.translated(origin));
       continue;
