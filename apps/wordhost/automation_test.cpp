@@ -15,6 +15,7 @@
 #include "engine/pdf_pages.h"
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/base/format_constants.h"
+#include "platform/word/files/chunk_paper_files.h"
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/files/format_paper_files.h"
 #include "platform/word/files/ooxml_package.h"
@@ -322,6 +323,33 @@ TEST(AutomationTest, SetCountSetsAPaperInTwoColumnsAcrossProcesses) {
        engine::wordsOfFirstPage(engine::convertToPdf(saved, wordhost.dir.path())))
     if (w.text.startsWith(u"Q"_s)) right = std::max(right, w.box.left());
   EXPECT_GT(right, 72 + 451.3 / 2) << "the other program prints questions in the right column";
+}
+
+// A paper assembled from embedded chunks, opened by a program in another process: the chunks'
+// text is in the document's text where they stand; saved there, it is merged into the file's.
+TEST(AutomationTest, TheTextOfEmbeddedChunksReachesAProgramInAnotherProcess) {
+  HiddenWordhost wordhost;
+  ASSERT_TRUE(wordhost.process.waitForStarted());
+  const std::shared_ptr<word::remote::Connection> connection = wordhost.connect();
+  ASSERT_TRUE(connection);
+  const word::Application app = word::remote::remoteApplication(connection);
+  const QString paper = wordhost.dir.filePath(u"chunks.docx"_s);
+  word::chunk_paper::writeChunkPaper(paper);
+  const word::Document doc = app.documents().open(paper);
+  const QString text = doc.content().text();
+  for (const QString& piece :
+       {u"学案：氧气的制取\r实验原理 2KClO3"_s, u"Cell before\rAnswer: O₂ 蓝色"_s,
+        u"RTF bold and crimson\r氧气 氧\rAfter the chunks"_s})
+    EXPECT_TRUE(text.contains(piece)) << text.toStdString();
+  const QString saved = wordhost.dir.filePath(u"saved.docx"_s);
+  doc.saveAs(saved);
+  app.quit();
+  EXPECT_TRUE(wordhost.process.waitForFinished(10000));
+
+  const auto reopened = word::docx::openDocx(saved, word::model::ListGalleries());
+  const word::model::Story& story = *reopened->mainStory();
+  EXPECT_TRUE(story.text(0, story.length()).contains(u"Second line\rRTF bold and crimson"_s));
+  EXPECT_FALSE(word::ooxml::Package::read(saved).part(u"word/afchunk.docx"_s));
 }
 
 }  // namespace

@@ -632,7 +632,10 @@ int Document::addInlineObject(InlineObject object) {
   // ends in Start or End) is a mark; the bounds of one range name it alike, by that name less its
   // Start or End, and its id. Other markup between runs (an equation) is an object, and so are
   // a move's range bounds, which belong to its revision: accepting or rejecting the move removes
-  // them beside its text.
+  // them beside its text. Markup on its own between paragraphs (a chunk the word processor cannot
+  // show) is a mark of a range of its own.
+  if (object.kept && object.keptPlace == KeptPlace::BeforeParagraph)
+    context_->marks[std::uint32_t(id)] = object.kept->name + u' ' + QString::number(id);
   if (object.kept && object.keptPlace == KeptPlace::BetweenRuns &&
       !object.kept->name.startsWith(u"move")) {
     const QString& name = object.kept->name;

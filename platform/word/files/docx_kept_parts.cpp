@@ -17,13 +17,13 @@ const QString kRelCoreProperties = QStringLiteral(
 
 // Whether the main part's relationships of `type` are the writer's own to make: to the parts it
 // writes from the document (styles, theme, settings, numbering, the last section's headers and
-// footers, pictures), or to none (macros, which a .docx cannot carry). Parts of these kinds are
-// kept only where kept markup names them.
+// footers, pictures, embedded chunks taken into the text), or to none (macros, which a .docx
+// cannot carry). Parts of these kinds are kept only where kept markup names them.
 bool writerMakes(const QString& type) {
-  static const QStringList kKinds = {QStringLiteral("styles"),   QStringLiteral("theme"),
-                                     QStringLiteral("settings"), QStringLiteral("numbering"),
-                                     QStringLiteral("header"),   QStringLiteral("footer"),
-                                     QStringLiteral("image"),    QStringLiteral("vbaProject")};
+  static const QStringList kKinds = {
+      QStringLiteral("styles"),    QStringLiteral("theme"),      QStringLiteral("settings"),
+      QStringLiteral("numbering"), QStringLiteral("header"),     QStringLiteral("footer"),
+      QStringLiteral("image"),     QStringLiteral("vbaProject"), QStringLiteral("aFChunk")};
   return kKinds.contains(type.mid(type.lastIndexOf(u'/') + 1));
 }
 

@@ -378,7 +378,9 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   }
   if (const QString notes = relatedPart(rels, kRelFootnotes); package.part(notes))
     readFootnotes(package, notes, *doc, listIds, themes, budget);
-  doc->unkept = unkeptContent(*package.part(main));
+  // What reading the text left out (of embedded chunks) follows what the part holds.
+  doc->unkept = unkeptContent(*package.part(main)) + doc->unkept;
+  doc->unkept.removeDuplicates();
   doc->selection().setRange(0, 0);
   doc->setSaved(true);
   return doc;

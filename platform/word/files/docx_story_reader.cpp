@@ -5,14 +5,17 @@
 #include <bitset>
 #include <optional>
 
+#include "platform/word/files/docx_alt_chunk.h"
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_kept_xml.h"
+#include "platform/word/files/docx_reader.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_sections.h"
 #include "platform/word/files/docx_tables.h"
 #include "platform/word/files/docx_xml.h"
 #include "platform/word/files/vml_values.h"
 #include "platform/word/text/fields.h"
+#include "platform/word/text/kept_lists.h"
 
 namespace word::docx {
 namespace {
@@ -98,6 +101,22 @@ struct StoryText {
   std::vector<FloatingShape> floating;
 };
 
+// Where the chunks a part embeds are found, and the list that tells the user what reading them
+// leaves out.
+struct ChunkSource {
+  const ooxml::Package& package;
+  const QString& part;
+  DrawingReader::StoryReaderFn textBox;
+  QStringList& unkept;
+};
+
+// What taking an embedded chunk into the text leaves out, in the user's words.
+const QString kChunkNotes = QStringLiteral("嵌入文档片段中的脚注、尾注和批注");
+const QString kChunkLists = QStringLiteral("嵌入文档片段的项目编号");
+const QString kChunkStyles = QStringLiteral("嵌入文档片段的样式");
+const QString kChunkPictures = QStringLiteral("嵌入文档片段中的图片");
+const QString kUnreadChunk = QStringLiteral("无法读取的嵌入文档片段");
+
 // Reads the paragraphs of a body or header. It walks the elements flat
 // rather than recursing, so that deeply nested input cannot exhaust the
 // stack; containers (tables, content controls) pass their paragraphs and
@@ -109,23 +128,43 @@ class StoryReader {
   // embedded object, a section's headers) is kept; elsewhere than in the
   // main text it is not, as only the main part's relationships are kept.
   StoryReader(model::StoryContext& context, const ThemeFonts& themes, DrawingReader& drawings,
-              VmlReader& vml, ReadBudget& budget, bool keepsLinks, bool hangsShapes)
+              VmlReader& vml, ReadBudget& budget, bool keepsLinks, bool hangsShapes,
+              const ChunkSource& chunks)
       : context_(context),
         budget_(budget),
         themes_(themes),
-        drawings_(drawings),
-        vml_(vml),
+        drawings_(&drawings),
+        vml_(&vml),
         keepsLinks_(keepsLinks),
-        hangsShapes_(hangsShapes) {}
+        hangsShapes_(hangsShapes),
+        chunks_(chunks) {}
 
   // Reads the children of the element the reader stands on, through its
   // end; `section` receives a w:sectPr that is a direct child.
   StoryText read(QXmlStreamReader& xml, const std::function<void(QXmlStreamReader&)>& section) {
-    int depth = 0;
+    walk(xml, section, 0);
+    // Text after the last paragraph (in a part cut short) ends in a mark. A story ends in a
+    // paragraph outside any table, as a table is always followed by one: the story's last
+    // paragraph is written outside any table, so a table ending a text box would lose its last
+    // cell to it on saving.
+    if (out_.text.isEmpty() || out_.text.back() != QChar(model::kParagraphMark) ||
+        out_.paragraphs.back().cell != 0) {
+      append(model::kParagraphMark, kPlain);
+      out_.paragraphs.emplace_back();
+    }
+    return std::move(out_);
+  }
+
+ private:
+  // Walks the children of the element the reader stands on, through its end, as children of an
+  // element at `base` - 1.
+  void walk(QXmlStreamReader& xml, const std::function<void(QXmlStreamReader&)>& section,
+            int base) {
+    int depth = base;
     while (!xml.atEnd()) {
       xml.readNext();
       if (xml.isEndElement()) {
-        if (--depth < 0) break;
+        if (--depth < base) break;
         if (!inParagraph_ && xml.namespaceUri() == kW) {
           if (const std::uint32_t cell = tables_.end(xml, depth)) emptyCellParagraph(cell);
         }
@@ -142,26 +181,17 @@ class StoryReader {
           wrappers_.pop_back();
           chain_.reset();
         }
-        if (isW(xml, u"sdt") && !controls_.empty() && controls_.back().depth == depth) endControl();
+        if ((isW(xml, u"sdt") || isW(xml, u"customXml")) && !controls_.empty() &&
+            controls_.back().depth == depth)
+          endControl();
         if (isW(xml, u"fldSimple") && inParagraph_) appendFieldMark(model::kFieldEnd, kPlain);
         continue;
       }
       if (!xml.isStartElement()) continue;
       if (!startElement(xml, depth, section)) ++depth;
     }
-    // Text after the last paragraph (in a part cut short) ends in a mark. A story ends in a
-    // paragraph outside any table, as a table is always followed by one: the story's last
-    // paragraph is written outside any table, so a table ending a text box would lose its last
-    // cell to it on saving.
-    if (out_.text.isEmpty() || out_.text.back() != QChar(model::kParagraphMark) ||
-        out_.paragraphs.back().cell != 0) {
-      append(model::kParagraphMark, kPlain);
-      out_.paragraphs.emplace_back();
-    }
-    return std::move(out_);
   }
 
- private:
   // Handles one start element; true when it consumed the element whole.
   bool startElement(QXmlStreamReader& xml, int depth,
                     const std::function<void(QXmlStreamReader&)>& section) {
@@ -189,6 +219,7 @@ class StoryReader {
     const QStringView name = xml.name();
     if (name == u"p") {
       if (!inParagraph_) {
+        startKeptMarkup(xml, depth);  // custom XML round it begins here
         inParagraph_ = true;
         paragraphDepth_ = depth;
         paragraph_ = {};
@@ -197,16 +228,25 @@ class StoryReader {
       }
       return false;
     }
+    if (name == u"altChunk" && !inParagraph_) {
+      readChunk(xml, depth);
+      return true;
+    }
     if (name == u"sectPr" && depth == 0 && !inParagraph_) {
       section(xml);
       return true;
     }
+    if (!inParagraph_) {
+      if (const std::optional<bool> whole = tables_.startRound(xml, depth)) return *whole;
+    }
     if (startKeptMarkup(xml, depth)) return true;
-    if (name == u"sdt" || name == u"sdtContent") return false;
+    if (name == u"sdt" || name == u"sdtContent" || (name == u"customXml" && !inParagraph_))
+      return false;
     if (!inParagraph_) return tables_.start(xml, depth);
     if (name == u"pPr") {
       paragraph_ = readParagraphProperties(xml, &mark_, themes_, keepsLinks_ ? &section_ : nullptr,
                                            &budget_, &markRevisions_);
+      if (chunkDepth_ > 0) leaveChunkLists();
       return true;
     }
     if (name == u"r") {
@@ -250,9 +290,14 @@ class StoryReader {
   // paragraphs: true when it read the element whole.
   bool startKeptMarkup(QXmlStreamReader& xml, int depth) {
     const QStringView name = xml.name();
+    if (chunkDepth_ > 0 && (name == u"commentRangeStart" || name == u"commentRangeEnd")) {
+      xml.skipCurrentElement();  // the chunk's comments are not the paper's
+      return true;
+    }
     if (name == u"commentRangeStart" || name == u"commentRangeEnd" || name == u"bookmarkStart" ||
         name == u"bookmarkEnd" || name == u"moveFromRangeStart" || name == u"moveFromRangeEnd" ||
-        name == u"moveToRangeStart" || name == u"moveToRangeEnd") {
+        name == u"moveToRangeStart" || name == u"moveToRangeEnd" || name == u"permStart" ||
+        name == u"permEnd") {
       model::InlineObject o;
       o.type = model::kInlineKept;
       o.kept = readKept(xml, budget_);
@@ -270,13 +315,24 @@ class StoryReader {
       controls_.push_back({depth, !inParagraph_, std::move(control), false});
       return false;
     }
+    // Custom XML round paragraphs is kept as a content control round them is; round runs it is
+    // markup round them.
+    if (name == u"customXml" && !inParagraph_) {
+      budget_.addKeptElement();
+      controls_.push_back({depth, true, keptStart(xml), false});
+      return false;
+    }
     if (controls_.empty() || controls_.back().depth != depth - 1) return false;
     Control& c = controls_.back();
-    if (name == u"sdtPr" || name == u"sdtEndPr") {
-      c.element.children.push_back(readKept(xml, budget_));
+    if (name == u"sdtPr" || name == u"sdtEndPr" || name == u"customXmlPr") {
+      if (int(c.element.children.size()) < kMostKeptChildren) {
+        c.element.children.push_back(readKept(xml, budget_));
+      } else {
+        xml.skipCurrentElement();
+      }
       return true;
     }
-    if (name == u"sdtContent" && !c.started) {
+    if (!c.started && (name == u"sdtContent" || c.element.name == u"customXml")) {
       c.started = true;
       appendKept(c.element,
                  c.block ? model::KeptPlace::BlockStart : model::KeptPlace::ControlStart);
@@ -290,14 +346,15 @@ class StoryReader {
     const Control c = std::move(controls_.back());
     controls_.pop_back();
     if (!c.started) return;
+    model::KeptXml end{c.element.ns, c.element.name, {}, {}, {}};
     if (!c.block || inParagraph_ || !endsInMark()) {
-      appendKept({kW, QStringLiteral("sdt"), {}, {}, {}},
+      appendKept(std::move(end),
                  c.block ? model::KeptPlace::BlockEnd : model::KeptPlace::ControlEnd);
       return;
     }
     model::InlineObject o;
     o.type = model::kInlineKept;
-    o.kept = model::KeptXml{kW, QStringLiteral("sdt"), {}, {}, {}};
+    o.kept = std::move(end);
     o.keptPlace = model::KeptPlace::BlockEnd;
     insertBeforeLastMark(std::move(o));
   }
@@ -336,7 +393,7 @@ class StoryReader {
     if (element.name == u"hyperlink") {
       for (model::KeptXml::Attribute& a : element.attributes) {
         if (a.ns != kR || a.name != u"id") continue;
-        if (const std::optional<QString> target = drawings_.externalTarget(a.value))
+        if (const std::optional<QString> target = drawings_->externalTarget(a.value))
           a = {kCv, model::kLinkTarget, *target};
       }
     }
@@ -353,6 +410,105 @@ class StoryReader {
       chain_ = context_.wrappers.intern(chain);
     }
     return *chain_;
+  }
+
+  // An embedded chunk: its content is read where it stands, as Word takes it into the paper when
+  // it opens it. One of a kind this reader cannot read stays as it is in the main text, written
+  // back with its part; elsewhere, or a chunk that is no readable document, is left out and the
+  // user told.
+  void readChunk(QXmlStreamReader& xml, int depth) {
+    model::KeptXml element = readKept(xml, budget_);
+    std::optional<AltChunk> chunk;
+    if (chunkDepth_ == 0)
+      chunk = findAltChunk(chunks_.package, chunks_.part, element.attribute(QStringLiteral("id")));
+    if (!chunk) {
+      leftOut(kUnreadChunk);
+      return;
+    }
+    if (chunk->kind == ChunkKind::Document) {
+      if (!readDocumentChunk(*chunk, depth)) leftOut(kUnreadChunk);
+    } else if (chunk->kind != ChunkKind::Unknown) {
+      appendChunkText(chunkText(*chunk));
+    } else if (keepsLinks_) {
+      appendKept(std::move(element), model::KeptPlace::BeforeParagraph);
+    } else {
+      leftOut(kUnreadChunk);
+    }
+  }
+
+  // The body of a chunk that is a document of its own, read as if it stood in place of the
+  // chunk; its pictures are its own package's. False when the package could not be read.
+  bool readDocumentChunk(const AltChunk& chunk, int depth) {
+    const std::size_t wrappers = wrappers_.size();
+    const std::size_t controls = controls_.size();
+    DrawingReader* drawings = drawings_;
+    VmlReader* vml = vml_;
+    const bool keepsLinks = keepsLinks_;
+    bool read = true;
+    try {
+      const ooxml::Package package = ooxml::Package::fromBytes(*chunk.data, chunk.part);
+      QString main = relatedPart(ooxml::readRelationships(package, QString()), kRelOfficeDocument);
+      if (main.isEmpty()) main = QStringLiteral("word/document.xml");
+      DrawingReader chunkDrawings(package, main, chunks_.textBox);
+      VmlReader chunkVml(package, main, chunks_.textBox, budget_);
+      drawings_ = &chunkDrawings;
+      vml_ = &chunkVml;
+      keepsLinks_ = false;  // what names the chunk's relationships cannot be written back
+      ++chunkDepth_;
+      readPart(package, main, [&](QXmlStreamReader& x) {
+        while (x.readNextStartElement()) {
+          if (!isW(x, u"body")) {
+            x.skipCurrentElement();
+            continue;
+          }
+          walk(
+              x, [](QXmlStreamReader& section) { section.skipCurrentElement(); }, depth + 1);
+        }
+      });
+    } catch (const ooxml::PackageError& e) {
+      if (e.kind() == ooxml::PackageError::Kind::TooLarge) throw;
+      read = false;
+    }
+    drawings_ = drawings;
+    vml_ = vml;
+    keepsLinks_ = keepsLinks;
+    chunkDepth_ = std::max(0, chunkDepth_ - 1);
+    // A chunk cut short leaves nothing of its own open.
+    if (inParagraph_) endParagraph();
+    wrappers_.resize(std::min(wrappers_.size(), wrappers));
+    controls_.resize(std::min(controls_.size(), controls));
+    chain_.reset();
+    return read;
+  }
+
+  // A chunk given as HTML, RTF or plain text: its paragraphs and their runs' formatting.
+  void appendChunkText(const ChunkText& chunk) {
+    for (const ChunkParagraph& paragraph : chunk.paragraphs) {
+      inParagraph_ = true;
+      paragraph_ = {};
+      mark_ = {};
+      for (const ChunkRun& run : paragraph) appendText(run.text, addRun(run.format));
+      endParagraph();
+    }
+    if (chunk.leftPictures) leftOut(kChunkPictures);
+  }
+
+  // A chunk's paragraph keeps no list (the chunk's lists are not the paper's) nor a style the
+  // paper does not have.
+  void leaveChunkLists() {
+    if (paragraph_.has(model::ParagraphProperty::ListId)) {
+      paragraph_.stated.reset(size_t(model::ParagraphProperty::ListId));
+      paragraph_.stated.reset(size_t(model::ParagraphProperty::ListLevel));
+      paragraph_.values.listId = 0;
+      leftOut(kChunkLists);
+    }
+    if (paragraph_.has(model::ParagraphProperty::Style) &&
+        !context_.styles.find(paragraph_.values.style, model::StyleType::Paragraph))
+      leftOut(kChunkStyles);
+  }
+
+  void leftOut(const QString& kind) {
+    if (!chunks_.unkept.contains(kind)) chunks_.unkept << kind;
   }
 
   // A phonetic guide's parts: its properties and text are kept, with the properties of the run
@@ -412,6 +568,10 @@ class StoryReader {
     if (name == u"footnoteReference" || name == u"endnoteReference" ||
         name == u"commentReference" || name == u"footnoteRef" ||
         (name == u"object" && keepsLinks_)) {
+      if (chunkDepth_ > 0) {
+        leftOut(kChunkNotes);
+        return false;
+      }
       readKeptRunContent(xml);
       return true;
     }
@@ -476,7 +636,7 @@ class StoryReader {
   }
 
   void readDrawing(QXmlStreamReader& xml) {
-    std::optional<Drawing> d = drawings_.read(xml);
+    std::optional<Drawing> d = drawings_->read(xml);
     if (!d) return;
     if (d->inlineObject) {
       out_.objects.emplace_back(int(out_.text.size()), std::move(*d->inlineObject));
@@ -490,7 +650,7 @@ class StoryReader {
   // A drawing of the older markup: as the document's floating shape where the story hangs them,
   // else as an object in the text, in line or floating from there, written back as read.
   void readPict(QXmlStreamReader& xml) {
-    VmlDrawing d = vml_.read(xml);
+    VmlDrawing d = vml_->read(xml);
     const int at = int(out_.text.size());
     if (d.shape && d.placement.floating && hangsShapes_) {
       d.shape->vml = d.markup;
@@ -544,7 +704,7 @@ class StoryReader {
         o.width = styleLength(child.attribute(QStringLiteral("style")), u"width");
         o.height = styleLength(child.attribute(QStringLiteral("style")), u"height");
         if (const model::KeptXml* image = child.child(QStringLiteral("imagedata")))
-          o.picture = drawings_.picture(image->attribute(QStringLiteral("id")));
+          o.picture = drawings_->picture(image->attribute(QStringLiteral("id")));
       }
     }
     out_.objects.emplace_back(int(out_.text.size()), std::move(o));
@@ -652,10 +812,12 @@ class StoryReader {
   ReadBudget& budget_;
   TableReader tables_{context_.tables, budget_};
   const ThemeFonts& themes_;
-  DrawingReader& drawings_;
-  VmlReader& vml_;
-  const bool keepsLinks_;
+  DrawingReader* drawings_;  // of the part being read, or the chunk in it
+  VmlReader* vml_;
+  bool keepsLinks_;
   const bool hangsShapes_;
+  const ChunkSource& chunks_;
+  int chunkDepth_ = 0;  // how many chunks deep the reader stands
   StoryText out_;
   qint64 paragraphLength_ = 0;  // characters of the paragraph being read
   // The content controls open where the reader stands: the depth of their
@@ -785,6 +947,8 @@ BodyReader::BodyReader(model::Document& doc, const ooxml::Package& package, cons
       listIds_(listIds),
       themes_(themes),
       budget_(budget),
+      package_(package),
+      part_(part),
       drawings_(package, part, [this](QXmlStreamReader& xml) { return textBoxStory(xml); }),
       vml_(
           package, part, [this](QXmlStreamReader& xml) { return textBoxStory(xml); }, budget) {}
@@ -799,9 +963,11 @@ std::shared_ptr<model::Story> BodyReader::textBoxStory(QXmlStreamReader& xml) {
 std::vector<FloatingShape> BodyReader::read(QXmlStreamReader& xml, model::Story& story,
                                             const std::function<void(QXmlStreamReader&)>& section,
                                             bool keepsLinks, bool hangsShapes) {
-  StoryText text =
-      StoryReader(doc_.context(), themes_, drawings_, vml_, budget_, keepsLinks, hangsShapes)
-          .read(xml, section);
+  const ChunkSource chunks{package_, part_, [this](QXmlStreamReader& x) { return textBoxStory(x); },
+                           doc_.unkept};
+  StoryText text = StoryReader(doc_.context(), themes_, drawings_, vml_, budget_, keepsLinks,
+                               hangsShapes, chunks)
+                       .read(xml, section);
   fill(doc_, story, text, listIds_);
   return std::move(text.floating);
 }

@@ -55,6 +55,8 @@ class BodyReader {
   const std::set<int> listIds_;
   const ThemeFonts themes_;
   ReadBudget& budget_;
+  const ooxml::Package& package_;
+  const QString part_;
   DrawingReader drawings_;
   VmlReader vml_;
 };

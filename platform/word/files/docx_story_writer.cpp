@@ -128,6 +128,7 @@ class StoryWriter {
     simpleEnds_.clear();
     for (int i = start; i < mark; ++i) {
       if (paired_[i] && placeOf(i) == KeptPlace::BlockStart) openControl(*keptAt(i));
+      if (placeOf(i) == KeptPlace::BeforeParagraph) writeKeptElement(*keptAt(i));
     }
     xml_.writeStartElement(kW, QStringLiteral("p"));
     const model::ParagraphFormat& pf = story_.paragraphFormatAt(mark);
@@ -180,7 +181,7 @@ class StoryWriter {
     leaveWrappers(0);
     xml_.writeEndElement();
     for (int i = start; i < mark; ++i) {
-      if (paired_[i] && placeOf(i) == KeptPlace::BlockEnd) closeControl();
+      if (paired_[i] && placeOf(i) == KeptPlace::BlockEnd) closeControl(*keptAt(i));
     }
   }
 
@@ -227,15 +228,17 @@ class StoryWriter {
     }
   }
 
-  // A content control's start: its properties, then its content.
+  // A content control's start (or custom XML's round paragraphs): its properties, then its
+  // content.
   void openControl(const model::KeptXml& control) {
-    xml_.writeStartElement(kW, QStringLiteral("sdt"));
+    xml_.writeStartElement(control.ns, control.name);
+    writeKeptAttributes(xml_, control);
     for (const model::KeptXml& props : control.children) writeKeptElement(props);
-    xml_.writeStartElement(kW, QStringLiteral("sdtContent"));
+    if (control.name == u"sdt") xml_.writeStartElement(kW, QStringLiteral("sdtContent"));
   }
-  void closeControl() {
-    xml_.writeEndElement();  // sdtContent
-    xml_.writeEndElement();  // sdt
+  void closeControl(const model::KeptXml& end) {
+    if (end.name == u"sdt") xml_.writeEndElement();  // sdtContent
+    xml_.writeEndElement();
   }
 
   // Kept markup at `i`; true when the character was one.
@@ -269,7 +272,7 @@ class StoryWriter {
         if (!paired_[i] || controlDepths_.empty()) break;
         leaveWrappers(controlDepths_.back());
         controlDepths_.pop_back();
-        closeControl();
+        closeControl(*keptAt(i));
         break;
       default:  // written around or in the paragraph's own markup
         break;

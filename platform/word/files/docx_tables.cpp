@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "platform/word/base/value_limits.h"
 #include "platform/word/files/document_limits.h"
@@ -28,7 +29,38 @@ int spanWithinGrid(int span, int gridColumn, int gridColumns) {
   return std::clamp(span, 1, std::max(1, gridColumns - gridColumn));
 }
 
+bool isRoundMarkup(QStringView name) { return name == u"sdt" || name == u"customXml"; }
+
 }  // namespace
+
+std::optional<bool> TableReader::startRound(QXmlStreamReader& xml, int depth) {
+  if (open_.empty() || flattened_ > 0 || xml.namespaceUri() != kW) return std::nullopt;
+  Open& o = open_.back();
+  if (o.cellDepth >= 0) return std::nullopt;
+  const QStringView name = xml.name();
+  if (isRoundMarkup(name)) {
+    budget_.addKeptElement();
+    o.waiting.push_back(keptStart(xml));
+    o.rounds.push_back({depth, false});
+    return false;
+  }
+  if (o.rounds.empty() || o.rounds.back().depth != depth - 1) return std::nullopt;
+  if (name == u"sdtPr" || name == u"sdtEndPr" || name == u"customXmlPr") {
+    if (!o.rounds.back().taken && int(o.waiting.back().children.size()) < kMostKeptChildren) {
+      o.waiting.back().children.push_back(readKept(xml, budget_));
+    } else {
+      xml.skipCurrentElement();
+    }
+    return true;
+  }
+  if (name == u"sdtContent") return false;
+  return std::nullopt;
+}
+
+model::KeptRound& TableReader::roundEnding(Open& o) {
+  model::TableRow& row = store_.table(o.table).rows.back();
+  return o.rowDepth >= 0 && !row.cells.empty() ? row.cells.back().round : row.round;
+}
 
 bool TableReader::start(QXmlStreamReader& xml, int depth) {
   const QStringView name = xml.name();
@@ -44,7 +76,9 @@ bool TableReader::start(QXmlStreamReader& xml, int depth) {
       t.outerCell = open_.back().cell;
       open_.back().endsInParagraph = false;
     }
-    open_.push_back({store_.add(std::move(t)), depth});
+    Open& opened = open_.emplace_back();
+    opened.table = store_.add(std::move(t));
+    opened.depth = depth;
     return false;
   }
   if (open_.empty() || flattened_ > 0) return false;
@@ -68,7 +102,8 @@ bool TableReader::start(QXmlStreamReader& xml, int depth) {
   }
   if (name == u"tr" && o.rowDepth < 0) {
     budget_.addRow(++o.cells);
-    t.rows.emplace_back();
+    t.rows.emplace_back().round.opens = std::exchange(o.waiting, {});
+    for (Open::Round& r : o.rounds) r.taken = true;
     o.rowDepth = depth;
     o.gridColumn = 0;
     return false;
@@ -88,7 +123,10 @@ bool TableReader::start(QXmlStreamReader& xml, int depth) {
   if (name == u"tc" && o.cellDepth < 0) {
     std::vector<model::TableCell>& cells = t.rows.back().cells;
     budget_.addCell(qint64(cells.size()) + 1, ++o.cells);
-    cells.emplace_back().gridColumn = o.gridColumn;
+    model::TableCell& cell = cells.emplace_back();
+    cell.gridColumn = o.gridColumn;
+    cell.round.opens = std::exchange(o.waiting, {});
+    for (Open::Round& r : o.rounds) r.taken = true;
     o.cell = store_.cellId(o.table, int(t.rows.size()) - 1, int(cells.size()) - 1);
     o.cellDepth = depth;
     o.endsInParagraph = false;
@@ -117,6 +155,17 @@ std::uint32_t TableReader::end(const QXmlStreamReader& xml, int depth) {
   }
   if (flattened_ > 0) return 0;
   Open& o = open_.back();
+  if (o.cellDepth < 0 && !o.rounds.empty() && o.rounds.back().depth == depth &&
+      isRoundMarkup(name)) {
+    // Markup that took no row or cell holds nothing to keep it round.
+    if (o.rounds.back().taken && !store_.table(o.table).rows.empty()) {
+      ++roundEnding(o).closes;
+    } else if (!o.rounds.back().taken) {
+      o.waiting.pop_back();
+    }
+    o.rounds.pop_back();
+    return 0;
+  }
   if (name == u"tc" && depth == o.cellDepth) {
     o.cellDepth = -1;
     model::Table& t = store_.table(o.table);
@@ -147,6 +196,36 @@ namespace {
 std::uint32_t cellOf(const model::Story& story, int p) {
   return story.paragraphFormatAt(story.markPosition(p)).tableCell;
 }
+
+// Writes the markup round rows or cells as it opens and ends. An element whose end was lost (its
+// row taken out of the table) ends with the table or row round it, so that the markup stays
+// well-formed.
+class RoundWriter {
+ public:
+  explicit RoundWriter(QXmlStreamWriter& xml) : xml_(xml) {}
+
+  void open(const model::KeptRound& round) {
+    for (const model::KeptXml& element : round.opens) {
+      xml_.writeStartElement(element.ns, element.name);
+      writeKeptAttributes(xml_, element);
+      for (const model::KeptXml& props : element.children) writeKept(xml_, props);
+      if (element.name == u"sdt") xml_.writeStartElement(kW, QStringLiteral("sdtContent"));
+      open_.push_back(element.name == u"sdt");
+    }
+  }
+  // Ends `count` of the open elements, all of them for -1.
+  void close(int count) {
+    for (; count != 0 && !open_.empty(); --count) {
+      if (open_.back()) xml_.writeEndElement();  // sdtContent
+      xml_.writeEndElement();
+      open_.pop_back();
+    }
+  }
+
+ private:
+  QXmlStreamWriter& xml_;
+  std::vector<bool> open_;  // whether each open element is a content control, outermost first
+};
 
 bool written(const std::vector<bool>& tables, int table) {
   return table < int(tables.size()) && tables[table];
@@ -225,12 +304,16 @@ int writeTable(QXmlStreamWriter& xml, const model::Story& story, int table, int 
     }
     xml.writeEndElement();
   }
+  RoundWriter rowRounds(xml);
   for (int r = 0; r < int(t.rows.size()); ++r) {
     const model::TableRow& row = t.rows[r];
     if (removedRow(row, r, cells)) continue;
+    rowRounds.open(row.round);
     xml.writeStartElement(kW, QStringLiteral("tr"));
     for (const model::KeptXml& props : row.props) writeKept(xml, props);
+    RoundWriter cellRounds(xml);
     for (int c = 0; c < int(row.cells.size()); ++c) {
+      cellRounds.open(row.cells[c].round);
       xml.writeStartElement(kW, QStringLiteral("tc"));
       if (row.cells[c].props) writeKept(xml, *row.cells[c].props);
       // A cell none of whose paragraphs is left (all joined to others by deleting across the
@@ -238,9 +321,13 @@ int writeTable(QXmlStreamWriter& xml, const model::Story& story, int table, int 
       const auto held = cells.find({r, c});
       writeCell(held == cells.end() ? std::vector<int>{} : held->second);
       xml.writeEndElement();
+      cellRounds.close(row.cells[c].round.closes);
     }
+    cellRounds.close(-1);
     xml.writeEndElement();
+    rowRounds.close(row.round.closes);
   }
+  rowRounds.close(-1);
   xml.writeEndElement();
   return end;
 }

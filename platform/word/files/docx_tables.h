@@ -4,6 +4,7 @@
 #include <QXmlStreamWriter>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/word/files/read_budget.h"
@@ -25,6 +26,10 @@ class TableReader {
   // Handles a WordprocessingML element that starts outside a paragraph, at
   // `depth`; true when it read the element through its end.
   bool start(QXmlStreamReader& xml, int depth);
+  // Handles markup round rows or cells (custom XML, content controls) that starts where the
+  // table being read stands between rows or between a row's cells: nothing when the element is
+  // no such markup there, else whether it read the element through its end.
+  std::optional<bool> startRound(QXmlStreamReader& xml, int depth);
   // Handles the end of an element at `depth`. Returns the cell that ended
   // without a paragraph of its own after all it holds (a table inside it,
   // or nothing), which still needs an empty one, else 0.
@@ -45,7 +50,17 @@ class TableReader {
     std::uint32_t cell = 0;  // the cell being read
     int gridColumn = 0;
     bool endsInParagraph = false;  // the cell's last content read is a paragraph of its own
+    // The markup round rows or cells open where the reader stands, outermost first: the depth
+    // of its element and whether a row or cell took it yet. Those not taken are `waiting`.
+    struct Round {
+      int depth;
+      bool taken;
+    };
+    std::vector<Round> rounds;
+    std::vector<model::KeptXml> waiting;
   };
+  // The row or cell markup round rows or cells ends after, at the level `o` stands in.
+  model::KeptRound& roundEnding(Open& o);
 
   model::TableStore& store_;
   ReadBudget& budget_;

@@ -95,8 +95,11 @@ Package Package::read(const QString& path) {
                        QStringLiteral("无法打开文件 %1：%2").arg(path, file.errorString()));
   }
   if (file.size() > kMaxFileSize) corrupt(path, QStringLiteral("文件太大"));
-  const QByteArray bytes = file.readAll();
+  return fromBytes(file.readAll(), path);
+}
 
+Package Package::fromBytes(const QByteArray& bytes, const QString& path) {
+  if (bytes.size() > kMaxFileSize) corrupt(path, QStringLiteral("文件太大"));
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(bytes.constData(), bytes.size(), 0, &error);

@@ -30,6 +30,9 @@ class Package {
   // Reads every part. A missing file, a file that is no zip, a damaged entry
   // or one that unpacks beyond a sane size raises PackageError.
   static Package read(const QString& path);
+  // Reads every part of a package held in memory (one embedded in another); `path` names it
+  // in messages. Raises PackageError as `read` does.
+  static Package fromBytes(const QByteArray& bytes, const QString& path);
   // Writes the package to a temporary file beside `path` and renames it
   // over `path`, so that a failed save leaves the old file as it was.
   void write(const QString& path) const;

@@ -250,7 +250,10 @@ enum class KeptPlace {
   ControlEnd,
   BlockStart,
   BlockEnd,
-  Section
+  Section,
+  // On its own between paragraphs (an embedded chunk the word processor cannot show), written
+  // before the paragraph it begins.
+  BeforeParagraph
 };
 
 // How much smaller than its run a note's number is drawn, raised.

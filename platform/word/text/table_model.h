@@ -80,8 +80,18 @@ enum class TableAlignment { Left, Center, Right };
 // A cell of a row. Its paragraphs are those of the story whose format names
 // it; `props` is its w:tcPr as read, written back as it was. The other
 // members are what the word processor understands of it.
+// Markup a file puts round rows or round cells (custom XML, a content control such as a
+// repeating section and its items): the elements that open before the row or cell, outermost
+// first, each its start with its properties as children, and how many of the open ones end
+// after it.
+struct KeptRound {
+  std::vector<KeptXml> opens;
+  int closes = 0;
+};
+
 struct TableCell {
   std::optional<KeptXml> props;
+  KeptRound round;
   int gridColumn = 0;  // the first column of the grid it covers
   int gridSpan = 1;
   // A vertically merged cell: 1 starts a merge, 2 continues the one above.
@@ -96,6 +106,7 @@ struct TableCell {
 // cells, and its height.
 struct TableRow {
   std::vector<KeptXml> props;
+  KeptRound round;
   std::vector<TableCell> cells;
   double height = 0;  // points
   RowHeightRule heightRule = RowHeightRule::Auto;
