@@ -298,6 +298,10 @@ struct Layout::State {
     int lookedTo = 0;  // the position past that text
   };
   TabReach tabReach(int pos, int mark, double x, double areaLeft, const ParagraphFormat& pf);
+  // The position tab the object at `pos` is, if it is one, and the stop it goes to, counted
+  // from the paragraph's area as stops are (position_tabs.cpp).
+  std::optional<PositionTab> positionTab(int pos) const;
+  TabStop positionStop(const PositionTab& tab, const ParagraphFormat& pf) const;
   // What a field showing a result worked out is measured as.
   QString fieldText(const FieldSpan& field) const;
   // The default stops' interval.
@@ -366,6 +370,12 @@ struct Layout::State {
   // Where the lines of a paragraph of this format are laid: the text area,
   // or its cell's, from the text area's left edge and how wide.
   std::pair<double, double> textArea(const ParagraphFormat& pf) const;
+  // Cells whose text runs down or up (vertical_cells.cpp): how long their lines may be, how far
+  // the text of paragraphs [first, last] of one reaches along its run, and how a line of
+  // paragraph `p` laid on `page` is turned onto it; nullopt for cells whose text runs across.
+  std::optional<double> runLength(std::uint32_t cell) const;
+  std::optional<double> textAlong(int first, int last) const;
+  std::optional<QTransform> turnOf(int p, int page, double shift) const;
   // Where a line of that area starts and how far it may reach, as the paragraph's indents say.
   std::pair<double, double> indented(double areaLeft, double areaWidth, const ParagraphFormat& pf,
                                      bool firstLine) const;

@@ -279,6 +279,10 @@ std::vector<LineBox> Layout::linesOfPage(int page, double from, double to) {
         pf.tableCell ? s.textArea(pf) : std::pair(0.0, s.paraFrame(p).width);
     box.areaLeft = s.paraFrame(p).left + areaLeft;
     box.areaRight = box.areaLeft + areaWidth;
+    if (pf.tableCell) {
+      box.turn = s.turnOf(p, page, shift);
+      box.upright = box.turn && box.turn->m12() > 0;
+    }
     for (const Unit& u : l.units) {
       box.units.push_back({base + u.offset, left + u.x, u.below, u.leader});
     }

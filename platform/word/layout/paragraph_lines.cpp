@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "platform/word/layout/layout_state.h"
+#include "platform/word/text/computed_fields.h"
 #include "platform/word/text/fields.h"
 #include "platform/word/text/font_slots.h"
 #include "platform/word/text/ruby_guide.h"
@@ -34,6 +35,7 @@ double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& meas
 }
 
 bool Layout::State::isTab(int pos) const {
+  if (story->charAt(pos) == kInlineObject) return positionTab(pos).has_value();
   return story->charAt(pos) == u'\t' && !(story->formatAt(pos).hidden && !view.showHiddenText);
 }
 
@@ -125,12 +127,14 @@ double Layout::State::rubyOverhang(int last) {
 // more room than there is before the stop, the tab takes none and the text runs on past it.
 Layout::State::TabReach Layout::State::tabReach(int pos, int mark, double x, double areaLeft,
                                                 const ParagraphFormat& pf) {
-  const TabStop stop = tabEnd(pf, x - areaLeft, tabInterval());
+  const std::optional<PositionTab> own = positionTab(pos);
+  const TabStop stop = own ? positionStop(*own, pf) : tabEnd(pf, x - areaLeft, tabInterval());
   TabReach reach{0, stop.leader, areaLeft + stop.position, 0, pos + 1};
   const bool aligns = stop.alignment == kAlignTabCenter || stop.alignment == kAlignTabRight ||
                       stop.alignment == kAlignTabDecimal;
   if (!aligns) {
-    reach.width = reach.stop - x;
+    // A position tab whose place the text has passed takes no room.
+    reach.width = own ? std::max(0.0, reach.stop - x) : reach.stop - x;
     return reach;
   }
   const Story& s = *story;
@@ -138,7 +142,7 @@ Layout::State::TabReach Layout::State::tabReach(int pos, int mark, double x, dou
   int q = pos + 1;
   while (q < mark) {
     const char16_t ch = s.charAt(q);
-    if (ch == u'\t' || ch == kLineBreak || ch == kPageBreak) break;
+    if (ch == u'\t' || ch == kLineBreak || ch == kPageBreak || positionTab(q)) break;
     if (ch == u'.' && before < 0) before = reach.text;
     reach.text += unitWidth(q);
     q = unitAfter(q, mark);
@@ -160,6 +164,7 @@ QString Layout::State::fieldText(const FieldSpan& field) const {
     const auto at = std::lower_bound(autoNumberAt.begin(), autoNumberAt.end(), field.begin);
     return QString::number(autoNumbersBefore + int(at - autoNumberAt.begin()) + 1);
   }
+  if (auto text = computedFieldText(s, field)) return *text;
   if (shownPage) {
     if (auto text = pageFieldText(keyword, *shownPage)) return *text;
   }

@@ -68,6 +68,9 @@ class StoryPainter {
 
   void paintUnit(QPainter& p, const Story& story, const LineBox::Unit& unit, double end,
                  double baseline, const std::optional<PageNumbers>& page);
+  // A legacy form's check box in `room`: the width its field takes, its top at the baseline
+  // and its height the text's size.
+  static void paintCheckBox(QPainter& p, const QRectF& room, bool checked, const QColor& colour);
   // Where unit `k` of `line` ends.
   double unitEnd(const Story& story, const LineBox& line, size_t k) const;
   // Behind the text of `line`: its highlights, its characters' shading and their borders
@@ -107,6 +110,7 @@ class StoryPainter {
   // The shaped text of the paints before, for the window's next.
   GlyphCache glyphs_;
   Highlight highlight_;
+  bool upright_ = false;  // East Asian characters of the line being drawn stand upright
 };
 
 }  // namespace word::model

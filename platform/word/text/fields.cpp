@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/word/text/computed_fields.h"
+
 namespace word::model {
 
 // The fields of a story, their characters matched in one pass over those the story keeps track
@@ -126,7 +128,7 @@ bool countsPages(const QString& keyword) {
 }
 
 bool worksOutResult(const QString& keyword, bool pageKnown) {
-  return keyword == u"EQ" || keyword == u"AUTONUM" ||
+  return keyword == u"EQ" || keyword == u"AUTONUM" || computesResult(keyword) ||
          (pageKnown && pageFieldText(keyword, {}).has_value());
 }
 

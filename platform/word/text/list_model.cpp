@@ -25,6 +25,8 @@ QString letters(int n) {
   return out;
 }
 
+}  // namespace
+
 QString styledNumber(int n, int style) {
   switch (style) {
     case 1:
@@ -39,6 +41,8 @@ QString styledNumber(int n, int style) {
       return QString::number(n);
   }
 }
+
+namespace {
 
 std::shared_ptr<ListTemplate> numbered(const QString& format, int style) {
   auto t = std::make_shared<ListTemplate>();
