@@ -1,7 +1,8 @@
 // Keys typed into the word processor's own window, measured from outside as a teacher feels them:
 // key events sent through the X server (XTest) into a shown wordhost, and the time from each key
-// until the window's last drawing for it (XDamage). A 10-page and a 100-page document, the caret
-// at the end and at the start of the middle paragraph of each, 40 keys at each place, the four
+// until the window's first and last drawing for it (XDamage). A 10-page and a 100-page document,
+// the caret at the end and at the start of the middle paragraph of each, and a 100-page paper in
+// two columns with the caret in the right column of its 50th page; 40 keys at each place, the
 // places taken in turn round by round so that a change in the machine's load falls on all. Then
 // Page Down through each .docx given with --page-down, as many screens as it has pages: the time
 // until the first drawing, until the first that covers a quarter of the window (the page shown,
@@ -86,11 +87,12 @@ void compare(const std::string& what, const std::vector<double>& ours,
 }
 
 // A document of `pages` pages of a teacher's text: paragraphs of Chinese and formulas, about
-// eleven a page.
-word::Document textDocument(const word::Application& app, int pages) {
+// eleven a page, in `columns` columns (twice as many paragraphs in two).
+word::Document textDocument(const word::Application& app, int pages, int columns = 1) {
   const word::Document doc = app.documents().add();
   const word::Selection sel = app.selection();
-  for (int p = 0; p < pages * 11; ++p) {
+  if (columns > 1) doc.pageSetup().textColumns().setCount(columns);
+  for (int p = 0; p < pages * 11 * columns; ++p) {
     sel.typeText(QStringLiteral("%1. 氢气在氧气中燃烧生成水，放出大量的热；电解水时正极得到氧气，"
                                 "负极得到氢气，体积比约为 1∶2。2H2 + O2 = 2H2O")
                      .arg(p + 1));
@@ -117,11 +119,16 @@ std::pair<Clock::time_point, std::vector<bench::Drawing>> pressed(XWatcher& x, X
   return {sent, drawings};
 }
 
-// The time from the key's press until the window's last drawing for it, or a negative value when
-// it drew nothing.
-double keyUntilLastDrawing(XWatcher& x, XWindowId window, const char* keysym) {
+// The time from the key's press until the window's first and last drawing for it, or negative
+// values when it drew nothing.
+std::pair<double, double> keyUntilDrawn(XWatcher& x, XWindowId window, const char* keysym) {
   const auto [sent, drawings] = pressed(x, window, keysym);
-  return drawings.empty() ? -1 : ms(drawings.back().at - sent);
+  if (drawings.empty()) return {-1, -1};
+  return {ms(drawings.front().at - sent), ms(drawings.back().at - sent)};
+}
+
+double keyUntilLastDrawing(XWatcher& x, XWindowId window, const char* keysym) {
+  return keyUntilDrawn(x, window, keysym).second;
 }
 
 // A document in one program's window.
@@ -183,10 +190,28 @@ std::optional<Shown> inOffice(XWatcher& x, OfficeWindow& office, const QString& 
 
 struct Place {
   std::string name;
-  int paragraph;             // 0: the end
-  std::vector<Shown> shown;  // in wordhost, then in the office suite
-  std::array<std::vector<double>, 2> times;
+  int paragraph;                             // 0: the end
+  std::vector<Shown> shown;                  // in wordhost, then in the office suite
+  std::array<std::vector<double>, 2> times;  // until the last drawing
+  std::array<std::vector<double>, 2> first;  // until the first
 };
+
+// The first paragraph from the middle of a document in two columns that starts in the right
+// column of its page.
+int inRightColumn(const word::Application& app, const word::Document& doc) {
+  const word::Selection sel = app.selection();
+  const int count = doc.paragraphs().count();
+  const double middle = [&] {
+    const word::PageSetup setup = doc.pageSetup();
+    return setup.leftMargin() + (setup.pageWidth() - setup.leftMargin() - setup.rightMargin()) / 2;
+  }();
+  for (int p = count / 2 + 1; p < count; ++p) {
+    const int at = doc.paragraphs().item(p).range().start();
+    doc.range(at, at).select();
+    if (sel.information(word::wdHorizontalPositionRelativeToPage).toDouble() > middle) return p;
+  }
+  return count / 2 + 1;
+}
 
 int run(int rounds, const std::vector<QString>& pageDown, bool withOffice) {
   std::string why;
@@ -215,11 +240,12 @@ int run(int rounds, const std::vector<QString>& pageDown, bool withOffice) {
   QTemporaryDir saved;
   std::vector<Place> places;
   std::vector<word::Document> docs;
-  for (const int pages : {10, 100}) {
-    const word::Document doc = docs.emplace_back(textDocument(app, pages));
+  for (const auto& [pages, columns] : {std::pair(10, 1), std::pair(100, 1), std::pair(100, 2)}) {
+    const word::Document doc = docs.emplace_back(textDocument(app, pages, columns));
     std::optional<Shown> there;
     if (office) {
-      const QString file = saved.filePath(QStringLiteral("keys-%1-pages.docx").arg(pages));
+      const QString file =
+          saved.filePath(QStringLiteral("keys-%1-pages-%2-columns.docx").arg(pages).arg(columns));
       doc.saveAs(file);
       if (!(there = inOffice(*x, *office, file))) {
         std::fprintf(stderr, "window_keys_perftest: the office suite does not show %s\n",
@@ -227,9 +253,14 @@ int run(int rounds, const std::vector<QString>& pageDown, bool withOffice) {
         return 2;
       }
     }
-    for (const int paragraph : {0, pages * 11 / 2 + 1}) {
-      Place& place = places.emplace_back(Place{
-          std::to_string(pages) + " pages, " + (paragraph ? "middle" : "end"), paragraph, {}, {}});
+    const std::vector<int> at = columns == 1 ? std::vector<int>{0, pages * 11 / 2 + 1}
+                                             : std::vector<int>{inRightColumn(app, doc)};
+    for (const int paragraph : at) {
+      const std::string name = std::to_string(pages) + " pages, " +
+                               (columns == 2 ? "2 columns, right"
+                                : paragraph  ? "middle"
+                                             : "end");
+      Place& place = places.emplace_back(Place{name, paragraph, {}, {}, {}});
       place.shown.push_back(inWordhost(app, doc, window));
       if (there) place.shown.push_back(*there);
     }
@@ -258,21 +289,28 @@ int run(int rounds, const std::vector<QString>& pageDown, bool withOffice) {
         const Shown& shown = place.shown[program];
         goTo(*x, shown, place.paragraph);
         for (int k = 0; k < perRound; ++k) {
-          place.times[program].push_back(
-              keyUntilLastDrawing(*x, shown.window, keys[k % std::size(keys)]));
+          const auto [first, last] = keyUntilDrawn(*x, shown.window, keys[k % std::size(keys)]);
+          place.first[program].push_back(first);
+          place.times[program].push_back(last);
         }
       }
     }
   }
-  std::printf("key until the window's last drawing, %d rounds taken in turn; load average %s\n",
-              rounds, loadAverage().c_str());
+  std::printf(
+      "key until the window's first and last drawing, %d rounds taken in turn; "
+      "load average %s\n",
+      rounds, loadAverage().c_str());
   if (office) std::printf("%-26s %s\n", "", "median / p90 each; ratio wordhost / office");
   bool missed = false;
   for (const Place& place : places) {
-    if (office) {
-      compare(place.name, place.times[0], place.times[1]);
-    } else {
-      report(place.name, place.times[0]);
+    for (const auto& [what, times] :
+         {std::pair("first", &place.first), std::pair("last", &place.times)}) {
+      const std::string name = place.name + ", " + what;
+      if (office) {
+        compare(name, (*times)[0], (*times)[1]);
+      } else {
+        report(name, (*times)[0]);
+      }
     }
     missed |= neverDrawn(place.times[0]) || neverDrawn(place.times[1]);
   }

@@ -47,6 +47,23 @@ TEST_F(AnswerScanTest, PlainNumberTestReadsTheFirstThreeCharacters) {
   }
 }
 
+// In a paper whose changes are tracked, an answer deleted is still in the text, struck through,
+// and is reached as Word reaches it; an answer typed is reached where it was typed.
+TEST_F(AnswerScanTest, ReachesAnswersDeletedAndInsertedWhileChangesAreTracked) {
+  writePaper({u"#A（[B]）C"_s, u"#D（[E]）"_s});
+  f.doc.setTrackRevisions(true);
+  ASSERT_TRUE(f.selectFirst(u"B"_s));
+  f.sel.remove();
+  ASSERT_TRUE(f.selectFirst(u"C"_s));
+  f.sel.collapse(word::wdCollapseEnd);
+  f.sel.font().setColor(0x8000);
+  f.sel.typeText(u"F"_s);
+  ASSERT_EQ(f.doc.revisions().count(), 2);
+  QStringList answers;
+  ScanAnswerRuns(f.doc, f.sel, [&](const word::Selection& answer) { answers << answer.text(); });
+  EXPECT_EQ(answers, (QStringList{u"B"_s, u"F"_s, u"E"_s}));
+}
+
 // Every answer of the paper is reached, however many colour runs its paragraphs hold, and a
 // question-number field is never one, even in an answer colour.
 TEST_F(AnswerScanTest, ReachesEveryAnswerButNoQuestionNumber) {

@@ -13,6 +13,7 @@
 #include "engine/word_under_test.h"
 #include "examtools/exam_fixture.h"
 #include "examtools/paper_protection.h"
+#include "platform/word/files/column_paper_files.h"
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/files/equation_test_files.h"
 #include "platform/word/files/table_test_files.h"
@@ -355,6 +356,73 @@ TEST_F(PaperProtectionPeerTest, ThePicturesOfAPaperWithEquationsShowThem) {
     }
   }
   EXPECT_EQ(equations, int(word::equation_test::equations().size()));
+}
+
+// An A3 exam paper in two columns, a line between them, pictured in a wordhost process: each page
+// is one picture holding both its columns, and the other word processor prints the copy on as
+// many pages as the paper.
+TEST_F(PaperProtectionPeerTest, ATwoColumnPaperIsPicturedAPageAPicture) {
+  if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty())
+    GTEST_SKIP() << "soffice is not installed: it prints the paper and its copy";
+  word::installFontSubstitutes();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString paperPath = dir.filePath(u"paper.docx"_s);
+  const word::column_paper::Paper a3 = word::column_paper::a3Paper(false);
+  word::column_paper::writePaper(paperPath, a3.body, a3.picture);
+
+  const QString copyPath = dir.filePath(u"copy.docx"_s);
+  protectInWordhost(paperPath, copyPath);
+
+  const auto paper = openMeasured(paperPath);
+  const auto copy = openMeasured(copyPath);
+  ASSERT_TRUE(paper && copy);
+  word::model::DocumentRenderer paperPages(paper);
+  const int pages = paperPages.pageCount();
+  ASSERT_EQ(pages, 2);
+  EXPECT_EQ(word::model::DocumentRenderer(copy).pageCount(), pages);
+  word::model::Layout& paperLayout = paper->layoutFor(paper->mainStory());
+  word::model::Layout& copyLayout = copy->layoutFor(copy->mainStory());
+  const word::model::Story& text = *copy->mainStory();
+  int pictures = 0;
+  for (int pos = 0; pos < text.length(); ++pos) {
+    if (text.charAt(pos) != word::model::kInlineObject) continue;
+    const word::model::InlineObject& object = copy->inlineObjects.at(int(text.auxAt(pos)));
+    if (!object.picture) continue;
+    const int page = ++pictures;
+    SCOPED_TRACE(page);
+    ASSERT_LE(page, pages);
+    EXPECT_EQ(copyLayout.place(pos).page, page);
+    // As wide as the columns the page holds text in, the line between them included: both on
+    // the first page, whose right column the second goes on from; painted as the page paints it.
+    const QImage picture = object.picture->image();
+    ASSERT_FALSE(picture.isNull());
+    const double scale = picture.width() / word::model::pointsOf(picture).width();
+    double left = 1e9;
+    double right = 0;
+    for (const word::model::LineBox& line : paperLayout.linesOfPage(page)) {
+      left = std::min(left, line.column.left);
+      right = std::max(right, line.column.right);
+    }
+    EXPECT_GE(word::model::pointsOf(picture).width(), right - left - 1);
+    if (page == 1) {
+      EXPECT_GT(right - left, paperLayout.pageFrame(page).width * 0.9);
+    }
+    const word::model::LineBox line = copyLayout.linesOfPage(page).front();
+    const QPointF corner(line.units.front().x, line.top);
+    const QImage painted =
+        paperPages.pagePicture(page, scale, false)
+            .copy(QRectF(corner * scale, QSizeF(picture.size())).toAlignedRect());
+    EXPECT_GE(word::model::inkAgreement(picture, painted), 0.98);
+  }
+  EXPECT_EQ(pictures, pages);
+
+  const std::vector<QSizeF> original =
+      pdfPages(engine::convertToPdf(paperPath, dir.filePath(u"original"_s)));
+  const std::vector<QSizeF> printed =
+      pdfPages(engine::convertToPdf(copyPath, dir.filePath(u"printed"_s)));
+  EXPECT_EQ(printed.size(), original.size());
+  EXPECT_EQ(int(printed.size()), pages);
 }
 
 }  // namespace

@@ -8,17 +8,23 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
 
 #include "apps/wordhost/hidden_wordhost_start.h"
 #include "engine/pdf_pages.h"
+#include "examtools/paper_protection.h"
 #include "platform/office/command_bars.h"
 #include "platform/settings/settings_store.h"
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/files/docx_reader.h"
+#include "platform/word/files/section_paper_test_files.h"
 #include "platform/word/remote/process_registry.h"
+#include "platform/word/render/document_renderer.h"
+#include "platform/word/render/page_margins.h"
+#include "platform/word/render/qt_measurer.h"
 #include "shell/addin_registration.h"
 
 using namespace Qt::StringLiterals;
@@ -57,22 +63,29 @@ class QuilletWordhostTest : public testing::Test {
     return ::wordhost::StartHiddenWordhost(wordhost, registry, QStringLiteral(WORDHOST_PROGRAM));
   }
 
+  // A word processor started with the add-in registered, once the add-in has built its bars
+  // (or given up waiting for them).
+  word::Application startWithAddIn() {
+    const shell::AddInOutcome registered =
+        shell::runAddInScript(programFolder(), shell::AddInAction::Register);
+    EXPECT_TRUE(registered.succeeded) << registered.message.toStdString();
+    const word::Application app = start();
+    // The bars come at start-up complete, which follows the word processor's window.
+    const office::CommandBars bars(app);
+    QElapsedTimer timer;
+    timer.start();
+    while (bars.count() < 3 && timer.elapsed() < 10000) QThread::msleep(20);
+    return app;
+  }
+
   QTemporaryDir dir;
   QProcess wordhost;
   word::ProcessRegistry registry;
 };
 
 TEST_F(QuilletWordhostTest, RegisteredAddInBuildsItsBarsMarksAnswersAndLeavesAtQuit) {
-  const shell::AddInOutcome registered =
-      shell::runAddInScript(programFolder(), shell::AddInAction::Register);
-  ASSERT_TRUE(registered.succeeded) << registered.message.toStdString();
-
-  const word::Application app = start();
-  // The bars come at start-up complete, which follows the word processor's window.
+  const word::Application app = startWithAddIn();
   const office::CommandBars bars(app);
-  QElapsedTimer timer;
-  timer.start();
-  while (bars.count() < 3 && timer.elapsed() < 10000) QThread::msleep(20);
   ASSERT_EQ(bars.count(), 3);
   EXPECT_EQ(app.caption(), u"Lumo教学"_s);
   EXPECT_EQ(bars.item(u"Lumo公式"_s).controls().count(), 22);
@@ -123,6 +136,66 @@ TEST_F(QuilletWordhostTest, RegisteredAddInBuildsItsBarsMarksAnswersAndLeavesAtQ
   const office::CommandBars after(start());
   QThread::msleep(500);
   EXPECT_EQ(after.count(), 0);
+}
+
+// A paper the teacher began with the add-in on, so with its dated first-page header, and the
+// copy "保护文档" makes of it: a new document, so dated again, whose pasted pages make a section
+// each, the date in the last. Each shows its dated header on the pages the other word processor
+// prints it on: the paper on its first, the copy on the first page of its last section.
+TEST_F(QuilletWordhostTest, TheProtectedCopyShowsItsDatedHeaderWhereThePeerPrintsIt) {
+  if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty())
+    GTEST_SKIP() << "soffice is not installed: the pages are compared with its PDF";
+  const word::Application app = startWithAddIn();
+  ASSERT_EQ(office::CommandBars(app).count(), 3);
+
+  const word::Document paper = app.documents().add();
+  const QString dated = paper.headerRange(1, 2).text().section(u'\r', 1, 1);
+  ASSERT_TRUE(dated.contains(u"创建日期"_s)) << dated.toStdString();
+  const word::Selection sel = app.selection();
+  for (int page = 1; page <= 3; ++page) {
+    if (page > 1) sel.insertPageBreak();
+    sel.typeText(u"第%1页：下列物质属于电解质的是（  ）。"_s.arg(page));
+  }
+  const QString paperPath = dir.filePath(u"paper.docx"_s);
+  paper.saveAs(paperPath);
+  const examtools::Watermark mark{.text = u"我的试题"_s, .font = u"宋体"_s};
+  ASSERT_TRUE(examtools::ProtectPaper(app, mark));
+  const QString copyPath = dir.filePath(u"copy.docx"_s);
+  app.activeDocument().saveAs(copyPath);
+  app.call(u"Quit"_s, {word::wdDoNotSaveChanges});
+  EXPECT_TRUE(wordhost.waitForFinished(10000));
+
+  // The pages of `file` that show the dated header, and those the other word processor prints
+  // it on: the date and what names it, which stay together where the line's words are taken
+  // from the PDF in another order.
+  const QString line = dated.mid(dated.indexOf(u"创建日期"_s)).remove(QRegularExpression(u"\\s"_s));
+  const QString look = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR");
+  const auto datedPages = [&](const QString& file) {
+    const auto doc = word::docx::openDocx(file, word::model::ListGalleries());
+    doc->measurer = std::make_shared<word::model::QtMeasurer>();
+    word::model::DocumentRenderer renderer(doc);
+    const QString name = QFileInfo(file).completeBaseName();
+    const QString folder = dir.filePath(name + u"-pdf"_s);
+    QDir().mkpath(folder);
+    const QString pdf = engine::convertToPdf(file, folder);
+    const QStringList printed = word::section_paper::pdfPageTexts(pdf);
+    EXPECT_EQ(printed.size(), renderer.pageCount()) << name.toStdString();
+    QList<int> shown;
+    QList<int> peer;
+    for (int n = 1; n <= renderer.pageCount(); ++n) {
+      const word::model::PageMargins m = word::model::pageMargins(*doc, n);
+      if (m.header && word::section_paper::shownText(*m.header, m.numbers).contains(line))
+        shown << n;
+      if (n <= printed.size() && printed[n - 1].contains(line)) peer << n;
+      if (!look.isEmpty())
+        renderer.renderPage(n, 50).save(QDir(look).filePath(u"%1-%2.png"_s.arg(name).arg(n)));
+    }
+    if (!look.isEmpty()) QFile::copy(pdf, QDir(look).filePath(name + u".pdf"_s));
+    EXPECT_EQ(shown, peer) << name.toStdString();
+    return shown;
+  };
+  EXPECT_EQ(datedPages(paperPath), QList<int>({1}));
+  EXPECT_EQ(datedPages(copyPath), QList<int>({3}));
 }
 
 }  // namespace

@@ -6,15 +6,21 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
 
+#include "engine/pdf_pages.h"
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/base/format_constants.h"
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/files/format_paper_files.h"
+#include "platform/word/files/section_paper_test_files.h"
+#include "platform/word/files/ooxml_package.h"
 #include "platform/word/files/vml_paper_files.h"
+#include "platform/word/files/word_paper_files.h"
 #include "platform/word/remote/process_registry.h"
 #include "platform/word/remote/remote_client.h"
 #include "platform/word/remote/remote_protocol.h"
@@ -268,4 +274,88 @@ TEST(AutomationTest, EmphasisMarksReadAndSetAcrossProcesses) {
   EXPECT_TRUE(wordhost.process.waitForFinished(10000));
 }
 
+// TextColumns.SetCount(2) from another process sets a one-column paper in two columns: its later
+// questions stand in the right column, the file saved says so, and the other word processor
+// prints it in two columns too.
+TEST(AutomationTest, SetCountSetsAPaperInTwoColumnsAcrossProcesses) {
+  HiddenWordhost wordhost;
+  ASSERT_TRUE(wordhost.process.waitForStarted());
+  const std::shared_ptr<word::remote::Connection> connection = wordhost.connect();
+  ASSERT_TRUE(connection);
+  const word::Application app = word::remote::remoteApplication(connection);
+  QString body;
+  for (int n = 1; n <= 40; ++n)
+    body += word::word_paper::styledParagraph({}, u"Q%1 下列物质中属于电解质的是哪一种？"_s.arg(n));
+  const QString paper = wordhost.dir.filePath(u"paper.docx"_s);
+  word::word_paper::writePaper(paper, {body, 14, {}});
+  const word::Document doc = app.documents().open(paper);
+  const word::Selection sel = app.selection();
+  // Upright A4 with margins of an inch: its text is 451.3 pt wide from 72 pt.
+  const auto across = [&](int question) {
+    doc.paragraphs().item(question).range().select();
+    return sel.information(word::wdHorizontalPositionRelativeToPage).toDouble();
+  };
+  const int pages = sel.information(word::wdNumberOfPagesInDocument).toInt();
+  EXPECT_NEAR(across(30), 72, 0.5);
+  const word::TextColumns columns = doc.pageSetup().textColumns();
+  columns.setCount(2);
+  EXPECT_EQ(columns.count(), 2);
+  EXPECT_NEAR(across(1), 72, 0.5);
+  // The last question of the first page stands in its right column.
+  int last = 40;
+  while (last > 1 && (across(last), sel.information(word::wdActiveEndPageNumber).toInt() > 1))
+    --last;
+  EXPECT_GT(across(last), 72 + 451.3 / 2);
+  EXPECT_LE(sel.information(word::wdNumberOfPagesInDocument).toInt(), pages);
+
+  const QString saved = wordhost.dir.filePath(u"two.docx"_s);
+  doc.saveAs(saved);
+  const QString xml =
+      QString::fromUtf8(*word::ooxml::Package::read(saved).part(u"word/document.xml"_s));
+  EXPECT_TRUE(xml.contains(QRegularExpression(u"<w:cols [^>]*w:num=\"2\""_s))) << xml.toStdString();
+  app.quit();
+  EXPECT_TRUE(wordhost.process.waitForFinished(10000));
+
+  if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) return;
+  double right = 0;
+  for (const engine::PdfWord& w :
+       engine::wordsOfFirstPage(engine::convertToPdf(saved, wordhost.dir.path())))
+    if (w.text.startsWith(u"Q"_s)) right = std::max(right, w.box.left());
+  EXPECT_GT(right, 72 + 451.3 / 2) << "the other program prints questions in the right column";
+}
+
 }  // namespace
+
+// A paper of three sections, read over the socket: each section's headers and footers, its own
+// or, where it has none, those of the section before it; typed into and saved in the word
+// processor's process, they stay the section's.
+TEST(AutomationTest, EachSectionsHeadersAndFootersAcrossProcesses) {
+  HiddenWordhost wordhost;
+  ASSERT_TRUE(wordhost.process.waitForStarted());
+  const std::shared_ptr<word::remote::Connection> connection = wordhost.connect();
+  ASSERT_TRUE(connection);
+  const word::Application app = word::remote::remoteApplication(connection);
+  const QString paper = wordhost.dir.filePath(u"sections.docx"_s);
+  word::section_paper::writeWordPaper(paper);
+  const word::Document doc = app.documents().open(paper);
+  EXPECT_EQ(doc.sectionCount(), 3);
+  EXPECT_EQ(doc.headerRange(2, 1).text(), u"Beta default header\r"_s);
+  EXPECT_EQ(doc.headerRange(3, 2).text(), u"Gamma first header\r"_s);
+  // The second section has no footers: it shows the first's, fields with their results (each
+  // ending in its end character, as the range's text gives a field).
+  EXPECT_EQ(doc.footerRange(2, 1).text(), u"Alpha default footer p1\x15/1\x15\r"_s);
+  EXPECT_EQ(doc.footerRange(3, 1).text(), u"Gamma default footer p1\x15\r"_s);
+
+  doc.headerRange(2, 1).insertBefore(u"第二节 "_s);
+  const QString saved = wordhost.dir.filePath(u"saved.docx"_s);
+  doc.saveAs(saved);
+  const auto reopened = word::docx::openDocx(saved, word::model::ListGalleries());
+  ASSERT_TRUE(reopened);
+  const auto sections = reopened->sections();
+  ASSERT_EQ(sections.size(), 3u);
+  const auto story = reopened->marginShown(sections, 1, false, 1)->story;
+  EXPECT_EQ(story->text(0, story->length()), u"第二节 Beta default header\r"_s);
+
+  app.quit();
+  EXPECT_TRUE(wordhost.process.waitForFinished(10000));
+}

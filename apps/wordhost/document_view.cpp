@@ -81,6 +81,7 @@ void DocumentView::showModel() {
   } else if (!renderer_ || renderer_->document() != doc) {
     renderer_ = std::make_unique<word::model::DocumentRenderer>(doc);
     shown_.reset();
+    pages_.reset();
   }
   updateScrollBars();
   repaintChanges();
@@ -118,20 +119,44 @@ QPixmap DocumentView::shownPixels() {
 }
 
 std::pair<int, int> DocumentView::pagesInView() const {
-  const int count = renderer_->pageCount();
-  const double top = pageOrigin(1).y();
-  int first = 1;
-  double bottom = top + renderer_->pageSize(1).height() * scale();
-  while (first < count && bottom + pageGap() <= 0) {
-    ++first;
-    bottom += pageGap() + renderer_->pageSize(first).height() * scale();
+  const double top = verticalScrollBar()->value() - kGap;
+  const int first = pageAtOffset(top - pageGap());
+  const int last = pageAtOffset(top + viewport()->height() + pageGap());
+  return {first, std::max(first, last)};
+}
+
+const DocumentView::PageTable& DocumentView::pages() const {
+  const Document& doc = *renderer_->document();
+  const double s = scale();
+  const int gap = pageGap();
+  const word::model::ViewOptions& view = doc.view();
+  const bool same = pages_ && pages_->revision == doc.revision() &&
+                    pages_->setup == doc.pageSetup && pages_->scale == s && pages_->gap == gap &&
+                    pages_->tabStop == doc.defaultTabStop &&
+                    pages_->view.showFieldCodes == view.showFieldCodes &&
+                    pages_->view.showHiddenText == view.showHiddenText;
+  if (same) return *pages_;
+  PageTable& table = pages_.emplace();
+  table.revision = doc.revision();
+  table.setup = doc.pageSetup;
+  table.view = view;
+  table.tabStop = doc.defaultTabStop;
+  table.scale = s;
+  table.gap = gap;
+  double y = 0;
+  for (const QSizeF& size : renderer_->pageSizes()) {
+    table.sizes.push_back(size * s);
+    table.tops.push_back(y);
+    y += size.height() * s + gap;
+    table.widest = std::max(table.widest, size.width() * s);
   }
-  int last = first;
-  while (last < count && bottom + pageGap() < viewport()->height()) {
-    ++last;
-    bottom += pageGap() + renderer_->pageSize(last).height() * scale();
-  }
-  return {first, last};
+  return table;
+}
+
+int DocumentView::pageAtOffset(double y) const {
+  const std::vector<double>& tops = pages().tops;
+  const auto after = std::upper_bound(tops.begin(), tops.end(), y);
+  return std::max(1, int(after - tops.begin()));
 }
 
 ShownText DocumentView::takeShown() const {
@@ -216,25 +241,13 @@ int DocumentView::pageGap() const {
 }
 
 QPointF DocumentView::pageOrigin(int page) const {
-  const double width = renderer_->pageSize(page).width() * scale();
-  const double across = std::max<double>(viewport()->width(), widestPage() + 2 * kGap);
+  const PageTable& table = pages();
+  page = std::clamp(page, 1, int(table.sizes.size()));
+  const double width = table.sizes[page - 1].width();
+  const double across = std::max<double>(viewport()->width(), table.widest + 2 * kGap);
   const double x = std::max<double>(kGap, (across - width) / 2);
   return QPointF(x - horizontalScrollBar()->value(),
-                 kGap + pageOffset(page) - verticalScrollBar()->value());
-}
-
-double DocumentView::pageOffset(int page) const {
-  double y = 0;
-  for (int k = 1; k < page; ++k) y += renderer_->pageSize(k).height() * scale() + pageGap();
-  return y;
-}
-
-double DocumentView::widestPage() const {
-  double widest = 0;
-  for (int k = 1; k <= renderer_->pageCount(); ++k) {
-    widest = std::max(widest, renderer_->pageSize(k).width() * scale());
-  }
-  return widest;
+                 kGap + table.tops[page - 1] - verticalScrollBar()->value());
 }
 
 void DocumentView::updateScrollBars() {
@@ -243,10 +256,9 @@ void DocumentView::updateScrollBars() {
     verticalScrollBar()->setRange(0, 0);
     return;
   }
-  const int pages = renderer_->pageCount();
-  const int width = int(widestPage()) + 2 * kGap;
-  const int height =
-      int(pageOffset(pages) + renderer_->pageSize(pages).height() * scale()) + 2 * kGap;
+  const PageTable& table = pages();
+  const int width = int(table.widest) + 2 * kGap;
+  const int height = int(table.tops.back() + table.sizes.back().height()) + 2 * kGap;
   horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
   horizontalScrollBar()->setPageStep(viewport()->width());
   verticalScrollBar()->setRange(0, std::max(0, height - viewport()->height()));
@@ -301,7 +313,7 @@ void DocumentView::paintEvent(QPaintEvent* event) {
   if (!renderer_) return;
   const auto [first, last] = pagesInView();
   for (int page = first; page <= last; ++page) {
-    const QSizeF size = renderer_->pageSize(page) * scale();
+    const QSizeF size = pages().sizes[page - 1];
     p.fillRect(QRectF(pageOrigin(page) + QPointF(3, 3), size), QColor(0x70, 0x70, 0x70));  // shadow
     // What the window shows of the page; what lies outside it is not drawn.
     onPage(p, page, event->rect(),
@@ -351,16 +363,9 @@ void DocumentView::paintCaret(QPainter& p) {
 std::optional<word::model::PagePoint> DocumentView::pagePointAtViewport(QPointF pixel) const {
   if (!renderer_) return std::nullopt;
   // The page whose top stands at or above the pixel, and below it the next one's.
-  const int count = renderer_->pageCount();
-  int page = 1;
-  double top = pageOrigin(1).y();
-  for (; page < count; ++page) {
-    const double next = top + renderer_->pageSize(page).height() * scale() + pageGap();
-    if (next > pixel.y()) break;
-    top = next;
-  }
+  const int page = pageAtOffset(pixel.y() + verticalScrollBar()->value() - kGap);
   const QPointF point = (pixel - pageOrigin(page)) / scale();
-  const QSizeF size = renderer_->pageSize(page);
+  const QSizeF size = pages().sizes[page - 1] / scale();
   if (point.x() < 0 || point.y() < 0 || point.x() > size.width() || point.y() > size.height()) {
     return std::nullopt;
   }
@@ -561,6 +566,17 @@ void DocumentView::keyPressEvent(QKeyEvent* event) {
       case Qt::Key_Home:
         sel.homeKey(layout, ctrl ? word::wdStory : word::wdLine, extend);
         break;
+      case Qt::Key_PageDown:
+      case Qt::Key_PageUp:
+        if (&sel.story() != doc.mainStory().get() || sel.hasShapesSelected()) {
+          QAbstractScrollArea::keyPressEvent(event);
+          return;
+        }
+        // The window shows where the page went; the caret may have stopped short of it.
+        pageKey(sel, event->key() == Qt::Key_PageDown ? 1 : -1, extend);
+        updateScrollBars();
+        repaintChanges();
+        return;
       case Qt::Key_End:
         sel.endKey(layout, ctrl ? word::wdStory : word::wdLine, extend);
         break;
@@ -607,6 +623,35 @@ void DocumentView::tabKey(word::model::Selection& sel, bool back) {
     return;
   }
   if (!back) sel.typeKeystrokes(u"\t");
+}
+
+// The bar moves first, as it does for any page scroll, and shows the move at once; the caret
+// then goes a screen down the pages, as far as the text goes where the window cannot scroll a
+// whole screen.
+void DocumentView::pageKey(word::model::Selection& sel, int screens, bool extend) {
+  const int active = sel.startIsActive() ? sel.start() : sel.end();
+  Document& doc = *renderer_->document();
+  const auto place = doc.layoutFor(doc.mainStory()).place(active);
+  const QPointF caret = pageOrigin(place.page) + QPointF(place.x, place.y) * scale();
+  QScrollBar* bar = verticalScrollBar();
+  const int was = bar->value();
+  bar->triggerAction(screens > 0 ? QAbstractSlider::SliderPageStepAdd
+                                 : QAbstractSlider::SliderPageStepSub);
+  const QPointF target = caret + QPointF(0, screens * bar->pageStep() - (bar->value() - was));
+  sel.moveActiveEnd(renderer_->positionAt(pagePointNear(target)), extend);
+}
+
+word::model::PagePoint DocumentView::pagePointNear(QPointF pixel) const {
+  const PageTable& table = pages();
+  int page = pageAtOffset(pixel.y() + verticalScrollBar()->value() - kGap);
+  // Between pages, the one below.
+  if (page < int(table.sizes.size()) &&
+      pixel.y() > pageOrigin(page).y() + table.sizes[page - 1].height())
+    ++page;
+  const QSizeF size = table.sizes[page - 1] / scale();
+  const QPointF point = (pixel - pageOrigin(page)) / scale();
+  return {page, QPointF(std::clamp(point.x(), 0.0, size.width()),
+                        std::clamp(point.y(), 0.0, size.height()))};
 }
 
 void DocumentView::inputMethodEvent(QInputMethodEvent* event) {

@@ -82,9 +82,24 @@ class DocumentView : public QAbstractScrollArea {
   // A page's top-left corner in viewport pixels. Pages of any size stand one under another,
   // each centred across the widest.
   QPointF pageOrigin(int page) const;
-  // The top of page `page` below the first one's, in pixels.
-  double pageOffset(int page) const;
-  double widestPage() const;  // pixels
+  // Where the pages stand, in pixels: each one's size and top below the first one's, and the
+  // widest. Looked up a thousand times a key, they are taken from the layout once, and again
+  // once the document, its page set-up, what the view shows of it or the zoom change.
+  struct PageTable {
+    std::uint64_t revision = 0;
+    word::model::SectionSetup setup;
+    word::model::ViewOptions view;
+    double tabStop = 0;
+    double scale = 0;
+    int gap = 0;
+    std::vector<QSizeF> sizes;
+    std::vector<double> tops;
+    double widest = 0;
+  };
+  const PageTable& pages() const;
+  int pageCount() const { return int(pages().sizes.size()); }
+  // The page whose top stands at or above `y` (pixels below the first page's top), or the first.
+  int pageAtOffset(double y) const;
   std::optional<word::model::PagePoint> pagePointAtViewport(QPointF pixel) const;
   // Shows the active document as the model holds it, screen updating or not.
   void showModel();
@@ -94,6 +109,12 @@ class DocumentView : public QAbstractScrollArea {
   void updateScrollBars();
   // Tab (Shift+Tab when `back`): to the next (previous) cell in a table, else a tab typed.
   void tabKey(word::model::Selection& sel, bool back);
+  // Page Down (`screens` 1) and Page Up (-1): the window scrolls a screen, and the caret goes to
+  // what stands where it stood on the screen, extending the selection when `extend`.
+  void pageKey(word::model::Selection& sel, int screens, bool extend);
+  // The page point `pixel` (viewport) falls on, or the nearest: between pages, the top of the
+  // page below; above the first and below the last, their edges.
+  word::model::PagePoint pagePointNear(QPointF pixel) const;
   // Where a floating shape stands in the viewport, in pixels.
   QRectF viewportRect(const word::model::Shape& shape) const;
   void afterEdit();
@@ -141,6 +162,7 @@ class DocumentView : public QAbstractScrollArea {
   bool painted_ = false;
   // What the window shows, as last taken; none when a whole repaint is due.
   std::optional<ShownText> shown_;
+  mutable std::optional<PageTable> pages_;
   // Drawings that came in on top since the window was last painted (ShownText::Changes::onTop),
   // due to be painted over the pixels it keeps in `region`, which is all that is due; none when
   // what is due is to be painted whole.

@@ -158,6 +158,7 @@ void MainWindow::buildMenus() {
     const auto doc = app_->activeDocument();
     hidden->setChecked(doc && doc->view().showHiddenText);
   });
+  buildReviewMenu();
   buildWindowMenu();
 }
 

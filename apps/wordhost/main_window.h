@@ -56,6 +56,13 @@ class MainWindow : public QMainWindow {
  private:
   void buildMenus();
   void buildWindowMenu();
+  // The 审阅 menu (review_menu.cpp) and its commands: the selection goes to the next revision
+  // (or the one before), or the revisions at it are accepted or rejected and it goes on to the
+  // next; or all are.
+  void buildReviewMenu();
+  void goToRevision(bool forward);
+  void actOnRevision(bool accept);
+  void actOnAllRevisions(bool accept);
   // Shows the enabled and visible command bars as tool bars, in the order they were added.
   void syncBars();
   // A button of a bar was clicked: its Click event runs.

@@ -24,6 +24,7 @@
 #include "platform/word/api/application_events.h"
 #include "platform/word/base/constants.h"
 #include "platform/word/files/document_files.h"
+#include "platform/word/files/docx_unkept.h"
 #include "platform/word/files/ooxml_package.h"
 #include "platform/word/files/word_paper_files.h"
 #include "platform/word/render/test_document.h"
@@ -90,6 +91,9 @@ class MainWindowTest : public testing::Test {
   // Page Down, the wheel and Ctrl+End reach the last page of `view`, Page Up and Ctrl+Home the
   // first.
   static void scrollsToTheLastPage(DocumentView& view);
+  // Keys typed in a page of text in `columns` columns with a line between them repaint what they
+  // changed, and the window then shows what it shows repainted whole.
+  void keysRepaintWhatTheyChanged(int columns);
 
   HostFixture f;
   MainWindow window;
@@ -377,7 +381,18 @@ TEST_F(MainWindowTest, ScreenUpdatingOffKeepsThePaintedPixelsWithoutPaintingThem
 // extent, the caret's old and new place. Whatever the keys, the window then shows what it shows
 // repainted whole; a key that changes one line repaints a band, not the window.
 TEST_F(MainWindowTest, AKeyRepaintsWhatItChangedAndTheWindowShowsWhatAWholeRepaintShows) {
-  for (int i = 0; i < 14; ++i) {
+  keysRepaintWhatTheyChanged(1);
+}
+
+// In two columns too, the line between them as tall as their text whatever the keys do to it.
+TEST_F(MainWindowTest, AKeyInColumnsRepaintsWhatItChangedAndTheWindowShowsWhatAWholeRepaintShows) {
+  keysRepaintWhatTheyChanged(2);
+}
+
+void MainWindowTest::keysRepaintWhatTheyChanged(int columns) {
+  f.doc.pageSetup().textColumns().setCount(columns);
+  f.doc.pageSetup().textColumns().setLineBetween(columns > 1);
+  for (int i = 0; i < 14 * columns; ++i) {
     f.sel.typeText(
         QStringLiteral("氢气在氧气中燃烧生成水，放出大量的热。Hydrogen burns in air, 2H"));
     f.sel.font().setSubscript(true);
@@ -1055,11 +1070,8 @@ TEST_F(MainWindowTest, OpeningAFileNamesOnlyWhatSavingLoses) {
   const auto notices = window.findChildren<QMessageBox*>(QStringLiteral("unkeptNotice"));
   ASSERT_EQ(notices.size(), 1);
   EXPECT_TRUE(notices[0]->isVisible());
-  EXPECT_TRUE(notices[0]->text().contains(QStringLiteral("表格中的表格")))
-      << notices[0]->text().toStdString();
-  for (const QString& kept : {QStringLiteral("脚注"), QStringLiteral("公式")}) {
-    EXPECT_FALSE(notices[0]->text().contains(kept)) << notices[0]->text().toStdString();
-  }
+  EXPECT_EQ(notices[0]->text(), word::docx::unkeptMessage(QStringLiteral("试卷.docx"),
+                                                          {QStringLiteral("表格中的表格")}));
   notices[0]->button(QMessageBox::Ok)->click();
 }
 

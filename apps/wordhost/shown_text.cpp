@@ -39,10 +39,7 @@ ShownText ShownText::take(word::model::DocumentRenderer& renderer, const Geometr
   const bool selecting = sel.start() < sel.end();
   word::model::Layout& layout = doc.layoutFor(doc.mainStory());
   PaintingPrint rest;
-  for (int kind = 1; kind <= 3; ++kind) {
-    rest.add(*doc.header(kind), doc.inlineObjects);
-    rest.add(*doc.footer(kind), doc.inlineObjects);
-  }
+  for (const auto& margin : doc.margins()) rest.add(*margin->story, doc.inlineObjects);
   for (const auto& [id, note] : doc.footnotes) {
     rest.add(id);
     rest.add(*note, doc.inlineObjects);
@@ -67,6 +64,7 @@ ShownText ShownText::take(word::model::DocumentRenderer& renderer, const Geometr
                                   drawingPrint(doc, *shape), shape->zOrder, shape->behindText});
     }
     shownPage.notes = layout.notesOfPage(page);
+    shownPage.rules = layout.columnRulesOfPage(page);
     for (const auto& cell : layout.cellsOfPage(page)) {
       const auto& f = cell.frame;
       shownPage.cells.push_back({cell.rect, f.top, f.leftSide, f.bottom, f.rightSide, f.fill});
@@ -186,7 +184,7 @@ std::optional<ShownText::Changes> ShownText::changesFrom(
     const Page& now = pages_[i];
     const Page& was = before.pages_[i];
     if (now.page != was.page || now.size != was.size || now.cells != was.cells ||
-        now.notes != was.notes)
+        now.notes != was.notes || now.rules != was.rules)
       return std::nullopt;
     // Drawings grouped or taken apart that paint as the window shows them are not painted again.
     // What comes in on top of them is painted with whatever else changed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineF>
 #include <QRectF>
 #include <QSize>
 #include <cstdint>
@@ -42,9 +43,9 @@ class ShownText {
 
   // The bands of the pages whose painting differs from `before`'s (lines, and drawings where
   // they were and where they are), and the caret's old and new places; nullopt when more
-  // changed (the pages' places or count, table cells, the notes at their foot, the margins'
-  // text, the view's options, a selection outside the main text), and the whole window is to
-  // be repainted.
+  // changed (the pages' places or count, table cells, the notes at their foot, the lines between
+  // columns, the margins' text, the view's options, a selection outside the main text), and the
+  // whole window is to be repainted.
   struct Changes {
     std::vector<Band> bands;
     std::vector<QRectF> caret;  // viewport pixels
@@ -100,6 +101,7 @@ class ShownText {
     std::vector<Float> floats;  // in the order they are painted
     std::vector<Cell> cells;
     word::model::PageNotes notes;
+    std::vector<QLineF> rules;  // between columns
   };
 
   // Whether `f`, a drawing of `now` not in `was`, came in in front of all the window shows of

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <memory>
 
+#include "platform/word/api/revision_api.h"
 #include "platform/word/api/shape_api.h"
 #include "platform/word/api/text_api.h"
 #include "platform/word/document/application_model.h"
@@ -16,6 +17,13 @@ class View : public Object {
   void setShowFieldCodes(bool v) const { put(QStringLiteral("ShowFieldCodes"), v); }
   bool showHiddenText() const { return get(QStringLiteral("ShowHiddenText")).toBool(); }
   void setShowHiddenText(bool v) const { put(QStringLiteral("ShowHiddenText"), v); }
+  // Revisions shown with their marks; off, the text as it reads once they are all accepted.
+  bool showRevisionsAndComments() const {
+    return get(QStringLiteral("ShowRevisionsAndComments")).toBool();
+  }
+  void setShowRevisionsAndComments(bool v) const {
+    put(QStringLiteral("ShowRevisionsAndComments"), v);
+  }
   void setShowParagraphs(bool v) const { put(QStringLiteral("ShowParagraphs"), v); }
   int type() const { return get(QStringLiteral("Type")).toInt(); }
   void setType(int v) const { put(QStringLiteral("Type"), v); }
@@ -67,9 +75,28 @@ class Window : public Object {
   }
 };
 
+class TextColumns : public Object {
+ public:
+  using Object::Object;
+  int count() const { return get(QStringLiteral("Count")).toInt(); }
+  void setCount(int count) const { run(QStringLiteral("SetCount"), {count}); }
+  double spacing() const { return get(QStringLiteral("Spacing")).toDouble(); }
+  void setSpacing(double v) const { put(QStringLiteral("Spacing"), v); }
+  bool evenlySpaced() const { return get(QStringLiteral("EvenlySpaced")).toBool(); }
+  void setEvenlySpaced(bool v) const { put(QStringLiteral("EvenlySpaced"), v); }
+  bool lineBetween() const { return get(QStringLiteral("LineBetween")).toBool(); }
+  void setLineBetween(bool v) const { put(QStringLiteral("LineBetween"), v); }
+  double width() const { return get(QStringLiteral("Width")).toDouble(); }
+  void setWidth(double v) const { put(QStringLiteral("Width"), v); }
+};
+
 class PageSetup : public Object {
  public:
   using Object::Object;
+  TextColumns textColumns() const { return TextColumns(part(QStringLiteral("TextColumns"))); }
+  double pageWidth() const { return get(QStringLiteral("PageWidth")).toDouble(); }
+  double leftMargin() const { return get(QStringLiteral("LeftMargin")).toDouble(); }
+  double rightMargin() const { return get(QStringLiteral("RightMargin")).toDouble(); }
   bool differentFirstPageHeaderFooter() const {
     return get(QStringLiteral("DifferentFirstPageHeaderFooter")).toBool();
   }
@@ -168,6 +195,10 @@ class Document : public Object {
   Paragraphs paragraphs() const { return Paragraphs(part(QStringLiteral("Paragraphs"))); }
   RangeUnits characters() const { return RangeUnits(part(QStringLiteral("Characters"))); }
   Fields fields() const { return Fields(part(QStringLiteral("Fields"))); }
+  Revisions revisions() const { return Revisions(object(QStringLiteral("Revisions"))); }
+  // Whether the document records edits as revisions by the application's user name.
+  bool trackRevisions() const { return get(QStringLiteral("TrackRevisions")).toBool(); }
+  void setTrackRevisions(bool v) const { put(QStringLiteral("TrackRevisions"), v); }
   OMaths oMaths() const { return OMaths(part(QStringLiteral("OMaths"))); }
   Shapes shapes() const { return Shapes(part(QStringLiteral("Shapes"))); }
   InlineShapes inlineShapes() const { return InlineShapes(part(QStringLiteral("InlineShapes"))); }
@@ -187,12 +218,23 @@ class Document : public Object {
   void activate() const { run(QStringLiteral("Activate")); }
   Window activeWindow() const { return Window(object(QStringLiteral("ActiveWindow"))); }
   PageSetup pageSetup() const { return PageSetup(part(QStringLiteral("PageSetup"))); }
-  // The range of header `kind` of section `section` (wdHeaderFooterPrimary 1, FirstPage 2).
+  int sectionCount() const {
+    return Object(object(QStringLiteral("Sections"))).get(QStringLiteral("Count")).toInt();
+  }
+  // The range of header `kind` of section `section` (wdHeaderFooterPrimary 1, FirstPage 2,
+  // EvenPages 3), and of its footer.
   Range headerRange(int section, int kind) const {
+    return marginRange(QStringLiteral("Headers"), section, kind);
+  }
+  Range footerRange(int section, int kind) const {
+    return marginRange(QStringLiteral("Footers"), section, kind);
+  }
+
+ private:
+  Range marginRange(const QString& margins, int section, int kind) const {
     const Object s(
         Object(object(QStringLiteral("Sections"))).object(QStringLiteral("Item"), {section}));
-    const Object h(
-        Object(s.object(QStringLiteral("Headers"))).object(QStringLiteral("Item"), {kind}));
+    const Object h(Object(s.object(margins)).object(QStringLiteral("Item"), {kind}));
     return Range(h.object(QStringLiteral("Range")));
   }
 };
@@ -273,6 +315,9 @@ class Application : public Object {
   }
 
   QString name() const { return get(QStringLiteral("Name")).toString(); }
+  // The name the user's revisions are recorded by.
+  QString userName() const { return get(QStringLiteral("UserName")).toString(); }
+  void setUserName(const QString& v) const { put(QStringLiteral("UserName"), v); }
   bool visible() const { return get(QStringLiteral("Visible")).toBool(); }
   void setVisible(bool v) const { put(QStringLiteral("Visible"), v); }
   int windowState() const { return get(QStringLiteral("WindowState")).toInt(); }

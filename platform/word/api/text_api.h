@@ -9,6 +9,7 @@
 namespace word {
 
 class Range;
+class Revisions;
 class Paragraph;
 class Shape;
 class InlineShapes;
@@ -274,6 +275,7 @@ class TextSpan : public Object {
   Paragraphs paragraphs() const { return Paragraphs(object(QStringLiteral("Paragraphs"))); }
   Paragraph paragraphs(int index) const;
   Fields fields() const { return Fields(object(QStringLiteral("Fields"))); }
+  Revisions revisions() const;  // revision_api.h
   ParagraphFormat paragraphFormat() const {
     return ParagraphFormat(part(QStringLiteral("ParagraphFormat")));
   }
@@ -321,6 +323,7 @@ class Selection : public TextSpan {
   void typeParagraph() const { run(QStringLiteral("TypeParagraph")); }
   void typeBackspace() const { run(QStringLiteral("TypeBackspace")); }
   void insertPageBreak() const { run(QStringLiteral("InsertBreak"), {wdPageBreak}); }
+  void insertColumnBreak() const { run(QStringLiteral("InsertBreak"), {wdColumnBreak}); }
   void insertSymbol(int characterNumber, const QString& font, bool unicode) const {
     run(QStringLiteral("InsertSymbol"), {characterNumber, font, unicode});
   }

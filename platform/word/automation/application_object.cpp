@@ -12,6 +12,7 @@
 #include "platform/word/automation/list_objects.h"
 #include "platform/word/automation/omath_objects.h"
 #include "platform/word/automation/range_object.h"
+#include "platform/word/automation/revision_objects.h"
 #include "platform/word/automation/saved_clipboard_object.h"
 #include "platform/word/automation/section_objects.h"
 #include "platform/word/automation/selection_object.h"
@@ -73,6 +74,11 @@ const MemberTable<ApplicationObject>& ApplicationObject::members() {
   static const MemberTable<A> table = [] {
     MemberTable<A> t;
     t.get(u"Name", [](A&, const Args&) { return Variant(QStringLiteral("wordhost")); });
+    t.get(u"UserName", [](A& a, const Args&) {
+       return Variant(a.app()->userName());
+     }).put(u"UserName", [](A& a, const Args&, const Variant& v) {
+      a.app()->setUserName(v.toString());
+    });
     t.get(u"Visible", [](A& a, const Args&) {
        return Variant(a.app()->visible);
      }).put(u"Visible", [](A& a, const Args&, const Variant& v) { a.app()->visible = v.toBool(); });
@@ -338,6 +344,15 @@ const MemberTable<DocumentObject>& DocumentObject::members() {
     t.get(u"Sections", [](D& d, const Args&) { return sectionsObject(d.app(), d.document()); });
     t.get(u"Bookmarks", [](D& d, const Args&) { return d.wrap<BookmarksObject>(d.document()); });
     t.get(u"Hyperlinks", [](D& d, const Args&) { return d.wrap<HyperlinksObject>(d.document()); });
+    t.get(u"Revisions", [](D& d, const Args&) {
+      const auto& story = d.document()->mainStory();
+      return revisionsObject(d.app(), d.document(), model::TextAnchor(story, 0, story->length()));
+    });
+    t.get(u"TrackRevisions", [](D& d, const Args&) {
+       return Variant(d.document()->context().reviewing.track);
+     }).put(u"TrackRevisions", [](D& d, const Args&, const Variant& v) {
+      d.document()->context().reviewing.track = v.toBool();
+    });
     t.get(u"Shapes", [](D& d, const Args&) { return d.wrap<ShapesObject>(d.document()); });
     // The template a document is attached to: a loaded one by name or path, else the normal one.
     t.get(u"AttachedTemplate", [](D& d, const Args&) {

@@ -5,6 +5,7 @@
 #include "platform/word/automation/font_object.h"
 #include "platform/word/automation/list_objects.h"
 #include "platform/word/automation/paragraph_objects.h"
+#include "platform/word/automation/revision_objects.h"
 #include "platform/word/base/constants.h"
 #include "platform/word/text/fields.h"
 #include "platform/word/text/paragraph_styles.h"
@@ -112,6 +113,8 @@ const MemberTable<RangeObject>& RangeObject::members() {
     });
     t.get(u"Fields",
           [](R& r, const Args&) { return r.wrap<FieldsObject>(r.document(), r.span(), false); });
+    t.get(u"Revisions",
+          [](R& r, const Args&) { return revisionsObject(r.app(), r.document(), r.span()); });
     t.get(u"ParagraphFormat",
           [](R& r, const Args&) { return paragraphFormatOf(r.app(), r.span()); });
     t.get(u"ListFormat",

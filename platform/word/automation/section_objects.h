@@ -4,7 +4,8 @@
 
 namespace word {
 
-// Document.Sections (the document is one section) and Document.PageSetup.
+// Document.Sections, each with its headers and footers, and Document.PageSetup (the last
+// section's).
 Variant sectionsObject(const std::shared_ptr<model::Application>& app,
                        const std::shared_ptr<model::Document>& doc);
 Variant pageSetupObject(const std::shared_ptr<model::Application>& app,

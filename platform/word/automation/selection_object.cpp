@@ -6,6 +6,7 @@
 #include "platform/word/automation/inline_shape_objects.h"
 #include "platform/word/automation/paragraph_objects.h"
 #include "platform/word/automation/range_object.h"
+#include "platform/word/automation/revision_objects.h"
 #include "platform/word/automation/shape_objects.h"
 #include "platform/word/base/constants.h"
 #include "platform/word/base/edit_step.h"
@@ -134,8 +135,10 @@ const MemberTable<SelectionObject>& SelectionObject::members() {
       return Variant();
     });
     t.get(u"InsertBreak", [](S& s, const Args& args) {
-      if (intArg(args, 0, wdPageBreak) != wdPageBreak) raise(err::kBadParameter);
-      s.selection().typeText(u"\x0C");
+      const int type = intArg(args, 0, wdPageBreak);
+      if (type != wdPageBreak && type != wdColumnBreak) raise(err::kBadParameter);
+      s.selection().typeText(
+          QString(QChar(type == wdPageBreak ? model::kPageBreak : model::kColumnBreak)));
       return Variant();
     });
     t.get(u"TypeBackspace", [](S& s, const Args&) {
@@ -180,6 +183,9 @@ const MemberTable<SelectionObject>& SelectionObject::members() {
     });
     t.get(u"Fields", [](S& s, const Args&) {
       return s.wrap<FieldsObject>(s.document(), spanOf(s.selection()), true);
+    });
+    t.get(u"Revisions", [](S& s, const Args&) {
+      return revisionsObject(s.app(), s.document(), spanOf(s.selection()));
     });
     t.get(u"ParagraphFormat",
           [](S& s, const Args&) { return paragraphFormatOf(s.app(), spanOf(s.selection())); });

@@ -21,6 +21,7 @@ class ViewObject : public AutomationObject<ViewObject> {
       flag(t, u"ShowFieldCodes", &model::ViewOptions::showFieldCodes);
       flag(t, u"ShowHiddenText", &model::ViewOptions::showHiddenText);
       flag(t, u"ShowParagraphs", &model::ViewOptions::showParagraphs);
+      flag(t, u"ShowRevisionsAndComments", &model::ViewOptions::showRevisions);
       flag(t, u"DisplayPageBoundaries", &model::ViewOptions::displayPageBoundaries);
       t.get(u"Type", [](V& v, const Args&) {
          return Variant(v.view().type);

@@ -14,6 +14,7 @@ constexpr int wdLine = 5;
 constexpr int wdStory = 6;
 
 constexpr int wdPageBreak = 7;
+constexpr int wdColumnBreak = 8;
 
 constexpr int wdPasteText = 2;
 constexpr int wdPasteMetafilePicture = 3;

@@ -1,13 +1,36 @@
 #include "platform/word/document/application_model.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QFileInfo>
 #include <algorithm>
 
 namespace word::model {
+namespace {
+
+// The user's full name as the system knows it, else their login name.
+QString systemUserName() {
+  if (const passwd* entry = getpwuid(getuid())) {
+    const QString full = QString::fromLocal8Bit(entry->pw_gecos).section(u',', 0, 0).trimmed();
+    if (!full.isEmpty()) return full;
+    if (entry->pw_name && *entry->pw_name) return QString::fromLocal8Bit(entry->pw_name);
+  }
+  const QString login = qEnvironmentVariable("USER");
+  return login.isEmpty() ? QStringLiteral("用户") : login;
+}
+
+}  // namespace
 
 Application::Application()
     : caption(QStringLiteral("wordhost")),
-      normalTemplate(std::make_shared<Template>(Template{QStringLiteral("Normal.dotm"), {}})) {}
+      normalTemplate(std::make_shared<Template>(Template{QStringLiteral("Normal.dotm"), {}})),
+      userName_(systemUserName()) {}
+
+void Application::setUserName(const QString& name) {
+  userName_ = name;
+  for (const auto& doc : documents_) doc->context().reviewing.author = name;
+}
 
 std::vector<std::shared_ptr<Template>> Application::templates() const {
   std::vector<std::shared_ptr<Template>> all{normalTemplate};
@@ -38,6 +61,7 @@ void Application::arrived(const std::shared_ptr<Document>& doc,
 
 void Application::addDocument(std::shared_ptr<Document> doc) {
   if (measurer) doc->measurer = measurer;
+  doc->context().reviewing.author = userName_;
   doc->journal().start();
   documents_.insert(documents_.begin(), doc);
   active_ = doc;

@@ -135,6 +135,11 @@ class Application {
   // While the word processor closes its documents to end, no window is activated.
   bool quitting = false;
 
+  // The name the user's tracked changes are recorded by (Application.UserName): the system's
+  // name for the user until it is set.
+  const QString& userName() const { return userName_; }
+  void setUserName(const QString& name);
+
   // Newest first: a new or opened document becomes item 1 and the active one.
   const std::vector<std::shared_ptr<Document>>& documents() const { return documents_; }
   // A new document, raising NewDocument.
@@ -162,6 +167,7 @@ class Application {
   std::vector<std::shared_ptr<Document>> documents_;
   std::weak_ptr<Document> active_;
   std::map<const Document*, QString> files_;
+  QString userName_;
 };
 
 }  // namespace word::model

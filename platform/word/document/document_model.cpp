@@ -137,7 +137,11 @@ int Selection::moveVertical(Layout& layout, int unit, int count, bool extend) {
   if (unit != wdLine) raise(err::kBadParameter);
   const int active = startActive_ ? start() : end();
   const int to = layout.verticalMove(active, count);
-  const int moved = to == active ? 0 : std::abs(count);
+  moveActiveEnd(to, extend);
+  return to == active ? 0 : std::abs(count);
+}
+
+void Selection::moveActiveEnd(int to, bool extend) {
   if (extend) {
     const int anchor = startActive_ ? end() : start();
     span_.set(std::min(anchor, to), std::max(anchor, to));
@@ -145,7 +149,6 @@ int Selection::moveVertical(Layout& layout, int unit, int count, bool extend) {
   } else {
     placeCaret(to);
   }
-  return moved;
 }
 
 int Selection::homeKey(Layout& layout, int unit, bool extend) {
@@ -228,7 +231,7 @@ void Selection::typeText(QStringView text) {
 }
 
 void Selection::typeKeystrokes(QStringView text) {
-  for (const char16_t ch : {kParagraphMark, u'\n', kPageBreak}) {
+  for (const char16_t ch : {kParagraphMark, u'\n', kPageBreak, kColumnBreak}) {
     if (text.contains(QChar(ch))) {
       typeText(text);
       return;
@@ -350,6 +353,8 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
           f.height = 1e9;
           f.linePitch = 0;
           f.start = SectionStart::NextPage;
+          // Headers, footers and notes stand across the page's text, whatever its columns.
+          f.columns = {};
           return f;
         },
         measurer, &defaultTabStop, extentsOf(&inlineObjects, measurer),
@@ -533,10 +538,8 @@ std::shared_ptr<Story> Document::newStory() {
 
 std::shared_ptr<Shape> Document::shapeOfStory(const Story* story) const {
   if (!story || story == main_.get()) return nullptr;
-  for (const auto& margin : {headers_, footers_}) {
-    for (const auto& s : margin) {
-      if (s.get() == story) return nullptr;
-    }
+  for (const auto& margin : margins()) {
+    if (margin->story.get() == story) return nullptr;
   }
   // A text box indexed earlier stands for its story while the document still holds it and it
   // still has that story; anything else (a box pasted or brought back by undo, one deleted)
@@ -630,8 +633,11 @@ int Document::addInlineObject(InlineObject object) {
   const int id = ++lastInlineId_;
   // Kept markup between runs that bounds a range (a bookmark's, a comment's: its element's name
   // ends in Start or End) is a mark; the bounds of one range name it alike, by that name less its
-  // Start or End, and its id. Other markup between runs (an equation) is an object.
-  if (object.kept && object.keptPlace == KeptPlace::BetweenRuns) {
+  // Start or End, and its id. Other markup between runs (an equation) is an object, and so are
+  // a move's range bounds, which belong to its revision: accepting or rejecting the move removes
+  // them beside its text.
+  if (object.kept && object.keptPlace == KeptPlace::BetweenRuns &&
+      !object.kept->name.startsWith(u"move")) {
     const QString& name = object.kept->name;
     for (const QStringView bound : {u"Start", u"End"}) {
       if (name.endsWith(bound)) {
@@ -657,15 +663,9 @@ int Document::insertInlineObject(Story& story, int pos, InlineObject object, For
   return id;
 }
 
-const std::shared_ptr<Story>& Document::header(int kind) { return marginStory(headers_, kind); }
-
 std::vector<std::shared_ptr<Story>> Document::textStories() const {
   std::vector<std::shared_ptr<Story>> out{main_};
-  for (const auto& margin : {headers_, footers_}) {
-    for (const auto& s : margin) {
-      if (s) out.push_back(s);
-    }
-  }
+  for (const std::shared_ptr<Margin>& margin : margins()) out.push_back(margin->story);
   for (const auto& [id, note] : footnotes) out.push_back(note);
   const std::function<void(const Shape&)> boxes = [&](const Shape& s) {
     if (s.deleted) return;
@@ -676,17 +676,66 @@ std::vector<std::shared_ptr<Story>> Document::textStories() const {
   return out;
 }
 
-const std::shared_ptr<Story>& Document::footer(int kind) { return marginStory(footers_, kind); }
-
-const std::shared_ptr<Story>& Document::marginStory(std::array<std::shared_ptr<Story>, 3>& stories,
-                                                    int kind) {
-  auto& story = stories.at(kind - 1);
-  if (!story) {
-    story = std::make_shared<Story>(context_);
-    story->addListener([this](const StoryEdit&) { setSaved(false); });
-    recordStory(*story);
+std::vector<Document::TextSection> Document::sections() const {
+  std::vector<TextSection> out;
+  const int last = main_->paragraphCount() - 1;
+  for (int p = 0; p < last; ++p) {
+    const int mark = main_->markPosition(p);
+    if (mark > 0 && main_->charAt(mark - 1) == kInlineObject && sectionEnd(p))
+      out.push_back({int(main_->auxAt(mark - 1)), p});
   }
-  return story;
+  out.push_back({0, last});
+  return out;
+}
+
+const SectionSetup& Document::sectionSetup(int id) const {
+  const auto end = inlineObjects.find(id);
+  return id != 0 && end != inlineObjects.end() && end->second.section ? *end->second.section
+                                                                      : pageSetup;
+}
+
+const std::shared_ptr<Margin>& Document::ownMargin(int id, bool footer, int kind) {
+  std::shared_ptr<Margin>& margin = margins_[id].of(footer, kind);
+  if (!margin) {
+    margin = std::make_shared<Margin>();
+    margin->story = std::make_shared<Story>(context_);
+    margin->story->addListener([this](const StoryEdit&) { setSaved(false); });
+    std::weak_ptr<Margin> weak = margin;
+    margin->story->addListener([weak](const StoryEdit&) {
+      if (const auto m = weak.lock()) m->changed = true;
+    });
+    recordStory(*margin->story);
+  }
+  return margin;
+}
+
+std::shared_ptr<Margin> Document::marginShown(const std::vector<TextSection>& sections,
+                                              size_t index, bool footer, int kind) const {
+  for (size_t i = std::min(index + 1, sections.size()); i-- > 0;) {
+    const auto own = margins_.find(sections[i].id);
+    if (own != margins_.end() && own->second.of(footer, kind)) return own->second.of(footer, kind);
+  }
+  return nullptr;
+}
+
+std::shared_ptr<Story> Document::marginToEdit(const std::vector<TextSection>& sections,
+                                              size_t index, bool footer, int kind) {
+  if (const std::shared_ptr<Margin> shown = marginShown(sections, index, footer, kind))
+    return shown->story;
+  return ownMargin(sections.front().id, footer, kind)->story;
+}
+
+std::vector<std::shared_ptr<Margin>> Document::margins() const {
+  std::vector<std::shared_ptr<Margin>> out;
+  for (const auto& [id, own] : margins_) {
+    for (const bool footer : {false, true}) {
+      for (int kind = kPrimaryMargin; kind <= kEvenPagesMargin; ++kind) {
+        const std::shared_ptr<Margin>& m = own.of(footer, kind);
+        if (m && std::find(out.begin(), out.end(), m) == out.end()) out.push_back(m);
+      }
+    }
+  }
+  return out;
 }
 
 }  // namespace word::model

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "platform/word/document/kept_figures.h"
+#include "platform/word/document/section_margins.h"
 #include "platform/word/document/undo_journal.h"
 #include "platform/word/layout/layout.h"
 #include "platform/word/text/find.h"
@@ -97,6 +98,8 @@ class Selection {
   // Moves that follow the layout: by lines (wdLine) or paragraphs up and
   // down, to the start or end of the line or story, to a page or a line.
   int moveVertical(Layout& layout, int unit, int count, bool extend);
+  // Moves the active end to `pos`, the other end staying when `extend`; else the caret.
+  void moveActiveEnd(int pos, bool extend);
   int homeKey(Layout& layout, int unit, bool extend);
   int endKey(Layout& layout, int unit, bool extend);
   void goToPosition(int pos);
@@ -126,38 +129,15 @@ class Selection {
 // characters, or the characters (text snapping to both).
 enum class DocGridType { None, Lines, LinesAndChars, SnapToChars };
 
-// The page set-up of the document's last section: its page and how it begins (A4 with the
-// usual margins), and its headers, footers and grid.
+// The page set-up of the document's last section: its page, how it begins and how its headers
+// and footers stand (A4 with the usual margins), and its grid; and whether the document's even
+// pages show the even-page header and footer.
 struct PageSetup : SectionSetup {
-  bool differentFirstPageHeaderFooter = false;
   bool oddAndEvenPagesHeaderFooter = false;
-  // From the page's top edge to the header's, and from the bottom edge to the footer's.
-  double headerDistance = 42.55;
-  double footerDistance = 49.6;
   // The document grid. Lines of the main text stand on it unless its type
   // is None; a grid without a type still keeps its pitch (points, 0 unset).
   DocGridType gridType = DocGridType::None;
   double linePitch = 0;
-};
-
-// A relationship as a package gave it: the target as written, relative to
-// its source, or a URL when external.
-struct KeptRelation {
-  QString id;
-  QString type;
-  QString target;
-  bool external = false;
-};
-
-// A part of the file the document came from that the word processor keeps
-// without reading it (notes, comments, embedded objects, the headers of
-// earlier sections, document properties, the font table, custom XML), and
-// its own relationships.
-struct KeptPart {
-  QString name;
-  QString contentType;
-  QByteArray data;
-  std::vector<KeptRelation> relations;
 };
 
 // What the document keeps of its file as read: the parts, how the package and
@@ -257,9 +237,34 @@ class Document {
   // the one character 12 that ends a section in Word's text.
   QString text(const Story& story, int start, int end) const;
 
-  // The header and footer stories of one kind (1 primary, 2 first page, 3 even pages).
-  const std::shared_ptr<Story>& header(int kind);
-  const std::shared_ptr<Story>& footer(int kind);
+  // A section of the main text: the id of the object that ends it, 0 for the last, which the
+  // text's end ends; and its last paragraph.
+  struct TextSection {
+    int id = 0;
+    int paragraph = 0;
+  };
+  // The sections of the main text, first to last.
+  std::vector<TextSection> sections() const;
+  // The page set-up of section `id`.
+  const SectionSetup& sectionSetup(int id) const;
+  // The headers and footers section `id` has of its own.
+  SectionMargins& ownMargins(int id) { return margins_[id]; }
+  // Its own header (footer) of kind `kind` (1 primary, 2 first page, 3 even pages), made when it
+  // has none.
+  const std::shared_ptr<Margin>& ownMargin(int id, bool footer, int kind);
+  // The header (footer) of kind `kind` the pages of section `index` of `sections` show: its own,
+  // else that of the nearest section before it that has one; null when none has.
+  std::shared_ptr<Margin> marginShown(const std::vector<TextSection>& sections, size_t index,
+                                      bool footer, int kind) const;
+  // The same as a story to edit: where no section up to it has one, the first section is given
+  // one, which the sections after it show as long as they have none of their own.
+  std::shared_ptr<Story> marginToEdit(const std::vector<TextSection>& sections, size_t index,
+                                      bool footer, int kind);
+  // The last section's own header and footer stories of a kind, made when it has none.
+  const std::shared_ptr<Story>& header(int kind) { return ownMargin(0, false, kind)->story; }
+  const std::shared_ptr<Story>& footer(int kind) { return ownMargin(0, true, kind)->story; }
+  // Every header and footer of the sections, each once.
+  std::vector<std::shared_ptr<Margin>> margins() const;
   // The stories that hold the document's text: the main text, the headers and footers it has,
   // its notes, and its text boxes (members of groups included).
   std::vector<std::shared_ptr<Story>> textStories() const;
@@ -315,17 +320,13 @@ class Document {
   // `shape` hanging at `anchor` of its story, as the story's layout sees it.
   FloatingShape floatingAt(const Shape& shape, int anchor) const;
 
-  // A header's or footer's story of one kind, made when first asked for.
-  const std::shared_ptr<Story>& marginStory(std::array<std::shared_ptr<Story>, 3>& stories,
-                                            int kind);
-
   QString name_;
   std::shared_ptr<StoryContext> context_;
   std::shared_ptr<Story> main_;
   Selection selection_;
   std::shared_ptr<UndoJournal> journal_ = std::make_shared<UndoJournal>(*this);
-  std::array<std::shared_ptr<Story>, 3> headers_;
-  std::array<std::shared_ptr<Story>, 3> footers_;
+  // The headers and footers of the sections by the ids TextSection gives them.
+  std::map<int, SectionMargins> margins_;
   std::map<const Story*, std::unique_ptr<Layout>> layouts_;
   // The text boxes by their stories, for shapeOfStory: checked at each use, and built again
   // from the shapes when a story is not in it or its box no longer stands for it.

@@ -9,6 +9,8 @@
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/shape_render.h"
 #include "platform/word/text/fields.h"
+#include "platform/word/text/tracked_edits.h"
+#include "platform/word/text/section_columns.h"
 
 namespace word::model {
 namespace {
@@ -200,11 +202,15 @@ InlineObject sectionEndOn(const PageSetup& page) {
         twips(QStringLiteral("footer"), page.footerDistance), twips(QStringLiteral("gutter"), 0)},
        {},
        {}});
+  if (page.columns != SectionColumns{}) sectPr.children.push_back(columnsElement(page.columns, w));
   InlineObject end;
   end.type = kInlineKept;
   end.kept = std::move(sectPr);
   end.keptPlace = KeptPlace::Section;
+  // What the properties state, and no more: a first page like the others, numbers going on.
   end.section = page;
+  end.section->differentFirstPageHeaderFooter = false;
+  end.section->pageNumberStart.reset();
   return end;
 }
 
@@ -224,9 +230,15 @@ void setOnItsPage(Document& doc, const SectionSetup& page) {
     const int mark = story.markPosition(paragraph - 1);
     doc.insertInlineObject(story, mark, sectionEndOn(doc.pageSetup), story.formatIdAt(mark));
   }
-  const SectionStart start = doc.pageSetup.start;
-  static_cast<SectionSetup&>(doc.pageSetup) = page;
-  doc.pageSetup.start = start;
+  // The section takes the picture's page; it begins, and has its headers and footers, as before.
+  SectionSetup taken = page;
+  const SectionSetup& was = doc.pageSetup;
+  taken.start = was.start;
+  taken.differentFirstPageHeaderFooter = was.differentFirstPageHeaderFooter;
+  taken.headerDistance = was.headerDistance;
+  taken.footerDistance = was.footerDistance;
+  taken.pageNumberStart = was.pageNumberStart;
+  static_cast<SectionSetup&>(doc.pageSetup) = taken;
 }
 
 // Replaces the selection by one inline object and puts the caret after it.
@@ -347,15 +359,23 @@ void paste(Document& doc, const ClipboardContent& content) {
     return;
   }
   Story& story = sel.story();
-  const int pos = std::min(sel.start(), story.length() - 1);
-  story.remove(pos, sel.end());
+  int pos = std::min(sel.start(), story.length() - 1);
+  // While changes are tracked, the text pasted over stays, deleted, and what is pasted is the
+  // typist's insertion after it.
+  const bool tracked = tracksChanges(story);
+  if (tracked) {
+    pos = typingPosition(story, removeTracked(story, pos, sel.end()));
+  } else {
+    story.remove(pos, sel.end());
+  }
   // Pasted paragraphs stand where they are pasted: in the cell pasted into,
   // or out of any table, wherever they were copied from.
   const std::uint32_t cell = story.paragraphFormatAt(pos).tableCell;
   int at = pos;
   const ShapeCopier copier = doc.copierFrom(content.objects);
   for (const auto& c : content.text) {
-    const FormatId format = carryFormat(c.format, content.wrappers, story.context());
+    FormatId format = carryFormat(c.format, content.wrappers, story.context());
+    if (tracked) format = insertedFormat(story, at, format);
     if (c.ch == kInlineObject && content.objects.count(int(c.aux))) {
       doc.insertInlineObject(story, at, copier.object(content.objects.at(int(c.aux))), format);
     } else {

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "platform/word/files/docx_kept_xml.h"
+#include "platform/word/files/docx_property_changes.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_xml.h"
 #include "platform/word/text/border_lines.h"
@@ -368,10 +369,14 @@ void readFonts(const QXmlStreamAttributes& attrs, const ThemeFonts& themes, Read
   model::CharFormat& f = props.values;
   for (const FontAttributes& slot : kFontSlots) {
     const QString theme = attrs.value(kW, QString::fromUtf16(slot.theme)).toString();
+    const QString attribute = QString::fromUtf16(slot.font);
     QString font = themes.value(theme);
-    if (font.isEmpty()) font = attrs.value(kW, QString::fromUtf16(slot.font)).toString();
+    if (font.isEmpty()) font = attrs.value(kW, attribute).toString();
+    // An empty name states a font, as a symbol naming none does: it is kept, so that the text
+    // goes on standing apart from its style's font. A face past the document's is no font.
+    const bool empty = font.isEmpty() && attrs.hasAttribute(kW, attribute);
     font = budget ? budget->face(font) : fontName(font);
-    if (font.isEmpty()) continue;
+    if (font.isEmpty() && !empty) continue;
     const auto [name, kept] = slotOf(f, slot.property);
     *name = font;
     *kept = theme;
@@ -602,7 +607,8 @@ std::optional<QString> fromHex(QStringView hex) {
 }
 
 model::RunProperties readRunProperties(QXmlStreamReader& xml, const ThemeFonts& themes,
-                                       ReadBudget* budget) {
+                                       ReadBudget* budget,
+                                       std::vector<model::KeptXml>* markRevisions) {
   model::RunProperties props;
   model::CharFormat& f = props.values;
   const auto state = [&](RunProperty p) { props.stated.set(size_t(p)); };
@@ -611,6 +617,16 @@ model::RunProperties readRunProperties(QXmlStreamReader& xml, const ThemeFonts& 
   std::vector<model::KeptXml> kept;
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes attrs = xml.attributes();
+    if (isW(xml, u"rPrChange")) {
+      f.change = readPropertyChange(xml, counted, themes);
+      state(RunProperty::Change);
+      continue;
+    }
+    // A paragraph mark's revisions; elsewhere they are kept with the properties as read.
+    if (markRevisions && isMarkRevision(xml)) {
+      markRevisions->push_back(readKept(xml, counted));
+      continue;
+    }
     if (isW(xml, u"bdr") || isW(xml, u"shd")) {
       const bool border = isW(xml, u"bdr");
       (border ? f.border : f.shading) = model::keepElement(readKept(xml, counted));
@@ -704,10 +720,12 @@ model::RunProperties readRunProperties(QXmlStreamReader& xml, const ThemeFonts& 
   return props;
 }
 
-void writeRunProperties(QXmlStreamWriter& xml, const model::RunProperties& props) {
+void writeRunProperties(QXmlStreamWriter& xml, const model::RunProperties& props,
+                        std::span<const model::KeptXml> markRevisions) {
   const model::CharFormat& f = props.values;
   xml.writeStartElement(kW, QStringLiteral("rPr"));
   KeptChildren kept(xml, props.has(RunProperty::Kept) ? f.kept : 0, kRunOrder, kRunHeld);
+  writeMarkRevisions(xml, markRevisions);
   kept.before(u"rStyle");
   if (props.has(RunProperty::Style)) writeVal(xml, QStringLiteral("rStyle"), f.style);
   kept.held(u"rFonts", [&](QXmlStreamWriter& x) { writeFonts(x, props); });
@@ -774,6 +792,7 @@ void writeRunProperties(QXmlStreamWriter& xml, const model::RunProperties& props
   if (props.has(RunProperty::TwoLines))
     kept.held(u"eastAsianLayout", [&](QXmlStreamWriter& x) { writeTwoLines(x, f.twoLinesInOne); });
   kept.rest();
+  if (props.has(RunProperty::Change)) writePropertyChange(xml, f.change);
   xml.writeEndElement();
 }
 
@@ -811,9 +830,10 @@ void writeFontSpec(QXmlStreamWriter& xml, const model::FontSpec& spec) {
 model::FontSpec readFontSpec(QXmlStreamReader& xml, ReadBudget& budget) {
   const model::RunProperties props = readRunProperties(xml, {}, &budget);
   model::FontSpec spec;
+  // A number in no named font is in its paragraph's.
   for (const RunProperty slot : {RunProperty::Ascii, RunProperty::FarEast, RunProperty::Other}) {
-    if (!props.has(slot)) continue;
     model::CharFormat f = props.values;
+    if (!props.has(slot) || slotOf(f, slot).first->isEmpty()) continue;
     spec.values[FontProperty::Name] = *slotOf(f, slot).first;
     break;
   }
@@ -831,7 +851,8 @@ model::ParagraphProperties readParagraphProperties(QXmlStreamReader& xml,
                                                    model::RunProperties* mark,
                                                    const ThemeFonts& themes,
                                                    std::optional<model::KeptXml>* section,
-                                                   ReadBudget* budget) {
+                                                   ReadBudget* budget,
+                                                   std::vector<model::KeptXml>* markRevisions) {
   model::ParagraphProperties props;
   model::ParagraphFormat& f = props.values;
   const auto state = [&](ParagraphProperty p) { props.stated.set(size_t(p)); };
@@ -858,8 +879,18 @@ model::ParagraphProperties readParagraphProperties(QXmlStreamReader& xml,
       state(property);
       continue;
     }
+    if (isW(xml, u"pPrChange")) {
+      f.change = readPropertyChange(xml, counted, themes);
+      state(ParagraphProperty::Change);
+      continue;
+    }
     if (isW(xml, u"numPr")) {
       while (xml.readNextStartElement()) {
+        if (isW(xml, u"ins")) {
+          f.numberingChange = readChangeRecord(xml, counted);
+          state(ParagraphProperty::NumberingChange);
+          continue;
+        }
         const int v = xml.attributes().value(kW, QStringLiteral("val")).toInt();
         if (isW(xml, u"ilvl")) {
           f.listLevel = std::clamp(v + 1, 1, 9);
@@ -879,7 +910,7 @@ model::ParagraphProperties readParagraphProperties(QXmlStreamReader& xml,
     }
     if (isW(xml, u"rPr")) {
       if (mark) {
-        *mark = readRunProperties(xml, themes, budget);
+        *mark = readRunProperties(xml, themes, budget, markRevisions);
       } else {
         xml.skipCurrentElement();
       }
@@ -977,6 +1008,7 @@ void writeParagraphProperties(QXmlStreamWriter& xml, const model::ParagraphPrope
       writeVal(xml, QStringLiteral("ilvl"), QString::number(f.listLevel - 1));
     if (props.has(ParagraphProperty::ListId))
       writeVal(xml, QStringLiteral("numId"), QString::number(f.listId));
+    if (props.has(ParagraphProperty::NumberingChange)) writePropertyChange(xml, f.numberingChange);
     xml.writeEndElement();
   }
   kept.before(u"pBdr");
@@ -1054,6 +1086,7 @@ void writeParagraphChanges(QXmlStreamWriter& xml, const model::ParagraphProperti
                     kParagraphOrder, kParagraphHeld);
   kept.skipBefore(u"sectPr");  // writeParagraphProperties wrote those
   kept.rest();
+  if (props.has(ParagraphProperty::Change)) writePropertyChange(xml, props.values.change);
 }
 
 bool readOnOff(const QXmlStreamAttributes& attrs) {

@@ -4,6 +4,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "platform/word/base/value_limits.h"
 #include "platform/word/files/read_budget.h"
@@ -55,11 +57,15 @@ using ThemeFonts = QHash<QString, QString>;
 // names a theme font takes that font's name from `themes`; one whose theme `themes` does not know
 // and that names no font itself is left unstated. Font names are cut to the length Word keeps;
 // given a `budget`, their faces count against it, and one past its faces is left unstated.
+// A paragraph mark's w:rPr may record the mark's revisions (w:ins, w:del...): they go to
+// `markRevisions` where given.
 model::RunProperties readRunProperties(QXmlStreamReader& xml, const ThemeFonts& themes = {},
-                                       ReadBudget* budget = nullptr);
-// A w:rPr stating `props`: its character style (RunProperty::Style) first,
-// then the others in schema order.
-void writeRunProperties(QXmlStreamWriter& xml, const model::RunProperties& props);
+                                       ReadBudget* budget = nullptr,
+                                       std::vector<model::KeptXml>* markRevisions = nullptr);
+// A w:rPr stating `props`: a paragraph mark's revisions first, then its character style
+// (RunProperty::Style), then the others in schema order.
+void writeRunProperties(QXmlStreamWriter& xml, const model::RunProperties& props,
+                        std::span<const model::KeptXml> markRevisions = {});
 // A w:rPr holding the properties a list level's number sets.
 void writeFontSpec(QXmlStreamWriter& xml, const model::FontSpec& spec);
 // Reads the w:rPr the reader stands on, through its end, as a list level's
@@ -71,12 +77,11 @@ model::FontSpec readFontSpec(QXmlStreamReader& xml, ReadBudget& budget);
 // states for the paragraph, its style among them, those it has no field for kept as read, into
 // `mark` (when given) those of its mark's w:rPr, and into `section` (when given with the `budget`
 // its elements count against) the properties of the section the paragraph ends (w:sectPr). The
-// mark's faces count against `budget` too.
-model::ParagraphProperties readParagraphProperties(QXmlStreamReader& xml,
-                                                   model::RunProperties* mark = nullptr,
-                                                   const ThemeFonts& themes = {},
-                                                   std::optional<model::KeptXml>* section = nullptr,
-                                                   ReadBudget* budget = nullptr);
+// mark's faces count against `budget` too, and its revisions go to `markRevisions`.
+model::ParagraphProperties readParagraphProperties(
+    QXmlStreamReader& xml, model::RunProperties* mark = nullptr, const ThemeFonts& themes = {},
+    std::optional<model::KeptXml>* section = nullptr, ReadBudget* budget = nullptr,
+    std::vector<model::KeptXml>* markRevisions = nullptr);
 // The w:pPr children stating `props`, those the format keeps as read among them, in schema
 // order up to w:rPr (the mark's w:rPr and w:sectPr may follow, then writeParagraphChanges's).
 // `lineHeight`, when above 0 and the paragraph states no line spacing of its own, is written as

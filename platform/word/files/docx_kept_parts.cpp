@@ -1,6 +1,7 @@
 #include "platform/word/files/docx_kept_parts.h"
 
 #include <QXmlStreamReader>
+#include <algorithm>
 
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_reader.h"
@@ -117,6 +118,11 @@ model::KeptPackage readKeptPackage(const ooxml::Package& package, const QString&
   return kept;
 }
 
+std::optional<model::KeptPart> partWithRelated(const ooxml::Package& package, const QString& name,
+                                               model::KeptPackage& kept, QSet<QString>& seen) {
+  return partAsRead(package, name, kept, seen);
+}
+
 QSet<QString> linkedIds(const model::InlineObjects& objects) {
   QSet<QString> ids;
   for (const auto& [id, o] : objects) {
@@ -160,6 +166,24 @@ void KeptWriter::addParts(const std::optional<SaveStamp>& stamp) {
     if (keptWhole(r))
       ids_[r.id] = package_.relate(main_, r.type, ooxml::resolveTarget(main_, r.target));
   }
+}
+
+void KeptWriter::relateAs(const model::KeptRelation& relation) {
+  package_.relateAs(main_, {relation.id, relation.type, relation.target, relation.external});
+  ids_[relation.id] = relation.id;
+}
+
+QString KeptWriter::relateNew(const QString& type, const QString& target) {
+  // An id no kept markup names otherwise.
+  QString id;
+  for (int n = 1; id.isEmpty() || ids_.count(id) ||
+                  std::any_of(kept_.mainRelations.begin(), kept_.mainRelations.end(),
+                              [&](const model::KeptRelation& r) { return r.id == id; });
+       ++n) {
+    id = QStringLiteral("rId%1").arg(n);
+  }
+  ids_[id] = package_.relate(main_, type, target);
+  return id;
 }
 
 QString KeptWriter::value(const model::KeptXml::Attribute& a) {

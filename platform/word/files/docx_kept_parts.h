@@ -22,6 +22,14 @@ namespace word::docx {
 model::KeptPackage readKeptPackage(const ooxml::Package& package, const QString& main,
                                    const QSet<QString>& linked, ReadBudget& budget);
 
+// Part `name` as read with its relationships but those to parts the package does not have, for
+// a part the document writes back as read while what it read of it is unchanged; the parts it
+// relates to are kept in `kept` as those readKeptPackage keeps. `seen` holds the parts kept or
+// written otherwise (`name` among them), which are not kept again; nothing when the package has
+// no such part.
+std::optional<model::KeptPart> partWithRelated(const ooxml::Package& package, const QString& name,
+                                               model::KeptPackage& kept, QSet<QString>& seen);
+
 // The ids of the main part's relationships that kept markup in `objects`
 // names.
 QSet<QString> linkedIds(const model::InlineObjects& objects);
@@ -39,6 +47,12 @@ class KeptWriter {
   // them from the package and the main part as they were, and records `stamp`, a save of
   // changes, in the core properties.
   void addParts(const std::optional<SaveStamp>& stamp);
+  // Relates the main part as `relation` does, under its id, which kept markup names it by;
+  // before addParts, so that the id is still free.
+  void relateAs(const model::KeptRelation& relation);
+  // Relates part `target` from the main part by a new relationship of `type`; returns the id
+  // kept markup written through this names it by.
+  QString relateNew(const QString& type, const QString& target);
   // Writes a kept element of the main part; the relationships it names are
   // made again, under the ids the new package gives them.
   void write(QXmlStreamWriter& xml, const model::KeptXml& element);

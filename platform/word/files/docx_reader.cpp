@@ -5,6 +5,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <new>
 #include <set>
 
@@ -12,6 +13,7 @@
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_kept_parts.h"
 #include "platform/word/files/docx_kept_xml.h"
+#include "platform/word/files/docx_margins.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_sections.h"
 #include "platform/word/files/docx_settings.h"
@@ -20,6 +22,7 @@
 #include "platform/word/files/docx_theme.h"
 #include "platform/word/files/docx_unkept.h"
 #include "platform/word/files/docx_xml.h"
+#include "platform/word/text/tracked_edits.h"
 
 namespace word::docx {
 namespace {
@@ -156,13 +159,6 @@ std::set<int> readNumbering(const ooxml::Package& package, const QString& name,
   return ids;
 }
 
-// A section's header and footer references by kind (1 primary, 2 first page,
-// 3 even pages) to relationship ids.
-struct MarginParts {
-  std::map<int, QString> headers;
-  std::map<int, QString> footers;
-};
-
 // A page set-up a page can hold: a page no larger than the largest, margins that leave its text
 // some room, and headers and footers within it.
 void keepWithinPage(model::PageSetup& page) {
@@ -175,11 +171,11 @@ void keepWithinPage(model::PageSetup& page) {
   page.linePitch = std::min(page.linePitch, page.pageHeight);
 }
 
-// The section's page set-up and its headers and footers; into `kept` its properties as read but
-// the header and footer references, their elements counted against `budget`.
-MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page, model::KeptXml& kept,
-                        ReadBudget& budget) {
-  MarginParts parts;
+// The section's page set-up and its header and footer references; into `kept` its properties as
+// read but the references, their elements counted against `budget`.
+std::vector<MarginReference> readSection(QXmlStreamReader& xml, model::PageSetup& page,
+                                         model::KeptXml& kept, ReadBudget& budget) {
+  std::vector<MarginReference> references;
   budget.addKeptElement();
   kept = keptStart(xml);
   // A page's size must be above 0; a margin's distance to its header or
@@ -191,11 +187,12 @@ MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page, model::Ke
   };
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes a = xml.attributes();
-    if (isW(xml, u"headerReference") || isW(xml, u"footerReference")) {
-      const QStringView type = a.value(kW, QStringLiteral("type"));
-      const int kind = type == u"first" ? 2 : type == u"even" ? 3 : 1;
-      auto& refs = isW(xml, u"headerReference") ? parts.headers : parts.footers;
-      refs[kind] = a.value(kR, QStringLiteral("id")).toString();
+    const std::optional<MarginReference> reference =
+        xml.namespaceUri() == kW ? marginReference(xml.name(), a.value(kW, QStringLiteral("type")),
+                                                   a.value(kR, QStringLiteral("id")).toString())
+                                 : std::nullopt;
+    if (reference) {
+      references.push_back(*reference);
     } else if (isW(xml, u"type")) {
       page.start = readSectionStart(a.value(kW, QStringLiteral("val")));
     } else if (isW(xml, u"pgSz")) {
@@ -218,16 +215,19 @@ MarginParts readSection(QXmlStreamReader& xml, model::PageSetup& page, model::Ke
     } else if (isW(xml, u"titlePg")) {
       const QStringView v = a.value(kW, QStringLiteral("val"));
       page.differentFirstPageHeaderFooter = !(v == u"0" || v == u"false" || v == u"off");
+    } else if (isW(xml, u"pgNumType")) {
+      page.pageNumberStart = readPageNumberStart(a.value(kW, QStringLiteral("start")));
     }
-    if (isW(xml, u"headerReference") || isW(xml, u"footerReference") ||
-        int(kept.children.size()) >= kMostKeptChildren) {
+    if (reference || int(kept.children.size()) >= kMostKeptChildren) {
       xml.skipCurrentElement();
     } else {
       kept.children.push_back(readKept(xml, budget));
     }
   }
+  if (const model::KeptXml* cols = kept.child(QStringLiteral("cols")))
+    page.columns = readColumns(*cols);
   keepWithinPage(page);
-  return parts;
+  return references;
 }
 
 // The text of the footnotes the main text refers to, each a story, its mark
@@ -271,6 +271,24 @@ QString relatedPart(const std::map<QString, ooxml::Relationship>& rels, const QS
   return {};
 }
 
+namespace {
+
+// The number past every record of the main part's text (its revisions, comments, bookmarks).
+int nextRecordNumber(const QByteArray& main) {
+  static const QByteArray kId = QByteArrayLiteral("w:id=\"");
+  qint64 highest = 0;
+  for (qsizetype at = main.indexOf(kId); at >= 0; at = main.indexOf(kId, at + 1)) {
+    const qsizetype from = at + kId.size();
+    const qsizetype to = main.indexOf('"', from);
+    bool ok = false;
+    const qint64 id = main.mid(from, to - from).toLongLong(&ok);
+    if (ok) highest = std::max(highest, id);
+  }
+  return int(std::min<qint64>(highest + 1, std::numeric_limits<int>::max() / 2));
+}
+
+}  // namespace
+
 std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const QString& name,
                                           const model::ListGalleries& galleries) {
   QString main = relatedPart(ooxml::readRelationships(package, QString()), kRelOfficeDocument);
@@ -280,6 +298,10 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
 
   auto doc = std::make_shared<model::Document>(name);
   doc->context().compatibilityMode = model::kUnnamedCompatibilityMode;
+  // Reading is no reviewer's edit, whether the document tracks changes or not; a change tracked
+  // later is numbered past every record the text holds.
+  const model::UntrackedEdits reading(doc->context());
+  doc->context().reviewing.nextId = nextRecordNumber(*package.part(main));
   QString themeLanguage;
   if (const QString settings = relatedPart(rels, kRelSettings); package.part(settings))
     themeLanguage = readSettings(package, settings, *doc);
@@ -298,7 +320,7 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
     listIds = readNumbering(package, numbering, *doc, galleries, budget);
 
   BodyReader reader(*doc, package, main, listIds, budget, themes);
-  MarginParts margins;
+  std::map<int, std::vector<MarginReference>> margins;  // by section
   std::optional<model::KeptXml> lastSection;
   std::vector<FloatingShape> shapes;
   readPart(package, main, [&](QXmlStreamReader& xml) {
@@ -310,30 +332,18 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
       shapes = reader.read(
           xml, *doc->mainStory(),
           [&](QXmlStreamReader& section) {
-            margins = readSection(section, doc->pageSetup, lastSection.emplace(), budget);
+            margins[0] = readSection(section, doc->pageSetup, lastSection.emplace(), budget);
             readPageMarks(*lastSection, doc->pageSetup);
           },
           true, true);
     }
   });
   addFloatingShapes(*doc, std::move(shapes));
-  const auto readMargin = [&](const QString& id, const QString& type, model::Story& story) {
-    const auto rel = rels.find(id);
-    if (rel == rels.end() || rel->second.type != type) return;
-    BodyReader marginReader(*doc, package, rel->second.target, listIds, budget, themes);
-    readPart(package, rel->second.target, [&](QXmlStreamReader& xml) {
-      // Shapes cannot hang in a header or footer.
-      marginReader.read(xml, story, [](QXmlStreamReader& x) { x.skipCurrentElement(); });
-    });
-  };
-  for (const auto& [kind, id] : margins.headers) readMargin(id, kRelHeader, *doc->header(kind));
-  for (const auto& [kind, id] : margins.footers) readMargin(id, kRelFooter, *doc->footer(kind));
-  // Drawings floating from their objects (in headers, footers and text boxes) are aligned once
-  // the page is known, as the main text's are.
-  for (auto& [id, o] : doc->inlineObjects) {
-    if (!o.floating || !o.vml) continue;
-    placeAligned(*o.floating, vmlAlignment(*o.vml), doc->pageSetup);
-    settleAsRead(*o.floating, *o.vml);
+  // The references of the sections that end in the text are the document's, not kept markup.
+  for (const model::Document::TextSection& section : doc->sections()) {
+    if (section.id == 0) continue;
+    std::optional<model::KeptXml>& sectPr = doc->inlineObjects.at(section.id).kept;
+    if (sectPr) margins[section.id] = takeReferences(*sectPr);
   }
   QSet<QString> linked = linkedIds(doc->inlineObjects);
   for (const auto& s : doc->shapes.all()) {
@@ -350,6 +360,20 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   if (lastSection) {
     kept.sectionStated = heldSection(doc->pageSetup);
     kept.section = std::move(lastSection);
+  }
+  readMargins(package, main, margins, *doc, [&](const QString& part, model::Story& story) {
+    BodyReader marginReader(*doc, package, part, listIds, budget, themes);
+    readPart(package, part, [&](QXmlStreamReader& xml) {
+      // Shapes cannot hang in a header or footer.
+      marginReader.read(xml, story, [](QXmlStreamReader& x) { x.skipCurrentElement(); });
+    });
+  });
+  // Drawings floating from their objects (in headers, footers and text boxes) are aligned once
+  // the page is known, as the main text's are.
+  for (auto& [id, o] : doc->inlineObjects) {
+    if (!o.floating || !o.vml) continue;
+    placeAligned(*o.floating, vmlAlignment(*o.vml), doc->pageSetup);
+    settleAsRead(*o.floating, *o.vml);
   }
   if (const QString notes = relatedPart(rels, kRelFootnotes); package.part(notes))
     readFootnotes(package, notes, *doc, listIds, themes, budget);

@@ -7,9 +7,13 @@
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/text/kept_lists.h"
+#include "platform/word/text/section_columns.h"
 
 namespace word::docx {
 namespace {
+
+// Beyond this a page number is none a page shows; counting on from it stays far from overflow.
+constexpr int kLargestPageNumber = 1000000000;
 
 // The children of w:sectPr in the order the schema gives them.
 constexpr QStringView kSectionOrder[] = {u"headerReference",
@@ -65,6 +69,41 @@ QString sectionStartName(model::SectionStart start) {
   return QStringLiteral("nextPage");
 }
 
+model::SectionColumns readColumns(const model::KeptXml& cols) {
+  model::SectionColumns c;
+  // A length in twips from 0 up; one absent or no number keeps what it had.
+  const auto length = [](const model::KeptXml& e, const QString& name, double& field) {
+    bool ok = false;
+    const double twips = e.attribute(name).toDouble(&ok);
+    if (!ok || !(twips >= 0)) return;
+    if (const std::optional<double> points = fileLength(twips / 20, kExtentRange)) field = *points;
+  };
+  const auto onOff = [&](const QString& name) -> std::optional<bool> {
+    if (!std::any_of(cols.attributes.begin(), cols.attributes.end(),
+                     [&](const model::KeptXml::Attribute& a) { return a.name == name; }))
+      return std::nullopt;
+    const QString v = cols.attribute(name);
+    return !(v == u"0" || v == u"false" || v == u"off");
+  };
+  bool ok = false;
+  const int count = cols.attribute(QStringLiteral("num")).toInt(&ok);
+  if (ok) c.count = std::clamp(count, 1, model::kMostColumns);
+  length(cols, QStringLiteral("space"), c.spacing);
+  c.lineBetween = onOff(QStringLiteral("sep")).value_or(false);
+  if (onOff(QStringLiteral("equalWidth")).value_or(false)) return c;
+  for (const model::KeptXml& col : cols.children) {
+    if (col.name != u"col" || int(c.columns.size()) >= model::kMostColumns) continue;
+    model::TextColumn column;
+    length(col, QStringLiteral("w"), column.width);
+    length(col, QStringLiteral("space"), column.spaceAfter);
+    c.columns.push_back(column);
+  }
+  if (c.columns.empty()) return c;
+  c.evenlySpaced = false;
+  c.count = int(c.columns.size());
+  return c;
+}
+
 model::SectionSetup readSectionSetup(const model::KeptXml& sectPr) {
   model::SectionSetup s;
   // A length in twips above 0; one absent, no number or not above 0 keeps what it had.
@@ -87,12 +126,42 @@ model::SectionSetup readSectionSetup(const model::KeptXml& sectPr) {
   if (const model::KeptXml* type = sectPr.child(QStringLiteral("type"))) {
     s.start = readSectionStart(type->attribute(QStringLiteral("val")));
   }
+  if (const model::KeptXml* margins = sectPr.child(QStringLiteral("pgMar"))) {
+    // The distances to the header and footer may be 0.
+    const auto distance = [&](const QString& name, double& field) {
+      bool ok = false;
+      const double twips = margins->attribute(name).toDouble(&ok);
+      if (!ok || !(twips >= 0)) return;
+      if (const std::optional<double> points = fileLength(twips / 20, kExtentRange))
+        field = *points;
+    };
+    distance(QStringLiteral("header"), s.headerDistance);
+    distance(QStringLiteral("footer"), s.footerDistance);
+  }
+  if (const model::KeptXml* title = sectPr.child(QStringLiteral("titlePg"))) {
+    const QString v = title->attribute(QStringLiteral("val"));
+    s.differentFirstPageHeaderFooter = !(v == u"0" || v == u"false" || v == u"off");
+  }
+  if (const model::KeptXml* numbers = sectPr.child(QStringLiteral("pgNumType"))) {
+    s.pageNumberStart = readPageNumberStart(numbers->attribute(QStringLiteral("start")));
+  }
+  if (const model::KeptXml* cols = sectPr.child(QStringLiteral("cols")))
+    s.columns = readColumns(*cols);
   readPageMarks(sectPr, s);
   s.pageWidth = std::max(s.pageWidth, kLeastPage);
   s.pageHeight = std::max(s.pageHeight, kLeastPage);
   shareRoom(s.leftMargin, s.rightMargin, s.pageWidth - kLeastText);
   shareRoom(s.topMargin, s.bottomMargin, s.pageHeight - kLeastText);
+  s.headerDistance = std::min(s.headerDistance, s.pageHeight / 2);
+  s.footerDistance = std::min(s.footerDistance, s.pageHeight / 2);
   return s;
+}
+
+std::optional<int> readPageNumberStart(QStringView start) {
+  bool ok = false;
+  const int n = start.toInt(&ok);
+  if (!ok || n < 0 || n > kLargestPageNumber) return std::nullopt;
+  return n;
 }
 
 void readPageMarks(const model::KeptXml& sectPr, model::SectionSetup& setup) {
@@ -127,6 +196,8 @@ std::vector<model::KeptXml> heldSection(const model::PageSetup& page) {
                {QStringLiteral("footer"), page.footerDistance}});
   margins.push_back({kW, QStringLiteral("gutter"), QStringLiteral("0")});
   element(QStringLiteral("pgMar"), std::move(margins));
+  if (page.columns != model::SectionColumns{})
+    held.push_back(model::columnsElement(page.columns, kW));
   if (page.differentFirstPageHeaderFooter) element(QStringLiteral("titlePg"), {});
   if (page.gridType != model::DocGridType::None || page.linePitch > 0) {
     static const QString kGridTypes[] = {QStringLiteral("default"), QStringLiteral("lines"),

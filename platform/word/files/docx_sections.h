@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringView>
+#include <optional>
 #include <vector>
 
 #include "platform/word/document/document_model.h"
@@ -22,16 +23,27 @@ model::SectionStart readSectionStart(QStringView type);
 // The value of w:type for how a section begins.
 QString sectionStartName(model::SectionStart start);
 
+// The columns a section's w:cols states: the count and room of columns of equal width, or each
+// w:col's own width and room (when the file does not say they are equal), and the line between
+// them; within what a page can hold.
+model::SectionColumns readColumns(const model::KeptXml& cols);
+
 // The page of a section's kept properties: its size (w:pgSz), margins (w:pgMar) and how it
-// begins (w:type), within what a page can hold; what they leave out is a new document's.
+// begins (w:type), within what a page can hold; whether its first page has its own header and
+// footer (w:titlePg), where they stand (w:pgMar) and the number its pages start at
+// (w:pgNumType); what they leave out is a new document's.
 model::SectionSetup readSectionSetup(const model::KeptXml& sectPr);
 // Into `setup`, the lines round the section's pages and its line numbers, as `sectPr` keeps them.
 void readPageMarks(const model::KeptXml& sectPr, model::SectionSetup& setup);
 
+// The page number a section starts at, as w:pgNumType's w:start gives it; none when it gives
+// none, or no number a page can show.
+std::optional<int> readPageNumberStart(QStringView start);
+
 // The children of a section's properties stating what `page` holds (how the section begins, the
-// page's size and margins, whether its first page has its own headers, its grid), in their order;
-// what the file may leave out when it is the default (a new page, one header for all pages, no
-// grid) states nothing.
+// page's size and margins, its columns, whether its first page has its own headers, its grid), in
+// their order; what the file may leave out when it is the default (a new page, one column half an
+// inch from the next, one header for all pages, no grid) states nothing.
 std::vector<model::KeptXml> heldSection(const model::PageSetup& page);
 
 // The last section's properties to write but the header and footer references: as `kept` read

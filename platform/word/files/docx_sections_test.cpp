@@ -284,5 +284,99 @@ TEST(DocxSectionSetup, ReadsPageMarginsAndStartWithinAPage) {
   EXPECT_EQ(hostile.start, model::SectionStart::NextPage);
 }
 
+// A section's columns as its w:cols states them: a count of equal columns and the room between
+// them, or each w:col's own width and room where the file does not say they are equal, and the
+// line between them; counts and lengths no page holds come within it.
+TEST(DocxSectionSetup, ReadsColumnsAsTheFileStatesThem) {
+  using A = model::KeptXml::Attribute;
+  const auto col = [](const QString& w, const QString& space) {
+    return model::KeptXml{
+        u"w"_s, u"col"_s, {A{u"w"_s, u"w"_s, w}, A{u"w"_s, u"space"_s, space}}, {}, {}};
+  };
+  const auto even = [](int count, double spacing, bool line) {
+    model::SectionColumns c;
+    c.count = count;
+    c.spacing = spacing;
+    c.lineBetween = line;
+    return c;
+  };
+  model::SectionColumns own = even(2, 36, false);
+  own.evenlySpaced = false;
+  own.columns = {{100, 20}, {200, 0}};
+  const struct {
+    QList<A> attributes;
+    model::KeptChildren children;
+    model::SectionColumns read;
+  } cases[] = {
+      {{}, {}, model::SectionColumns{}},
+      {{A{u"w"_s, u"space"_s, u"720"_s}}, {}, model::SectionColumns{}},
+      {{A{u"w"_s, u"num"_s, u"2"_s}, A{u"w"_s, u"space"_s, u"425"_s}}, {}, even(2, 21.25, false)},
+      {{A{u"w"_s, u"num"_s, u"3"_s}, A{u"w"_s, u"sep"_s, u"1"_s}}, {}, even(3, 36, true)},
+      {{A{u"w"_s, u"num"_s, u"3"_s}, A{u"w"_s, u"sep"_s, u"off"_s}}, {}, even(3, 36, false)},
+      {{A{u"w"_s, u"equalWidth"_s, u"0"_s}, A{u"w"_s, u"num"_s, u"2"_s}},
+       {col(u"2000"_s, u"400"_s), col(u"4000"_s, u"0"_s)},
+       own},
+      // Columns said to be equal take no widths of their own.
+      {{A{u"w"_s, u"equalWidth"_s, u"1"_s}, A{u"w"_s, u"num"_s, u"2"_s}},
+       {col(u"2000"_s, u"400"_s), col(u"4000"_s, u"0"_s)},
+       even(2, 36, false)},
+      // More columns than a page takes, no number, a room below nothing.
+      {{A{u"w"_s, u"num"_s, u"1000"_s}}, {}, even(model::kMostColumns, 36, false)},
+      {{A{u"w"_s, u"num"_s, u"two"_s}, A{u"w"_s, u"space"_s, u"-5"_s}},
+       {},
+       model::SectionColumns{}},
+      {{A{u"w"_s, u"num"_s, u"2"_s}, A{u"w"_s, u"space"_s, u"99999999"_s}},
+       {},
+       even(2, kExtentRange.max, false)},
+  };
+  for (const auto& c : cases) {
+    model::KeptXml cols{u"w"_s, u"cols"_s, c.attributes, {}, c.children};
+    QString shown;
+    for (const A& a : c.attributes) shown += a.name + u'=' + a.value + u' ';
+    SCOPED_TRACE(shown.toStdString());
+    EXPECT_EQ(docx::readColumns(cols), c.read);
+  }
+}
+
+// The columns of every section are saved as the file stated them, and those of the last change
+// only where the object model changed them: the rest of its w:cols stays as read.
+TEST_F(DocxSectionsTest, ColumnsAreSavedAsReadAndChangedThroughTheObjectModel) {
+  const QString uneven =
+      uR"(<w:cols w:equalWidth="0" w:num="2" w:space="425"><w:col w:w="3000" w:space="425"/><w:col w:w="4881"/></w:cols>)"_s;
+  const QString last = uR"(<w:cols w:space="425" w:num="2" w:sep="1"/>)"_s;
+  const QString made =
+      write(u"columns.docx"_s, paragraph(u"One."_s, kPortrait + uneven) + paragraph(u"Two."_s),
+            typed(u"continuous"_s) + kPortrait + last);
+  Document doc = f.app.documents().open(made);
+  const TextColumns columns = doc.pageSetup().textColumns();
+  EXPECT_EQ(columns.count(), 2);
+  EXPECT_NEAR(columns.spacing(), 21.25, 0.001);
+  EXPECT_TRUE(columns.lineBetween());
+  const auto colsOf = [&](const QString& file) {
+    const QString xml = QString::fromUtf8(*ooxml::Package::read(file).part(u"word/document.xml"_s));
+    QStringList found;
+    static const QRegularExpression kCols(u"<w:cols[^>]*?(/>|>.*?</w:cols>)"_s);
+    for (auto it = kCols.globalMatch(xml); it.hasNext();) found << it.next().captured();
+    return found.join(u'\n').toStdString();
+  };
+  const QString saved = dir_.filePath(u"saved.docx"_s);
+  doc.saveAs(saved);
+  EXPECT_EQ(colsOf(saved), colsOf(made));
+
+  columns.setCount(3);
+  doc.saveAs(saved);
+  EXPECT_EQ(colsOf(saved), (uneven + uR"(
+<w:cols w:space="425" w:num="3" w:sep="1"/>)"_s)
+                               .toStdString());
+  columns.setLineBetween(false);
+  columns.setCount(1);
+  doc.saveAs(saved);
+  EXPECT_EQ(colsOf(saved), (uneven + uR"(
+<w:cols w:space="425" w:num="1"/>)"_s)
+                               .toStdString());
+  Document reopened = f.app.documents().open(saved);
+  EXPECT_EQ(reopened.pageSetup().textColumns().count(), 1);
+}
+
 }  // namespace
 }  // namespace word

@@ -248,6 +248,8 @@ QString readSettings(const ooxml::Package& package, const QString& name, model::
         if (it != targets.end()) doc.attachedTemplate = templatePath(it->second);
       } else if (isW(xml, u"linkStyles")) {
         doc.updateStylesOnOpen = readOnOff(a);
+      } else if (isW(xml, u"trackRevisions")) {
+        doc.context().reviewing.track = readOnOff(a);
       } else if (isW(xml, u"evenAndOddHeaders")) {
         doc.pageSetup.oddAndEvenPagesHeaderFooter = readOnOff(a);
       } else if (isW(xml, u"defaultTabStop")) {
@@ -290,6 +292,7 @@ std::vector<model::KeptXml> heldSettings(const model::Document& doc, const QStri
     held.push_back(
         element(QStringLiteral("attachedTemplate"), {{kR, QStringLiteral("id"), templateId}}));
   if (doc.updateStylesOnOpen) held.push_back(element(QStringLiteral("linkStyles")));
+  if (doc.context().reviewing.track) held.push_back(element(QStringLiteral("trackRevisions")));
   held.push_back(element(QStringLiteral("defaultTabStop"),
                          measureAttributes(QStringLiteral("val"), doc.defaultTabStop, 20)));
   if (doc.pageSetup.oddAndEvenPagesHeaderFooter)

@@ -195,6 +195,7 @@ class StoryReader {
         paragraphDepth_ = depth;
         paragraph_ = {};
         mark_ = {};
+        markRevisions_.clear();
       }
       return false;
     }
@@ -207,7 +208,7 @@ class StoryReader {
     if (!inParagraph_) return tables_.start(xml, depth);
     if (name == u"pPr") {
       paragraph_ = readParagraphProperties(xml, &mark_, themes_, keepsLinks_ ? &section_ : nullptr,
-                                           &budget_);
+                                           &budget_, &markRevisions_);
       return true;
     }
     if (name == u"r") {
@@ -252,7 +253,8 @@ class StoryReader {
   bool startKeptMarkup(QXmlStreamReader& xml, int depth) {
     const QStringView name = xml.name();
     if (name == u"commentRangeStart" || name == u"commentRangeEnd" || name == u"bookmarkStart" ||
-        name == u"bookmarkEnd") {
+        name == u"bookmarkEnd" || name == u"moveFromRangeStart" || name == u"moveFromRangeEnd" ||
+        name == u"moveToRangeStart" || name == u"moveToRangeEnd") {
       model::InlineObject o;
       o.type = model::kInlineKept;
       o.kept = readKept(xml, budget_);
@@ -419,7 +421,10 @@ class StoryReader {
       append(u'\t', run_);
     } else if (name == u"br") {
       const QStringView type = attrs.value(kW, QStringLiteral("type"));
-      append(type == u"page" ? model::kPageBreak : type == u"column" ? 0x0E : 0x0B, run_);
+      append(type == u"page"     ? model::kPageBreak
+             : type == u"column" ? model::kColumnBreak
+                                 : 0x0B,
+             run_);
     } else if (name == u"cr") {
       append(0x0B, run_);
     } else if (name == u"noBreakHyphen") {
@@ -640,6 +645,8 @@ class StoryReader {
       section_.reset();
     }
     append(model::kParagraphMark, addRun(std::move(mark_)));
+    // A mark inserted, deleted or moved stands in its revisions as text does.
+    if (!markRevisions_.empty()) out_.wrappers.back() = context_.wrappers.intern(markRevisions_);
     out_.paragraphs.push_back({std::move(paragraph_), tables_.paragraphCell()});
     paragraphLength_ = 0;
   }
@@ -690,6 +697,7 @@ class StoryReader {
   int paragraphDepth_ = 0;
   model::ParagraphProperties paragraph_;
   model::RunProperties mark_;
+  std::vector<model::KeptXml> markRevisions_;  // the revisions of the paragraph's mark
   bool inRun_ = false;
   std::uint32_t run_ = kPlain;
   // The phonetic guide being read, and once its base begins, its id.

@@ -6,6 +6,7 @@
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_kept_parts.h"
 #include "platform/word/files/docx_kept_xml.h"
+#include "platform/word/files/docx_property_changes.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_shapes.h"
 #include "platform/word/files/docx_tables.h"
@@ -137,15 +138,20 @@ class StoryWriter {
     own.stated.set(size_t(model::ParagraphProperty::Style), !base_.paragraph.style.isEmpty());
     own.values.style = base_.paragraph.style;
     const model::RunProperties markOwn = stated(story_.formatAt(mark));
-    // The section this paragraph ends, if any: its properties go last in the paragraph's.
+    // A mark inserted, deleted or moved says so in its properties.
+    model::WrapperChain markRevisions = table().at(story_.formatAt(mark).wrappers);
+    std::erase_if(markRevisions, [](const auto& w) { return !model::isRevisionWrapper(w); });
+    // The section this paragraph ends, if any: its properties go last in the paragraph's, but
+    // for the record of a change of them.
     const model::KeptXml* section = nullptr;
     for (int i = start; i < mark; ++i) {
       if (placeOf(i) == KeptPlace::Section) section = keptAt(i);
     }
-    if (!own.empty() || !markOwn.empty() || lineHeight_ > 0 || section) {
+    if (!own.empty() || !markOwn.empty() || !markRevisions.empty() || lineHeight_ > 0 || section) {
       xml_.writeStartElement(kW, QStringLiteral("pPr"));
       writeParagraphProperties(xml_, own, lineHeight_);
-      if (!markOwn.empty()) writeRunProperties(xml_, markOwn);
+      if (!markOwn.empty() || !markRevisions.empty())
+        writeRunProperties(xml_, markOwn, markRevisions);
       if (section) writeKeptElement(*section);
       writeParagraphChanges(xml_, own);
       xml_.writeEndElement();
@@ -315,7 +321,7 @@ class StoryWriter {
         writeEmpty(QStringLiteral("br"));
         xml_.writeAttribute(kW, QStringLiteral("type"), QStringLiteral("page"));
         return;
-      case 0x0E:
+      case model::kColumnBreak:
         writeEmpty(QStringLiteral("br"));
         xml_.writeAttribute(kW, QStringLiteral("type"), QStringLiteral("column"));
         return;
@@ -459,14 +465,7 @@ class StoryWriter {
   // document has it, where it differs from what the styles make of its text, and what its file
   // stated of its own.
   model::RunProperties stated(const model::CharFormat& f) const {
-    const model::CharFormat base = story_.context().styles.runBase(base_.run, f.style);
-    model::RunProperties own = model::RunProperties::difference(f, base);
-    for (std::size_t p = 0; p < own.stated.size(); ++p) {
-      if ((f.stated >> p) & 1) own.set(model::RunProperty(p), f);
-    }
-    own.stated.set(size_t(model::RunProperty::Style), !base.style.isEmpty());
-    own.values.style = base.style;
-    return own;
+    return story_.context().styles.ownRun(base_.run, f);
   }
 
   void closeRun() {
@@ -483,7 +482,8 @@ class StoryWriter {
 
   void flushText() {
     if (text_.isEmpty()) return;
-    // Deleted text (in a deletion or what a move took away) says so by its element's name.
+    // Deleted text says so by its element's name; text a move took away keeps its own, as Word
+    // writes it.
     if (textIsCode_)
       writeRunText(xml_, deleted_ ? QStringLiteral("delInstrText") : QStringLiteral("instrText"),
                    text_);
@@ -526,9 +526,8 @@ class StoryWriter {
   }
   void setDeleted() {
     const model::WrapperChain& open = table().at(openChain_);
-    deleted_ = std::any_of(open.begin(), open.end(), [](const model::KeptXml& w) {
-      return w.name == u"del" || w.name == u"moveFrom";
-    });
+    deleted_ = std::any_of(open.begin(), open.end(),
+                           [](const model::KeptXml& w) { return w.name == u"del"; });
   }
   // A wrapper's start and its properties. A hyperlink to a URL relates the part to it; a
   // relationship kept as read is named again where the part's relationships are kept, and left

@@ -105,6 +105,10 @@ void readStyle(QXmlStreamReader& xml, const ThemeFonts& themes, ReadBudget& budg
     if (!area.cell) area.cell = std::move(whole.cell);
   }
   readTableStyleProperties(style);
+  // A tracked change of the style's own definition stays in the styles part as read; the text of
+  // the style shows no change of its own for it.
+  style.run.stated.reset(size_t(model::RunProperty::Change));
+  style.paragraph.stated.reset(size_t(model::ParagraphProperty::Change));
   if (!id.isEmpty() && !sheet.styles.contains(id)) sheet.styles.emplace(id, std::move(style));
 }
 

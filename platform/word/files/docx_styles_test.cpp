@@ -427,6 +427,42 @@ TEST_F(DocxStylesTest, FontNamesAreCutToTheLengthWordKeeps) {
   for (const auto& c : cases) EXPECT_EQ(c.read, c.expected) << c.where;
 }
 
+// A symbol naming no font, or an empty one, and a run whose slots name the empty font stand
+// apart from the font their styles give; saved, each states its empty font again, so the
+// file reads back the same and the symbols do not join the text beside them.
+TEST_F(DocxStylesTest, EmptyFontNamesAreKeptThroughASave) {
+  const QString file = writeStyled(
+      path(u"empty-fonts.docx"_s),
+      R"(<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii="Times New Roman" w:hAnsi="Times New Roman" w:eastAsia="宋体"/></w:rPr></w:rPrDefault></w:docDefaults>)",
+      R"(<w:p><w:r><w:t>a</w:t></w:r><w:r><w:sym w:char="F0B4"/></w:r><w:r><w:t>b</w:t></w:r><w:r><w:sym w:font="" w:char="F0B4"/></w:r><w:r><w:rPr><w:rFonts w:ascii="" w:eastAsia=""/></w:rPr><w:t>c甲</w:t></w:r></w:p>)");
+  f.app.documents().open(file);
+  const model::Story& story = *document().mainStory();
+  const struct {
+    const char* where;
+    int at;
+    QString name;
+    QString farEast;
+  } cases[] = {
+      {"text", 0, u"Times New Roman"_s, u"宋体"_s},
+      {"symbol naming no font", 1, u""_s, u"宋体"_s},
+      {"symbol naming the empty font", 3, u""_s, u"宋体"_s},
+      {"empty slots", 4, u""_s, u""_s},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(story.formatAt(c.at).name, c.name) << c.where;
+    EXPECT_EQ(story.formatAt(c.at).nameFarEast, c.farEast) << c.where;
+  }
+  const QStringList before = paragraphs();
+
+  f.app.activeDocument().saveAs(path(u"saved.docx"_s));
+  EXPECT_EQ(statedElements(part(path(u"saved.docx"_s), u"word/document.xml"_s)),
+            QStringList{u" rPr: rFonts ascii= hAnsi= rPr: rFonts ascii= hAnsi= rPr: rFonts "
+                        u"ascii= eastAsia="_s});
+  f.app.activeDocument().close(wdDoNotSaveChanges);
+  f.app.documents().open(path(u"saved.docx"_s));
+  EXPECT_EQ(paragraphs(), before);
+}
+
 // A document names at most so many faces: a run naming another face past them takes its
 // paragraph style's, while the faces named before stay wherever they are named again.
 TEST_F(DocxStylesTest, FacesPastTheDocumentsLimitFallBackToTheStyles) {

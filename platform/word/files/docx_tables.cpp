@@ -152,6 +152,19 @@ bool written(const std::vector<bool>& tables, int table) {
   return table < int(tables.size()) && tables[table];
 }
 
+// Whether row `r`, none of whose cells holds a paragraph (in `cells`, by row and cell), has left
+// the text: its properties record it inserted or deleted, and the deletion was accepted or the
+// insertion rejected.
+bool removedRow(const model::TableRow& row, int r,
+                const std::map<std::pair<int, int>, std::vector<int>>& cells) {
+  const auto held = cells.lower_bound({r, 0});
+  if (held != cells.end() && held->first.first == r) return false;
+  return std::any_of(row.props.begin(), row.props.end(), [](const model::KeptXml& props) {
+    return props.name == u"trPr" &&
+           (props.child(QStringLiteral("ins")) || props.child(QStringLiteral("del")));
+  });
+}
+
 // Writes table `table` from paragraph `from` on: the paragraphs before `limit` that stand in
 // it, in its cells or in tables inside them. Returns the paragraph after them.
 int writeTable(QXmlStreamWriter& xml, const model::Story& story, int table, int from, int limit,
@@ -214,6 +227,7 @@ int writeTable(QXmlStreamWriter& xml, const model::Story& story, int table, int 
   }
   for (int r = 0; r < int(t.rows.size()); ++r) {
     const model::TableRow& row = t.rows[r];
+    if (removedRow(row, r, cells)) continue;
     xml.writeStartElement(kW, QStringLiteral("tr"));
     for (const model::KeptXml& props : row.props) writeKept(xml, props);
     for (int c = 0; c < int(row.cells.size()); ++c) {

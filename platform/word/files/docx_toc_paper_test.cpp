@@ -279,5 +279,55 @@ TEST_F(DocxTocPaperTest, TheTableOfContentsIsLaidOutAsTheOtherProgramPrintsIt) {
   EXPECT_NEAR(numberEnd, 90 + 8296 / 20.0, 1);
 }
 
+// A REF field whose result holds three paragraphs, the first and third numbered, the last ending
+// a section; after it, a numbered paragraph and a right-aligned one of the second section.
+// Opened, each paragraph keeps its numbering and its section, inside the field and after it;
+// saved, each states what it stated.
+TEST(DocxFieldOverParagraphsTest, NumberingAndSectionsStayWithTheirParagraphs) {
+  QTemporaryDir dir;
+  const QString paper = dir.filePath(u"ref.docx"_s);
+  const QByteArray numbered =
+      R"(<w:pPr><w:numPr><w:ilvl w:val="0"/><w:numId w:val="5"/></w:numPr></w:pPr>)";
+  const QByteArray body =
+      "<w:body>"
+      R"(<w:p><w:r><w:t xml:space="preserve">See </w:t></w:r><w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText xml:space="preserve"> REF steps \h </w:instrText></w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r></w:p>)"
+      "<w:p>" +
+      numbered +
+      R"(<w:r><w:t>Weigh it</w:t></w:r></w:p>)"
+      R"(<w:p><w:pPr><w:jc w:val="center"/></w:pPr><w:r><w:t>then</w:t></w:r></w:p>)"
+      "<w:p>" +
+      numbered.chopped(8) +
+      R"(<w:sectPr><w:pgSz w:w="11906" w:h="16838"/><w:pgMar w:top="1440" w:right="1800" w:bottom="1440" w:left="1800" w:header="851" w:footer="992" w:gutter="0"/></w:sectPr></w:pPr><w:r><w:t>Heat it</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r></w:p>)"
+      "<w:p>" +
+      numbered +
+      R"(<w:r><w:t>Collect it</w:t></w:r></w:p>)"
+      R"(<w:p><w:pPr><w:jc w:val="right"/></w:pPr><w:r><w:t>Last</w:t></w:r></w:p>)"
+      R"(<w:sectPr><w:pgSz w:w="16838" w:h="11906" w:orient="landscape"/><w:pgMar w:top="1440" w:right="1800" w:bottom="1440" w:left="1800" w:header="851" w:footer="992" w:gutter="0"/></w:sectPr>)"
+      "</w:body>";
+  word_paper_test::writePaper(paper, body);
+  WordFixture f;
+  Document doc = f.app.documents().open(paper);
+  const Paragraphs paragraphs = doc.paragraphs();
+  ASSERT_EQ(paragraphs.count(), 6);
+  QStringList numbers;
+  std::vector<int> pages;  // the second section starts a page
+  for (int i = 1; i <= 6; ++i) {
+    const Range range = paragraphs.item(i).range();
+    numbers << range.listFormat().get(u"ListString"_s).toString();
+    range.select();
+    f.app.selection().collapse(wdCollapseStart);
+    pages.push_back(f.app.selection().information(wdActiveEndPageNumber).toInt());
+  }
+  EXPECT_EQ(numbers, QStringList({u""_s, u"1."_s, u""_s, u"2."_s, u"3."_s, u""_s}));
+  EXPECT_EQ(pages, std::vector<int>({1, 1, 1, 1, 2, 2}));
+  EXPECT_EQ(paragraphs.item(3).range().paragraphFormat().alignment(), 1);
+  EXPECT_EQ(paragraphs.item(6).range().paragraphFormat().alignment(), 2);
+  EXPECT_EQ(doc.fields().count(), 1);
+  const QString saved = dir.filePath(u"saved.docx"_s);
+  doc.saveAs(saved);
+  EXPECT_EQ(lines(elements(*ooxml::Package::read(saved).part(kTocPart), u"pPr")),
+            lines(elements(*ooxml::Package::read(paper).part(kTocPart), u"pPr")));
+}
+
 }  // namespace
 }  // namespace word

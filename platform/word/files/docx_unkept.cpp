@@ -52,8 +52,6 @@ QString kindOf(const QXmlStreamReader& xml, const OpenElements& open) {
   // Tables inside cells are kept as deep as the model keeps them.
   if (name == u"tbl" && inside(QStringLiteral("tc")) && open.tables.back() >= model::kMaxTableDepth)
     return QStringLiteral("表格中的表格");
-  if (name == u"ins" || name == u"del" || name == u"moveFrom" || name == u"moveTo")
-    return QStringLiteral("修订记录");
   return {};
 }
 

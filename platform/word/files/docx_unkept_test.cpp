@@ -43,7 +43,7 @@ TEST(DocxUnkeptTest, TheUserIsToldOnceOnOpeningWhatSavingLoses) {
       {"section break with another page size",
        R"(<w:p><w:pPr><w:sectPr><w:pgSz w:w="16838" w:h="11906" w:orient="landscape"/></w:sectPr></w:pPr></w:p>)",
        QString()},
-      // Notes, comments, content controls, sections and embedded objects
+      // Notes, comments, content controls, sections, embedded objects and tracked changes
       // are kept: nothing to tell.
       {"embedded object", R"(<w:p><w:r><w:object><v:shape id="o1"/></w:object></w:r></w:p>)",
        QString()},
@@ -58,9 +58,9 @@ TEST(DocxUnkeptTest, TheUserIsToldOnceOnOpeningWhatSavingLoses) {
        QString()},
       {"equation outside any paragraph", R"(<m:oMath><m:r><m:t>x</m:t></m:r></m:oMath>)",
        u"公式"_s},
-      {"tracked change", R"(<w:p><w:del><w:r><w:delText>删</w:delText></w:r></w:del></w:p>)",
-       u"修订记录"_s},
-      // Bookmarks and hyperlinks are kept.
+      {"tracked change",
+       R"(<w:p><w:del w:id="1" w:author="李老师"><w:r><w:delText>删</w:delText></w:r></w:del><w:r><w:rPr><w:b/><w:rPrChange w:id="2" w:author="李老师"><w:rPr/></w:rPrChange></w:rPr><w:t>改</w:t></w:r></w:p>)",
+       QString()},
       {"bookmark",
        R"(<w:p><w:bookmarkStart w:id="0" w:name="答案"/><w:bookmarkEnd w:id="0"/></w:p>)",
        QString()},

@@ -26,7 +26,7 @@ const QString kWrappedPart = u"word/document.xml"_s;
 const QByteArray kWrappedBody = R"(<w:body>
 <w:p><w:r><w:t xml:space="preserve">See </w:t></w:r><w:hyperlink r:id="rIdLink1" w:tooltip="The periodic table" w:history="1"><w:r><w:rPr><w:color w:val="0000FF"/><w:u w:val="single"/></w:rPr><w:t>the table</w:t></w:r></w:hyperlink><w:r><w:t xml:space="preserve"> and </w:t></w:r><w:hyperlink w:anchor="q2" w:history="1"><w:r><w:t>question 2</w:t></w:r></w:hyperlink><w:r><w:t>.</w:t></w:r></w:p>
 <w:p><w:smartTag w:uri="urn:schemas-microsoft-com:office:smarttags" w:element="place"><w:smartTagPr><w:attr w:name="kind" w:val="city"/></w:smartTagPr><w:r><w:t>Beijing</w:t></w:r></w:smartTag><w:r><w:t xml:space="preserve"> water </w:t></w:r><w:customXml w:uri="urn:paper" w:element="answer"><w:customXmlPr><w:attr w:name="score" w:val="2"/></w:customXmlPr><w:r><w:t>H2O</w:t></w:r></w:customXml></w:p>
-<w:p><w:ins w:id="11" w:author="Reviewer" w:date="2026-01-01T00:00:00Z"><w:r><w:t>Added</w:t></w:r></w:ins><w:del w:id="12" w:author="Reviewer" w:date="2026-01-01T00:00:00Z"><w:r><w:delText xml:space="preserve"> at room temperature</w:delText></w:r></w:del><w:r><w:t xml:space="preserve"> text </w:t></w:r><w:moveFrom w:id="13" w:author="Reviewer" w:date="2026-01-01T00:00:00Z"><w:r><w:delText>moved</w:delText></w:r></w:moveFrom><w:moveTo w:id="14" w:author="Reviewer" w:date="2026-01-01T00:00:00Z"><w:r><w:t>here</w:t></w:r></w:moveTo></w:p>
+<w:p><w:ins w:id="11" w:author="Reviewer" w:date="2026-01-01T00:00:00Z"><w:r><w:t>Added</w:t></w:r></w:ins><w:del w:id="12" w:author="Reviewer" w:date="2026-01-01T00:00:00Z"><w:r><w:delText xml:space="preserve"> at room temperature</w:delText></w:r></w:del><w:r><w:t xml:space="preserve"> text </w:t></w:r><w:moveFrom w:id="13" w:author="Reviewer" w:date="2026-01-01T00:00:00Z"><w:r><w:t>moved</w:t></w:r></w:moveFrom><w:moveTo w:id="14" w:author="Reviewer" w:date="2026-01-01T00:00:00Z"><w:r><w:t>here</w:t></w:r></w:moveTo></w:p>
 <w:p><w:dir w:val="rtl"><w:r><w:t>abc</w:t></w:r></w:dir><w:bdo w:val="ltr"><w:r><w:t>def</w:t></w:r></w:bdo><w:customXml w:element="question"><w:smartTag w:element="unit"><w:r><w:t>nested</w:t></w:r></w:smartTag><w:r><w:t xml:space="preserve"> outer</w:t></w:r></w:customXml></w:p>
 <w:p><w:hyperlink w:anchor="q2"><w:r><w:t xml:space="preserve">page </w:t></w:r><w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText xml:space="preserve"> PAGEREF q2 \h </w:instrText></w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>1</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r></w:hyperlink></w:p>
 <w:p><w:hyperlink w:anchor="q2"><w:sdt><w:sdtPr><w:alias w:val="Name"/></w:sdtPr><w:sdtContent><w:r><w:t>controlled link</w:t></w:r></w:sdtContent></w:sdt></w:hyperlink><w:sdt><w:sdtPr/><w:sdtContent><w:hyperlink w:anchor="q2"><w:r><w:t>linked control</w:t></w:r></w:hyperlink></w:sdtContent></w:sdt></w:p>
@@ -84,13 +84,14 @@ TEST_F(DocxWrappersTest, EveryWrapperComesBackAsRead) {
   EXPECT_EQ(lines(wrappers(package)), lines(read));
   EXPECT_EQ(lines(word_paper_test::relationships(package, kWrappedPart)),
             lines(word_paper_test::relationships(original_, kWrappedPart)));
-  // The deleted text stays deleted text, the field inside its hyperlink a field.
+  // The deleted text stays deleted text, text moved away text as Word writes it, the field
+  // inside its hyperlink a field.
   EXPECT_EQ(spans(package, kWrappedPart, u"del").join(u' ').toStdString(),
             "del{id=12 author=Reviewer date=2026-01-01T00:00:00Z}\" at room temperature\"");
   EXPECT_EQ(spans(package, kWrappedPart, u"hyperlink")[2].toStdString(),
             "hyperlink{anchor=q2}\"page { PAGEREF q2 \\h |1}\"");
   EXPECT_EQ(word_paper_test::elements(*package.part(kWrappedPart), u"t").filter(u"moved"_s).size(),
-            0);
+            1);
 
   // Opened again, it reads as it did.
   Document again = f.app.documents().open(path(u"unchanged.docx"_s));

@@ -5,6 +5,7 @@
 #include "platform/word/files/docx_core_properties.h"
 #include "platform/word/files/docx_kept_parts.h"
 #include "platform/word/files/docx_kept_xml.h"
+#include "platform/word/files/docx_margins.h"
 #include "platform/word/files/docx_numbering.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_sections.h"
@@ -36,51 +37,41 @@ void startPart(QXmlStreamWriter& xml, const QString& root) {
 
 namespace {
 
-using model::Story;
+// Each section's references (see addMarginParts), by the section's id.
+using References = std::map<int, std::vector<model::KeptXml>>;
 
-bool hasContent(const Story& story) {
-  return story.length() > 1 || story.formatIdAt(0) != model::FormatTable::kDefault ||
-         story.paragraphFormatIdAt(0) != 0;
+// The document's inline objects with the references of each section that ends in the text put
+// first in the properties its end keeps; nothing when no such section has any.
+std::optional<model::InlineObjects> withReferences(const model::Document& doc,
+                                                   const References& references) {
+  std::optional<model::InlineObjects> objects;
+  for (const auto& [id, refs] : references) {
+    const auto end = doc.inlineObjects.find(id);
+    if (id == 0 || refs.empty() || end == doc.inlineObjects.end() || !end->second.kept) continue;
+    if (!objects) objects = doc.inlineObjects;
+    auto& children = objects->at(id).kept->children;
+    children.insert(children.begin(), refs.begin(), refs.end());
+  }
+  return objects;
 }
 
-// A header's part ("hdr") or a footer's ("ftr").
-QByteArray marginPart(const QString& root, const Story& story, DrawingWriter& drawings) {
-  QByteArray data;
-  QXmlStreamWriter xml(&data);
-  startPart(xml, root);
-  writeStory(xml, story, drawings);
-  xml.writeEndDocument();
-  return data;
-}
-
-// A header's or footer's kind (1 primary, 2 first page, 3 even pages), whether it is a footer,
-// and its relationship.
-struct MarginRef {
-  int kind;
-  bool footer;
-  QString id;
-};
-
-QByteArray documentPart(model::Document& doc, DrawingWriter& drawings,
-                        const std::vector<MarginRef>& margins, KeptWriter& kept) {
+QByteArray documentPart(model::Document& doc, PackageMedia& media, const QString& main,
+                        const References& references, KeptWriter& kept) {
   QByteArray data;
   QXmlStreamWriter xml(&data);
   startPart(xml, QStringLiteral("document"));
   xml.writeStartElement(kW, QStringLiteral("body"));
+  const std::optional<model::InlineObjects> referring = withReferences(doc, references);
+  DrawingWriter drawings(media, main, referring ? *referring : doc.inlineObjects, &kept);
   writeStory(xml, *doc.mainStory(), drawings, laidOutAnchoredShapes(doc), 0, &kept);
 
-  // The last section's properties: the document's headers and footers, then as read but for
-  // what the page set-up changed.
+  // The last section's properties: its headers and footers, then as read but for what the page
+  // set-up changed.
   const model::KeptXml sectPr = lastSection(doc.kept, doc.pageSetup);
   xml.writeStartElement(kW, QStringLiteral("sectPr"));
   writeKeptAttributes(xml, sectPr);
-  static const QString kHeaderTypes[] = {QStringLiteral("default"), QStringLiteral("first"),
-                                         QStringLiteral("even")};
-  for (const MarginRef& ref : margins) {
-    xml.writeEmptyElement(
-        kW, ref.footer ? QStringLiteral("footerReference") : QStringLiteral("headerReference"));
-    xml.writeAttribute(kW, QStringLiteral("type"), kHeaderTypes[ref.kind - 1]);
-    xml.writeAttribute(kR, QStringLiteral("id"), ref.id);
+  if (const auto last = references.find(0); last != references.end()) {
+    for (const model::KeptXml& ref : last->second) kept.write(xml, ref);
   }
   for (const model::KeptXml& child : sectPr.children) kept.write(xml, child);
   xml.writeEndElement();  // sectPr
@@ -96,6 +87,7 @@ void addDocumentParts(ooxml::PackageBuilder& package, PackageMedia& media, model
                       const model::ListGalleries& galleries, const QString& mainType) {
   const QString main = QStringLiteral("word/document.xml");
   KeptWriter kept(package, doc.kept, main);
+  relateMarginsAsRead(doc, kept);
   // A save records itself in the document's properties only when it saves changes.
   kept.addParts(doc.saved() ? std::nullopt : std::optional(saveStampNow()));
   package.relate(QString(), kRelOfficeDocument, main);
@@ -110,23 +102,8 @@ void addDocumentParts(ooxml::PackageBuilder& package, PackageMedia& media, model
   }
   addSettingsPart(package, doc, main);
   addNumberingPart(package, doc, galleries, main);
-  std::vector<MarginRef> margins;
-  for (const bool footer : {false, true}) {
-    for (int kind = 1; kind <= 3; ++kind) {
-      const Story& story = footer ? *doc.footer(kind) : *doc.header(kind);
-      if (!hasContent(story)) continue;
-      const QString name = package.freeName(
-          QStringLiteral("word/%1%2.xml").arg(footer ? u"footer" : u"header").arg(kind));
-      DrawingWriter drawings(media, name, doc.inlineObjects);
-      package.add(
-          name, footer ? kTypeFooter : kTypeHeader,
-          marginPart(footer ? QStringLiteral("ftr") : QStringLiteral("hdr"), story, drawings));
-      margins.push_back(
-          {kind, footer, package.relate(main, footer ? kRelFooter : kRelHeader, name)});
-    }
-  }
-  DrawingWriter drawings(media, main, doc.inlineObjects, &kept);
-  package.add(main, mainType, documentPart(doc, drawings, margins, kept));
+  const References references = addMarginParts(package, media, doc, kept);
+  package.add(main, mainType, documentPart(doc, media, main, references, kept));
 }
 
 ooxml::Package documentPackage(model::Document& doc, const model::ListGalleries& galleries) {

@@ -50,7 +50,7 @@ bool Layout::State::placeDropCap(int p, PageState& st) {
   // it against the lines beside it.
   const ParagraphFormat& beside = formatOf(*story, p + 1);
   const double before = st.nextLine == 1 ? 0 : beside.spaceBefore;
-  if (needsNewPage(st, before + next.lines.front().height)) newPage(st);
+  if (needsNewPage(st, before + next.lines.front().height)) nextColumn(st);
   double y = st.y + (st.nextLine == 1 ? 0 : before);
   // Its glyphs' foot stands at its line's foot, as a drop cap's exact line sets them.
   const Line& capLine = lines.front();

@@ -142,16 +142,23 @@ void Layout::State::dropAhead(int p) {
   areasNext = -1;  // the page's areas held theirs
 }
 
+// A shape reaches the lines of the columns it stands across.
 int Layout::State::firstMovedBy(int p, int page, const WrapArea& area) const {
-  return firstWithLineOn(paras, std::min(p, paginated), page,
-                         [&](const Line& l) { return l.y + l.height > area.top + 0.01; });
+  return firstWithLineOn(paras, std::min(p, paginated), page, [&](const Line& l) {
+    return l.y + l.height > area.top + 0.01 && across(l, area);
+  });
 }
 
 int Layout::State::firstReached(int p, int page, const WrapArea& area) const {
   if (area.right <= 0 || area.left >= frame.width) return -1;
   return firstWithLineOn(paras, p, page, [&](const Line& l) {
-    return l.y < area.bottom - 0.01 && l.y + l.height > area.top + 0.01;
+    return l.y < area.bottom - 0.01 && l.y + l.height > area.top + 0.01 && across(l, area);
   });
+}
+
+bool Layout::State::across(const Line& l, const WrapArea& area) const {
+  const Span c = columnPlace(frame, l.column);
+  return area.left < c.right && area.right > c.left;
 }
 
 bool Layout::State::placeFloats(int p) {
@@ -180,7 +187,9 @@ bool Layout::State::placeFloats(int p) {
     const size_t line = anchorLine(para, f.anchor);
     double lineY = para.topY;
     for (size_t k = 0; k < line; ++k) lineY += para.lines[k].height;
-    const auto [x, y] = frameOrigin(f, {0, para.topY, lineY, anchorX(para.lines[line], f.anchor)});
+    // Columns and characters count from the column the paragraph stands in.
+    const auto [x, y] = frameOrigin(
+        f, {column.left, para.topY, lineY, column.left + anchorX(para.lines[line], f.anchor)});
     PlacedFloat placed{f.key, para.topPage, x, y, std::nullopt};
     const auto known = std::find_if(ahead.begin(), ahead.end(), [&](const Ahead& a) {
       return a.key == f.key && a.page == para.topPage;
@@ -218,35 +227,42 @@ void Layout::State::wrapLines(int p, size_t from, PageState& st) {
   int pos = start + lines[from].start;
   lines.resize(from);
   para.wrapped = true;
-  const Span whole{0, frame.width};
   while (pos <= mark) {
+    // Broken for the column it goes in: a column of another width sets it anew.
+    const Span whole = column;
     Line line = breakLine(p, pos);
-    if (needsNewPage(st, line.height)) newPage(st);
-    const Row row = fitRow(pageAreas, st.y, line.height, 0, frame.width);
-    if ((st.nextLine > 1 || st.notes > 0) && row.y + line.height > frame.height - st.notes) {
-      newPage(st);
+    if (needsNewPage(st, line.height)) {
+      nextColumn(st);
+      continue;
+    }
+    const Row row = fitRow(pageAreas, st.y, line.height, column.left, column.right);
+    if ((st.nextLine > 1 || st.notes > 0) && row.y + line.height > columnFoot(st) - st.notes) {
+      nextColumn(st);
       continue;
     }
     double rowHeight = 0;
     bool placed = false;
     for (const Span& span : row.spans) {
-      if (span != whole) line = breakLine(p, pos, span);
+      if (span != whole)
+        line = breakLine(p, pos, Span{span.left - whole.left, span.right - whole.left});
       line.besidePrevious = &span != &row.spans.front();
-      // A row whose first line's footnotes do not fit goes to the next page.
+      // A row whose first line's footnotes do not fit goes to the next column.
       const bool split = st.nextLine == 1 || line.besidePrevious;
       if (!placeNotes(p, line, row.y + std::max(rowHeight, line.height), st, split)) break;
       placed = true;
       line.page = st.page;
+      line.column = st.column;
       line.lineOnPage = st.nextLine++;
       line.y = row.y;
       rowHeight = std::max(rowHeight, line.height);
       pos = start + line.end;
       st.breakPending = line.pageBreakAfter;
+      st.columnBreakPending = line.columnBreakAfter;
       lines.push_back(std::move(line));
-      if (pos > mark || st.breakPending) break;
+      if (pos > mark || st.breakPending || st.columnBreakPending) break;
     }
     if (!placed) {
-      newPage(st);
+      nextColumn(st);
       continue;
     }
     st.y = row.y + rowHeight;
@@ -264,7 +280,8 @@ std::optional<FloatOrigin> Layout::floatOrigin(const void* key) {
   for (const PlacedFloat& f : s.paras[para].floats) {
     if (f.key == key) {
       const LayoutFrame& frame = s.pageFrameOf(f.page);
-      return FloatOrigin{f.page, frame.left + f.x, frame.top + f.y, frame.left,
+      return FloatOrigin{f.page, frame.left + f.x, frame.top + f.y,
+                         s.pageColumn(para, s.paras[para].topColumn).left,
                          frame.top + s.paras[para].topY};
     }
   }
@@ -282,8 +299,9 @@ std::vector<std::pair<const void*, FloatOrigin>> Layout::floatsOfPage(int page) 
     if (para.topPage < page) continue;
     for (const PlacedFloat& f : para.floats) {
       const LayoutFrame& frame = s.pageFrameOf(f.page);
-      out.emplace_back(f.key, FloatOrigin{f.page, frame.left + f.x, frame.top + f.y, frame.left,
-                                          frame.top + para.topY});
+      out.emplace_back(f.key,
+                       FloatOrigin{f.page, frame.left + f.x, frame.top + f.y,
+                                   s.pageColumn(p, para.topColumn).left, frame.top + para.topY});
     }
   }
   return out;

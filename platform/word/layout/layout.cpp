@@ -41,8 +41,15 @@ Layout::~Layout() = default;
 
 void Layout::State::onEdit(const StoryEdit& e) {
   floatsSeen.reset();
-  sectionsKnown = false;
   const int first = story->paragraphIndexAt(e.pos);
+  // An edit that adds and takes no paragraph mark leaves every paragraph in its section, unless
+  // it adds or takes the end of one: only the paragraphs it touched are looked at again.
+  if (e.marksRemoved == 0 && e.marksInserted == 0 && sectionsKnown) {
+    const int last = story->paragraphIndexAt(e.pos + std::max(0, e.inserted - 1));
+    for (int p = first; p <= last; ++p) sectionsTouched.push_back(p);
+  } else {
+    sectionsKnown = false;
+  }
   const bool inside = e.marksRemoved == 0 && e.marksInserted == 0 &&
                       e.pos + e.inserted <= story->markPosition(first);
   // Pages kept past an earlier edit end where this one begins.
@@ -86,7 +93,8 @@ void Layout::State::checkSettings() {
   const LayoutFrame now = frameOf();
   const ViewOptions& v = story->context().view;
   const bool same = now == given && v.showFieldCodes == view.showFieldCodes &&
-                    v.showHiddenText == view.showHiddenText && *defaultTabStop == tabStop;
+                    v.showHiddenText == view.showHiddenText &&
+                    v.showRevisions == view.showRevisions && *defaultTabStop == tabStop;
   refreshFloats();
   if (!same) {
     given = now;
@@ -161,7 +169,7 @@ Place Layout::place(int pos) {
     }
     ++column;
   }
-  return Place{l.page, l.lineOnPage, column, s.paraFrame(at.first).left + x,
+  return Place{l.page, l.lineOnPage, column, s.pageColumn(at.first, l.column).left + x,
                s.pageFrameOf(l.page).top + l.y};
 }
 
@@ -188,7 +196,8 @@ int Layout::lineStartFrom(int pos, int count) {
 }
 
 // Lines side by side count as one row: a move goes from row to row, to the place nearest
-// across in any line of the row it reaches.
+// across in any line of the row it reaches. Rows follow one another down a column, and from the
+// foot of a column to the top of the next: the place across counts from the column's edge.
 int Layout::verticalMove(int pos, int count) {
   state_->checkSettings();
   State& s = *state_;
@@ -213,7 +222,7 @@ int Layout::verticalMove(int pos, int count) {
     to = rowStart(next);
   }
   if (to == from) return pos;
-  const double x = place(pos).x - s.paraFrame(from.first).left;
+  const double x = place(pos).x - s.pageColumn(from.first, s.line(from).column).left;
   const Unit* best = &s.line(to).units.front();
   int bestPos = s.base(to.first) + best->offset;
   for (auto at = to;; at = s.step(at, 1)) {

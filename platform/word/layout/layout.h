@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineF>
 #include <QRectF>
 #include <QTransform>
 #include <cstdint>
@@ -19,7 +20,7 @@ namespace word::model {
 
 // The area a story is laid out in: the width of a line and the height of a
 // page's text, in points, and where that area sits on the page; the page's
-// size, and how the section laid out in it begins.
+// size, how the section laid out in it begins and the columns it sets its text in.
 struct LayoutFrame {
   double width = 415.3;
   double height = 697.9;
@@ -31,6 +32,7 @@ struct LayoutFrame {
   double pageWidth = 595.3;
   double pageHeight = 841.9;
   SectionStart start = SectionStart::NextPage;
+  SectionColumns columns = {};
   // The lines round the section's pages and its line numbers (SectionSetup's).
   KeptId pageBorders = 0;
   KeptId lineNumbers = 0;
@@ -39,6 +41,17 @@ struct LayoutFrame {
 
 // The frame of a section's pages, on a document grid of `linePitch` (0 for none).
 LayoutFrame sectionFrame(const SectionSetup& section, double linePitch);
+
+// The narrowest a column is set, in points; columns that would be narrower lose the room
+// between them first.
+constexpr double kLeastColumn = 18;
+
+// How many columns a frame's text is set in, and where column `column` (0-based) stands across
+// its text area: from the area's left edge, in points. Columns of equal width share what the room
+// between them leaves; columns of their own widths keep them, all narrowed alike where they and
+// the room after them reach past the area.
+int columnCount(const LayoutFrame& frame);
+Span columnPlace(const LayoutFrame& frame, int column);
 
 // The page set-up of the section paragraph `paragraph` ends, if it ends one. The paragraphs
 // after the last such end are laid out in the frame the layout is given.
@@ -92,6 +105,7 @@ struct LineBox {
   std::optional<ListNumber> number;
   double numberX = 0;
   std::vector<double> bars;  // where its paragraph's bar tab stops draw lines down it
+  Span column = {};          // the column it stands in, across the page
   // Where its paragraph's area (the text's, or its cell's) begins and ends across the page,
   // before the paragraph's indents: its borders and shading are drawn from there.
   double areaLeft = 0;
@@ -175,7 +189,7 @@ using FloatsRevision = std::function<std::uint64_t()>;
 // How wide the text of paragraph `paragraph` is when nothing breaks it.
 double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& measurer);
 
-// Breaks a story into lines and pages. Work is done lazily and kept: an edit
+// Breaks a story into lines, columns and pages. Work is done lazily and kept: an edit
 // throws away only the paragraphs it touched and the pagination after them,
 // so typing at the end of a long document does not lay it out again. Inside
 // a paragraph an edit breaks again only the lines it can move, and leaves
@@ -184,6 +198,12 @@ double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& meas
 // Each section is laid out in its own frame: a section begins a new page (an even or odd one
 // when it says so, leaving a blank page between) unless it continues the page before it, and
 // each page has the size and margins of the section that begins it.
+//
+// A section of columns fills a column to its foot, then the next, then the next page; a column
+// break goes on in the next column (on the next page after the last). A section that continues
+// the page before starts below the lowest column of the text before it, and the columns of a
+// section that such a section follows are balanced on their last page: they are laid as short
+// as lets all their text stand on that page, so that they end at about the same height.
 //
 // Text makes room for the floating shapes anchored in the story that wrap it. A shape is
 // placed when its anchor's paragraph is: from the top of the page that paragraph starts on, or
@@ -219,6 +239,8 @@ class Layout {
   // The frame of page `page` (clamped to the pages there are): its size and margins are those
   // of the section that begins it.
   LayoutFrame pageFrame(int page);
+  // The size of every page, in points, first to last.
+  std::vector<QSizeF> pageSizes();
   // The first position of page `page` (clamped to the pages there are).
   int pageStart(int page);
   // Start and end of the line holding `pos`; a paragraph's last line ends
@@ -241,6 +263,10 @@ class Layout {
   std::optional<std::pair<double, double>> reachOfPage(int page);
   // The footnotes at the foot of page `page`, as the page's text left room for them.
   PageNotes notesOfPage(int page);
+  // The lines standing between columns that the section's set-up asks for on page `page`: in
+  // the middle of the room between a column and the next that holds text, from the top of the
+  // columns to the foot of their lowest text. Points from the page's top-left corner.
+  std::vector<QLineF> columnRulesOfPage(int page);
   // The table cells on page `page`, for drawing their grid.
   std::vector<CellBox> cellsOfPage(int page);
   // Where the floating shape known by `key` (FloatingShape::key), anchored in the story, is

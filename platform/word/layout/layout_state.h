@@ -50,23 +50,30 @@ struct Line {
   double endX = 0;
   std::optional<double> numberX;  // a list paragraph's first line
   bool pageBreakAfter = false;
+  bool columnBreakAfter = false;
   bool besidePrevious = false;  // stands right of the line before it, in the same row
   bool displayed = false;       // holds an equation set on a line of its own, which it places
   std::vector<Unit> units;
   std::vector<double> bars;  // where its paragraph's bar tab stops draw their lines
   int page = 1;
-  int lineOnPage = 1;
+  int column = 0;      // of its section on the page
+  int lineOnPage = 1;  // counted from the top of its column
   double y = 0;
   // The footnotes it cites, as far as they begin on its page.
   std::vector<NoteLines> notes;
 };
 
-// Where pagination stands after a paragraph.
+// Where pagination stands after a paragraph: the page, the column of its section the text goes
+// on in, the top of that section's columns on the page and the lowest any of them reached.
 struct PageState {
   int page = 1;
+  int column = 0;
   int nextLine = 1;
   double y = 0;
+  double top = 0;
+  double deepest = 0;
   bool breakPending = false;
+  bool columnBreakPending = false;
   int autoNumbers = 0;               // AUTONUM fields up to here
   double notes = 0;                  // the room the page's footnotes take at its foot
   std::vector<NoteRest> notesAhead;  // footnote lines that go on on the next page
@@ -82,11 +89,12 @@ struct Change {
   int shift = 0;
 };
 
-// A table row as paginated: its page, top (from the text area's) and height.
+// A table row as paginated: its page, top (from the text area's), height and column.
 struct RowBox {
   int page = 1;
   double top = 0;
   double height = 0;
+  int column = 0;
 };
 
 // A cell of a table inside a cell, a part a page as its row's parts cut it.
@@ -152,6 +160,7 @@ struct ParagraphLayout {
     double shift = 0;
     int first = 0;
     int last = 0;
+    int column = 0;
   };
   std::vector<HeaderCopy> headerCopies;
   // The cells of tables inside its row's cells that begin at this paragraph, outermost first.
@@ -160,9 +169,11 @@ struct ParagraphLayout {
   bool wrapped = false;
   // Where the paragraph starts before shapes move its lines, and the shapes it anchors.
   int topPage = 1;
+  int topColumn = 0;
   double topY = 0;
   std::vector<PlacedFloat> floats;
   std::optional<Change> changed;  // of a broken paragraph: its lines are out of date
+  double width = 0;               // of the column its lines were broken for
   std::vector<Line> lines;
   std::vector<int> fieldBegins;  // offsets of its fields, as its lines have them
   PageState after;
@@ -228,10 +239,25 @@ struct Layout::State {
   // the paragraph being laid out.
   LayoutFrame given;
   LayoutFrame frame;
+  int section = 0;  // whose frame `frame` is
+  // The column lines are laid in, across the text area of `frame`.
+  Span column;
+  // The foot the columns of a section are balanced to on the last page they have: pagination
+  // sets them no lower there.
+  struct Balance {
+    int section = 0;
+    int page = 0;
+    double foot = 0;
+  };
+  std::vector<Balance> balances;
+  bool balancing = false;  // a section's columns are being balanced
   // The frames of the sections, the section of each paragraph (found anew after an edit) and
   // the frame of each page as pagination reached it.
   std::vector<LayoutFrame> sectionFrames;
   std::vector<int> sectionOf;
+  std::vector<int> sectionLast;  // the last paragraph of each section
+  // Paragraphs edited since the sections were found, which may have gained or lost a section's end.
+  std::vector<int> sectionsTouched;
   bool sectionsKnown = false;
   std::vector<LayoutFrame> pageFrames;
   // The footnote lines that went on from the page before, at the foot of each page as
@@ -328,6 +354,26 @@ struct Layout::State {
   const LayoutFrame& pageFrameOf(int page) const;
   const LayoutFrame& paraFrame(int p) const { return sectionFrames[sectionOf[p]]; }
 
+  // Columns (columns.cpp).
+  // How far pagination goes to place paragraph `p`: past the end of its section when its columns
+  // are balanced, which the section after it sets off.
+  int balancedThrough(int p) const;
+  // Where pagination stands before paragraph `p`: after the paragraph before, once the columns
+  // of a section that a continuous one follows are balanced.
+  PageState stateBefore(int p);
+  // Balances the columns of the section that ends before paragraph `p` on its last page.
+  void balanceBefore(int p);
+  // Goes on in the next column of the page, or on the next page after its last column or a page
+  // break.
+  void nextColumn(PageState& st);
+  // Takes column `c` of the frame as the one lines are laid in.
+  void enterColumn(int c) { column = columnPlace(frame, c); }
+  // How far down the column pagination stands in may be filled: the text area's foot, or where
+  // its section's columns are balanced to.
+  double columnFoot(const PageState& st) const;
+  // The column `c` of paragraph `p`'s section, across the page: from the page's left edge.
+  Span pageColumn(int p, int c) const;
+
   // Pages (pages.cpp).
   void paginateThrough(int p);
   void paginateTo(int p);
@@ -367,9 +413,10 @@ struct Layout::State {
   void placeLines(int p, PageState& st);
 
   // Tables (table_rows.cpp).
-  // Where the lines of a paragraph of this format are laid: the text area,
-  // or its cell's, from the text area's left edge and how wide.
+  // Where the lines of a paragraph of this format are laid: the column it is laid in, or its
+  // cell's area, from the column's left edge and how wide; in a column `width` wide.
   std::pair<double, double> textArea(const ParagraphFormat& pf) const;
+  std::pair<double, double> textArea(const ParagraphFormat& pf, double width) const;
   // Cells whose text runs down or up (vertical_cells.cpp): how long their lines may be, how far
   // the text of paragraphs [first, last] of one reaches along its run, and how a line of
   // paragraph `p` laid on `page` is turned onto it; nullopt for cells whose text runs across.
@@ -423,6 +470,8 @@ struct Layout::State {
   // Forgets the shapes known ahead that hang from paragraph `p` on, which pagination from there
   // finds again, and has the lines they moved laid out again without them.
   void dropAhead(int p);
+  // Whether `area` stands across some of line `l`'s column.
+  bool across(const laid_out::Line& l, const WrapArea& area) const;
   // The first paragraph before `p` with a line on page `page` in `area`'s rows; -1 for none.
   int firstReached(int p, int page, const WrapArea& area) const;
   // The first paragraph before `p` laid out with a line on page `page` that `area` may have

@@ -12,7 +12,7 @@ using namespace laid_out;
 
 void Layout::State::paginateThrough(int target) {
   target = std::min(target, int(paras.size()) - 1);
-  paginateTo(target);
+  paginateTo(balancedThrough(target));
   // A shape hung further down the page may move lines before its paragraph: the rest of the
   // page is laid out too.
   while (!floats.empty() && floats.back().para > target && paginated < int(paras.size()) &&
@@ -29,16 +29,18 @@ void Layout::State::paginateTo(int target) {
       paginated = paginateRow(paginated);
       continue;
     }
-    const int p = paginated++;
+    const int p = paginated;
+    PageState st = stateBefore(p);
+    paginated = p + 1;
     paras[p].rowParts.clear();
     paras[p].headerCopies.clear();
-    PageState st = p == 0 ? PageState{} : paras[p - 1].after;
     enterParagraph(p, st);
     ParagraphLayout& para = paras[p];
     // A field added or removed earlier renumbers the AUTONUM fields after it.
     if (para.autoNumbers > 0 && para.autoNumbersBefore != st.autoNumbers) para.broken = false;
-    // Lines set round shapes fit where the paragraph stood then; it is broken anew.
-    if (para.wrapped) para.broken = false;
+    // Lines set round shapes fit where the paragraph stood then, and lines broken for a column
+    // of another width fit that; it is broken anew.
+    if (para.wrapped || para.width != column.right - column.left) para.broken = false;
     if (!para.broken || para.changed) breakParagraph(p);
     para.wrapped = false;
     st.autoNumbers += para.autoNumbers;
@@ -57,10 +59,11 @@ void Layout::State::paginateTo(int target) {
     if (before && st.nextLine > 1) st.y += borderRoomBelow(*before, &pf);
     const double bordered = borderRoomAbove(pf, before);
     if (needsNewPage(st, bordered + para.lines.front().height)) {
-      newPage(st);
+      nextColumn(st);
     }
     st.y += bordered;
     para.topPage = st.page;
+    para.topColumn = st.column;
     para.topY = st.y;
     if (!placeFloats(p)) continue;
     placeLines(p, st);
@@ -85,10 +88,10 @@ double Layout::State::spaceBetween(int p, const PageState& st) const {
 }
 
 // A page that begins with footnote lines going on from the page before keeps them below its
-// first line too.
+// first line too. A column break, like a page break, moves on whatever room is left.
 bool Layout::State::needsNewPage(const PageState& st, double height) const {
-  return st.breakPending ||
-         ((st.nextLine > 1 || st.notes > 0) && st.y + height > frame.height - st.notes);
+  return st.breakPending || st.columnBreakPending ||
+         ((st.nextLine > 1 || st.notes > 0) && st.y + height > columnFoot(st) - st.notes);
 }
 
 std::vector<FootNote> Layout::State::citedNotes(int p, const Line& l) const {
@@ -153,11 +156,13 @@ bool Layout::State::placeNotes(int p, Line& l, double bottom, PageState& st, boo
 }
 
 void Layout::State::newPage(PageState& st) {
+  enterColumn(0);
   do {
     ++st.page;
+    st.column = 0;
     st.nextLine = 1;
-    st.y = 0;
-    st.breakPending = false;
+    st.y = st.top = st.deepest = 0;
+    st.breakPending = st.columnBreakPending = false;
     st.notes = 0;
     if (int(pageFrames.size()) < st.page) pageFrames.resize(st.page);
     pageFrames[st.page - 1] = frame;
@@ -196,27 +201,35 @@ void Layout::State::continueNotes(PageState& st) {
 
 void Layout::State::placeLines(int p, PageState& st) {
   std::vector<Line>& lines = paras[p].lines;
+  const double width = paras[p].width;
   for (size_t i = 0; i < lines.size();) {
     Line& l = lines[i];
-    if (needsNewPage(st, l.height)) newPage(st);
+    if (needsNewPage(st, l.height)) nextColumn(st);
+    // A column of another width than the one the paragraph began in sets its lines anew.
+    if (column.right - column.left != width) {
+      wrapLines(p, i, st);
+      return;
+    }
     if (!pageAreas.empty()) {
-      const Row row = fitRow(pageAreas, st.y, l.height, 0, frame.width);
-      if (row.y != st.y || row.spans.size() != 1 || row.spans.front() != Span{0, frame.width}) {
+      const Row row = fitRow(pageAreas, st.y, l.height, column.left, column.right);
+      if (row.y != st.y || row.spans.size() != 1 || row.spans.front() != column) {
         wrapLines(p, i, st);
         return;
       }
     }
-    // A line citing footnotes goes where they fit below it, unless it begins its page: there
-    // they begin, and go on on the next.
+    // A line citing footnotes goes where they fit below it, unless it begins its column: there
+    // they begin, and go on on the next page.
     if (!placeNotes(p, l, st.y + l.height, st, st.nextLine == 1)) {
-      newPage(st);
+      nextColumn(st);
       continue;
     }
     l.page = st.page;
+    l.column = st.column;
     l.lineOnPage = st.nextLine++;
     l.y = st.y;
     st.y += l.height;
     st.breakPending = l.pageBreakAfter;
+    st.columnBreakPending = l.columnBreakAfter;
     ++i;
   }
 }
@@ -267,17 +280,18 @@ std::vector<LineBox> Layout::linesOfPage(int page, double from, double to) {
   state_->checkSettings();
   State& s = *state_;
   std::vector<LineBox> out;
-  const auto add = [&](int p, const Line& l, double shift) {
+  const auto add = [&](int p, const Line& l, double shift, int column) {
     const int base = s.base(p);
     const double top = s.pageFrameOf(page).top + l.y + shift;
-    const double left = s.paraFrame(p).left + s.dropCapShift(p);
+    const Span across = s.pageColumn(p, column);
+    const double left = across.left + s.dropCapShift(p);
     // Lines of a table row's cells stand side by side: a line further on may stand higher.
     if (top + l.height < from || top > to) return;
-    LineBox box{base + l.start, base + l.end, page, top, l.height, top + l.baseline, {}, {}, 0, {}};
+    LineBox box{base + l.start, base + l.end, page, top, l.height, top + l.baseline, {}, {}, 0, {},
+                across};
     const ParagraphFormat& pf = s.story->paragraphFormatAt(s.story->markPosition(p));
-    const auto [areaLeft, areaWidth] =
-        pf.tableCell ? s.textArea(pf) : std::pair(0.0, s.paraFrame(p).width);
-    box.areaLeft = s.paraFrame(p).left + areaLeft;
+    const auto [areaLeft, areaWidth] = s.textArea(pf, across.right - across.left);
+    box.areaLeft = across.left + areaLeft;
     box.areaRight = box.areaLeft + areaWidth;
     if (pf.tableCell) {
       box.turn = s.turnOf(p, page, shift);
@@ -299,11 +313,11 @@ std::vector<LineBox> Layout::linesOfPage(int page, double from, double to) {
     for (const ParagraphLayout::HeaderCopy& h : para.headerCopies) {
       if (h.page != page) continue;
       for (int q = h.first; q <= h.last; ++q) {
-        for (const Line& l : s.paras[q].lines) add(q, l, h.shift);
+        for (const Line& l : s.paras[q].lines) add(q, l, h.shift, h.column);
       }
     }
     for (const Line& l : para.lines) {
-      if (l.page == page) add(p, l, 0);
+      if (l.page == page) add(p, l, 0, l.column);
     }
   });
   return out;

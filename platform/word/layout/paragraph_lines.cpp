@@ -5,6 +5,7 @@
 #include "platform/word/text/computed_fields.h"
 #include "platform/word/text/fields.h"
 #include "platform/word/text/font_slots.h"
+#include "platform/word/text/revision_view.h"
 #include "platform/word/text/ruby_guide.h"
 #include "platform/word/text/shape_model.h"
 
@@ -36,15 +37,15 @@ double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& meas
 
 bool Layout::State::isTab(int pos) const {
   if (story->charAt(pos) == kInlineObject) return positionTab(pos).has_value();
-  return story->charAt(pos) == u'\t' && !(story->formatAt(pos).hidden && !view.showHiddenText);
+  return story->charAt(pos) == u'\t' && !concealed(*story, pos, view);
 }
 
 double Layout::State::unitWidth(int pos) {
   const Story& s = *story;
   const char16_t ch = s.charAt(pos);
   const CharFormat& f = s.formatAt(pos);
-  if (f.hidden && !view.showHiddenText) return 0;
-  if (ch == kParagraphMark || ch == kPageBreak || ch == kLineBreak) return 0;
+  if (concealed(s, pos, view)) return 0;
+  if (ch == kParagraphMark || ch == kPageBreak || ch == kColumnBreak || ch == kLineBreak) return 0;
   if (const auto extent = drawnExtent(pos)) return extent->width;
   if (showsNothing(pos)) return 0;
   if (ch == kFieldBegin) {
@@ -142,7 +143,8 @@ Layout::State::TabReach Layout::State::tabReach(int pos, int mark, double x, dou
   int q = pos + 1;
   while (q < mark) {
     const char16_t ch = s.charAt(q);
-    if (ch == u'\t' || ch == kLineBreak || ch == kPageBreak || positionTab(q)) break;
+    if (ch == u'\t' || ch == kLineBreak || ch == kPageBreak || ch == kColumnBreak || positionTab(q))
+      break;
     if (ch == u'.' && before < 0) before = reach.text;
     reach.text += unitWidth(q);
     q = unitAfter(q, mark);
@@ -212,7 +214,7 @@ double Layout::State::charWidth(int pos) {
 std::optional<Extent> Layout::State::drawnExtent(int pos) const {
   const Story& s = *story;
   const CharFormat& f = s.formatAt(pos);
-  if (f.hidden && !view.showHiddenText) return std::nullopt;
+  if (concealed(s, pos, view)) return std::nullopt;
   const char16_t ch = s.charAt(pos);
   if (ch == kInlineObject && objects) return objects(s, pos);
   if (ch != kFieldBegin) return std::nullopt;
@@ -245,7 +247,7 @@ void Layout::State::align(Line& line, const ParagraphFormat& pf, int start, doub
   if (room <= 0) return;
   if (pf.alignment == 3) {
     const char16_t last = charOf(line.units.size() - 1);
-    if (last == kParagraphMark || last == kPageBreak) return;
+    if (last == kParagraphMark || last == kPageBreak || last == kColumnBreak) return;
     std::vector<size_t> gaps;  // after these units
     for (size_t k = 0; k + 1 < content; ++k) {
       const char16_t ch = charOf(k);
@@ -319,7 +321,7 @@ void Layout::State::measureHeight(Line& line, const ParagraphFormat& pf, int sta
   for (Unit& u : line.units) {
     const int pos = start + u.offset;
     const CharFormat& f = s.formatAt(pos);
-    if ((f.hidden && !view.showHiddenText) || showsNothing(pos)) continue;
+    if (concealed(s, pos, view) || showsNothing(pos)) continue;
     const auto extent = drawnExtent(pos);
     if (!extent) {
       const char16_t ch = s.charAt(pos);
@@ -466,6 +468,10 @@ Line Layout::State::breakLine(int p, int pos, std::optional<Span> span) {
       line.pageBreakAfter = true;
       break;
     }
+    if (ch == kColumnBreak) {
+      line.columnBreakAfter = true;
+      break;
+    }
     if (ch == kLineBreak) break;
   }
   // The line ends after its last unit; the next line starts there.
@@ -551,6 +557,7 @@ void Layout::State::breakParagraph(int p) {
     }
   }
   para.lines = std::move(lines);
+  para.width = column.right - column.left;
   para.broken = true;
   para.besideCap = besideDropCap(p, 0).has_value();
   para.changed.reset();

@@ -14,14 +14,28 @@ LayoutFrame sectionFrame(const SectionSetup& section, double linePitch) {
   f.pageWidth = section.pageWidth;
   f.pageHeight = section.pageHeight;
   f.start = section.start;
+  f.columns = section.columns;
   f.pageBorders = section.pageBorders;
   f.lineNumbers = section.lineNumbers;
   return f;
 }
 
 void Layout::State::findSections() {
-  if (sectionsKnown) return;
+  if (sectionsKnown) {
+    // The sections stand as they were unless a paragraph touched ends another than it did.
+    const auto same = [&](int p) {
+      if (p + 1 >= int(paras.size())) return true;
+      const std::optional<SectionSetup> end = sectionEnds ? sectionEnds(*story, p) : std::nullopt;
+      const bool ended = sectionOf[p] != sectionOf[p + 1];
+      return end ? ended && sectionFrame(*end, given.linePitch) == sectionFrames[sectionOf[p]]
+                 : !ended;
+    };
+    sectionsKnown = std::all_of(sectionsTouched.begin(), sectionsTouched.end(), same);
+    sectionsTouched.clear();
+    if (sectionsKnown) return;
+  }
   sectionsKnown = true;
+  sectionsTouched.clear();
   // A section runs up to the paragraph that ends it; the last one to the story's end.
   std::vector<LayoutFrame> frames{given};
   std::vector<int> of(paras.size(), 0);
@@ -42,16 +56,31 @@ void Layout::State::findSections() {
   const bool changed = !sectionFrames.empty() && frames != sectionFrames;
   sectionFrames = std::move(frames);
   sectionOf = std::move(of);
-  if (changed) layOutAnew();
+  sectionLast.assign(sectionFrames.size(), 0);
+  for (int p = 0; p < int(sectionOf.size()); ++p) sectionLast[sectionOf[p]] = p;
+  if (changed) {
+    balances.clear();
+    layOutAnew();
+  }
 }
 
+// A section that continues the page starts its columns below the lowest of those before it.
 void Layout::State::enterParagraph(int p, PageState& st) {
-  frame = sectionFrames[sectionOf[p]];
+  section = sectionOf[p];
+  frame = sectionFrames[section];
+  enterColumn(st.column);
   if (p == 0) {
     pageFrames.assign(1, frame);
     return;
   }
-  if (sectionOf[p] == sectionOf[p - 1] || frame.start == SectionStart::Continuous) return;
+  if (sectionOf[p] == sectionOf[p - 1]) return;
+  if (frame.start == SectionStart::Continuous) {
+    st.y = st.top = st.deepest = std::max(st.y, st.deepest);
+    st.column = 0;
+    st.columnBreakPending = false;
+    enterColumn(0);
+    return;
+  }
   newPage(st);
   const bool even = st.page % 2 == 0;
   if ((frame.start == SectionStart::EvenPage && !even) ||
@@ -63,6 +92,19 @@ void Layout::State::enterParagraph(int p, PageState& st) {
 const LayoutFrame& Layout::State::pageFrameOf(int page) const {
   if (pageFrames.empty()) return frame;
   return pageFrames[std::clamp(page, 1, int(pageFrames.size())) - 1];
+}
+
+std::vector<QSizeF> Layout::pageSizes() {
+  state_->checkSettings();
+  State& s = *state_;
+  s.paginateThrough(int(s.paras.size()) - 1);
+  std::vector<QSizeF> sizes;
+  sizes.reserve(s.paras.back().after.page);
+  for (int page = 1; page <= s.paras.back().after.page; ++page) {
+    const LayoutFrame& f = s.pageFrameOf(page);
+    sizes.emplace_back(f.pageWidth, f.pageHeight);
+  }
+  return sizes;
 }
 
 LayoutFrame Layout::pageFrame(int page) {

@@ -9,11 +9,15 @@ namespace word::model {
 using namespace laid_out;
 
 std::pair<double, double> Layout::State::textArea(const ParagraphFormat& pf) const {
-  if (!pf.tableCell) return {0, frame.width};
+  return textArea(pf, column.right - column.left);
+}
+
+std::pair<double, double> Layout::State::textArea(const ParagraphFormat& pf, double width) const {
+  if (!pf.tableCell) return {0, width};
   const CellGeometry g =
       cellGeometry(story->context().tables, story->context().styles, pf.tableCell);
-  const double left = g.textLeft + tableShift(pf.tableCell, frame.width);
-  return {left, runLength(pf.tableCell).value_or(g.textWidth)};
+  return {g.textLeft + tableShift(pf.tableCell, width),
+          runLength(pf.tableCell).value_or(g.textWidth)};
 }
 
 double Layout::State::tableShift(std::uint32_t cell, double areaWidth) const {
@@ -30,7 +34,7 @@ std::pair<double, double> Layout::State::indented(double areaLeft, double areaWi
   constexpr double kLeastLine = 21;
   const double least = std::min(areaWidth, kLeastLine);
   double x = areaLeft + pf.leftIndent + (firstLine ? pf.firstLineIndent : 0);
-  x = std::max(std::min(x, areaLeft + areaWidth - least), -frame.left);
+  x = std::max(std::min(x, areaLeft + areaWidth - least), -frame.left - column.left);
   const double maxX = std::max(areaLeft + areaWidth - pf.rightIndent, x + least);
   return {x, maxX};
 }
@@ -45,10 +49,10 @@ bool Layout::State::sameRow(int a, int b) const {
 }
 
 // The header rows are the table's first rows that say they are one, each on the page before
-// the one being started; a header that itself went on over pages, or that would fill a page,
-// is not drawn again.
+// the one being started; a header that itself went on over pages, or that would fill a column,
+// is not drawn again. A table goes on in the next column as on the next page.
 void Layout::State::continueTable(int first, PageState& st) {
-  newPage(st);
+  nextColumn(st);
   const TableStore& tables = story->context().tables;
   const CellPlace& place = tables.place(outerCellOf(first));
   const Table& t = tables.table(place.table);
@@ -66,8 +70,8 @@ void Layout::State::continueTable(int first, PageState& st) {
   if (paras[top].rowParts.size() > 1 || paras[bottom].rowParts.size() > 1 || from.page != to.page)
     return;
   const double height = to.top + to.height - from.top;
-  if (height >= frame.height) return;
-  paras[first].headerCopies.push_back({st.page, st.y - from.top, top, bottom});
+  if (height >= columnFoot(st) - st.top) return;
+  paras[first].headerCopies.push_back({st.page, st.y - from.top, top, bottom, st.column});
   st.y += height;
 }
 
@@ -79,14 +83,15 @@ void Layout::State::placeCellFloats(int p) {
   para.floats.clear();
   if (para.lines.empty()) return;
   const ParagraphFormat& pf = story->paragraphFormatAt(story->markPosition(p));
-  const double column = textArea(pf).first;
+  // From the left of the column the table stands in.
+  const double areaLeft = column.left + textArea(pf).first;
   const auto first = std::partition_point(floats.begin(), floats.end(),
                                           [p](const Float& f) { return f.para < p; });
   for (auto it = first; it != floats.end() && it->para == p; ++it) {
     const FloatingShape& f = it->shape;
     const Line& line = para.lines[anchorLine(para, f.anchor)];
-    const auto [x, y] =
-        frameOrigin(f, {column, para.lines.front().y, line.y, anchorX(line, f.anchor)});
+    const auto [x, y] = frameOrigin(
+        f, {areaLeft, para.lines.front().y, line.y, column.left + anchorX(line, f.anchor)});
     const bool byLine = f.relativeVertical == wdRelativeVerticalPositionLine;
     para.floats.push_back(
         {f.key, byLine ? line.page : para.lines.front().page, x, y, std::nullopt});
@@ -167,7 +172,7 @@ int Layout::State::paginateRow(int first) {
   int last = first;
   while (last + 1 < int(paras.size()) && sameRow(first, last + 1)) ++last;
   const PageState oldEnd = paras[last].after;
-  PageState st = first == 0 ? PageState{} : paras[first - 1].after;
+  PageState st = stateBefore(first);
   enterParagraph(first, st);
   const TableStore& tables = story->context().tables;
   for (int p = first; p <= last; ++p) {
@@ -208,8 +213,9 @@ int Layout::State::paginateRow(int first) {
   const bool exact = tableRow.heightRule == RowHeightRule::Exact;
   if (exact) height = tableRow.height;
   if (tableRow.heightRule == RowHeightRule::AtLeast) height = std::max(height, tableRow.height);
-  const bool whole = (exact || tableRow.cantSplit) && height <= frame.height;
-  if (st.breakPending || (whole && needsNewPage(st, height))) continueTable(first, st);
+  const bool whole = (exact || tableRow.cantSplit) && height <= columnFoot(st) - st.top;
+  if (st.breakPending || st.columnBreakPending || (whole && needsNewPage(st, height)))
+    continueTable(first, st);
 
   // What each part shows of a cell: from `from` (its row's top on the first part), before
   // `until`, moved up by `cut`.
@@ -226,7 +232,7 @@ int Layout::State::paginateRow(int first) {
   std::vector<double> cut(cells.size(), 0);   // how far up its lines move on this part
   for (;;) {
     const bool fresh = st.nextLine == 1;
-    const double room = whole ? frame.height + height : frame.height - st.notes - st.y;
+    const double room = whole ? columnFoot(st) + height : columnFoot(st) - st.notes - st.y;
     std::vector<size_t> until(cells.size());
     bool any = false;
     bool done = true;
@@ -252,6 +258,7 @@ int Layout::State::paginateRow(int first) {
       for (size_t k = from[c]; k < until[c]; ++k) {
         const auto& [top, para, line] = cell.lines[k];
         line->page = st.page;
+        line->column = st.column;
         line->lineOnPage = st.nextLine++;
         line->y = st.y + top - cut[c];
         partHeight = std::max(partHeight, top - cut[c] + line->height);
@@ -276,7 +283,7 @@ int Layout::State::paginateRow(int first) {
         placeNotes(cells[c].lines[k].para, *cells[c].lines[k].line, st.y + partHeight, st, true);
       }
     }
-    parts.push_back({st.page, st.y, partHeight});
+    parts.push_back({st.page, st.y, partHeight, st.column});
     partsHeight += partHeight;
     st.y += partHeight;
     if (done) break;
@@ -308,7 +315,7 @@ int Layout::State::paginateRow(int first) {
       const double bottom = std::min({f.top + f.height, w.until, w.cut + parts[i].height});
       if (bottom <= top) continue;
       paras[f.para].innerCells.push_back(
-          {f.cell, {parts[i].page, parts[i].top + top - w.cut, bottom - top}});
+          {f.cell, {parts[i].page, parts[i].top + top - w.cut, bottom - top, parts[i].column}});
     }
   }
   for (int p = first; p <= last; ++p) {
@@ -325,8 +332,8 @@ int Layout::State::paginateRow(int first) {
 }
 
 // A cell of a row that goes on over pages has a frame on each; the header rows drawn again on
-// a page bring their cells too. A table stands across its page's text area, which on a page
-// of another section than the last is not the one the layout was last given.
+// a page bring their cells too. A table stands across the column it is laid in, of its
+// section's text area.
 std::vector<CellBox> Layout::cellsOfPage(int page) {
   state_->checkSettings();
   State& s = *state_;
@@ -359,10 +366,11 @@ std::vector<CellBox> Layout::cellsOfPage(int page) {
     }
     return CellText{s.base(first), s.story->markPosition(last)};
   };
-  const auto add = [&](int p, std::uint32_t cell, const RowBox& part, double shift) {
+  const auto add = [&](int p, std::uint32_t cell, const RowBox& part, double shift, int column) {
     const CellGeometry g = cellGeometry(tables, s.story->context().styles, cell);
     const LayoutFrame& f = s.pageFrameOf(page);
-    const double left = f.left + g.left + s.tableShift(cell, f.width);
+    const Span across = s.pageColumn(p, column);
+    const double left = across.left + g.left + s.tableShift(cell, across.right - across.left);
     out.push_back(
         {QRectF(left, f.top + part.top + shift, g.width, part.height), g, textOf(p, cell)});
   };
@@ -383,20 +391,20 @@ std::vector<CellBox> Layout::cellsOfPage(int page) {
       for (int q = h.first; q <= h.last; ++q) {
         const ParagraphLayout& header = s.paras[q];
         if (q == h.first || s.outerCellOf(q) != s.outerCellOf(q - 1))
-          add(q, s.outerCellOf(q), header.rowParts.front(), h.shift);
+          add(q, s.outerCellOf(q), header.rowParts.front(), h.shift, h.column);
         for (const InnerCell& inner : header.innerCells) {
-          if (inner.part.page == laidOn) add(q, inner.cell, inner.part, h.shift);
+          if (inner.part.page == laidOn) add(q, inner.cell, inner.part, h.shift, h.column);
         }
       }
     }
     if (const std::uint32_t cell = s.outerCellOf(p); cell != drawn) {
       drawn = cell;
       for (const RowBox& part : para.rowParts) {
-        if (part.page == page) add(p, cell, part, 0);
+        if (part.page == page) add(p, cell, part, 0, part.column);
       }
     }
     for (const InnerCell& inner : para.innerCells) {
-      if (inner.part.page == page) add(p, inner.cell, inner.part, 0);
+      if (inner.part.page == page) add(p, inner.cell, inner.part, 0, inner.part.column);
     }
   }
   return out;

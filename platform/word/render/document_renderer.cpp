@@ -31,6 +31,10 @@ QSizeF DocumentRenderer::pageSize(int page) {
 
 int DocumentRenderer::pageCount() { return doc_->layoutFor(doc_->mainStory()).pageCount(); }
 
+std::vector<QSizeF> DocumentRenderer::pageSizes() {
+  return doc_->layoutFor(doc_->mainStory()).pageSizes();
+}
+
 QImage DocumentRenderer::renderPage(int page, int zoom) {
   return pagePicture(page, zoom / 100.0 * kPixelsPerPoint, true);
 }
@@ -57,20 +61,23 @@ void DocumentRenderer::paintPage(QPainter& p, int page, bool showSelection,
   const LayoutFrame frame = layout.pageFrame(page);
   p.fillRect(QRectF(0, 0, frame.pageWidth, frame.pageHeight), Qt::white);
   paintPageBorders(p, frame, page == 1 || !(layout.pageFrame(page - 1) == frame));
-  // The margins of the page are laid out as wide as its text.
+  // The margins of the page are laid out as wide as its text; changed lines have their bars in
+  // the left margin.
   doc_->pageShown = frame;
+  painter().setChangeBars(frame.left - StoryPainter::kChangeBarGap);
   paintHeaderAndFooter(
       p, *doc_, painter(), page, frame,
       exposed ? std::optional(exposed->adjusted(0, -kInkReach, 0, kInkReach)) : std::nullopt);
   doc_->pageShown.reset();
   paintText(p, page, frame, true, layout.linesOfPage(page), layout.cellsOfPage(page),
-            shapesOfPage(page), exposed);
+            layout.columnRulesOfPage(page), shapesOfPage(page), exposed);
   paintLineNumbers(p, *doc_, painter(), page);
 }
 
 void DocumentRenderer::paintText(QPainter& p, int page, const LayoutFrame& frame, bool notes,
                                  std::vector<LineBox> lines, const std::vector<CellBox>& cells,
-                                 const PlacedShapes& shapes, const std::optional<QRectF>& exposed) {
+                                 const std::vector<QLineF>& rules, const PlacedShapes& shapes,
+                                 const std::optional<QRectF>& exposed) {
   if (notes) {
     // The notes are laid out as wide as the page's text.
     doc_->pageShown = frame;
@@ -78,7 +85,11 @@ void DocumentRenderer::paintText(QPainter& p, int page, const LayoutFrame& frame
     doc_->pageShown.reset();
   }
   paintFloatingShapes(p, shapes, true, exposed);
-  paintTableCells(p, cells);
+  paintTableCells(p, cells, doc_->mainStory().get());
+  if (!rules.empty()) {
+    p.setPen(QPen(Qt::black, kColumnRuleWidth));
+    for (const QLineF& rule : rules) p.drawLine(rule);
+  }
   if (exposed) {
     // Characters raised or set large reach past their line's box; a generous slack keeps them.
     const QRectF reach = exposed->adjusted(0, -kInkReach, 0, kInkReach);
@@ -86,7 +97,9 @@ void DocumentRenderer::paintText(QPainter& p, int page, const LayoutFrame& frame
       return line.top + line.height < reach.top() || line.top > reach.bottom();
     });
   }
+  painter().setChangeBars(frame.left - StoryPainter::kChangeBarGap);
   painter().paintLines(p, *doc_->mainStory(), lines);
+  painter().setChangeBars(std::nullopt);
   paintFloatingShapes(p, shapes, false, exposed);
 }
 
@@ -99,6 +112,7 @@ struct RangePart {
   LayoutFrame frame;
   std::vector<LineBox> lines;
   std::vector<CellBox> cells;
+  std::vector<QLineF> rules;
   DocumentRenderer::PlacedShapes shapes;
   QRectF area;
   bool notes = false;  // the page's footnotes are shown with them
@@ -128,8 +142,11 @@ DocumentRenderer::RangePicture DocumentRenderer::renderRange(int start, int end)
   };
   std::vector<RangePart> parts;
   for (int page = first; page <= last; ++page) {
-    RangePart part{page, layout.pageFrame(page), {}, {}, {}, {}, false};
+    RangePart part{page, layout.pageFrame(page), {}, {}, {}, {}, {}, false};
     const LayoutFrame& f = part.frame;
+    // The columns the range's lines stand in, across the page.
+    double columnsLeft = f.pageWidth;
+    double columnsRight = 0;
     QRectF& area = part.area;
     bool& notes = part.notes;
     for (LineBox& line : layout.linesOfPage(page)) {
@@ -152,10 +169,13 @@ DocumentRenderer::RangePicture DocumentRenderer::renderRange(int start, int end)
       line.end = std::min(line.end, end);
       for (const LineBox::Unit& u : units) notes = notes || doc_->footnoteAt(*main, u.pos);
       area |= QRectF(left, line.top, std::max(right - left, 0.0), line.height);
+      columnsLeft = std::min(columnsLeft, line.column.left);
+      columnsRight = std::max(columnsRight, line.column.right);
       part.lines.push_back(std::move(line));
     }
     if (!area.isNull()) {
-      if (!piece) area |= QRectF(f.left, area.top(), f.width, area.height());
+      if (!piece)
+        area |= QRectF(columnsLeft, area.top(), columnsRight - columnsLeft, area.height());
       // From the top of the text area on pages the range fills from their first line.
       if (start <= layout.pageStart(page)) area.setTop(std::min(area.top(), f.top));
       // The notes of a page that cites one in the range stand at the foot of its text area, with
@@ -172,6 +192,12 @@ DocumentRenderer::RangePicture DocumentRenderer::renderRange(int start, int end)
         if (cell.rect.bottom() <= top + 0.5 || cell.rect.top() >= bottom - 0.5) continue;
         area |= cell.rect;
         part.cells.push_back(cell);
+      }
+      // The lines between the columns it holds text of.
+      for (const QLineF& rule : layout.columnRulesOfPage(page)) {
+        if (rule.x1() > columnsLeft && rule.x1() < columnsRight && rule.y2() > top &&
+            rule.y1() < bottom)
+          part.rules.push_back(rule);
       }
     }
     for (auto& placed : shapesOfPage(page)) {
@@ -198,7 +224,7 @@ DocumentRenderer::RangePicture DocumentRenderer::renderRange(int start, int end)
   }
   if (parts.empty()) {  // nothing shown: hidden text alone
     const LayoutFrame f = layout.pageFrame(first);
-    parts.push_back({first, f, {}, {}, {}, QRectF(f.left, f.top, 1, 1), false});
+    parts.push_back({first, f, {}, {}, {}, {}, QRectF(f.left, f.top, 1, 1), false});
   }
   double left = parts.front().area.left();
   double right = parts.front().area.right();
@@ -224,8 +250,8 @@ DocumentRenderer::RangePicture DocumentRenderer::renderRange(int start, int end)
     p.save();
     p.translate(-left, y - part.area.top());
     p.setClipRect(QRectF(left, part.area.top(), right - left, part.area.height()));
-    paintText(p, part.page, part.frame, part.notes, std::move(part.lines), part.cells, part.shapes,
-              std::nullopt);
+    paintText(p, part.page, part.frame, part.notes, std::move(part.lines), part.cells, part.rules,
+              part.shapes, std::nullopt);
     p.restore();
     y += part.area.height();
   }

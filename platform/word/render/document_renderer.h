@@ -11,6 +11,9 @@
 
 namespace word::model {
 
+// How wide the line between columns is drawn, in points.
+constexpr double kColumnRuleWidth = 0.5;
+
 // A point on a page, in points from the page's top-left corner.
 struct PagePoint {
   int page = 1;
@@ -28,6 +31,8 @@ class DocumentRenderer {
   const std::shared_ptr<Document>& document() const { return doc_; }
   QSizeF pageSize(int page);
   int pageCount();
+  // The size of every page, first to last: all the pages' sizes at the cost of one.
+  std::vector<QSizeF> pageSizes();
 
   // Paints page `page` (white paper included) with its top-left corner at
   // the painter's origin, one painter unit to the point. The selection is
@@ -87,11 +92,13 @@ class DocumentRenderer {
   void paintFloatingShapes(QPainter& p, PlacedShapes shapes, bool behindText,
                            const std::optional<QRectF>& exposed);
   // Paints what stands in the text area of page `page`, whose frame is `frame`, as the page
-  // shows it: its notes when `notes`, the drawings of `shapes` behind the text, `cells`, those of
-  // `lines` that reach into `exposed` and the drawings in front.
+  // shows it: its notes when `notes`, the drawings of `shapes` behind the text, `cells`, the
+  // lines between columns `rules`, those of `lines` that reach into `exposed` and the drawings in
+  // front.
   void paintText(QPainter& p, int page, const LayoutFrame& frame, bool notes,
                  std::vector<LineBox> lines, const std::vector<CellBox>& cells,
-                 const PlacedShapes& shapes, const std::optional<QRectF>& exposed);
+                 const std::vector<QLineF>& rules, const PlacedShapes& shapes,
+                 const std::optional<QRectF>& exposed);
 
   std::shared_ptr<Document> doc_;
   std::optional<StoryPainter> painter_;

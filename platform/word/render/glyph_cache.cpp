@@ -1,5 +1,6 @@
 #include "platform/word/render/glyph_cache.h"
 
+#include <QFontInfo>
 #include <QPaintEngine>
 #include <QTextLayout>
 #include <algorithm>
@@ -10,6 +11,9 @@ namespace word::model {
 namespace {
 
 bool bypassed = false;
+
+// Glyphs this many pixels tall and more are drawn one by one (see drawChars).
+constexpr double kLargestRunGlyph = 48;
 
 // Text that QTextLayout shapes as drawText does: tabs, objects and line breaks it places by
 // rules of its own.
@@ -62,6 +66,76 @@ void GlyphCache::drawText(QPainter& p, QPointF at, const QString& text, double e
   // then adds the glyphs' advances, which are whole 64ths: the same sums here.
   const QPointF origin(int(at.x() * 64) / 64.0, at.y());
   for (const QGlyphRun& run : **it) p.drawGlyphRun(origin, run);
+}
+
+void GlyphCache::drawChars(QPainter& p, const std::vector<double>& xs, double y, QStringView chars,
+                           double embolden) {
+  if (embolden > 0) {  // stroked outlines are kept by text, as drawText keeps them
+    for (qsizetype i = 0; i < chars.size(); ++i)
+      drawText(p, QPointF(xs[i], y), QString(chars[i]), embolden);
+    return;
+  }
+  const QPaintEngine* engine = p.paintEngine();
+  const bool far = std::any_of(xs.begin(), xs.end(), [](double x) { return !(std::abs(x) < 1e6); });
+  // Glyphs too large for Qt's glyph cache are filled as outlines: several filled together blend
+  // their edges otherwise than one after another, so each is drawn alone.
+  const double pixels =
+      QFontInfo(p.font()).pixelSize() * std::sqrt(std::abs(p.transform().determinant()));
+  if (bypassed || !engine || engine->type() != QPaintEngine::Raster || far ||
+      !plain(chars.toString()) || pixels >= kLargestRunGlyph) {
+    for (qsizetype i = 0; i < chars.size(); ++i) p.drawText(QPointF(xs[i], y), QString(chars[i]));
+    return;
+  }
+  if (chars.isEmpty() || p.pen().style() == Qt::NoPen) return;
+  if (characters_ >= kMostTexts) {
+    chars_.clear();
+    characters_ = 0;
+  }
+  Key font{p.font(), p.device()->logicalDpiY(), p.layoutDirection(), QString()};
+  QHash<char16_t, std::optional<QGlyphRun>>& glyphs = chars_[font];
+  // The glyphs gathered so far, all of one face, and their places.
+  QGlyphRun run;
+  QList<quint32> indexes;
+  QList<QPointF> positions;
+  const auto flush = [&] {
+    if (indexes.isEmpty()) return;
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    p.drawGlyphRun(QPointF(0, y), run);
+    indexes.clear();
+    positions.clear();
+  };
+  for (qsizetype i = 0; i < chars.size(); ++i) {
+    const char16_t ch = chars[i].unicode();
+    auto it = glyphs.find(ch);
+    if (it == glyphs.end()) {
+      ++characters_;
+      Key one = font;
+      one.text = QString(QChar(ch));
+      QList<QGlyphRun> shaped = shape(one);
+      std::optional<QGlyphRun> glyph;
+      if (shaped.size() == 1 && shaped.front().glyphIndexes().size() == 1)
+        glyph = std::move(shaped.front());
+      it = glyphs.insert(ch, std::move(glyph));
+    }
+    if (!*it) {
+      flush();
+      p.drawText(QPointF(xs[i], y), QString(QChar(ch)));
+      continue;
+    }
+    const QGlyphRun& glyph = **it;
+    if (!indexes.isEmpty() && !(glyph.rawFont() == run.rawFont() && glyph.flags() == run.flags()))
+      flush();
+    if (indexes.isEmpty()) {
+      run = QGlyphRun();
+      run.setRawFont(glyph.rawFont());
+      run.setFlags(glyph.flags());
+    }
+    // Where drawText puts it: x cut to Qt's fixed point, then the glyph's own offset.
+    indexes.push_back(glyph.glyphIndexes().front());
+    positions.push_back(QPointF(int(xs[i] * 64) / 64.0, 0) + glyph.positions().front());
+  }
+  flush();
 }
 
 QList<QGlyphRun> GlyphCache::shape(const Key& key) {

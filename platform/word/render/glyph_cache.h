@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace word::model {
 
@@ -25,9 +26,14 @@ class GlyphCache {
   // Draws `text` from `at` on its baseline in the painter's font, as p.drawText(at, text), its
   // glyphs' outlines stroked in the pen's colour with a line `embolden` wide when that is not 0.
   void drawText(QPainter& p, QPointF at, const QString& text, double embolden = 0);
+  // Draws each character of `chars` (no surrogates) in the painter's font on the baseline at
+  // `y`, from xs[i] across, as drawText does one at a time: the glyphs of characters of one
+  // face (the font's own, or one of its fallbacks) go as one run.
+  void drawChars(QPainter& p, const std::vector<double>& xs, double y, QStringView chars,
+                 double embolden = 0);
 
-  // The texts it knows.
-  qsizetype size() const { return runs_.size(); }
+  // The texts it knows, and the characters drawn one by one.
+  qsizetype size() const { return runs_.size() + characters_; }
 
   // Has every cache hand its text to QPainter::drawText from now on, or not: the look of the
   // text without kept glyphs, for comparing.
@@ -53,6 +59,10 @@ class GlyphCache {
   // The texts drawn, with their glyphs once drawn a second time: a picture drawn once costs
   // what drawText costs.
   QHash<Key, std::optional<QList<QGlyphRun>>> runs_;
+  // The glyph of each character drawn with drawChars, by font (a Key without text): the run
+  // shaping the character alone gives, when that is one glyph; none when drawText draws it.
+  QHash<Key, QHash<char16_t, std::optional<QGlyphRun>>> chars_;
+  qsizetype characters_ = 0;
   // The outlines of the texts stroked, from the start of their baseline.
   QHash<Key, QPainterPath> outlines_;
 };

@@ -173,8 +173,8 @@ TEST(GlyphCacheTest, ABandPaintedAloneLooksAsInTheWholePage) {
 }
 
 // Text drawn straight through a cache, at any fraction of a pixel, scaled and turned, in large
-// and small fonts with their fallbacks, looks as drawText draws it; and the cache lets go of
-// what it keeps once it holds its most.
+// and small fonts with their fallbacks, looks as drawText draws it, whole or a character at a
+// time where a line places each; and the cache lets go of what it keeps once it holds its most.
 TEST(GlyphCacheTest, TextLooksAsDrawTextDrawsItWhereverItStands) {
   HostFixture f;
   QImage page(1, 1, QImage::Format_ARGB32_Premultiplied);
@@ -221,6 +221,23 @@ TEST(GlyphCacheTest, TextLooksAsDrawTextDrawsItWhereverItStands) {
                         cache.drawText(p, at, t);
                       }))
               << face.size << " " << transform.m11() << " " << resolution << " pass " << pass;
+        }
+        // Character by character where a line puts each, as one run of each face.
+        const auto places = [&](QPointF at, const QString& t) {
+          std::vector<double> xs;
+          for (qsizetype i = 0; i < t.size(); ++i) xs.push_back(at.x() + i * face.size * 1.031);
+          return xs;
+        };
+        const QImage apart = draw([&](QPainter& p, QPointF at, const QString& t) {
+          const std::vector<double> xs = places(at, t);
+          for (qsizetype i = 0; i < t.size(); ++i) p.drawText(QPointF(xs[i], at.y()), t.mid(i, 1));
+        });
+        for (int pass = 0; pass < 2; ++pass) {
+          EXPECT_TRUE(apart == draw([&](QPainter& p, QPointF at, const QString& t) {
+                        cache.drawChars(p, places(at, t), at.y(), t);
+                      }))
+              << "characters apart " << face.size << " " << transform.m11() << " " << resolution
+              << " pass " << pass;
         }
       }
     }

@@ -7,10 +7,25 @@
 namespace word::model {
 namespace {
 
+// Whether a paragraph hides its lines' numbers: as it states, else as the nearest of its styles
+// that states it.
+bool suppressed(const Story& story, const ParagraphFormat& f) {
+  if (const KeptXml* own = keptChild(f.kept, u"suppressLineNumbers")) return isOn(own);
+  const StyleSheet& sheet = story.context().styles;
+  const Style* style = f.style.isEmpty() ? sheet.defaultStyle(StyleType::Paragraph)
+                                         : sheet.find(f.style, StyleType::Paragraph);
+  // However a file chains its styles, even in a loop, a chain is followed so far only.
+  for (int depth = 0; style && depth < kDeepestChain; ++depth) {
+    if (const KeptXml* e = keptChild(style->paragraph.values.kept, u"suppressLineNumbers"))
+      return isOn(e);
+    style = sheet.find(style->basedOn, StyleType::Paragraph);
+  }
+  return false;
+}
+
 bool numbered(const Story& story, const LineBox& line) {
   const ParagraphFormat& f = story.paragraphFormatAt(line.start);
-  return f.tableCell == 0 && !isOn(keptChild(f.kept, u"suppressLineNumbers")) &&
-         !paragraphFrame(f.frame).isDropCap();
+  return f.tableCell == 0 && !suppressed(story, f) && !paragraphFrame(f.frame).isDropCap();
 }
 
 // The sections of the main text as its lines meet them, in order.
@@ -92,8 +107,9 @@ void paintLineNumbers(QPainter& p, Document& doc, StoryPainter& painter, int pag
       if (q != page || n % numbering.countBy != 0) continue;
       const QString text = QString::number(n);
       const double width = painter.measurer()->width(text, format);
-      painter.paintTextAt(p, QPointF(frame.left - numbering.distance - width, line.baseline), text,
-                          format);
+      // Each column's numbers stand left of it.
+      painter.paintTextAt(p, QPointF(line.column.left - numbering.distance - width, line.baseline),
+                          text, format);
     }
   }
 }

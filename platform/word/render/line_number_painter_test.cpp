@@ -15,6 +15,36 @@ using namespace Qt::StringLiterals;
 namespace word::model {
 namespace {
 
+const QByteArray kW = R"(xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main")";
+
+// Opens, measured with the installed fonts, a paper of the body `body` and the styles `styles`.
+void open(HostFixture& f, const QTemporaryDir& dir, const QByteArray& body,
+          const QByteArray& styles = {}) {
+  ooxml::Package package;
+  package.add(u"word/document.xml"_s,
+              "<w:document " + kW + "><w:body>" + body + "</w:body></w:document>");
+  if (!styles.isEmpty()) {
+    package.add(
+        u"word/_rels/document.xml.rels"_s,
+        R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/></Relationships>)");
+    package.add(u"word/styles.xml"_s, "<w:styles " + kW + ">" + styles + "</w:styles>");
+  }
+  const QString path = dir.filePath(u"numbered.docx"_s);
+  package.write(path);
+  f.app.documents().open(path);
+  f.document().measurer = std::make_shared<QtMeasurer>();
+}
+
+// Dark pixels of `page`, pictured `scale` pixels a point, in `box` (points).
+int inkIn(const QImage& page, double scale, const QRectF& box) {
+  int n = 0;
+  for (int y = int(box.top() * scale); y < int(box.bottom() * scale); ++y) {
+    for (int x = int(box.left() * scale); x < int(box.right() * scale); ++x)
+      n += qGray(page.pixel(x, y)) < 128;
+  }
+  return n;
+}
+
 // The end of a section numbering each line, restarting as `restart` says ("" numbering none).
 QByteArray sectionEnd(const char* restart) {
   const QByteArray numbers =
@@ -68,15 +98,7 @@ TEST(LineNumberPainterTest, EachSectionRestartsItsNumbersWhereItSays) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     HostFixture f;
-    ooxml::Package package;
-    package.add(
-        u"word/document.xml"_s,
-        R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" +
-            c.body + "</w:body></w:document>");
-    const QString path = dir.filePath(u"numbered.docx"_s);
-    package.write(path);
-    f.app.documents().open(path);
-    f.document().measurer = std::make_shared<QtMeasurer>();
+    open(f, dir, c.body);
     Layout& layout = f.document().layoutFor(f.document().mainStory());
     ASSERT_EQ(layout.pageCount(), 2);
     DocumentRenderer renderer(f.model->activeDocument());
@@ -86,15 +108,49 @@ TEST(LineNumberPainterTest, EachSectionRestartsItsNumbersWhereItSays) {
       page.save(QDir(look).filePath(QString::fromLatin1(c.name).replace(u' ', u'_') + u".png"_s));
     const LineBox first = layout.linesOfPage(2).front();
     const double right = layout.pageFrame(2).left - 18;
-    const auto inkIn = [&](double from, double to) {
-      int n = 0;
-      for (int y = int((first.baseline - 7) * 4); y < int(first.baseline * 4); ++y) {
-        for (int x = int(from * 4); x < int(to * 4); ++x) n += qGray(page.pixel(x, y)) < 128;
-      }
-      return n;
+    const auto numbered = [&](double from, double to) {
+      return inkIn(page, 4, QRectF(from, first.baseline - 7, to - from, 7)) > 0;
     };
-    const int digits = inkIn(right - 10.5, right - 6.5) > 0 ? 2 : inkIn(right - 5, right) > 0;
+    const int digits = numbered(right - 10.5, right - 6.5) ? 2 : numbered(right - 5, right);
     EXPECT_EQ(digits, c.digits);
+  }
+}
+
+// A paragraph hides its numbers as it says, else as the nearest of its styles that says; a style
+// based on itself says nothing.
+TEST(LineNumberPainterTest, StylesAndParagraphsHideTheirNumbers) {
+  const QByteArray styles = R"(
+<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/></w:style>
+<w:style w:type="paragraph" w:styleId="Quiet"><w:name w:val="Quiet"/><w:basedOn w:val="Normal"/><w:pPr><w:suppressLineNumbers/></w:pPr></w:style>
+<w:style w:type="paragraph" w:styleId="Quieter"><w:name w:val="Quieter"/><w:basedOn w:val="Quiet"/><w:pPr><w:keepNext/></w:pPr></w:style>
+<w:style w:type="paragraph" w:styleId="Loop"><w:name w:val="Loop"/><w:basedOn w:val="Loop"/></w:style>)";
+  const struct {
+    const char* pPr;
+    bool shown;
+  } cases[] = {
+      {"", true},
+      {R"(<w:pStyle w:val="Quiet"/>)", false},
+      {R"(<w:pStyle w:val="Quieter"/>)", false},
+      {R"(<w:pStyle w:val="Quiet"/><w:suppressLineNumbers w:val="0"/>)", true},
+      {R"(<w:suppressLineNumbers/>)", false},
+      {R"(<w:pStyle w:val="Loop"/>)", true},
+      {"", true},
+  };
+  QByteArray body;
+  for (const auto& c : cases)
+    body += "<w:p><w:pPr>" + QByteArray(c.pPr) + "</w:pPr><w:r><w:t>x</w:t></w:r></w:p>";
+  body += sectionEnd("newPage");
+  QTemporaryDir dir;
+  HostFixture f;
+  open(f, dir, body, styles);
+  Layout& layout = f.document().layoutFor(f.document().mainStory());
+  const QImage page = DocumentRenderer(f.model->activeDocument()).pagePicture(1, 4, false);
+  const std::vector<LineBox> lines = layout.linesOfPage(1);
+  ASSERT_EQ(lines.size(), std::size(cases));
+  const double right = layout.pageFrame(1).left - 18;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(inkIn(page, 4, QRectF(right - 6, lines[i].baseline - 7, 6, 7)) > 0, cases[i].shown);
   }
 }
 

@@ -11,25 +11,6 @@ using namespace Qt::StringLiterals;
 namespace word::model {
 namespace {
 
-TEST(MarginPainterTest, EachPageShowsTheHeaderAndFooterItsDocumentGivesIt) {
-  const struct {
-    bool first;
-    bool oddEven;
-    int page;
-    int kind;
-  } cases[] = {
-      {false, false, 1, 1}, {false, false, 2, 1}, {true, false, 1, 2}, {true, false, 2, 1},
-      {false, true, 1, 1},  {false, true, 2, 3},  {false, true, 3, 1}, {true, true, 1, 2},
-      {true, true, 2, 3},   {true, true, 3, 1},   {true, true, 4, 3},
-  };
-  for (const auto& c : cases) {
-    PageSetup page;
-    page.differentFirstPageHeaderFooter = c.first;
-    page.oddAndEvenPagesHeaderFooter = c.oddEven;
-    EXPECT_EQ(headerFooterKind(page, c.page), c.kind) << c.first << c.oddEven << c.page;
-  }
-}
-
 // Dark pixels of `image` (at 100%) in a rectangle given in points.
 int ink(const QImage& image, QRectF points) {
   const QRect r =

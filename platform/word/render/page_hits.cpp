@@ -42,23 +42,33 @@ const CellBox* cellAt(std::span<const CellBox> cells, QPointF point) {
   return hit;
 }
 
-const LineBox& lineAt(std::span<const LineBox> lines, QPointF point) {
+// Columns side by side hold their lines one below the other each: only the lines of the column
+// the point is in, or nearest, are looked at. Sections stack their columns down the page.
+const LineBox& lineAt(std::span<const LineBox> all, QPointF point) {
+  double nearest = kFar;
+  for (const LineBox& l : all) {
+    nearest = std::min(nearest, outside(point.x(), l.column.left, l.column.right));
+  }
+  std::vector<const LineBox*> lines;
+  for (const LineBox& l : all) {
+    if (outside(point.x(), l.column.left, l.column.right) <= nearest + 0.01) lines.push_back(&l);
+  }
   size_t first = lines.size() - 1;
   for (size_t k = 0; k < lines.size(); ++k) {
-    if (point.y() < lines[k].top + lines[k].height) {
+    if (point.y() < lines[k]->top + lines[k]->height) {
       first = k;
       break;
     }
   }
   // The lines of the row, which share their top; a taller one may have been found first.
-  const double top = lines[first].top;
-  while (first > 0 && lines[first - 1].top == top) --first;
+  const double top = lines[first]->top;
+  while (first > 0 && lines[first - 1]->top == top) --first;
   size_t last = first;
-  while (last + 1 < lines.size() && lines[last + 1].top == top) ++last;
+  while (last + 1 < lines.size() && lines[last + 1]->top == top) ++last;
   // Of lines side by side round a drawing, the one the point is in or right of.
-  const LineBox* line = &lines[first];
+  const LineBox* line = lines[first];
   for (size_t k = first + 1; k <= last; ++k) {
-    if (point.x() >= lines[k].units.front().x) line = &lines[k];
+    if (point.x() >= lines[k]->units.front().x) line = lines[k];
   }
   return *line;
 }

@@ -14,9 +14,9 @@ namespace word::model {
 // a row of cells, left or right of its table, the nearest cell of that row; null elsewhere.
 const CellBox* cellAt(std::span<const CellBox> cells, QPointF point);
 
-// The line of `lines` (top to bottom, lines side by side in one row left to right) that `point`
-// falls on: of the row it is in or above (the last below them all), the last line starting left
-// of it, or the row's first.
+// The line of `lines` (top to bottom in each column, lines side by side in one row left to right)
+// that `point` falls on: in the column it is in or nearest to, of the row it is in or above (the
+// last below them all), the last line starting left of it, or the row's first.
 const LineBox& lineAt(std::span<const LineBox> lines, QPointF point);
 
 // The position of `story` on `line` nearest to `x`: before the unit whose middle is right of it,

@@ -164,6 +164,47 @@ TEST_F(RangePictureTest, ARangeOverTwoPagesStacksTheirParts) {
             0.98);
 }
 
+// In two columns with a line between them, a range in the right column is cut as wide as that
+// column, where it stands; a page's text whole is as wide as both, the line between them in it.
+TEST_F(RangePictureTest, ARangeInColumnsIsCutAsWideAsItsColumns) {
+  QString body;
+  for (int i = 1; i <= 80; ++i) body += paragraph(u"第%1题：下列说法正确的是哪一项？"_s.arg(i));
+  Document& doc = open(body + uR"(<w:sectPr><w:cols w:num="2" w:sep="1"/></w:sectPr>)"_s);
+  DocumentRenderer renderer(f.model->activeDocument());
+  Layout& layout = doc.layoutFor(doc.mainStory());
+  const Story& main = *doc.mainStory();
+  const LayoutFrame frame = layout.pageFrame(1);
+  std::vector<LineBox> right;
+  for (const LineBox& line : layout.linesOfPage(1)) {
+    if (line.column.left > frame.left + 1) right.push_back(line);
+  }
+  ASSERT_GT(right.size(), 6u);
+  const Span column = right.front().column;
+  struct Case {
+    const char* what;
+    int start;
+    int end;
+    double left;
+    double width;
+  };
+  const int inRight = main.paragraphStart(right[2].start);
+  for (const Case& c : {Case{"in the right column", inRight, main.paragraphEnd(right[5].start),
+                             column.left, column.right - column.left},
+                        Case{"the page whole", 0, layout.pageStart(2), frame.left, frame.width}}) {
+    SCOPED_TRACE(c.what);
+    const QImage picture = copied(c.start, c.end);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_NEAR(pointsOf(picture).width(), c.width, 1);
+    double top = 1e9;
+    for (const LineBox& line : layout.linesOfPage(1)) {
+      if (line.end > c.start && line.start < c.end) top = std::min(top, line.top);
+    }
+    const QImage page =
+        cut(renderer, 1, QRectF(QPointF(c.left, top), pointsOf(picture)), scaleOf(picture));
+    EXPECT_GE(inkAgreement(picture, page), 0.98);
+  }
+}
+
 // Whatever the page and however far a drawing reaches, a picture of a whole page keeps within
 // one bound of pixels, is no larger than the page, and pictures an A4 page near 300 dpi.
 TEST_F(RangePictureTest, AWholePageKeepsWithinTheBoundOfPixelsAndThePage) {

@@ -15,6 +15,7 @@
 #include "platform/word/text/fields.h"
 #include "platform/word/text/font_slots.h"
 #include "platform/word/text/math_text.h"
+#include "platform/word/text/revision_view.h"
 #include "platform/word/text/word_fonts.h"
 
 namespace word::model {
@@ -33,6 +34,39 @@ bool endsResult(const Story& story, int pos) {
   if (story.charAt(pos) != kFieldEnd) return false;
   const auto field = fieldContaining(story, pos);
   return field && !showsCode(story, *field);
+}
+
+// Where a unit of text stands: across, its baseline, where its underline goes, its size and
+// the width of its lines.
+struct UnitSpan {
+  double x, end, baseline, under, size, thickness;
+};
+
+// A revision's mark on text: inserted text underlined, moved there twice; deleted text struck
+// through, moved away twice.
+void paintRevisionMark(QPainter& p, RevisionLook::Mark mark, const UnitSpan& u,
+                       const QColor& colour) {
+  p.setPen(QPen(colour, u.thickness));
+  const auto across = [&](double y) { p.drawLine(QPointF(u.x, y), QPointF(u.end, y)); };
+  const double gap = u.thickness * 2;
+  switch (mark) {
+    case RevisionLook::Mark::Inserted:
+      across(u.under + gap / 2);
+      return;
+    case RevisionLook::Mark::MovedTo:
+      across(u.under);
+      across(u.under + gap);
+      return;
+    case RevisionLook::Mark::Deleted:
+      across(u.baseline - u.size * 0.3);
+      return;
+    case RevisionLook::Mark::MovedFrom:
+      across(u.baseline - u.size * 0.3 - gap / 2);
+      across(u.baseline - u.size * 0.3 + gap / 2);
+      return;
+    case RevisionLook::Mark::None:
+      return;
+  }
 }
 
 }  // namespace
@@ -131,6 +165,7 @@ void StoryPainter::paintLines(QPainter& p, const Story& story, const std::vector
     }
     if (line.number) paintListNumber(p, *line.number, line.numberX, line.baseline);
     paintTabBars(p, line);
+    paintChangeBar(p, story, line);
     for (size_t k = 0; k < line.units.size(); ++k) {
       const int pos = line.units[k].pos;
       if (story.formatAt(pos).twoLinesInOne != 0) {
@@ -145,11 +180,81 @@ void StoryPainter::paintLines(QPainter& p, const Story& story, const std::vector
         k = last;
         continue;
       }
+      if (const size_t last = runFrom(story, line, k); last > k) {
+        paintRun(p, story, line, k, last, unitEnd);
+        k = last;
+        continue;
+      }
       paintUnit(p, story, line.units[k], unitEnd(k), line.baseline, page);
     }
     paintRubyGuides(p, story, line);
     p.setTransform(across);
     upright_ = false;
+  }
+}
+
+namespace {
+
+// A character drawn as the glyph of its font: not a mark, a field's, an object or a tab, and
+// no half of a pair.
+bool plainCharacter(char16_t ch) { return ch >= 0x20 && !(ch >= 0xD800 && ch <= 0xDFFF); }
+
+}  // namespace
+
+size_t StoryPainter::runFrom(const Story& story, const LineBox& line, size_t first) const {
+  const int pos = line.units[first].pos;
+  const char16_t ch = story.charAt(pos);
+  // Upright characters of text running down each turn about their own middle.
+  if (!plainCharacter(ch) || upright_) return first;
+  const FormatId format = story.formatIdAt(pos);
+  const CharFormat& f = story.formatAt(pos);
+  // Characters in another case or scaled across, and those a revision marks, are drawn piece by
+  // piece.
+  const ViewOptions& view = story.context().view;
+  if (f.twoLinesInOne != 0 || concealed(story, pos, view) || changesCase(f) || f.scaling != 100 ||
+      (view.showRevisions && revisionLook(story, pos).mark != RevisionLook::Mark::None))
+    return first;
+  const QString& face = fontOf(f, ch);
+  size_t last = first;
+  while (last + 1 < line.units.size()) {
+    const int next = line.units[last + 1].pos;
+    const char16_t c = story.charAt(next);
+    if (next != line.units[last].pos + 1 || !plainCharacter(c) ||
+        story.formatIdAt(next) != format || fontOf(f, c) != face)
+      break;
+    ++last;
+  }
+  return last;
+}
+
+void StoryPainter::paintRun(QPainter& p, const Story& story, const LineBox& line, size_t first,
+                            size_t last, const std::function<double(size_t)>& unitEnd) {
+  const int pos = line.units[first].pos;
+  const CharFormat& f = story.formatAt(pos);
+  const QColor colour = wordColor(f.color);
+  const double y = line.baseline + baselineShift(f);
+  std::vector<double> xs;
+  xs.reserve(last - first + 1);
+  for (size_t k = first; k <= last; ++k) xs.push_back(line.units[k].x);
+  p.setPen(colour);
+  setFont(p, fontOf(f, story.charAt(pos)), f, drawnSize(f));
+  glyphs_.drawChars(p, xs, y, drawnText(story.text(pos, line.units[last].pos + 1)), embolden_);
+  const bool marked = f.strike || f.doubleStrike || f.emphasis;
+  if (f.underline == 0 && !f.hidden && !marked) return;
+  const double under = y + f.size * 0.12;
+  for (size_t k = first; k <= last; ++k) {
+    if (marked) {
+      const int at = line.units[k].pos;
+      paintStrikesAndMarks(p, f, story.text(at, at + 1), line.units[k].x, unitEnd(k), y);
+    }
+    if (f.underline != 0) {
+      p.setPen(QPen(colour, std::max(0.5, f.size / 18), Qt::SolidLine, Qt::FlatCap));
+      p.drawLine(QPointF(line.units[k].x, under), QPointF(unitEnd(k), under));
+    }
+    if (f.hidden) {  // shown hidden text is marked by a dotted underline
+      p.setPen(QPen(colour, 0.5, Qt::DotLine));
+      p.drawLine(QPointF(line.units[k].x, under + 1), QPointF(unitEnd(k), under + 1));
+    }
   }
 }
 
@@ -168,12 +273,16 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
   const double x = unit.x;
   const CharFormat& f = story.formatAt(pos);
   const ViewOptions& view = story.context().view;
-  if (f.hidden && !view.showHiddenText) return;
+  if (concealed(story, pos, view)) return;
   const char16_t ch = story.charAt(pos);
-  const QColor colour = wordColor(f.color);
+  // Inserted and deleted text shows in its reviewer's colour, with their marks.
+  const RevisionLook revision = view.showRevisions ? revisionLook(story, pos) : RevisionLook{};
+  const bool marked = revision.mark != RevisionLook::Mark::None;
+  const QColor colour =
+      marked ? authorColor(story.context().reviewing, revision.author) : wordColor(f.color);
   if (ch == kParagraphMark || ch == kPageBreak) {
     if (!view.showParagraphs) return;
-    p.setPen(kMarks);
+    p.setPen(marked ? colour : kMarks);
     setFont(p, f.name, f, f.size);
     drawText(p, QPointF(x, baseline), ch == kParagraphMark ? QStringLiteral("¶") : QString());
     if (ch == kPageBreak) {
@@ -257,16 +366,29 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
   }
   paintStrikesAndMarks(p, f, text, x, end, y);
   const double under = y + f.size * 0.12;
+  const double thickness = std::max(0.5, f.size / 18);
   if (f.underline != 0) {
     // Each character underlines its own room: ends that reached past it would ink twice where
     // they meet the next one's.
-    p.setPen(QPen(colour, std::max(0.5, f.size / 18), Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(colour, thickness, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(x, under), QPointF(end, under));
   }
+  if (marked) paintRevisionMark(p, revision.mark, {x, end, y, under, f.size, thickness}, colour);
   if (f.hidden) {  // shown hidden text is marked by a dotted underline
     p.setPen(QPen(colour, 0.5, Qt::DotLine));
     p.drawLine(QPointF(x, under + 1), QPointF(end, under + 1));
   }
+}
+
+void StoryPainter::paintChangeBar(QPainter& p, const Story& story, const LineBox& line) {
+  if (!story.context().view.showRevisions) return;
+  const bool changed = std::any_of(line.units.begin(), line.units.end(), [&](const auto& u) {
+    return revisionLook(story, u.pos).changed;
+  });
+  if (!changed) return;
+  const double x = changeBarX_.value_or(line.units.front().x - kChangeBarGap);
+  p.setPen(QPen(QColor(64, 64, 64), 0.75));
+  p.drawLine(QPointF(x, line.top), QPointF(x, line.top + line.height));
 }
 
 void StoryPainter::paintTextAt(QPainter& p, QPointF at, QStringView text,
@@ -308,7 +430,7 @@ void StoryPainter::paintListNumber(QPainter& p, const ListNumber& number, double
 void StoryPainter::paintTwoLines(QPainter& p, const Story& story, int from, int to, double x,
                                  double end, double baseline) {
   const CharFormat& f = story.formatAt(from);
-  if (f.hidden && !story.context().view.showHiddenText) return;
+  if (concealed(story, from, story.context().view)) return;
   CharFormat half = f;
   half.size = f.size / 2;
   const QString text = drawnText(story.text(from, to));
@@ -443,7 +565,7 @@ void StoryPainter::paintTextBoxText(QPainter& p, const Shape& s, double width, c
   } else {
     p.translate(s.left + f.marginLeft, s.top + f.marginTop);
   }
-  paintTableCells(p, box.layout->cellsOfPage(1));
+  paintTableCells(p, box.layout->cellsOfPage(1), s.text.get());
   paintLines(p, *s.text, box.layout->linesOfPage(1));
   p.restore();
 }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPainter>
 #include <QRectF>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,6 +38,12 @@ class StoryPainter {
 
   const std::shared_ptr<const TextMeasurer>& measurer() const { return measurer_; }
 
+  // Where the bar beside each changed line stands, points from the page's left edge: in the
+  // margin, at `x`; unset, just left of the line.
+  void setChangeBars(std::optional<double> x) { changeBarX_ = x; }
+  // How far left of the text its change bar stands.
+  static constexpr double kChangeBarGap = 6;
+
   // Shows the characters [start, end) of `story` highlighted from now on,
   // as a selection; none when `story` is null.
   void setHighlight(const Story* story, int start, int end);
@@ -68,6 +75,13 @@ class StoryPainter {
 
   void paintUnit(QPainter& p, const Story& story, const LineBox::Unit& unit, double end,
                  double baseline, const std::optional<PageNumbers>& page);
+  // The last unit from `first` of a run of plain characters of one format and face on `line`,
+  // which paintRun draws as one; `first` itself when it starts none.
+  size_t runFrom(const Story& story, const LineBox& line, size_t first) const;
+  // Units [first, last] of `line`, a run: their characters where the layout put them, and what
+  // their format draws under each.
+  void paintRun(QPainter& p, const Story& story, const LineBox& line, size_t first, size_t last,
+                const std::function<double(size_t)>& unitEnd);
   // A legacy form's check box in `room`: the width its field takes, its top at the baseline
   // and its height the text's size.
   static void paintCheckBox(QPainter& p, const QRectF& room, bool checked, const QColor& colour);
@@ -87,6 +101,8 @@ class StoryPainter {
   void paintFormula(QPainter& p, const EqBox& box, QPointF origin, const QColor& colour, double pen,
                     bool ownColours);
   void paintListNumber(QPainter& p, const ListNumber& number, double x, double baseline);
+  // A bar beside `line` where it holds a revision, while revisions are shown.
+  void paintChangeBar(QPainter& p, const Story& story, const LineBox& line);
   void paintTwoLines(QPainter& p, const Story& story, int from, int to, double x, double end,
                      double baseline);
   void paintTextBoxText(QPainter& p, const Shape& shape, double width, const QRectF& clip);
@@ -110,6 +126,7 @@ class StoryPainter {
   // The shaped text of the paints before, for the window's next.
   GlyphCache glyphs_;
   Highlight highlight_;
+  std::optional<double> changeBarX_;
   bool upright_ = false;  // East Asian characters of the line being drawn stand upright
 };
 

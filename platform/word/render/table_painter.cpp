@@ -1,11 +1,29 @@
 #include "platform/word/render/table_painter.h"
 
 namespace word::model {
+namespace {
 
-void paintTableCells(QPainter& p, const std::vector<CellBox>& cells) {
+// The fill the markup gives a cell whose insertion (light blue), deletion (pink) or merging
+// (light yellow) is tracked; none for another.
+std::optional<QColor> revisionFill(const Story& story, const CellBox& c) {
+  if (!story.context().view.showRevisions || c.text.start >= story.length()) return std::nullopt;
+  const std::uint32_t id = story.paragraphFormatAt(c.text.start).tableCell;
+  if (!id) return std::nullopt;
+  const std::optional<KeptXml>& props = story.context().tables.cell(id).props;
+  if (!props) return std::nullopt;
+  if (props->child(QStringLiteral("cellIns"))) return QColor(204, 236, 255);
+  if (props->child(QStringLiteral("cellDel"))) return QColor(255, 204, 229);
+  if (props->child(QStringLiteral("cellMerge"))) return QColor(255, 255, 204);
+  return std::nullopt;
+}
+
+}  // namespace
+
+void paintTableCells(QPainter& p, const std::vector<CellBox>& cells, const Story* story) {
   p.save();
   for (const CellBox& c : cells) {
-    if (c.frame.fill) p.fillRect(c.rect, *c.frame.fill);
+    const std::optional<QColor> marked = story ? revisionFill(*story, c) : std::nullopt;
+    if (marked || c.frame.fill) p.fillRect(c.rect, marked ? *marked : *c.frame.fill);
   }
   const auto side = [&p](const BorderLine& line, QPointF from, QPointF to) {
     if (line.width <= 0) return;

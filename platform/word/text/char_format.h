@@ -85,6 +85,9 @@ struct CharFormat {
   // StoryContext::wrappers, 0 for none. It is no look of the text, but text typed beside it
   // takes it or not as the insertion point's format does.
   std::uint32_t wrappers = 0;
+  // A tracked change of the text's properties (revision_marks.h: who changed them, when, and
+  // what they were), 0 for none.
+  std::uint32_t change = 0;
 
   bool operator==(const CharFormat&) const = default;
 };

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "platform/word/text/span_ops.h"
+#include "platform/word/text/tracked_edits.h"
+
 namespace word::model {
 namespace {
 
@@ -76,7 +79,12 @@ std::optional<std::pair<int, int>> FindState::findFrom(const Story& story, int f
 
 std::pair<int, int> FindState::replace(Story& story, std::pair<int, int> match) const {
   auto [start, end] = match;
-  if (!text.isEmpty()) {
+  if (!text.isEmpty() && tracksChanges(story)) {
+    // The match stays, deleted, and the replacement follows it, inserted.
+    TextAnchor span(story.shared_from_this(), start, end);
+    replaceText(span, replacementText, story.formatIdAt(start));
+    std::tie(start, end) = std::pair(span.start(), span.end());
+  } else if (!text.isEmpty()) {
     const FormatId format = story.formatIdAt(start);
     story.remove(start, end);
     story.insert(start, replacementText, format);

@@ -70,6 +70,9 @@ void copyRun(CharFormat& to, const CharFormat& from, RunProperty p) {
     case RunProperty::TwoLines:
       to.twoLinesInOne = from.twoLinesInOne;
       return;
+    case RunProperty::Change:
+      to.change = from.change;
+      return;
     case RunProperty::AllCaps:
       to.allCaps = from.allCaps;
       return;
@@ -152,6 +155,12 @@ void copyParagraph(ParagraphFormat& to, const ParagraphFormat& from, ParagraphPr
       return;
     case ParagraphProperty::BaselineAlignment:
       to.baseLineAlignment = from.baseLineAlignment;
+      return;
+    case ParagraphProperty::Change:
+      to.change = from.change;
+      return;
+    case ParagraphProperty::NumberingChange:
+      to.numberingChange = from.numberingChange;
       return;
     case ParagraphProperty::Borders:
       to.borders = from.borders;

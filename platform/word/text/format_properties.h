@@ -30,6 +30,7 @@ enum class RunProperty {
   LangFarEast,
   LangBi,
   TwoLines,
+  Change,  // the record of a tracked change of the others
   AllCaps,
   SmallCaps,
   Strike,
@@ -78,6 +79,8 @@ enum class ParagraphProperty {
   ContextualSpacing,
   Alignment,
   BaselineAlignment,
+  Change,  // the records of tracked changes of the others and of the numbering
+  NumberingChange,
   Borders,
   Shading,
   Frame,

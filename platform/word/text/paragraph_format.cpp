@@ -53,12 +53,12 @@ size_t qHash(const TabStop& t, size_t seed) {
 }
 
 size_t qHash(const ParagraphFormat& f, size_t seed) {
-  return qHashMulti(seed, f.alignment, f.leftIndent, f.rightIndent, f.firstLineIndent,
-                    f.characterUnitLeftIndent, f.characterUnitFirstLineIndent, f.spaceBefore,
-                    f.spaceAfter, f.contextualSpacing, f.lineSpacingRule, f.lineSpacing,
-                    f.disableLineHeightGrid, f.baseLineAlignment,
-                    qHashRange(f.tabStops.begin(), f.tabStops.end()), f.listId, f.listLevel,
-                    f.tableCell, f.style, f.stated, f.borders, f.shading, f.frame, f.kept);
+  return qHashMulti(
+      seed, f.alignment, f.leftIndent, f.rightIndent, f.firstLineIndent, f.characterUnitLeftIndent,
+      f.characterUnitFirstLineIndent, f.spaceBefore, f.spaceAfter, f.contextualSpacing,
+      f.lineSpacingRule, f.lineSpacing, f.disableLineHeightGrid, f.baseLineAlignment,
+      qHashRange(f.tabStops.begin(), f.tabStops.end()), f.listId, f.listLevel, f.tableCell, f.style,
+      f.stated, f.change, f.numberingChange, f.borders, f.shading, f.frame, f.kept);
 }
 
 ParagraphFormatTable::ParagraphFormatTable() { intern(ParagraphFormat{}); }

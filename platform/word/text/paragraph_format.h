@@ -78,6 +78,9 @@ struct ParagraphFormat {
   // ParagraphProperty): a file states them again even where its styles give the same, and a
   // list paragraph that states no indents of its own takes its level's.
   std::uint32_t stated = 0;
+  // Tracked changes of its properties and of its numbering (revision_marks.h), 0 for none.
+  std::uint32_t change = 0;
+  std::uint32_t numberingChange = 0;
 
   bool operator==(const ParagraphFormat&) const = default;
 };

@@ -4,18 +4,32 @@
 #include <cstdlib>
 
 #include "platform/word/text/text_units.h"
+#include "platform/word/text/tracked_edits.h"
 
 namespace word::model {
 namespace {
 
 int lastInsertPos(const Story& story) { return story.length() - 1; }
 
-// Inserts at `pos` (kept before the final mark) and returns [pos, pos + inserted).
+// Inserts at `pos` (kept before the final mark) and returns [pos, pos + inserted). While changes
+// are tracked, the text is the reviewer's insertion, beside any deleted text at `pos`.
 std::pair<int, int> insertAt(Story& story, int pos, QStringView text, FormatId format) {
   pos = std::min(pos, lastInsertPos(story));
+  if (tracksChanges(story)) {
+    pos = typingPosition(story, pos);
+    format = insertedFormat(story, pos, format);
+  }
   const int before = story.length();
   story.insert(pos, text, format);
   return {pos, pos + story.length() - before};
+}
+
+// Deletes [start, end); returns where its end then stands: at `start`, or past what stays of it
+// marked deleted while changes are tracked.
+int removeSpan(Story& story, int start, int end) {
+  if (tracksChanges(story)) return removeTracked(story, start, end);
+  story.remove(start, end);
+  return start;
 }
 
 }  // namespace
@@ -31,8 +45,7 @@ FormatId trailingFormat(const TextAnchor& span) {
 }
 
 void replaceText(TextAnchor& span, QStringView text, FormatId format) {
-  const int start = span.start();
-  span.story().remove(start, span.end());
+  const int start = removeSpan(span.story(), span.start(), span.end());
   const auto [from, to] = insertAt(span.story(), start, text, format);
   span.set(from, to);
 }
@@ -52,17 +65,20 @@ void insertAfter(TextAnchor& span, QStringView text, FormatId format) {
 int deleteUnits(TextAnchor& span, int unit, int count) {
   if (count == 0) return 0;
   int deleted = 0;
+  // Deleting forward while changes are tracked leaves the caret past the text it marked.
   if (!span.collapsed()) {
-    span.story().remove(span.start(), span.end());
-    span.set(span.start(), span.start());
+    const int after = removeSpan(span.story(), span.start(), span.end());
+    const int at = count > 0 ? after : span.start();
+    span.set(at, at);
     deleted = 1;
     count += count > 0 ? -1 : 1;
   }
   Story& s = span.story();
   const int pos = span.start();
   const auto [to, stepped] = stepUnits(s, pos, unit, count, lastInsertPos(s));
-  s.remove(std::min(pos, to), std::max(pos, to));
-  span.set(std::min(pos, to), std::min(pos, to));
+  const int after = removeSpan(s, std::min(pos, to), std::max(pos, to));
+  const int at = to > pos ? after : std::min(pos, to);
+  span.set(at, at);
   return deleted + std::abs(stepped);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/word/text/fields.h"
+#include "platform/word/text/tracked_edits.h"
 
 namespace word::model {
 
@@ -201,6 +202,9 @@ void Story::editFormat(int start, int end, const std::function<void(CharFormat&)
     if (!haveLast || c.format != lastOld) {
       CharFormat f = formats().at(c.format);
       edit(f);
+      // While changes are tracked, the text keeps a record of what it looked like before.
+      if (context_->reviewing.recording())
+        f.change = std::max(f.change, runChangeRecord(*this, i, formats().at(c.format), f));
       lastOld = c.format;
       lastNew = formats().intern(f);
       haveLast = true;
@@ -220,6 +224,10 @@ void Story::editParagraphs(int start, int end, const std::function<void(Paragrap
     Cell& mark = cells_[marks_[i]];
     ParagraphFormat f = paragraphFormats().at(mark.aux);
     edit(f);
+    if (context_->reviewing.recording()) {
+      f.change = std::max(
+          f.change, paragraphChangeRecord(*this, marks_[i], paragraphFormats().at(mark.aux), f));
+    }
     mark.aux = paragraphFormats().intern(f);
   }
   notify({from, to - from, to - from, 0, 0});

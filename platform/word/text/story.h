@@ -11,6 +11,7 @@
 #include "platform/word/text/char_format.h"
 #include "platform/word/text/gap_buffer.h"
 #include "platform/word/text/paragraph_format.h"
+#include "platform/word/text/revision_marks.h"
 #include "platform/word/text/style_sheet.h"
 #include "platform/word/text/table_model.h"
 #include "platform/word/text/wrappers.h"
@@ -22,6 +23,7 @@ constexpr char16_t kFieldBegin = 0x13;
 constexpr char16_t kFieldSeparator = 0x14;
 constexpr char16_t kFieldEnd = 0x15;
 constexpr char16_t kPageBreak = 0x0C;
+constexpr char16_t kColumnBreak = 0x0E;
 constexpr char16_t kLineBreak = 0x0B;
 // The character that stands for an object in the text (shape_model.h says which).
 constexpr char16_t kObjectCharacter = 0x01;
@@ -36,6 +38,9 @@ struct ViewOptions {
   bool showFieldCodes = false;
   bool showHiddenText = false;
   bool showParagraphs = false;
+  // Revisions shown with their marks (inserted text underlined, deleted text struck through);
+  // off, the text shows as it reads once every change is accepted.
+  bool showRevisions = true;
   bool displayRulers = true;
   bool displayPageBoundaries = true;  // off, pages follow one another without a gap
   int type = 3;                       // wdPrintView
@@ -62,6 +67,8 @@ struct StoryContext {
   // both bounds of one range name it alike. Word's text has no character for them: typing,
   // moves and Text pass over them.
   std::unordered_map<std::uint32_t, QString> marks;
+  // Whether and by whom edits are recorded as revisions.
+  Reviewing reviewing;
 };
 
 // The id `f`, a format whose markup round runs is a chain of `from`, has among the formats of

@@ -5,10 +5,6 @@
 namespace word::model {
 namespace {
 
-// Styles based on one another no deeper than this; a longer chain, or a
-// loop, is cut there.
-constexpr int kDeepestChain = 32;
-
 // Which of its table style's areas a table shows (w:tblLook).
 struct TableLook {
   bool firstRow = true;
@@ -244,6 +240,17 @@ CharFormat StyleSheet::runBase(const CharFormat& paragraphRun, const QString& id
   for (const Style* s : chain(own ? own : defaultStyle(StyleType::Character))) s->run.applyTo(f);
   f.style = own ? id : QString();
   return f;
+}
+
+RunProperties StyleSheet::ownRun(const CharFormat& paragraphRun, const CharFormat& f) const {
+  const CharFormat base = runBase(paragraphRun, f.style);
+  RunProperties own = RunProperties::difference(f, base);
+  for (std::size_t p = 0; p < own.stated.size(); ++p) {
+    if ((f.stated >> p) & 1) own.set(RunProperty(p), f);
+  }
+  own.stated.set(size_t(RunProperty::Style), !base.style.isEmpty());
+  own.values.style = base.style;
+  return own;
 }
 
 }  // namespace word::model

@@ -45,6 +45,10 @@ struct TableAreaFormat {
   std::optional<QColor> fill;
 };
 
+// Styles based on one another no deeper than this; a longer chain, or a
+// loop, is cut there.
+constexpr int kDeepestChain = 32;
+
 // One style of a document: what it states itself; what it inherits comes
 // from the style it is based on.
 struct Style {
@@ -113,6 +117,10 @@ class StyleSheet {
   // The format of text of character style `id` in a paragraph whose text
   // takes `paragraphRun` (a StyledBase's `run`).
   CharFormat runBase(const CharFormat& paragraphRun, const QString& id) const;
+  // What text in `f` states of its own in a paragraph whose text takes `paragraphRun`: its
+  // character style when the sheet has it, where it differs from what the styles make of it,
+  // and what its own formatting stated (CharFormat::stated), as a file writes it.
+  RunProperties ownRun(const CharFormat& paragraphRun, const CharFormat& f) const;
   // The table style of table `table` and the ones it is based on, the first last; empty when
   // it has none the sheet knows.
   std::vector<const Style*> tableStyles(const Table& table) const;

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "platform/word/text/format_properties.h"
+#include "platform/word/text/table_model.h"
+#include "platform/word/text/wrappers.h"
+
+namespace word::model {
+
+// The namespace of the elements a file records revisions with (w:ins, w:rPrChange...).
+inline const QString kRevisionNamespace =
+    QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+
+// A tracked change of properties: of a run (w:rPrChange), of a paragraph (w:pPrChange) or of a
+// paragraph's numbering (a w:ins in its w:numPr). `element` is the record with its w:id,
+// w:author and w:date; read from a file it holds the properties before as the file gave them
+// (`read`), written back unchanged. `run` and `paragraph` are the properties before as the
+// word processor understands them: what a run's or a paragraph's own formatting stated.
+struct PropertyChange {
+  KeptXml element;
+  bool read = false;
+  RunProperties run;
+  ParagraphProperties paragraph;
+};
+
+// Property changes are kept once for the process, shared by its documents and threads, so that
+// a format names one by a number (CharFormat::change, ParagraphFormat::change) and text copied
+// from one document to another keeps it. 0 names none.
+using ChangeId = std::uint32_t;
+ChangeId keepChange(PropertyChange change);
+// The change of `id`; an empty one for 0.
+const PropertyChange& keptChange(ChangeId id);
+
+// Who made a revision and when, as its record states (w:author, w:date); an invalid date when it
+// states none.
+QString revisionAuthor(const KeptXml& record);
+QDateTime revisionDate(const KeptXml& record);
+// A record of a revision named `name` (ins, del, rPrChange...) made now by `author`, numbered `id`.
+KeptXml revisionRecord(const QString& name, const QString& author, int id);
+
+// The revisions round a character: the insertion (w:ins or w:moveTo) and the deletion (w:del or
+// w:moveFrom) of its chain of wrappers, innermost first; null where there is none.
+const KeptXml* insertionOf(const WrapperChain& chain);
+const KeptXml* deletionOf(const WrapperChain& chain);
+bool isInsertion(const KeptXml& wrapper);
+bool isDeletion(const KeptXml& wrapper);
+
+// Whether the document's edits are recorded as revisions (Document.TrackRevisions), by whom
+// (the application's user name), and the number the next record takes: the files' numbers
+// name their records, bookmarks and comments alike, so a new one takes a number past them all.
+// `authors` are the reviewers in the order they were first shown, each drawn in its colour.
+// While `paused`, edits are made as they come (tracked_edits.h).
+struct Reviewing {
+  bool track = false;
+  QString author;
+  int nextId = 1;
+  std::vector<QString> authors;
+  int paused = 0;
+
+  bool recording() const { return track && paused == 0; }
+};
+
+// The colour revisions by `author` are shown in, one of eight taken in turn by the reviewers of
+// the document as they come.
+QColor authorColor(Reviewing& reviewing, const QString& author);
+
+}  // namespace word::model
