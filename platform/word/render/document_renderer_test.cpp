@@ -55,14 +55,15 @@ class PageProbe {
     }
     return rows;
   }
-  // The longest run of dark pixels on one pixel row of the rectangle, in points.
-  double longestRow(QRectF points) const {
+  // The longest run of dark pixels (greyer than `dark`) on one pixel row of the rectangle, in
+  // points.
+  double longestRow(QRectF points, int dark = 140) const {
     const QRect r = pixels(points);
     int best = 0;
     for (int y = r.top(); y <= r.bottom(); ++y) {
       int run = 0;
       for (int x = r.left(); x <= r.right(); ++x) {
-        run = qGray(image_.pixel(x, y)) < 140 ? run + 1 : 0;
+        run = qGray(image_.pixel(x, y)) < dark ? run + 1 : 0;
         best = std::max(best, run);
       }
     }
@@ -663,15 +664,18 @@ TEST(PicturePaintTest, PicturesDrawFieldsAsTheWindowDoes) {
     paper.save(QDir(dir).filePath(QStringLiteral("picture_of_box.png")));
   }
 
+  // The bar: one row of ink at least as wide as a digit, which no stroke of a digit is, nor a
+  // line of code text; thinner than a pixel, it may stand across two rows, each of them grey.
+  const double digit = doc.measurer->width(u"2", main.formatAt(0));
+  constexpr int kGrey = 200;
   for (const QImage& picture : {text, paper}) {
     const PageProbe probe(picture);
     const QRectF all(0, 0, picture.width() / kPixelsPerPoint, picture.height() / kPixelsPerPoint);
-    // The bar: one row of ink as wide as a digit; a line of code text has none.
-    EXPECT_GE(probe.longestRow(all), 4);
-    EXPECT_LT(probe.longestRow(all), 12);
+    EXPECT_GE(probe.longestRow(all, kGrey), digit);
+    EXPECT_LT(probe.longestRow(all, kGrey), 12);
     double barY = -1;
     for (double y = 0; y < all.height() && barY < 0; y += 0.25) {
-      if (probe.longestRow(QRectF(0, y, all.width(), 0.25)) >= 4) barY = y;
+      if (probe.longestRow(QRectF(0, y, all.width(), 0.25), kGrey) >= digit) barY = y;
     }
     ASSERT_GT(barY, 0);
     EXPECT_GT(probe.ink(QRectF(0, 0, all.width(), barY - 0.5)), 5);             // 2 above

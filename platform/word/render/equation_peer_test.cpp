@@ -174,7 +174,6 @@ const std::map<QString, PeerDiffers>& peerDiffers() {
   static const std::map<QString, PeerDiffers> kDiffers = {
       {u"a/b skewed"_s, {true, false, "it sets a skewed fraction stacked"}},
       {u"Kw=c(H+)c(OH-)"_s, {true, true, "it cannot read a lone sign as a script: an error mark"}},
-      {u"[x], {a,b}, |x|"_s, {true, false, "its math font's brackets are taller than ours"}},
       {u"14 6 C"_s, {false, true, "it prints the base before its scripts"}},
       {u"integral 0..1"_s, {true, false, "it sets an integral's limits under and over it"}},
       {u"product and contour integral"_s, {true, false, "it draws an empty limit as a box"}},

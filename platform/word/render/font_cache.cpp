@@ -36,6 +36,10 @@ const FontCache::Drawn& FontCache::font(const QString& face, const CharFormat& f
       drawn.font.setBold(false);
       drawn.embolden = pointSize * kEmboldenEms;
     }
+    // Made for the device, the font's pixel is a painter's unit, so it is asked for at
+    // `pointSize` pixels; its engine has them rounded.
+    if (const int whole = QFontInfo(drawn.font).pixelSize(); whole > 0 && whole != pointSize)
+      drawn.scale = pointSize / whole;
     // Whatever the format leaves unsaid is Qt's default, on every device: a painter takes the
     // font as it is, sharing what it found of its face, instead of merging it with its own.
     drawn.font.setResolveMask(QFont::AllPropertiesResolved);

@@ -28,9 +28,15 @@ class FontCache {
   // no bold of its own is its regular face stroked: Qt's own stand-in for it thins as the scale
   // grows and is lost altogether where Qt draws large glyphs as outlines, so that a page's picture
   // at print resolution would show bold text as regular.
+  //
+  // Qt sets a font at a whole number of pixels, and a painter's pixel is a point here: a size
+  // between two whole ones is drawn from the nearest whole one made larger by `scale`, so that
+  // text takes the room the layout measured (a bracket grown to 14.4 points reaches as far as
+  // it was laid out to, not 14 points' worth).
   struct Drawn {
     QFont font;
     double embolden = 0;
+    double scale = 1;
   };
   // qtFont(face, format, pointSize, the device's resolution), for `device`, kept; `face` is
   // one of the format's fonts.

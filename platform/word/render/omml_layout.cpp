@@ -155,6 +155,7 @@ class EquationBuilder {
     base_.hint.clear();
     math_ = base_;
     math_.name = math_.nameOther = math_.nameBi = kMathFace;
+    control_ = math_;
   }
 
   EqBox equation(const KeptXml& e) {
@@ -185,8 +186,10 @@ class EquationBuilder {
     return base_.size * kScale[std::min(level, 2)];
   }
 
+  // The structure's own marks (bars, signs, brackets, accents) in the format its control
+  // properties give them.
   CharFormat mathFormat(double size) const {
-    CharFormat f = math_;
+    CharFormat f = control_;
     f.size = size;
     return f;
   }
@@ -201,10 +204,11 @@ class EquationBuilder {
                       std::make_move_iterator(part.items.end()));
   }
 
-  static EqItem stroke(QPainterPath path) {
+  EqItem stroke(QPainterPath path) const {
     EqItem item;
     item.kind = EqItem::Stroke;
     item.path = std::move(path);
+    item.format = control_;
     return item;
   }
 
@@ -226,8 +230,13 @@ class EquationBuilder {
     return box;
   }
 
-  // The children of `e` one after another: runs and structures.
-  EqBox row(const KeptXml& e, const Style& st) {
+  // The children of `e` one after another: runs and structures, set smaller or larger as its
+  // argument properties (m:argPr) say.
+  EqBox row(const KeptXml& e, const Style& given) {
+    Style st = given;
+    bool ok = false;
+    const int argSize = property(e, u"argPr", u"argSz").value_or(QString()).toInt(&ok);
+    if (ok) st.level = std::clamp(st.level - argSize, 0, 2);
     EqBox box;
     RowState state;
     for (const KeptXml& c : e.children) {
@@ -272,11 +281,7 @@ class EquationBuilder {
       const double half = sz->toDouble(&ok);
       if (ok && half >= 2 && half <= 3276) f.size = half / 2 * size(st.level) / size(0);
     }
-    if (const auto color = runProperty(rPr, u"color", u"val"); color && *color != u"auto") {
-      bool ok = false;
-      const int rgb = color->toInt(&ok, 16);
-      if (ok) f.color = ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
-    }
+    stateColour(rPr, f);
     const bool statedBold = isOn(runProperty(rPr, u"b", u"val"), false);
     const bool statedItalic = isOn(runProperty(rPr, u"i", u"val"), false);
     const bool upright = st.functionName && isFunctionName(text);
@@ -337,12 +342,49 @@ class EquationBuilder {
     return box;
   }
 
+  // The colour a run's or a structure's w:rPr states, into `f`.
+  static void stateColour(const KeptXml* rPr, CharFormat& f) {
+    if (const auto color = runProperty(rPr, u"color", u"val"); color && *color != u"auto") {
+      bool ok = false;
+      const int rgb = color->toInt(&ok, 16);
+      if (ok) f.color = ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+    }
+  }
+
+  // The format of a structure's marks: the maths face in the colour and weight its control
+  // properties (m:ctrlPr in its properties, a formatted equation's) state.
+  CharFormat controlFormat(const KeptXml& e) const {
+    CharFormat f = math_;
+    const KeptXml* props = nullptr;
+    for (const KeptXml& c : e.children) {
+      if (c.ns == kMathNamespace && c.name == e.name + u"Pr"_s) props = &c;
+    }
+    const KeptXml* control = props ? mathChild(*props, u"ctrlPr") : nullptr;
+    if (!control) return f;
+    const KeptXml* rPr = nullptr;
+    for (const KeptXml& c : control->children) {
+      if (c.name == u"rPr" && c.ns != kMathNamespace) rPr = &c;
+    }
+    stateColour(rPr, f);
+    f.bold = isOn(runProperty(rPr, u"b", u"val"), false);
+    return f;
+  }
+
   EqBox argument(const KeptXml& e, QStringView name, const Style& st) {
     const KeptXml* a = mathChild(e, name);
     return a ? row(*a, st) : EqBox{};
   }
 
+  // A structure, its marks in its own control format while it is laid out.
   EqBox construct(const KeptXml& e, const Style& st) {
+    const CharFormat outer = control_;
+    control_ = controlFormat(e);
+    EqBox box = structure(e, st);
+    control_ = outer;
+    return box;
+  }
+
+  EqBox structure(const KeptXml& e, const Style& st) {
     const QString& n = e.name;
     if (n == u"f") return fraction(e, st);
     if (n == u"sSub" || n == u"sSup" || n == u"sSubSup") return scripts(e, st, false);
@@ -373,6 +415,7 @@ class EquationBuilder {
       // The text's own slash: the math face's reaches well below the line.
       CharFormat slash = base_;
       slash.size = s;
+      slash.color = control_.color;
       num.width += s * 0.1;
       num.append(glyphs(QStringLiteral("/"), slash));
       num.width += s * 0.1;
@@ -477,8 +520,11 @@ class EquationBuilder {
   }
 
   // A bracket character stretched round content reaching `ascent` above and `descent` below
-  // the baseline: centred on the axis, made larger, then drawn taller.
+  // the baseline: centred on the axis, made larger, then drawn taller. A glyph that falls short
+  // of the height needed by a twentieth at most serves as it is: drawn taller by so little, it
+  // would only be drawn otherwise than the characters beside it, as an outline.
   EqBox delimiter(const QString& ch, double ascent, double descent, const Style& st) const {
+    constexpr double kShortfall = 1.05;
     const double s = size(st.level);
     CharFormat f = mathFormat(s);
     QRectF ink = inkOf(ch, f);
@@ -486,14 +532,15 @@ class EquationBuilder {
     const double need = 2 * (std::max(ascent - axis, descent + axis) + s * 0.06);
     static const QString kGrowing =
         QStringLiteral("()[]{}|\u2016\u27E8\u27E9\u2308\u2309\u230A\u230B\u3014\u3015");
-    if (ink.height() <= 0 || need <= ink.height() * 1.05 || !kGrowing.contains(ch))
+    if (ink.height() <= 0 || need <= ink.height() * kShortfall || !kGrowing.contains(ch))
       return glyphs(ch, f);
     const double grow = std::min(need / ink.height(), 1.2);
     f.size = s * grow;
     ink = inkOf(ch, f);
     EqBox box;
     box.width = m_.width(ch, f);
-    EqItem item{EqItem::Text, ch, f, {0, 0}, need / ink.height(), {}};
+    const double taller = need / ink.height();
+    EqItem item{EqItem::Text, ch, f, {0, 0}, taller <= kShortfall ? 1 : taller, {}};
     const double y = -axis - (ink.top() + ink.bottom()) / 2 * item.scaleY;
     item.at.setY(y);
     box.ascent = -(y + ink.top() * item.scaleY);
@@ -867,8 +914,9 @@ class EquationBuilder {
   }
 
   const TextMeasurer& m_;
-  CharFormat base_;  // the text's format, for normal text
-  CharFormat math_;  // the same in the math face
+  CharFormat base_;     // the text's format, for normal text
+  CharFormat math_;     // the same in the math face
+  CharFormat control_;  // the marks of the structure being laid out
 };
 
 }  // namespace

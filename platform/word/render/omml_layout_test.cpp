@@ -122,6 +122,14 @@ TEST_F(OmmlLayoutTest, SignsBarsAndBracketsAreDrawnRoundTheirContent) {
   const auto bracket = [&](const EqBox& box) { return itemsOf(box, u"("_s).front(); };
   EXPECT_EQ(bracket(plain).scaleY, 1);
   EXPECT_GT(bracket(tall).format.size * bracket(tall).scaleY, 1.4 * 12);
+  // Round a letter with an ascender a brace grows as far as a glyph is made larger, and is not
+  // drawn taller for the little more it would reach then.
+  const EqBox braced =
+      laidOut(inlineMath(el("d", el("dPr", val("begChr", "{") + val("endChr", "}")) + e(r("b")))));
+  const EqItem brace = itemsOf(braced, u"{"_s).front();
+  EXPECT_GT(brace.format.size, 12);
+  EXPECT_EQ(brace.scaleY, 1);
+  EXPECT_GT(braced.ascent, laidOut(inlineMath(r("b"))).ascent);
   const EqBox root = laidOut(inlineMath(el("rad", el("deg", "") + e(r("a")))));
   EXPECT_EQ(std::count_if(root.items.begin(), root.items.end(),
                           [](const EqItem& i) { return i.kind == EqItem::Stroke; }),
@@ -131,6 +139,43 @@ TEST_F(OmmlLayoutTest, SignsBarsAndBracketsAreDrawnRoundTheirContent) {
       laidOut(inlineMath(r("a") + el("phant", el("phantPr", val("show", "0")) + e(r("b")))));
   EXPECT_EQ(hidden.items.size(), 1u);
   EXPECT_NEAR(hidden.width, shown.width, 0.01);
+}
+
+// A formatted equation: its runs' w:rPr colour and weight their characters, each structure's
+// control properties its marks (a fraction's bar, brackets, a sum's sign), in that structure
+// only; an argument's size property sets its content a script size smaller.
+TEST_F(OmmlLayoutTest, FormattingReachesRunsAndEachStructuresMarks) {
+  const QByteArray red = R"(<w:rPr><w:b/><w:color w:val="FF0000"/></w:rPr>)";
+  const QByteArray control = "<m:ctrlPr>" + red + "</m:ctrlPr>";
+  const QByteArray redRun = "<m:r>" + red + "<m:t>a</m:t></m:r>";
+  const EqBox box =
+      laidOut(inlineMath(el("f", el("fPr", control) + el("num", redRun) + el("den", r("b"))) +
+                         el("d", el("dPr", control) + e(r("c"))) + el("d", e(r("c"))) +
+                         el("nary", el("naryPr", val("chr", "∑") + control) + el("sub", "") +
+                                        el("sup", "") + e(r("n")))));
+  constexpr int kRed = 0x0000FF;
+  const EqItem a = itemsOf(box, QString::fromUcs4(U"\U0001D482")).front();  // bold italic a
+  EXPECT_EQ(a.format.color, kRed);
+  EXPECT_NE(itemsOf(box, QString::fromUcs4(U"\U0001D44F")).front().format.color, kRed);
+  const auto bar = std::find_if(box.items.begin(), box.items.end(),
+                                [](const EqItem& i) { return i.kind == EqItem::Stroke; });
+  ASSERT_NE(bar, box.items.end());
+  EXPECT_EQ(bar->format.color, kRed);
+  const std::vector<EqItem> opening = itemsOf(box, u"("_s);
+  ASSERT_EQ(opening.size(), 2u);
+  EXPECT_EQ(opening[0].format.color, kRed);
+  EXPECT_TRUE(opening[0].format.bold);
+  EXPECT_NE(opening[1].format.color, kRed);  // the second brackets state nothing
+  EXPECT_EQ(itemsOf(box, u"∑"_s).front().format.color, kRed);
+
+  const EqBox small =
+      laidOut(inlineMath(frac(el("argPr", val("argSz", "-1")) + r("a"), r("b")) + r("c")));
+  const auto sizeOf = [&](const char32_t* letter) {
+    return itemsOf(small, QString::fromUcs4(letter)).front().format.size;
+  };
+  EXPECT_LT(sizeOf(U"\U0001D44E"), 0.8 * 12);
+  EXPECT_EQ(sizeOf(U"\U0001D44F"), 12);
+  EXPECT_EQ(sizeOf(U"\U0001D450"), 12);
 }
 
 TEST_F(OmmlLayoutTest, ADisplayedEquationIsJustifiedAsItsParagraphSays) {

@@ -1,6 +1,7 @@
 #include "platform/word/render/story_painter.h"
 
 #include <QPainterPath>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -87,10 +88,19 @@ void StoryPainter::setFont(QPainter& p, const QString& face, const CharFormat& f
   // characters in one format takes it once.
   if (p.font() != drawn.font) p.setFont(drawn.font);
   embolden_ = drawn.embolden;
+  scale_ = drawn.scale;
 }
 
 void StoryPainter::drawText(QPainter& p, QPointF at, const QString& text) {
-  glyphs_.drawText(p, at, text, embolden_);
+  if (scale_ == 1) {
+    glyphs_.drawText(p, at, text, embolden_);
+    return;
+  }
+  p.save();
+  p.translate(at);
+  p.scale(scale_, scale_);
+  glyphs_.drawText(p, QPointF(0, 0), text, embolden_ / scale_);
+  p.restore();
 }
 
 void StoryPainter::paintText(QPainter& p, QPointF at, QStringView text, const CharFormat& format,
@@ -121,7 +131,9 @@ void StoryPainter::paintText(QPainter& p, QPointF at, QStringView text, const Ch
   forEachFontPiece(text, format, [&](QStringView piece, const QString& face) {
     setFont(p, face, format, size);
     if (outlined) {
-      outline.addText(at, p.font(), drawnText(piece));
+      QPainterPath glyphs;
+      glyphs.addText(QPointF(0, 0), p.font(), drawnText(piece));
+      outline.addPath(QTransform::fromTranslate(at.x(), at.y()).scale(scale_, scale_).map(glyphs));
     } else {
       drawText(p, at, drawnText(piece));
     }
@@ -401,7 +413,7 @@ void StoryPainter::paintFormula(QPainter& p, const EqBox& box, QPointF origin, c
                                 double pen, bool ownColours) {
   for (const EqItem& item : box.items) {
     if (item.kind == EqItem::Stroke) {
-      p.setPen(QPen(colour, pen));
+      p.setPen(QPen(ownColours ? wordColor(item.format.color) : colour, pen));
       p.setBrush(Qt::NoBrush);
       p.drawPath(item.path.translated(origin));
       continue;

@@ -108,7 +108,8 @@ class StoryPainter {
   void paintTextBoxText(QPainter& p, const Shape& shape, double width, const QRectF& clip);
   // Has `p` draw in face `face` of `format` at `size` points.
   void setFont(QPainter& p, const QString& face, const CharFormat& format, double size);
-  // Draws `text` from `at` in the font setFont set last, as bold as its format is.
+  // Draws `text` from `at` in the font setFont set last, at its size and as bold as its format
+  // is.
   void drawText(QPainter& p, QPointF at, const QString& text);
   // Text drawn from `at` in `format` at `size`, each character in its slot's
   // font, the pieces one after another as the measurer spaces them; as its glyphs' outlines
@@ -123,6 +124,7 @@ class StoryPainter {
   std::unordered_map<std::shared_ptr<Story>, BoxLayout> boxLayouts_;
   FontCache fonts_;
   double embolden_ = 0;  // the font set last's (FontCache::Drawn)
+  double scale_ = 1;     // the same
   // The shaped text of the paints before, for the window's next.
   GlyphCache glyphs_;
   Highlight highlight_;
