@@ -145,5 +145,31 @@ TEST_F(DocxTemplatePaperTest, PositionTabsGoToTheirPlaceWhateverTheStops) {
   }
 }
 
+// Text fitted to a width fills it: its characters but the last take the room left over in equal
+// shares after them, and what follows starts past the width; a character alone takes it all
+// after it. Measured with fixed metrics: a Latin letter of the paper's 12 points is 6 wide.
+TEST_F(DocxTemplatePaperTest, FittedTextFillsItsWidth) {
+  const auto fitted = [](const QString& text, int twips, int id) {
+    return uR"(<w:r><w:rPr><w:fitText w:val="%1" w:id="%2"/></w:rPr><w:t>%3</w:t></w:r>)"_s
+        .arg(twips)
+        .arg(id)
+        .arg(text);
+  };
+  const QString body = u"<w:p><w:r><w:t>A</w:t></w:r>"_s + fitted(u"BBB"_s, 1200, 1) +
+                       u"<w:r><w:t>C</w:t></w:r>"_s + fitted(u"D"_s, 600, 2) +
+                       u"<w:r><w:t>E</w:t></w:r></w:p>"_s;
+  const QString paper = path(u"fitted.docx"_s);
+  word_paper::writePaper(paper, {body, 14, {}});
+  const auto doc = docx::openDocx(paper, model::ListGalleries());
+  const std::vector<model::LineBox> lines = doc->layoutFor(doc->mainStory()).linesOfPage(1);
+  ASSERT_EQ(lines.size(), 1u);
+  std::vector<double> xs;
+  for (const model::LineBox::Unit& u : lines[0].units) xs.push_back(u.x);
+  // A, the three fitted Bs 60 wide, C, D fitted 30 wide, E.
+  const std::vector<double> expected = {72, 78, 78 + 27, 78 + 54, 138, 144, 174};
+  ASSERT_GE(xs.size(), expected.size());
+  for (size_t k = 0; k < expected.size(); ++k) EXPECT_NEAR(xs[k], expected[k], 0.01) << k;
+}
+
 }  // namespace
 }  // namespace word

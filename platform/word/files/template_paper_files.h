@@ -2,7 +2,7 @@
 
 // A paper template as a teacher makes one in Word: a header set with position tabs (title at
 // the left margin, a notice centred, the page at the right margin after a dotted leader), a name
-// line fitted to its width, a marking table whose first cells read top to bottom and bottom to
+// fitted to its width, a marking table whose first cells read top to bottom and bottom to
 // top, legacy form fields (two check boxes, a text field, a drop-down), questions numbered by
 // AUTONUMLGL and LISTNUM fields, and a paragraph with the East Asian line-breaking rules off.
 
@@ -16,8 +16,8 @@ namespace word::template_paper {
 // The header's pieces, in the order they stand, and the position tabs between them. The
 // paragraph states the stops Word's Header style has on this page, which the tabs' places
 // agree with, as a program that takes a position tab for a plain one lays it out there.
-inline const QStringList kHeaderPieces = {QStringLiteral("2025届高三化学模板卷"),
-                                          QStringLiteral("绝密★启用前"), QStringLiteral("第1页")};
+inline const QStringList kHeaderPieces = {QStringLiteral("二〇二五届高三化学模板卷"),
+                                          QStringLiteral("绝密★启用前"), QStringLiteral("第一页")};
 
 inline const QString kHeader =
     QStringLiteral(
@@ -60,6 +60,8 @@ inline QString run(const QString& text, const QString& props = {}) {
       .arg(props, text);
 }
 
+inline const QString kTab = QStringLiteral("<w:r><w:tab/></w:r>");
+
 inline QString cell(int width, const QString& content, const QString& props = {}) {
   return QStringLiteral(R"(<w:tc><w:tcPr><w:tcW w:w="%1" w:type="dxa"/>%2</w:tcPr>%3</w:tc>)")
       .arg(width)
@@ -78,9 +80,9 @@ inline QString body() {
       cell(2600, para(run(QStringLiteral("一、选择题")))) + QStringLiteral("</w:tr></w:tbl>");
   const QString checkBox = QStringLiteral(
       R"(<w:name w:val="Check%1"/><w:enabled/><w:calcOnExit w:val="0"/><w:checkBox><w:sizeAuto/><w:default w:val="%2"/></w:checkBox>)");
-  return para(run(QStringLiteral("姓名：")) +
-              run(QStringLiteral("张三"), QStringLiteral(R"(<w:fitText w:val="1260" w:id="1"/>)")) +
-              run(QStringLiteral("班级：高三（1）班"))) +
+  return para(
+             run(QStringLiteral("班级：高三（1）班　姓名：")) +
+             run(QStringLiteral("张三"), QStringLiteral(R"(<w:fitText w:val="1260" w:id="1"/>)"))) +
          table +
          para(run(QStringLiteral("已核对")) +
               formField(QStringLiteral("FORMCHECKBOX"), checkBox.arg(1).arg(1)) +
@@ -102,8 +104,10 @@ inline QString body() {
               run(QStringLiteral("．下列说法正确的是"))) +
          para(numberField(QStringLiteral("AUTONUMLGL \\e")) +
               run(QStringLiteral("．下列物质属于电解质的是"))) +
-         para(numberField(QStringLiteral("LISTNUM")) + run(QStringLiteral(" 写出化学方程式"))) +
-         para(numberField(QStringLiteral("LISTNUM")) + run(QStringLiteral(" 计算反应的焓变"))) +
+         para(numberField(QStringLiteral("LISTNUM")) + kTab +
+              run(QStringLiteral("写出化学方程式"))) +
+         para(numberField(QStringLiteral("LISTNUM")) + kTab +
+              run(QStringLiteral("计算反应的焓变"))) +
          para(run(QStringLiteral(
                   "溶液中的离子浓度大小关系为：c(Na+)>c(Cl-)>c(OH-)>c(H+)，溶液呈碱性，"
                   "因此选项中正确的是（　　），这是本题的答案。")),

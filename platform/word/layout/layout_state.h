@@ -335,6 +335,10 @@ struct Layout::State {
   // Where the text after a list number at `x` starts.
   double afterNumber(double x, const ListNumber& n, const ParagraphFormat& pf) const;
   double charWidth(int pos);
+  // The room a character of text fitted to a width (w:fitText) takes past its own, so that its
+  // run fills that width: shared between the gaps after its characters but the last
+  // (fitted_text.cpp).
+  double fittedExtra(int pos);
   // The room a phonetic guide whose base ends at `last` needs past its base.
   double rubyOverhang(int last);
   // The room of a unit drawn as a whole (an inline object, a field the

@@ -54,6 +54,7 @@ double Layout::State::unitWidth(int pos) {
   }
   if (f.ruby && (pos + 1 >= s.length() || s.formatAt(pos + 1).ruby != f.ruby))
     return charWidth(pos) + rubyOverhang(pos);
+  if (f.kept) return charWidth(pos) + fittedExtra(pos);
   return charWidth(pos);
 }
 
