@@ -483,6 +483,9 @@ ObjectExtents extentsOf(const InlineObjects* objects,
     if (kept && measurer && isEquation(*kept)) {
       if (auto extent = measurer->equationExtent(*kept, s.formatAt(pos))) return extent;
     }
+    if (kept) {
+      if (const auto tab = positionTabOf(*kept)) return Extent{0, 0, 0, {}, tab};
+    }
     // On the baseline, unless the paragraph places it otherwise.
     return Extent{it->second.width, it->second.height, it->second.height};
   };

@@ -97,6 +97,7 @@ struct StoryText {
   std::vector<model::WrapperId> wrappers;  // by character: the markup round it
   std::vector<int> codeFields;
   std::vector<int> simpleFields;  // the begins of fields that came as w:fldSimple
+  std::vector<std::pair<int, model::KeptId>> formFields;     // begins and their w:ffData
   std::vector<std::pair<int, model::InlineObject>> objects;  // at their kInlineObject characters
   std::vector<FloatingShape> floating;
 };
@@ -566,7 +567,7 @@ class StoryReader {
       return true;
     }
     if (name == u"footnoteReference" || name == u"endnoteReference" ||
-        name == u"commentReference" || name == u"footnoteRef" ||
+        name == u"commentReference" || name == u"footnoteRef" || name == u"ptab" ||
         (name == u"object" && keepsLinks_)) {
       if (chunkDepth_ > 0) {
         leftOut(kChunkNotes);
@@ -610,7 +611,18 @@ class StoryReader {
                           : type == u"separate" ? model::kFieldSeparator
                           : type == u"end"      ? model::kFieldEnd
                                                 : 0;
+      const int at = int(out_.text.size());
       if (ch) appendCharacter(ch, run_, attrs.value(kCv, QStringLiteral("showCode")) == u"1");
+      // A form field's data rides on its begin, if that was kept as one.
+      if (ch != model::kFieldBegin || at == int(out_.text.size())) return false;
+      while (xml.readNextStartElement()) {
+        if (isW(xml, u"ffData")) {
+          out_.formFields.emplace_back(at, model::keepElement(readKept(xml, budget_)));
+        } else {
+          xml.skipCurrentElement();
+        }
+      }
+      return true;
     }
     return false;
   }
@@ -937,6 +949,7 @@ void fill(model::Document& doc, model::Story& story, StoryText& t, const std::se
   }
   for (const int begin : t.codeFields) story.setFieldShowsCode(begin, true);
   for (const int begin : t.simpleFields) story.setFieldSimple(begin);
+  for (const auto& [begin, data] : t.formFields) story.setFieldData(begin, data);
 }
 
 }  // namespace

@@ -402,7 +402,13 @@ class StoryWriter {
   void writeFieldChar(int i, char16_t ch) {
     closeRun();
     openRun(story_.formatIdAt(i));
-    xml_.writeEmptyElement(kW, QStringLiteral("fldChar"));
+    const model::KeptXml* data =
+        ch == model::kFieldBegin ? model::keptElement(story_.fieldData(i)) : nullptr;
+    if (data) {
+      xml_.writeStartElement(kW, QStringLiteral("fldChar"));
+    } else {
+      xml_.writeEmptyElement(kW, QStringLiteral("fldChar"));
+    }
     const QString type = ch == model::kFieldBegin       ? QStringLiteral("begin")
                          : ch == model::kFieldSeparator ? QStringLiteral("separate")
                                                         : QStringLiteral("end");
@@ -413,6 +419,10 @@ class StoryWriter {
       // w:dirty mean other things), so it goes into our namespace, which
       // other programs ignore.
       if (story_.fieldShowsCode(i)) xml_.writeAttribute(kCv, QStringLiteral("showCode"), "1");
+      if (data) {
+        writeKeptElement(*data);
+        xml_.writeEndElement();
+      }
       codeStack_.push_back(true);
       begins_.push_back(i);
     } else if (ch == model::kFieldSeparator) {

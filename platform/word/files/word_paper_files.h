@@ -61,6 +61,7 @@ struct Paper {
   QString body;                               // the body's paragraphs and tables
   std::optional<int> compatibilityMode = 14;  // none: the settings name no mode
   QString header;                             // the primary header's paragraphs, if any
+  QString defaults{};  // a w:docDefaults of its own in place of the template's, if any
 };
 
 // Writes `paper` as a .docx at `path`: an A4 page with margins of an inch, Word's styles and
@@ -93,10 +94,14 @@ inline void writePaper(const QString& path, const Paper& paper, const QString& s
          QStringLiteral("</w:settings>"))
             .toUtf8());
   b.relate(main, kRelSettings, QStringLiteral("word/settings.xml"));
-  b.add(QStringLiteral("word/styles.xml"), kTypeStyles,
-        QString(kStyles)
-            .replace(QStringLiteral("</w:styles>"), styles + QStringLiteral("</w:styles>"))
-            .toUtf8());
+  QString styled = QString(kStyles).replace(QStringLiteral("</w:styles>"),
+                                            styles + QStringLiteral("</w:styles>"));
+  if (!paper.defaults.isEmpty()) {
+    const qsizetype from = styled.indexOf(QStringLiteral("<w:docDefaults>"));
+    const QString end = QStringLiteral("</w:docDefaults>");
+    styled.replace(from, styled.indexOf(end) + end.size() - from, paper.defaults);
+  }
+  b.add(QStringLiteral("word/styles.xml"), kTypeStyles, styled.toUtf8());
   b.relate(main, kRelStyles, QStringLiteral("word/styles.xml"));
   b.add(QStringLiteral("word/numbering.xml"), kTypeNumbering, kNumbering.toUtf8());
   b.relate(main, kRelNumbering, QStringLiteral("word/numbering.xml"));

@@ -2,6 +2,7 @@
 
 #include <QLineF>
 #include <QRectF>
+#include <QTransform>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -109,6 +110,10 @@ struct LineBox {
   // before the paragraph's indents: its borders and shading are drawn from there.
   double areaLeft = 0;
   double areaRight = 0;
+  // A line of a cell whose text runs down or up: laid out across as any line, then turned onto
+  // the page by `turn`; East Asian characters stand `upright` in text that runs down.
+  std::optional<QTransform> turn{};
+  bool upright = false;
 };
 
 // A table cell as it stands on a page: its frame, in points from the

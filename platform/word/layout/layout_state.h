@@ -324,6 +324,10 @@ struct Layout::State {
     int lookedTo = 0;  // the position past that text
   };
   TabReach tabReach(int pos, int mark, double x, double areaLeft, const ParagraphFormat& pf);
+  // The position tab the object at `pos` is, if it is one, and the stop it goes to, counted
+  // from the paragraph's area as stops are (position_tabs.cpp).
+  std::optional<PositionTab> positionTab(int pos) const;
+  TabStop positionStop(const PositionTab& tab, const ParagraphFormat& pf) const;
   // What a field showing a result worked out is measured as.
   QString fieldText(const FieldSpan& field) const;
   // The default stops' interval.
@@ -331,6 +335,10 @@ struct Layout::State {
   // Where the text after a list number at `x` starts.
   double afterNumber(double x, const ListNumber& n, const ParagraphFormat& pf) const;
   double charWidth(int pos);
+  // The room a character of text fitted to a width (w:fitText) takes past its own, so that its
+  // run fills that width: shared between the gaps after its characters but the last
+  // (fitted_text.cpp).
+  double fittedExtra(int pos);
   // The room a phonetic guide whose base ends at `last` needs past its base.
   double rubyOverhang(int last);
   // The room of a unit drawn as a whole (an inline object, a field the
@@ -413,6 +421,12 @@ struct Layout::State {
   // cell's area, from the column's left edge and how wide; in a column `width` wide.
   std::pair<double, double> textArea(const ParagraphFormat& pf) const;
   std::pair<double, double> textArea(const ParagraphFormat& pf, double width) const;
+  // Cells whose text runs down or up (vertical_cells.cpp): how long their lines may be, how far
+  // the text of paragraphs [first, last] of one reaches along its run, and how a line of
+  // paragraph `p` laid on `page` is turned onto it; nullopt for cells whose text runs across.
+  std::optional<double> runLength(std::uint32_t cell) const;
+  std::optional<double> textAlong(int first, int last) const;
+  std::optional<QTransform> turnOf(int p, int page, double shift) const;
   // Where a line of that area starts and how far it may reach, as the paragraph's indents say.
   std::pair<double, double> indented(double areaLeft, double areaWidth, const ParagraphFormat& pf,
                                      bool firstLine) const;

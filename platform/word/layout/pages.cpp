@@ -293,6 +293,10 @@ std::vector<LineBox> Layout::linesOfPage(int page, double from, double to) {
     const auto [areaLeft, areaWidth] = s.textArea(pf, across.right - across.left);
     box.areaLeft = across.left + areaLeft;
     box.areaRight = box.areaLeft + areaWidth;
+    if (pf.tableCell) {
+      box.turn = s.turnOf(p, page, shift);
+      box.upright = box.turn && box.turn->m12() > 0;
+    }
     for (const Unit& u : l.units) {
       box.units.push_back({base + u.offset, left + u.x, u.below, u.leader});
     }

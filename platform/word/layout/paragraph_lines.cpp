@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "platform/word/layout/layout_state.h"
+#include "platform/word/text/computed_fields.h"
 #include "platform/word/text/fields.h"
 #include "platform/word/text/font_slots.h"
 #include "platform/word/text/revision_view.h"
@@ -35,6 +36,7 @@ double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& meas
 }
 
 bool Layout::State::isTab(int pos) const {
+  if (story->charAt(pos) == kInlineObject) return positionTab(pos).has_value();
   return story->charAt(pos) == u'\t' && !concealed(*story, pos, view);
 }
 
@@ -52,6 +54,7 @@ double Layout::State::unitWidth(int pos) {
   }
   if (f.ruby && (pos + 1 >= s.length() || s.formatAt(pos + 1).ruby != f.ruby))
     return charWidth(pos) + rubyOverhang(pos);
+  if (f.kept) return charWidth(pos) + fittedExtra(pos);
   return charWidth(pos);
 }
 
@@ -126,12 +129,14 @@ double Layout::State::rubyOverhang(int last) {
 // more room than there is before the stop, the tab takes none and the text runs on past it.
 Layout::State::TabReach Layout::State::tabReach(int pos, int mark, double x, double areaLeft,
                                                 const ParagraphFormat& pf) {
-  const TabStop stop = tabEnd(pf, x - areaLeft, tabInterval());
+  const std::optional<PositionTab> own = positionTab(pos);
+  const TabStop stop = own ? positionStop(*own, pf) : tabEnd(pf, x - areaLeft, tabInterval());
   TabReach reach{0, stop.leader, areaLeft + stop.position, 0, pos + 1};
   const bool aligns = stop.alignment == kAlignTabCenter || stop.alignment == kAlignTabRight ||
                       stop.alignment == kAlignTabDecimal;
   if (!aligns) {
-    reach.width = reach.stop - x;
+    // A position tab whose place the text has passed takes no room.
+    reach.width = own ? std::max(0.0, reach.stop - x) : reach.stop - x;
     return reach;
   }
   const Story& s = *story;
@@ -139,7 +144,8 @@ Layout::State::TabReach Layout::State::tabReach(int pos, int mark, double x, dou
   int q = pos + 1;
   while (q < mark) {
     const char16_t ch = s.charAt(q);
-    if (ch == u'\t' || ch == kLineBreak || ch == kPageBreak || ch == kColumnBreak) break;
+    if (ch == u'\t' || ch == kLineBreak || ch == kPageBreak || ch == kColumnBreak || positionTab(q))
+      break;
     if (ch == u'.' && before < 0) before = reach.text;
     reach.text += unitWidth(q);
     q = unitAfter(q, mark);
@@ -161,6 +167,7 @@ QString Layout::State::fieldText(const FieldSpan& field) const {
     const auto at = std::lower_bound(autoNumberAt.begin(), autoNumberAt.end(), field.begin);
     return QString::number(autoNumbersBefore + int(at - autoNumberAt.begin()) + 1);
   }
+  if (auto text = computedFieldText(s, field)) return *text;
   if (shownPage) {
     if (auto text = pageFieldText(keyword, *shownPage)) return *text;
   }

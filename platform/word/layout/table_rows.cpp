@@ -16,7 +16,8 @@ std::pair<double, double> Layout::State::textArea(const ParagraphFormat& pf, dou
   if (!pf.tableCell) return {0, width};
   const CellGeometry g =
       cellGeometry(story->context().tables, story->context().styles, pf.tableCell);
-  return {g.textLeft + tableShift(pf.tableCell, width), g.textWidth};
+  return {g.textLeft + tableShift(pf.tableCell, width),
+          runLength(pf.tableCell).value_or(g.textWidth)};
 }
 
 double Layout::State::tableShift(std::uint32_t cell, double areaWidth) const {
@@ -200,6 +201,7 @@ int Layout::State::paginateRow(int first) {
     StackedCell& c = cells.emplace_back();
     c.marginTop = above + g.marginTop;
     c.bottom = stackCell(p, end, cell, c.marginTop, cells.size() - 1, c, frames) + g.marginBottom;
+    if (const auto along = textAlong(p, end)) c.bottom = c.marginTop + *along + g.marginBottom;
     // The lines of a table's cells side by side go on over pages in the order of their tops.
     std::stable_sort(c.lines.begin(), c.lines.end(),
                      [](const auto& a, const auto& b) { return a.top < b.top; });

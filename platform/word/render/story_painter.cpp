@@ -12,6 +12,7 @@
 #include "platform/word/render/tab_leader.h"
 #include "platform/word/render/table_painter.h"
 #include "platform/word/text/char_case.h"
+#include "platform/word/text/computed_fields.h"
 #include "platform/word/text/fields.h"
 #include "platform/word/text/font_slots.h"
 #include "platform/word/text/math_text.h"
@@ -156,6 +157,10 @@ void StoryPainter::paintLines(QPainter& p, const Story& story, const std::vector
   for (const LineBox& line : lines) {
     if (line.units.empty()) continue;
     const auto unitEnd = [&](size_t k) { return this->unitEnd(story, line, k); };
+    // A line of a cell whose text runs down or up is drawn across, turned.
+    const QTransform across = p.transform();
+    if (line.turn) p.setTransform(*line.turn, true);
+    upright_ = line.upright;
     paintTextBackgrounds(p, story, line);
     if (selected) {
       double from = -1;
@@ -195,6 +200,8 @@ void StoryPainter::paintLines(QPainter& p, const Story& story, const std::vector
       paintUnit(p, story, line.units[k], unitEnd(k), line.baseline, page);
     }
     paintRubyGuides(p, story, line);
+    p.setTransform(across);
+    upright_ = false;
   }
 }
 
@@ -209,7 +216,8 @@ bool plainCharacter(char16_t ch) { return ch >= 0x20 && !(ch >= 0xD800 && ch <= 
 size_t StoryPainter::runFrom(const Story& story, const LineBox& line, size_t first) const {
   const int pos = line.units[first].pos;
   const char16_t ch = story.charAt(pos);
-  if (!plainCharacter(ch)) return first;
+  // Upright characters of text running down each turn about their own middle.
+  if (!plainCharacter(ch) || upright_) return first;
   const FormatId format = story.formatIdAt(pos);
   const CharFormat& f = story.formatAt(pos);
   // Characters in another case or scaled across, and those a revision marks, are drawn piece by
@@ -300,6 +308,10 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
     const auto it = objects_->find(int(story.auxAt(pos)));
     if (it == objects_->end()) return;
     const InlineObject& o = it->second;
+    if (o.kept && positionTabOf(*o.kept)) {
+      paintTabLeader(p, unit.leader, x, end, baseline, f, colour);
+      return;
+    }
     if (!o.shown.isEmpty()) {  // a note's number, raised like a superscript
       p.setPen(colour);
       setFont(p, f.name, f, o.height * kNoteMarkScale);
@@ -325,6 +337,11 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
     const QString keyword = fieldKeyword(story, field);
     // A result the field keeps is laid out as its text, which draws itself.
     if (!worksOutResult(keyword, page.has_value())) return;
+    if (keyword == QStringLiteral("FORMCHECKBOX")) {
+      paintCheckBox(p, QRectF(x, baseline, end - x, f.size),
+                    computedFieldText(story, field) == QStringLiteral("☒"), colour);
+      return;
+    }
     if (keyword == QStringLiteral("EQ")) {
       const EqBox box =
           layoutEq(fieldCode(story, field), f, *measurer_, fieldCodeFormats(story, field));
@@ -332,8 +349,9 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
       return;
     }
     const auto pageText = page ? pageFieldText(keyword, *page) : std::nullopt;
-    text = keyword == QStringLiteral("AUTONUM") ? QString::number(autoNumber(story, field))
-                                                : pageText.value_or(QString());
+    text = keyword == QStringLiteral("AUTONUM")
+               ? QString::number(autoNumber(story, field))
+               : computedFieldText(story, field).value_or(pageText.value_or(QString()));
   } else if (ch == u'\t') {
     paintTabLeader(p, unit.leader, x, end, baseline, f, colour);
     return;
@@ -344,7 +362,20 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
   }
   const double y = baseline + baselineShift(f);
   p.setPen(colour);
-  paintText(p, QPointF(x, y), text, f, drawnSize(f));
+  if (upright_ && !FixedMeasurer::isHalfWidth(ch)) {
+    // Turned back a quarter about its middle, so that it stands upright in text running down.
+    const QTransform line = p.transform();
+    const QPointF middle((x + end) / 2, y - f.size * 0.38);
+    p.setTransform(QTransform()
+                       .translate(middle.x(), middle.y())
+                       .rotate(-90)
+                       .translate(-middle.x(), -middle.y()) *
+                   line);
+    paintText(p, QPointF(x, y), text, f, drawnSize(f));
+    p.setTransform(line);
+  } else {
+    paintText(p, QPointF(x, y), text, f, drawnSize(f));
+  }
   paintStrikesAndMarks(p, f, text, x, end, y);
   const double under = y + f.size * 0.12;
   const double thickness = std::max(0.5, f.size / 18);
@@ -434,6 +465,21 @@ void StoryPainter::paintTwoLines(QPainter& p, const Story& story, int from, int 
   const double w = measurer_->width(QStringView(&pair[0], 1), f);
   drawText(p, QPointF(x - w * 0.8, baseline), QString(QChar(pair[0])));
   drawText(p, QPointF(end - w * 0.2, baseline), QString(QChar(pair[1])));
+}
+
+// A check box is a square of the text's size over the middle of its room, standing a little
+// below the baseline as the text's descenders do, crossed corner to corner when checked.
+void StoryPainter::paintCheckBox(QPainter& p, const QRectF& room, bool checked,
+                                 const QColor& colour) {
+  const double side = room.height();
+  const QRectF box(room.left() + (room.width() - side) / 2, room.top() + room.height() * 0.2 - side,
+                   side, side);
+  p.setPen(QPen(colour, std::max(0.5, room.height() / 20)));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(box);
+  if (!checked) return;
+  p.drawLine(box.topLeft(), box.bottomRight());
+  p.drawLine(box.topRight(), box.bottomLeft());
 }
 
 void StoryPainter::paintInlineObject(QPainter& p, const InlineObject& o, const QRectF& box) {

@@ -82,6 +82,9 @@ class StoryPainter {
   // their format draws under each.
   void paintRun(QPainter& p, const Story& story, const LineBox& line, size_t first, size_t last,
                 const std::function<double(size_t)>& unitEnd);
+  // A legacy form's check box in `room`: the width its field takes, its top at the baseline
+  // and its height the text's size.
+  static void paintCheckBox(QPainter& p, const QRectF& room, bool checked, const QColor& colour);
   // Where unit `k` of `line` ends.
   double unitEnd(const Story& story, const LineBox& line, size_t k) const;
   // Behind the text of `line`: its highlights, its characters' shading and their borders
@@ -126,6 +129,7 @@ class StoryPainter {
   GlyphCache glyphs_;
   Highlight highlight_;
   std::optional<double> changeBarX_;
+  bool upright_ = false;  // East Asian characters of the line being drawn stand upright
 };
 
 }  // namespace word::model

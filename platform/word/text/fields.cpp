@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/word/text/computed_fields.h"
 #include "platform/word/text/number_formats.h"
 
 namespace word::model {
@@ -128,7 +129,7 @@ bool countsPages(const QString& keyword) {
 }
 
 bool worksOutResult(const QString& keyword, bool pageKnown) {
-  return keyword == u"EQ" || keyword == u"AUTONUM" ||
+  return keyword == u"EQ" || keyword == u"AUTONUM" || computesResult(keyword) ||
          (pageKnown && pageFieldText(keyword, {}).has_value());
 }
 

@@ -57,7 +57,8 @@ std::optional<QString> pageFieldText(const QString& keyword, const PageNumbers& 
 // whole document must be laid out to know.
 bool countsPages(const QString& keyword);
 // Whether a field of that keyword showing its result shows one worked out from its code or
-// place (an EQ construct, an AUTONUM number, a page field's number where `pageKnown`), drawn as
+// place (an EQ construct, an AUTONUM number, a page field's number where `pageKnown`, those of
+// computed_fields.h), drawn as
 // one unit; any other shows the result it keeps, laid out as the text it is.
 bool worksOutResult(const QString& keyword, bool pageKnown);
 

@@ -13,6 +13,8 @@ QString letters(int n) {
   return out;
 }
 
+}  // namespace
+
 QString styledNumber(int n, int style) {
   switch (style) {
     case 1:
@@ -27,6 +29,8 @@ QString styledNumber(int n, int style) {
       return QString::number(n);
   }
 }
+
+namespace {
 
 std::shared_ptr<ListTemplate> numbered(const QString& format, int style) {
   auto t = std::make_shared<ListTemplate>();

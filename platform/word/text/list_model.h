@@ -14,6 +14,9 @@ namespace word::model {
 
 constexpr int kListNumberStyleBullet = 23;
 
+// `n` written in list number style `style` (ListLevel::numberStyle): 3, iii, C...
+QString styledNumber(int n, int style);
+
 struct ListLevel {
   QString numberFormat = QStringLiteral("%1.");
   int trailingCharacter = 0;  // 0 tab, 1 blank, 2 nothing

@@ -239,6 +239,11 @@ void Story::setFieldShowsCode(int beginPos, bool code) {
   setAux(beginPos, (cells_[beginPos].aux & ~kShowsCode) | (code ? kShowsCode : 0));
 }
 
+void Story::setFieldData(int beginPos, KeptId data) {
+  const std::uint32_t flags = cells_[beginPos].aux & ((1u << kFieldDataShift) - 1);
+  setAux(beginPos, flags | data << kFieldDataShift);
+}
+
 void Story::setAux(int pos, std::uint32_t value) {
   if (const auto r = recorder()) r->overwriting(*this, pos, pos + 1);
   cells_[pos].aux = value;

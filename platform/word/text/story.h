@@ -188,6 +188,11 @@ class Story : public std::enable_shared_from_this<Story> {
   // its file gets back as such while it stays simple enough.
   bool fieldIsSimple(int beginPos) const { return (cells_[beginPos].aux & kSimpleField) != 0; }
   void setFieldSimple(int beginPos) { setAux(beginPos, cells_[beginPos].aux | kSimpleField); }
+  // A form field's data (w:ffData: its name, a check box's state, a drop-down's entries...) as
+  // the file gave it, for the field that begins at `beginPos`: a list of one (kept_lists.h), 0
+  // for none. It goes where the field's characters go, copied and pasted with them.
+  KeptId fieldData(int beginPos) const { return cells_[beginPos].aux >> kFieldDataShift; }
+  void setFieldData(int beginPos, KeptId data);
 
   // Tells `listener` of every edit; with an `owner`, only for as long as the
   // owner lives, so that short-lived layouts (of pictures) leave nothing
@@ -245,6 +250,7 @@ class Story : public std::enable_shared_from_this<Story> {
   // A field begin's auxiliary value: a bit for its showing its code, one for its being simple.
   static constexpr std::uint32_t kShowsCode = 1;
   static constexpr std::uint32_t kSimpleField = 2;
+  static constexpr int kFieldDataShift = 2;  // the bits above those two hold the form's data
 };
 
 // A span of a story that follows its edits: text inserted before it moves it,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/word/text/char_format.h"
+#include "platform/word/text/position_tab.h"
 #include "platform/word/text/table_model.h"
 
 namespace word::model {
@@ -21,6 +22,8 @@ struct Extent {
   // Set on a line of its own, as a displayed equation is, standing at its left (0), in its
   // middle (1) or at its right (2); in line with the text when empty.
   std::optional<int> ownLine{};
+  // Set where the object is a position tab: it takes the room up to its place, as a tab does.
+  std::optional<PositionTab> positionTab{};
 };
 
 // How wide text is and how tall its lines are, in points. The layout asks

@@ -1,0 +1,17 @@
+#include "platform/word/text/cell_direction.h"
+
+namespace word::model {
+
+CellDirection cellDirection(const TableCell& cell) {
+  const KeptXml* direction =
+      cell.props ? cell.props->child(QStringLiteral("textDirection")) : nullptr;
+  if (!direction) return CellDirection::Across;
+  // The transitional names, and the strict ones for the same.
+  const QString value = direction->attribute(QStringLiteral("val"));
+  if (value == u"tbRl" || value == u"tbRlV" || value == u"rl" || value == u"rlV")
+    return CellDirection::Down;
+  if (value == u"btLr" || value == u"lr") return CellDirection::Up;
+  return CellDirection::Across;
+}
+
+}  // namespace word::model
