@@ -1,12 +1,10 @@
-#include <QGuiApplication>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 
 #include "chains/chains_fixture.h"
 #include "engine/qstring_printer.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/event_pump.h"
+#include "platform/desktop/xdotool.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,24 +17,16 @@ using desktop::pumpUntil;
 class ChainsOnScreenTest : public ChainsTest {
  protected:
   void SetUp() override {
-    if (QGuiApplication::platformName() != u"xcb"_s)
-      GTEST_SKIP() << "No X server: run this test with QT_QPA_PLATFORM=xcb and DISPLAY set.";
-    if (QStandardPaths::findExecutable(u"xdotool"_s).isEmpty())
-      GTEST_SKIP() << "xdotool is not installed; it makes the X server's clicks and keys.";
+    if (const QString why = desktop::xdotoolUnavailable(); !why.isEmpty())
+      GTEST_SKIP() << why.toStdString();
   }
 
-  static void xdotool(const QStringList& args) {
-    QProcess p;
-    p.start(u"xdotool"_s, args);
-    ASSERT_TRUE(p.waitForFinished(5000));
-    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-  }
   // Moves the pointer to the middle of the widget and clicks there with `button` (1 left, 3
   // right).
   static void clickOn(QWidget& widget, int button = 1) {
     const QPoint at = widget.mapToGlobal(widget.rect().center());
-    xdotool({u"mousemove"_s, QString::number(at.x()), QString::number(at.y())});
-    xdotool({u"click"_s, QString::number(button)});
+    desktop::runXdotool({u"mousemove"_s, QString::number(at.x()), QString::number(at.y())});
+    desktop::runXdotool({u"click"_s, QString::number(button)});
   }
 
   desktop::QtWindowServices windows_;
@@ -53,7 +43,7 @@ TEST_F(ChainsOnScreenTest, TypesIntoACellAndPressesItsTogglesWithTheMouse) {
   HxjS& first = w.Cell(1);
   clickOn(first.Text11);
   ASSERT_TRUE(pumpUntil([&] { return first.Text11.hasFocus(); }));
-  xdotool({u"type"_s, u"--delay"_s, u"30"_s, u"CH3"_s});
+  desktop::runXdotool({u"type"_s, u"--delay"_s, u"30"_s, u"CH3"_s});
   EXPECT_TRUE(pumpUntil([&] { return first.txtS() == u"CH3"_s; })) << first.txtS().toStdString();
   EXPECT_EQ(first.Text11.toolTip(), u"CH3"_s);
 
@@ -63,7 +53,7 @@ TEST_F(ChainsOnScreenTest, TypesIntoACellAndPressesItsTogglesWithTheMouse) {
   ASSERT_TRUE(pumpUntil([&] { return first.aa(N) == 1; }));
   EXPECT_TRUE(w.Cell(14).isVisible());
   EXPECT_TRUE(pumpUntil([&] { return w.Cell(14).Text11.hasFocus(); }));
-  xdotool({u"type"_s, u"--delay"_s, u"30"_s, u"OH"_s});
+  desktop::runXdotool({u"type"_s, u"--delay"_s, u"30"_s, u"OH"_s});
   EXPECT_TRUE(pumpUntil([&] { return w.Cell(14).txtS() == u"OH"_s; }));
   QThread::msleep(600);  // two clicks apart, not a double-click
   clickOn(first.ucLabelHXJ0(0));

@@ -16,9 +16,9 @@ using namespace Qt::StringLiterals;
 namespace coords {
 namespace {
 
+using desktop::runXdotool;
 using drop::pumpEvents;
 using drop::pumpUntil;
-using drop::xdotool;
 using engine::shared;
 
 // The coordinate window on a real screen: the word processor in its own process with its window on
@@ -31,7 +31,7 @@ class CoordsWindowOnScreenTest : public drop::DropTest {
   }
 
   void SetUp() override {
-    if (const QString why = drop::onScreenUnavailable(); !why.isEmpty())
+    if (const QString why = desktop::xdotoolUnavailable(); !why.isEmpty())
       GTEST_SKIP() << why.toStdString();
   }
   void TearDown() override {
@@ -44,7 +44,7 @@ class CoordsWindowOnScreenTest : public drop::DropTest {
     return *w;
   }
   static QString number(int v) { return QString::number(v); }
-  void moveTo(QPoint pixel) { xdotool({u"mousemove"_s, number(pixel.x()), number(pixel.y())}); }
+  void moveTo(QPoint pixel) { runXdotool({u"mousemove"_s, number(pixel.x()), number(pixel.y())}); }
   // A window manager places a window after it maps: the click waits until the window is on the
   // screen where it stays.
   void clickOn(const QWidget& widget, int button = 1) {
@@ -53,11 +53,11 @@ class CoordsWindowOnScreenTest : public drop::DropTest {
     pumpEvents(100);
     moveTo(widget.mapToGlobal(widget.rect().center()));
     pumpEvents(100);
-    xdotool({u"click"_s, number(button)});
+    runXdotool({u"click"_s, number(button)});
   }
   // Keys as a typist's, 35 ms apart.
   void typeKeys(const QStringList& keys) {
-    xdotool(QStringList{u"key"_s, u"--delay"_s, u"35"_s} + keys);
+    runXdotool(QStringList{u"key"_s, u"--delay"_s, u"35"_s} + keys);
     pumpEvents(300);
   }
 
@@ -93,9 +93,9 @@ TEST_F(CoordsWindowOnScreenTest, BaseLineDroppedMadeAWaveThenEditedByKeysAndTurn
   moveTo(target);
   ASSERT_TRUE(pumpUntil(
       [&] { return (dropWindow().frameGeometry().topLeft() - target).manhattanLength() <= 2; }));
-  xdotool({u"click"_s, u"1"_s});
+  runXdotool({u"click"_s, u"1"_s});
   ASSERT_TRUE(pumpUntil([&] { return page.Combo8.ListCount() == 1; }));
-  xdotool({u"click"_s, u"3"_s});
+  runXdotool({u"click"_s, u"3"_s});
   ASSERT_TRUE(pumpUntil([&] { return w.isVisible(); }));
   const QString name = page.Combo8.Text();
   const word::ShapeNodes nodes = shape(name).nodes();

@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QProcess>
-#include <QStandardPaths>
 #include <cmath>
 
 #include "engine/drawing_helpers.h"
@@ -110,21 +107,6 @@ QPointF PageProbe::caretFrame() const {
   const QPointF frame = onPage(entry) - QPointF(inserted.left(), inserted.top());
   inserted.remove();
   return frame;
-}
-
-QString onScreenUnavailable() {
-  if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-    return QStringLiteral("No X server: run this test with QT_QPA_PLATFORM=xcb and DISPLAY set.");
-  if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-    return QStringLiteral("xdotool is not installed; it makes the X server's clicks.");
-  return QString();
-}
-
-void xdotool(const QStringList& args) {
-  QProcess p;
-  p.start(QStringLiteral("xdotool"), args);
-  ASSERT_TRUE(p.waitForFinished(5000));
-  ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 }
 
 }  // namespace drop

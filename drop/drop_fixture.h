@@ -9,6 +9,7 @@
 #include "drop/shape_dr.h"
 #include "drop/shape_dr_l.h"
 #include "platform/desktop/event_pump.h"
+#include "platform/desktop/xdotool.h"
 #include "platform/word/api/dump.h"
 #include "shell/shell_fixture.h"
 
@@ -90,12 +91,9 @@ struct PageProbe {
   QPointF caretFrame() const;
 };
 
-// Tests on the real screen need an X display and xdotool, which makes the X server's clicks:
-// why they cannot run here, or nothing when they can.
-QString onScreenUnavailable();
-// Runs xdotool with the arguments; a failure fails the test.
-void xdotool(const QStringList& args);
 using desktop::pumpEvents;
 using desktop::pumpUntil;
+using desktop::runXdotool;
+using desktop::xdotoolUnavailable;
 
 }  // namespace drop

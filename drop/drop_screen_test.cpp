@@ -23,8 +23,7 @@ class DropOnScreenTest : public DropTest {
   DropOnScreenTest() : DropTest(engine::Provider::Wordhost) {}
 
   void SetUp() override {
-    if (const QString why = onScreenUnavailable(); !why.isEmpty())
-      GTEST_SKIP() << why.toStdString();
+    if (const QString why = xdotoolUnavailable(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
   }
 
   desktop::QtCursorService cursor_;
@@ -60,13 +59,13 @@ TEST_F(DropOnScreenTest, TwoClicksOnTheWordProcessorWindowDropTwoShapesWhereClic
     QStringList names;
     for (const QPointF& page : targets) {
       const QPoint pixel = screenOf(page);
-      xdotool({u"mousemove"_s, QString::number(pixel.x()), QString::number(pixel.y())});
+      runXdotool({u"mousemove"_s, QString::number(pixel.x()), QString::number(pixel.y())});
       pumpUntil([&] {  // the window follows
         return (dropWindow().frameGeometry().topLeft() - pixel).manhattanLength() <= 2;
       });
       ASSERT_LE((dropWindow().frameGeometry().topLeft() - pixel).manhattanLength(), 2);
       const QString before = shapeDr::CurrentShapeName;
-      xdotool({u"click"_s, u"1"_s});
+      runXdotool({u"click"_s, u"1"_s});
       pumpUntil([&] { return shapeDr::CurrentShapeName != before; });
       pumpEvents(100);
       names << shapeDr::CurrentShapeName;
@@ -109,7 +108,7 @@ TEST_F(DropOnScreenTest, KeyTipsKeepOnTheScreenAndOffTheDropNearEveryEdge) {
                            {3, 3},   {r, 3},  {3, b},  {r, b},  {r - 300, b - 100}};
   for (const QPoint& p : points) {
     SCOPED_TRACE(testing::Message() << p.x() << ", " << p.y());
-    xdotool({u"mousemove"_s, QString::number(p.x()), QString::number(p.y())});
+    runXdotool({u"mousemove"_s, QString::number(p.x()), QString::number(p.y())});
     forms::Form* tips = forms::registry().find(QString::fromLatin1(fcs::kFormName));
     ASSERT_NE(tips, nullptr);
     // The drop window follows the pointer, and the tips the drop window.

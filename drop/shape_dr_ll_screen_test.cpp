@@ -15,17 +15,16 @@ class TextBoxDropOnScreenTest : public TextBoxDropTest {
   TextBoxDropOnScreenTest() : TextBoxDropTest(engine::Provider::Wordhost) {}
 
   void SetUp() override {
-    if (const QString why = onScreenUnavailable(); !why.isEmpty())
-      GTEST_SKIP() << why.toStdString();
+    if (const QString why = xdotoolUnavailable(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
   }
 
   void clickAt(QPoint pixel) {
-    xdotool({u"mousemove"_s, QString::number(pixel.x()), QString::number(pixel.y())});
+    runXdotool({u"mousemove"_s, QString::number(pixel.x()), QString::number(pixel.y())});
     pumpUntil([&] {  // the window follows
       return (cursor().frameGeometry().topLeft() - pixel).manhattanLength() <= 4;
     });
     const QString before = cursor().CurrentBoxName;
-    xdotool({u"click"_s, u"1"_s});
+    runXdotool({u"click"_s, u"1"_s});
     pumpUntil([&] { return cursor().CurrentBoxName != before; });
     pumpEvents(100);
   }

@@ -26,17 +26,17 @@ class WorksheetOnScreenTest : public PaletteTest {
   ~WorksheetOnScreenTest() override { drop::setBlockDiagramOptions(nullptr); }
 
   void SetUp() override {
-    if (const QString why = drop::onScreenUnavailable(); !why.isEmpty())
+    if (const QString why = desktop::xdotoolUnavailable(); !why.isEmpty())
       GTEST_SKIP() << why.toStdString();
   }
 
   // Moves the pointer to `pixel`, waits for `window` to follow it and clicks `button` there.
   static void clickWith(QWidget& window, QPoint pixel, const char* button) {
-    drop::xdotool({u"mousemove"_s, QString::number(pixel.x()), QString::number(pixel.y())});
+    desktop::runXdotool({u"mousemove"_s, QString::number(pixel.x()), QString::number(pixel.y())});
     ASSERT_TRUE(drop::pumpUntil(
         [&] { return (window.frameGeometry().topLeft() - pixel).manhattanLength() <= 4; }));
     drop::pumpEvents(100);
-    drop::xdotool({u"click"_s, QString::fromLatin1(button)});
+    desktop::runXdotool({u"click"_s, QString::fromLatin1(button)});
     drop::pumpEvents(300);
   }
 
@@ -68,13 +68,13 @@ TEST_F(WorksheetOnScreenTest, NumberedBoxesJoinedByLinesAndACell) {
   auto* cursor = shell::find<drop::shapeDrLL>();
   ASSERT_NE(cursor, nullptr);
   for (const double x : {60.0, 160.0, 260.0}) clickWith(*cursor, screenOf(x, 220), "1");
-  drop::xdotool({u"click"_s, u"3"_s});
+  desktop::runXdotool({u"click"_s, u"3"_s});
   ASSERT_TRUE(drop::pumpUntil([&] { return ktt.isVisible(); }));
 
   for (const double x : {100.0, 200.0}) {
     Q_EMIT ktt.Image2(0).MouseDown(1, 0, 1, 1);
     clickWith(dropWindow(), screenOf(x, 226), "1");
-    drop::xdotool({u"click"_s, u"3"_s});
+    desktop::runXdotool({u"click"_s, u"3"_s});
     ASSERT_TRUE(drop::pumpUntil([&] { return ktt.isVisible(); }));
   }
 

@@ -18,7 +18,7 @@ class PaletteOnScreenTest : public PaletteTest {
   PaletteOnScreenTest() : PaletteTest(engine::Provider::Wordhost) {}
 
   void SetUp() override {
-    if (const QString why = drop::onScreenUnavailable(); !why.isEmpty())
+    if (const QString why = desktop::xdotoolUnavailable(); !why.isEmpty())
       GTEST_SKIP() << why.toStdString();
   }
 
@@ -48,9 +48,9 @@ TEST_F(PaletteOnScreenTest, ABeakerPressedThenTwoClicksDropTwoBeakersUnderThePoi
   ASSERT_TRUE(drop::pumpUntil([&] { return w.isVisible() && w.Image2(0).isVisible(); }));
   drop::pumpEvents(300);
   const QPoint beaker = w.Image2(0).mapToGlobal(w.Image2(0).rect().center());
-  drop::xdotool({u"mousemove"_s, QString::number(beaker.x()), QString::number(beaker.y())});
+  desktop::runXdotool({u"mousemove"_s, QString::number(beaker.x()), QString::number(beaker.y())});
   drop::pumpEvents(200);
-  drop::xdotool({u"click"_s, u"1"_s});
+  desktop::runXdotool({u"click"_s, u"1"_s});
   ASSERT_TRUE(drop::pumpUntil([&] { return shared().DropAutoTextName == u"烧杯"_s; }));
   EXPECT_TRUE(drop::pumpUntil([&] { return !w.isVisible(); }));
 
@@ -58,11 +58,11 @@ TEST_F(PaletteOnScreenTest, ABeakerPressedThenTwoClicksDropTwoBeakersUnderThePoi
   QStringList names;
   for (const QPointF& page : targets) {
     const QPoint pixel = screenOf(page);
-    drop::xdotool({u"mousemove"_s, QString::number(pixel.x()), QString::number(pixel.y())});
+    desktop::runXdotool({u"mousemove"_s, QString::number(pixel.x()), QString::number(pixel.y())});
     ASSERT_TRUE(drop::pumpUntil(
         [&] { return (dropWindow().frameGeometry().topLeft() - pixel).manhattanLength() <= 2; }));
     const QString before = drop::shapeDr::CurrentShapeName;
-    drop::xdotool({u"click"_s, u"1"_s});
+    desktop::runXdotool({u"click"_s, u"1"_s});
     ASSERT_TRUE(drop::pumpUntil([&] { return drop::shapeDr::CurrentShapeName != before; }));
     drop::pumpEvents(100);
     names << drop::shapeDr::CurrentShapeName;
@@ -79,7 +79,7 @@ TEST_F(PaletteOnScreenTest, ABeakerPressedThenTwoClicksDropTwoBeakersUnderThePoi
   EXPECT_EQ(dumped().count(u"烧杯壁"_s), 2) << dumped().toStdString();
 
   // A right click ends the drop and brings the palette back.
-  drop::xdotool({u"click"_s, u"3"_s});
+  desktop::runXdotool({u"click"_s, u"3"_s});
   EXPECT_TRUE(drop::pumpUntil([&] { return w.isVisible(); }));
   EXPECT_EQ(shell::find<drop::shapeDr>(), nullptr);
 }

@@ -25,7 +25,7 @@ class LibraryOnScreenTest : public LibraryTest {
   LibraryOnScreenTest() : LibraryTest(engine::Provider::Wordhost) {}
 
   void SetUp() override {
-    if (const QString why = drop::onScreenUnavailable(); !why.isEmpty())
+    if (const QString why = desktop::xdotoolUnavailable(); !why.isEmpty())
       GTEST_SKIP() << why.toStdString();
   }
 

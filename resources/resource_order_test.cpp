@@ -130,7 +130,8 @@ TEST_F(ResourceOrderTest, AKilledSaveLeavesTheOldOrderOrTheNew) {
     QProcess saver;
     saver.start(QStringLiteral(ORDER_SAVER), {path(), u"pw"_s});
     ASSERT_TRUE(saver.waitForStarted());
-    ASSERT_TRUE(saver.waitForReadyRead(10000)) << saver.readAllStandardError().toStdString();
+    // Under the sanitizers on a loaded machine the saver may take long to open the database.
+    ASSERT_TRUE(saver.waitForReadyRead(60000)) << saver.readAllStandardError().toStdString();
     QThread::usleep(QRandomGenerator::global()->bounded(100, 30000));
     ::kill(pid_t(saver.processId()), SIGKILL);
     saver.waitForFinished();

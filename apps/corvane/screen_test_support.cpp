@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QGuiApplication>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
 #include <QXmlStreamReader>
@@ -30,12 +27,8 @@ constexpr int kTeachersKeyDelayMs = 35;
 }  // namespace
 
 QString onScreenUnavailable() {
-  if (QGuiApplication::platformName() != u"xcb"_s)
-    return u"No X server: run this test with QT_QPA_PLATFORM=xcb and DISPLAY set."_s;
-  for (const QString& program : {u"xdotool"_s, u"openbox"_s}) {
-    if (QStandardPaths::findExecutable(program).isEmpty()) return program + u" is not installed."_s;
-  }
-  return {};
+  if (const QString why = desktop::xdotoolUnavailable(); !why.isEmpty()) return why;
+  return desktop::WindowManagerProcess::unavailable();
 }
 
 void ProgramOnScreenTest::SetUp() {
@@ -77,14 +70,6 @@ void ProgramOnScreenTest::startWithNewDocument() {
   ASSERT_NE(tools_, nullptr) << "no tool bar";
   const word::Application word = runningWord();
   ASSERT_TRUE(desktop::pumpUntil([&] { return tools_->isVisible() && word.visible(); }));
-}
-
-void runXdotool(const QStringList& args) {
-  QProcess xdotool;
-  xdotool.start(u"xdotool"_s, args);
-  ASSERT_TRUE(xdotool.waitForStarted());
-  ASSERT_TRUE(desktop::pumpUntil([&] { return xdotool.state() == QProcess::NotRunning; }, 120000));
-  ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
 }
 
 void typeAtATeachersPace(const QString& text) {

@@ -12,6 +12,7 @@
 #include "engine/word_under_test.h"
 #include "platform/desktop/event_pump.h"
 #include "platform/desktop/window_manager_process.h"
+#include "platform/desktop/xdotool.h"
 #include "platform/forms/form_registry.h"
 #include "platform/word/api/app_registry.h"
 
@@ -67,9 +68,7 @@ class ProgramOnScreenTest : public ::testing::Test {
   std::unique_ptr<Program> program_;
 };
 
-// Runs xdotool with `args` while this process goes on handling its events, as the program does
-// while the user types and clicks; a failure fails the test.
-void runXdotool(const QStringList& args);
+using desktop::runXdotool;
 
 // Types `text` at a teacher's pace, 35 ms a key.
 void typeAtATeachersPace(const QString& text);

@@ -1,21 +1,6 @@
-// Clicks and caret keys in a two-column exam paper on a real screen: the document window on an X
-// server of its own, under a window manager, clicked and typed into with xdotool at a teacher's
-// pace (without them the test skips).
-#include <gtest/gtest.h>
-
-#include <QGuiApplication>
-#include <QProcess>
-#include <QScrollBar>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QTest>
-#include <optional>
-
-#include "apps/wordhost/main_window.h"
-#include "platform/desktop/event_pump.h"
-#include "platform/desktop/window_manager_process.h"
+// Clicks and caret keys in a two-column exam paper on a real screen.
+#include "apps/wordhost/paper_window_screen_test.h"
 #include "platform/word/files/column_paper_files.h"
-#include "platform/word/render/test_document.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,68 +9,21 @@ namespace {
 
 using word::model::PagePoint;
 
-QString unavailable() {
-  if (QGuiApplication::platformName() != u"xcb"_s)
-    return u"No X server: run this test with QT_QPA_PLATFORM=xcb and DISPLAY set."_s;
-  if (QStandardPaths::findExecutable(u"xdotool"_s).isEmpty())
-    return u"xdotool is not installed; it makes the X server's clicks and keys."_s;
-  if (!QFile::exists(word::word_paper_test::kTemplate))
-    return u"python3-docx is not installed: its template, saved by Word, makes the paper."_s;
-  return desktop::WindowManagerProcess::unavailable();
-}
-
-// Runs xdotool while the window goes on handling its events, as it does while the user works.
-void xdotool(const QStringList& args) {
-  QProcess p;
-  p.start(u"xdotool"_s, args);
-  ASSERT_TRUE(p.waitForStarted());
-  ASSERT_TRUE(desktop::pumpUntil([&] { return p.state() == QProcess::NotRunning; }, 60000));
-  ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-}
-
-class ColumnClickOnScreenTest : public testing::Test {
+class ColumnClickOnScreenTest : public PaperWindowOnScreenTest {
  protected:
-  static void SetUpTestSuite() {
-    if (!unavailable().isEmpty()) return;
-    windowManager_.emplace();
-    managed_ = windowManager_->start();
-  }
-  static void TearDownTestSuite() { windowManager_.reset(); }
-
   void SetUp() override {
     if (const QString why = unavailable(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
-    ASSERT_TRUE(managed_) << "the window manager did not start";
+    if (!QFile::exists(word::word_paper_test::kTemplate))
+      GTEST_SKIP()
+          << "python3-docx is not installed: its template, saved by Word, makes the paper.";
     const QString paper = dir_.filePath(u"paper.docx"_s);
     const word::column_paper::Paper a3 = word::column_paper::a3Paper(false);
     word::column_paper::writePaper(paper, a3.body, a3.picture);
     f.model->measurer = std::make_shared<word::model::QtMeasurer>();  // as the program measures
-    f.app.documents().open(paper);
-    f.model->visible = true;
-    window_.emplace(f.model);
-    window_->resize(1400, 900);
-    window_->syncFromModel();
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*window_));
-    window_->activateWindow();
-    window_->view()->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->view()->hasFocus(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(showPaper(paper));
   }
 
-  word::model::Document& document() { return *f.model->activeDocument(); }
-  const word::model::Story& story() { return *document().mainStory(); }
-  word::model::Layout& layout() { return document().layoutFor(document().mainStory()); }
-  int position(const QString& text) { return int(story().text(0, story().length()).indexOf(text)); }
   int caret() { return document().selection().start(); }
-  // Scrolls the window so that `at` stands in its middle; the screen pixel it stands at.
-  QPoint showOnScreen(const PagePoint& at) {
-    DocumentView& view = *window_->view();
-    const QPoint off =
-        view.viewport()->mapFromGlobal(view.globalPixelOf(at)) - view.viewport()->rect().center();
-    view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + off.y());
-    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value() + off.x());
-    desktop::pumpEvents(20);
-    return view.globalPixelOf(at);
-  }
   // A point on the left half of the character at `pos`, half way down its line: a click there
   // puts the caret before it.
   PagePoint middleOf(int pos) {
@@ -98,15 +36,9 @@ class ColumnClickOnScreenTest : public testing::Test {
     return layout().place(pos).x > frame.left + frame.width / 2 ? 1 : 0;
   }
   void press(const QString& key) {
-    ASSERT_NO_FATAL_FAILURE(xdotool({u"key"_s, u"--delay"_s, u"35"_s, key}));
+    ASSERT_NO_FATAL_FAILURE(desktop::runXdotool({u"key"_s, u"--delay"_s, u"35"_s, key}));
     desktop::pumpEvents(50);
   }
-
-  QTemporaryDir dir_;
-  word::model::HostFixture f;
-  static inline std::optional<desktop::WindowManagerProcess> windowManager_;
-  static inline bool managed_ = false;
-  std::optional<MainWindow> window_;
 };
 
 // A click on a word of the right column puts the caret there, before the character clicked, and
@@ -125,8 +57,8 @@ TEST_F(ColumnClickOnScreenTest, AClickInTheRightColumnTypesThere) {
     const QPoint pixel = showOnScreen(middleOf(at));
     const int length = story().length();
     ASSERT_NO_FATAL_FAILURE(
-        xdotool({u"mousemove"_s, QString::number(pixel.x()), QString::number(pixel.y()), u"click"_s,
-                 u"1"_s, u"key"_s, u"--delay"_s, u"35"_s, keys[k]}));
+        desktop::runXdotool({u"mousemove"_s, QString::number(pixel.x()), QString::number(pixel.y()),
+                             u"click"_s, u"1"_s, u"key"_s, u"--delay"_s, u"35"_s, keys[k]}));
     ASSERT_TRUE(desktop::pumpUntil([&] { return story().length() == length + 1; }));
     EXPECT_EQ(story().text(at, at + 1), keys[k]) << "typed at " << position(keys[k]);
     EXPECT_EQ(columnOf(at), 1);
@@ -135,7 +67,7 @@ TEST_F(ColumnClickOnScreenTest, AClickInTheRightColumnTypesThere) {
   const QPoint from = showOnScreen(
       {layout().place(word).page, QPointF(layout().place(word).x + 1, layout().place(word).y + 8)});
   const QPoint to = window_->view()->globalPixelOf(middleOf(word + 3));
-  ASSERT_NO_FATAL_FAILURE(xdotool(
+  ASSERT_NO_FATAL_FAILURE(desktop::runXdotool(
       {u"mousemove"_s, QString::number(from.x()), QString::number(from.y()), u"mousedown"_s, u"1"_s,
        u"mousemove"_s, QString::number(to.x()), QString::number(to.y()), u"mouseup"_s, u"1"_s}));
   EXPECT_TRUE(desktop::pumpUntil([&] { return document().selection().text() == u"产生气"_s; }))
@@ -150,8 +82,8 @@ TEST_F(ColumnClickOnScreenTest, CaretKeysGoDownAColumnAndOnToTheNext) {
   const int foot = layout().lineStart(second - 2);
   ASSERT_EQ(columnOf(foot), 0);
   const QPoint pixel = showOnScreen(middleOf(foot + 2));
-  ASSERT_NO_FATAL_FAILURE(xdotool({u"mousemove"_s, QString::number(pixel.x()),
-                                   QString::number(pixel.y()), u"click"_s, u"1"_s}));
+  ASSERT_NO_FATAL_FAILURE(desktop::runXdotool({u"mousemove"_s, QString::number(pixel.x()),
+                                               QString::number(pixel.y()), u"click"_s, u"1"_s}));
   ASSERT_TRUE(desktop::pumpUntil([&] { return layout().lineStart(caret()) == foot; }));
   press(u"Down"_s);
   EXPECT_EQ(layout().lineStart(caret()), second - 1) << "the line of the column break";

@@ -1,20 +1,5 @@
-// Clicks in a paper's tables on a real screen: the document window on an X server of its own,
-// under a window manager, clicked and typed into with xdotool at a teacher's pace (without them
-// the test skips).
-#include <gtest/gtest.h>
-
-#include <QGuiApplication>
-#include <QProcess>
-#include <QScrollBar>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QTest>
-#include <optional>
-
-#include "apps/wordhost/main_window.h"
-#include "platform/desktop/event_pump.h"
-#include "platform/desktop/window_manager_process.h"
-#include "platform/word/render/test_document.h"
+// Clicks in a paper's tables on a real screen, as a teacher fills in an answer table.
+#include "apps/wordhost/paper_window_screen_test.h"
 #include "platform/word/text/table_cells.h"
 
 using namespace Qt::StringLiterals;
@@ -24,71 +9,14 @@ namespace {
 
 using word::model::PagePoint;
 
-QString unavailable() {
-  if (QGuiApplication::platformName() != u"xcb"_s)
-    return u"No X server: run this test with QT_QPA_PLATFORM=xcb and DISPLAY set."_s;
-  if (QStandardPaths::findExecutable(u"xdotool"_s).isEmpty())
-    return u"xdotool is not installed; it makes the X server's clicks and keys."_s;
-  return desktop::WindowManagerProcess::unavailable();
-}
-
-// Runs xdotool while the window goes on handling its events, as it does while the user works.
-void xdotool(const QStringList& args) {
-  QProcess p;
-  p.start(u"xdotool"_s, args);
-  ASSERT_TRUE(p.waitForStarted());
-  ASSERT_TRUE(desktop::pumpUntil([&] { return p.state() == QProcess::NotRunning; }, 60000));
-  ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-}
-
-class TableClickOnScreenTest : public testing::Test {
+class TableClickOnScreenTest : public PaperWindowOnScreenTest {
  protected:
-  // One window manager for the suite: one started as the last one stops may leave the next
-  // window unshown.
-  static void SetUpTestSuite() {
-    if (!unavailable().isEmpty()) return;
-    windowManager_.emplace();
-    managed_ = windowManager_->start();
-  }
-  static void TearDownTestSuite() { windowManager_.reset(); }
-
   void SetUp() override {
     if (const QString why = unavailable(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
-    ASSERT_TRUE(managed_) << "the window manager did not start";
     const QString paper = dir_.filePath(u"paper.docx"_s);
     word::model::writeTablePaper(paper);
-    f.app.documents().open(paper);
-    f.model->visible = true;
-    window_.emplace(f.model);
-    window_->resize(1400, 900);
-    window_->syncFromModel();
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*window_));
-    window_->activateWindow();
-    window_->view()->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->view()->hasFocus(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(showPaper(paper));
   }
-
-  word::model::Document& document() { return *f.model->activeDocument(); }
-  const word::model::Story& story() { return *document().mainStory(); }
-  word::model::Layout& layout() { return document().layoutFor(document().mainStory()); }
-  int position(const QString& text) { return int(story().text(0, story().length()).indexOf(text)); }
-  // Scrolls the window so that `at` stands in its middle; the screen pixel it stands at.
-  QPoint showOnScreen(const PagePoint& at) {
-    DocumentView& view = *window_->view();
-    const QPoint off =
-        view.viewport()->mapFromGlobal(view.globalPixelOf(at)) - view.viewport()->rect().center();
-    view.verticalScrollBar()->setValue(view.verticalScrollBar()->value() + off.y());
-    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value() + off.x());
-    desktop::pumpEvents(20);
-    return view.globalPixelOf(at);
-  }
-
-  QTemporaryDir dir_;
-  word::model::HostFixture f;
-  static inline std::optional<desktop::WindowManagerProcess> windowManager_;
-  static inline bool managed_ = false;
-  std::optional<MainWindow> window_;
 };
 
 // In a centred and in a left-aligned table, on a landscape page and in a row that goes on on
@@ -126,7 +54,7 @@ TEST_F(TableClickOnScreenTest, AClickAcrossACellTypesIntoIt) {
            << u"80"_s << u"1"_s << u"key"_s << u"--delay"_s << u"35"_s << place.key;
       ++keys;
       if (!elsewhere && keys < 3) continue;
-      ASSERT_NO_FATAL_FAILURE(xdotool(args));
+      ASSERT_NO_FATAL_FAILURE(desktop::runXdotool(args));
       ASSERT_TRUE(desktop::pumpUntil([&] { return story().length() == length + keys; }));
       args.clear();
     }
@@ -146,7 +74,7 @@ TEST_F(TableClickOnScreenTest, AClickAcrossACellTypesIntoIt) {
       showOnScreen({1, QPointF(centred.left() + 0.1 * centred.width(), centred.center().y())});
   const QPoint to = window_->view()->globalPixelOf(
       {1, QPointF(centred.left() + 0.9 * centred.width(), centred.center().y())});
-  ASSERT_NO_FATAL_FAILURE(xdotool(
+  ASSERT_NO_FATAL_FAILURE(desktop::runXdotool(
       {u"mousemove"_s, QString::number(from.x()), QString::number(from.y()), u"mousedown"_s, u"1"_s,
        u"mousemove"_s, QString::number(to.x()), QString::number(to.y()), u"mouseup"_s, u"1"_s}));
   EXPECT_TRUE(desktop::pumpUntil([&] { return document().selection().text() == u"答案"_s; }))
@@ -160,13 +88,13 @@ TEST_F(TableClickOnScreenTest, OneCtrlZTakesBackATypedLine) {
   const QPoint pixel = showOnScreen({1, answer.center()});
   const QString before = story().text(0, story().length());
   ASSERT_NO_FATAL_FAILURE(
-      xdotool({u"mousemove"_s, QString::number(pixel.x()), QString::number(pixel.y()), u"click"_s,
-               u"1"_s, u"type"_s, u"--delay"_s, u"35"_s, u"2H2O"_s}));
+      desktop::runXdotool({u"mousemove"_s, QString::number(pixel.x()), QString::number(pixel.y()),
+                           u"click"_s, u"1"_s, u"type"_s, u"--delay"_s, u"35"_s, u"2H2O"_s}));
   ASSERT_TRUE(desktop::pumpUntil([&] { return story().length() == before.size() + 4; }));
   const QString typed = story().text(0, story().length());
-  ASSERT_NO_FATAL_FAILURE(xdotool({u"key"_s, u"--delay"_s, u"35"_s, u"ctrl+z"_s}));
+  ASSERT_NO_FATAL_FAILURE(desktop::runXdotool({u"key"_s, u"--delay"_s, u"35"_s, u"ctrl+z"_s}));
   EXPECT_TRUE(desktop::pumpUntil([&] { return story().text(0, story().length()) == before; }));
-  ASSERT_NO_FATAL_FAILURE(xdotool({u"key"_s, u"--delay"_s, u"35"_s, u"ctrl+y"_s}));
+  ASSERT_NO_FATAL_FAILURE(desktop::runXdotool({u"key"_s, u"--delay"_s, u"35"_s, u"ctrl+y"_s}));
   EXPECT_TRUE(desktop::pumpUntil([&] { return story().text(0, story().length()) == typed; }));
 }
 

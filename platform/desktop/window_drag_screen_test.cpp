@@ -2,10 +2,7 @@
 // presses and releases.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QWidget>
 #include <QWindow>
 
@@ -13,6 +10,7 @@
 #include "platform/desktop/window_manager_process.h"
 #include "platform/desktop/window_services.h"
 #include "platform/desktop/x11_window_place.h"
+#include "platform/desktop/xdotool.h"
 
 using namespace Qt::StringLiterals;
 
@@ -48,23 +46,12 @@ class DraggedWindow : public QWidget {
 class WindowDragOnScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (QGuiApplication::platformName() != u"xcb"_s)
-      GTEST_SKIP() << "No X server: run this test with QT_QPA_PLATFORM=xcb and DISPLAY set.";
-    if (QStandardPaths::findExecutable(u"xdotool"_s).isEmpty())
-      GTEST_SKIP() << "xdotool is not installed.";
+    if (const QString why = xdotoolUnavailable(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
     if (const QString why = WindowManagerProcess::unavailable(); !why.isEmpty())
       GTEST_SKIP() << why.toStdString();
     ASSERT_TRUE(windowManager_.start());
   }
 
-  // Runs xdotool while this process goes on handling its events.
-  static void xdotool(const QStringList& args) {
-    QProcess run;
-    run.start(u"xdotool"_s, args);
-    ASSERT_TRUE(run.waitForStarted());
-    ASSERT_TRUE(pumpUntil([&] { return run.state() == QProcess::NotRunning; }));
-    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
-  }
   static QString n(int value) { return QString::number(value); }
 
   WindowManagerProcess windowManager_;
@@ -84,17 +71,17 @@ TEST_F(WindowDragOnScreenTest, AQuickClickOnAWindowLeavesItWhereItIs) {
   // Once the pointer put inside reaches the window, the server, the manager and Qt agree on
   // where it stands.
   const QPoint start = window.frameGeometry().topLeft();
-  xdotool({u"mousemove"_s, n(start.x() + 50), n(start.y() + 40)});
+  runXdotool({u"mousemove"_s, n(start.x() + 50), n(start.y() + 40)});
   ASSERT_TRUE(pumpUntil([&] { return window.entered > 0; }));
   ASSERT_EQ(window.frameGeometry().topLeft(), start);
   for (int round = 0; round < 5; ++round) {
     SCOPED_TRACE(round);
     const int finishedBefore = window.finished;
-    xdotool({u"mousemove"_s, n(start.x() + 50), n(start.y() + 40), u"mousedown"_s, u"1"_s,
-             u"mouseup"_s, u"1"_s});
+    runXdotool({u"mousemove"_s, n(start.x() + 50), n(start.y() + 40), u"mousedown"_s, u"1"_s,
+                u"mouseup"_s, u"1"_s});
     ASSERT_TRUE(pumpUntil([&] { return window.finished > finishedBefore; }));
-    xdotool({u"mousemove"_s, n(start.x() + 400), n(start.y() + 300)});
-    xdotool({u"mousemove"_s, n(start.x() + 450), n(start.y() + 320)});
+    runXdotool({u"mousemove"_s, n(start.x() + 400), n(start.y() + 300)});
+    runXdotool({u"mousemove"_s, n(start.x() + 450), n(start.y() + 320)});
     // A move wrongly still running would follow the pointer by now.
     pumpEvents(400);
     EXPECT_EQ(window.frameGeometry().topLeft(), start);
@@ -103,20 +90,20 @@ TEST_F(WindowDragOnScreenTest, AQuickClickOnAWindowLeavesItWhereItIs) {
 
   const int pressedBefore = window.pressed;
   const int finishedBefore = window.finished;
-  xdotool({u"mousemove"_s, n(start.x() + 50), n(start.y() + 40), u"mousedown"_s, u"1"_s});
+  runXdotool({u"mousemove"_s, n(start.x() + 50), n(start.y() + 40), u"mousedown"_s, u"1"_s});
   ASSERT_TRUE(pumpUntil([&] { return window.pressed > pressedBefore; }));
   for (int step = 1; step <= 10; ++step) {
-    xdotool({u"mousemove"_s, n(start.x() + 50 + 10 * step), n(start.y() + 40 + 5 * step)});
+    runXdotool({u"mousemove"_s, n(start.x() + 50 + 10 * step), n(start.y() + 40 + 5 * step)});
     pumpEvents(30);
   }
-  xdotool({u"mouseup"_s, u"1"_s});
+  runXdotool({u"mouseup"_s, u"1"_s});
   ASSERT_TRUE(pumpUntil([&] { return window.finished > finishedBefore; }));
   ASSERT_TRUE(pumpUntil([&] {
     return (window.frameGeometry().topLeft() - start).manhattanLength() > 50;
   })) << "the window did not follow the drag";
   pumpEvents(200);
   const QPoint moved = window.frameGeometry().topLeft();
-  xdotool({u"mousemove"_s, n(start.x() + 500), n(start.y() + 400)});
+  runXdotool({u"mousemove"_s, n(start.x() + 500), n(start.y() + 400)});
   pumpEvents(400);
   EXPECT_EQ(window.frameGeometry().topLeft(), moved);
 }

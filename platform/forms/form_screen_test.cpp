@@ -2,9 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 #include <QWindow>
 #include <cstdlib>
@@ -12,6 +9,7 @@
 #include <vector>
 
 #include "platform/desktop/event_pump.h"
+#include "platform/desktop/xdotool.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/form.h"
 
@@ -137,21 +135,12 @@ class FramingManager {
   bool managing_ = false;
 };
 
-void xdotool(const QStringList& args) {
-  QProcess p;
-  p.start(u"xdotool"_s, args);
-  ASSERT_TRUE(p.waitForFinished(5000));
-  ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-}
-
 // A tool window with a list box, on a real X display whose manager the test plays.
 class FormFramedByAManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (QGuiApplication::platformName() != u"xcb"_s)
-      GTEST_SKIP() << "No X server: run this test with QT_QPA_PLATFORM=xcb and DISPLAY set.";
-    if (QStandardPaths::findExecutable(u"xdotool"_s).isEmpty())
-      GTEST_SKIP() << "xdotool is not installed; it makes the X server's clicks.";
+    if (const QString why = desktop::xdotoolUnavailable(); !why.isEmpty())
+      GTEST_SKIP() << why.toStdString();
     manager = std::make_unique<FramingManager>();
     if (!manager->managing())
       GTEST_SKIP() << "A window manager runs on this display; the test must play it.";
@@ -183,9 +172,9 @@ TEST_F(FormFramedByAManagerTest, ShownWindowKnowsItsPlaceSoTheFirstClickOpensIts
         << form.mapToGlobal(QPoint(0, 0)).y();
 
     const QPoint middle = list.mapToGlobal(list.rect().center());
-    xdotool({u"mousemove"_s, QString::number(middle.x()), QString::number(middle.y())});
+    desktop::runXdotool({u"mousemove"_s, QString::number(middle.x()), QString::number(middle.y())});
     pumpEvents(100);
-    xdotool({u"click"_s, u"1"_s});
+    desktop::runXdotool({u"click"_s, u"1"_s});
     ASSERT_TRUE(pumpUntil([&] { return list.view()->isVisible(); }, 3000));
     const QRect box(at + list.pos(), list.size());
     const QRect shown = list.view()->window()->geometry();

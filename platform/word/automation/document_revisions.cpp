@@ -323,7 +323,8 @@ void removeMoveMarks(model::Document& doc, model::Story& s, const RevisionSpan& 
     if (at < 0 || at >= s.length() || s.charAt(at) != model::kInlineObject) continue;
     const auto it = doc.inlineObjects.find(int(s.auxAt(at)));
     if (it == doc.inlineObjects.end() || !it->second.kept) continue;
-    if (it->second.kept->name.startsWith(side + QStringLiteral("Range"))) s.remove(at, at + 1);
+    // A mark goes alone, so its other bound does not keep it.
+    if (it->second.kept->name.startsWith(side + QStringLiteral("Range"))) s.removeCells(at, at + 1);
   }
 }
 

@@ -631,16 +631,14 @@ int Document::addInlineObject(InlineObject object) {
   };
   for (const auto& s : object.drawing) record(*s);
   const int id = ++lastInlineId_;
-  // Kept markup between runs that bounds a range (a bookmark's, a comment's: its element's name
-  // ends in Start or End) is a mark; the bounds of one range name it alike, by that name less its
-  // Start or End, and its id. Other markup between runs (an equation) is an object, and so are
-  // a move's range bounds, which belong to its revision: accepting or rejecting the move removes
-  // them beside its text. Markup on its own between paragraphs (a chunk the word processor cannot
-  // show) is a mark of a range of its own.
+  // Kept markup between runs that bounds a range (a bookmark's, a comment's, a move's: its
+  // element's name ends in Start or End) is a mark; the bounds of one range name it alike, by that
+  // name less its Start or End, and its id. Other markup between runs (an equation) is an object.
+  // Markup on its own between paragraphs (a chunk the word processor cannot show) is a mark of a
+  // range of its own.
   if (object.kept && object.keptPlace == KeptPlace::BeforeParagraph)
     context_->marks[std::uint32_t(id)] = object.kept->name + u' ' + QString::number(id);
-  if (object.kept && object.keptPlace == KeptPlace::BetweenRuns &&
-      !object.kept->name.startsWith(u"move")) {
+  if (object.kept && object.keptPlace == KeptPlace::BetweenRuns) {
     const QString& name = object.kept->name;
     for (const QStringView bound : {u"Start", u"End"}) {
       if (name.endsWith(bound)) {

@@ -198,7 +198,7 @@ TEST_F(DocxRevisionsTest, TypedTextIsTheTypistsInsertionWhereItWasTyped) {
   }
   Document again = f.app.documents().open(path(u"typed.docx"_s));
   const QString text = shown(again.content().text());
-  for (const QString& where : {u"通常★状况下"_s, u"常温常压下★通常"_s, u"，◆★再装入"_s,
+  for (const QString& where : {u"通常★状况下"_s, u"常温常压下★通常"_s, u"，★再装入"_s,
                                u"高锰★酸钾"_s, u"实验一★ 氧气"_s}) {
     EXPECT_TRUE(text.contains(where)) << where.toStdString() << "\n" << text.toStdString();
   }

@@ -1,8 +1,8 @@
 // Small crafted documents aimed at tables, headers, page geometry, styles, fonts and fields,
 // made here rather than kept as files. Each is opened, laid out and painted in a child process as
 // the word processor shows it: it must open with its text, without a signal, in bounded time and
-// memory. The bounds are ten times what the sound reading takes, so that a loaded machine does not
-// fail them; the time and memory each took are printed.
+// memory. The bounds are ten times the processor time and memory the sound reading takes; what
+// each took is printed.
 #include <gtest/gtest.h>
 
 #include <QImage>

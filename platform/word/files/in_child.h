@@ -31,6 +31,9 @@
 
 namespace word::child {
 
+// How many times its processor time a child may take on the clock before it is stopped.
+constexpr qint64 kClockToProcessor = 20;
+
 struct Outcome {
   enum class End {
     Done,       // the work gave its answer
@@ -56,7 +59,9 @@ inline qint64 addressSpaceMegabytes() {
   return qint64(pages) * ::sysconf(_SC_PAGESIZE) >> 20;
 }
 
-// Runs `work` in a child process and waits for it at most `mostMilliseconds`. Given
+// Runs `work` in a child process that may spend at most `mostMilliseconds` of processor time:
+// a loaded machine lengthens the wait, not the work, so it is the work that is bounded. A child
+// waiting on nothing that ever comes is stopped too, at many times that on the clock. Given
 // `moreMegabytes`, the child may not grow its address space by more than that: an allocation
 // past it fails. (Not under AddressSanitizer, whose shadow memory is address space too.)
 inline Outcome run(const std::function<QString()>& work, qint64 mostMilliseconds,
@@ -68,6 +73,10 @@ inline Outcome run(const std::function<QString()>& work, qint64 mostMilliseconds
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(fds[0]);
+    // Whole seconds: the kernel signals the child once it has used them up.
+    const rlim_t seconds = rlim_t((mostMilliseconds + 999) / 1000);
+    const rlimit cpu{seconds, seconds + 1};
+    ::setrlimit(RLIMIT_CPU, &cpu);
 #if !defined(__SANITIZE_ADDRESS__) && !CORVANE_HAS_ASAN
     if (moreMegabytes > 0) {
       const rlim_t most = rlim_t(addressSpaceMegabytes() + moreMegabytes) << 20;
@@ -108,7 +117,7 @@ inline Outcome run(const std::function<QString()>& work, qint64 mostMilliseconds
   bool stopped = false;
   while (::wait4(child, &status, WNOHANG, &usage) == 0) {
     drain();
-    if (timer.elapsed() > mostMilliseconds) {
+    if (timer.elapsed() > mostMilliseconds * kClockToProcessor) {
       ::kill(child, SIGKILL);
       ::wait4(child, &status, 0, &usage);
       stopped = true;
@@ -118,10 +127,11 @@ inline Outcome run(const std::function<QString()>& work, qint64 mostMilliseconds
   }
   drain();
   ::close(fds[0]);
-  outcome.milliseconds = timer.elapsed();
+  outcome.milliseconds = qint64(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000 +
+                         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
   outcome.peakMegabytes = usage.ru_maxrss / 1024;
   outcome.text = QString::fromUtf8(text);
-  if (stopped) {
+  if (stopped || (WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU)) {
     outcome.end = Outcome::End::Stopped;
   } else if (WIFSIGNALED(status)) {
     outcome.end = Outcome::End::Signalled;
