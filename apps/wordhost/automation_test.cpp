@@ -12,6 +12,7 @@
 #include <QThread>
 #include <QUuid>
 
+#include "apps/wordhost/test_wordhost_process.h"
 #include "engine/pdf_pages.h"
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/base/format_constants.h"
@@ -62,12 +63,9 @@ bool waitUntilGone(word::ProcessRegistry& registry) {
 }
 
 TEST(AutomationTest, StartedDrivenSavedAndQuitAcrossProcesses) {
-  qputenv("CORVANE_WORDHOST", WORDHOST_PROGRAM);
-  qputenv("CORVANE_WORDHOST_SOCKET",
-          (u"wordhost-test-"_s + QUuid::createUuid().toString(QUuid::Id128)).toUtf8());
   QTemporaryDir dir;
+  useTestWordhost(dir);  // its recent files in the test's folder
   const QString path = dir.filePath(u"remote.docx"_s);
-  qputenv("CORVANE_CONFIG_DIR", dir.filePath(u"config"_s).toUtf8());  // its recent files
 
   word::ProcessRegistry registry;
   ASSERT_EQ(registry.findMainWindow(), 0);
@@ -167,14 +165,24 @@ struct HiddenWordhost {
   QProcess process;
 };
 
+// The word processor started hidden in a process of its own, and a connection to it.
+class HiddenWordhostTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(wordhost.process.waitForStarted());
+    connection = wordhost.connect();
+    ASSERT_TRUE(connection);
+  }
+  word::Application application() const { return word::remote::remoteApplication(connection); }
+
+  HiddenWordhost wordhost;
+  std::shared_ptr<word::remote::Connection> connection;
+};
+
 // Callers that stop halfway through their calls, however many, leave the
 // word processor about as large as it was, and it goes on answering.
-TEST(AutomationTest, CallersThatStallMidCallCannotSwellTheWordProcessor) {
-  HiddenWordhost wordhost;
-  ASSERT_TRUE(wordhost.process.waitForStarted());
-  const std::shared_ptr<word::remote::Connection> connection = wordhost.connect();
-  ASSERT_TRUE(connection);
-  const word::Application app = word::remote::remoteApplication(connection);
+TEST_F(HiddenWordhostTest, CallersThatStallMidCallCannotSwellTheWordProcessor) {
+  const word::Application app = application();
   EXPECT_EQ(app.documents().count(), 0);
   const qint64 before = residentBytes(wordhost.process.processId());
 
@@ -202,12 +210,8 @@ TEST(AutomationTest, CallersThatStallMidCallCannotSwellTheWordProcessor) {
 // A Word 2003 paper opened in the word processor's own process: the text of its answer box, a
 // text box of the older drawing markup, reaches a program in another process, which types into
 // it; saved there, the file holds what was typed.
-TEST(AutomationTest, TheTextOfAnOlderTextBoxReachesAProgramInAnotherProcess) {
-  HiddenWordhost wordhost;
-  ASSERT_TRUE(wordhost.process.waitForStarted());
-  const std::shared_ptr<word::remote::Connection> connection = wordhost.connect();
-  ASSERT_TRUE(connection);
-  const word::Application app = word::remote::remoteApplication(connection);
+TEST_F(HiddenWordhostTest, TheTextOfAnOlderTextBoxReachesAProgramInAnotherProcess) {
+  const word::Application app = application();
   const QString paper = wordhost.dir.filePath(u"paper.docx"_s);
   word::vml_paper::writePaper(paper);
   const word::Document doc = app.documents().open(paper);
@@ -250,12 +254,8 @@ TEST(AutomationTest, AProgramThatEndsNeverLeavesTheScreenFrozen) {
 
 // Across processes the emphasis marks of a paper's text read as the word processor holds them:
 // the dots under 不正确, none beside them; one set there is saved as Word states it.
-TEST(AutomationTest, EmphasisMarksReadAndSetAcrossProcesses) {
-  HiddenWordhost wordhost;
-  ASSERT_TRUE(wordhost.process.waitForStarted());
-  const std::shared_ptr<word::remote::Connection> connection = wordhost.connect();
-  ASSERT_TRUE(connection);
-  const word::Application app = word::remote::remoteApplication(connection);
+TEST_F(HiddenWordhostTest, EmphasisMarksReadAndSetAcrossProcesses) {
+  const word::Application app = application();
   const QString paper = wordhost.dir.filePath(u"paper.docx"_s);
   word::format_paper::writePaper(paper);
   const word::Document doc = app.documents().open(paper);
@@ -278,12 +278,8 @@ TEST(AutomationTest, EmphasisMarksReadAndSetAcrossProcesses) {
 // TextColumns.SetCount(2) from another process sets a one-column paper in two columns: its later
 // questions stand in the right column, the file saved says so, and the other word processor
 // prints it in two columns too.
-TEST(AutomationTest, SetCountSetsAPaperInTwoColumnsAcrossProcesses) {
-  HiddenWordhost wordhost;
-  ASSERT_TRUE(wordhost.process.waitForStarted());
-  const std::shared_ptr<word::remote::Connection> connection = wordhost.connect();
-  ASSERT_TRUE(connection);
-  const word::Application app = word::remote::remoteApplication(connection);
+TEST_F(HiddenWordhostTest, SetCountSetsAPaperInTwoColumnsAcrossProcesses) {
+  const word::Application app = application();
   QString body;
   for (int n = 1; n <= 40; ++n)
     body += word::word_paper::styledParagraph({}, u"Q%1 下列物质中属于电解质的是哪一种？"_s.arg(n));
@@ -327,12 +323,8 @@ TEST(AutomationTest, SetCountSetsAPaperInTwoColumnsAcrossProcesses) {
 
 // A paper assembled from embedded chunks, opened by a program in another process: the chunks'
 // text is in the document's text where they stand; saved there, it is merged into the file's.
-TEST(AutomationTest, TheTextOfEmbeddedChunksReachesAProgramInAnotherProcess) {
-  HiddenWordhost wordhost;
-  ASSERT_TRUE(wordhost.process.waitForStarted());
-  const std::shared_ptr<word::remote::Connection> connection = wordhost.connect();
-  ASSERT_TRUE(connection);
-  const word::Application app = word::remote::remoteApplication(connection);
+TEST_F(HiddenWordhostTest, TheTextOfEmbeddedChunksReachesAProgramInAnotherProcess) {
+  const word::Application app = application();
   const QString paper = wordhost.dir.filePath(u"chunks.docx"_s);
   word::chunk_paper::writeChunkPaper(paper);
   const word::Document doc = app.documents().open(paper);
@@ -357,12 +349,8 @@ TEST(AutomationTest, TheTextOfEmbeddedChunksReachesAProgramInAnotherProcess) {
 // A paper of three sections, read over the socket: each section's headers and footers, its own
 // or, where it has none, those of the section before it; typed into and saved in the word
 // processor's process, they stay the section's.
-TEST(AutomationTest, EachSectionsHeadersAndFootersAcrossProcesses) {
-  HiddenWordhost wordhost;
-  ASSERT_TRUE(wordhost.process.waitForStarted());
-  const std::shared_ptr<word::remote::Connection> connection = wordhost.connect();
-  ASSERT_TRUE(connection);
-  const word::Application app = word::remote::remoteApplication(connection);
+TEST_F(HiddenWordhostTest, EachSectionsHeadersAndFootersAcrossProcesses) {
+  const word::Application app = application();
   const QString paper = wordhost.dir.filePath(u"sections.docx"_s);
   word::section_paper::writeWordPaper(paper);
   const word::Document doc = app.documents().open(paper);
@@ -392,12 +380,8 @@ TEST(AutomationTest, EachSectionsHeadersAndFootersAcrossProcesses) {
 // saved so: a section given its own footer names a new part holding a copy of what it showed, one
 // linked again names none and its part goes, with nothing left relating to it. Which kinds exist,
 // and each section's own page set-up.
-TEST(AutomationTest, SectionsHeadersLinkToThePreviousOnesAcrossProcesses) {
-  HiddenWordhost wordhost;
-  ASSERT_TRUE(wordhost.process.waitForStarted());
-  const std::shared_ptr<word::remote::Connection> connection = wordhost.connect();
-  ASSERT_TRUE(connection);
-  const word::Application app = word::remote::remoteApplication(connection);
+TEST_F(HiddenWordhostTest, SectionsHeadersLinkToThePreviousOnesAcrossProcesses) {
+  const word::Application app = application();
   const QString paper = wordhost.dir.filePath(u"sections.docx"_s);
   word::section_paper::writeWordPaper(paper);
   {

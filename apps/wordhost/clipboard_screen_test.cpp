@@ -7,8 +7,8 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QUuid>
 
+#include "apps/wordhost/test_wordhost_process.h"
 #include "platform/desktop/clipboard_service.h"
 #include "platform/pictures/test_metafiles.h"
 #include "platform/word/api/shape_api.h"
@@ -22,11 +22,8 @@ namespace {
 TEST(ClipboardOnScreenTest, APictureCopiedInTheWordProcessorIsReadHereWithItsBytesAndSize) {
   if (QGuiApplication::platformName() != u"xcb"_s)
     GTEST_SKIP() << "No X server: run this test with QT_QPA_PLATFORM=xcb and DISPLAY set.";
-  qputenv("CORVANE_WORDHOST", WORDHOST_PROGRAM);
-  qputenv("CORVANE_WORDHOST_SOCKET",
-          (u"wordhost-clipboard-"_s + QUuid::createUuid().toString(QUuid::Id128)).toUtf8());
   QTemporaryDir dir;
-  qputenv("CORVANE_CONFIG_DIR", dir.filePath(u"config"_s).toUtf8());
+  useTestWordhost(dir);
   const QByteArray wmf =
       pictures::testing::twoColourWmf(576, 288).placeable(QRect(0, 0, 576, 288), 576);
   const QString path = dir.filePath(u"drawing.wmf"_s);

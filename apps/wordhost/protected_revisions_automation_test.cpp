@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <QUuid>
 
+#include "apps/wordhost/test_wordhost_process.h"
 #include "platform/word/api/application.h"
 #include "platform/word/files/ooxml_package.h"
 #include "platform/word/files/story_markup_files.h"
@@ -40,11 +40,8 @@ void writeProtectedPaper(const QString& path) {
 }
 
 TEST(ProtectedRevisionsAutomationTest, TypingIntoAPaperProtectedForTrackedChangesSavesRevisions) {
-  qputenv("CORVANE_WORDHOST", WORDHOST_PROGRAM);
-  qputenv("CORVANE_WORDHOST_SOCKET",
-          (u"wordhost-test-"_s + QUuid::createUuid().toString(QUuid::Id128)).toUtf8());
   QTemporaryDir dir;
-  qputenv("CORVANE_CONFIG_DIR", dir.filePath(u"config"_s).toUtf8());
+  useTestWordhost(dir);
   const QString paper = dir.filePath(u"protected.docx"_s);
   writeProtectedPaper(paper);
 

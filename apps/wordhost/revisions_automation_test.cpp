@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QUuid>
 
+#include "apps/wordhost/test_wordhost_process.h"
 #include "engine/pdf_pages.h"
 #include "platform/word/api/application.h"
 #include "platform/word/files/docx_reader.h"
@@ -42,11 +42,8 @@ int colouredPixels(const QImage& page) {
 }
 
 TEST(RevisionsAutomationTest, ReadAcceptedRejectedAndRecordedAcrossProcesses) {
-  qputenv("CORVANE_WORDHOST", WORDHOST_PROGRAM);
-  qputenv("CORVANE_WORDHOST_SOCKET",
-          (u"wordhost-test-"_s + QUuid::createUuid().toString(QUuid::Id128)).toUtf8());
   QTemporaryDir dir;
-  qputenv("CORVANE_CONFIG_DIR", dir.filePath(u"config"_s).toUtf8());
+  useTestWordhost(dir);
   const QString paper = dir.filePath(u"reviewed.docx"_s);
   word::revision_paper_test::writePaper(paper);
   for (const QString& copy : {u"accept.docx"_s, u"reject.docx"_s, u"edit.docx"_s})
