@@ -344,8 +344,6 @@ TEST_F(HiddenWordhostTest, TheTextOfEmbeddedChunksReachesAProgramInAnotherProces
   EXPECT_FALSE(word::ooxml::Package::read(saved).part(u"word/afchunk.docx"_s));
 }
 
-}  // namespace
-
 // A paper of three sections, read over the socket: each section's headers and footers, its own
 // or, where it has none, those of the section before it; typed into and saved in the word
 // processor's process, they stay the section's.
@@ -487,3 +485,5 @@ TEST_F(HiddenWordhostTest, SectionsHeadersLinkToThePreviousOnesAcrossProcesses) 
   app.quit();
   EXPECT_TRUE(wordhost.process.waitForFinished(10000));
 }
+
+}  // namespace
