@@ -4,8 +4,11 @@
 // pictures of its pages where a developer looks at them (WORDHOST_SCREENSHOT_DIR), else in a
 // temporary folder; and the paper as this word processor opens it, measured as its window does.
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QImage>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
@@ -47,6 +50,13 @@ class PeerPrint {
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
   }
 
+  // How many pages the other program printed; -1 when it printed none.
+  int theirPages() const {
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                          .match(engine::run(QStringLiteral("pdfinfo"), {pdf_}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+  }
+
   // The paper as this word processor opens it.
   std::shared_ptr<model::Document> opened() const {
     installFontSubstitutes();
@@ -60,6 +70,26 @@ class PeerPrint {
   QString name_;
   QString out_;
   QString pdf_;
+};
+
+// A test suite over one paper, written and printed once for the whole suite: `Paper` names it
+// (`Paper::kName`, a stem) and writes it (`Paper::write(path)`). Its tests skip where the other
+// program is not installed.
+template <class Paper>
+class PeerPrintTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    print_ = new PeerPrint(QString::fromUtf8(Paper::kName), Paper::write);
+  }
+  static void TearDownTestSuite() {
+    delete print_;
+    print_ = nullptr;
+  }
+  void SetUp() override {
+    if (!print_->printed()) GTEST_SKIP() << "soffice is not installed: it prints the paper";
+  }
+
+  static inline PeerPrint* print_ = nullptr;
 };
 
 }  // namespace word

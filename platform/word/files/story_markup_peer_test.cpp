@@ -17,23 +17,11 @@ using namespace Qt::StringLiterals;
 
 constexpr int kDpi = 144;
 
-class StoryMarkupPeerTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    print_ = new PeerPrint(u"story_markup"_s, story_markup::writePaper);
-  }
-  static void TearDownTestSuite() {
-    delete print_;
-    print_ = nullptr;
-  }
-  void SetUp() override {
-    if (!print_->printed()) GTEST_SKIP() << "soffice is not installed: it prints the paper";
-  }
-
-  static PeerPrint* print_;
+struct StoryMarkupPeerTestPaper {
+  static constexpr const char* kName = "story_markup";
+  static void write(const QString& path) { story_markup::writePaper(path); }
 };
-
-PeerPrint* StoryMarkupPeerTest::print_ = nullptr;
+using StoryMarkupPeerTest = PeerPrintTest<StoryMarkupPeerTestPaper>;
 
 // The black ink of a page pictured `scale` pixels a point, the text area's (`left` to `right`,
 // in points) only: the paper's equations'. Ink of one equation lies in rows of its own: the

@@ -15,21 +15,11 @@ using namespace Qt::StringLiterals;
 constexpr int kDrawingDpi = 144;
 constexpr int kInkDpi = 72;
 
-class Vml2007PeerTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { print_ = new PeerPrint(u"vml_2007"_s, vml_2007::writePaper); }
-  static void TearDownTestSuite() {
-    delete print_;
-    print_ = nullptr;
-  }
-  void SetUp() override {
-    if (!print_->printed()) GTEST_SKIP() << "soffice is not installed: it prints the paper";
-  }
-
-  static PeerPrint* print_;
+struct Vml2007PeerTestPaper {
+  static constexpr const char* kName = "vml_2007";
+  static void write(const QString& path) { vml_2007::writePaper(path); }
 };
-
-PeerPrint* Vml2007PeerTest::print_ = nullptr;
+using Vml2007PeerTest = PeerPrintTest<Vml2007PeerTestPaper>;
 
 // Each drawing within 2 points of where the other program prints it (the binding line's box by
 // its dashed frame and text together), and the page's ink where the other's is, either way.

@@ -3,18 +3,11 @@
 // answer box as there, and the pages look alike.
 #include <gtest/gtest.h>
 
-#include <QColor>
-#include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-
 #include "engine/pdf_pages.h"
-#include "platform/word/files/docx_reader.h"
+#include "platform/word/files/peer_print.h"
 #include "platform/word/files/vml_paper_files.h"
 #include "platform/word/render/document_renderer.h"
-#include "platform/word/render/qt_measurer.h"
 #include "platform/word/render/test_document.h"
-#include "platform/word/text/font_substitutes.h"
 
 namespace word {
 namespace {
@@ -26,63 +19,22 @@ using namespace Qt::StringLiterals;
 constexpr int kDrawingDpi = 144;
 constexpr int kInkDpi = 72;
 
-class VmlPaperPeerTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) return;
-    dir_ = new QTemporaryDir;
-    vml_paper::writePaper(paper());
-    pdf_ = new QString(engine::convertToPdf(paper(), dir_->path()));
-  }
-  static void TearDownTestSuite() {
-    delete pdf_;
-    pdf_ = nullptr;
-    delete dir_;
-    dir_ = nullptr;
-  }
-  void SetUp() override {
-    if (!dir_) GTEST_SKIP() << "soffice is not installed: it prints the paper";
-  }
-
-  static QString paper() { return dir_->filePath(u"paper.docx"_s); }
-  // The paper as the word processor opens it, measured as its window measures.
-  static std::shared_ptr<model::Document> opened() {
-    installFontSubstitutes();
-    auto doc = docx::openDocx(paper(), model::ListGalleries());
-    doc->measurer = std::make_shared<model::QtMeasurer>();
-    return doc;
-  }
-  // The other program's page `page` at `dpi`, in colour.
-  static QImage theirPage(int page, int dpi) {
-    const QString stem = dir_->filePath(u"printed%1-%2"_s.arg(page).arg(dpi));
-    engine::run(u"pdftoppm"_s,
-                {u"-r"_s, QString::number(dpi), u"-f"_s, QString::number(page), u"-l"_s,
-                 QString::number(page), u"-singlefile"_s, u"-png"_s, *pdf_, stem});
-    return QImage(stem + u".png"_s).convertToFormat(QImage::Format_RGB32);
-  }
-  static int theirPages() {
-    const QRegularExpressionMatch m =
-        QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(engine::run(u"pdfinfo"_s, {*pdf_}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-  }
-
-  static QTemporaryDir* dir_;
-  static QString* pdf_;
+struct VmlPaper {
+  static constexpr const char* kName = "vml_paper";
+  static void write(const QString& path) { vml_paper::writePaper(path); }
 };
-
-QTemporaryDir* VmlPaperPeerTest::dir_ = nullptr;
-QString* VmlPaperPeerTest::pdf_ = nullptr;
+using VmlPaperPeerTest = PeerPrintTest<VmlPaper>;
 
 // The same pages; each drawing, in the body, the cell and the header, drawn within 2 points of
 // where the other program prints it; question 2 beside the answer box where it prints it; and
 // pictures of the page whose ink lies where the other's does, either way.
 TEST_F(VmlPaperPeerTest, EachDrawingStandsWhereTheOtherProgramPrintsIt) {
-  const auto doc = opened();
+  const auto doc = print_->opened();
   model::DocumentRenderer renderer(doc);
-  ASSERT_EQ(renderer.pageCount(), theirPages());
+  ASSERT_EQ(renderer.pageCount(), print_->theirPages());
   const QImage ours =
       renderer.pagePicture(1, kDrawingDpi / 72.0, false).convertToFormat(QImage::Format_RGB32);
-  const QImage theirs = theirPage(1, kDrawingDpi);
+  const QImage theirs = print_->theirPage(1, kDrawingDpi);
   ASSERT_FALSE(theirs.isNull());
   for (const vml_paper::PaperDrawing& d : vml_paper::drawings()) {
     SCOPED_TRACE(d.what);
@@ -109,7 +61,7 @@ TEST_F(VmlPaperPeerTest, EachDrawingStandsWhereTheOtherProgramPrintsIt) {
   const model::Story& story = *doc->mainStory();
   const int question = story.text(0, story.length()).indexOf(u"2．"_s);
   const double x = doc->layoutFor(doc->mainStory()).place(question).x;
-  const std::vector<engine::PdfWord> words = engine::wordsOfFirstPage(*pdf_);
+  const std::vector<engine::PdfWord> words = engine::wordsOfFirstPage(print_->pdf());
   const auto printed = std::find_if(words.begin(), words.end(), [](const engine::PdfWord& w) {
     return w.text.startsWith(u"2．"_s);
   });
@@ -118,7 +70,7 @@ TEST_F(VmlPaperPeerTest, EachDrawingStandsWhereTheOtherProgramPrintsIt) {
   EXPECT_GT(x, doc->pageSetup.leftMargin + 130);
 
   const QImage ourInk = renderer.pagePicture(1, kInkDpi / 72.0, false);
-  const QImage theirInk = theirPage(1, kInkDpi);
+  const QImage theirInk = print_->theirPage(1, kInkDpi);
   EXPECT_GE(model::inkCoveredBy(ourInk, theirInk), 0.85);
   EXPECT_GE(model::inkCoveredBy(theirInk, ourInk), 0.85);
 }
