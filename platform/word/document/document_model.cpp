@@ -37,6 +37,8 @@ void Selection::placeCaret(int pos) {
   // Marks take no place of their own: the caret rests after them, so that text typed at a
   // bookmark's end stays out of it and text typed at its start goes in.
   while (pos < story().length() - 1 && story().isMark(pos)) ++pos;
+  // In a protected paper, the end of a range the user may edit keeps what is typed at it.
+  pos = insideOpenRangeEnd(story(), pos);
   span_.set(pos, pos);
   startActive_ = false;
   pending_ = story().insertionFormat(pos);

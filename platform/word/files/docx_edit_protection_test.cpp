@@ -131,11 +131,17 @@ TEST(EditProtectionTest, OnlyTheRangesOpenToTheUserChangeInAReadOnlyOrCommentsPa
     spanOf(f.app, u"助燃"_s).font().setBold(true);
     EXPECT_TRUE(spanOf(f.app, u"助燃"_s).font().bold());
     spanOf(f.app, u"性"_s).insertAfter(u"强"_s);
+    // At the line's end, past the range's end, keys type into the range, one after another.
+    const int lineEnd = doc.content().paragraphs(2).range().end() - 1;
+    const Selection sel = f.app.selection();
+    sel.setStart(lineEnd);
+    sel.typeText(u"！"_s);
+    sel.typeText(u"？"_s);
     // The other range opens to its teacher.
     f.app.setUserName(u"李老师"_s);
     spanOf(f.app, u"李老师写"_s).setText(u"很好"_s);
     EXPECT_EQ(doc.content().text().toStdString(),
-              u"1．氧气是一种无色无味的气体。\r答：助燃性强\r评语：很好\r"_s.toStdString());
+              u"1．氧气是一种无色无味的气体。\r答：助燃性强！？\r评语：很好\r"_s.toStdString());
   }
 }
 

@@ -78,6 +78,22 @@ bool editLocked(const Story& story, int start, int end) {
   }
 }
 
+int insideOpenRangeEnd(const Story& story, int pos) {
+  const StoryContext& c = story.context();
+  if (c.protection.kind != ProtectionKind::Reading && c.protection.kind != ProtectionKind::Comments)
+    return pos;
+  for (int i = pos - 1; i >= 0 && story.isMark(i); --i) {
+    const QString& name = c.marks.at(story.auxAt(i));
+    const auto range = c.protection.ranges.find(name);
+    if (range == c.protection.ranges.end() || !openTo(range->second, c.reviewing.author)) continue;
+    // The range's end when its start stands before it.
+    for (int j = i - 1; j >= 0; --j) {
+      if (story.isMark(j) && c.marks.at(story.auxAt(j)) == name) return i;
+    }
+  }
+  return pos;
+}
+
 bool fillsInForm(const Story& story, int pos) {
   return story.context().protection.kind == ProtectionKind::FormFields &&
          inTextFormResult(story, pos, pos);

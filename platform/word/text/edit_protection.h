@@ -53,4 +53,9 @@ bool editLocked(const Story& story, int start, int end);
 // one character.
 bool fillsInForm(const Story& story, int pos);
 
+// Where a caret resting at `pos`, after marks, stands so that what it types goes into the
+// editable range open to the user that ends among those marks: before that range's end. `pos`
+// where none ends there.
+int insideOpenRangeEnd(const Story& story, int pos);
+
 }  // namespace word::model
