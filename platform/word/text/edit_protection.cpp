@@ -28,7 +28,8 @@ bool inOpenRange(const Story& story, int start, int end) {
     opened.erase(at);
     if (from < start && end <= i && openTo(range->second, c.reviewing.author)) return true;
   }
-  // A range whose end the story lacks reaches to the story's end.
+  // A range still open where the span ends has its end past the span, or none (it reaches to
+  // the story's end).
   for (const auto& [name, from] : opened) {
     if (from < start && openTo(c.protection.ranges.at(name), c.reviewing.author)) return true;
   }
