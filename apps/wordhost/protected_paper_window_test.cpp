@@ -3,6 +3,7 @@
 // click or Space ticks a check box and clears it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStatusBar>

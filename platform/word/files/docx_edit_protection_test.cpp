@@ -119,9 +119,9 @@ TEST(EditProtectionTest, OnlyTheRangesOpenToTheUserChangeInAReadOnlyOrCommentsPa
     f.app.setUserName(u"张老师"_s);
     const Document doc = f.app.documents().open(path);
     const QString before = doc.content().text();
-    for (const auto& [what, run] : refused) {
-      SCOPED_TRACE(what);
-      expectRefused([&] { run(f.app, doc); });
+    for (const auto& c : refused) {
+      SCOPED_TRACE(c.first);
+      expectRefused([&] { c.second(f.app, doc); });
       EXPECT_EQ(doc.content().text().toStdString(), before.toStdString());
     }
 

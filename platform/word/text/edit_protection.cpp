@@ -17,21 +17,26 @@ bool openTo(const RangeEditors& editors, const QString& user) {
 // Whether [start, end) lies inside an editable range open to the user, between its bounds.
 bool inOpenRange(const Story& story, int start, int end) {
   const StoryContext& c = story.context();
-  std::unordered_map<QString, int> opened;
+  QHash<QString, int> opened;
   for (int i = 0; i < story.length() && i < end; ++i) {
     if (!story.isMark(i)) continue;
-    const auto range = c.protection.ranges.find(c.marks.at(story.auxAt(i)));
-    if (range == c.protection.ranges.end()) continue;
-    const auto [at, first] = opened.try_emplace(range->first, i);
-    if (first) continue;
-    const int from = at->second;
+    const QString& name = c.marks.at(story.auxAt(i));
+    const auto range = c.protection.ranges.constFind(name);
+    if (range == c.protection.ranges.cend()) continue;
+    const auto at = opened.constFind(name);
+    if (at == opened.cend()) {
+      opened.insert(name, i);
+      continue;
+    }
+    const int from = *at;
     opened.erase(at);
-    if (from < start && end <= i && openTo(range->second, c.reviewing.author)) return true;
+    if (from < start && end <= i && openTo(*range, c.reviewing.author)) return true;
   }
   // A range still open where the span ends has its end past the span, or none (it reaches to
   // the story's end).
-  for (const auto& [name, from] : opened) {
-    if (from < start && openTo(c.protection.ranges.at(name), c.reviewing.author)) return true;
+  for (auto it = opened.cbegin(); it != opened.cend(); ++it) {
+    if (it.value() < start && openTo(c.protection.ranges.value(it.key()), c.reviewing.author))
+      return true;
   }
   return false;
 }
@@ -85,8 +90,8 @@ int insideOpenRangeEnd(const Story& story, int pos) {
     return pos;
   for (int i = pos - 1; i >= 0 && story.isMark(i); --i) {
     const QString& name = c.marks.at(story.auxAt(i));
-    const auto range = c.protection.ranges.find(name);
-    if (range == c.protection.ranges.end() || !openTo(range->second, c.reviewing.author)) continue;
+    const auto range = c.protection.ranges.constFind(name);
+    if (range == c.protection.ranges.cend() || !openTo(*range, c.reviewing.author)) continue;
     // The range's end when its start stands before it.
     for (int j = i - 1; j >= 0; --j) {
       if (story.isMark(j) && c.marks.at(story.auxAt(j)) == name) return i;

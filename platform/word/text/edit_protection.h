@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -31,7 +32,7 @@ struct RangeEditors {
 // is left open.
 struct EditProtection {
   ProtectionKind kind = ProtectionKind::None;
-  std::unordered_map<QString, RangeEditors> ranges;
+  QHash<QString, RangeEditors> ranges;
   std::weak_ptr<const Story> main;
   std::unordered_map<std::uint32_t, bool> openSections;
 
