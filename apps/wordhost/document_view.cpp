@@ -19,6 +19,7 @@
 #include "platform/word/editing/clipboard.h"
 #include "platform/word/editing/system_clipboard.h"
 #include "platform/word/render/shape_render.h"
+#include "platform/word/text/form_check_box.h"
 #include "platform/word/text/table_cells.h"
 
 namespace wordhost {
@@ -514,6 +515,11 @@ void DocumentView::mousePressEvent(QMouseEvent* event) {
     sel.leaveShapes();
   }
   const int pos = renderer_->positionAt(*at);
+  if (toggleFormBox(pos)) {
+    sel.setRange(pos, pos);
+    afterEdit();
+    return;
+  }
   int anchor = pos;
   if (event->modifiers() & Qt::ShiftModifier)
     anchor = sel.startIsActive() ? sel.end() : sel.start();
@@ -599,11 +605,13 @@ void DocumentView::keyPressEvent(QKeyEvent* event) {
           QAbstractScrollArea::keyPressEvent(event);
           return;
         }
+        if (event->text() == u" " && !sel.hasShapesSelected() && toggleFormBox(sel.start())) break;
         sel.typeKeystrokes(event->text());
         break;
     }
-  } catch (const word::AutomationError&) {
+  } catch (const word::AutomationError& e) {
     // A move or an edit the model refuses here (a protected spot) does nothing.
+    tellRefused(e);
   }
   afterEdit();
 }
@@ -657,7 +665,11 @@ word::model::PagePoint DocumentView::pagePointNear(QPointF pixel) const {
 void DocumentView::inputMethodEvent(QInputMethodEvent* event) {
   if (renderer_ && !event->commitString().isEmpty()) {
     const word::EditStep step;
-    renderer_->document()->selection().typeKeystrokes(event->commitString());
+    try {
+      renderer_->document()->selection().typeKeystrokes(event->commitString());
+    } catch (const word::AutomationError& e) {
+      tellRefused(e);
+    }
     afterEdit();
   }
   event->accept();
@@ -692,12 +704,35 @@ void DocumentView::runOnSelection(const std::function<void(Document&)>& command)
   const word::EditStep step;  // a command is one step for undo
   try {
     command(*renderer_->document());
-  } catch (const word::AutomationError&) {
+  } catch (const word::AutomationError& e) {
     QApplication::beep();
+    tellRefused(e);
   }
   // Undo and paste may change shapes, tables and headers, which a look at the lines misses.
   shown_.reset();
   afterEdit();
+}
+
+bool DocumentView::toggleFormBox(int pos) {
+  Document& doc = *renderer_->document();
+  word::model::Story& story = *doc.mainStory();
+  if (doc.context().protection.kind != word::model::ProtectionKind::FormFields ||
+      &doc.selection().story() != &story)
+    return false;
+  // A click on the box's right half lands just past it.
+  auto box = word::model::checkBoxAt(story, pos);
+  if (!box && pos > 0) box = word::model::checkBoxAt(story, pos - 1);
+  if (!box) return false;
+  const word::EditStep step;
+  word::model::toggleCheckBox(story, *box);
+  return true;
+}
+
+void DocumentView::tellRefused(const word::AutomationError& error) {
+  // The paper cannot be unprotected here, and a copy saved under another name stays protected.
+  if (error.number() == word::err::kProtectedArea)
+    Q_EMIT refused(
+        QStringLiteral("不能进行此修改：本文档已被作者限制编辑，所选内容不在允许编辑的区域中。"));
 }
 
 void DocumentView::afterEdit() {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "apps/wordhost/shown_text.h"
+#include "platform/word/base/automation_error.h"
 #include "platform/word/document/application_model.h"
 #include "platform/word/render/document_renderer.h"
 
@@ -64,6 +65,11 @@ class DocumentView : public QAbstractScrollArea {
   int percentScrolled(Qt::Orientation way) const;
   void setPercentScrolled(Qt::Orientation way, int percent);
 
+ Q_SIGNALS:
+  // A key or a command would have changed what the document's protection locks, and did
+  // nothing: `message` tells the user why.
+  void refused(const QString& message);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -118,6 +124,11 @@ class DocumentView : public QAbstractScrollArea {
   // Where a floating shape stands in the viewport, in pixels.
   QRectF viewportRect(const word::model::Shape& shape) const;
   void afterEdit();
+  // In a paper protected for forms, ticks or clears the check box at main-text position `pos`
+  // (in it, or just before or after it), as a click or Space does; false where there is none.
+  bool toggleFormBox(int pos);
+  // Tells the user why the key or command did nothing, when the protection refused it.
+  void tellRefused(const word::AutomationError& error);
   // The first and last pages the viewport shows some of.
   std::pair<int, int> pagesInView() const;
   // What the window shows now, as an edit may change it.

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
 #include <map>
@@ -38,6 +39,9 @@ MainWindow::MainWindow(std::shared_ptr<word::model::Application> app, QWidget* p
   // beside it), as a tool bar's do.
   setAttribute(Qt::WA_AlwaysShowToolTips);
   setCentralWidget(view_);
+  // What the paper's protection refused is said in the status bar, made at the first refusal.
+  connect(view_, &DocumentView::refused, this,
+          [this](const QString& message) { statusBar()->showMessage(message, 8000); });
   buildMenus();
   // A page's width and most of its height, on any screen it opens on.
   const QRect room = screen()->availableGeometry();

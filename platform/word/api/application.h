@@ -211,6 +211,7 @@ class Document : public Object {
   Revisions revisions() const { return Revisions(object(QStringLiteral("Revisions"))); }
   // Whether the document records edits as revisions by the application's user name.
   bool trackRevisions() const { return get(QStringLiteral("TrackRevisions")).toBool(); }
+  int protectionType() const { return get(QStringLiteral("ProtectionType")).toInt(); }
   void setTrackRevisions(bool v) const { put(QStringLiteral("TrackRevisions"), v); }
   OMaths oMaths() const { return OMaths(part(QStringLiteral("OMaths"))); }
   Shapes shapes() const { return Shapes(part(QStringLiteral("Shapes"))); }

@@ -353,6 +353,8 @@ const MemberTable<DocumentObject>& DocumentObject::members() {
      }).put(u"TrackRevisions", [](D& d, const Args&, const Variant& v) {
       d.document()->context().reviewing.track = v.toBool();
     });
+    t.read(u"ProtectionType",
+           [](D& d, const Args&) { return Variant(int(d.document()->context().protection.kind)); });
     t.get(u"Shapes", [](D& d, const Args&) { return d.wrap<ShapesObject>(d.document()); });
     // The template a document is attached to: a loaded one by name or path, else the normal one.
     t.get(u"AttachedTemplate", [](D& d, const Args&) {

@@ -25,6 +25,7 @@ const std::vector<std::pair<int, QString>>& errorTable() {
       {err::kBadParameter, QStringLiteral("参数错误。")},
       {err::kCommandFailed, QStringLiteral("命令失败")},
       {err::kNoDocument, QStringLiteral("因为没有打开的文档，所以该命令无效。")},
+      {err::kProtectedArea, QStringLiteral("此方法或属性无效，因为对象指向文档的受保护区域。")},
       {err::kValueOutOfRange, QStringLiteral("数值超出范围")},
       {err::kBadFileName, QStringLiteral("文件名无效。")},
       {err::kFileNotFound, QStringLiteral("找不到该文件。")},

@@ -22,6 +22,7 @@ constexpr int kServerGone = 462;    // the application is gone
 constexpr int kBadParameter = 4120;
 constexpr int kCommandFailed = 4198;  // also: the user cancelled a save or a close
 constexpr int kNoDocument = 4248;
+constexpr int kProtectedArea = 4605;  // an edit of what a protected paper locks
 constexpr int kValueOutOfRange = 4608;
 constexpr int kBadFileName = 5152;  // a name no file may have
 constexpr int kFileNotFound = 5174;

@@ -56,6 +56,13 @@ constexpr int wdDoNotSaveChanges = 0;
 constexpr int wdSaveChanges = -1;
 constexpr int wdPromptToSaveChanges = -2;
 
+// Document.ProtectionType
+constexpr int wdNoProtection = -1;
+constexpr int wdAllowOnlyRevisions = 0;
+constexpr int wdAllowOnlyComments = 1;
+constexpr int wdAllowOnlyFormFields = 2;
+constexpr int wdAllowOnlyReading = 3;
+
 constexpr int wdDialogFileOpen = 80;
 
 constexpr int wdFormatDocument = 0;

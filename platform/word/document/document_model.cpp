@@ -29,11 +29,16 @@ void Selection::placeCaret(int pos) {
   ++placements_;
   shapes_.clear();
   pos = std::clamp(pos, 0, story().length() - 1);
-  // A field that shows its result is one character: the caret stays out of it.
-  if (const auto f = fieldContaining(story(), pos); f && !showsCode(story(), *f)) pos = f->begin;
+  // A field that shows its result is one character: the caret stays out of it, but for a form
+  // field the user fills in.
+  if (const auto f = fieldContaining(story(), pos);
+      f && !showsCode(story(), *f) && !fillsInForm(story(), pos))
+    pos = f->begin;
   // Marks take no place of their own: the caret rests after them, so that text typed at a
   // bookmark's end stays out of it and text typed at its start goes in.
   while (pos < story().length() - 1 && story().isMark(pos)) ++pos;
+  // In a protected paper, the end of a range the user may edit keeps what is typed at it.
+  pos = insideOpenRangeEnd(story(), pos);
   span_.set(pos, pos);
   startActive_ = false;
   pending_ = story().insertionFormat(pos);

@@ -8,7 +8,9 @@
 #include <limits>
 #include <new>
 #include <set>
+#include <utility>
 
+#include "platform/word/document/protection.h"
 #include "platform/word/files/document_limits.h"
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_kept_parts.h"
@@ -306,6 +308,9 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   QString themeLanguage;
   if (const QString settings = relatedPart(rels, kRelSettings); package.part(settings))
     themeLanguage = readSettings(package, settings, *doc);
+  // The paper's protection holds once it is read: reading it is no edit of the user's.
+  const model::ProtectionKind protection =
+      std::exchange(doc->context().protection.kind, model::ProtectionKind::None);
   model::StyleSheet& sheet = doc->context().styles;
   ThemeFonts themes;
   if (const QByteArray* theme = package.part(relatedPart(rels, kRelTheme))) {
@@ -381,6 +386,7 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   // What reading the text left out (of embedded chunks) follows what the part holds.
   doc->unkept = unkeptContent(*package.part(main)) + doc->unkept;
   doc->unkept.removeDuplicates();
+  model::protect(*doc, protection);
   doc->selection().setRange(0, 0);
   doc->setSaved(true);
   return doc;

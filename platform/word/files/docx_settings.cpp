@@ -251,12 +251,22 @@ QString readSettings(const ooxml::Package& package, const QString& name, model::
       } else if (isW(xml, u"trackRevisions")) {
         doc.context().reviewing.track = readOnOff(a);
       } else if (isW(xml, u"documentProtection")) {
-        // Protected for tracked changes, every edit is a revision; the element itself is kept
-        // with the settings part as read.
+        // Protected for tracked changes, every edit is a revision; protected otherwise, only
+        // parts of the paper change (protection.h). The element itself is kept with the
+        // settings part as read.
+        static const std::pair<QStringView, model::ProtectionKind> kKinds[] = {
+            {u"trackedChanges", model::ProtectionKind::Revisions},
+            {u"comments", model::ProtectionKind::Comments},
+            {u"forms", model::ProtectionKind::FormFields},
+            {u"readOnly", model::ProtectionKind::Reading}};
         const QStringView on = a.value(kW, QStringLiteral("enforcement"));
+        const bool enforced = on == u"1" || on == u"true" || on == u"on";
+        for (const auto& [edit, kind] : kKinds) {
+          if (enforced && a.value(kW, QStringLiteral("edit")) == edit)
+            doc.context().protection.kind = kind;
+        }
         doc.context().reviewing.enforced =
-            a.value(kW, QStringLiteral("edit")) == u"trackedChanges" &&
-            (on == u"1" || on == u"true" || on == u"on");
+            doc.context().protection.kind == model::ProtectionKind::Revisions;
       } else if (isW(xml, u"evenAndOddHeaders")) {
         doc.pageSetup.oddAndEvenPagesHeaderFooter = readOnOff(a);
       } else if (isW(xml, u"defaultTabStop")) {

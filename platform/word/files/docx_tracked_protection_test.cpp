@@ -1,5 +1,6 @@
 // A paper protected for tracked changes records every edit as a revision, whatever its settings
-// say of tracking; other protections and one not enforced leave tracking as the settings say.
+// say of tracking; other protections and one not enforced leave tracking as the settings say (a
+// comments paper refuses the typing outright).
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -17,12 +18,13 @@ TEST(TrackedProtectionTest, OnlyEnforcedTrackedChangesProtectionRecordsEveryEdit
   const struct {
     const char* settings;
     bool records;
+    bool refused = false;
   } cases[] = {
       {R"(<w:documentProtection w:edit="trackedChanges" w:enforcement="1"/>)", true},
       {R"(<w:documentProtection w:edit="trackedChanges" w:enforcement="true"/>)", true},
       {R"(<w:documentProtection w:edit="trackedChanges" w:enforcement="0"/>)", false},
       {R"(<w:documentProtection w:edit="trackedChanges"/>)", false},
-      {R"(<w:documentProtection w:edit="comments" w:enforcement="1"/>)", false},
+      {R"(<w:documentProtection w:edit="comments" w:enforcement="1"/>)", false, true},
       {R"(<w:trackRevisions/>)", true},
   };
   for (const auto& c : cases) {
@@ -46,7 +48,11 @@ TEST(TrackedProtectionTest, OnlyEnforcedTrackedChangesProtectionRecordsEveryEdit
     EXPECT_EQ(doc.trackRevisions(), c.records);
     Selection sel = f.app.selection();
     sel.endKey(wdStory);
-    sel.typeText(u"（助燃）"_s);
+    if (c.refused) {
+      EXPECT_THROW(sel.typeText(u"（助燃）"_s), AutomationError);
+    } else {
+      sel.typeText(u"（助燃）"_s);
+    }
     doc.saveAs(dir.filePath(u"typed.docx"_s));
     const QStringList inserted =
         word_paper_test::spans(ooxml::Package::read(dir.filePath(u"typed.docx"_s)), main, u"ins");

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <algorithm>
 
+#include "platform/word/base/automation_error.h"
+#include "platform/word/base/edit_step.h"
 #include "platform/word/text/fields.h"
 #include "platform/word/text/tracked_edits.h"
 
@@ -37,7 +39,15 @@ bool inFieldCode(const Story& story, int pos) {
 
 }  // namespace
 
+void Story::refuseLocked(int start, int end) const {
+  // Loading and laying out the text edit it outside any step; only what a user or a program
+  // asks for is refused.
+  if (context_->protection.restricts() && EditStep::current() != 0 && editLocked(*this, start, end))
+    raise(err::kProtectedArea);
+}
+
 void Story::insert(int pos, QStringView text, FormatId format) {
+  refuseLocked(pos, pos);
   const std::uint32_t paragraph = cells_[paragraphEnd(pos) - 1].aux;
   std::vector<Cell> cells;
   cells.reserve(text.size());
@@ -82,6 +92,7 @@ std::vector<Story::Cell> Story::cells(int start, int end) const {
 
 void Story::insertCells(int pos, const std::vector<Cell>& cells) {
   if (cells.empty()) return;
+  refuseLocked(pos, pos);
   std::vector<int> newMarks;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (cells[i].ch == kParagraphMark) newMarks.push_back(pos + static_cast<int>(i));
@@ -101,6 +112,7 @@ void Story::insertCells(int pos, const std::vector<Cell>& cells) {
 
 void Story::swapCells(int pos, std::vector<Cell>& cells) {
   const int n = static_cast<int>(cells.size());
+  refuseLocked(pos, pos + n);
   if (const auto r = recorder()) r->overwriting(*this, pos, pos + n);
   for (int i = 0; i < n; ++i) std::swap(cells_[pos + i], cells[i]);
   findFieldCharacters(pos, pos + n);
@@ -110,6 +122,8 @@ void Story::swapCells(int pos, std::vector<Cell>& cells) {
 void Story::remove(int start, int end) {
   end = std::min(end, length() - 1);
   if (start >= end) return;
+  // The whole span is asked about first: its pieces go one by one.
+  refuseLocked(start, end);
   // The field characters to keep: those of fields that begin before the span
   // or end after it. `open` holds, for each field begun inside the span,
   // whether it ends inside it too.
@@ -170,6 +184,7 @@ void Story::remove(int start, int end) {
 
 void Story::removeCells(int start, int end) {
   if (start >= end) return;
+  refuseLocked(start, end);
   const int n = end - start;
   if (const auto r = recorder()) r->removing(*this, start, end);
   cells_.erase(start, n);
@@ -185,6 +200,7 @@ void Story::removeCells(int start, int end) {
 }
 
 void Story::setChar(int pos, char16_t ch) {
+  refuseLocked(pos, pos + 1);
   if (const auto r = recorder()) r->overwriting(*this, pos, pos + 1);
   cells_[pos].ch = ch;
   findFieldCharacters(pos, pos + 1);
@@ -193,6 +209,7 @@ void Story::setChar(int pos, char16_t ch) {
 
 void Story::editFormat(int start, int end, const std::function<void(CharFormat&)>& edit) {
   if (start >= end) return;
+  refuseLocked(start, end);
   if (const auto r = recorder()) r->overwriting(*this, start, end);
   FormatId lastOld = 0;
   FormatId lastNew = 0;
@@ -219,6 +236,7 @@ void Story::editParagraphs(int start, int end, const std::function<void(Paragrap
   const int last = paragraphIndexAt(std::max(start, end - 1));
   const int from = paragraphStartByIndex(first);
   const int to = marks_[last] + 1;
+  refuseLocked(start, std::max(start, end));
   if (const auto r = recorder()) r->overwriting(*this, from, to);
   for (int i = first; i <= last; ++i) {
     Cell& mark = cells_[marks_[i]];

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/word/text/char_format.h"
+#include "platform/word/text/edit_protection.h"
 #include "platform/word/text/gap_buffer.h"
 #include "platform/word/text/paragraph_format.h"
 #include "platform/word/text/revision_marks.h"
@@ -69,6 +70,9 @@ struct StoryContext {
   std::unordered_map<std::uint32_t, QString> marks;
   // Whether and by whom edits are recorded as revisions.
   Reviewing reviewing;
+  // What a protected paper lets its user change: an edit of what it locks, made by the user or
+  // a program (while an EditStep lives), fails before it changes anything.
+  EditProtection protection;
 };
 
 // The id `f`, a format whose markup round runs is a chain of `from`, has among the formats of
@@ -223,6 +227,9 @@ class Story : public std::enable_shared_from_this<Story> {
  private:
   friend class TextAnchor;
 
+  // Raises the protected-area error when the document's protection locks [start, end) against
+  // the edit under way.
+  void refuseLocked(int start, int end) const;
   void notify(const StoryEdit& edit);
   // The recorder, when one is listening.
   std::shared_ptr<StoryRecorder> recorder() const { return recorder_.lock(); }
