@@ -1,5 +1,6 @@
 #include "platform/word/render/story_painter.h"
 
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
@@ -107,10 +108,14 @@ void StoryPainter::setFont(QPainter& p, const QString& face, const CharFormat& f
 // asked for, while a printed page rasterised puts it at the foot of the pixel the baseline falls
 // in: half a pixel lower, on average, which over a page of dense text is a good share of the
 // ink. The text of lines is put there too. Drawings and formulas keep the baseline asked for:
-// their text is fitted to strokes drawn where they are asked for. A turned painter keeps it.
+// their text is fitted to strokes drawn where they are asked for. A turned painter keeps it, and
+// so do devices other than pictures of pixels (documents, recordings), which have no pixels yet.
 double StoryPainter::glyphBaseline(const QPainter& p, double y) const {
   const QTransform& t = p.transform();
-  if (drawings_ > 0 || t.type() > QTransform::TxScale || t.m22() <= 0) return y;
+  const QPaintEngine* engine = p.paintEngine();
+  if (drawings_ > 0 || !engine || engine->type() != QPaintEngine::Raster ||
+      t.type() > QTransform::TxScale || t.m22() <= 0)
+    return y;
   // A 64th below the pixel's edge, which Qt's fixed point cannot round to the edge above.
   const double device = std::ceil(y * t.m22() + t.dy()) + 1 / 64.0;
   return (device - t.dy()) / t.m22();
