@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 
 #include "engine/pdf_pages.h"
@@ -220,8 +221,7 @@ TEST_F(ColumnPaperLayoutTest, EveryParagraphStandsWhereTheOtherProgramPrintsIt) 
 
 // Each page painted as the window and the page pictures paint it has the ink the other program
 // prints, both ways: text in its columns, the line between them, the table, the picture and the
-// sealing strip. The page of three columns is dense with ideographs, where the two programs'
-// glyphs differ in more of their pixels wherever they stand: it is held to less.
+// sealing strip.
 TEST_F(ColumnPaperLayoutTest, PagePicturesHaveTheInkOfThePrintedPages) {
   constexpr int kDpi = 96;
   const QString shots = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR");
@@ -240,9 +240,64 @@ TEST_F(ColumnPaperLayoutTest, PagePicturesHaveTheInkOfThePrintedPages) {
         painted.save(QDir(shots).filePath(u"%1-%2-ours.png"_s.arg(name).arg(page)));
         printed.save(QDir(shots).filePath(u"%1-%2-printed.png"_s.arg(name).arg(page)));
       }
-      const double least = name == u"three"_s ? 0.8 : 0.85;
-      EXPECT_GE(model::inkCoveredBy(painted, printed), least);
-      EXPECT_GE(model::inkCoveredBy(printed, painted), least);
+      EXPECT_GE(model::inkCoveredBy(painted, printed), 0.85);
+      EXPECT_GE(model::inkCoveredBy(printed, painted), 0.85);
+    }
+  }
+}
+
+// The line between two columns stands where the other program prints it: across, in the middle
+// of the room between them, and down, from the top of the columns to the foot of their lowest
+// text, or of the page's text where the columns go on to the next page. Only the papers of two
+// columns ask for one, and their first pages have text in both.
+TEST_F(ColumnPaperLayoutTest, TheLineBetweenColumnsStandsWhereTheOtherProgramPrintsIt) {
+  constexpr int kDpi = 144;
+  constexpr double kScale = kDpi / 72.0;
+  for (const auto& [name, paper] : papers()) {
+    SCOPED_TRACE(name.toStdString());
+    const auto doc = opened(name);
+    model::Layout& layout = doc->layoutFor(doc->mainStory());
+    const QString stem = dir_->filePath(name + u"-rules"_s);
+    engine::run(u"pdftoppm"_s,
+                {u"-r"_s, QString::number(kDpi), u"-gray"_s, path(name, u"pdf"_s), stem});
+    for (int page = 1; page <= model::DocumentRenderer(doc).pageCount(); ++page) {
+      SCOPED_TRACE(page);
+      const std::vector<QLineF> rules = layout.columnRulesOfPage(page);
+      if (page == 1) {
+        EXPECT_EQ(rules.empty(), name == u"three"_s);
+      }
+      const QImage printed(stem + u"-%1.pgm"_s.arg(page));
+      ASSERT_FALSE(printed.isNull());
+      for (const QLineF& rule : rules) {
+        // The printed line: of the pixel columns near ours, the one with the longest unbroken
+        // run of ink down it; across, the middle of its ink and its neighbours'.
+        const int from = int((rule.x1() - 12) * kScale);
+        const int to = int((rule.x1() + 12) * kScale);
+        int column = -1;
+        int top = 0;
+        int longest = 0;
+        for (int x = std::max(from, 0); x < std::min(to, printed.width()); ++x) {
+          for (int y = 0, run = 0; y < printed.height(); ++y) {
+            run = qGray(printed.pixel(x, y)) < 192 ? run + 1 : 0;
+            if (run > longest) {
+              longest = run;
+              column = x;
+              top = y - run + 1;
+            }
+          }
+        }
+        ASSERT_GE(column, 0) << "no line printed near x " << rule.x1();
+        double ink = 0;
+        double moment = 0;
+        for (int x = column - 2; x <= column + 2; ++x) {
+          const double dark = 255 - qGray(printed.pixel(x, top + longest / 2));
+          ink += dark;
+          moment += dark * (x + 0.5);
+        }
+        EXPECT_NEAR(rule.x1(), moment / ink / kScale, 1.5);
+        EXPECT_NEAR(rule.y1(), top / kScale, 1.5);
+        EXPECT_NEAR(rule.y2(), (top + longest) / kScale, 1.5);
+      }
     }
   }
 }

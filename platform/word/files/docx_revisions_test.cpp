@@ -5,14 +5,18 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
+#include <optional>
 
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/files/revision_paper_test_files.h"
 #include "platform/word/files/table_test_files.h"
 #include "platform/word/files/word_paper_test_files.h"
 #include "platform/word/render/document_renderer.h"
+#include "platform/word/render/qt_measurer.h"
 #include "platform/word/render/story_painter.h"
+#include "platform/word/text/font_substitutes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -311,9 +315,54 @@ TEST_F(DocxRevisionsTest, OneRevisionIsAcceptedOrRejected) {
 // each reviewer's colour, and a bar beside each changed line; with it off, the text as it reads
 // once accepted: deleted text takes no room. The page is kept for looking at when
 // WORDHOST_SCREENSHOT_DIR names a folder.
+//
+// Laid out with the installed fonts, as the program lays out what it shows, the Latin letters of
+// "（KMnO4）" in the table, in the theme's Latin face, take the room their glyphs are drawn in:
+// from the first letter's place to the bracket's, the letters ink as much as the run's glyphs
+// drawn together, neither squeezed over one another nor spread apart.
 TEST_F(DocxRevisionsTest, ShownAsWordShowsThem) {
+  installFontSubstitutes();
+  f.model->measurer = std::make_shared<model::QtMeasurer>();
   Document doc = f.app.documents().open(paper_);
   model::Document& shownDoc = *f.model->activeDocument();
+  const auto lettersTakeTheirRoom = [&] {
+    const model::Story& story = *shownDoc.mainStory();
+    const int at = story.text(0, story.length()).indexOf(u"KMnO4"_s);
+    ASSERT_GT(at, 0);
+    std::optional<double> from;
+    std::optional<double> to;
+    double baseline = 0;
+    for (const model::LineBox& line : shownDoc.layoutFor(shownDoc.mainStory()).linesOfPage(1)) {
+      for (const model::LineBox::Unit& unit : line.units) {
+        if (unit.pos == at) {
+          from = unit.x;
+          baseline = line.baseline;
+        }
+        if (unit.pos == at + 5) to = unit.x;
+      }
+    }
+    ASSERT_TRUE(from && to);
+    const model::CharFormat& format = story.formatAt(at);
+    const auto glyphs = model::QtMeasurer().inkBox(u"KMnO4", format);
+    ASSERT_TRUE(glyphs);
+    constexpr int kZoom = 400;
+    const QImage page = model::DocumentRenderer(f.model->activeDocument()).renderPage(1, kZoom);
+    const double scale = page.width() / shownDoc.pageSetup.pageWidth;
+    // Above the baseline only, an insertion being underlined, and below the cell's top border.
+    int first = page.width();
+    int last = -1;
+    for (int y = int((baseline - 0.85 * format.size) * scale); y < int((baseline - 0.5) * scale);
+         ++y) {
+      for (int x = int(*from * scale); x < int(*to * scale); ++x) {
+        if (qGray(page.pixel(x, y)) >= 128) continue;
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+    ASSERT_GE(last, first);
+    EXPECT_NEAR((last + 1 - first) / scale, glyphs->width(), 1);
+  };
+  lettersTakeTheirRoom();
   model::Reviewing& reviewing = shownDoc.context().reviewing;
   const QColor li = model::authorColor(reviewing, u"李老师"_s);
   const QColor wang = model::authorColor(reviewing, u"王老师"_s);
@@ -368,6 +417,7 @@ TEST_F(DocxRevisionsTest, ShownAsWordShowsThem) {
   EXPECT_EQ(darkest(layout.place(f.app.selection().start()).y * scale + 4), 255);
 
   f.app.activeWindow().view().setShowRevisionsAndComments(false);
+  lettersTakeTheirRoom();
   const auto [liFinal, wangFinal] = colours();
   EXPECT_EQ(liFinal + wangFinal, 0);
   ASSERT_TRUE(f.selectFirst(u"通常"_s));

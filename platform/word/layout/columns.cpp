@@ -149,13 +149,14 @@ void Layout::State::balanceBefore(int p) {
 std::vector<QLineF> Layout::columnRulesOfPage(int page) {
   state_->checkSettings();
   State& s = *state_;
-  // Of each section on the page: the top of its lines, the foot of its lowest and the last
-  // column holding any.
+  // Of each section on the page: the top of its lines, the foot of its lowest, the last column
+  // holding any, its first paragraph there and its last.
   struct Reach {
     double top = 0;
     double bottom = 0;
     int column = 0;
     int para = 0;
+    int last = 0;
   };
   std::map<int, Reach> sections;
   s.paragraphsOf(page, [&](int p, const ParagraphLayout& para) {
@@ -164,19 +165,27 @@ std::vector<QLineF> Layout::columnRulesOfPage(int page) {
     for (const Line& l : para.lines) {
       // A column break's own line ends its column with no text: the rule stops at the text.
       if (l.page != page || (l.columnBreakAfter && l.units.size() == 1)) continue;
-      const auto [it, added] = sections.try_emplace(s.sectionOf[p], Reach{l.y, 0, 0, p});
+      const auto [it, added] = sections.try_emplace(s.sectionOf[p], Reach{l.y, 0, 0, p, p});
       Reach& r = it->second;
+      r.last = p;
       r.top = std::min(r.top, l.y);
       r.bottom = std::max(r.bottom, l.y + l.height);
       r.column = std::max(r.column, l.column);
     }
   });
   std::vector<QLineF> rules;
-  const double top = s.pageFrameOf(page).top;
+  const LayoutFrame& frame = s.pageFrameOf(page);
+  const bool notes = !notesOfPage(page).parts.empty();
   for (const auto& [section, r] : sections) {
+    // Columns the section's text fills and goes on from are ruled to the foot of the page's
+    // text, not of their lowest line; above footnotes, to the lowest line still.
+    const int next = r.last + 1;
+    const bool goesOn = s.paras[r.last].lines.back().page > page ||
+                        (next < int(s.paras.size()) && s.sectionOf[next] == section);
+    const double bottom = goesOn && !notes ? std::max(r.bottom, frame.height) : r.bottom;
     for (int c = 0; c < r.column; ++c) {
       const double x = (s.pageColumn(r.para, c).right + s.pageColumn(r.para, c + 1).left) / 2;
-      rules.emplace_back(x, top + r.top, x, top + r.bottom);
+      rules.emplace_back(x, frame.top + r.top, x, frame.top + bottom);
     }
   }
   return rules;

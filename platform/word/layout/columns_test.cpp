@@ -218,7 +218,8 @@ TEST(ColumnsTest, ColumnsBeforeAContinuousSectionAreBalanced) {
 }
 
 // Lines between columns stand in the middle of the room between a column and the next that holds
-// text, from the columns' top to the foot of the lowest; none without the section asking.
+// text, from the columns' top to the foot of the lowest, or of the page's text where the text goes
+// on to the next page; none without the section asking.
 TEST(ColumnsTest, LinesBetweenColumnsAreAsTallAsTheText) {
   ColumnsFixture f;
   f.document->pageSetup.columns = columns(3, true);
@@ -234,6 +235,13 @@ TEST(ColumnsTest, LinesBetweenColumnsAreAsTallAsTheText) {
   rules = f.layout().columnRulesOfPage(1);
   ASSERT_EQ(rules.size(), 2u);
   EXPECT_NEAR(rules[1].x1(), kLeft + 2 * width + 36 + 18, 0.01);
+  EXPECT_NEAR(rules[1].y2(), kTop + 44 * kLine, 0.01);
+  // Columns the text fills and goes on from reach the foot of the page's text.
+  f.paragraphs(60);
+  rules = f.layout().columnRulesOfPage(1);
+  ASSERT_EQ(rules.size(), 2u);
+  EXPECT_NEAR(rules[0].y2(), kTop + 697.9, 0.01);
+  EXPECT_NEAR(rules[1].y2(), kTop + 697.9, 0.01);
   f.document->pageSetup.columns = columns(3);
   EXPECT_TRUE(f.layout().columnRulesOfPage(1).empty());
 }

@@ -1,5 +1,6 @@
 #include "platform/word/render/story_painter.h"
 
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
@@ -25,6 +26,18 @@ namespace {
 
 const QColor kSelection(153, 201, 255, 140);
 const QColor kMarks(128, 128, 128);
+
+// Counts a painter into a drawing or formula while it lives.
+class InDrawing {
+ public:
+  explicit InDrawing(int& depth) : depth_(++depth) {}
+  ~InDrawing() { --depth_; }
+  InDrawing(const InDrawing&) = delete;
+  InDrawing& operator=(const InDrawing&) = delete;
+
+ private:
+  int& depth_;
+};
 
 bool isFieldResult(const Story& story, int pos) {
   return story.charAt(pos) == kFieldBegin && !showsCode(story, fieldAt(story, pos));
@@ -91,7 +104,25 @@ void StoryPainter::setFont(QPainter& p, const QString& face, const CharFormat& f
   scale_ = drawn.scale;
 }
 
+// Qt's raster engine sets a glyph's bitmap with its baseline on the pixel edge nearest the one
+// asked for, while a printed page rasterised puts it at the foot of the pixel the baseline falls
+// in: half a pixel lower, on average, which over a page of dense text is a good share of the
+// ink. The text of lines is put there too. Drawings and formulas keep the baseline asked for:
+// their text is fitted to strokes drawn where they are asked for. A turned painter keeps it, and
+// so do devices other than pictures of pixels (documents, recordings), which have no pixels yet.
+double StoryPainter::glyphBaseline(const QPainter& p, double y) const {
+  const QTransform& t = p.transform();
+  const QPaintEngine* engine = p.paintEngine();
+  if (drawings_ > 0 || !engine || engine->type() != QPaintEngine::Raster ||
+      t.type() > QTransform::TxScale || t.m22() <= 0)
+    return y;
+  // A 64th below the pixel's edge, which Qt's fixed point cannot round to the edge above.
+  const double device = std::ceil(y * t.m22() + t.dy()) + 1 / 64.0;
+  return (device - t.dy()) / t.m22();
+}
+
 void StoryPainter::drawText(QPainter& p, QPointF at, const QString& text) {
+  at.setY(glyphBaseline(p, at.y()));
   if (scale_ == 1) {
     glyphs_.drawText(p, at, text, embolden_);
     return;
@@ -250,7 +281,8 @@ void StoryPainter::paintRun(QPainter& p, const Story& story, const LineBox& line
   for (size_t k = first; k <= last; ++k) xs.push_back(line.units[k].x);
   p.setPen(colour);
   setFont(p, fontOf(f, story.charAt(pos)), f, drawnSize(f));
-  glyphs_.drawChars(p, xs, y, drawnText(story.text(pos, line.units[last].pos + 1)), embolden_);
+  glyphs_.drawChars(p, xs, glyphBaseline(p, y),
+                    drawnText(story.text(pos, line.units[last].pos + 1)), embolden_);
   const bool marked = f.strike || f.doubleStrike || f.emphasis;
   if (f.underline == 0 && !f.hidden && !marked) return;
   const double under = y + f.size * 0.12;
@@ -411,6 +443,7 @@ void StoryPainter::paintTextAt(QPainter& p, QPointF at, QStringView text,
 
 void StoryPainter::paintFormula(QPainter& p, const EqBox& box, QPointF origin, const QColor& colour,
                                 double pen, bool ownColours) {
+  const InDrawing formula(drawings_);
   for (const EqItem& item : box.items) {
     if (item.kind == EqItem::Stroke) {
       p.setPen(QPen(ownColours ? wordColor(item.format.color) : colour, pen));
@@ -518,6 +551,7 @@ void StoryPainter::paintInlineObject(QPainter& p, const InlineObject& o, const Q
 void StoryPainter::paintShapeTree(QPainter& p, const Shape& shape,
                                   const std::optional<QRectF>& area) {
   if (!shape.visible) return;
+  const InDrawing drawing(drawings_);
   if (shape.type == kGroup) {
     // Members turn and mirror with their group.
     p.save();

@@ -116,6 +116,9 @@ class StoryPainter {
   // filled when `outlined`.
   void paintText(QPainter& p, QPointF at, QStringView text, const CharFormat& format, double size,
                  bool outlined = false);
+  // The baseline glyphs on `y` are drawn at: for the text of lines, the foot of the device pixel
+  // `y` falls in; in drawings and formulas, `y` itself.
+  double glyphBaseline(const QPainter& p, double y) const;
 
   std::shared_ptr<const TextMeasurer> measurer_;
   const InlineObjects* objects_;
@@ -130,6 +133,7 @@ class StoryPainter {
   Highlight highlight_;
   std::optional<double> changeBarX_;
   bool upright_ = false;  // East Asian characters of the line being drawn stand upright
+  int drawings_ = 0;      // how deep in drawings and formulas the painter is drawing
 };
 
 }  // namespace word::model
