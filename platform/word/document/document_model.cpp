@@ -534,6 +534,21 @@ std::shared_ptr<Story> Document::footnoteAt(const Story& story, int pos) const {
   return note == footnotes.end() ? nullptr : note->second;
 }
 
+std::vector<std::shared_ptr<Story>> Document::citedEndnotes() const {
+  std::vector<std::shared_ptr<Story>> out;
+  if (endnotes.empty()) return out;
+  for (int i = 0; i < main_->length(); ++i) {
+    if (main_->charAt(i) != kInlineObject) continue;
+    const auto object = inlineObjects.find(int(main_->auxAt(i)));
+    if (object == inlineObjects.end() || !object->second.kept ||
+        object->second.kept->name != u"endnoteReference")
+      continue;
+    const auto note = endnotes.find(object->second.kept->attribute(QStringLiteral("id")));
+    if (note != endnotes.end()) out.push_back(note->second);
+  }
+  return out;
+}
+
 std::shared_ptr<Story> Document::newStory() {
   auto story = std::make_shared<Story>(context_);
   story->addListener([this](const StoryEdit&) { setSaved(false); });

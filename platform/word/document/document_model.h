@@ -230,6 +230,10 @@ class Document {
   // The text of the footnotes by their id, as read, for drawing them at the
   // foot of their pages; saving writes their part back as it was read.
   std::map<QString, std::shared_ptr<Story>> footnotes;
+  // The text of the endnotes by their id, as read, for drawing them after the main text's end.
+  std::map<QString, std::shared_ptr<Story>> endnotes;
+  // The endnotes the main text refers to, in the order of their references.
+  std::vector<std::shared_ptr<Story>> citedEndnotes() const;
   // The footnote the character at `pos` of the main text refers to, if any.
   std::shared_ptr<Story> footnoteAt(const Story& story, int pos) const;
   // The text of [start, end) of `story` as Word's Text gives it: fields as they show, a note's

@@ -12,6 +12,7 @@
 
 #include "platform/word/document/protection.h"
 #include "platform/word/files/document_limits.h"
+#include "platform/word/files/docx_endnotes.h"
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_kept_parts.h"
 #include "platform/word/files/docx_kept_xml.h"
@@ -233,13 +234,16 @@ std::vector<MarginReference> readSection(QXmlStreamReader& xml, model::PageSetup
   return references;
 }
 
-// The text of the footnotes the main text refers to, each a story, its mark
-// showing the number of its reference.
-void readFootnotes(const ooxml::Package& package, const QString& part, model::Document& doc,
-                   const std::set<int>& listIds, const ThemeFonts& themes, ReadBudget& budget) {
+// The text of the notes of `kind` ("footnote" or "endnote") the main text refers to, each a
+// story in `notes` by its id, its mark showing the number of its reference.
+void readNotes(const ooxml::Package& package, const QString& part, const QString& kind,
+               std::map<QString, std::shared_ptr<model::Story>>& notes, model::Document& doc,
+               const std::set<int>& listIds, const ThemeFonts& themes, ReadBudget& budget) {
+  const QString reference = kind + QStringLiteral("Reference");
+  const QString mark = kind + QStringLiteral("Ref");
   std::map<QString, QString> numbers;  // a note's id -> the number its reference shows
   for (const auto& [id, o] : doc.inlineObjects) {
-    if (o.kept && o.kept->name == u"footnoteReference")
+    if (o.kept && o.kept->name == reference)
       numbers[o.kept->attribute(QStringLiteral("id"))] = o.shown;
   }
   if (numbers.empty()) return;
@@ -247,7 +251,7 @@ void readFootnotes(const ooxml::Package& package, const QString& part, model::Do
   readPart(package, part, [&](QXmlStreamReader& xml) {
     while (xml.readNextStartElement()) {
       const QString id = xml.attributes().value(kW, QStringLiteral("id")).toString();
-      if (!isW(xml, u"footnote") || !numbers.contains(id) || doc.footnotes.count(id)) {
+      if (!isW(xml, kind) || !numbers.contains(id) || notes.count(id)) {
         xml.skipCurrentElement();
         continue;
       }
@@ -256,11 +260,11 @@ void readFootnotes(const ooxml::Package& package, const QString& part, model::Do
       for (int i = 0; i < story->length(); ++i) {
         if (story->charAt(i) != model::kInlineObject) continue;
         model::InlineObject& o = doc.inlineObjects[int(story->auxAt(i))];
-        if (!o.kept || o.kept->name != u"footnoteRef") continue;
+        if (!o.kept || o.kept->name != mark) continue;
         o.shown = numbers[id];
         o.width = o.shown.size() * o.height * model::kNoteMarkScale / 2;
       }
-      doc.footnotes[id] = std::move(story);
+      notes[id] = std::move(story);
     }
   });
 }
@@ -381,8 +385,15 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
     placeAligned(*o.floating, vmlAlignment(*o.vml), doc->pageSetup);
     settleAsRead(*o.floating, *o.vml);
   }
-  if (const QString notes = relatedPart(rels, kRelFootnotes); package.part(notes))
-    readFootnotes(package, notes, *doc, listIds, themes, budget);
+  if (const QString notes = relatedPart(rels, kRelFootnotes); package.part(notes)) {
+    readNotes(package, notes, QStringLiteral("footnote"), doc->footnotes, *doc, listIds, themes,
+              budget);
+  }
+  numberEndnotes(*doc, kept.section ? &*kept.section : nullptr);
+  if (const QString notes = relatedPart(rels, kRelEndnotes); package.part(notes)) {
+    readNotes(package, notes, QStringLiteral("endnote"), doc->endnotes, *doc, listIds, themes,
+              budget);
+  }
   // What reading the text left out (of embedded chunks) follows what the part holds.
   doc->unkept = unkeptContent(*package.part(main)) + doc->unkept;
   doc->unkept.removeDuplicates();

@@ -59,6 +59,8 @@ inline const QString kRelTheme =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme");
 inline const QString kRelFootnotes =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes");
+inline const QString kRelEndnotes =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/endnotes");
 inline const QString kRelImage =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
 inline const QString kRelHyperlink =

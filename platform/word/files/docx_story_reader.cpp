@@ -16,6 +16,7 @@
 #include "platform/word/files/vml_values.h"
 #include "platform/word/text/fields.h"
 #include "platform/word/text/kept_lists.h"
+#include "platform/word/text/number_formats.h"
 
 namespace word::docx {
 namespace {
@@ -49,15 +50,7 @@ double styleLength(const QString& style, QStringView property) {
 // A note's number as shown at its reference: footnotes in digits, endnotes
 // in small roman numerals, as a new document numbers them.
 QString noteNumber(int n, bool footnote) {
-  if (footnote) return QString::number(n);
-  static const std::pair<int, const char*> kRoman[] = {
-      {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
-      {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
-  QString out;
-  for (const auto& [value, text] : kRoman) {
-    for (; n >= value; n -= value) out += QLatin1String(text);
-  }
-  return out;
+  return footnote ? QString::number(n) : model::romanNumeral(n);
 }
 
 // The properties a run's own formatting states but its character style, which the format names
@@ -567,8 +560,8 @@ class StoryReader {
       return true;
     }
     if (name == u"footnoteReference" || name == u"endnoteReference" ||
-        name == u"commentReference" || name == u"footnoteRef" || name == u"ptab" ||
-        (name == u"object" && keepsLinks_)) {
+        name == u"commentReference" || name == u"footnoteRef" || name == u"endnoteRef" ||
+        name == u"ptab" || (name == u"object" && keepsLinks_)) {
       if (chunkDepth_ > 0) {
         leftOut(kChunkNotes);
         return false;
@@ -708,7 +701,7 @@ class StoryReader {
       o.shown = noteNumber(foot ? ++footnotes_ : ++endnotes_, foot);
       o.height = size;
       o.width = o.shown.size() * size * model::kNoteMarkScale / 2;
-    } else if (o.kept->name == u"footnoteRef") {
+    } else if (o.kept->name == u"footnoteRef" || o.kept->name == u"endnoteRef") {
       o.height = size;  // the note's number, which its reference gives
     } else if (o.kept->name == u"object") {
       for (const model::KeptXml& child : o.kept->children) {

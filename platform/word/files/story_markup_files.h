@@ -187,8 +187,6 @@ inline const QString kTypeEndnotes =
     QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.endnotes+xml");
 inline const QString kTypeComments =
     QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.comments+xml");
-inline const QString kRelEndnotes =
-    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/endnotes");
 inline const QString kRelComments =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/comments");
 

@@ -3,15 +3,12 @@
 // and up read so.
 #include <gtest/gtest.h>
 
-#include <QStandardPaths>
-#include <QTemporaryDir>
+#include <QPainter>
 
-#include "engine/pdf_pages.h"
-#include "platform/word/files/docx_reader.h"
+#include "platform/word/files/peer_print.h"
 #include "platform/word/files/template_paper_files.h"
 #include "platform/word/render/document_renderer.h"
-#include "platform/word/render/qt_measurer.h"
-#include "platform/word/text/font_substitutes.h"
+#include "platform/word/render/test_document.h"
 
 namespace word {
 namespace {
@@ -21,29 +18,17 @@ using namespace Qt::StringLiterals;
 class TemplatePaperPeerTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) return;
-    dir_ = new QTemporaryDir;
-    template_paper::writePaper(paper());
-    pdf_ = new QString(engine::convertToPdf(paper(), dir_->path()));
+    print_ = new PeerPrint(u"template"_s, template_paper::writePaper);
   }
   static void TearDownTestSuite() {
-    delete pdf_;
-    pdf_ = nullptr;
-    delete dir_;
-    dir_ = nullptr;
+    delete print_;
+    print_ = nullptr;
   }
   void SetUp() override {
-    if (!dir_) GTEST_SKIP() << "soffice is not installed: it prints the paper";
+    if (!print_->printed()) GTEST_SKIP() << "soffice is not installed: it prints the paper";
   }
 
-  static QString paper() { return dir_->filePath(u"template.docx"_s); }
-  // The paper as the word processor opens it, measured as its window measures.
-  static std::shared_ptr<model::Document> opened() {
-    installFontSubstitutes();
-    auto doc = docx::openDocx(paper(), model::ListGalleries());
-    doc->measurer = std::make_shared<model::QtMeasurer>();
-    return doc;
-  }
+  static std::shared_ptr<model::Document> opened() { return print_->opened(); }
   // Where the other program prints `piece`: the left of the word its first character begins,
   // or the right of the word its last character ends; nullopt when it prints none such.
   static std::optional<double> printedEdge(const std::vector<engine::PdfWord>& words,
@@ -55,12 +40,10 @@ class TemplatePaperPeerTest : public ::testing::Test {
     return std::nullopt;
   }
 
-  static QTemporaryDir* dir_;
-  static QString* pdf_;
+  static PeerPrint* print_;
 };
 
-QTemporaryDir* TemplatePaperPeerTest::dir_ = nullptr;
-QString* TemplatePaperPeerTest::pdf_ = nullptr;
+PeerPrint* TemplatePaperPeerTest::print_ = nullptr;
 
 // The header's pieces stand within 3 points of where the other program prints them: the title
 // starting at the left margin, the notice centred between the margins, the page number ending
@@ -77,7 +60,7 @@ TEST_F(TemplatePaperPeerTest, PositionTabsPutTheHeadersPiecesWhereTheOtherProgra
                                  [&](const model::LineBox::Unit& u) { return u.pos == pos; });
     return it == units.end() ? -1.0 : it->x;
   };
-  const std::vector<engine::PdfWord> words = engine::wordsOfFirstPage(*pdf_);
+  const std::vector<engine::PdfWord> words = engine::wordsOfFirstPage(print_->pdf());
   const QStringList& pieces = template_paper::kHeaderPieces;
   const struct {
     QString piece;
@@ -142,7 +125,7 @@ TEST_F(TemplatePaperPeerTest, VerticalCellsReadDownAndUp) {
   // The other program prints the one reading down as words going down the cell, and the one
   // reading up as a word taller than it is wide.
   std::vector<engine::PdfWord> downWords;
-  for (const engine::PdfWord& w : engine::wordsOfFirstPage(*pdf_)) {
+  for (const engine::PdfWord& w : engine::wordsOfFirstPage(print_->pdf())) {
     if (cells[0].rect.contains(w.box.center())) downWords.push_back(w);
     if (w.text == template_paper::kUpCell) {
       EXPECT_GT(w.box.height(), w.box.width());
@@ -153,6 +136,70 @@ TEST_F(TemplatePaperPeerTest, VerticalCellsReadDownAndUp) {
   QString read;
   for (const engine::PdfWord& w : downWords) read += w.text;
   EXPECT_EQ(read, template_paper::kDownCell);
+}
+
+// The page's ink lies where the other program's does, either way, at the resolution a page is
+// looked at, over all but what that program draws otherwise than the file's maker: it numbers
+// no LISTNUM field, fits no text to a width, draws the cell reading top to bottom with its
+// characters one over another, and crosses a checked box in grey. Those are blanked on both
+// pictures, each over the line it stands in.
+TEST_F(TemplatePaperPeerTest, PageInkAgreesWithTheOtherProgramsPrint) {
+  constexpr int kDpi = 72;
+  const auto doc = opened();
+  const std::shared_ptr<model::Story> story = doc->mainStory();
+  const QString text = story->text(0, story->length());
+  const std::vector<model::LineBox> lines = doc->layoutFor(story).linesOfPage(1);
+  // The line holding story position `pos`, and where along it that character starts.
+  const auto at = [&](int pos) -> std::pair<const model::LineBox*, double> {
+    for (const model::LineBox& l : lines) {
+      for (const model::LineBox::Unit& u : l.units) {
+        if (u.pos == pos) return {&l, u.x};
+      }
+    }
+    return {nullptr, 0};
+  };
+  std::vector<QRectF> masks;
+  // From the line's start to where `after` begins: a LISTNUM field's number and the tab after it.
+  for (const QString& after : {u"写出化学方程式"_s, u"计算反应的焓变"_s}) {
+    const auto [line, x] = at(int(text.indexOf(after)));
+    ASSERT_TRUE(line) << after.toStdString();
+    masks.push_back(QRectF(line->areaLeft, line->top, x - line->areaLeft, line->height));
+  }
+  // The fitted name, to its line's end.
+  const auto [name, nameX] = at(int(text.indexOf(u"张三"_s)));
+  ASSERT_TRUE(name);
+  masks.push_back(QRectF(nameX, name->top, name->areaRight - nameX, name->height));
+  // The checked box: the field's result, up to the next character.
+  const int checked = int(text.indexOf(u"已核对"_s)) + 3;
+  const auto [box, boxX] = at(checked);
+  ASSERT_TRUE(box);
+  double nextX = boxX;
+  for (const model::LineBox::Unit& u : box->units) {
+    if (u.pos > checked && u.x > boxX) {
+      nextX = u.x;
+      break;
+    }
+  }
+  masks.push_back(QRectF(boxX, box->top, nextX - boxX, box->height));
+  // Inside the cell reading down, its borders still compared.
+  const std::vector<model::CellBox> cells = doc->layoutFor(story).cellsOfPage(1);
+  ASSERT_FALSE(cells.empty());
+  masks.push_back(cells[0].rect.adjusted(1, 1, -1, -1));
+
+  const auto blank = [&](QImage image) {
+    QPainter p(&image);
+    p.scale(kDpi / 72.0, kDpi / 72.0);
+    for (const QRectF& m : masks) p.fillRect(m, Qt::white);
+    return image;
+  };
+  model::DocumentRenderer renderer(doc);
+  const QImage ours =
+      renderer.pagePicture(1, kDpi / 72.0, false).convertToFormat(QImage::Format_RGB32);
+  ours.save(print_->picture(u"template_ours-%1"_s.arg(kDpi)));
+  const QImage theirs = print_->theirPage(1, kDpi);
+  ASSERT_FALSE(theirs.isNull());
+  EXPECT_GE(model::inkCoveredBy(blank(ours), blank(theirs)), 0.85);
+  EXPECT_GE(model::inkCoveredBy(blank(theirs), blank(ours)), 0.85);
 }
 
 }  // namespace

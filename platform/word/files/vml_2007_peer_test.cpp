@@ -49,5 +49,56 @@ TEST_F(Vml2007PeerTest, EachDrawingStandsWhereThePeerPrintsIt) {
   EXPECT_GE(model::inkCoveredBy(theirInk, ourInk), 0.85);
 }
 
+// The table in the score box is framed on all four sides where the other program prints its
+// frame, the side along the box's left edge too: each side of the frame that program prints is
+// drawn here, in the table's hue, within a point of it over nearly all its length.
+TEST_F(Vml2007PeerTest, TheScoreTableIsFramedOnEverySide) {
+  const auto doc = print_->opened();
+  model::DocumentRenderer renderer(doc);
+  const QImage ours =
+      renderer.pagePicture(1, kDrawingDpi / 72.0, false).convertToFormat(QImage::Format_RGB32);
+  const QImage theirs = print_->theirPage(1, kDrawingDpi);
+  const int hue = vml_2007::drawings().front().hue;  // the score box's
+  const QRectF frame = vml_paper::hueBox(theirs, hue, kDrawingDpi);
+  ASSERT_FALSE(frame.isEmpty());
+  const double scale = kDrawingDpi / 72.0;
+  // The share of the side from `from` to `to` (points, across or down) that `page` draws in the
+  // hue within a point of it.
+  const auto drawn = [&](QPointF from, QPointF to) {
+    const bool across = from.y() == to.y();
+    const int begin = int((across ? from.x() : from.y()) * scale);
+    const int end = int((across ? to.x() : to.y()) * scale);
+    const int at = int((across ? from.y() : from.x()) * scale);
+    int hit = 0;
+    for (int k = begin; k < end; ++k) {
+      for (int off = -int(scale); off <= int(scale); ++off) {
+        const QPoint pixel = across ? QPoint(k, at + off) : QPoint(at + off, k);
+        if (ours.rect().contains(pixel) && vml_paper::ofHue(ours.pixelColor(pixel), hue)) {
+          ++hit;
+          break;
+        }
+      }
+    }
+    return end > begin ? double(hit) / (end - begin) : 0.0;
+  };
+  // Within the frame's corners, which the text's hue may not reach.
+  const QRectF r = frame.adjusted(2, 2, -2, -2);
+  const double edge = 1 / scale;  // the frame's last pixel row or column
+  const struct {
+    const char* side;
+    QPointF from, to;
+  } sides[] = {
+      {"top", QPointF(r.left(), frame.top()), QPointF(r.right(), frame.top())},
+      {"bottom", QPointF(r.left(), frame.bottom() - edge),
+       QPointF(r.right(), frame.bottom() - edge)},
+      {"left", QPointF(frame.left(), r.top()), QPointF(frame.left(), r.bottom())},
+      {"right", QPointF(frame.right() - edge, r.top()), QPointF(frame.right() - edge, r.bottom())},
+  };
+  for (const auto& s : sides) {
+    SCOPED_TRACE(s.side);
+    EXPECT_GE(drawn(s.from, s.to), 0.95);
+  }
+}
+
 }  // namespace
 }  // namespace word

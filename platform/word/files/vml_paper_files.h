@@ -43,17 +43,21 @@ inline QString colourOf(int hue, double lightness = 0.3) {
   return QColor::fromHslF(hue / 360.0, 1, lightness).name();
 }
 
-// The box, in points, of what a page pictured at `dpi` draws in `hue`: its pixels of that hue,
-// coloured enough not to be grey, neither as dark as the text nor as light as the paper.
+// Whether `c` is of `hue`: coloured enough not to be grey, neither as dark as the text nor as
+// light as the paper.
+inline bool ofHue(const QColor& c, int hue) {
+  if (c.hslSaturationF() < 0.4 || c.lightnessF() < 0.15 || c.lightnessF() > 0.92) return false;
+  const int off = std::abs(c.hslHue() - hue);
+  return std::min(off, 360 - off) <= 10;
+}
+
+// The box, in points, of what a page pictured at `dpi` draws in `hue`.
 inline QRectF hueBox(const QImage& page, int hue, int dpi) {
   const double scale = dpi / 72.0;
   QRectF box;
   for (int y = 0; y < page.height(); ++y) {
     for (int x = 0; x < page.width(); ++x) {
-      const QColor c = page.pixelColor(x, y);
-      if (c.hslSaturationF() < 0.4 || c.lightnessF() < 0.15 || c.lightnessF() > 0.92) continue;
-      const int off = std::abs(c.hslHue() - hue);
-      if (std::min(off, 360 - off) > 10) continue;
+      if (!ofHue(page.pixelColor(x, y), hue)) continue;
       box |= QRectF(x / scale, y / scale, 1 / scale, 1 / scale);
     }
   }

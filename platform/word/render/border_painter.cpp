@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/word/base/format_constants.h"
+#include "platform/word/render/crisp_line.h"
 #include "platform/word/render/story_painter.h"
 
 namespace word::model {
@@ -54,9 +55,7 @@ void paintBorderLine(QPainter& p, const BorderSide& side, QPointF from, QPointF 
   normal /= length;
   const QPointF toInside = inside - from;
   if (normal.x() * toInside.x() + normal.y() * toInside.y() < 0) normal = -normal;
-  QPen pen(wordColor(side.color), side.width, penStyle(side.style), Qt::FlatCap);
-  p.setPen(pen);
-  p.setBrush(Qt::NoBrush);
+  const QPen pen(wordColor(side.color), side.width, penStyle(side.style), Qt::FlatCap);
   const double drawn = side.drawnWidth();
   // Each stroke of the line by its middle's distance from the outer edge.
   std::vector<double> strokes = {side.width / 2};
@@ -66,7 +65,7 @@ void paintBorderLine(QPainter& p, const BorderSide& side, QPointF from, QPointF 
   }
   for (const double at : strokes) {
     const QPointF shift = normal * at;
-    p.drawLine(QLineF(from + shift, to + shift));
+    drawCrispLine(p, pen, from + shift, to + shift);
   }
 }
 

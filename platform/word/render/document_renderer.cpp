@@ -82,6 +82,7 @@ void DocumentRenderer::paintText(QPainter& p, int page, const LayoutFrame& frame
     // The notes are laid out as wide as the page's text.
     doc_->pageShown = frame;
     paintFootnotes(p, *doc_, painter(), page, frame);
+    paintEndnotes(p, *doc_, painter(), page, frame);
     doc_->pageShown.reset();
   }
   paintFloatingShapes(p, shapes, true, exposed);

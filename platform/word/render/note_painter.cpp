@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/word/layout/endnotes.h"
+
 namespace word::model {
 
 void paintFootnotes(QPainter& p, Document& doc, StoryPainter& painter, int page,
@@ -27,6 +29,28 @@ void paintFootnotes(QPainter& p, Document& doc, StoryPainter& painter, int page,
     p.save();
     p.translate(0, part.top - lines.front().top);
     painter.paintLines(p, *note->second, lines);
+    p.restore();
+  }
+}
+
+void paintEndnotes(QPainter& p, Document& doc, StoryPainter& painter, int page,
+                   const LayoutFrame& frame) {
+  Layout& text = doc.layoutFor(doc.mainStory());
+  if (page != text.pageCount()) return;
+  const std::vector<std::shared_ptr<Story>> notes = doc.citedEndnotes();
+  if (notes.empty()) return;
+  std::vector<std::vector<LineBox>> lines;
+  for (const auto& note : notes) lines.push_back(doc.layoutFor(note).linesOfPage(1));
+  const EndNotesPlace place = placeEndnotes(text, lines);
+  p.save();
+  p.setPen(QPen(Qt::black, 0.5));
+  p.drawLine(QPointF(frame.left, place.rule), QPointF(frame.left + frame.width / 4, place.rule));
+  p.restore();
+  for (size_t k = 0; k < notes.size(); ++k) {
+    if (lines[k].empty()) continue;
+    p.save();
+    p.translate(0, place.tops[k] - lines[k].front().top);
+    painter.paintLines(p, *notes[k], lines[k]);
     p.restore();
   }
 }

@@ -12,4 +12,9 @@ namespace word::model {
 void paintFootnotes(QPainter& p, Document& doc, StoryPainter& painter, int page,
                     const LayoutFrame& frame);
 
+// Paints the endnotes the main text cites, if page `page`, whose frame is `frame`, is the one its
+// text ends on: after its end, under the line that parts them from it, in the order cited.
+void paintEndnotes(QPainter& p, Document& doc, StoryPainter& painter, int page,
+                   const LayoutFrame& frame);
+
 }  // namespace word::model

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/word/render/border_painter.h"
+#include "platform/word/render/crisp_line.h"
 #include "platform/word/render/eq_layout.h"
 #include "platform/word/render/omml_layout.h"
 #include "platform/word/render/shape_render.h"
@@ -507,10 +508,13 @@ void StoryPainter::paintCheckBox(QPainter& p, const QRectF& room, bool checked,
   const double side = room.height();
   const QRectF box(room.left() + (room.width() - side) / 2, room.top() + room.height() * 0.2 - side,
                    side, side);
-  p.setPen(QPen(colour, std::max(0.5, room.height() / 20)));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(box);
+  const QPen pen(colour, std::max(0.5, room.height() / 20));
+  drawCrispLine(p, pen, box.topLeft(), box.topRight());
+  drawCrispLine(p, pen, box.bottomLeft(), box.bottomRight());
+  drawCrispLine(p, pen, box.topLeft(), box.bottomLeft());
+  drawCrispLine(p, pen, box.topRight(), box.bottomRight());
   if (!checked) return;
+  p.setPen(pen);
   p.drawLine(box.topLeft(), box.bottomRight());
   p.drawLine(box.topRight(), box.bottomLeft());
 }
@@ -597,7 +601,27 @@ void StoryPainter::paintTextBoxText(QPainter& p, const Shape& s, double width, c
   p.rotate(s.rotation);
   p.translate(-centre);
   const TextFrameFormat& f = s.textFrame;
-  p.setClipRect(clip, Qt::IntersectClip);
+  std::vector<CellBox> cells = box.layout->cellsOfPage(1);
+  if (!f.turned()) {
+    // A table standing out past the box's sides (outdented by its cells' margin, as documents of
+    // older versions place one) is cut at them, its side drawn along the box's edge: its frame
+    // stays closed.
+    const double left = clip.left() - s.left - f.marginLeft;
+    const double right = clip.right() - s.left - f.marginLeft;
+    for (CellBox& c : cells) {
+      if (c.rect.left() < left && c.rect.right() > left) c.rect.setLeft(left);
+      if (c.rect.right() > right && c.rect.left() < right) c.rect.setRight(right);
+    }
+  }
+  // A table's borders are centred on its edges: one at the box's edge shows whole, not halved,
+  // however thin (a thin one is drawn a device pixel wide).
+  double reach = 1 / std::max(1e-9, p.transform().mapRect(QRectF(0, 0, 1, 1)).width());
+  for (const CellBox& c : cells) {
+    for (const BorderLine* side :
+         {&c.frame.top, &c.frame.leftSide, &c.frame.bottom, &c.frame.rightSide})
+      reach = std::max(reach, side->width);
+  }
+  p.setClipRect(clip.adjusted(-reach, -reach, reach, reach), Qt::IntersectClip);
   if (f.turned()) {
     // Lines run down (or up) the box and follow one another leftward (or
     // rightward), the text's start at the top right (or bottom left).
@@ -611,7 +635,7 @@ void StoryPainter::paintTextBoxText(QPainter& p, const Shape& s, double width, c
   } else {
     p.translate(s.left + f.marginLeft, s.top + f.marginTop);
   }
-  paintTableCells(p, box.layout->cellsOfPage(1), s.text.get());
+  paintTableCells(p, cells, s.text.get());
   paintLines(p, *s.text, box.layout->linesOfPage(1));
   p.restore();
 }

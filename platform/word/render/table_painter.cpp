@@ -1,5 +1,7 @@
 #include "platform/word/render/table_painter.h"
 
+#include "platform/word/render/crisp_line.h"
+
 namespace word::model {
 namespace {
 
@@ -27,8 +29,7 @@ void paintTableCells(QPainter& p, const std::vector<CellBox>& cells, const Story
   }
   const auto side = [&p](const BorderLine& line, QPointF from, QPointF to) {
     if (line.width <= 0) return;
-    p.setPen(QPen(line.color, line.width, Qt::SolidLine, Qt::SquareCap));
-    p.drawLine(from, to);
+    drawCrispLine(p, QPen(line.color, line.width, Qt::SolidLine, Qt::SquareCap), from, to);
   };
   // A line across takes its room below the edge it stands on, where the layout leaves it.
   const auto across = [&](const BorderLine& line, QPointF from, QPointF to) {
