@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <QUuid>
 
+#include "apps/wordhost/test_wordhost_process.h"
 #include "platform/word/api/application.h"
 #include "platform/word/files/protected_paper_files.h"
 #include "platform/word/remote/process_registry.h"
@@ -24,11 +24,8 @@ word::Range rangeOver(const word::Application& app, const QString& text) {
 }
 
 TEST(ProtectedRangesAutomationTest, LockedTextRefusesTextAndTheOpenRangeTakesIt) {
-  qputenv("CORVANE_WORDHOST", WORDHOST_PROGRAM);
-  qputenv("CORVANE_WORDHOST_SOCKET",
-          (u"wordhost-test-"_s + QUuid::createUuid().toString(QUuid::Id128)).toUtf8());
   QTemporaryDir dir;
-  qputenv("CORVANE_CONFIG_DIR", dir.filePath(u"config"_s).toUtf8());
+  useTestWordhost(dir);
   const QString path = dir.filePath(u"readonly.docx"_s);
   namespace paper = word::protected_paper;
   paper::write(path, paper::protection(u"readOnly"_s), paper::kRangesBody);

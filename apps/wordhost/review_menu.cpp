@@ -36,10 +36,18 @@ void MainWindow::buildReviewMenu() {
   review->addAction(QStringLiteral("上一处修订(&P)"), this, [this] { goToRevision(false); });
   review->addAction(QStringLiteral("下一处修订(&N)"), this, [this] { goToRevision(true); });
   review->addSeparator();
-  review->addAction(QStringLiteral("接受修订(&A)"), this, [this] { actOnRevision(true); });
-  review->addAction(QStringLiteral("拒绝修订(&J)"), this, [this] { actOnRevision(false); });
-  review->addAction(QStringLiteral("接受所有修订(&L)"), this, [this] { actOnAllRevisions(true); });
-  review->addAction(QStringLiteral("拒绝所有修订(&E)"), this, [this] { actOnAllRevisions(false); });
+  const QList<QAction*> settle = {
+      review->addAction(QStringLiteral("接受修订(&A)"), this, [this] { actOnRevision(true); }),
+      review->addAction(QStringLiteral("拒绝修订(&J)"), this, [this] { actOnRevision(false); }),
+      review->addAction(QStringLiteral("接受所有修订(&L)"), this,
+                        [this] { actOnAllRevisions(true); }),
+      review->addAction(QStringLiteral("拒绝所有修订(&E)"), this,
+                        [this] { actOnAllRevisions(false); })};
+  // A protected paper's revisions are not the user's to accept or reject.
+  connect(review, &QMenu::aboutToShow, this, [this, settle] {
+    const auto doc = app_->activeDocument();
+    for (QAction* a : settle) a->setEnabled(!(doc && word::revisionsSettled(*doc)));
+  });
 }
 
 void MainWindow::goToRevision(bool forward) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/word/base/automation_error.h"
 #include "platform/word/base/revision_constants.h"
 #include "platform/word/files/docx_sections.h"
 #include "platform/word/files/docx_table_props.h"
@@ -504,19 +505,37 @@ std::vector<RevisionSpan> revisionsIn(const model::Document& doc, const model::S
   return out;
 }
 
+bool revisionsSettled(const model::Document& doc) {
+  return doc.context().protection.kind != model::ProtectionKind::None;
+}
+
+namespace {
+
+// A protected paper's revisions are its author's to settle, whatever its protection: tracked
+// changes would otherwise be accepted away by the very edits the protection records.
+void refuseWhenProtected(const model::Document& doc) {
+  if (revisionsSettled(doc)) raise(err::kProtectedArea);
+}
+
+}  // namespace
+
 void acceptRevision(model::Document& doc, model::Story& story, const RevisionSpan& r) {
+  refuseWhenProtected(doc);
   act(doc, story, r, true);
 }
 
 void rejectRevision(model::Document& doc, model::Story& story, const RevisionSpan& r) {
+  refuseWhenProtected(doc);
   act(doc, story, r, false);
 }
 
 bool acceptRevisions(model::Document& doc, model::Story& story, int start, int end) {
+  refuseWhenProtected(doc);
   return actOnAll(doc, story, start, end, true);
 }
 
 bool rejectRevisions(model::Document& doc, model::Story& story, int start, int end) {
+  refuseWhenProtected(doc);
   return actOnAll(doc, story, start, end, false);
 }
 

@@ -38,6 +38,10 @@ std::vector<RevisionSpan> revisionsOf(const model::Document& doc, const model::S
 std::vector<RevisionSpan> revisionsIn(const model::Document& doc, const model::Story& story,
                                       int start, int end);
 
+// Whether the paper's protection keeps its revisions as they are: accepting or rejecting them
+// raises the protected-area error.
+bool revisionsSettled(const model::Document& doc);
+
 // Accepts or rejects revision `r` of `story` as Word does: accepting keeps what it made (an
 // insertion's text, new properties) and drops its record, removing deleted text; rejecting
 // brings back what was there (deleted text, the properties before) and removes inserted text.

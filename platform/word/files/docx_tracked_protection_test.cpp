@@ -1,6 +1,7 @@
 // A paper protected for tracked changes records every edit as a revision, whatever its settings
 // say of tracking; other protections and one not enforced leave tracking as the settings say (a
-// comments paper refuses the typing outright).
+// comments paper refuses the typing outright). A protected paper's revisions cannot be accepted or
+// rejected.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -58,6 +59,17 @@ TEST(TrackedProtectionTest, OnlyEnforcedTrackedChangesProtectionRecordsEveryEdit
         word_paper_test::spans(ooxml::Package::read(dir.filePath(u"typed.docx"_s)), main, u"ins");
     EXPECT_EQ(inserted.join(u'\n').contains(u"author=张老师"_s), c.records)
         << inserted.join(u'\n').toStdString();
+    // A protected paper's revisions, the typist's among them, are not the typist's to settle;
+    // tracked without protection, they are.
+    if (!c.records) continue;
+    if (QByteArray(c.settings).contains("documentProtection")) {
+      EXPECT_THROW(doc.revisions().acceptAll(), AutomationError);
+      EXPECT_THROW(doc.revisions().item(1).reject(), AutomationError);
+      EXPECT_EQ(doc.revisions().count(), 1);
+    } else {
+      doc.revisions().acceptAll();
+      EXPECT_EQ(doc.revisions().count(), 0);
+    }
   }
 }
 

@@ -15,19 +15,13 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-class TemplatePaperPeerTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    print_ = new PeerPrint(u"template"_s, template_paper::writePaper);
-  }
-  static void TearDownTestSuite() {
-    delete print_;
-    print_ = nullptr;
-  }
-  void SetUp() override {
-    if (!print_->printed()) GTEST_SKIP() << "soffice is not installed: it prints the paper";
-  }
+struct TemplatePaper {
+  static constexpr const char* kName = "template";
+  static void write(const QString& path) { template_paper::writePaper(path); }
+};
 
+class TemplatePaperPeerTest : public PeerPrintTest<TemplatePaper> {
+ protected:
   static std::shared_ptr<model::Document> opened() { return print_->opened(); }
   // Where the other program prints `piece`: the left of the word its first character begins,
   // or the right of the word its last character ends; nullopt when it prints none such.
@@ -39,11 +33,7 @@ class TemplatePaperPeerTest : public ::testing::Test {
     }
     return std::nullopt;
   }
-
-  static PeerPrint* print_;
 };
-
-PeerPrint* TemplatePaperPeerTest::print_ = nullptr;
 
 // The header's pieces stand within 3 points of where the other program prints them: the title
 // starting at the left margin, the notice centred between the margins, the page number ending
