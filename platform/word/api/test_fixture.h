@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <functional>
@@ -35,6 +37,20 @@ struct WordFixture {
     active.homeKey(wdStory);
     active.find().setText(text);
     return active.find().execute();
+  }
+  // Types `text` just after the first `after` in the active document.
+  void typeAfter(const QString& after, const QString& text) const { typeBeside(after, text, true); }
+  // Types `text` just before the first `before` in the active document.
+  void typeBefore(const QString& before, const QString& text) const {
+    typeBeside(before, text, false);
+  }
+
+ private:
+  void typeBeside(const QString& beside, const QString& text, bool after) const {
+    ASSERT_TRUE(selectFirst(beside)) << beside.toStdString();
+    Selection active = app.selection();
+    active.collapse(after ? wdCollapseEnd : wdCollapseStart);
+    active.typeText(text);
   }
 };
 

@@ -92,13 +92,6 @@ class DocxBookmarksPaperTest : public ::testing::Test {
   QString bookmarkText(const Document& doc, const QString& name) const {
     return Range(bookmark(doc, name).object(u"Range"_s)).text();
   }
-  // Types `text` just after the first `after`.
-  void typeAfter(const QString& after, const QString& text) {
-    ASSERT_TRUE(f.selectFirst(after)) << after.toStdString();
-    Selection sel = f.app.selection();
-    sel.collapse(wdCollapseEnd);
-    sel.typeText(text);
-  }
 
   QTemporaryDir dir_;
   const QString paper_ = dir_.filePath(u"marked.docx"_s);
@@ -129,11 +122,11 @@ TEST_F(DocxBookmarksPaperTest, EveryBookmarkComesBackOverItsText) {
 // with its marks takes it away.
 TEST_F(DocxBookmarksPaperTest, TypingMovesAndGrowsBookmarksAsWordDoes) {
   Document doc = open();
-  typeAfter(u"Which"_s, u" colourless"_s);
-  typeAfter(u"gas is made"_s, u" here"_s);
-  typeAfter(u"Answer: "_s, u"O2"_s);
-  typeAfter(u"Second of"_s, u" the"_s);
-  typeAfter(u"In a"_s, u" table's"_s);
+  f.typeAfter(u"Which"_s, u" colourless"_s);
+  f.typeAfter(u"gas is made"_s, u" here"_s);
+  f.typeAfter(u"Answer: "_s, u"O2"_s);
+  f.typeAfter(u"Second of"_s, u" the"_s);
+  f.typeAfter(u"In a"_s, u" table's"_s);
   doc.paragraphs().item(1).range().insertBefore(u"Now "_s);
   EXPECT_EQ(bookmarkText(doc, u"q1"_s), u"Which colourless gas is made"_s);
   EXPECT_EQ(bookmarkText(doc, u"answer"_s), QString());

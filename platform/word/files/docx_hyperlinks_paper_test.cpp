@@ -58,12 +58,6 @@ class DocxHyperlinksPaperTest : public ::testing::Test {
     }
     return out;
   }
-  void typeAfter(const QString& after, const QString& text) {
-    ASSERT_TRUE(f.selectFirst(after)) << after.toStdString();
-    Selection sel = f.app.selection();
-    sel.collapse(wdCollapseEnd);
-    sel.typeText(text);
-  }
   // The hyperlinks of the saved package, markup and simple fields, with their targets.
   static QStringList savedLinks(const ooxml::Package& package) {
     return spans(package, kLinkedPart, u"hyperlink") + spans(package, kLinkedPart, u"fldSimple");
@@ -99,10 +93,10 @@ TEST_F(DocxHyperlinksPaperTest, BothKindsComeBackAsRead) {
   EXPECT_EQ(lines(word_paper_test::relationships(unchanged, kLinkedPart)),
             lines(word_paper_test::relationships(original_, kLinkedPart)));
 
-  typeAfter(u"periodic"_s, u" (long)"_s);
-  typeAfter(u"the periodic (long) table"_s, u"!"_s);
-  typeAfter(u"question"_s, u" no."_s);
-  typeAfter(u"Then"_s, u" read"_s);
+  f.typeAfter(u"periodic"_s, u" (long)"_s);
+  f.typeAfter(u"the periodic (long) table"_s, u"!"_s);
+  f.typeAfter(u"question"_s, u" no."_s);
+  f.typeAfter(u"Then"_s, u" read"_s);
   const ooxml::Package typed = saved(doc, u"typed.docx"_s);
   EXPECT_EQ(lines(savedLinks(typed)),
             "hyperlink{id=https://example.org/elements tooltip=The table of elements history=1}"

@@ -89,12 +89,6 @@ class DocxKeptBlocksTest : public ::testing::Test {
     doc.close(wdDoNotSaveChanges);
     return ooxml::Package::read(path(name));
   }
-  void typeAfter(const QString& after, const QString& text) {
-    ASSERT_TRUE(f.selectFirst(after)) << after.toStdString();
-    Selection sel = f.app.selection();
-    sel.collapse(wdCollapseEnd);
-    sel.typeText(text);
-  }
 
   QTemporaryDir dir_;
   const QString paper_ = dir_.filePath(u"blocks.docx"_s);
@@ -126,11 +120,11 @@ TEST_F(DocxKeptBlocksTest, SavedUnchangedEverythingComesBackWhereItStood) {
 // Text typed inside each piece of markup stays inside it; the markup stays where it stood.
 TEST_F(DocxKeptBlocksTest, TypedTextStaysInsideTheMarkupItIsTypedIn) {
   const ooxml::Package package = saved(u"typed.docx"_s, [&] {
-    typeAfter(u"Block custom"_s, u" typed"_s);
-    typeAfter(u"edit"_s, u"-"_s);
-    typeAfter(u"Block r"_s, u"!"_s);
-    typeAfter(u"row 2"_s, u"+"_s);
-    typeAfter(u"row 3b"_s, u"*"_s);
+    f.typeAfter(u"Block custom"_s, u" typed"_s);
+    f.typeAfter(u"edit"_s, u"-"_s);
+    f.typeAfter(u"Block r"_s, u"!"_s);
+    f.typeAfter(u"row 2"_s, u"+"_s);
+    f.typeAfter(u"row 3b"_s, u"*"_s);
   });
   const QByteArray main = *package.part(kBlocksPart);
   const QStringList structure = {u"customXml"_s, u"sdt"_s,       u"tr"_s,

@@ -73,19 +73,6 @@ class DocxRevisionsTest : public ::testing::Test {
     doc.close(wdDoNotSaveChanges);
     return ooxml::Package::read(path(name));
   }
-  // Types `text` just after the first `after` in the document.
-  void typeAfter(const QString& after, const QString& text) {
-    ASSERT_TRUE(f.selectFirst(after)) << after.toStdString();
-    Selection sel = f.app.selection();
-    sel.collapse(wdCollapseEnd);
-    sel.typeText(text);
-  }
-  void typeBefore(const QString& before, const QString& text) {
-    ASSERT_TRUE(f.selectFirst(before)) << before.toStdString();
-    Selection sel = f.app.selection();
-    sel.collapse(wdCollapseStart);
-    sel.typeText(text);
-  }
   QStringList listed(const Revisions& revisions) const {
     QStringList out;
     for (int i = 1; i <= revisions.count(); ++i) out << described(revisions.item(i));
@@ -184,11 +171,11 @@ TEST_F(DocxRevisionsTest, TypedTextIsTheTypistsInsertionWhereItWasTyped) {
   const QString typed = u"★"_s;
   const ooxml::Package package = saved(u"typed.docx"_s, [&](Document& doc) {
     EXPECT_TRUE(doc.trackRevisions());
-    typeAfter(u"通常"_s, typed);     // inside 李's insertion
-    typeAfter(u"常温"_s, typed);     // inside 王's... 李's deletion: past it
-    typeBefore(u"再装入"_s, typed);  // just past a move's destination
-    typeAfter(u"高锰"_s, typed);     // in a cell
-    typeAfter(u"实验一"_s, typed);   // in text whose properties changed
+    f.typeAfter(u"通常"_s, typed);     // inside 李's insertion
+    f.typeAfter(u"常温"_s, typed);     // inside 王's... 李's deletion: past it
+    f.typeBefore(u"再装入"_s, typed);  // just past a move's destination
+    f.typeAfter(u"高锰"_s, typed);     // in a cell
+    f.typeAfter(u"实验一"_s, typed);   // in text whose properties changed
   });
   QStringList mine;
   QStringList theirs;
@@ -224,7 +211,7 @@ TEST_F(DocxRevisionsTest, EditsWhileTrackingAreRecordedAsWordRecordsThem) {
     f.app.selection().font().setBold(true);
     ASSERT_TRUE(f.selectFirst(u"完"_s));
     f.app.selection().paragraphFormat().setAlignment(2);  // right
-    typeAfter(u"再装入药品"_s, u"和棉花"_s);
+    f.typeAfter(u"再装入药品"_s, u"和棉花"_s);
     ASSERT_TRUE(f.selectFirst(u"和棉"_s));
     f.app.selection().remove();  // one's own insertion: removed
     ASSERT_TRUE(f.selectFirst(u"然后"_s));

@@ -60,13 +60,6 @@ class DocxWrappersTest : public ::testing::Test {
     for (const QString& name : kWrapperNames) out << spans(package, kWrappedPart, name);
     return out;
   }
-  // Types `text` just after the first `after` in the document.
-  void typeAfter(const QString& after, const QString& text) {
-    ASSERT_TRUE(f.selectFirst(after)) << after.toStdString();
-    Selection sel = f.app.selection();
-    sel.collapse(wdCollapseEnd);
-    sel.typeText(text);
-  }
 
   QTemporaryDir dir_;
   const QString paper_ = dir_.filePath(u"wrapped.docx"_s);
@@ -106,13 +99,13 @@ TEST_F(DocxWrappersTest, TypedTextJoinsTheWrapperItIsTypedIn) {
     const Range boxed = doc.shapes().item(1).textFrame().textRange();
     boxed.collapse(wdCollapseStart);
     boxed.move(wdCharacter, 5);
-    boxed.insertAfter(u" blue"_s);        // inside the text box's hyperlink
-    typeAfter(u"the"_s, u" periodic"_s);  // inside the first hyperlink
-    typeAfter(u"table"_s, u"!"_s);        // just after it
-    typeAfter(u"See"_s, u"*"_s);          // before it, after a blank outside
-    typeAfter(u"nest"_s, u"-"_s);         // inside two nested wrappers
-    typeAfter(u"H2O"_s, u" ok"_s);        // at the paragraph's end, after custom XML
-    typeAfter(u"Add"_s, u"+"_s);          // inside another's insertion
+    boxed.insertAfter(u" blue"_s);          // inside the text box's hyperlink
+    f.typeAfter(u"the"_s, u" periodic"_s);  // inside the first hyperlink
+    f.typeAfter(u"table"_s, u"!"_s);        // just after it
+    f.typeAfter(u"See"_s, u"*"_s);          // before it, after a blank outside
+    f.typeAfter(u"nest"_s, u"-"_s);         // inside two nested wrappers
+    f.typeAfter(u"H2O"_s, u" ok"_s);        // at the paragraph's end, after custom XML
+    f.typeAfter(u"Add"_s, u"+"_s);          // inside another's insertion
   });
   const QStringList links = spans(package, kWrappedPart, u"hyperlink");
   ASSERT_EQ(links.size(), 7);
