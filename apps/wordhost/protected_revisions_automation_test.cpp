@@ -53,13 +53,7 @@ TEST(ProtectedRevisionsAutomationTest, TypingIntoAPaperProtectedForTrackedChange
   EXPECT_TRUE(doc.trackRevisions());
   doc.setTrackRevisions(false);
   EXPECT_TRUE(doc.trackRevisions());
-  const word::Selection sel = app.selection();
-  sel.homeKey(word::wdStory);
-  sel.find().setText(u"无色无味"_s);
-  ASSERT_TRUE(sel.find().execute());
-  sel.remove();
-  sel.endKey(word::wdStory);
-  sel.typeText(u"（密度比空气略大）"_s);
+  ASSERT_TRUE(deleteThenTypeAtEnd(app, u"无色无味"_s, u"（密度比空气略大）"_s));
   doc.save();
   app.quit();
 

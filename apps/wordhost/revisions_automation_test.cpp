@@ -93,13 +93,7 @@ TEST(RevisionsAutomationTest, ReadAcceptedRejectedAndRecordedAcrossProcesses) {
   edited.setTrackRevisions(false);
   edited.setTrackRevisions(true);
   EXPECT_TRUE(edited.trackRevisions());
-  const word::Selection sel = app.selection();
-  sel.homeKey(word::wdStory);
-  sel.find().setText(u"无色无味"_s);
-  ASSERT_TRUE(sel.find().execute());
-  sel.remove();
-  sel.endKey(word::wdStory);
-  sel.typeText(u"实验结束后先撤导管。"_s);
+  ASSERT_TRUE(deleteThenTypeAtEnd(app, u"无色无味"_s, u"实验结束后先撤导管。"_s));
   edited.save();
   const word::ooxml::Package saved = word::ooxml::Package::read(dir.filePath(u"edit.docx"_s));
   const QStringList deleted = word::word_paper_test::spans(saved, kRevisedMain, u"del");
