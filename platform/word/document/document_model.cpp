@@ -764,6 +764,18 @@ std::shared_ptr<Story> Document::marginToEdit(const std::vector<TextSection>& se
   return ownMargin(sections.front().id, footer, kind)->story;
 }
 
+std::optional<Document::MarginPlace> Document::marginPlaceOf(const Story& story) const {
+  for (const auto& [id, own] : margins_) {
+    for (const bool footer : {false, true}) {
+      for (int kind = kPrimaryMargin; kind <= kEvenPagesMargin; ++kind) {
+        const std::shared_ptr<Margin>& m = own.of(footer, kind);
+        if (m && m->story.get() == &story) return MarginPlace{id, footer, kind};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 std::vector<std::shared_ptr<Margin>> Document::margins() const {
   std::vector<std::shared_ptr<Margin>> out;
   for (const auto& [id, own] : margins_) {

@@ -278,6 +278,14 @@ class Document {
   const std::shared_ptr<Story>& footer(int kind) { return ownMargin(0, true, kind)->story; }
   // Every header and footer of the sections, each once.
   std::vector<std::shared_ptr<Margin>> margins() const;
+  // Whose header or footer a story is: the section (its id) that has it of its own, which of the
+  // two and its kind. None for any other story.
+  struct MarginPlace {
+    int section = 0;
+    bool footer = false;
+    int kind = kPrimaryMargin;
+  };
+  std::optional<MarginPlace> marginPlaceOf(const Story& story) const;
   // The stories that hold the document's text: the main text, the headers and footers it has,
   // its notes, and its text boxes (members of groups included).
   std::vector<std::shared_ptr<Story>> textStories() const;
