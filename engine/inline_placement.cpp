@@ -41,7 +41,12 @@ void moveInLine(const SavedCaret& caret) {
 
 }  // namespace inline_placement
 
-SavedCaret SaveCaret() { return {inline_placement::selection().range()}; }
+SavedCaret SaveCaret() {
+  const word::Range at = inline_placement::selection().range();
+  // The drawing goes in before what was selected, which stays.
+  at.collapse(word::wdCollapseStart);
+  return {at};
+}
 
 void RestoreCaret(const SavedCaret& c) { c.at.select(); }
 

@@ -4,17 +4,17 @@
 
 namespace engine {
 
-// Where the caret stood before a composite drawing was inserted: the selection's range as it
-// was, in its own story. Kept as a range, it follows the edits made meanwhile and finds the
-// caret again wherever it stood: a page, line and column counted by the word processor's lines
-// would lead back into the text's first column only, never into a later column, a cell, a text
-// box, a header or a note.
+// Where the caret stood before a composite drawing was inserted: a range of its story, collapsed
+// at the start of the selection. Kept as a range, it follows the edits made meanwhile and finds
+// the caret again wherever it stood: a page, line and column counted by the word processor's
+// lines would lead back into the text's first column only, never into a later column, a cell or
+// a text box.
 struct SavedCaret {
   word::Range at;
 };
 
-// The selection's range, fetched ahead of the caller's next call where the caller lets calls go
-// ahead: a failed fetch is raised there.
+// The start of the selection's range, fetched ahead of the caller's next call where the caller
+// lets calls go ahead: a failed fetch is raised there.
 SavedCaret SaveCaret();
 // Puts the caret back on the saved range.
 void RestoreCaret(const SavedCaret& caret);

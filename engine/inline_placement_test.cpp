@@ -36,7 +36,7 @@ TEST_F(InlinePlacementTest, EmbeddedDrawingStandsWhereTheCaretStood) {
 }
 
 // A drawing set in line goes where the caret stood in a later column, whose lines a page, line
-// and column would not lead back to.
+// and column would not lead back to; before the text selected there, which stays.
 TEST_F(InlinePlacementTest, InLineWhereTheCaretStoodInTheRightColumn) {
   const word::Application& app = shared().WordApp;
   const word::Document doc = app.activeDocument();
@@ -44,6 +44,7 @@ TEST_F(InlinePlacementTest, InLineWhereTheCaretStoodInTheRightColumn) {
   const word::Selection sel = app.selection();
   sel.typeText(u"left\rxy\x0eright\rab"_s);
   sel.moveLeft(word::wdCharacter, 1);
+  sel.moveRight(word::wdCharacter, 1, word::wdExtend);
   const int caretAt = sel.start();
   const double x = sel.information(word::wdHorizontalPositionRelativeToPage).toDouble();
   const SavedCaret caret = SaveCaret();
