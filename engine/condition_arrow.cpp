@@ -127,15 +127,15 @@ void WriteConditionArrow(const QString& condition) {
   if (!c.sign) return;
   if (insertResource(c)) return;
 
-  // The caret and the shapes the document has, read in one call.
-  std::vector<word::Read> reads = CaretReads();
+  // The caret goes ahead of the count of the shapes the document has, which waits for both.
+  SavedCaret caret;
+  int shapesBefore = 0;
   {
     const word::ahead::Scope fetchAhead(&word::ahead::stopAtFailure());
-    reads.push_back({documentShapes().dispatch(), u"Count"_s});
+    caret = SaveCaret();
+    shapesBefore = documentShapes().count();
   }
-  const std::vector<word::Variant> values = word::readTogether(reads);
-  const SavedCaret caret = CaretFrom(values);
-  const InsertedShapes inserted(values.back().toInt());
+  const InsertedShapes inserted(shapesBefore);
   // What the composition sets, and the objects it sets them on, go ahead:
   // a failure stops it at its next call that waits, before anything sent
   // after the failed call has run, as if it had stopped where that call was

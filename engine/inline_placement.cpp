@@ -41,29 +41,14 @@ void moveInLine(const SavedCaret& caret) {
 
 }  // namespace inline_placement
 
-// The selection, fetched only to be read from, goes ahead of the reads (a failed fetch is raised
-// there).
-std::vector<word::Read> CaretReads() {
-  const word::ahead::Scope fetchAhead(&word::ahead::stopAtFailure());
-  const word::DispatchPtr sel = inline_placement::selection().dispatch();
-  const QString information = QStringLiteral("Information");
-  return {{sel, information, {word::wdFirstCharacterColumnNumber}},
-          {sel, information, {word::wdFirstCharacterLineNumber}},
-          {sel, information, {word::wdActiveEndPageNumber}}};
+SavedCaret SaveCaret() {
+  const word::Range at = inline_placement::selection().range();
+  // The drawing goes in before what was selected, which stays.
+  at.collapse(word::wdCollapseStart);
+  return {at};
 }
 
-SavedCaret CaretFrom(const std::vector<word::Variant>& values) {
-  return {values[0].toInt(), values[1].toInt(), values[2].toInt()};
-}
-
-SavedCaret SaveCaret() { return CaretFrom(word::readTogether(CaretReads())); }
-
-void RestoreCaret(const SavedCaret& c) {
-  const word::Selection sel = inline_placement::selection();
-  sel.goTo(word::wdGoToPage, word::wdGoToAbsolute, c.page);
-  sel.goTo(word::wdGoToLine, word::wdGoToNext, c.line - 1);
-  sel.moveRightAhead(word::wdCharacter, c.column - 1);
-}
+void RestoreCaret(const SavedCaret& c) { c.at.select(); }
 
 void PasteAsInlinePicture(const SavedCaret& caret) {
   inline_placement::withUsersClipboard([&] {

@@ -1,25 +1,22 @@
 #pragma once
 
-#include <vector>
-
-#include "platform/word/base/dispatch.h"
+#include "platform/word/api/text_api.h"
 
 namespace engine {
 
-// Where the caret stood before a composite drawing was inserted: the column and the line of its
-// first character and the page of its active end.
+// Where the caret stood before a composite drawing was inserted: a range of its story, collapsed
+// at the start of the selection. Kept as a range, it follows the edits made meanwhile and finds
+// the caret again wherever it stood: a page, line and column counted by the word processor's
+// lines would lead back into the text's first column only, never into a later column, a cell or
+// a text box.
 struct SavedCaret {
-  int column = 0;
-  int line = 0;
-  int page = 0;
+  word::Range at;
 };
 
+// The start of the selection's range, fetched ahead of the caller's next call where the caller
+// lets calls go ahead: a failed fetch is raised there.
 SavedCaret SaveCaret();
-// The reads SaveCaret makes, to read with others in one call, and the caret the first three
-// values read give.
-std::vector<word::Read> CaretReads();
-SavedCaret CaretFrom(const std::vector<word::Variant>& values);
-// Goes to the saved page, down to the saved line and right to the saved column.
+// Puts the caret back on the saved range.
 void RestoreCaret(const SavedCaret& caret);
 
 // Sets the selected drawing in line where `caret` stood: as one plain picture when

@@ -120,6 +120,14 @@ void toggleScript(const word::Selection& sel, bool superscript) {
   toggle();
 }
 
+// Whether the selection stands in a header or footer no page of the paper shows (a first page's
+// of a section whose first page has none of its own, an even page's where even and odd pages
+// are alike): a formula written there would be seen nowhere.
+bool inHeaderNoPageShows(const word::Selection& sel) {
+  if (!sel.information(word::wdInHeaderFooter).toBool()) return false;
+  return !word::HeaderFooter(sel.object(QStringLiteral("HeaderFooter"))).exists();
+}
+
 }  // namespace
 
 const FormulaTemplate* formulaTemplate(int command) {
@@ -155,6 +163,17 @@ void runFormulaCommand(const word::Application& app, int number, FormulaHost hos
     return;
   }
   if (number == 22) return;
+  try {
+    if (inHeaderNoPageShows(app.selection())) {
+      desktop::MsgBox(
+          QStringLiteral("光标所在的页眉或页脚不在试卷的任何一页上显示，公式写在这里将看不到。"
+                         "请把光标移到正文或显示出来的页眉、页脚中再试。"),
+          desktop::vbOKOnly | desktop::vbExclamation, formulaTitle());
+      return;
+    }
+  } catch (const word::AutomationError&) {
+    // Without a selection to ask about, the command goes on and meets the failure itself.
+  }
   if (number == 17) {
     try {
       if (!app.selection().range().text().isEmpty()) {

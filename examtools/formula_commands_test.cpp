@@ -281,5 +281,34 @@ TEST_F(FormulaTest, MatrixBoxesTakeOnlyDigitsFullStopAndBackspace) {
   }
 }
 
+// A formula aimed at a header no page shows (a first page's where the first page has none of its
+// own, an even page's where even and odd pages are alike) would be written where nobody sees it:
+// the command says so and leaves the header as it was. The header the pages show takes it.
+TEST_F(FormulaTest, AHeaderNoPageShowsIsSaidSoAndLeftAsItWas) {
+  const QString said =
+      u"Lumo教学-数学公式: 光标所在的页眉或页脚不在试卷的任何一页上显示，公式写在这里将看不到。"
+      u"请把光标移到正文或显示出来的页眉、页脚中再试。"_s;
+  const struct {
+    int kind;
+    bool shown;
+  } cases[] = {{2, false}, {3, false}, {1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    fresh();
+    const int before = int(messages().size());
+    f.sel.typeText(u"正文"_s);
+    f.doc.headerRange(1, c.kind).select();
+    f.sel.typeText(u"ab"_s);
+    f.sel.setStart(f.sel.start() - 2);
+    runFormulaCommand(f.app, 1, FormulaHost::AddIn);
+    const word::Range header = f.doc.headerRange(1, c.kind);
+    EXPECT_EQ(header.fields().count(), c.shown ? 1 : 0);
+    EXPECT_EQ(messages().mid(before), c.shown ? QStringList() : QStringList{said});
+    if (!c.shown) {
+      EXPECT_EQ(header.text(), u"ab\r"_s);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace examtools

@@ -16,9 +16,11 @@
 #include "apps/wordhost/hidden_wordhost_start.h"
 #include "engine/pdf_pages.h"
 #include "examtools/paper_protection.h"
+#include "platform/desktop/xdotool.h"
 #include "platform/office/command_bars.h"
 #include "platform/settings/settings_store.h"
 #include "platform/word/api/test_fixture.h"
+#include "platform/word/base/calls_ahead.h"
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/files/section_paper_test_files.h"
 #include "platform/word/remote/process_registry.h"
@@ -196,6 +198,44 @@ TEST_F(QuilletWordhostTest, TheProtectedCopyShowsItsDatedHeaderWhereThePeerPrint
   };
   EXPECT_EQ(datedPages(paperPath), QList<int>({1}));
   EXPECT_EQ(datedPages(copyPath), QList<int>({3}));
+}
+
+// Hidden, as the programs that drive it start it, the word processor outlives the add-in's
+// message box the user closes (the formula bar's 未完成 button): its documents stay open and it
+// answers. On an X server of its own, where the box is closed with its key.
+TEST_F(QuilletWordhostTest, AHiddenWordProcessorOutlivesTheAddInsMessageBoxOnScreen) {
+  if (const QString why = desktop::xdotoolUnavailable(); !why.isEmpty())
+    GTEST_SKIP() << why.toStdString();
+  const word::Application app = startWithAddIn();
+  const office::CommandBars bars(app);
+  ASSERT_EQ(bars.count(), 3);
+  const word::Document doc = app.documents().add();
+  app.selection().typeText(u"保留"_s);
+  const word::ahead::Handler failed = [](const word::AutomationError& e) {
+    ADD_FAILURE() << "the button failed: " << e.number();
+  };
+  {
+    // The click waits until the box closes: it goes ahead while the box is closed here.
+    const word::ahead::Scope ahead(&failed);
+    bars.item(u"Lumo公式"_s).controls().item(21).execute();
+  }
+  // The box is the word processor's only window on the screen.
+  QProcess search;
+  search.start(u"xdotool"_s, {u"search"_s, u"--sync"_s, u"--onlyvisible"_s, u"--pid"_s,
+                              QString::number(wordhost.processId())});
+  ASSERT_TRUE(search.waitForFinished(30000));
+  const QString box = QString::fromUtf8(search.readAllStandardOutput()).trimmed();
+  ASSERT_FALSE(box.isEmpty());
+  desktop::runXdotool({u"windowfocus"_s, u"--sync"_s, box.section(u'\n', 0, 0)});
+  desktop::runXdotool({u"key"_s, u"--delay"_s, u"35"_s, u"Return"_s});
+  word::ahead::settle();
+  desktop::pumpEvents(500);  // time for a word processor that quits to go
+  EXPECT_EQ(wordhost.state(), QProcess::Running);
+  EXPECT_EQ(app.documents().count(), 1);
+  EXPECT_EQ(doc.content().text(), u"保留\r"_s);
+  app.call(u"Quit"_s, {word::wdDoNotSaveChanges});
+  EXPECT_TRUE(wordhost.waitForFinished(10000));
+  EXPECT_EQ(wordhost.exitCode(), 0);
 }
 
 }  // namespace

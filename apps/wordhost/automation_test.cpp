@@ -21,6 +21,7 @@
 #include "platform/word/files/format_paper_files.h"
 #include "platform/word/files/ooxml_package.h"
 #include "platform/word/files/section_paper_test_files.h"
+#include "platform/word/files/story_markup_files.h"
 #include "platform/word/files/vml_paper_files.h"
 #include "platform/word/files/word_paper_files.h"
 #include "platform/word/remote/process_registry.h"
@@ -371,6 +372,53 @@ TEST_F(HiddenWordhostTest, EachSectionsHeadersAndFootersAcrossProcesses) {
   EXPECT_EQ(story->text(0, story->length()), u"第二节 Beta default header\r"_s);
 
   app.quit();
+  EXPECT_TRUE(wordhost.process.waitForFinished(10000));
+}
+
+// The paper's footnote and endnote reach a program in another process: each note's text without
+// the mark that repeats its number, and its reference in the body, which moves with the text
+// typed before it. A note cannot be typed into.
+TEST_F(HiddenWordhostTest, FootnotesAndEndnotesAcrossProcesses) {
+  const word::Application app = application();
+  const QString paper = wordhost.dir.filePath(u"notes.docx"_s);
+  word::story_markup::writePaper(paper);
+  const word::Document doc = app.documents().open(paper);
+  const struct {
+    const char16_t* collection;
+    const char16_t* label;
+    const char16_t* citedAfter;
+  } kinds[] = {{u"Footnotes", u"脚注：", u"见脚注"}, {u"Endnotes", u"尾注：", u"与尾注"}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(QString::fromUtf16(kind.collection).toStdString());
+    const word::Object notes(doc.object(QString::fromUtf16(kind.collection)));
+    ASSERT_EQ(notes.get(u"Count"_s).toInt(), 1);
+    const word::Object note(notes.object(u"Item"_s, {1}));
+    const word::Range text(note.object(u"Range"_s));
+    EXPECT_TRUE(text.text().startsWith(QString::fromUtf16(kind.label)))
+        << text.text().toStdString();
+    EXPECT_FALSE(text.text().endsWith(u'\r'));
+    const word::Range reference(note.object(u"Reference"_s));
+    EXPECT_EQ(reference.text(), u"\x02"_s);
+    EXPECT_EQ(reference.end() - reference.start(), 1);
+    EXPECT_EQ(doc.range(reference.start() - 3, reference.start()).text(),
+              QString::fromUtf16(kind.citedAfter));
+    try {
+      notes.object(u"Item"_s, {2});
+      ADD_FAILURE() << "a second note";
+    } catch (const word::AutomationError& e) {
+      EXPECT_EQ(e.number(), word::err::kNoSuchMember);
+    }
+  }
+  const word::Object footnote(word::Object(doc.object(u"Footnotes"_s)).object(u"Item"_s, {1}));
+  const int cited = word::Range(footnote.object(u"Reference"_s)).start();
+  doc.range(0, 0).insertBefore(u"题注"_s);
+  EXPECT_EQ(word::Range(footnote.object(u"Reference"_s)).start(), cited + 2);
+  // A note is saved as it was read: what a program would type into it is refused, not lost.
+  const word::Range noteText(footnote.object(u"Range"_s));
+  const QString before = noteText.text();
+  EXPECT_EQ(word::errorOf([&] { noteText.insertBefore(u"补充"_s); }), word::err::kProtectedArea);
+  EXPECT_EQ(noteText.text(), before);
+  app.call(u"Quit"_s, {word::wdDoNotSaveChanges});
   EXPECT_TRUE(wordhost.process.waitForFinished(10000));
 }
 

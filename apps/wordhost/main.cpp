@@ -40,6 +40,10 @@
 int main(int argc, char** argv) {
   // What the user or an add-in does in reply to one event is one step for undo.
   word::CommandApplication qapp(argc, argv);
+  // The word processor ends when it is quit, never because its last window closed: hidden, as the
+  // programs that drive it start it, the last window to close is a message box of an add-in's,
+  // and the documents must outlive it.
+  qapp.setQuitOnLastWindowClosed(false);
   desktop::installQtTranslations(qapp);
   const QString socket = word::remote::socketName();
   if (const auto running = word::remote::Connection::open(socket, 300)) {
@@ -117,6 +121,10 @@ int main(int argc, char** argv) {
       return;
     }
     window.modelMayHaveChanged();
+  });
+  // The window closes once the user has quit (the close button, 退出, a command that quits).
+  QObject::connect(&qapp, &QGuiApplication::lastWindowClosed, &window, [&] {
+    if (!model->alive()) qapp.quit();
   });
 #ifndef QT_NO_SESSIONMANAGER
   // The session ending asks as quitting does; a document that cannot be

@@ -10,6 +10,7 @@
 #include "platform/word/automation/hyperlink_objects.h"
 #include "platform/word/automation/inline_shape_objects.h"
 #include "platform/word/automation/list_objects.h"
+#include "platform/word/automation/note_objects.h"
 #include "platform/word/automation/omath_objects.h"
 #include "platform/word/automation/range_object.h"
 #include "platform/word/automation/revision_objects.h"
@@ -343,6 +344,9 @@ const MemberTable<DocumentObject>& DocumentObject::members() {
     });
     t.get(u"Sections", [](D& d, const Args&) { return sectionsObject(d.app(), d.document()); });
     t.get(u"Bookmarks", [](D& d, const Args&) { return d.wrap<BookmarksObject>(d.document()); });
+    t.read(u"Footnotes",
+           [](D& d, const Args&) { return d.wrap<NotesObject>(d.document(), false); });
+    t.read(u"Endnotes", [](D& d, const Args&) { return d.wrap<NotesObject>(d.document(), true); });
     t.get(u"Hyperlinks", [](D& d, const Args&) { return d.wrap<HyperlinksObject>(d.document()); });
     t.get(u"Revisions", [](D& d, const Args&) {
       const auto& story = d.document()->mainStory();

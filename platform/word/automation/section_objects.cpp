@@ -153,8 +153,7 @@ class SectionObject : public AutomationObject<SectionObject> {
           return Variant(DispatchPtr(std::make_shared<CollectionObject>(
               app, [] { return model::kEvenPagesMargin; },
               [app, doc, index, footer](int kind) {
-                return Variant(DispatchPtr(
-                    std::make_shared<HeaderFooterObject>(app, doc, index, footer, kind)));
+                return headerFooterObject(app, doc, index, footer, kind);
               })));
         });
       }
@@ -172,6 +171,13 @@ class SectionObject : public AutomationObject<SectionObject> {
 };
 
 }  // namespace
+
+Variant headerFooterObject(const std::shared_ptr<model::Application>& app,
+                           const std::shared_ptr<model::Document>& doc, size_t section, bool footer,
+                           int kind) {
+  return Variant(
+      DispatchPtr(std::make_shared<HeaderFooterObject>(app, doc, section, footer, kind)));
+}
 
 Variant sectionsObject(const std::shared_ptr<model::Application>& app,
                        const std::shared_ptr<model::Document>& doc) {

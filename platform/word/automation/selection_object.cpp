@@ -7,6 +7,7 @@
 #include "platform/word/automation/paragraph_objects.h"
 #include "platform/word/automation/range_object.h"
 #include "platform/word/automation/revision_objects.h"
+#include "platform/word/automation/section_objects.h"
 #include "platform/word/automation/shape_objects.h"
 #include "platform/word/base/constants.h"
 #include "platform/word/base/edit_step.h"
@@ -62,6 +63,8 @@ Variant information(SelectionObject& s, int type) {
       return layout.place(sel.start()).line;
     case wdWithInTable:
       return sel.story().paragraphFormatAt(sel.start()).tableCell != 0;
+    case wdInHeaderFooter:
+      return s.document()->marginPlaceOf(sel.story()).has_value();
   }
   raise(err::kBadParameter);
 }
@@ -259,6 +262,16 @@ const MemberTable<SelectionObject>& SelectionObject::members() {
     });
     t.get(u"Range", [](S& s, const Args&) {
       return s.wrap<RangeObject>(s.document(), spanOf(s.selection()));
+    });
+    // The header or footer the selection stands in, as its section has it; 4198 elsewhere.
+    t.get(u"HeaderFooter", [](S& s, const Args&) {
+      const auto place = s.document()->marginPlaceOf(s.selection().story());
+      const std::vector<model::Document::TextSection> sections = s.document()->sections();
+      for (size_t i = 0; place && i < sections.size(); ++i) {
+        if (sections[i].id == place->section)
+          return headerFooterObject(s.app(), s.document(), i, place->footer, place->kind);
+      }
+      raise(err::kCommandFailed);
     });
     t.get(u"Characters", [](S& s, const Args&) {
       return s.wrap<UnitsObject>(s.document(), spanOf(s.selection()), wdCharacter);

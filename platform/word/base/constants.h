@@ -51,6 +51,7 @@ constexpr int wdVerticalPositionRelativeToTextBoundary = 8;
 constexpr int wdFirstCharacterColumnNumber = 9;
 constexpr int wdFirstCharacterLineNumber = 10;
 constexpr int wdWithInTable = 12;
+constexpr int wdInHeaderFooter = 28;
 
 constexpr int wdDoNotSaveChanges = 0;
 constexpr int wdSaveChanges = -1;

@@ -534,19 +534,37 @@ std::shared_ptr<Story> Document::footnoteAt(const Story& story, int pos) const {
   return note == footnotes.end() ? nullptr : note->second;
 }
 
-std::vector<std::shared_ptr<Story>> Document::citedEndnotes() const {
-  std::vector<std::shared_ptr<Story>> out;
-  if (endnotes.empty()) return out;
+std::vector<Document::CitedNote> Document::citedNotes(bool endnotes) const {
+  std::vector<CitedNote> out;
+  const auto& notes = endnotes ? this->endnotes : footnotes;
+  if (notes.empty()) return out;
+  const KeptKind reference = endnotes ? KeptKind::EndnoteReference : KeptKind::FootnoteReference;
   for (int i = 0; i < main_->length(); ++i) {
     if (main_->charAt(i) != kInlineObject) continue;
     const auto object = inlineObjects.find(int(main_->auxAt(i)));
     if (object == inlineObjects.end() || !object->second.kept ||
-        object->second.kept->kind != KeptKind::EndnoteReference)
+        object->second.kept->kind != reference)
       continue;
-    const auto note = endnotes.find(object->second.kept->attribute(QStringLiteral("id")));
-    if (note != endnotes.end()) out.push_back(note->second);
+    const auto note = notes.find(object->second.kept->attribute(QStringLiteral("id")));
+    if (note != notes.end()) out.push_back({i, note->second});
   }
   return out;
+}
+
+std::vector<std::shared_ptr<Story>> Document::citedEndnotes() const {
+  std::vector<std::shared_ptr<Story>> out;
+  for (const CitedNote& cited : citedNotes(true)) out.push_back(cited.note);
+  return out;
+}
+
+int Document::noteTextStart(const Story& note) const {
+  if (note.length() == 0 || note.charAt(0) != kInlineObject) return 0;
+  const auto object = inlineObjects.find(int(note.auxAt(0)));
+  const bool mark =
+      object != inlineObjects.end() && object->second.kept &&
+      (object->second.kept->kind == KeptKind::FootnoteRef ||
+       object->second.kept->kind == KeptKind::EndnoteRef);
+  return mark ? 1 : 0;
 }
 
 std::shared_ptr<Story> Document::newStory() {
@@ -740,6 +758,18 @@ std::shared_ptr<Story> Document::marginToEdit(const std::vector<TextSection>& se
   if (const std::shared_ptr<Margin> shown = marginShown(sections, index, footer, kind))
     return shown->story;
   return ownMargin(sections.front().id, footer, kind)->story;
+}
+
+std::optional<Document::MarginPlace> Document::marginPlaceOf(const Story& story) const {
+  for (const auto& [id, own] : margins_) {
+    for (const bool footer : {false, true}) {
+      for (int kind = kPrimaryMargin; kind <= kEvenPagesMargin; ++kind) {
+        const std::shared_ptr<Margin>& m = own.of(footer, kind);
+        if (m && m->story.get() == &story) return MarginPlace{id, footer, kind};
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 std::vector<std::shared_ptr<Margin>> Document::margins() const {

@@ -232,8 +232,17 @@ class Document {
   std::map<QString, std::shared_ptr<Story>> footnotes;
   // The text of the endnotes by their id, as read, for drawing them after the main text's end.
   std::map<QString, std::shared_ptr<Story>> endnotes;
-  // The endnotes the main text refers to, in the order of their references.
+  // A note the main text cites: where its reference stands there, and the note's own text.
+  struct CitedNote {
+    int reference = 0;
+    std::shared_ptr<Story> note;
+  };
+  // The footnotes, or the endnotes, the main text refers to, in the order of their references.
+  std::vector<CitedNote> citedNotes(bool endnotes) const;
   std::vector<std::shared_ptr<Story>> citedEndnotes() const;
+  // Where the text of `note` begins: after the mark that repeats its reference's number, when it
+  // begins with that mark.
+  int noteTextStart(const Story& note) const;
   // The footnote the character at `pos` of the main text refers to, if any.
   std::shared_ptr<Story> footnoteAt(const Story& story, int pos) const;
   // The text of [start, end) of `story` as Word's Text gives it: fields as they show, a note's
@@ -269,6 +278,14 @@ class Document {
   const std::shared_ptr<Story>& footer(int kind) { return ownMargin(0, true, kind)->story; }
   // Every header and footer of the sections, each once.
   std::vector<std::shared_ptr<Margin>> margins() const;
+  // Whose header or footer a story is: the section (its id) that has it of its own, which of the
+  // two and its kind. None for any other story.
+  struct MarginPlace {
+    int section = 0;
+    bool footer = false;
+    int kind = kPrimaryMargin;
+  };
+  std::optional<MarginPlace> marginPlaceOf(const Story& story) const;
   // The stories that hold the document's text: the main text, the headers and footers it has,
   // its notes, and its text boxes (members of groups included).
   std::vector<std::shared_ptr<Story>> textStories() const;

@@ -263,6 +263,8 @@ void readNotes(const ooxml::Package& package, const QString& part, const QString
         o.shown = numbers[id];
         o.width = o.shown.size() * o.height * model::kNoteMarkScale / 2;
       }
+      // Its part is written back as read.
+      story->keepAsRead();
       notes[id] = std::move(story);
     }
   });

@@ -42,6 +42,9 @@ bool inFieldCode(const Story& story, int pos) {
 void Story::refuseLocked(int start, int end) const {
   // Loading and laying out the text edit it outside any step; only what a user or a program
   // asks for is refused.
+  if (keptAsRead_ && EditStep::current() != 0)
+    raise(err::kProtectedArea,
+          QStringLiteral("脚注和尾注的文字只能阅读：在这里所做的修改不能保存。"));
   if (context_->protection.restricts() && EditStep::current() != 0 && editLocked(*this, start, end))
     raise(err::kProtectedArea);
 }

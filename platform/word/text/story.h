@@ -224,11 +224,15 @@ class Story : public std::enable_shared_from_this<Story> {
   // Swaps the cells from `pos` on with `cells`; marks stay where they are.
   void swapCells(int pos, std::vector<Cell>& cells);
 
+  // Marks a story whose text is saved as it was read (a note's): a change a user or a program
+  // asks for is refused, for saving would drop it.
+  void keepAsRead() { keptAsRead_ = true; }
+
  private:
   friend class TextAnchor;
 
   // Raises the protected-area error when the document's protection locks [start, end) against
-  // the edit under way.
+  // the edit under way, or when the story is kept as read.
   void refuseLocked(int start, int end) const;
   void notify(const StoryEdit& edit);
   // The recorder, when one is listening.
@@ -254,6 +258,7 @@ class Story : public std::enable_shared_from_this<Story> {
   std::uint64_t edits_ = 0;
   std::weak_ptr<StoryRecorder> recorder_;
   mutable std::shared_ptr<const FieldMatches> fieldMatches_;
+  bool keptAsRead_ = false;
   // A field begin's auxiliary value: a bit for its showing its code, one for its being simple.
   static constexpr std::uint32_t kShowsCode = 1;
   static constexpr std::uint32_t kSimpleField = 2;
