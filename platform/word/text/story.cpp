@@ -42,7 +42,9 @@ bool inFieldCode(const Story& story, int pos) {
 void Story::refuseLocked(int start, int end) const {
   // Loading and laying out the text edit it outside any step; only what a user or a program
   // asks for is refused.
-  if (context_->protection.restricts() && EditStep::current() != 0 && editLocked(*this, start, end))
+  const EditProtection& protection = context_->protection;
+  if (protection.restricts() && protection.lifted == 0 && EditStep::current() != 0 &&
+      editLocked(*this, start, end))
     raise(err::kProtectedArea);
 }
 
