@@ -6,13 +6,12 @@
 #include "engine/shared_state.h"
 #include "engine/user_files.h"
 #include "engine/wiring.h"
+#include "engine/word_caption.h"
 #include "engine/word_step.h"
 #include "platform/desktop/message_box.h"
 
 namespace engine {
 namespace {
-
-const QString kCaption = QStringLiteral("Corvane2012-A");
 
 // Takes the running Word, or starts one; false when neither works.
 bool attachOrStart(AttachVariant variant) {
@@ -29,7 +28,7 @@ bool attachOrStart(AttachVariant variant) {
   if (s.WordHwnd != 0) {
     step(ignoreError, [&] { s.WordApp.setVisible(true); });
     step(ignoreError, [&] { s.WordApp.setWindowState(word::wdWindowStateMaximize); });
-    step(ignoreError, [&] { s.WordApp.setCaption(kCaption); });
+    step(ignoreError, [&] { showProgramCaption(s.WordApp); });
     if (StartDialogHook* startD = wiring().startD) startD->setOption2(true);
     return true;
   }
@@ -43,7 +42,7 @@ bool attachOrStart(AttachVariant variant) {
     return false;
   }
   step(ignoreError, [&] { s.WordApp.setVisible(true); });
-  step(ignoreError, [&] { s.WordApp.setCaption(kCaption); });
+  step(ignoreError, [&] { showProgramCaption(s.WordApp); });
   if (variant == AttachVariant::LineWriter) {
     step(ignoreError, [&] { s.WordApp.documents().add(); });
   }

@@ -2,6 +2,7 @@
 
 #include "engine/engine_fixture.h"
 #include "engine/messages.h"
+#include "engine/word_caption.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +32,26 @@ TEST_F(AttachRunningTest, MaximizesCaptionsLoadsTemplatesAndTicksTheStartDialog)
   EXPECT_EQ(word->addIns[1]->fullName, inFolder(u"tavo.dot"_s));
   EXPECT_TRUE(msgB.shown.empty());
   EXPECT_EQ(registry.startCount(), 0);
+}
+
+// The program names itself in the word processor's title while it runs; as it ends, the word
+// processor bears again the name it bore before (an add-in's), unless someone has named it since.
+TEST_F(AttachRunningTest, TheWordProcessorGetsItsCaptionBackAsTheProgramEnds) {
+  const word::Application& app = shared().WordApp;
+  AttachWord(AttachVariant::Recovery);
+  app.setCaption(u"Lumo教学"_s);
+  AttachWord(AttachVariant::Recovery);
+  EXPECT_EQ(app.caption(), u"Corvane2012-A"_s);
+  AttachWord(AttachVariant::Recovery);  // named again: what it bore before is still the add-in's
+  restoreWordCaption(app);
+  EXPECT_EQ(app.caption(), u"Lumo教学"_s);
+  restoreWordCaption(app);
+  EXPECT_EQ(app.caption(), u"Lumo教学"_s);
+
+  AttachWord(AttachVariant::Recovery);
+  app.setCaption(u"另一个程序"_s);
+  restoreWordCaption(app);
+  EXPECT_EQ(app.caption(), u"另一个程序"_s);
 }
 
 struct MissingCase {

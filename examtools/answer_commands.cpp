@@ -5,10 +5,13 @@
 #include "engine/shared_state.h"
 #include "engine/word_step.h"
 #include "examtools/answer_scan.h"
+#include "examtools/edit_refusal.h"
 #include "examtools/exam_host.h"
 #include "examtools/information.h"
+#include "examtools/live_text.h"
 #include "examtools/screen_updating.h"
 #include "platform/desktop/desktop.h"
+#include "platform/word/api/revision_api.h"
 
 namespace examtools {
 namespace {
@@ -18,12 +21,15 @@ const QString kAllDone = QStringLiteral("所有试题处理完毕！") + QChar(1
 }  // namespace
 
 void markAnswer(const word::Application& app) {
-  engine::step(engine::ignoreError, [&] {
+  const RefusalNote note;
+  engine::step(note.policy(), [&] {
     app.selection().font().setColor(int(std::lround(engine::shared().AnswerColor)));
   });
+  note.sayIfRefused();
 }
 
 void hideAnswers(const word::Application& app) {
+  if (paperRefusesEdits(app)) return;
   const ScreenUpdatingOff screen(app);
   const QPointer<information> status = showStatusWindow();
   int count = 0;
@@ -50,8 +56,11 @@ void hideAnswers(const word::Application& app) {
 void showAnswers(const word::Application& app) {
   using engine::ignoreError;
   using engine::step;
+  if (paperRefusesEdits(app)) return;
   step(ignoreError, [&] { app.activeDocument().content().font().setHidden(false); });
   word::Find find;
+  // The white text is looked for in the main text, wherever the caret stood.
+  step(ignoreError, [&] { caretToMainText(app.activeDocument()); });
   step(ignoreError, [&] { find = app.selection().find(); });
   step(ignoreError, [&] { find.clearFormatting(); });
   step(ignoreError, [&] { find.replacement().clearFormatting(); });
@@ -115,6 +124,9 @@ void collectAnswers(const word::Application& app) {
           clearSystemClipboard();
         },
         options);
+    // The answers read as they read in the paper once its changes are accepted: what a
+    // reviewer inserted comes without the marks of an insertion.
+    app.documents().item(answersName).revisions().acceptAll();
     if (status) {
       status->report(kAllDone + QStringLiteral("本试卷共导出%1道题的答案").arg(count));
     }

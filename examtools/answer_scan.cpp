@@ -1,10 +1,10 @@
 #include "examtools/answer_scan.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "engine/shared_state.h"
+#include "examtools/live_text.h"
 #include "platform/settings/vb_convert.h"
 
 namespace examtools {
@@ -16,10 +16,12 @@ bool isQuestionNumberCode(const QString& code) {
   return code.trimmed().startsWith(QStringLiteral("AUTONUM"), Qt::CaseInsensitive);
 }
 
-// The stretches of [start, end) outside the question-number fields that lie in it.
+// The stretches of [start, end) that are answer text: outside the question-number fields in it
+// and outside what a reviewer deleted or moved away.
 std::vector<std::pair<int, int>> answerPieces(const word::Selection& sel, int start, int end) {
-  std::vector<std::pair<int, int>> numbers;
-  const word::Fields fields = sel.range().fields();
+  const word::Range range = sel.range();
+  std::vector<std::pair<int, int>> skipped = goneSpans(range, start, end);
+  const word::Fields fields = range.fields();
   const int count = fields.count();
   for (int i = 1; i <= count; ++i) {
     const word::Field field = fields.item(i);
@@ -27,21 +29,9 @@ std::vector<std::pair<int, int>> answerPieces(const word::Selection& sel, int st
     if (!isQuestionNumberCode(code.text())) continue;
     // The field's begin mark stands before its code, its end mark after its result.
     const word::Range result(field.object(QStringLiteral("Result")));
-    numbers.emplace_back(code.start() - 1, result.end() + 1);
+    skipped.emplace_back(code.start() - 1, result.end() + 1);
   }
-  std::vector<std::pair<int, int>> pieces;
-  if (numbers.empty()) {
-    pieces.emplace_back(start, end);
-    return pieces;
-  }
-  std::sort(numbers.begin(), numbers.end());
-  int from = start;
-  for (const auto& [fieldStart, fieldEnd] : numbers) {
-    if (fieldStart > from) pieces.emplace_back(from, std::min(fieldStart, end));
-    from = std::max(from, fieldEnd);
-  }
-  if (from < end) pieces.emplace_back(from, end);
-  return pieces;
+  return without(std::move(skipped), start, end);
 }
 
 }  // namespace
@@ -56,7 +46,7 @@ int ScanAnswerRuns(const word::Document& doc, const word::Selection& sel,
                    const std::function<void(const word::Selection&)>& onAnswer,
                    const ScanOptions& options) {
   int answers = 0;
-  sel.homeKey(word::wdStory, word::wdMove);
+  caretToMainText(doc);
   int reached = -1;
   for (;;) {
     if (options.betweenSteps) options.betweenSteps();
@@ -76,12 +66,16 @@ int ScanAnswerRuns(const word::Document& doc, const word::Selection& sel,
       if (IsAnswerColour(sel.font().color())) {
         const int end = sel.end();
         const auto pieces = answerPieces(sel, start, end);
-        if (pieces.size() == 1 && pieces.front() == std::make_pair(start, end)) {
+        if (pieces.empty()) {
+          // Nothing of it is left once the changes are accepted.
+        } else if (pieces.size() == 1 && pieces.front() == std::make_pair(start, end)) {
           onAnswer(sel);
           ++answers;
         } else {
           for (const auto& [from, to] : pieces) {
             doc.range(from, to).select();
+            // What is left may be marks alone (the end of a move's range): no text to answer.
+            if (sel.text().isEmpty()) continue;
             onAnswer(sel);
             ++answers;
           }

@@ -24,11 +24,12 @@ struct ScanOptions {
   bool trimParagraphMark = false;
 };
 
-// Walks the colour runs of the main story from its start to its end and calls `onAnswer` with
-// the selection on each answer, then puts the caret back at the start. A question-number field
-// is never part of an answer, whatever its colour: the parts of a run around such a field are
-// passed one by one. The walk ends at the end of the story, or where a step does not get any
-// further. Returns the number of calls made; a failing call ends the scan with its error.
+// Walks the colour runs of the main text from its start to its end, wherever the caret stood,
+// and calls `onAnswer` with the selection on each answer, then puts the caret back at the start.
+// A question-number field is never part of an answer, whatever its colour, and neither is text a
+// reviewer deleted or moved away: the parts of a run round them are passed one by one. The walk
+// ends at the end of the story, or where a step does not get any further. Returns the number of
+// calls made; a failing call ends the scan with its error.
 int ScanAnswerRuns(const word::Document& doc, const word::Selection& sel,
                    const std::function<void(const word::Selection&)>& onAnswer,
                    const ScanOptions& options = {});

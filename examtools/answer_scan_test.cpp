@@ -48,8 +48,9 @@ TEST_F(AnswerScanTest, PlainNumberTestReadsTheFirstThreeCharacters) {
 }
 
 // In a paper whose changes are tracked, an answer deleted is still in the text, struck through,
-// and is reached as Word reaches it; an answer typed is reached where it was typed.
-TEST_F(AnswerScanTest, ReachesAnswersDeletedAndInsertedWhileChangesAreTracked) {
+// but is no answer: the scan passes it as the text reads once the changes are accepted. An answer
+// typed is reached where it was typed.
+TEST_F(AnswerScanTest, ReachesTheAnswersTheTrackedChangesLeave) {
   writePaper({u"#A（[B]）C"_s, u"#D（[E]）"_s});
   f.doc.setTrackRevisions(true);
   ASSERT_TRUE(f.selectFirst(u"B"_s));
@@ -61,7 +62,7 @@ TEST_F(AnswerScanTest, ReachesAnswersDeletedAndInsertedWhileChangesAreTracked) {
   ASSERT_EQ(f.doc.revisions().count(), 2);
   QStringList answers;
   ScanAnswerRuns(f.doc, f.sel, [&](const word::Selection& answer) { answers << answer.text(); });
-  EXPECT_EQ(answers, (QStringList{u"B"_s, u"F"_s, u"E"_s}));
+  EXPECT_EQ(answers, (QStringList{u"F"_s, u"E"_s}));
 }
 
 // Every answer of the paper is reached, however many colour runs its paragraphs hold, and a

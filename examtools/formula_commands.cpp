@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "examtools/edit_refusal.h"
 #include "examtools/matrix_form.h"
 #include "examtools/screen_updating.h"
 #include "examtools/tooltip_form.h"
@@ -198,7 +199,9 @@ void runFormulaCommand(const word::Application& app, int number, FormulaHost hos
     if (number == 18 && leaveOutParagraphMark(sel)) sel.range().font().setSize(kScriptPairSize);
     WrapSelectionInEqField(app, row->code, row->move);
   } catch (const word::AutomationError& e) {
-    if (number <= 16) {
+    if (isRefusal(e)) {
+      sayEditRefused();
+    } else if (number <= 16) {
       const FormulaTemplate* row = formulaTemplate(number);
       ShowFormulaHint(row->hintTitle, row->hintPicture);
     } else if (host == FormulaHost::Program) {

@@ -1,9 +1,13 @@
 #include "examtools/paper_formatters.h"
 
+#include <algorithm>
+
 #include "engine/word_step.h"
 #include "examtools/answer_scan.h"
+#include "examtools/edit_refusal.h"
 #include "examtools/exam_host.h"
 #include "examtools/information.h"
+#include "examtools/live_text.h"
 #include "examtools/question_numbering.h"
 #include "examtools/screen_updating.h"
 #include "platform/desktop/desktop.h"
@@ -61,43 +65,69 @@ void checkPaperOpen(const word::Application& app, const word::Document& paper) {
 
 bool inTable(const word::Selection& sel) { return sel.information(word::wdWithInTable).toBool(); }
 
+// Deletes the first word of the paragraph as it reads once its changes are accepted. With
+// changes tracked, a word deleted before stays in the text as a deletion: the next word is the
+// one after it, not that one again.
+void removeLeadingWord(const word::Document& doc, const word::Paragraph& paragraph) {
+  const word::Range range = paragraph.range();
+  const std::vector<std::pair<int, int>> live = liveSpans(range);
+  if (live.empty()) return;
+  const int start = range.start();
+  const int first = live.front().first;
+  if (first == start) {
+    range.words(1).remove();
+    return;
+  }
+  const word::Range word = doc.range(first, range.end()).words(1);
+  doc.range(std::max(first, word.start()), word.end()).remove();
+}
+
 }  // namespace
 
 void insertQuestionNumber(const word::Application& app) {
   SetQuestionNumbering(app, kNumberBlack, 1);
-  engine::step(engine::ignoreError, [&] {
+  const RefusalNote note;
+  engine::step(note.policy(), [&] {
     const word::Range range = app.selection().range();
     if (range.listFormat().listType() == 0) applyQuestionNumber(app, range);
   });
+  note.sayIfRefused();
 }
 
 void insertBullet(const word::Application& app) {
-  engine::step(engine::ignoreError, [&] {
+  const RefusalNote note;
+  engine::step(note.policy(), [&] {
     const word::Range range = app.selection().range();
     if (range.listFormat().listType() == 0) {
       range.listFormat().run(QStringLiteral("ApplyListTemplate"),
                              {word::Variant(bulletTemplate(app).dispatch())});
     }
   });
+  note.sayIfRefused();
 }
 
 void removeNumbering(const word::Application& app) {
-  engine::step(engine::ignoreError, [&] { app.selection().range().listFormat().removeNumbers(); });
+  const RefusalNote note;
+  engine::step(note.policy(), [&] { app.selection().range().listFormat().removeNumbers(); });
+  note.sayIfRefused();
 }
 
 void alignChoicesWithStem(const word::Application& app) {
-  removeNumbering(app);
-  engine::step(engine::ignoreError, [&] { app.selection().paragraphs().setLeftIndent(18); });
+  const RefusalNote note;
+  engine::step(note.policy(), [&] { app.selection().range().listFormat().removeNumbers(); });
+  engine::step(note.policy(), [&] { app.selection().paragraphs().setLeftIndent(18); });
+  note.sayIfRefused();
 }
 
 void formatToNumberFields(const word::Application& app) {
+  if (paperRefusesEdits(app)) return;
   const QPointer<information> status = showStatusWindow();
   const ScreenUpdatingOff screen(app);
   int count = 0;
   try {
     const word::Document doc = app.activeDocument();
     const word::Selection sel = app.selection();
-    sel.homeKey(word::wdStory, word::wdMove);
+    caretToMainText(doc);
     listNumbersToText(doc);
     const word::Paragraphs paragraphs = doc.paragraphs();
     const int total = paragraphs.count();
@@ -105,12 +135,16 @@ void formatToNumberFields(const word::Application& app) {
       letMessagesRun();
       checkPaperOpen(app, doc);
       const word::Paragraph paragraph = paragraphs.item(i);
+      const bool table = inTable(sel);
+      const LiveText live = table ? LiveText{} : liveText(doc, paragraph.range());
       const PlainNumberFlags flags =
-          inTable(sel) ? PlainNumberFlags{} : MatchPlainQuestionNumber(paragraph.range().text());
-      if (flags.any()) {
+          table ? PlainNumberFlags{} : MatchPlainQuestionNumber(live.text);
+      if (!table && live.text.isEmpty()) {
+        // A question a reviewer deleted, mark and all: no question, and no text to set out.
+      } else if (flags.any()) {
         for (int pass = 0; pass < flags.count(); ++pass) {
-          paragraph.range().words(1).remove();
-          paragraph.range().words(1).remove();
+          removeLeadingWord(doc, paragraph);
+          removeLeadingWord(doc, paragraph);
           sel.range().listFormat().removeNumbers();
           paragraph.setAlignment(3);
           paragraph.setFirstLineIndent(-7.5);
@@ -120,7 +154,7 @@ void formatToNumberFields(const word::Application& app) {
           countQuestion(count);
           report(status, progress(count));
         }
-      } else if (!inTable(sel)) {
+      } else if (!table) {
         sel.range().listFormat().removeNumbers();
         sel.paragraphFormat().setCharacterUnitLeftIndent(count < 10 ? 1.75 : 2.57);
       }
@@ -147,6 +181,7 @@ void formatToNumberFields(const word::Application& app) {
 }
 
 void formatToListNumbers(const word::Application& app) {
+  if (paperRefusesEdits(app)) return;
   const ScreenUpdatingOff screen(app);
   // The first steps are not the paper's fault: a failure there ends the command silently.
   word::Document doc;
@@ -161,19 +196,20 @@ void formatToListNumbers(const word::Application& app) {
   int count = 0;
   try {
     const word::Selection sel = app.selection();
-    sel.homeKey(word::wdStory, word::wdMove);
+    caretToMainText(doc);
     const word::Paragraphs paragraphs = doc.paragraphs();
     const int total = paragraphs.count();
     for (int i = 1; i <= total; ++i) {
       const word::Paragraph paragraph = paragraphs.item(i);
-      if (!inTable(sel)) {
+      const LiveText live = inTable(sel) ? LiveText{} : liveText(doc, paragraph.range());
+      if (!live.text.isEmpty()) {  // in a table, or deleted by a reviewer: left alone
         sel.range().listFormat().removeNumbers();
-        const PlainNumberFlags flags = MatchPlainQuestionNumber(paragraph.range().text());
+        const PlainNumberFlags flags = MatchPlainQuestionNumber(live.text);
         if (flags.any()) {
           for (int pass = 0; pass < flags.count(); ++pass) {
             sel.paragraphs().tabStops().clearAll();
-            paragraph.range().words(1).remove();
-            paragraph.range().words(1).remove();
+            removeLeadingWord(doc, paragraph);
+            removeLeadingWord(doc, paragraph);
             applyQuestionNumber(app, paragraph.range());
             countQuestion(count);
             report(status, progress(count));
@@ -193,6 +229,7 @@ void formatToListNumbers(const word::Application& app) {
 }
 
 void formatToPlainNumbers(const word::Application& app) {
+  if (paperRefusesEdits(app)) return;
   const ScreenUpdatingOff screen(app);
   const QPointer<information> status = statusWindow();
   int count = 0;
@@ -200,7 +237,7 @@ void formatToPlainNumbers(const word::Application& app) {
     SetQuestionNumbering(app, kNumberOrange, 1);
     const word::Document doc = app.activeDocument();
     const word::Selection sel = app.selection();
-    sel.homeKey(word::wdStory, word::wdMove);
+    caretToMainText(doc);
     sel.typeParagraph();
     sel.moveUp(word::wdLine, 1);
     // The paragraph typed before a numbered first question joins its list: out of it, it takes

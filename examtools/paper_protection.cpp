@@ -5,8 +5,13 @@
 #include <vector>
 
 #include "engine/word_step.h"
+#include "examtools/edit_refusal.h"
+#include "examtools/exam_host.h"
 #include "examtools/information.h"
+#include "examtools/live_text.h"
 #include "examtools/screen_updating.h"
+#include "platform/desktop/desktop.h"
+#include "platform/word/api/revision_api.h"
 #include "platform/word/api/shape_api.h"
 #include "platform/word/base/automation_error.h"
 #include "platform/word/base/constants.h"
@@ -95,6 +100,45 @@ void makePicturesInline(const word::Document& doc) {
   }
 }
 
+// Shows the text of a document as it reads once its revisions are accepted while it lives, and
+// the revisions with their marks again at its end.
+class ReviewMarksHidden {
+ public:
+  explicit ReviewMarksHidden(word::View view) : view_(std::move(view)) {
+    view_.setShowRevisionsAndComments(false);
+  }
+  ~ReviewMarksHidden() {
+    engine::step(engine::ignoreError, [&] { view_.setShowRevisionsAndComments(true); });
+  }
+  ReviewMarksHidden(const ReviewMarksHidden&) = delete;
+  ReviewMarksHidden& operator=(const ReviewMarksHidden&) = delete;
+
+ private:
+  word::View view_;
+};
+
+// Whether the paper shows reviewers' marks, and what the user wants pictured then.
+enum class ReviewMarks { None, Final, Shown, Cancelled };
+
+ReviewMarks askAboutReviewMarks(const word::Application& app) {
+  bool shown = false;
+  engine::step(engine::ignoreError, [&] {
+    const word::Document doc = app.activeDocument();
+    shown = doc.activeWindow().view().showRevisionsAndComments() && doc.revisions().count() > 0;
+  });
+  if (!shown) return ReviewMarks::None;
+  // The copy goes to students: the reviewers' struck and inserted words must not reach them
+  // unasked, as a paper with markup is not printed unasked.
+  const int answer = desktop::MsgBox(
+      QStringLiteral("该试卷含有修订，修订标记（删除和插入的文字）将显示在保护文档中。\n\n"
+                     "是否按最终文本（接受所有修订后的文字）生成保护文档？\n"
+                     "选择“否”将连同修订标记一起生成。"),
+      desktop::vbYesNoCancel + desktop::vbExclamation, examTitle());
+  return answer == desktop::vbYes  ? ReviewMarks::Final
+         : answer == desktop::vbNo ? ReviewMarks::Shown
+                                   : ReviewMarks::Cancelled;
+}
+
 }  // namespace
 
 const QStringList& watermarkNames() {
@@ -105,17 +149,22 @@ const QStringList& watermarkNames() {
 }
 
 bool ProtectPaper(const word::Application& app, const Watermark& watermark) {
+  if (paperRefusesEdits(app)) return false;
+  const ReviewMarks marks = askAboutReviewMarks(app);
+  if (marks == ReviewMarks::Cancelled) return false;
+  std::optional<ReviewMarksHidden> final;
   QPointer<information> status;
   std::optional<word::Document> source;
   std::vector<word::Shape> laid;
   try {
     source = app.activeDocument();
+    if (marks == ReviewMarks::Final) final.emplace(source->activeWindow().view());
     const word::Document copy = app.documents().add();
     source->activate();
     const word::Selection sel = app.selection();
-    // From the start, so that the first page carries its watermark and its range ends where
-    // the page does, wherever the user left the caret.
-    sel.homeKey(word::wdStory, word::wdMove);
+    // From the start of the main text, so that the first page carries its watermark and its
+    // range ends where the page does, wherever the user left the caret (a header included).
+    caretToMainText(*source);
     const int pages = sel.information(word::wdNumberOfPagesInDocument).toInt();
     status = showStatusWindow();
     const ScreenUpdatingOff screen(app);

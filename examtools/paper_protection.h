@@ -25,7 +25,10 @@ const QStringList& watermarkNames();
 // of it as one picture, each carrying the watermark. The source keeps its content: the
 // watermarks are deleted from it again, also when a step fails. Progress and the end are told
 // in the exam tools' status window. A failure ends the command quietly with what was done so far
-// in the new document. Returns whether every page was done.
+// in the new document. A paper showing reviewers' marks asks first whether to picture the text as
+// it reads once they are accepted (the marks come back in the paper afterwards), with them, or
+// not at all; a paper whose protection refuses edits (the watermarks are laid on it) says so and
+// is not pictured. Returns whether every page was done.
 bool ProtectPaper(const word::Application& app, const Watermark& watermark);
 
 }  // namespace examtools

@@ -67,6 +67,53 @@ class PaperProtectionTest : public ExamTest {
   }
 };
 
+// A reviewed paper asks first: pictured as its final text, the copy shows none of the reviewers'
+// coloured marks, and the paper shows them again afterwards; pictured with them, the copy shows
+// them; cancelled, there is no copy.
+TEST_F(PaperProtectionTest, AReviewedPaperAsksWhetherToPictureItsFinalText) {
+  writePaper({u"1.氧气是一种无色无味的气体。"_s, u"2.下列说法正确的是（  ）"_s});
+  f.app.setUserName(u"李老师"_s);
+  f.doc.setTrackRevisions(true);
+  f.sel.homeKey(word::wdStory);
+  f.sel.find().setText(u"无色无味"_s);
+  ASSERT_TRUE(f.sel.find().execute());
+  f.sel.typeText(u"密度比空气略大"_s);  // the deletion and the insertion beside it
+  f.doc.setTrackRevisions(false);
+  const auto coloured = [this] {
+    int count = 0;
+    const auto copy = protectedCopy();
+    if (!copy) return -1;
+    for (const auto& [id, object] : copy->inlineObjects) {
+      if (!object.picture) continue;
+      const QImage image = object.picture->image().convertToFormat(QImage::Format_RGB32);
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+          count += QColor(image.pixel(x, y)).hsvSaturation() > 100;
+      }
+    }
+    return count;
+  };
+  const QString question = examTitle() + u": 该试卷含有修订"_s;
+  for (const int answer : {desktop::vbYes, desktop::vbNo, desktop::vbCancel}) {
+    SCOPED_TRACE(answer);
+    desktop.messageBoxes.shown.clear();
+    desktop.messageBoxes.answers = {answer};
+    f.doc.activate();
+    EXPECT_EQ(ProtectPaper(f.app, kMark), answer != desktop::vbCancel);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().front().startsWith(question)) << messages().front().toStdString();
+    EXPECT_TRUE(f.doc.activeWindow().view().showRevisionsAndComments());
+    if (answer == desktop::vbYes) {
+      EXPECT_EQ(coloured(), 0);
+    } else if (answer == desktop::vbNo) {
+      EXPECT_GT(coloured(), 50);
+    } else {
+      EXPECT_EQ(f.app.documents().count(), 1);
+    }
+    if (protectedCopy()) f.app.activeDocument().close(word::wdDoNotSaveChanges);
+  }
+}
+
 // Three pages become three inline pictures in a new document, each followed by a paragraph; the
 // paper keeps its text and no watermark, and the clipboard is empty.
 TEST_F(PaperProtectionTest, ThreePagesBecomeThreePicturesAndThePaperIsUnchanged) {

@@ -1,6 +1,7 @@
 #include "examtools/question_moves.h"
 
 #include "engine/word_step.h"
+#include "examtools/edit_refusal.h"
 #include "examtools/exam_host.h"
 #include "examtools/screen_updating.h"
 #include "platform/desktop/desktop.h"
@@ -50,7 +51,7 @@ void moveQuestion(const word::Application& app, int direction) {
     cutAt = -1;
     selectQuestionAround(app, false);
     clearSystemClipboard();
-  } catch (const word::AutomationError&) {
+  } catch (const word::AutomationError& e) {
     if (cutAt >= 0) {
       // Whatever was cut goes back where it came from, not only onto the clipboard.
       engine::step(engine::ignoreError, [&] {
@@ -58,7 +59,11 @@ void moveQuestion(const word::Application& app, int direction) {
         sel.paste();
       });
     }
-    showExamMessage(QStringLiteral("当前位置没有试题或文档为非标准化试题！"));
+    if (isRefusal(e)) {
+      sayEditRefused();
+    } else {
+      showExamMessage(QStringLiteral("当前位置没有试题或文档为非标准化试题！"));
+    }
   }
 }
 
@@ -146,8 +151,12 @@ void LineMover::move(const word::Application& app, bool down) {
     sel.homeKey(word::wdLine);
     basic.run(QStringLiteral("OK"));
     sel.moveLeft(word::wdCharacter, MovedLength, word::wdExtend);
-  } catch (const word::AutomationError&) {
-    showExamMessage(QStringLiteral("请先选取要移动的内容！"));
+  } catch (const word::AutomationError& e) {
+    if (isRefusal(e)) {
+      sayEditRefused();
+    } else {
+      showExamMessage(QStringLiteral("请先选取要移动的内容！"));
+    }
   }
 }
 

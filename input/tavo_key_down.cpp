@@ -5,6 +5,7 @@
 #include "engine/chem_writer.h"
 #include "engine/program_settings.h"
 #include "engine/shared_state.h"
+#include "engine/word_caption.h"
 #include "engine/word_error.h"
 #include "engine/word_step.h"
 #include "input/key_codes.h"
@@ -217,7 +218,7 @@ void TAVO::paragraphInWord() {
   guarded([this] { wordSelection_.of(wordApp()).typeParagraph(); });
   if (!holdsOrFails([] { return !wordApp().visible(); })) return;
   guarded([] { wordApp().setVisible(true); });
-  guarded([] { wordApp().setCaption(QStringLiteral("Corvane2012-A")); });
+  guarded([] { engine::showProgramCaption(wordApp()); });
   if (holdsOrFails([] { return wordApp().documents().count() == 0; })) {
     guarded([] { wordApp().documents().add(); });
   }

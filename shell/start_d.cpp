@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <algorithm>
 #include <limits>
 
 #include "engine/program_settings.h"
@@ -26,6 +27,38 @@ QString reasons() {
   return QStringLiteral("可能原因:") + kCrLf + QStringLiteral("1.没有打开该文件的权限。") + kCrLf +
          QStringLiteral("2.文件位置可能移动或删除。") + kCrLf +
          QStringLiteral("3.文件已损坏或格式不符。") + kCrLf;
+}
+
+// The captions of the listed files: each name's first eight characters and "...". Where two
+// files would read alike, their names go on until they differ, and two files of one name say
+// their folders, so that no two options look the same.
+QStringList listCaptions(const QStringList& names, const QStringList& folders) {
+  constexpr int kShown = 8;
+  QStringList captions;
+  for (qsizetype i = 0; i < names.size(); ++i) {
+    const QString& name = names.at(i);
+    int shown = kShown;
+    bool sameName = false;
+    for (qsizetype j = 0; j < names.size(); ++j) {
+      const QString& other = names.at(j);
+      if (j == i || other.isEmpty()) continue;
+      if (other == name) {
+        sameName = true;
+        continue;
+      }
+      if (other.left(kShown) != name.left(kShown)) continue;
+      int common = 0;
+      while (common < name.size() && common < other.size() && name.at(common) == other.at(common))
+        ++common;
+      shown = std::max(shown, common + 1);
+    }
+    QString caption = name.left(shown);
+    if (shown == kShown || shown < name.size()) caption += QStringLiteral("...");
+    if (sameName && !folders.at(i).isEmpty())
+      caption = QDir(folders.at(i)).dirName() + QStringLiteral("/") + caption;
+    captions << caption;
+  }
+  return captions;
 }
 
 void addNewDocument() {
@@ -104,10 +137,17 @@ void startD::Form_Load() {
       ListedFile& listed = listed_[i - 1];
       listed.name = file.name();
       listed.folder = file.path();
-      option.setCaption(listed.name.left(8) + QStringLiteral("..."));
       option.setToolTipText(listed.folder + QStringLiteral("/") + listed.name);
     });
   }
+  QStringList names;
+  QStringList folders;
+  for (const ListedFile& file : listed_) {
+    names << file.name;
+    folders << file.folder;
+  }
+  const QStringList captions = listCaptions(names, folders);
+  for (int i = 1; i <= recent; ++i) Option(i).setCaption(captions.at(i - 1));
   Option1.setTop(Option(Option.UBound()).Top() + kRow);
   Option1.show();
   Check1.setTop(Option1.Top() + kRow);

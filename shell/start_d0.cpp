@@ -8,6 +8,7 @@
 #include "engine/shared_state.h"
 #include "engine/user_files.h"
 #include "engine/wiring.h"
+#include "engine/word_caption.h"
 #include "engine/word_step.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/message_box.h"
@@ -19,7 +20,6 @@
 namespace shell {
 namespace {
 
-const QString kCaption = QStringLiteral("Corvane2012-A");
 constexpr int kSplashAlpha = 150;
 
 }  // namespace
@@ -59,12 +59,12 @@ void startD0::Form_Load() {
     step(ignoreError, [&] { s.WordApp = registry.getRunning(); });
     step(ignoreError, [&] { s.WordApp.setVisible(true); });
     step(ignoreError, [&] { s.WordApp.setWindowState(word::wdWindowStateMaximize); });
-    step(ignoreError, [&] { s.WordApp.setCaption(kCaption); });
+    step(ignoreError, [&] { engine::showProgramCaption(s.WordApp); });
     if (startD* dialog = touch<startD>()) dialog->Option2.setValue(true);
   } else {
     step(ignoreError, [&] { s.WordApp = registry.start(); });
     step(ignoreError, [&] { s.WordApp.setVisible(true); });
-    step(ignoreError, [&] { s.WordApp.setCaption(kCaption); });
+    step(ignoreError, [&] { engine::showProgramCaption(s.WordApp); });
   }
   s.TemplatePath = folder.filePath(QStringLiteral("tavo.dot"));
   s.UserTemplatePath = engine::userTemplateFile();

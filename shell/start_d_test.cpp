@@ -102,8 +102,9 @@ void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
 
 class StartDListTest : public StartDBothWays<ListCase> {};
 
-// One option per recent file below "新建文档", captions cut to eight characters (not bytes),
-// the full path as tooltip, and the rest of the dialog moved down to fit.
+// One option per recent file below "新建文档", captions cut to eight characters (not bytes)
+// unless another's are the same, the full path as tooltip, and the rest of the dialog moved down
+// to fit.
 TEST_P(StartDListTest, LoadBuildsTheList) {
   const ListCase& c = testCase();
   saveRecentFiles(c.recent);
@@ -149,6 +150,13 @@ INSTANTIATE_TEST_SUITE_P(StartD, StartDListTest,
                                u"Reactions 2012.docx"_s},
                               {u"第三章化学方程式..."_s, u"oxidatio..."_s, u"Reaction..."_s}},
                              {"ShortName", {u"ab.docx"_s}, {u"ab.docx..."_s}},
+                             // Names alike in their first eight characters go on until they
+                             // differ: no two options read the same.
+                             {"AlikeNames",
+                              {u"vml_compat_2003.docx"_s, u"vml_compat_2007.docx"_s,
+                               u"vml_comp.docx"_s, u"第三章化学方程式练习.docx"_s},
+                              {u"vml_compat_2003..."_s, u"vml_compat_2007..."_s, u"vml_comp...."_s,
+                               u"第三章化学方程式..."_s}},
                          }),
                          engine::ProviderName());
 

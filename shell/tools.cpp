@@ -4,6 +4,7 @@
 
 #include "engine/program_settings.h"
 #include "engine/shared_state.h"
+#include "engine/word_caption.h"
 #include "engine/word_step.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/keyboard_return.h"
@@ -234,6 +235,8 @@ void Tools::ucButtH8_MouseDown() {
 
 void Tools::ucButtH15_MouseDown() {
   DeleteTrayIcon(*this);
+  // The word processor goes on without the program: its title no longer names the program.
+  engine::step(engine::ignoreError, [] { engine::restoreWordCaption(engine::shared().WordApp); });
   EndProgram();
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/both_providers.h"
 #include "engine/program_settings.h"
+#include "engine/word_caption.h"
 #include "platform/settings/settings_store.h"
 #include "shell/msg_b.h"
 #include "shell/program_loop.h"
@@ -410,16 +411,21 @@ TEST_F(ToolsTest, MinimizeWithTheWordProcessorGoneStillGoesToTheTray) {
 // ---------------------------------------------------------------------------------------------
 // The exits.
 
+// The word processor goes on with its add-ins, under the title it had before the program named
+// itself there.
 TEST_F(ToolsTest, ClosingOnlyTheProgramLeavesTheWordProcessorWithBothAddIns) {
   loadTemplates();
+  const word::Application word = wordProcessor->running();
+  word.setCaption(u"Lumo教学"_s);
+  engine::showProgramCaption(word);
   Tools& tools = bar();
   tools.Show();
   EXPECT_EQ(runInProgramLoop([&] { Q_EMIT tools.ucButtH15.MouseDown(2, 0, 0, 0); }), 0);
   EXPECT_TRUE(forms.registry().ended());
   EXPECT_TRUE(desktop.system.trayTip(&tools).isEmpty());
-  const word::Application word = wordProcessor->running();
   EXPECT_EQ(addInNames(word), QStringList({u"user.dot"_s, u"tavo.dot"_s}));
   EXPECT_EQ(word.documents().count(), 1);
+  EXPECT_EQ(word.caption(), u"Lumo教学"_s);
 }
 
 TEST_F(ToolsTest, ClosingOnlyTheProgramWithoutItsIconStillEnds) {

@@ -20,6 +20,7 @@
 #include "apps/wordhost/document_view.h"
 #include "apps/wordhost/main_window.h"
 #include "apps/wordhost/user_actions.h"
+#include "apps/wordhost/user_name.h"
 #include "platform/desktop/caps_lock.h"
 #include "platform/desktop/qt_translations.h"
 #include "platform/office/addin_host.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
   // The add-ins registered now are the ones this run knows: a registration made while it runs
   // counts from the next start, which is why the settings dialog asks for a restart.
   model->comAddIns = office::registeredAddIns(settings::userStore());
+  wordhost::loadUserName(*model, settings::userStore());
 
   wordhost::MainWindow window(model);
   window.installDialogPrompts();

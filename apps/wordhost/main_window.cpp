@@ -7,7 +7,6 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
-#include <map>
 
 #include "platform/desktop/file_dialog.h"
 #include "platform/word/base/automation_error.h"
@@ -131,6 +130,8 @@ void MainWindow::buildMenus() {
           &MainWindow::saveDocumentAs);
   command(QStringLiteral("关闭(&C)"), Qt::CTRL | Qt::Key_W, QKeySequence::Close,
           &MainWindow::closeDocument);
+  file->addSeparator();
+  file->addAction(QStringLiteral("选项(&T)..."), this, &MainWindow::showOptions);
   file->addSeparator();
   file->addAction(QStringLiteral("退出(&X)"), QKeySequence::Quit, this, &QWidget::close);
 
@@ -353,34 +354,47 @@ void MainWindow::followSelection() {
 void MainWindow::syncBars() {
   if (barsShown_ == app_->commandBars.revision()) return;
   barsShown_ = app_->commandBars.revision();
-  // Made again from the model: a click may have changed or deleted the very bar it came from,
-  // so the old ones go once their signals are done.
-  for (QToolBar* bar : toolBars_) {
-    removeToolBar(bar);
-    bar->deleteLater();
-  }
-  toolBars_.clear();
+  // A bar shown stays in the tool bar it stands in, wherever that stands: a program binding its
+  // bars again at each document (or a click changing the bar it came from) must not move a
+  // button from under the user's pointer. Only bars that come are placed, after the others.
+  std::erase_if(toolBars_, [this](const ShownBar& shown) {
+    const auto bar = shown.bar.lock();
+    if (bar && !bar->deleted && bar->enabled && bar->visible) return false;
+    removeToolBar(shown.tools);
+    shown.tools->deleteLater();  // a click may have come from it: once its signals are done
+    return true;
+  });
   QImage blank(kFaceSize, kFaceSize, QImage::Format_ARGB32);
   blank.fill(Qt::transparent);
-  // A bar that would not fit beside the ones before it in its row starts a new row, so that none
-  // ends up in a row's overflow, out of sight.
-  std::map<Qt::ToolBarArea, int> rowFilled;
   for (const auto& bar : app_->commandBars.all()) {
     if (!bar->enabled || !bar->visible) continue;
-    auto* tools = new QToolBar(bar->name, this);
-    tools->setObjectName(bar->name);
-    tools->setAttribute(Qt::WA_AlwaysShowToolTips);  // a bar floating is a window of its own
-    tools->setIconSize(QSize(kFaceSize, kFaceSize));
+    const auto shown = std::find_if(toolBars_.begin(), toolBars_.end(),
+                                    [&](const ShownBar& s) { return s.bar.lock() == bar; });
+    const Qt::ToolBarArea area = bar->position == kLeft     ? Qt::LeftToolBarArea
+                                 : bar->position == kRight  ? Qt::RightToolBarArea
+                                 : bar->position == kBottom ? Qt::BottomToolBarArea
+                                                            : Qt::TopToolBarArea;
+    QToolBar* tools = shown == toolBars_.end() ? nullptr : shown->tools;
+    if (!tools) {
+      tools = new QToolBar(bar->name, this);
+      tools->setObjectName(bar->name);
+      tools->setAttribute(Qt::WA_AlwaysShowToolTips);  // a bar floating is a window of its own
+      tools->setIconSize(QSize(kFaceSize, kFaceSize));
+      // The user hiding it from the tool bars' menu hides the bar.
+      connect(tools->toggleViewAction(), &QAction::triggered, this,
+              [this, weak = std::weak_ptr(bar)](bool on) {
+                if (const auto b = weak.lock(); b && !b->deleted) {
+                  b->visible = on;
+                  app_->commandBars.changed();
+                }
+              });
+    }
     tools->setMovable(!(bar->protection & kNoMove));
     tools->toggleViewAction()->setEnabled(!(bar->protection & kNoChangeVisible));
-    // The user hiding it from the tool bars' menu hides the bar.
-    connect(tools->toggleViewAction(), &QAction::triggered, this,
-            [this, weak = std::weak_ptr(bar)](bool shown) {
-              if (const auto b = weak.lock(); b && !b->deleted) {
-                b->visible = shown;
-                app_->commandBars.changed();
-              }
-            });
+    for (QAction* old : tools->actions()) {
+      tools->removeAction(old);
+      old->deleteLater();
+    }
     for (const auto& control : bar->controls) {
       QAction* action = tools->addAction(
           QIcon(QPixmap::fromImage(control->face.isNull() ? blank : control->face)), QString());
@@ -390,21 +404,25 @@ void MainWindow::syncBars() {
       });
       if (QWidget* button = tools->widgetForAction(action)) button->setFixedWidth(control->width);
     }
-    const Qt::ToolBarArea area = bar->position == kLeft     ? Qt::LeftToolBarArea
-                                 : bar->position == kRight  ? Qt::RightToolBarArea
-                                 : bar->position == kBottom ? Qt::BottomToolBarArea
-                                                            : Qt::TopToolBarArea;
-    const bool across = area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea;
-    const int length = tools->sizeHint().width();
-    if (across && rowFilled[area] > 0 && rowFilled[area] + length > width()) {
-      addToolBarBreak(area);
-      rowFilled[area] = 0;
-    }
-    rowFilled[area] += length;
-    addToolBar(area, tools);
-    tools->show();  // added to a window already shown, it would stay hidden
-    toolBars_.push_back(tools);
+    if (shown != toolBars_.end() && toolBarArea(tools) == area) continue;
+    placeToolBar(tools, area);
+    if (shown == toolBars_.end()) toolBars_.push_back({bar, tools});
   }
+}
+
+void MainWindow::placeToolBar(QToolBar* tools, Qt::ToolBarArea area) {
+  // A bar that would not fit beside the ones of the area's last row starts a row of its own, so
+  // that none ends up in a row's overflow, out of sight.
+  int filled = 0;
+  for (const ShownBar& s : toolBars_) {
+    if (s.tools == tools || toolBarArea(s.tools) != area) continue;
+    if (toolBarBreak(s.tools)) filled = 0;
+    filled += s.tools->sizeHint().width();
+  }
+  const bool across = area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea;
+  if (across && filled > 0 && filled + tools->sizeHint().width() > width()) addToolBarBreak(area);
+  addToolBar(area, tools);
+  tools->show();  // added to a window already shown, it would stay hidden
 }
 
 void MainWindow::click(const std::shared_ptr<word::model::CommandBarControl>& control) {

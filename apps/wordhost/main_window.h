@@ -5,9 +5,11 @@
 #include <QTimer>
 #include <QToolBar>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "apps/wordhost/document_view.h"
+#include "platform/word/automation/document_revisions.h"
 #include "platform/word/document/application_model.h"
 
 namespace wordhost {
@@ -44,6 +46,8 @@ class MainWindow : public QMainWindow {
   void saveDocument();
   void saveDocumentAs();
   void closeDocument();
+  // The options: the user's name, under which tracked changes are recorded.
+  void showOptions();
   // Ends the word processor as Application.Quit does, asking about each
   // unsaved document first; false when the user cancelled or a save
   // failed, and every document stays open.
@@ -61,10 +65,14 @@ class MainWindow : public QMainWindow {
   // next; or all are.
   void buildReviewMenu();
   void goToRevision(bool forward);
+  // The revision the selection last went to: of several covering one span, the one it is on.
+  std::optional<word::RevisionSpan> wentTo_;
   void actOnRevision(bool accept);
   void actOnAllRevisions(bool accept);
   // Shows the enabled and visible command bars as tool bars, in the order they were added.
   void syncBars();
+  // Adds a tool bar that comes to `area`, after the tool bars there.
+  void placeToolBar(QToolBar* tools, Qt::ToolBarArea area);
   // A button of a bar was clicked: its Click event runs.
   void click(const std::shared_ptr<word::model::CommandBarControl>& control);
   // Runs a model command; reports its failure unless the user cancelled.
@@ -102,7 +110,12 @@ class MainWindow : public QMainWindow {
   QElapsedTimer sinceShown_;  // since the model was last shown
   int activations_ = 0;       // the application's count of Activate calls last seen
   std::uint64_t barsShown_ = ~std::uint64_t(0);  // the command bars' revision the tool bars show
-  std::vector<QToolBar*> toolBars_;
+  // The tool bars shown, each with its command bar.
+  struct ShownBar {
+    std::weak_ptr<word::model::CommandBar> bar;
+    QToolBar* tools = nullptr;
+  };
+  std::vector<ShownBar> toolBars_;
 };
 
 }  // namespace wordhost

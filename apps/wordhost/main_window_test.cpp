@@ -22,10 +22,12 @@
 
 #include "platform/office/command_bars.h"
 #include "platform/word/api/application_events.h"
+#include "platform/word/api/revision_api.h"
 #include "platform/word/base/constants.h"
 #include "platform/word/files/document_files.h"
 #include "platform/word/files/docx_unkept.h"
 #include "platform/word/files/ooxml_package.h"
+#include "platform/word/files/revision_paper_test_files.h"
 #include "platform/word/files/word_paper_files.h"
 #include "platform/word/render/test_document.h"
 #include "platform/word/text/table_model.h"
@@ -1319,6 +1321,77 @@ TEST_F(MainWindowTest, BarsThatDoNotFitBesideEachOtherTakeARowEach) {
   EXPECT_TRUE(window.toolBarBreak(bar(names[1])));
   EXPECT_FALSE(window.toolBarBreak(bar(names[2])));
   EXPECT_FALSE(window.toolBarBreak(bar(names[3])));
+}
+
+// 审阅 → 下一处修订 goes from one revision to the next as the document lists them, each selected
+// alone: a word replaced (its deletion, then the insertion beside it), then every kind of
+// revision of a paper Word reviewed, those that begin at one place or cover one span included.
+TEST_F(MainWindowTest, NextRevisionSelectsOneRevisionAtATime) {
+  QTemporaryDir dir;
+  const QString reviewed = dir.filePath(QStringLiteral("reviewed.docx"));
+  word::revision_paper_test::writePaper(reviewed);
+  f.app.selection().typeText(QStringLiteral("1．氧气是无色无味的气体。"));
+  f.app.setUserName(QStringLiteral("李老师"));
+  const word::Document typed = f.app.activeDocument();
+  typed.setTrackRevisions(true);
+  const word::Selection sel = f.app.selection();
+  sel.homeKey(word::wdStory);
+  sel.find().setText(QStringLiteral("无色无味"));
+  ASSERT_TRUE(sel.find().execute());
+  sel.typeText(QStringLiteral("有色"));
+  typed.setTrackRevisions(false);
+  QAction* next = nullptr;
+  for (QAction* a : window.findChildren<QAction*>()) {
+    if (a->text() == QStringLiteral("下一处修订(&N)")) next = a;
+  }
+  ASSERT_TRUE(next);
+  for (const word::Document& paper : {typed, f.app.documents().open(reviewed)}) {
+    SCOPED_TRACE(paper.name().toStdString());
+    paper.activate();
+    const word::Selection caret = f.app.selection();
+    caret.homeKey(word::wdStory);
+    window.syncFromModel();
+    const word::Revisions revisions = paper.revisions();
+    ASSERT_GE(revisions.count(), 2);
+    for (int i = 1; i <= revisions.count(); ++i) {
+      SCOPED_TRACE(i);
+      next->trigger();
+      const word::Range revision = revisions.item(i).range();
+      EXPECT_EQ(caret.start(), revision.start());
+      // No selection holds the text's last paragraph mark.
+      EXPECT_EQ(caret.end(), std::min(revision.end(), paper.content().end() - 1));
+    }
+  }
+}
+
+// A program binds its bars again at every document it hears of, and a click may change the bar
+// it came from: the tool bars stay the ones they were, in the rows they took, whatever the
+// window's width meanwhile, so that no button moves from under the pointer.
+TEST_F(MainWindowTest, BarsBoundAgainKeepTheirRows) {
+  const office::CommandBars bars(f.app);
+  const QStringList names = {QStringLiteral("公式"), QStringLiteral("试题")};
+  for (const QString& name : names) {
+    const office::CommandBar bar = bars.add(name, true);
+    for (int k = 1; k <= 22; ++k) bar.controls().add(true).setWidth(24);
+    bar.setPosition(office::msoBarTop);
+    bar.setVisible(true);
+  }
+  window.syncFromModel();
+  const auto bar = [&](const QString& name) { return window.findChild<QToolBar*>(name); };
+  QToolBar* exam = bar(names[1]);
+  ASSERT_TRUE(bar(names[0]) && exam);
+  ASSERT_TRUE(window.toolBarBreak(exam));
+
+  // Wide enough now for both in one row; the exam bar's first button is given another tooltip,
+  // as binding its buttons again does.
+  window.resize(2000, 600);
+  bars.item(names[1]).controls().item(1).setTooltipText(QStringLiteral("重新绑定"));
+  window.syncFromModel();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(bar(names[1]), exam);
+  EXPECT_TRUE(window.toolBarBreak(exam));
+  ASSERT_EQ(exam->actions().size(), 22);
+  EXPECT_EQ(exam->actions().at(0)->toolTip(), QStringLiteral("重新绑定"));
 }
 
 }  // namespace

@@ -55,11 +55,13 @@ void MainWindow::goToRevision(bool forward) {
   if (!doc) return;
   word::model::Selection& sel = doc->selection();
   const auto& story = sel.span().storyPtr();
-  const auto next = word::nextRevision(*doc, *story, sel.start(), forward);
+  const auto next = word::nextRevision(*doc, *story, sel.start(), sel.end(), forward,
+                                       wentTo_ ? &*wentTo_ : nullptr);
   if (!next) {
     QApplication::beep();
     return;
   }
+  wentTo_ = next;
   sel.select(word::model::TextAnchor(story, next->start, std::min(next->end, story->length() - 1)));
   syncFromModel();
 }

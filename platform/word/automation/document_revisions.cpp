@@ -545,17 +545,33 @@ bool rejectRevisions(model::Document& doc, model::Story& story, int start, int e
 }
 
 std::optional<RevisionSpan> nextRevision(const model::Document& doc, const model::Story& story,
-                                         int pos, bool forward) {
+                                         int start, int end, bool forward,
+                                         const RevisionSpan* current) {
   const std::vector<RevisionSpan> all = revisionsOf(doc, story);
   if (all.empty()) return std::nullopt;
+  const int n = int(all.size());
+  // On a revision selected, the one after it in the list: two that begin at one place (a
+  // paragraph's change and its run's), or cover one span, are gone through one after the other.
+  // A selection stops before the story's last mark.
+  const auto selects = [&](const RevisionSpan& r) {
+    return r.start == start && std::min(r.end, story.length() - 1) == end;
+  };
+  std::optional<int> on;
+  for (int i = 0; i < n && !on; ++i) {
+    if (selects(all[i]) && current && all[i].sameAs(*current)) on = i;
+  }
+  for (int i = 0; i < n && !on; ++i) {
+    if (selects(all[i])) on = i;
+  }
+  if (on) return all[forward ? (*on + 1) % n : (*on + n - 1) % n];
   if (forward) {
     for (const RevisionSpan& r : all) {
-      if (r.start > pos) return r;
+      if (r.start > start || (r.start == start && start == end)) return r;
     }
     return all.front();
   }
   for (auto it = all.rbegin(); it != all.rend(); ++it) {
-    if (it->start < pos) return *it;
+    if (it->start < start) return *it;
   }
   return all.back();
 }

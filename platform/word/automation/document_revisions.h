@@ -54,9 +54,12 @@ void rejectRevision(model::Document& doc, model::Story& story, const RevisionSpa
 bool acceptRevisions(model::Document& doc, model::Story& story, int start, int end);
 bool rejectRevisions(model::Document& doc, model::Story& story, int start, int end);
 
-// The first revision of `story` that begins past `pos` (before it, going back), wrapping round
-// the story; nullopt when it has none.
+// The revision of `story` to go to from the selection [start, end), wrapping round the story:
+// on a revision selected (`current`, where several cover the selection), the one after it
+// (before it, going back) in the order they stand; else the first that begins at a caret or
+// past the selection's start (the last before it); nullopt when the story has none.
 std::optional<RevisionSpan> nextRevision(const model::Document& doc, const model::Story& story,
-                                         int pos, bool forward);
+                                         int start, int end, bool forward,
+                                         const RevisionSpan* current = nullptr);
 
 }  // namespace word

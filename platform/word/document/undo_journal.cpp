@@ -5,7 +5,23 @@
 
 namespace word::model {
 
+namespace {
+
+std::vector<std::pair<std::shared_ptr<Margin>, bool>> marginStates(const Document& doc) {
+  std::vector<std::pair<std::shared_ptr<Margin>, bool>> states;
+  for (const auto& margin : doc.margins()) states.emplace_back(margin, margin->changed);
+  return states;
+}
+
+void setMarginStates(const std::vector<std::pair<std::shared_ptr<Margin>, bool>>& states) {
+  for (const auto& [margin, changed] : states) margin->changed = changed;
+}
+
+}  // namespace
+
 void UndoJournal::Change::flip() {
+  // What is put back or taken away again was an edit the paper allowed when it was made.
+  const EditProtection::Lifted lifted(story->context().protection);
   switch (kind) {
     case Kind::Inserted:
       cells = story->cells(pos, pos + inserted);
@@ -44,6 +60,8 @@ UndoJournal::Step& UndoJournal::openStep() {
   steps_.emplace_back();
   done_ = steps_.size();
   openSerial_ = serial;
+  steps_.back().listsFrom = doc_.lists.nextId();
+  steps_.back().marginsBefore = marginStates(doc_);
   if (serial != 0) {
     EditStep::whenDone([journal = weak_from_this(), serial] {
       if (const auto j = journal.lock()) j->stepOver(serial);
@@ -211,6 +229,9 @@ bool UndoJournal::undo() {
     step.before->restore(doc_);
   }
   for (std::size_t i = step.beforeAt; i > 0; --i) changes[i - 1].flip();
+  step.listsUndone = doc_.lists.takeFrom(step.listsFrom);
+  step.marginsAfter = marginStates(doc_);
+  setMarginStates(step.marginsBefore);
   replaying_ = false;
   --done_;
   openSerial_ = 0;
@@ -230,6 +251,9 @@ bool UndoJournal::redo() {
     doc_.shapesChanging();
     step.after->restore(doc_);
   }
+  for (auto& [id, list] : step.listsUndone) doc_.lists.restore(id, std::move(list));
+  step.listsUndone.clear();
+  setMarginStates(step.marginsAfter);
   replaying_ = false;
   ++done_;
   openSerial_ = 0;

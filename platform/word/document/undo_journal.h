@@ -5,9 +5,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/word/document/object_state.h"
+#include "platform/word/document/section_margins.h"
+#include "platform/word/text/list_model.h"
 #include "platform/word/text/story.h"
 
 namespace word::model {
@@ -109,6 +112,13 @@ class UndoJournal : public StoryRecorder, public std::enable_shared_from_this<Un
     std::unique_ptr<ObjectState> before;  // shapes and objects when first announced
     std::size_t beforeAt = 0;             // the changes made before that
     std::unique_ptr<ObjectState> after;   // as the step left them, kept once undone
+    // The lists the step made are those from this id on; undone, they are kept here.
+    int listsFrom = 0;
+    std::vector<std::pair<int, DocumentList>> listsUndone;
+    // Whether each header and footer had been changed since it was read, before the step and,
+    // once undone, after it: undone, one the step changed is written back as read again.
+    std::vector<std::pair<std::shared_ptr<Margin>, bool>> marginsBefore;
+    std::vector<std::pair<std::shared_ptr<Margin>, bool>> marginsAfter;
   };
 
   bool listening() const { return recording_ && !replaying_; }

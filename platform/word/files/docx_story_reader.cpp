@@ -18,6 +18,7 @@
 #include "platform/word/files/vml_values.h"
 #include "platform/word/text/fields.h"
 #include "platform/word/text/kept_lists.h"
+#include "platform/word/text/math_text.h"
 #include "platform/word/text/number_formats.h"
 
 namespace word::docx {
@@ -208,7 +209,7 @@ class StoryReader {
     }
     if (xml.namespaceUri() == kM && inParagraph_ &&
         (xml.name() == u"oMathPara" || xml.name() == u"oMath")) {
-      appendKept(readKept(xml, budget_, kEquationReach), model::KeptPlace::BetweenRuns);
+      appendEquation(readKept(xml, budget_, kEquationReach));
       return true;
     }
     if (xml.namespaceUri() != kW) return false;
@@ -723,6 +724,18 @@ class StoryReader {
     o.keptPlace = place;
     out_.objects.emplace_back(int(out_.text.size()), std::move(o));
     append(model::kInlineObject, inRun_ ? run_ : kPlain);
+  }
+
+  // An equation between runs is in the colour its runs state alike, as Font.Color reads it
+  // there: an answer coloured with its equation is one colour through.
+  void appendEquation(model::KeptXml equation) {
+    const std::optional<int> colour = model::equationColour(equation);
+    appendKept(std::move(equation), model::KeptPlace::BetweenRuns);
+    if (!colour || inRun_) return;
+    model::RunProperties run;
+    run.values.color = *colour;
+    run.set(model::RunProperty::Color, run.values);
+    out_.formats.back() = addRun(std::move(run));
   }
 
   double statedSize(std::uint32_t run) const {

@@ -344,11 +344,7 @@ class EquationBuilder {
 
   // The colour a run's or a structure's w:rPr states, into `f`.
   static void stateColour(const KeptXml* rPr, CharFormat& f) {
-    if (const auto color = runProperty(rPr, u"color", u"val"); color && *color != u"auto") {
-      bool ok = false;
-      const int rgb = color->toInt(&ok, 16);
-      if (ok) f.color = ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
-    }
+    if (const std::optional<int> colour = statedColour(rPr)) f.color = *colour;
   }
 
   // The format of a structure's marks: the maths face in the colour and weight its control

@@ -36,10 +36,26 @@ struct EditProtection {
   std::weak_ptr<const Story> main;
   std::unordered_map<std::uint32_t, bool> openSections;
 
+  // While above 0, nothing is refused: undo and redo put back edits the paper allowed when they
+  // were made, whatever stretch of its text they touch.
+  int lifted = 0;
+
   // Whether the paper refuses some edits at all.
   bool restricts() const {
     return kind != ProtectionKind::None && kind != ProtectionKind::Revisions;
   }
+
+  // Lifts the protection while it lives.
+  class Lifted {
+   public:
+    explicit Lifted(EditProtection& protection) : protection_(protection) { ++protection_.lifted; }
+    ~Lifted() { --protection_.lifted; }
+    Lifted(const Lifted&) = delete;
+    Lifted& operator=(const Lifted&) = delete;
+
+   private:
+    EditProtection& protection_;
+  };
 };
 
 // Whether an edit of [start, end) of `story` (an insertion when the span is empty) is refused by

@@ -76,11 +76,11 @@ void DocumentLists::apply(Story& story, int start, int end,
       if (it != lists_.end() && it->second.source == tmpl) id = listId;
     }
   }
-  if (id == 0) {
-    id = nextId_++;
-    lists_[id] = DocumentList{tmpl, *tmpl};
-  }
-  const ListLevel& level = lists_[id].levels.levels[0];
+  // A new list comes into the document only once its paragraphs have taken it: an edit the
+  // paper's protection refuses leaves no list behind.
+  const bool made = id == 0;
+  if (made) id = nextId_;
+  const ListLevel level = made ? tmpl->levels[0] : lists_.at(id).levels.levels[0];
   story.editParagraphs(start, end, [&](ParagraphFormat& f) {
     f.listId = id;
     f.listLevel = 1;
@@ -88,6 +88,19 @@ void DocumentLists::apply(Story& story, int start, int end,
     f.firstLineIndent = level.numberPosition - level.textPosition;
     f.characterUnitLeftIndent = f.characterUnitFirstLineIndent = 0;
   });
+  if (made) {
+    lists_[id] = DocumentList{tmpl, *tmpl};
+    ++nextId_;
+  }
+}
+
+std::vector<std::pair<int, DocumentList>> DocumentLists::takeFrom(int first) {
+  std::vector<std::pair<int, DocumentList>> taken;
+  for (auto it = lists_.lower_bound(first); it != lists_.end();) {
+    taken.emplace_back(it->first, std::move(it->second));
+    it = lists_.erase(it);
+  }
+  return taken;
 }
 
 void DocumentLists::restore(int id, DocumentList list) {

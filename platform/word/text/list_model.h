@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/word/text/font_spec.h"
@@ -76,6 +77,11 @@ class DocumentLists {
   // back under its id when the document is read again.
   const std::map<int, DocumentList>& all() const { return lists_; }
   void restore(int id, DocumentList list);
+  // The id the next list made takes; ids only grow.
+  int nextId() const { return nextId_; }
+  // Takes the lists of id `first` and later out of the document, as undoing the edit that made
+  // them does; restore() puts them back.
+  std::vector<std::pair<int, DocumentList>> takeFrom(int first);
 
  private:
   std::map<int, DocumentList> lists_;

@@ -1,5 +1,7 @@
 #include "platform/word/text/math_text.h"
 
+#include <vector>
+
 namespace word::model {
 namespace {
 
@@ -12,6 +14,24 @@ void appendText(const KeptXml& e, QString& out) {
   // Properties (fPr, naryPr, ...) give no characters of the text.
   if (e.name.endsWith(u"Pr")) return;
   for (const KeptXml& child : e.children) appendText(child, out);
+}
+
+// The w:rPr of a run of an equation: beside its m:rPr, in the namespace of the text's runs.
+const KeptXml* textProperties(const KeptXml& run) {
+  for (const KeptXml& c : run.children) {
+    if (c.name == u"rPr" && c.ns != kMathNamespace) return &c;
+  }
+  return nullptr;
+}
+
+// Each run's colour into `colours`, none for a run that states none.
+void runColours(const KeptXml& e, std::vector<std::optional<int>>& colours) {
+  if (e.ns != kMathNamespace) return;
+  if (e.name == u"r") {
+    colours.push_back(statedColour(textProperties(e)));
+    return;
+  }
+  for (const KeptXml& child : e.children) runColours(child, colours);
 }
 
 }  // namespace
@@ -28,6 +48,29 @@ QString equationText(const KeptXml& equation) {
   QString out;
   appendText(equation, out);
   return out;
+}
+
+std::optional<int> statedColour(const KeptXml* rPr) {
+  if (!rPr) return std::nullopt;
+  for (const KeptXml& c : rPr->children) {
+    if (c.name != u"color") continue;
+    const QString value = c.attribute(QStringLiteral("val"));
+    bool ok = false;
+    const int rgb = value.toInt(&ok, 16);
+    if (!ok || value == u"auto") return std::nullopt;
+    return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+  }
+  return std::nullopt;
+}
+
+std::optional<int> equationColour(const KeptXml& equation) {
+  std::vector<std::optional<int>> colours;
+  runColours(equation, colours);
+  if (colours.empty() || !colours.front()) return std::nullopt;
+  for (const std::optional<int>& c : colours) {
+    if (c != colours.front()) return std::nullopt;
+  }
+  return colours.front();
 }
 
 }  // namespace word::model

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "platform/word/text/table_model.h"
 
@@ -18,5 +19,12 @@ bool isDisplayedEquation(const KeptXml& element);
 // The characters an equation holds, as reading its text gives them: those of its runs, in
 // order, without what its structures draw (bars, signs, brackets) or their properties.
 QString equationText(const KeptXml& equation);
+
+// The colour (a BGR colour number) a w:rPr of an equation's run or structure states; none for
+// none or "auto".
+std::optional<int> statedColour(const KeptXml* rPr);
+// The colour every run of an equation states alike, as Font.Color reads it over the equation;
+// none when they differ or one states none.
+std::optional<int> equationColour(const KeptXml& equation);
 
 }  // namespace word::model

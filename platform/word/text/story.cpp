@@ -45,7 +45,9 @@ void Story::refuseLocked(int start, int end) const {
   if (keptAsRead_ && EditStep::current() != 0)
     raise(err::kProtectedArea,
           QStringLiteral("脚注和尾注的文字只能阅读：在这里所做的修改不能保存。"));
-  if (context_->protection.restricts() && EditStep::current() != 0 && editLocked(*this, start, end))
+  const EditProtection& protection = context_->protection;
+  if (protection.restricts() && protection.lifted == 0 && EditStep::current() != 0 &&
+      editLocked(*this, start, end))
     raise(err::kProtectedArea);
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+#include "platform/word/api/application.h"
+
+namespace examtools {
+
+// A paper's text as it reads once its tracked changes are accepted: what a reviewer deleted, or
+// moved away from where it stood, is no question to number, no answer to hide or collect. The
+// commands go by this text wherever the markup is shown or not.
+
+// The stretches of [start, end) of `range` (its start and end, read once by the caller) that
+// deletions and text moved away cover.
+std::vector<std::pair<int, int>> goneSpans(const word::Range& range, int start, int end);
+// What is left of [start, end) once the stretches `gone` are taken out, in order.
+std::vector<std::pair<int, int>> without(std::vector<std::pair<int, int>> gone, int start, int end);
+
+// The stretches of [start, end) of `range`'s story left once deletions and text moved away are
+// taken out, in order.
+std::vector<std::pair<int, int>> liveSpans(const word::Range& range);
+
+// `range`'s text with its deleted and moved-away stretches left out, and the first position of
+// the story that text starts at (the range's end when nothing of it is left).
+struct LiveText {
+  QString text;
+  int start = 0;
+};
+LiveText liveText(const word::Document& doc, const word::Range& range);
+
+// Puts the caret at the start of the document's main text, wherever it stood before (a header,
+// a note, a text box): the commands that walk a paper walk its main text.
+void caretToMainText(const word::Document& doc);
+
+}  // namespace examtools
