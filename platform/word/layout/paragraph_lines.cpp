@@ -169,7 +169,7 @@ QString Layout::State::fieldText(const FieldSpan& field) const {
   }
   if (auto text = computedFieldText(s, field)) return *text;
   if (shownPage) {
-    if (auto text = pageFieldText(keyword, *shownPage)) return *text;
+    if (auto text = pageFieldText(s, field, *shownPage)) return *text;
   }
   const QString code = fieldCode(s, field);
   const qsizetype open = code.indexOf(u'(');
