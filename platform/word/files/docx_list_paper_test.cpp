@@ -88,6 +88,62 @@ TEST_F(DocxListPaperTest, RightAlignedNumbersEndAtTheirPlace) {
   EXPECT_EQ(seen, 2);
 }
 
+// Where the topmost picture of red stands on a page pictured `scale` pixels a point, in points;
+// empty where it has none.
+QRectF redBox(const QImage& page, double scale) {
+  QRect box;
+  for (int y = 0; y < page.height(); ++y) {
+    QRect row;
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      if (c.red() > 150 && c.green() < 90 && c.blue() < 90) row |= QRect(x, y, 1, 1);
+    }
+    if (row.isEmpty() && !box.isEmpty()) break;
+    box |= row;
+  }
+  return box.isEmpty() ? QRectF()
+                       : QRectF(box.left() / scale, box.top() / scale, box.width() / scale,
+                                box.height() / scale);
+}
+
+constexpr double kPictureScale = 2;  // pixels a point
+
+// The paragraphs of the picture bullets' list.
+std::vector<int> pictureBulleted(const std::vector<ListParagraph>& paragraphs) {
+  std::vector<int> out;
+  for (int p = 0; p < int(paragraphs.size()); ++p) {
+    if (paragraphs[std::size_t(p)].props.contains(
+            u"w:val=\"%1\"/></w:numPr>"_s.arg(list_paper::kPictureBullets)))
+      out.push_back(p);
+  }
+  return out;
+}
+
+// A picture bullet stands where its number would, on the baseline, as large as its file says;
+// its text goes on at the hanging indent.
+TEST_F(DocxListPaperTest, PictureBulletsStandOnTheirLines) {
+  const auto doc = docx::openDocx(paper_, model::ListGalleries());
+  const std::map<int, model::LineBox> lines = firstLines(*doc);
+  const std::vector<int> bulleted = pictureBulleted(expected_);
+  ASSERT_EQ(bulleted.size(), 2u);
+  const model::LineBox& first = lines.at(bulleted.front());
+  const model::LineBox& second = lines.at(bulleted.back());
+  ASSERT_TRUE(second.number && second.number->picture);
+  ASSERT_TRUE(first.number && first.number->picture);
+  EXPECT_EQ(first.number->pictureSize, QSizeF(9, 9));
+  EXPECT_EQ(first.page, second.page);
+  EXPECT_NEAR(first.units.front().x, doc->pageSetup.leftMargin + 90, 0.01);
+  model::DocumentRenderer renderer(doc);
+  const QRectF red = redBox(renderer.pagePicture(first.page, kPictureScale, false), kPictureScale);
+  EXPECT_NEAR(red.left(), doc->pageSetup.leftMargin, 1);
+  EXPECT_NEAR(red.width(), 9, 1);
+  EXPECT_NEAR(red.height(), 9, 1);
+  EXPECT_NEAR(red.bottom(), first.baseline, 1);
+  EXPECT_EQ(doc->lists.listType(*doc->mainStory(),
+                                doc->mainStory()->paragraphStartByIndex(bulleted.front())),
+            6);  // wdListPictureBullet
+}
+
 // Saved unchanged, and saved after typing in numbered paragraphs and headings, the file states
 // every list as it read it: the definitions and lists of the numbering part, the headings'
 // numbering in their styles and each paragraph's numbering; the numbers stay Word's.
@@ -106,7 +162,7 @@ TEST_F(DocxListPaperTest, EveryListElementComesBackAsRead) {
   xpath::expectAsRead(paper_, dir_.filePath(u"unchanged.docx"_s), queries);
 
   Document doc = f.app.documents().open(paper_);
-  for (const char16_t* tag : {u"L001", u"L005", u"L020", u"L114", u"L125"})
+  for (const char16_t* tag : {u"L001", u"L005", u"L020", u"L114", u"L118", u"L127"})
     f.typeBefore(QString::fromUtf16(tag), u"新"_s);
   doc.saveAs(dir_.filePath(u"typed.docx"_s));
   doc.close(wdDoNotSaveChanges);
@@ -189,6 +245,21 @@ TEST_F(ListPaperPeerTest, TheOtherProgramPrintsWordsNumbers) {
     EXPECT_EQ(printed.at(e.tag).toStdString(), shown.toStdString());
   }
   EXPECT_EQ(unlike, 28);
+  // The picture bullets stand where the other program prints them, as large.
+  const auto doc = print_->opened();
+  const std::vector<int> bulleted = pictureBulleted(list_paper::paragraphs());
+  const std::map<int, model::LineBox> lines = firstLines(*doc);
+  const int page = lines.at(bulleted.front()).page;
+  model::DocumentRenderer renderer(doc);
+  const QRectF ours = redBox(renderer.pagePicture(page, kPictureScale, false), kPictureScale);
+  QRectF theirs;
+  for (int p = 1; p <= print_->theirPages() && theirs.isEmpty(); ++p)
+    theirs = redBox(print_->theirPage(p, int(72 * kPictureScale)), kPictureScale);
+  ASSERT_FALSE(ours.isEmpty());
+  ASSERT_FALSE(theirs.isEmpty());
+  EXPECT_NEAR(ours.left(), theirs.left(), 1);
+  EXPECT_NEAR(ours.width(), theirs.width(), 1);
+  EXPECT_NEAR(ours.height(), theirs.height(), 1);
   // The paper as laid out here, for looking at beside the other's print.
   if (const QString look = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR"); !look.isEmpty()) {
     model::DocumentRenderer renderer(print_->opened());

@@ -26,6 +26,7 @@
 #include "platform/word/files/docx_styles.h"
 #include "platform/word/files/docx_theme.h"
 #include "platform/word/files/docx_unkept.h"
+#include "platform/word/files/docx_vml_reader.h"
 #include "platform/word/files/docx_xml.h"
 #include "platform/word/text/number_formats.h"
 #include "platform/word/text/tracked_edits.h"
@@ -72,9 +73,17 @@ int numberStyle(QStringView format, const QXmlStreamAttributes& a) {
   return std::max(model::numberStyleOfFormat(format), 0);
 }
 
+// A picture a list's levels may show in their numbers' place (w:numPicBullet), by its id.
+struct PictureBullet {
+  std::shared_ptr<const model::Picture> picture;
+  QSizeF size;
+};
+using PictureBullets = std::map<int, PictureBullet>;
+
 // Reads the level `xml` stands on into `l`, from what a level states by leaving it unsaid at
-// level `index` (from 0).
-void readLevel(QXmlStreamReader& xml, ReadBudget& budget, int index, model::ListLevel& l) {
+// level `index` (from 0); the picture bullets it may show are `bullets`.
+void readLevel(QXmlStreamReader& xml, ReadBudget& budget, const PictureBullets& bullets, int index,
+               model::ListLevel& l) {
   l = {};
   l.resetOnHigher = index;
   l.tabPosition = 0;  // a tab after the number goes to the next stop, unless the level has one
@@ -99,6 +108,10 @@ void readLevel(QXmlStreamReader& xml, ReadBudget& budget, int index, model::List
       l.numberFormat = val.toString();
     } else if (isW(xml, u"lvlPicBulletId")) {
       l.numberStyle = model::kNumberStylePictureBullet;
+      if (const auto it = bullets.find(val.toInt()); it != bullets.end()) {
+        l.picture = it->second.picture;
+        l.pictureSize = it->second.size;
+      }
     } else if (isW(xml, u"lvlJc")) {
       l.alignment = ok ? exact : val == u"center" ? 1 : (val == u"right" || val == u"end") ? 2 : 0;
     } else if (isW(xml, u"pPr")) {
@@ -132,7 +145,8 @@ struct NumRead {
   std::array<std::optional<model::ListLevel>, 9> levels{};
 };
 
-void readNum(QXmlStreamReader& xml, ReadBudget& budget, NumRead& num) {
+void readNum(QXmlStreamReader& xml, ReadBudget& budget, const PictureBullets& bullets,
+             NumRead& num) {
   while (xml.readNextStartElement()) {
     if (isW(xml, u"abstractNumId")) {
       num.definition = xml.attributes().value(kW, QStringLiteral("val")).toInt();
@@ -141,7 +155,7 @@ void readNum(QXmlStreamReader& xml, ReadBudget& budget, NumRead& num) {
         if (isW(xml, u"startOverride")) {
           num.startOverride[*level] = xml.attributes().value(kW, QStringLiteral("val")).toInt();
         } else if (isW(xml, u"lvl")) {
-          readLevel(xml, budget, int(*level), num.levels[*level].emplace());
+          readLevel(xml, budget, bullets, int(*level), num.levels[*level].emplace());
           continue;
         }
         xml.skipCurrentElement();
@@ -159,9 +173,33 @@ std::set<int> readNumbering(const ooxml::Package& package, const QString& name,
                             ReadBudget& budget) {
   std::map<int, model::DocumentList> abstracts;
   std::map<int, NumRead> nums;  // by list id
+  PictureBullets bullets;
+  // A picture bullet is a picture in the older drawing markup; it holds no text.
+  VmlReader vml(
+      package, name,
+      [&doc](QXmlStreamReader& x) {
+        x.skipCurrentElement();
+        return doc.newStory();
+      },
+      budget);
   readPart(package, name, [&](QXmlStreamReader& xml) {
     while (xml.readNextStartElement()) {
       const QXmlStreamAttributes a = xml.attributes();
+      if (isW(xml, u"numPicBullet")) {
+        const int id = a.value(kW, QStringLiteral("numPicBulletId")).toInt();
+        while (xml.readNextStartElement()) {
+          if (!isW(xml, u"pict")) {
+            xml.skipCurrentElement();
+            continue;
+          }
+          const VmlDrawing drawing = vml.read(xml);
+          if (drawing.shape && drawing.shape->picture) {
+            bullets[id] = {std::make_shared<const model::Picture>(*drawing.shape->picture),
+                           QSizeF(drawing.shape->width, drawing.shape->height)};
+          }
+        }
+        continue;
+      }
       if (isW(xml, u"abstractNum")) {
         const int id = a.value(kW, QStringLiteral("abstractNumId")).toInt();
         model::DocumentList& list = abstracts[id];
@@ -178,7 +216,7 @@ std::set<int> readNumbering(const ooxml::Package& package, const QString& name,
             list.levels.outline =
                 xml.attributes().value(kW, QStringLiteral("val")) == u"multilevel";
           } else if (isW(xml, u"lvl") && level) {
-            readLevel(xml, budget, int(*level), list.levels.levels[*level]);
+            readLevel(xml, budget, bullets, int(*level), list.levels.levels[*level]);
             continue;
           }
           xml.skipCurrentElement();
@@ -188,7 +226,7 @@ std::set<int> readNumbering(const ooxml::Package& package, const QString& name,
       if (isW(xml, u"num")) {
         const int id = a.value(kW, QStringLiteral("numId")).toInt();
         NumRead num;
-        readNum(xml, budget, num);
+        readNum(xml, budget, bullets, num);
         if (id >= 1 && id <= kMaxListId) nums[id] = std::move(num);
         continue;
       }

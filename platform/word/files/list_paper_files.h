@@ -5,10 +5,14 @@
 // (w:startOverride, a whole level of their own), a list whose levels start again only after
 // the first level or never (w:lvlRestart), one whose numbers stand right-aligned (w:lvlJc), a
 // number followed by a tab, a blank or nothing (w:suff), and chapter and section headings
-// numbered through their styles, the sections in Arabic digits (w:isLgl). Each paragraph goes
-// with the number Word shows for it, written from the formats' definitions.
+// numbered through their styles, the sections in Arabic digits (w:isLgl), and a list of picture
+// bullets (w:lvlPicBulletId). Each paragraph goes with the number Word shows for it, written
+// from the formats' definitions.
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QColor>
+#include <QImage>
 #include <QString>
 #include <iterator>
 #include <utility>
@@ -79,6 +83,19 @@ inline constexpr int kStems = 43;           // its definition with a first level
 inline constexpr int kCircledFrom5 = 44;    // the circled list's definition, started again at 5
 inline constexpr int kRestarts = 45;
 inline constexpr int kRightAligned = 46;
+inline constexpr int kPictureBullets = 47;
+
+// The picture bullet's picture: a red square, drawn 9 points large.
+inline const QColor kBulletColour = QColor(220, 0, 0);
+inline QByteArray bulletPicture() {
+  QImage image(24, 24, QImage::Format_RGB32);
+  image.fill(kBulletColour);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPEG");
+  return bytes;
+}
 
 inline QString level(int ilvl, int start, const QString& format, const QString& text,
                      const QString& more = {}) {
@@ -144,6 +161,9 @@ inline QString definitions() {
                     QString(level(0, 9, QStringLiteral("decimal"), QStringLiteral("%1.")))
                         .replace(QStringLiteral(R"(<w:lvlJc w:val="left"/>)"),
                                  QStringLiteral(R"(<w:lvlJc w:val="right"/>)")));
+  out += definition(kPictureBullets,
+                    level(0, 1, QStringLiteral("bullet"), QString(),
+                          QStringLiteral(R"(<w:lvlPicBulletId w:val="0"/>)")));
   return out;
 }
 
@@ -162,7 +182,8 @@ inline QString nums() {
          num(kCircledFrom5, kFirstFormatList + 3,
              QStringLiteral(
                  R"(<w:lvlOverride w:ilvl="0"><w:startOverride w:val="5"/></w:lvlOverride>)")) +
-         num(kRestarts, kRestarts) + num(kRightAligned, kRightAligned);
+         num(kRestarts, kRestarts) + num(kRightAligned, kRightAligned) +
+         num(kPictureBullets, kPictureBullets);
   return out;
 }
 
@@ -205,7 +226,9 @@ inline std::vector<ListParagraph> paragraphs() {
                                                     {kCircledFrom5, u"⑤."},
                                                     {kCircledFrom5, u"⑥."},
                                                     {kRightAligned, u"9."},
-                                                    {kRightAligned, u"10."}})
+                                                    {kRightAligned, u"10."},
+                                                    {kPictureBullets, u""},
+                                                    {kPictureBullets, u""}})
     add(numbered(list, 0), QString::fromUtf16(shown), tab);
   add(heading.arg(2), QStringLiteral("3.1"), QString(), 2);
   const struct {
@@ -240,6 +263,15 @@ inline void writePaper(const QString& path) {
   const QString numbering = QStringLiteral("word/numbering.xml");
   QString part = QString::fromUtf8(*package.part(numbering));
   part.insert(part.indexOf(QStringLiteral("<w:num ")), definitions());
+  // Picture bullets come before the definitions, their pictures related from the part.
+  part.insert(
+      part.indexOf(QStringLiteral("<w:abstractNum ")),
+      QStringLiteral(
+          R"(<w:numPicBullet w:numPicBulletId="0"><w:pict><v:shape id="_x0000_i1025" type="#_x0000_t75" style="width:9pt;height:9pt" o:bullet="t"><v:imagedata r:id="rId1" o:title=""/></v:shape></w:pict></w:numPicBullet>)"));
+  package.add(QStringLiteral("word/media/bullet.jpeg"), bulletPicture());
+  package.add(
+      QStringLiteral("word/_rels/numbering.xml.rels"),
+      R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/bullet.jpeg"/></Relationships>)");
   part.insert(part.indexOf(QStringLiteral("</w:numbering>")), nums());
   package.add(numbering, part.toUtf8());
   const QString styles = QStringLiteral("word/styles.xml");

@@ -181,6 +181,10 @@ QString Layout::State::fieldText(const FieldSpan& field) const {
   return widest;
 }
 
+double ListNumber::width(const TextMeasurer& measurer) const {
+  return picture ? pictureSize.width() : measurer.width(text, format);
+}
+
 double Layout::State::afterNumber(double x, const ListNumber& n, const ParagraphFormat& pf) const {
   if (n.trailing == 1) return x + measurer->width(u" ", n.format);
   if (n.trailing != 0) return x;
@@ -404,7 +408,7 @@ Line Layout::State::breakLine(int p, int pos, std::optional<Span> span) {
   }
   if (first && numbers) {
     if (const auto number = numbers(s, p)) {
-      const double w = measurer->width(number->text, number->format);
+      const double w = number->width(*measurer);
       line.numberX = x - w * number->alignment / 2;
       x = afterNumber(*line.numberX + w, *number, pf);
     }

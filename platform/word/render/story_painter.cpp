@@ -465,6 +465,12 @@ void StoryPainter::paintFormula(QPainter& p, const EqBox& box, QPointF origin, c
 
 void StoryPainter::paintListNumber(QPainter& p, const ListNumber& number, double x,
                                    double baseline) {
+  if (number.picture) {
+    // Standing on the baseline, as a character does.
+    const QSizeF size = number.pictureSize;
+    paintPicture(p, QRectF(QPointF(x, baseline - size.height()), size), *number.picture);
+    return;
+  }
   const CharFormat& f = number.format;
   p.setPen(wordColor(f.color));
   paintText(p, QPointF(x, baseline + baselineShift(f)), number.text, f, drawnSize(f));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <array>
 #include <map>
@@ -13,10 +14,13 @@
 
 namespace word::model {
 
+struct Picture;
+
 // One level of a list. Its number is `numberFormat` with %1 to %9 standing for the numbers of
 // the levels down to it, each in its level's style (number_formats.h), or in Arabic digits
 // where the level is `legal`. Its number starts at `startAt` and again whenever a level numbered
-// `resetOnHigher` (from 1) or one above it is used; never for 0.
+// `resetOnHigher` (from 1) or one above it is used; never for 0. A picture bullet stands in the
+// number's place, `pictureSize` points large (empty: as large as the text is high).
 struct ListLevel {
   QString numberFormat = QStringLiteral("%1.");
   int trailingCharacter = 0;  // 0 tab, 1 blank, 2 nothing
@@ -30,6 +34,8 @@ struct ListLevel {
   QString linkedStyle;
   FontSpec font;
   bool legal = false;
+  std::shared_ptr<const Picture> picture{};
+  QSizeF pictureSize{};
 };
 
 struct ListTemplate {
