@@ -87,6 +87,10 @@ inline constexpr int kPictureBullets = 47;
 
 // The picture bullet's picture: a red square, drawn 9 points large.
 inline const QColor kBulletColour = QColor(220, 0, 0);
+// The picture bullet (w:numPicBullet) the picture bullets' list shows, its picture related from
+// the numbering part as rId1.
+inline const QString kPictureBullet = QStringLiteral(
+    R"(<w:numPicBullet w:numPicBulletId="0"><w:pict><v:shape id="_x0000_i1025" type="#_x0000_t75" style="width:9pt;height:9pt" o:bullet="t"><v:imagedata r:id="rId1" o:title=""/></v:shape></w:pict></w:numPicBullet>)");
 inline QByteArray bulletPicture() {
   QImage image(24, 24, QImage::Format_RGB32);
   image.fill(kBulletColour);
@@ -161,9 +165,8 @@ inline QString definitions() {
                     QString(level(0, 9, QStringLiteral("decimal"), QStringLiteral("%1.")))
                         .replace(QStringLiteral(R"(<w:lvlJc w:val="left"/>)"),
                                  QStringLiteral(R"(<w:lvlJc w:val="right"/>)")));
-  out += definition(kPictureBullets,
-                    level(0, 1, QStringLiteral("bullet"), QString(),
-                          QStringLiteral(R"(<w:lvlPicBulletId w:val="0"/>)")));
+  out += definition(kPictureBullets, level(0, 1, QStringLiteral("bullet"), QString(),
+                                           QStringLiteral(R"(<w:lvlPicBulletId w:val="0"/>)")));
   return out;
 }
 
@@ -264,10 +267,7 @@ inline void writePaper(const QString& path) {
   QString part = QString::fromUtf8(*package.part(numbering));
   part.insert(part.indexOf(QStringLiteral("<w:num ")), definitions());
   // Picture bullets come before the definitions, their pictures related from the part.
-  part.insert(
-      part.indexOf(QStringLiteral("<w:abstractNum ")),
-      QStringLiteral(
-          R"(<w:numPicBullet w:numPicBulletId="0"><w:pict><v:shape id="_x0000_i1025" type="#_x0000_t75" style="width:9pt;height:9pt" o:bullet="t"><v:imagedata r:id="rId1" o:title=""/></v:shape></w:pict></w:numPicBullet>)"));
+  part.insert(part.indexOf(QStringLiteral("<w:abstractNum ")), kPictureBullet);
   package.add(QStringLiteral("word/media/bullet.jpeg"), bulletPicture());
   package.add(
       QStringLiteral("word/_rels/numbering.xml.rels"),
