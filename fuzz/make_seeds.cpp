@@ -21,6 +21,7 @@
 #include "platform/db/vok_schema.h"
 #include "platform/forms/rich_text_rtf.h"
 #include "platform/word/files/equation_test_files.h"
+#include "platform/word/files/list_paper_files.h"
 #include "platform/word/files/ooxml_package.h"
 #include "platform/word/remote/remote_protocol.h"
 
@@ -402,6 +403,35 @@ void layoutSeeds() {
   const QString equations = dir.filePath(u"word_equations.docx"_s);
   word::equation_test::writePaper(equations, word::equation_test::paperBody());
   both(word::ooxml::Package::read(equations), u"word_equations.docx"_s);
+
+  // Lists in every number format Word writes, started again at numbers of their own, a picture
+  // bullet, and headings numbered through their styles.
+  namespace list_paper = word::list_paper;
+  const QByteArray listNs =
+      ns +
+      R"( xmlns:v="urn:schemas-microsoft-com:vml" xmlns:o="urn:schemas-microsoft-com:office:office")";
+  word::ooxml::Package numbered;
+  numbered.add(
+      u"word/_rels/document.xml.rels"_s,
+      R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/numbering" Target="numbering.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/></Relationships>)");
+  numbered.add(u"word/_rels/numbering.xml.rels"_s, related("image", "media/bullet.jpeg"));
+  numbered.add(u"word/media/bullet.jpeg"_s, list_paper::bulletPicture());
+  numbered.add(u"word/numbering.xml"_s, xmlHead + "<w:numbering" + listNs + ">" +
+                                            list_paper::kPictureBullet.toUtf8() +
+                                            list_paper::definitions().toUtf8() +
+                                            list_paper::nums().toUtf8() + "</w:numbering>");
+  numbered.add(
+      u"word/styles.xml"_s,
+      xmlHead + "<w:styles" + ns + ">" +
+          QStringLiteral(
+              R"(<w:style w:type="paragraph" w:styleId="Heading1"><w:pPr><w:numPr><w:numId w:val="%1"/></w:numPr></w:pPr></w:style><w:style w:type="paragraph" w:styleId="Heading2"><w:pPr>%2</w:pPr></w:style>)")
+              .arg(list_paper::kHeadings)
+              .arg(list_paper::numbered(list_paper::kHeadings, 1))
+              .toUtf8() +
+          "</w:styles>");
+  numbered.add(u"word/document.xml"_s,
+               xmlHead + "<w:document" + ns + ">" + list_paper::body() + "</w:document>");
+  both(numbered, u"lists.docx"_s);
 }
 
 void templateSeeds() {

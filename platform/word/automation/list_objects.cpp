@@ -124,6 +124,14 @@ const MemberTable<ListFormatObject>& ListFormatObject::members() {
       const model::Story& s = f.span_.story();
       return Variant(f.doc_->lists.numberText(s, s.paragraphIndexAt(f.span_.start())));
     });
+    t.get(u"ListValue", [](F& f, const Args&) {
+      const model::Story& s = f.span_.story();
+      return Variant(f.doc_->lists.numberValue(s, s.paragraphIndexAt(f.span_.start())));
+    });
+    t.get(u"ListLevelNumber", [](F& f, const Args&) {
+      const model::Story& s = f.span_.story();
+      return Variant(s.paragraphFormatAt(f.span_.start()).listLevel);
+    });
     t.get(u"ApplyListTemplate", [](F& f, const Args& args) {
       f.doc_->lists.apply(f.span_.story(), f.span_.start(), f.span_.end(), templateArg(args),
                           boolArg(args, 1, false));

@@ -369,8 +369,16 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
           // In the paragraph mark's format, changed by the level's font.
           CharFormat format = s.formatAt(s.markPosition(paragraph));
           level->font.applyTo(format);
-          return ListNumber{lists.numberText(s, paragraph), format, level->alignment,
-                            level->trailingCharacter, level->tabPosition};
+          // A picture bullet of no size of its own is as large as the text is high.
+          const QSizeF picture =
+              level->pictureSize.isEmpty() ? QSizeF(format.size, format.size) : level->pictureSize;
+          return ListNumber{lists.numberText(s, paragraph),
+                            format,
+                            level->alignment,
+                            level->trailingCharacter,
+                            level->tabPosition,
+                            level->picture,
+                            picture};
         },
         [this, main](const Story& s) { return floatingShapesIn(s, main); },
         [this] { return revision_; },

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/word/document/bookmarks.h"
+#include "platform/word/document/sequence_numbers.h"
 #include "platform/word/text/fields.h"
 
 namespace word::model {
@@ -107,6 +108,10 @@ int updateFields(Document& doc, const std::shared_ptr<Story>& story, int start, 
   // The last first: updating a field moves only what follows it.
   for (int k = int(begins.size()) - 1; k >= 0; --k) {
     const FieldSpan f = fieldAt(*story, begins[k]);
+    if (const auto number = sequenceFieldText(*story, f)) {
+      setResult(*story, f, plain(*number, resultFormat(*story, f)));
+      continue;
+    }
     const QStringList args = fieldArguments(fieldCode(*story, f));
     if (args.isEmpty()) continue;
     const QString keyword = args.front().toUpper();

@@ -10,39 +10,23 @@
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_writer.h"
 #include "platform/word/files/docx_xml.h"
+#include "platform/word/text/number_formats.h"
 
 namespace word::docx {
 namespace {
-
-QString numberFormatName(int style) {
-  switch (style) {
-    case 0:
-      return QStringLiteral("decimal");
-    case 1:
-      return QStringLiteral("upperRoman");
-    case 2:
-      return QStringLiteral("lowerRoman");
-    case 3:
-      return QStringLiteral("upperLetter");
-    case 4:
-      return QStringLiteral("lowerLetter");
-    case model::kListNumberStyleBullet:
-      return QStringLiteral("bullet");
-    default:
-      return {};
-  }
-}
 
 void writeLevel(QXmlStreamWriter& xml, int index, const model::ListLevel& l) {
   xml.writeStartElement(kW, QStringLiteral("lvl"));
   xml.writeAttribute(kW, QStringLiteral("ilvl"), QString::number(index));
   writeVal(xml, QStringLiteral("start"), QString::number(l.startAt));
-  const QString format = numberFormatName(l.numberStyle);
-  writeVal(xml, QStringLiteral("numFmt"), format.isEmpty() ? QStringLiteral("decimal") : format);
-  if (format.isEmpty())
+  const QString format = model::numberFormatOfStyle(l.numberStyle);
+  writeVal(xml, QStringLiteral("numFmt"), format);
+  // A style no format stands for alone (a picture bullet's) comes back as it was.
+  if (model::numberStyleOfFormat(format) != l.numberStyle)
     xml.writeAttribute(kCv, QStringLiteral("val"), QString::number(l.numberStyle));
   writeVal(xml, QStringLiteral("lvlRestart"), QString::number(l.resetOnHigher));
   if (!l.linkedStyle.isEmpty()) writeVal(xml, QStringLiteral("pStyle"), l.linkedStyle);
+  if (l.legal) xml.writeEmptyElement(kW, QStringLiteral("isLgl"));
   static const QString kSuffixes[] = {QStringLiteral("tab"), QStringLiteral("space"),
                                       QStringLiteral("nothing")};
   writeVal(xml, QStringLiteral("suff"), kSuffixes[std::clamp(l.trailingCharacter, 0, 2)]);

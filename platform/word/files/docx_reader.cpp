@@ -4,9 +4,11 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
 #include <new>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -24,7 +26,9 @@
 #include "platform/word/files/docx_styles.h"
 #include "platform/word/files/docx_theme.h"
 #include "platform/word/files/docx_unkept.h"
+#include "platform/word/files/docx_vml_reader.h"
 #include "platform/word/files/docx_xml.h"
+#include "platform/word/text/number_formats.h"
 #include "platform/word/text/tracked_edits.h"
 
 namespace word::docx {
@@ -65,16 +69,24 @@ namespace {
 int numberStyle(QStringView format, const QXmlStreamAttributes& a) {
   bool ok = false;
   if (const int exact = a.value(kCv, QStringLiteral("val")).toInt(&ok); ok) return exact;
-  static const std::pair<QStringView, int> kStyles[] = {
-      {u"decimal", 0},     {u"upperRoman", 1},  {u"lowerRoman", 2},
-      {u"upperLetter", 3}, {u"lowerLetter", 4}, {u"bullet", model::kListNumberStyleBullet}};
-  for (const auto& [name, style] : kStyles) {
-    if (name == format) return style;
-  }
-  return 0;
+  // A format not known is shown as Arabic numbers.
+  return std::max(model::numberStyleOfFormat(format), 0);
 }
 
-void readLevel(QXmlStreamReader& xml, ReadBudget& budget, model::ListLevel& l) {
+// A picture a list's levels may show in their numbers' place (w:numPicBullet), by its id.
+struct PictureBullet {
+  std::shared_ptr<const model::Picture> picture;
+  QSizeF size;
+};
+using PictureBullets = std::map<int, PictureBullet>;
+
+// Reads the level `xml` stands on into `l`, from what a level states by leaving it unsaid at
+// level `index` (from 0); the picture bullets it may show are `bullets`.
+void readLevel(QXmlStreamReader& xml, ReadBudget& budget, const PictureBullets& bullets, int index,
+               model::ListLevel& l) {
+  l = {};
+  l.resetOnHigher = index;
+  l.tabPosition = 0;  // a tab after the number goes to the next stop, unless the level has one
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes a = xml.attributes();
     const QStringView val = a.value(kW, QStringLiteral("val"));
@@ -88,10 +100,18 @@ void readLevel(QXmlStreamReader& xml, ReadBudget& budget, model::ListLevel& l) {
       l.resetOnHigher = val.toInt();
     } else if (isW(xml, u"pStyle")) {
       l.linkedStyle = val.toString();
+    } else if (isW(xml, u"isLgl")) {
+      l.legal = readOnOff(a);
     } else if (isW(xml, u"suff")) {
       l.trailingCharacter = ok ? exact : val == u"space" ? 1 : val == u"nothing" ? 2 : 0;
     } else if (isW(xml, u"lvlText")) {
       l.numberFormat = val.toString();
+    } else if (isW(xml, u"lvlPicBulletId")) {
+      l.numberStyle = model::kNumberStylePictureBullet;
+      if (const auto it = bullets.find(val.toInt()); it != bullets.end()) {
+        l.picture = it->second.picture;
+        l.pictureSize = it->second.size;
+      }
     } else if (isW(xml, u"lvlJc")) {
       l.alignment = ok ? exact : val == u"center" ? 1 : (val == u"right" || val == u"end") ? 2 : 0;
     } else if (isW(xml, u"pPr")) {
@@ -111,29 +131,92 @@ void readLevel(QXmlStreamReader& xml, ReadBudget& budget, model::ListLevel& l) {
   }
 }
 
+// The level a list element names (w:ilvl), when it is one of the nine.
+std::optional<std::size_t> levelIndex(const QXmlStreamReader& xml) {
+  bool ok = false;
+  const int level = xml.attributes().value(kW, QStringLiteral("ilvl")).toInt(&ok);
+  return ok && level >= 0 && level < 9 ? std::optional(std::size_t(level)) : std::nullopt;
+}
+
+// A list as w:num states it: its definition and what it changes of it for itself.
+struct NumRead {
+  int definition = 0;
+  std::array<std::optional<int>, 9> startOverride{};
+  std::array<std::optional<model::ListLevel>, 9> levels{};
+};
+
+void readNum(QXmlStreamReader& xml, ReadBudget& budget, const PictureBullets& bullets,
+             NumRead& num) {
+  while (xml.readNextStartElement()) {
+    if (isW(xml, u"abstractNumId")) {
+      num.definition = xml.attributes().value(kW, QStringLiteral("val")).toInt();
+    } else if (const auto level = levelIndex(xml); level && isW(xml, u"lvlOverride")) {
+      while (xml.readNextStartElement()) {
+        if (isW(xml, u"startOverride")) {
+          num.startOverride[*level] = xml.attributes().value(kW, QStringLiteral("val")).toInt();
+        } else if (isW(xml, u"lvl")) {
+          readLevel(xml, budget, bullets, int(*level), num.levels[*level].emplace());
+          continue;
+        }
+        xml.skipCurrentElement();
+      }
+      continue;
+    }
+    xml.skipCurrentElement();
+  }
+}
+
 // Reads the lists into `doc`, their numbers' faces counted against `budget`; returns the ids
 // of the lists read.
 std::set<int> readNumbering(const ooxml::Package& package, const QString& name,
                             model::Document& doc, const model::ListGalleries& galleries,
                             ReadBudget& budget) {
   std::map<int, model::DocumentList> abstracts;
-  std::map<int, int> nums;  // list id -> abstract id
+  std::map<int, NumRead> nums;  // by list id
+  PictureBullets bullets;
+  // A picture bullet is a picture in the older drawing markup; it holds no text.
+  VmlReader vml(
+      package, name,
+      [&doc](QXmlStreamReader& x) {
+        x.skipCurrentElement();
+        return doc.newStory();
+      },
+      budget);
   readPart(package, name, [&](QXmlStreamReader& xml) {
     while (xml.readNextStartElement()) {
       const QXmlStreamAttributes a = xml.attributes();
+      if (isW(xml, u"numPicBullet")) {
+        const int id = a.value(kW, QStringLiteral("numPicBulletId")).toInt();
+        while (xml.readNextStartElement()) {
+          if (!isW(xml, u"pict")) {
+            xml.skipCurrentElement();
+            continue;
+          }
+          const VmlDrawing drawing = vml.read(xml);
+          if (drawing.shape && drawing.shape->picture) {
+            bullets[id] = {std::make_shared<const model::Picture>(*drawing.shape->picture),
+                           QSizeF(drawing.shape->width, drawing.shape->height)};
+          }
+        }
+        continue;
+      }
       if (isW(xml, u"abstractNum")) {
-        model::DocumentList& list = abstracts[a.value(kW, QStringLiteral("abstractNumId")).toInt()];
+        const int id = a.value(kW, QStringLiteral("abstractNumId")).toInt();
+        model::DocumentList& list = abstracts[id];
+        list.definition = id;
         const int g = a.value(kCv, QStringLiteral("gallery")).toInt();
         const int t = a.value(kCv, QStringLiteral("template")).toInt();
         if (g >= 1 && g <= 3 && t >= 1 && t <= int(galleries.galleries[g - 1].size()))
           list.source = galleries.galleries[g - 1][t - 1];
+        for (std::size_t i = 0; i < list.levels.levels.size(); ++i)
+          list.levels.levels[i].resetOnHigher = int(i);
         while (xml.readNextStartElement()) {
-          const int level = xml.attributes().value(kW, QStringLiteral("ilvl")).toInt();
+          const auto level = levelIndex(xml);
           if (isW(xml, u"multiLevelType")) {
             list.levels.outline =
                 xml.attributes().value(kW, QStringLiteral("val")) == u"multilevel";
-          } else if (isW(xml, u"lvl") && level >= 0 && level < 9) {
-            readLevel(xml, budget, list.levels.levels[level]);
+          } else if (isW(xml, u"lvl") && level) {
+            readLevel(xml, budget, bullets, int(*level), list.levels.levels[*level]);
             continue;
           }
           xml.skipCurrentElement();
@@ -142,21 +225,24 @@ std::set<int> readNumbering(const ooxml::Package& package, const QString& name,
       }
       if (isW(xml, u"num")) {
         const int id = a.value(kW, QStringLiteral("numId")).toInt();
-        while (xml.readNextStartElement()) {
-          if (isW(xml, u"abstractNumId") && id >= 1 && id <= kMaxListId)
-            nums[id] = xml.attributes().value(kW, QStringLiteral("val")).toInt();
-          xml.skipCurrentElement();
-        }
+        NumRead num;
+        readNum(xml, budget, bullets, num);
+        if (id >= 1 && id <= kMaxListId) nums[id] = std::move(num);
         continue;
       }
       xml.skipCurrentElement();
     }
   });
   std::set<int> ids;
-  for (const auto& [id, abstractId] : nums) {
-    const auto it = abstracts.find(abstractId);
+  for (const auto& [id, num] : nums) {
+    const auto it = abstracts.find(num.definition);
     if (it == abstracts.end()) continue;
-    doc.lists.restore(id, it->second);
+    model::DocumentList list = it->second;
+    list.startOverride = num.startOverride;
+    for (std::size_t i = 0; i < num.levels.size(); ++i) {
+      if (num.levels[i]) list.levels.levels[i] = *num.levels[i];
+    }
+    doc.lists.restore(id, std::move(list));
     ids.insert(id);
   }
   return ids;

@@ -896,6 +896,11 @@ ResolvedText resolve(model::StoryContext& context, const model::DocumentLists& l
     format.style = base.paragraph.style;
     format.tableCell = p.cell;
     if (!listIds.contains(format.listId)) format.listId = 0;
+    // A paragraph that states no level of its own takes the level that names its style, over
+    // what the style says (headings numbered through their styles).
+    if (!p.own.has(model::ParagraphProperty::ListLevel)) {
+      format.listLevel = lists.levelOfStyle(format.listId, format.style).value_or(format.listLevel);
+    }
     format.stated = model::statedBits(p.own);
     lists.indentAsLevel(format, p.own);
     out.paragraphs.push_back(context.paragraphs.intern(format));

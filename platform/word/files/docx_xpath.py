@@ -1,11 +1,11 @@
 """Prints what XPath queries find in the parts of a .docx, as another program reads them.
 
 Reads queries from standard input, one a line: a kind of part (document, header, footer,
-footnotes, endnotes, comments, settings) and an XPath, tab-separated. For each query it prints
-the query, then each node found in the parts of that kind, one a line, in exclusive canonical
-form; a relationship id is given as what it names (a picture's part by its name and bytes'
-digest, or "missing"), so that two files relating the same parts under other ids read alike,
-and a lost part shows. Prefixes: w, m, v, o, w10, r, wp, a, pic, wps, mc."""
+footnotes, endnotes, comments, settings, numbering, styles) and an XPath, tab-separated. For
+each query it prints the query, then each node found in the parts of that kind, one a line, in
+exclusive canonical form; a relationship id is given as what it names (a picture's part by its
+name and bytes' digest, or "missing"), so that two files relating the same parts under other
+ids read alike, and a lost part shows. Prefixes: w, m, v, o, w10, r, wp, a, pic, wps, mc."""
 import hashlib
 import posixpath
 import sys
@@ -36,6 +36,8 @@ KINDS = {
     "endnotes": "endnotes+xml",
     "comments": "comments+xml",
     "settings": "settings+xml",
+    "numbering": "numbering+xml",
+    "styles": "styles+xml",
 }
 
 

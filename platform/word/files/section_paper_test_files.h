@@ -244,8 +244,7 @@ inline QString shownText(const model::Story& story, const model::PageNumbers& nu
   for (int i = 0; i < story.length() - 1;) {
     if (story.charAt(i) == model::kFieldBegin) {
       const model::FieldSpan f = model::fieldAt(story, i);
-      const std::optional<QString> shown =
-          model::pageFieldText(model::fieldKeyword(story, f), numbers);
+      const std::optional<QString> shown = model::pageFieldText(story, f, numbers);
       out += shown ? *shown : model::visibleText(story, f.begin, f.after());
       i = f.after();
     } else {

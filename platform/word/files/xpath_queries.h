@@ -12,8 +12,8 @@
 
 namespace word::xpath {
 
-// A query: a kind of part (document, header, footer, footnotes, endnotes, comments, settings)
-// and an XPath.
+// A query: a kind of part (document, header, footer, footnotes, endnotes, comments, settings,
+// numbering, styles) and an XPath.
 struct Query {
   QString kind;
   QString xpath;

@@ -68,8 +68,11 @@ struct Place {
   double y = 0;  // from the page's top edge
 };
 
+struct Picture;
+
 // The number a list puts before the first line of one of its paragraphs,
-// in its own format, and what follows it: 0 a tab, 1 a blank, 2 nothing.
+// in its own format, and what follows it: 0 a tab, 1 a blank, 2 nothing;
+// or the picture that stands in its place, `pictureSize` points large.
 // The number stands left of, centred on or right of (alignment 0, 1, 2)
 // where the line starts; a tab after it reaches `tabPosition`, or the
 // hanging indent, whichever comes first.
@@ -79,6 +82,10 @@ struct ListNumber {
   int alignment = 0;
   int trailing = 0;
   double tabPosition = 0;
+  std::shared_ptr<const Picture> picture{};
+  QSizeF pictureSize{};
+  // How wide it stands on the line, as `measurer` measures its text.
+  double width(const TextMeasurer& measurer) const;
 };
 
 // One line as it is drawn: the story positions [start, end) it holds, its

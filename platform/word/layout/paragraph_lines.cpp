@@ -169,7 +169,7 @@ QString Layout::State::fieldText(const FieldSpan& field) const {
   }
   if (auto text = computedFieldText(s, field)) return *text;
   if (shownPage) {
-    if (auto text = pageFieldText(keyword, *shownPage)) return *text;
+    if (auto text = pageFieldText(s, field, *shownPage)) return *text;
   }
   const QString code = fieldCode(s, field);
   const qsizetype open = code.indexOf(u'(');
@@ -179,6 +179,10 @@ QString Layout::State::fieldText(const FieldSpan& field) const {
   }
   widest.remove(u')');
   return widest;
+}
+
+double ListNumber::width(const TextMeasurer& measurer) const {
+  return picture ? pictureSize.width() : measurer.width(text, format);
 }
 
 double Layout::State::afterNumber(double x, const ListNumber& n, const ParagraphFormat& pf) const {
@@ -404,7 +408,7 @@ Line Layout::State::breakLine(int p, int pos, std::optional<Span> span) {
   }
   if (first && numbers) {
     if (const auto number = numbers(s, p)) {
-      const double w = measurer->width(number->text, number->format);
+      const double w = number->width(*measurer);
       line.numberX = x - w * number->alignment / 2;
       x = afterNumber(*line.numberX + w, *number, pf);
     }

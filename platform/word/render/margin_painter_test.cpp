@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/word/render/document_renderer.h"
+#include "platform/word/render/page_margins.h"
 #include "platform/word/render/shape_render.h"
 #include "platform/word/text/fields.h"
 
@@ -107,6 +108,45 @@ TEST(MarginPainterTest, PageFieldsShowTheNumbersOfThePageTheyAreOn) {
     const QImage page = withFields.renderPage(n, 100);
     EXPECT_GT(ink(page, QRectF(QPointF(0, 0), withFields.pageSize(1))), 0);
     EXPECT_EQ(page, withNumbers.renderPage(n, 100));
+  }
+}
+
+// A page field's \* switch writes its number in the format it names, on every page of a paper
+// of three.
+TEST(MarginPainterTest, PageFieldsShowTheirNumbersInTheFormatOfTheirSwitch) {
+  const struct {
+    const char16_t* code;
+    const char16_t* shown[3];
+  } cases[] = {
+      {u" PAGE \\* CHINESENUM1 ", {u"一", u"二", u"三"}},
+      {u" PAGE \\* CHINESENUM2 ", {u"壹", u"贰", u"叁"}},
+      {u" PAGE \\* CHINESENUM3 ", {u"一", u"二", u"三"}},
+      {u" PAGE \\* Arabic ", {u"1", u"2", u"3"}},
+      {u" PAGE \\* roman ", {u"i", u"ii", u"iii"}},
+      {u" PAGE \\* ROMAN \\* MERGEFORMAT ", {u"I", u"II", u"III"}},
+      {u" PAGE \\* alphabetic ", {u"a", u"b", u"c"}},
+      {u" PAGE \\* ALPHABETIC ", {u"A", u"B", u"C"}},
+      {u" PAGE \\* CardText ", {u"one", u"two", u"three"}},
+      {u" PAGE \\* Ordinal ", {u"1st", u"2nd", u"3rd"}},
+      {u" NUMPAGES \\* CHINESENUM3 ", {u"三", u"三", u"三"}},
+      {u" SECTIONPAGES \\* ROMAN ", {u"III", u"III", u"III"}},
+  };
+  const char16_t breaks[] = {kPageBreak, kPageBreak};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.code).toStdString());
+    auto doc = std::make_shared<Document>(u"试卷"_s);
+    doc->mainStory()->insert(0, QStringView(breaks, 2), FormatTable::kDefault);
+    Story& footer = *doc->footer(1);
+    footer.insert(0, u"第页"_s, FormatTable::kDefault);
+    const FieldSpan f = insertField(footer, 1, QString::fromUtf16(c.code), FormatTable::kDefault);
+    footer.insert(f.separator + 1, u"1"_s, FormatTable::kDefault);  // as another program saved it
+    ASSERT_EQ(DocumentRenderer(doc).pageCount(), 3);
+    for (int n = 1; n <= 3; ++n) {
+      SCOPED_TRACE(n);
+      const auto shown = pageFieldText(footer, fieldAt(footer, 1), pageMargins(*doc, n).numbers);
+      ASSERT_TRUE(shown);
+      EXPECT_EQ(*shown, QString::fromUtf16(c.shown[n - 1]));
+    }
   }
 }
 

@@ -7,7 +7,7 @@ PageFieldsShown pageFieldsIn(const Story& story) {
   for (int i = 0; i < story.length(); ++i) {
     if (story.charAt(i) != kFieldBegin) continue;
     const QString keyword = fieldKeyword(story, fieldAt(story, i));
-    shown.any = shown.any || pageFieldText(keyword, {}).has_value();
+    shown.any = shown.any || isPageField(keyword);
     shown.count = shown.count || countsPages(keyword);
   }
   return shown;

@@ -381,7 +381,7 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
       paintFormula(p, box, QPointF(x, baseline), colour, std::max(0.5, f.size / 20), false);
       return;
     }
-    const auto pageText = page ? pageFieldText(keyword, *page) : std::nullopt;
+    const auto pageText = page ? pageFieldText(story, field, *page) : std::nullopt;
     text = keyword == QStringLiteral("AUTONUM")
                ? QString::number(autoNumber(story, field))
                : computedFieldText(story, field).value_or(pageText.value_or(QString()));
@@ -465,6 +465,12 @@ void StoryPainter::paintFormula(QPainter& p, const EqBox& box, QPointF origin, c
 
 void StoryPainter::paintListNumber(QPainter& p, const ListNumber& number, double x,
                                    double baseline) {
+  if (number.picture) {
+    // Standing on the baseline, as a character does.
+    const QSizeF size = number.pictureSize;
+    paintPicture(p, QRectF(QPointF(x, baseline - size.height()), size), *number.picture);
+    return;
+  }
   const CharFormat& f = number.format;
   p.setPen(wordColor(f.color));
   paintText(p, QPointF(x, baseline + baselineShift(f)), number.text, f, drawnSize(f));

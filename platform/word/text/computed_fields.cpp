@@ -5,7 +5,7 @@
 #include <map>
 
 #include "platform/word/text/kept_lists.h"
-#include "platform/word/text/list_model.h"
+#include "platform/word/text/number_formats.h"
 
 namespace word::model {
 
@@ -123,7 +123,7 @@ QString listNumber(const Story& story, const FieldSpan& field) {
         return shown;
       }
       const CountedLevel& look = countedLevels(code.list)[size_t(level)];
-      return QLatin1StringView(look.before) + styledNumber(count[size_t(level)], look.style) +
+      return QLatin1StringView(look.before) + numberInStyle(count[size_t(level)], look.style) +
              QLatin1StringView(look.after);
     }
   }

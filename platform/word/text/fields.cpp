@@ -117,11 +117,17 @@ int autoNumber(const Story& story, const FieldSpan& f) {
   return n;
 }
 
-std::optional<QString> pageFieldText(const QString& keyword, const PageNumbers& page) {
-  if (keyword == u"PAGE") return numberInFormat(page.page, page.pageFormat);
-  if (keyword == u"NUMPAGES") return QString::number(page.pages);
-  if (keyword == u"SECTIONPAGES") return QString::number(page.sectionPages);
-  return std::nullopt;
+bool isPageField(const QString& keyword) {
+  return keyword == u"PAGE" || keyword == u"NUMPAGES" || keyword == u"SECTIONPAGES";
+}
+
+std::optional<QString> pageFieldText(const Story& story, const FieldSpan& field,
+                                     const PageNumbers& page) {
+  const QString keyword = fieldKeyword(story, field);
+  if (!isPageField(keyword)) return std::nullopt;
+  const QString code = fieldCode(story, field);
+  if (keyword == u"PAGE") return fieldNumber(page.page, code, page.pageFormat);
+  return fieldNumber(keyword == u"NUMPAGES" ? page.pages : page.sectionPages, code);
 }
 
 bool countsPages(const QString& keyword) {
@@ -130,7 +136,7 @@ bool countsPages(const QString& keyword) {
 
 bool worksOutResult(const QString& keyword, bool pageKnown) {
   return keyword == u"EQ" || keyword == u"AUTONUM" || computesResult(keyword) ||
-         (pageKnown && pageFieldText(keyword, {}).has_value());
+         (pageKnown && isPageField(keyword));
 }
 
 FieldSpan insertField(Story& story, int pos, const QString& code, FormatId format) {

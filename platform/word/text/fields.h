@@ -50,9 +50,13 @@ struct PageNumbers {
   bool operator==(const PageNumbers&) const = default;
 };
 
-// What a page field (PAGE, NUMPAGES, SECTIONPAGES) shows on a page of these
-// numbers; nullopt for any other field.
-std::optional<QString> pageFieldText(const QString& keyword, const PageNumbers& page);
+// Whether the keyword names a page field (PAGE, NUMPAGES, SECTIONPAGES).
+bool isPageField(const QString& keyword);
+// What page field `field` shows on a page of these numbers: its number in the format its \*
+// switch names, else, for PAGE, in the section's page number format; nullopt for any other
+// field.
+std::optional<QString> pageFieldText(const Story& story, const FieldSpan& field,
+                                     const PageNumbers& page);
 // Whether the keyword names a field that shows a count of pages, which the
 // whole document must be laid out to know.
 bool countsPages(const QString& keyword);

@@ -1,35 +1,11 @@
 #include "platform/word/text/list_model.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/word/text/number_formats.h"
 
 namespace word::model {
-namespace {
-
-QString letters(int n) {
-  QString out;
-  for (; n > 0; n = (n - 1) / 26) out.prepend(QChar(u'a' + (n - 1) % 26));
-  return out;
-}
-
-}  // namespace
-
-QString styledNumber(int n, int style) {
-  switch (style) {
-    case 1:
-      return romanNumeral(n).toUpper();
-    case 2:
-      return romanNumeral(n);
-    case 3:
-      return letters(n).toUpper();
-    case 4:
-      return letters(n);
-    default:
-      return QString::number(n);
-  }
-}
-
 namespace {
 
 std::shared_ptr<ListTemplate> numbered(const QString& format, int style) {
@@ -40,12 +16,13 @@ std::shared_ptr<ListTemplate> numbered(const QString& format, int style) {
     l.numberStyle = style;
     l.textPosition = l.tabPosition = 18 * (i + 1);
     l.numberPosition = 18 * i;
+    l.resetOnHigher = i;  // each level starts again after the one above it
   }
   return t;
 }
 
 std::shared_ptr<ListTemplate> bullets(QChar symbol) {
-  auto t = numbered(QString(symbol), kListNumberStyleBullet);
+  auto t = numbered(QString(symbol), kNumberStyleBullet);
   for (ListLevel& l : t->levels) l.numberFormat = QString(symbol);
   return t;
 }
@@ -91,6 +68,7 @@ void DocumentLists::apply(Story& story, int start, int end,
   if (made) {
     lists_[id] = DocumentList{tmpl, *tmpl};
     ++nextId_;
+    ++version_;
   }
 }
 
@@ -100,12 +78,14 @@ std::vector<std::pair<int, DocumentList>> DocumentLists::takeFrom(int first) {
     taken.emplace_back(it->first, std::move(it->second));
     it = lists_.erase(it);
   }
+  if (!taken.empty()) ++version_;
   return taken;
 }
 
 void DocumentLists::restore(int id, DocumentList list) {
   lists_[id] = std::move(list);
   nextId_ = std::max(nextId_, id + 1);
+  ++version_;
 }
 
 void DocumentLists::remove(Story& story, int start, int end) {
@@ -135,23 +115,116 @@ void DocumentLists::indentAsLevel(ParagraphFormat& f, const ParagraphProperties&
   }
 }
 
-QString DocumentLists::numberText(const Story& story, int index) const {
-  const ListLevel* level = levelOf(story, index);
-  if (!level) return {};
-  const int listId = story.paragraphFormatAt(story.markPosition(index)).listId;
-  int n = level->startAt;
-  for (int i = 0; i < index; ++i) {
-    if (story.paragraphFormatAt(story.markPosition(i)).listId == listId) ++n;
+std::optional<int> DocumentLists::levelOfStyle(int listId, const QString& style) const {
+  const auto list = lists_.find(listId);
+  if (list == lists_.end() || style.isEmpty()) return std::nullopt;
+  const auto& levels = list->second.levels.levels;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    if (levels[i].linkedStyle == style) return int(i) + 1;
   }
-  QString text = level->numberFormat;
-  return text.replace(QStringLiteral("%1"), styledNumber(n, level->numberStyle));
+  return std::nullopt;
+}
+
+namespace {
+
+// A level's count where paragraphs have reached: the number it last gave, or, before it gives
+// one (again), the number it is to start at when that is not its level's own.
+struct Counter {
+  int value = 0;
+  bool used = false;
+  std::optional<int> restart;
+};
+using Counters = std::array<Counter, 9>;
+
+int shownValue(const Counter& c, const ListLevel& level) {
+  return c.used ? c.value : c.restart.value_or(level.startAt);
+}
+
+// `level`'s number text: %1 to %9 replaced by the counts of those levels.
+QString levelText(const ListLevel& level, const ListTemplate& levels, const Counters& counts) {
+  QString out;
+  const QString& format = level.numberFormat;
+  for (qsizetype i = 0; i < format.size(); ++i) {
+    const int k = i + 1 < format.size() && format[i] == u'%' ? format[i + 1].digitValue() : -1;
+    if (k < 1 || k > 9) {
+      out += format[i];
+      continue;
+    }
+    const ListLevel& shown = levels.levels[std::size_t(k - 1)];
+    out += numberInStyle(shownValue(counts[std::size_t(k - 1)], shown),
+                         level.legal ? 0 : shown.numberStyle);
+    ++i;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<DocumentLists::Shown> DocumentLists::count(const Story& story) const {
+  std::vector<Shown> out(std::size_t(story.paragraphCount()));
+  // Lists of one definition share their counters; any other list has its own.
+  std::map<std::pair<bool, int>, Counters> counters;
+  std::set<int> begun;
+  for (int p = 0; p < story.paragraphCount(); ++p) {
+    const ParagraphFormat& f = story.paragraphFormatAt(story.markPosition(p));
+    const auto it = lists_.find(f.listId);
+    if (it == lists_.end()) continue;
+    const DocumentList& list = it->second;
+    Counters& counts =
+        counters[list.definition ? std::pair(true, *list.definition) : std::pair(false, f.listId)];
+    if (begun.insert(f.listId).second) {
+      for (std::size_t l = 0; l < counts.size(); ++l) {
+        if (!list.startOverride[l]) continue;
+        counts[l].used = false;
+        counts[l].restart = list.startOverride[l];
+      }
+    }
+    const std::size_t at = std::size_t(std::clamp(f.listLevel, 1, 9) - 1);
+    const ListLevel& level = list.levels.levels[at];
+    Counter& c = counts[at];
+    c.value = c.used ? c.value + 1 : c.restart.value_or(level.startAt);
+    c.used = true;
+    c.restart.reset();
+    for (std::size_t below = at + 1; below < counts.size(); ++below) {
+      const int after = list.levels.levels[below].resetOnHigher;
+      // A level it names below its own stands for the one right above it.
+      if (after > 0 && int(at) < std::min(after, int(below))) counts[below].used = false;
+    }
+    out[std::size_t(p)] = {levelText(level, list.levels, counts), c.value};
+  }
+  return out;
+}
+
+const DocumentLists::Shown& DocumentLists::shown(const Story& story, int index) const {
+  // Kept for a few stories at a time, the ones being laid out and drawn together.
+  constexpr std::size_t kStoriesKept = 16;
+  auto it = numbers_.find(&story);
+  if (it == numbers_.end()) {
+    if (numbers_.size() >= kStoriesKept) numbers_.clear();
+    it = numbers_.try_emplace(&story).first;
+  }
+  Numbers& n = it->second;
+  if (n.edits != story.edits() || n.length != story.length() || n.version != version_ ||
+      n.shown.size() != std::size_t(story.paragraphCount())) {
+    n = {story.edits(), story.length(), version_, count(story)};
+  }
+  return n.shown[std::size_t(index)];
+}
+
+QString DocumentLists::numberText(const Story& story, int index) const {
+  return levelOf(story, index) ? shown(story, index).text : QString();
+}
+
+int DocumentLists::numberValue(const Story& story, int index) const {
+  return levelOf(story, index) ? shown(story, index).value : 0;
 }
 
 int DocumentLists::listType(const Story& story, int pos) const {
   const int index = story.paragraphIndexAt(pos);
   const ListLevel* level = levelOf(story, index);
   if (!level) return 0;
-  if (level->numberStyle == kListNumberStyleBullet) return 2;
+  if (level->numberStyle == kNumberStyleBullet) return 2;
+  if (level->numberStyle == kNumberStylePictureBullet) return 6;
   const int listId = story.paragraphFormatAt(story.markPosition(index)).listId;
   return lists_.at(listId).levels.outline ? 4 : 3;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,15 +15,17 @@
 
 namespace word::model {
 
-constexpr int kListNumberStyleBullet = 23;
+struct Picture;
 
-// `n` written in list number style `style` (ListLevel::numberStyle): 3, iii, C...
-QString styledNumber(int n, int style);
-
+// One level of a list. Its number is `numberFormat` with %1 to %9 standing for the numbers of
+// the levels down to it, each in its level's style (number_formats.h), or in Arabic digits
+// where the level is `legal`. Its number starts at `startAt` and again whenever a level numbered
+// `resetOnHigher` (from 1) or one above it is used; never for 0. A picture bullet stands in the
+// number's place, `pictureSize` points large (empty: as large as the text is high).
 struct ListLevel {
   QString numberFormat = QStringLiteral("%1.");
   int trailingCharacter = 0;  // 0 tab, 1 blank, 2 nothing
-  int numberStyle = 0;        // 0 arabic, 1/2 upper/lower roman, 3/4 upper/lower letter, 23 bullet
+  int numberStyle = 0;        // wdListNumberStyle: 0 arabic, 1 upper roman, 23 bullet...
   double numberPosition = 0;
   int alignment = 0;
   double textPosition = 18;
@@ -30,6 +34,9 @@ struct ListLevel {
   int startAt = 1;
   QString linkedStyle;
   FontSpec font;
+  bool legal = false;
+  std::shared_ptr<const Picture> picture{};
+  QSizeF pictureSize{};
 };
 
 struct ListTemplate {
@@ -44,10 +51,14 @@ struct ListGalleries {
   std::array<std::vector<std::shared_ptr<ListTemplate>>, 3> galleries;
 };
 
-// A list of a document: a copy of the template it was made from.
+// A list of a document: a copy of the template it was made from. Lists of one definition (a
+// file's w:abstractNum) count on from each other's numbers, as one list; a list may start its
+// levels again at numbers of its own from its first paragraph on.
 struct DocumentList {
   std::shared_ptr<const ListTemplate> source;
   ListTemplate levels;
+  std::optional<int> definition{};
+  std::array<std::optional<int>, 9> startOverride{};
 };
 
 // The lists of one document and the numbering of their paragraphs.
@@ -66,12 +77,17 @@ class DocumentLists {
   // The list type of the paragraph at `pos`: 0 none, 2 bullets, 3 simple
   // numbers, 4 outline numbers.
   int listType(const Story& story, int pos) const;
-  // The number text of the paragraph `index` ("" when it is in no list).
+  // The number text of the paragraph `index` ("" when it is in no list), and the number its
+  // level counts there (0 when it is in no list).
   QString numberText(const Story& story, int index) const;
+  int numberValue(const Story& story, int index) const;
   const ListLevel* levelOf(const Story& story, int index) const;
   // Puts a paragraph of format `f` where its list's level does, over what its style says,
   // unless its own formatting `own` states its indents.
   void indentAsLevel(ParagraphFormat& f, const ParagraphProperties& own) const;
+  // The level (from 1) of list `listId` that paragraph style `style` takes, nullopt when none of
+  // its levels names the style.
+  std::optional<int> levelOfStyle(int listId, const QString& style) const;
 
   // Every list by id, as a saved document holds them; restore() puts one
   // back under its id when the document is read again.
@@ -84,8 +100,25 @@ class DocumentLists {
   std::vector<std::pair<int, DocumentList>> takeFrom(int first);
 
  private:
+  // What each paragraph of a story shows, worked out for all of them at once and kept while
+  // neither the story nor the lists change.
+  struct Shown {
+    QString text;
+    int value = 0;
+  };
+  struct Numbers {
+    std::uint64_t edits = 0;
+    int length = -1;
+    int version = -1;
+    std::vector<Shown> shown;
+  };
+  const Shown& shown(const Story& story, int index) const;
+  std::vector<Shown> count(const Story& story) const;
+
   std::map<int, DocumentList> lists_;
   int nextId_ = 1;
+  int version_ = 0;  // changes whenever a list is made, taken out or restored
+  mutable std::map<const Story*, Numbers> numbers_;
 };
 
 }  // namespace word::model
