@@ -381,7 +381,7 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
       paintFormula(p, box, QPointF(x, baseline), colour, std::max(0.5, f.size / 20), false);
       return;
     }
-    const auto pageText = page ? pageFieldText(keyword, *page) : std::nullopt;
+    const auto pageText = page ? pageFieldText(story, field, *page) : std::nullopt;
     text = keyword == QStringLiteral("AUTONUM")
                ? QString::number(autoNumber(story, field))
                : computedFieldText(story, field).value_or(pageText.value_or(QString()));

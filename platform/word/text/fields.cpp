@@ -87,6 +87,30 @@ QString fieldCode(const Story& story, const FieldSpan& f) {
   return story.text(f.begin + 1, f.separator);
 }
 
+QStringList fieldArguments(const QString& code) {
+  QStringList out;
+  QString word;
+  bool quoted = false;
+  bool inWord = false;
+  for (const QChar c : code) {
+    if (c == u'"') {
+      quoted = !quoted;
+      inWord = true;
+      continue;
+    }
+    if (!quoted && c.isSpace()) {
+      if (inWord) out << word;
+      word.clear();
+      inWord = false;
+      continue;
+    }
+    word += c;
+    inWord = true;
+  }
+  if (inWord) out << word;
+  return out;
+}
+
 std::vector<CharFormat> fieldCodeFormats(const Story& story, const FieldSpan& f) {
   std::vector<CharFormat> formats;
   for (int i = f.begin + 1; i < f.separator; ++i) formats.push_back(story.formatAt(i));
@@ -124,13 +148,25 @@ std::optional<QString> pageFieldText(const QString& keyword, const PageNumbers& 
   return std::nullopt;
 }
 
+std::optional<QString> pageFieldText(const Story& story, const FieldSpan& f,
+                                     const PageNumbers& page) {
+  const QString keyword = fieldKeyword(story, f);
+  if (keyword != u"STYLEREF") return pageFieldText(keyword, page);
+  const auto found = page.styleRefs.find(fieldCode(story, f).trimmed());
+  return found != page.styleRefs.end() ? found->second : kNoStyledText;
+}
+
+bool showsPageText(const QString& keyword) {
+  return keyword == u"STYLEREF" || pageFieldText(keyword, {}).has_value();
+}
+
 bool countsPages(const QString& keyword) {
   return keyword == u"NUMPAGES" || keyword == u"SECTIONPAGES";
 }
 
 bool worksOutResult(const QString& keyword, bool pageKnown) {
   return keyword == u"EQ" || keyword == u"AUTONUM" || computesResult(keyword) ||
-         (pageKnown && pageFieldText(keyword, {}).has_value());
+         (pageKnown && showsPageText(keyword));
 }
 
 FieldSpan insertField(Story& story, int pos, const QString& code, FormatId format) {
