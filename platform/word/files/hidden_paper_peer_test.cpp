@@ -126,7 +126,8 @@ TEST_F(HiddenPaperPeerTest, AStyleSeparatorRunsTheHeadingIntoItsText) {
   EXPECT_DOUBLE_EQ(runOnLine->baseline, headingLine->baseline);
   const double headingEnd = headingLine->units[size_t(kRunIn.size())].x;
   EXPECT_NEAR(runOnLine->units.front().x, headingEnd, 0.01);
-  const auto [second, rows] = ours(*doc, kSecond);
+  const auto [secondTop, rows] = ours(*doc, kSecond);
+  const double second = secondTop;
   // Below the second question: the row the heading shares with its text, the text's second
   // line, and the last paragraph.
   EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [&](double t) { return t > second; }), 3);

@@ -134,8 +134,9 @@ TEST(ComputedFieldsTest, StyleReferencesFindTheNearestParagraphOfTheirStyle) {
   }
   const std::map<int, QString> styled = {
       {1, u"Heading1"_s}, {3, u"Heading2"_s}, {5, u"Heading1"_s}};
-  for (const auto& [p, id] : styled) {
-    const int mark = story.markPosition(p);
+  for (const auto& paragraph : styled) {
+    const int mark = story.markPosition(paragraph.first);
+    const QString id = paragraph.second;
     story.editParagraphs(mark, mark + 1, [&](model::ParagraphFormat& pf) { pf.style = id; });
   }
   const auto start = [&](int p) {
