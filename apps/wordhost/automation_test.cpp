@@ -18,6 +18,7 @@
 #include "platform/word/base/format_constants.h"
 #include "platform/word/files/chunk_paper_files.h"
 #include "platform/word/files/docx_reader.h"
+#include "platform/word/files/field_paper_files.h"
 #include "platform/word/files/format_paper_files.h"
 #include "platform/word/files/ooxml_package.h"
 #include "platform/word/files/section_paper_test_files.h"
@@ -530,6 +531,38 @@ TEST_F(HiddenWordhostTest, SectionsHeadersLinkToThePreviousOnesAcrossProcesses) 
   EXPECT_NEAR(reopened->sectionSetup(sections[0].id).topMargin, 100, 0.01);
   EXPECT_NEAR(reopened->pageSetup.topMargin, 80, 0.01);
 
+  app.quit();
+  EXPECT_TRUE(wordhost.process.waitForFinished(10000));
+}
+
+// A paper's fields read over the socket as Word gives them on opening: each one's type, in the
+// body and the header, today's date in the picture of the DATE field, the recorded dates in
+// theirs; Fields.Update works the references to the chapter out from the heading before them.
+TEST_F(HiddenWordhostTest, FieldsTypesAndResultsAcrossProcesses) {
+  const word::Application app = application();
+  const QString paper = wordhost.dir.filePath(u"fields.docx"_s);
+  word::field_paper::writePaper(paper);
+  const QDate opening = QDate::currentDate();
+  const word::Document doc = app.documents().open(paper);
+  const auto types = [](const word::Fields& fields, const auto& table) {
+    ASSERT_EQ(fields.count(), int(std::size(table)));
+    for (int i = 1; i <= fields.count(); ++i) EXPECT_EQ(fields.item(i).type(), table[i - 1].type);
+  };
+  types(doc.fields(), word::field_paper::kBodyFields);
+  types(doc.headerRange(1, 1).fields(), word::field_paper::kHeaderFields);
+  const word::Fields fields = doc.fields();
+  const QString date = fields.item(1).result().text();
+  EXPECT_TRUE(date == opening.toString(u"yyyy年M月d日"_s) ||
+              date == QDate::currentDate().toString(u"yyyy年M月d日"_s))
+      << date.toStdString();
+  EXPECT_EQ(fields.item(3).result().text(),
+            QDateTime::fromString(word::field_paper::kCreated, Qt::ISODate)
+                .toLocalTime()
+                .toString(u"yyyy-MM-dd HH:mm"_s));
+  EXPECT_EQ(fields.item(7).result().text(), word::field_paper::kOldResult);
+  EXPECT_EQ(fields.update(), 0);
+  EXPECT_EQ(fields.item(7).result().text(), word::field_paper::kChapters[0]);
+  doc.close(word::wdDoNotSaveChanges);
   app.quit();
   EXPECT_TRUE(wordhost.process.waitForFinished(10000));
 }

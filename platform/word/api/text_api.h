@@ -216,6 +216,8 @@ class Fields : public Object {
   // empty QString) it shows its code, one placeholder blank.
   Field add(const Range& where, const QString& code = {}) const;
   void toggleShowCodes() const { run(QStringLiteral("ToggleShowCodes")); }
+  // Works their results out again: 0, or the place of the first field that failed.
+  int update() const { return call(QStringLiteral("Update")).toInt(); }
 };
 
 // A Word equation in the text: the range of its character.
@@ -309,6 +311,7 @@ class Field : public Object {
  public:
   using Object::Object;
   Range code() const { return Range(object(QStringLiteral("Code"))); }
+  Range result() const { return Range(object(QStringLiteral("Result"))); }
   int type() const { return get(QStringLiteral("Type")).toInt(); }
   bool showCodes() const { return get(QStringLiteral("ShowCodes")).toBool(); }
   void setShowCodes(bool v) const { put(QStringLiteral("ShowCodes"), v); }

@@ -1,5 +1,7 @@
 #include "platform/word/automation/field_objects.h"
 
+#include <map>
+
 #include "platform/word/automation/range_object.h"
 #include "platform/word/base/constants.h"
 #include "platform/word/document/field_update.h"
@@ -9,11 +11,103 @@
 namespace word {
 namespace {
 
-// The field types callers see: the keywords the program writes.
-int fieldType(const QString& keyword) {
-  if (keyword == QStringLiteral("AUTONUM")) return 54;  // wdFieldAutoNum
-  if (keyword == QStringLiteral("EQ")) return 34;       // wdFieldExpression
-  return -1;                                            // wdFieldEmpty
+using namespace Qt::StringLiterals;
+
+// Word's field types (wdFieldType) by the keywords that name them: EQ is wdFieldFormula (49), a
+// formula ("= 2*3") wdFieldExpression (34); a field of any other keyword, or of none, is
+// wdFieldEmpty (-1).
+int fieldType(const model::Story& story, const model::FieldSpan& f) {
+  static const std::map<QString, int> kTypes = {{u"ADDIN"_s, 81},
+                                                {u"ADDRESSBLOCK"_s, 93},
+                                                {u"ADVANCE"_s, 84},
+                                                {u"ASK"_s, 38},
+                                                {u"AUTHOR"_s, 17},
+                                                {u"AUTONUM"_s, 54},
+                                                {u"AUTONUMLGL"_s, 53},
+                                                {u"AUTONUMOUT"_s, 52},
+                                                {u"AUTOTEXT"_s, 79},
+                                                {u"AUTOTEXTLIST"_s, 89},
+                                                {u"BARCODE"_s, 63},
+                                                {u"BIBLIOGRAPHY"_s, 97},
+                                                {u"BIDIOUTLINE"_s, 92},
+                                                {u"CITATION"_s, 96},
+                                                {u"COMMENTS"_s, 19},
+                                                {u"COMPARE"_s, 80},
+                                                {u"CREATEDATE"_s, 21},
+                                                {u"DATABASE"_s, 78},
+                                                {u"DATE"_s, 31},
+                                                {u"DDE"_s, 45},
+                                                {u"DDEAUTO"_s, 46},
+                                                {u"DISPLAYBARCODE"_s, 99},
+                                                {u"DOCPROPERTY"_s, 85},
+                                                {u"DOCVARIABLE"_s, 64},
+                                                {u"EDITTIME"_s, 25},
+                                                {u"EMBED"_s, 58},
+                                                {u"EQ"_s, 49},
+                                                {u"FILENAME"_s, 29},
+                                                {u"FILESIZE"_s, 69},
+                                                {u"FILLIN"_s, 39},
+                                                {u"FORMCHECKBOX"_s, 71},
+                                                {u"FORMDROPDOWN"_s, 83},
+                                                {u"FORMTEXT"_s, 70},
+                                                {u"GLOSSARY"_s, 47},
+                                                {u"GOTOBUTTON"_s, 50},
+                                                {u"GREETINGLINE"_s, 94},
+                                                {u"HYPERLINK"_s, 88},
+                                                {u"IF"_s, 7},
+                                                {u"INCLUDE"_s, 36},
+                                                {u"INCLUDEPICTURE"_s, 67},
+                                                {u"INCLUDETEXT"_s, 68},
+                                                {u"INDEX"_s, 8},
+                                                {u"INFO"_s, 14},
+                                                {u"KEYWORDS"_s, 18},
+                                                {u"LASTSAVEDBY"_s, 20},
+                                                {u"LINK"_s, 56},
+                                                {u"LISTNUM"_s, 90},
+                                                {u"MACROBUTTON"_s, 51},
+                                                {u"MERGEBARCODE"_s, 98},
+                                                {u"MERGEFIELD"_s, 59},
+                                                {u"MERGEREC"_s, 44},
+                                                {u"MERGESEQ"_s, 75},
+                                                {u"NEXT"_s, 41},
+                                                {u"NEXTIF"_s, 42},
+                                                {u"NOTEREF"_s, 72},
+                                                {u"NUMCHARS"_s, 28},
+                                                {u"NUMPAGES"_s, 26},
+                                                {u"NUMWORDS"_s, 27},
+                                                {u"PAGE"_s, 33},
+                                                {u"PAGEREF"_s, 37},
+                                                {u"PRINT"_s, 48},
+                                                {u"PRINTDATE"_s, 23},
+                                                {u"PRIVATE"_s, 77},
+                                                {u"QUOTE"_s, 35},
+                                                {u"RD"_s, 11},
+                                                {u"REF"_s, 3},
+                                                {u"REVNUM"_s, 24},
+                                                {u"SAVEDATE"_s, 22},
+                                                {u"SECTION"_s, 65},
+                                                {u"SECTIONPAGES"_s, 66},
+                                                {u"SEQ"_s, 12},
+                                                {u"SET"_s, 6},
+                                                {u"SHAPE"_s, 95},
+                                                {u"SKIPIF"_s, 43},
+                                                {u"STYLEREF"_s, 10},
+                                                {u"SUBJECT"_s, 16},
+                                                {u"SYMBOL"_s, 57},
+                                                {u"TA"_s, 74},
+                                                {u"TC"_s, 9},
+                                                {u"TEMPLATE"_s, 30},
+                                                {u"TIME"_s, 32},
+                                                {u"TITLE"_s, 15},
+                                                {u"TOA"_s, 73},
+                                                {u"TOC"_s, 13},
+                                                {u"USERADDRESS"_s, 62},
+                                                {u"USERINITIALS"_s, 61},
+                                                {u"USERNAME"_s, 60},
+                                                {u"XE"_s, 4}};
+  if (model::fieldCode(story, f).trimmed().startsWith(u'=')) return 34;
+  const auto it = kTypes.find(model::fieldKeyword(story, f));
+  return it == kTypes.end() ? -1 : it->second;
 }
 
 model::FieldSpan spanOf(const model::TextAnchor& begin) {
@@ -105,9 +199,8 @@ const MemberTable<FieldObject>& FieldObject::members() {
       return f.wrap<RangeObject>(f.doc_,
                                  model::TextAnchor(f.begin_.storyPtr(), s.separator + 1, s.end));
     });
-    t.get(u"Type", [](F& f, const Args&) {
-      return Variant(fieldType(model::fieldKeyword(f.begin_.story(), spanOf(f.begin_))));
-    });
+    t.get(u"Type",
+          [](F& f, const Args&) { return Variant(fieldType(f.begin_.story(), spanOf(f.begin_))); });
     t.get(u"ShowCodes", [](F& f, const Args&) {
        return Variant(model::showsCode(f.begin_.story(), spanOf(f.begin_)));
      }).put(u"ShowCodes", [](F& f, const Args&, const Variant& v) {

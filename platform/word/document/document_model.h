@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -214,6 +215,15 @@ class Document {
 
   double defaultTabStop = kDefaultTabStop;  // points
   QString attachedTemplate;
+  // When the document was made, last saved and last printed, as its properties record them
+  // (unset where they record nothing): the dates its CREATEDATE, SAVEDATE and PRINTDATE fields
+  // show.
+  struct Dates {
+    std::optional<QDateTime> created;
+    std::optional<QDateTime> saved;
+    std::optional<QDateTime> printed;
+  };
+  Dates dates;
   bool updateStylesOnOpen = false;
   DocumentLists lists;
   PageSetup pageSetup;

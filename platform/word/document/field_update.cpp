@@ -4,6 +4,8 @@
 
 #include "platform/word/document/bookmarks.h"
 #include "platform/word/document/sequence_numbers.h"
+#include "platform/word/text/computed_fields.h"
+#include "platform/word/text/date_pictures.h"
 #include "platform/word/text/fields.h"
 
 namespace word::model {
@@ -73,31 +75,45 @@ std::vector<Piece> plain(const QString& text, FormatId format) {
   return out;
 }
 
-}  // namespace
-
-QStringList fieldArguments(const QString& code) {
-  QStringList out;
-  QString word;
-  bool quoted = false;
-  bool inWord = false;
-  for (const QChar c : code) {
-    if (c == u'"') {
-      quoted = !quoted;
-      inWord = true;
-      continue;
-    }
-    if (!quoted && c.isSpace()) {
-      if (inWord) out << word;
-      word.clear();
-      inWord = false;
-      continue;
-    }
-    word += c;
-    inWord = true;
-  }
-  if (inWord) out << word;
-  return out;
+// Puts `text` in as the result of field `f`, in the format its result has.
+void setPlainResult(Story& story, const FieldSpan& f, const QString& text) {
+  setResult(story, f, plain(text, resultFormat(story, f)));
 }
+
+// A field that shows a date, and the picture it shows it in without one of its own: Word's on a
+// Chinese system.
+struct Dated {
+  QStringView keyword;
+  QStringView picture;
+};
+constexpr Dated kDated[] = {{u"DATE", u"yyyy/M/d"},
+                            {u"TIME", u"H:mm"},
+                            {u"CREATEDATE", u"yyyy/M/d H:mm:ss"},
+                            {u"SAVEDATE", u"yyyy/M/d H:mm:ss"},
+                            {u"PRINTDATE", u"yyyy/M/d H:mm:ss"}};
+
+// What the dated field `f` with arguments `args` shows at `now`; nullopt for another field, or
+// for a date the document does not record. Dates are shown in local time.
+std::optional<QString> datedText(const Document& doc, const Story& story, const FieldSpan& f,
+                                 const QStringList& args, const QDateTime& now) {
+  if (args.isEmpty()) return std::nullopt;
+  const QString keyword = args.front().toUpper();
+  const auto dated = std::find_if(std::begin(kDated), std::end(kDated),
+                                  [&](const Dated& d) { return d.keyword == keyword; });
+  if (dated == std::end(kDated)) return std::nullopt;
+  std::optional<QDateTime> when = now;
+  if (keyword == u"CREATEDATE") when = doc.dates.created;
+  if (keyword == u"SAVEDATE") when = doc.dates.saved;
+  if (keyword == u"PRINTDATE") when = doc.dates.printed;
+  if (!when) return std::nullopt;
+  QString picture = dated->picture.toString();
+  const qsizetype at = args.indexOf(QStringLiteral("\\@"));
+  if (at > 0 && at + 1 < args.size()) picture = args[at + 1];
+  const bool chinese = story.formatAt(f.begin).lang.latin.startsWith(u"zh", Qt::CaseInsensitive);
+  return dateInPicture(when->toLocalTime(), picture, chinese);
+}
+
+}  // namespace
 
 int updateFields(Document& doc, const std::shared_ptr<Story>& story, int start, int end) {
   std::vector<int> begins;
@@ -115,6 +131,18 @@ int updateFields(Document& doc, const std::shared_ptr<Story>& story, int start, 
     const QStringList args = fieldArguments(fieldCode(*story, f));
     if (args.isEmpty()) continue;
     const QString keyword = args.front().toUpper();
+    if (const auto date = datedText(doc, *story, f, args, QDateTime::currentDateTime())) {
+      setPlainResult(*story, f, *date);
+      continue;
+    }
+    if (keyword == u"STYLEREF") {
+      // Only the main text has paragraphs of the styles it looks for.
+      if (story != doc.mainStory()) continue;
+      const auto text = styleRefText(*story, fieldCode(*story, f), f.begin, f.begin);
+      setPlainResult(*story, f, text.value_or(kNoStyledText));
+      if (!text) failed = k + 1;
+      continue;
+    }
     const bool pageRef = keyword == u"PAGEREF";
     const bool ref = keyword == u"REF";
     // A bare name refers to the bookmark it names.
@@ -123,7 +151,7 @@ int updateFields(Document& doc, const std::shared_ptr<Story>& story, int start, 
     if (!name.startsWith(u'\\')) target = findBookmark(doc, name);
     if (!pageRef && !ref && !target) continue;
     if (!target) {
-      setResult(*story, f, plain(pageRef ? kNoBookmark : kNoReference, resultFormat(*story, f)));
+      setPlainResult(*story, f, pageRef ? kNoBookmark : kNoReference);
       failed = k + 1;
       continue;
     }
@@ -131,7 +159,7 @@ int updateFields(Document& doc, const std::shared_ptr<Story>& story, int start, 
       // Only the main text has pages.
       if (target->story != doc.mainStory()) continue;
       const int page = doc.layoutFor(doc.mainStory()).place(target->start()).page;
-      setResult(*story, f, plain(QString::number(page), resultFormat(*story, f)));
+      setPlainResult(*story, f, QString::number(page));
       continue;
     }
     std::vector<Piece> pieces;
@@ -147,6 +175,22 @@ int updateFields(Document& doc, const std::shared_ptr<Story>& story, int start, 
     setResult(*story, f, pieces);
   }
   return failed;
+}
+
+void updateDatedFields(Document& doc) {
+  const QDateTime now = QDateTime::currentDateTime();
+  for (const std::shared_ptr<Story>& story : doc.textStories()) {
+    std::vector<int> begins;
+    for (const int i : story->fieldCharacters()) {
+      if (story->charAt(i) == kFieldBegin) begins.push_back(i);
+    }
+    // The last first: a result put in moves only what follows it.
+    for (auto it = begins.rbegin(); it != begins.rend(); ++it) {
+      const FieldSpan f = fieldAt(*story, *it);
+      if (const auto date = datedText(doc, *story, f, fieldArguments(fieldCode(*story, f)), now))
+        setPlainResult(*story, f, *date);
+    }
+  }
 }
 
 }  // namespace word::model

@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <QXmlStreamReader>
 #include <array>
 #include <functional>
 
@@ -75,6 +76,22 @@ QByteArray stampedCoreProperties(const QByteArray& core, const SaveStamp& stamp)
     }
   };
   return editPart(core, edit);
+}
+
+model::Document::Dates readCoreDates(const QByteArray& core) {
+  model::Document::Dates dates;
+  QXmlStreamReader xml(core);
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    std::optional<QDateTime>* date = nullptr;
+    if (xml.namespaceUri() == kDcTerms && xml.name() == u"created") date = &dates.created;
+    if (xml.namespaceUri() == kDcTerms && xml.name() == u"modified") date = &dates.saved;
+    if (xml.namespaceUri() == kCp && xml.name() == u"lastPrinted") date = &dates.printed;
+    if (!date) continue;
+    const QDateTime when = QDateTime::fromString(xml.readElementText().trimmed(), Qt::ISODate);
+    if (when.isValid()) *date = when;
+  }
+  return dates;
 }
 
 }  // namespace word::docx

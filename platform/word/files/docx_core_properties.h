@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "platform/word/document/document_model.h"
+
 namespace word::docx {
 
 // Who saves a document with changes, and when: what its core properties record of the save.
@@ -19,5 +21,9 @@ SaveStamp saveStampNow();
 // `stamp` records: modified then, last by its user, its revision counted up one; the rest as it
 // was. Malformed XML is left as it is.
 QByteArray stampedCoreProperties(const QByteArray& core, const SaveStamp& stamp);
+
+// The dates the core properties part `core` records: when the document was created, last
+// modified (saved) and last printed; a date missing or not a date is unset.
+model::Document::Dates readCoreDates(const QByteArray& core);
 
 }  // namespace word::docx

@@ -648,6 +648,9 @@ model::RunProperties readRunProperties(QXmlStreamReader& xml, const ThemeFonts& 
     } else if (isW(xml, u"vanish")) {
       f.hidden = readOnOff(attrs);
       state(RunProperty::Hidden);
+    } else if (isW(xml, u"specVanish")) {
+      f.specVanish = readOnOff(attrs);
+      state(RunProperty::SpecVanish);
     } else if (isW(xml, u"color")) {
       if (const auto color = readColor(attrs)) {
         f.color = *color;
@@ -792,6 +795,9 @@ void writeRunProperties(QXmlStreamWriter& xml, const model::RunProperties& props
   kept.held(u"eastAsianLayout", [&](QXmlStreamWriter& x) {
     if (props.has(RunProperty::TwoLines)) writeTwoLines(x, f.twoLinesInOne);
   });
+  kept.before(u"specVanish");
+  if (props.has(RunProperty::SpecVanish))
+    writeOnOff(xml, QStringLiteral("specVanish"), f.specVanish);
   kept.rest();
   if (props.has(RunProperty::Change)) writePropertyChange(xml, f.change);
   xml.writeEndElement();

@@ -123,6 +123,17 @@ std::optional<model::KeptPart> partWithRelated(const ooxml::Package& package, co
   return partAsRead(package, name, kept, seen);
 }
 
+const model::KeptPart* corePropertiesPart(const model::KeptPackage& kept) {
+  for (const model::KeptRelation& r : kept.packageRelations) {
+    if (r.type != kRelCoreProperties || r.external) continue;
+    const QString name = ooxml::resolveTarget(QString(), r.target);
+    for (const model::KeptPart& part : kept.parts) {
+      if (part.name == name) return &part;
+    }
+  }
+  return nullptr;
+}
+
 QSet<QString> linkedIds(const model::InlineObjects& objects) {
   QSet<QString> ids;
   for (const auto& [id, o] : objects) {
@@ -150,15 +161,12 @@ KeptWriter::KeptWriter(ooxml::PackageBuilder& package, const model::KeptPackage&
     : package_(package), kept_(kept), main_(std::move(main)) {}
 
 void KeptWriter::addParts(const std::optional<SaveStamp>& stamp) {
-  QString core;
-  for (const model::KeptRelation& r : kept_.packageRelations) {
+  for (const model::KeptRelation& r : kept_.packageRelations)
     package_.relateAs(QString(), {r.id, r.type, r.target, r.external});
-    if (r.type == kRelCoreProperties && !r.external)
-      core = ooxml::resolveTarget(QString(), r.target);
-  }
+  const model::KeptPart* core = corePropertiesPart(kept_);
   for (const model::KeptPart& part : kept_.parts) {
     package_.add(part.name, part.contentType,
-                 stamp && part.name == core ? stampedCoreProperties(part.data, *stamp) : part.data);
+                 stamp && &part == core ? stampedCoreProperties(part.data, *stamp) : part.data);
     for (const model::KeptRelation& r : part.relations)
       package_.relateAs(part.name, {r.id, r.type, r.target, r.external});
   }

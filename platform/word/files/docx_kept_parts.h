@@ -30,6 +30,10 @@ model::KeptPackage readKeptPackage(const ooxml::Package& package, const QString&
 std::optional<model::KeptPart> partWithRelated(const ooxml::Package& package, const QString& name,
                                                model::KeptPackage& kept, QSet<QString>& seen);
 
+// The document properties part (docProps/core.xml) among the kept parts; null when there is
+// none.
+const model::KeptPart* corePropertiesPart(const model::KeptPackage& kept);
+
 // The ids of the main part's relationships that kept markup in `objects`
 // names.
 QSet<QString> linkedIds(const model::InlineObjects& objects);

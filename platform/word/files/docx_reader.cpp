@@ -12,6 +12,7 @@
 #include <set>
 #include <utility>
 
+#include "platform/word/document/field_update.h"
 #include "platform/word/document/protection.h"
 #include "platform/word/files/document_limits.h"
 #include "platform/word/files/docx_endnotes.h"
@@ -449,6 +450,8 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   linked.unite(linkedIds(doc->context().wrappers));
   if (lastSection) linked.unite(linkedIds(*lastSection));
   doc->kept = readKeptPackage(package, main, linked, budget);
+  if (const model::KeptPart* core = corePropertiesPart(doc->kept))
+    doc->dates = readCoreDates(core->data);
   // What the kept parts stated of what the document holds, as read: saving states again only
   // what changes from here.
   model::KeptPackage& kept = doc->kept;
@@ -484,6 +487,7 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   // What reading the text left out (of embedded chunks) follows what the part holds.
   doc->unkept = unkeptContent(*package.part(main)) + doc->unkept;
   doc->unkept.removeDuplicates();
+  model::updateDatedFields(*doc);
   model::protect(*doc, protection);
   doc->selection().setRange(0, 0);
   doc->setSaved(true);

@@ -88,8 +88,14 @@ void addDocumentParts(ooxml::PackageBuilder& package, PackageMedia& media, model
   const QString main = QStringLiteral("word/document.xml");
   KeptWriter kept(package, doc.kept, main);
   relateMarginsAsRead(doc, kept);
-  // A save records itself in the document's properties only when it saves changes.
-  kept.addParts(doc.saved() ? std::nullopt : std::optional(saveStampNow()));
+  // A save records itself in the document's properties only when it saves changes; the
+  // document's SAVEDATE fields show it from then on.
+  std::optional<SaveStamp> stamp;
+  if (!doc.saved()) {
+    stamp = saveStampNow();
+    doc.dates.saved = stamp->when;
+  }
+  kept.addParts(stamp);
   package.relate(QString(), kRelOfficeDocument, main);
   const model::StyleSheet& sheet = doc.context().styles;
   if (const QByteArray styles = stylesPart(sheet); !styles.isEmpty()) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <set>
 
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/base/format_constants.h"
@@ -138,6 +139,77 @@ TEST_F(FormatLayoutTest, CapitalsAndScalingTakeTheRoomTheyAreDrawnIn) {
     EXPECT_NEAR(sel.information(wdHorizontalPositionRelativeToPage).toDouble(), kLeft + c.width,
                 1e-9);
   }
+}
+
+// A paragraph hidden whole, its mark too, takes no room, nor the space around it; one whose
+// mark alone is hidden runs into the next, its last line and the next one's first one row on
+// one baseline, while hidden text is not shown; a style separator (specVanish) runs a heading
+// into its text whether hidden text is shown or not.
+TEST_F(FormatLayoutTest, HiddenParagraphMarksRunParagraphsTogether) {
+  const auto p = [](const QByteArray& text, const QByteArray& mark = {},
+                    const QByteArray& props = {}, const QByteArray& run = {}) {
+    return "<w:p><w:pPr>" + props + "<w:rPr>" + mark + "</w:rPr></w:pPr><w:r><w:rPr>" + run +
+           "</w:rPr><w:t>" + text + "</w:t></w:r></w:p>";
+  };
+  const QByteArray vanish = "<w:vanish/>";
+  open(p("甲", {}, R"(<w:spacing w:after="120"/>)") +
+       p("乙", vanish, R"(<w:spacing w:before="240" w:after="240"/>)", vanish) + p("丙") +
+       p("丁丁", vanish + "<w:specVanish/>", {}, R"(<w:sz w:val="32"/>)") + p("戊") +
+       p("己", vanish) + p("庚"));
+  const auto rows = [&] {
+    std::set<double> tops;
+    for (const model::LineBox& l : document().layoutFor(document().mainStory()).linesOfPage(1)) {
+      if (l.height > 0) tops.insert(l.top);
+    }
+    return tops.size();
+  };
+  EXPECT_DOUBLE_EQ(lineOf(u"丙"_s).top, kTop + kLine + 6);
+  const model::LineBox heading = lineOf(u"丁"_s);
+  const model::LineBox text = lineOf(u"戊"_s);
+  EXPECT_DOUBLE_EQ(text.top, heading.top);
+  EXPECT_DOUBLE_EQ(text.baseline, heading.baseline);
+  EXPECT_DOUBLE_EQ(text.height, heading.height);
+  EXPECT_GT(heading.height, kLine);
+  EXPECT_DOUBLE_EQ(text.units.front().x, kLeft + 2 * 16);
+  EXPECT_DOUBLE_EQ(lineOf(u"庚"_s).top, lineOf(u"己"_s).top);
+  EXPECT_DOUBLE_EQ(lineOf(u"己"_s).top, heading.top + heading.height);
+  EXPECT_EQ(rows(), 4u);
+
+  // Shown, hidden text takes its room again, as in the paper without it: the hidden paragraph
+  // its line and spaces, a mark hidden its paragraph's end; the style separator still joins.
+  document().view().showHiddenText = true;
+  std::vector<double> shown;
+  for (const char16_t* t : {u"乙", u"丙", u"戊", u"己", u"庚"})
+    shown.push_back(lineOf(QString::fromUtf16(t)).top);
+  EXPECT_DOUBLE_EQ(lineOf(u"戊"_s).top, lineOf(u"丁"_s).top);
+  EXPECT_EQ(rows(), 6u);
+  open(p("甲", {}, R"(<w:spacing w:after="120"/>)") +
+       p("乙", {}, R"(<w:spacing w:before="240" w:after="240"/>)") + p("丙") +
+       p("丁丁", "<w:specVanish/>", {}, R"(<w:sz w:val="32"/>)") + p("戊") + p("己") + p("庚"));
+  std::vector<double> plain;
+  for (const char16_t* t : {u"乙", u"丙", u"戊", u"己", u"庚"})
+    plain.push_back(lineOf(QString::fromUtf16(t)).top);
+  EXPECT_EQ(shown, plain);
+}
+
+// A mark hidden, the next paragraph's first line goes on after its text, and follows it as it is
+// typed into; shown again, the next paragraph stands on a line of its own at the margin.
+TEST_F(FormatLayoutTest, HidingAMarkLaysBothParagraphsOutAgain) {
+  open("<w:p><w:r><w:t>己</w:t></w:r></w:p><w:p><w:r><w:t>庚</w:t></w:r></w:p>");
+  model::Story& story = *document().mainStory();
+  const auto hide = [&](bool hidden) {
+    const int mark = story.markPosition(0);
+    story.editFormat(mark, mark + 1, [&](model::CharFormat& c) { c.hidden = hidden; });
+  };
+  EXPECT_DOUBLE_EQ(lineOf(u"庚"_s).top, kTop + kLine);
+  hide(true);
+  EXPECT_DOUBLE_EQ(lineOf(u"庚"_s).top, kTop);
+  EXPECT_DOUBLE_EQ(lineOf(u"庚"_s).units.front().x, kLeft + 10);
+  story.insert(0, u"戊戊"_s, story.formatIdAt(0));
+  EXPECT_DOUBLE_EQ(lineOf(u"庚"_s).units.front().x, kLeft + 30);
+  hide(false);
+  EXPECT_DOUBLE_EQ(lineOf(u"庚"_s).top, kTop + kLine);
+  EXPECT_DOUBLE_EQ(lineOf(u"庚"_s).units.front().x, kLeft);
 }
 
 }  // namespace format_layout

@@ -149,6 +149,8 @@ struct ParagraphLayout {
   bool broken = false;
   // Its first lines were broken beside a drop cap.
   bool besideCap = false;
+  // Its first line was broken to go on the last line of a paragraph before it.
+  bool joined = false;
   // A paragraph in a table: the row it stands in, a part a page where the row goes on over
   // pages.
   std::vector<RowBox> rowParts;
@@ -413,8 +415,9 @@ struct Layout::State {
       visit(p, para);
     }
   }
-  // Gives paragraph `p`'s lines their pages and places, fitting them round the shapes.
-  void placeLines(int p, PageState& st);
+  // Gives paragraph `p`'s lines from its line `from` on their pages and places, fitting them
+  // round the shapes.
+  void placeLines(int p, PageState& st, size_t from = 0);
 
   // Tables (table_rows.cpp).
   // Where the lines of a paragraph of this format are laid: the column it is laid in, or its
@@ -468,6 +471,23 @@ struct Layout::State {
   // How far right of where they were broken the lines of paragraph `p` stand: a drop cap in the
   // margin stands left of the text.
   double dropCapShift(int p) const;
+
+  // Hidden paragraph marks (hidden_paragraphs.cpp).
+  // Whether paragraph `p`'s mark is hidden as the view shows it, which runs the paragraph into
+  // the one after it in the same flow (outside tables, in the same section).
+  bool joinsNext(int p) const;
+  // Whether paragraph `p` is hidden whole, its mark too: it takes no room at all.
+  bool vanishes(int p) const;
+  // The paragraph whose last line the first line of paragraph `p` goes on: the nearest before it
+  // not hidden whole, when its mark runs it into what follows; -1 for none.
+  int joinedFrom(int p) const;
+  // Places the lines of paragraph `p`, hidden whole, where pagination stands, taking no room.
+  void hideLines(int p, PageState& st);
+  // Places the first line of paragraph `p` beside the last line of paragraph `q`, the two one
+  // row on one baseline, and its other lines below it.
+  void placeJoined(int p, int q, PageState& st);
+  // While a paragraph whose first line goes on another's is broken: where that line starts.
+  std::optional<double> joinedX;
 
   // Floating shapes (floating_shapes.cpp).
   void refreshFloats();

@@ -12,6 +12,9 @@ using namespace laid_out;
 
 void Layout::State::paginateThrough(int target) {
   target = std::min(target, int(paras.size()) - 1);
+  // A paragraph running into the next shares its last line with that one's first: it is placed
+  // once both are.
+  while (joinsNext(target)) ++target;
   paginateTo(balancedThrough(target));
   // A shape hung further down the page may move lines before its paragraph: the rest of the
   // page is laid out too.
@@ -41,6 +44,9 @@ void Layout::State::paginateTo(int target) {
     // Lines set round shapes fit where the paragraph stood then, and lines broken for a column
     // of another width fit that; it is broken anew.
     if (para.wrapped || para.width != column.right - column.left) para.broken = false;
+    // A line that goes on another's, or that another goes on, is set anew with that one.
+    const int joined = joinedFrom(p);
+    if (joined >= 0 || joinsNext(p) || para.joined) para.broken = false;
     if (!para.broken || para.changed) breakParagraph(p);
     para.wrapped = false;
     st.autoNumbers += para.autoNumbers;
@@ -51,28 +57,40 @@ void Layout::State::paginateTo(int target) {
       continue;
     }
     const ParagraphFormat& pf = story->paragraphFormatAt(story->markPosition(p));
-    st.y += spaceBetween(p, st);
-    // A bordered paragraph's lines keep the room of its border's lines from the text.
-    const ParagraphFormat* before = p > 0 && cellOf(p - 1) == 0
-                                        ? &story->paragraphFormatAt(story->markPosition(p - 1))
-                                        : nullptr;
-    if (before && st.nextLine > 1) st.y += borderRoomBelow(*before, &pf);
-    const double bordered = borderRoomAbove(pf, before);
-    if (needsNewPage(st, bordered + para.lines.front().height)) {
-      nextColumn(st);
+    // A paragraph hidden whole, or one going on another's line, has no room before it.
+    const bool hidden = vanishes(p);
+    if (!hidden && joined < 0) {
+      st.y += spaceBetween(p, st);
+      // A bordered paragraph's lines keep the room of its border's lines from the text.
+      const ParagraphFormat* before = p > 0 && cellOf(p - 1) == 0
+                                          ? &story->paragraphFormatAt(story->markPosition(p - 1))
+                                          : nullptr;
+      if (before && st.nextLine > 1) st.y += borderRoomBelow(*before, &pf);
+      const double bordered = borderRoomAbove(pf, before);
+      if (needsNewPage(st, bordered + para.lines.front().height)) {
+        nextColumn(st);
+      }
+      st.y += bordered;
     }
-    st.y += bordered;
     para.topPage = st.page;
     para.topColumn = st.column;
     para.topY = st.y;
     if (!placeFloats(p)) continue;
-    placeLines(p, st);
+    if (hidden) {
+      hideLines(p, st);
+    } else if (joined >= 0) {
+      placeJoined(p, joined, st);
+    } else {
+      placeLines(p, st);
+    }
     areasNext = p + 1;
-    st.y += pf.spaceAfter;
+    // Nor room after it, or after one whose last line goes on in the next.
+    if (!joinsNext(p)) st.y += pf.spaceAfter;
     // Footnote lines left over after the last line take pages of their own.
     if (p + 1 == int(paras.size()) && !st.notesAhead.empty()) newPage(st);
     if (keptPages && keptPages->edited == p) {
-      if (st == para.after) paginated = std::max(paginated, keptPages->until);
+      // The paragraph after one running into it is placed again with it.
+      if (st == para.after && !joinsNext(p)) paginated = std::max(paginated, keptPages->until);
       keptPages.reset();
     }
     para.after = st;
@@ -81,9 +99,12 @@ void Layout::State::paginateTo(int target) {
 
 // At a page's top a paragraph keeps no space before. Below another, that one has added its space
 // after, which contextual spacing takes back, as it leaves out this one's space before.
+// A paragraph hidden whole stands nowhere between them.
 double Layout::State::spaceBetween(int p, const PageState& st) const {
-  if (p == 0 || st.nextLine == 1) return 0;
-  return spaceAddedBetween(story->paragraphFormatAt(story->markPosition(p - 1)),
+  int before = p - 1;
+  while (before >= 0 && vanishes(before)) --before;
+  if (before < 0 || st.nextLine == 1) return 0;
+  return spaceAddedBetween(story->paragraphFormatAt(story->markPosition(before)),
                            story->paragraphFormatAt(story->markPosition(p)));
 }
 
@@ -199,10 +220,10 @@ void Layout::State::continueNotes(PageState& st) {
   st.notesAhead = std::move(rest);
 }
 
-void Layout::State::placeLines(int p, PageState& st) {
+void Layout::State::placeLines(int p, PageState& st, size_t from) {
   std::vector<Line>& lines = paras[p].lines;
   const double width = paras[p].width;
-  for (size_t i = 0; i < lines.size();) {
+  for (size_t i = from; i < lines.size();) {
     Line& l = lines[i];
     if (needsNewPage(st, l.height)) nextColumn(st);
     // A column of another width than the one the paragraph began in sets its lines anew.

@@ -406,7 +406,9 @@ Line Layout::State::breakLine(int p, int pos, std::optional<Span> span) {
     x = std::max(x, span->left);
     maxX = std::min(maxX, span->right);
   }
-  if (first && numbers) {
+  // A first line going on another paragraph's last line starts where that one ends.
+  if (first && joinedX) x = *joinedX;
+  if (first && numbers && !joinedX) {
     if (const auto number = numbers(s, p)) {
       const double w = number->width(*measurer);
       line.numberX = x - w * number->alignment / 2;
@@ -528,6 +530,9 @@ void Layout::State::breakParagraph(int p) {
   const int mark = s.markPosition(p);
   ParagraphLayout& para = paras[p];
   frame = paraFrame(p);
+  const int joined = joinedFrom(p);
+  joinedX.reset();
+  if (joined >= 0 && !paras[joined].lines.empty()) joinedX = paras[joined].lines.back().endX;
   findFields(p, para.broken ? para.changed : std::nullopt);
   autoNumbersBefore = p == 0 ? 0 : paras[p - 1].after.autoNumbers;
   autoNumberAt.clear();
@@ -561,6 +566,8 @@ void Layout::State::breakParagraph(int p) {
       break;
     }
   }
+  para.joined = joinedX.has_value();
+  joinedX.reset();
   para.lines = std::move(lines);
   para.width = column.right - column.left;
   para.broken = true;

@@ -1,5 +1,7 @@
 #include "platform/word/render/page_margins.h"
 
+#include "platform/word/text/computed_fields.h"
+
 namespace word::model {
 
 PageFieldsShown pageFieldsIn(const Story& story) {
@@ -7,7 +9,7 @@ PageFieldsShown pageFieldsIn(const Story& story) {
   for (int i = 0; i < story.length(); ++i) {
     if (story.charAt(i) != kFieldBegin) continue;
     const QString keyword = fieldKeyword(story, fieldAt(story, i));
-    shown.any = shown.any || isPageField(keyword);
+    shown.any = shown.any || showsPageText(keyword);
     shown.count = shown.count || countsPages(keyword);
   }
   return shown;
@@ -58,6 +60,20 @@ PageMargins pageMargins(Document& doc, int page) {
   if (counts) {
     m.numbers.pages = layout.pageCount();
     m.numbers.sectionPages = lastPage(index) - first + 1;
+  }
+  // A STYLEREF field in a header or footer finds its paragraph among those with text on the page.
+  for (const std::shared_ptr<Story>& story : {m.header, m.footer}) {
+    if (!story) continue;
+    for (const int i : story->fieldCharacters()) {
+      if (story->charAt(i) != kFieldBegin) continue;
+      const FieldSpan f = fieldAt(*story, i);
+      if (fieldKeyword(*story, f) != u"STYLEREF") continue;
+      const QString code = fieldCode(*story, f).trimmed();
+      if (m.numbers.styleRefs.contains(code)) continue;
+      const int from = layout.pageStart(page);
+      const int to = page < layout.pageCount() ? layout.pageStart(page + 1) : main.length();
+      m.numbers.styleRefs[code] = styleRefText(main, code, from, to).value_or(kNoStyledText);
+    }
   }
   return m;
 }

@@ -50,6 +50,9 @@ struct CharFormat {
   int underline = 0;
   int color = kColorAutomatic;
   bool hidden = false;
+  // Hidden whether hidden text is shown or not (w:specVanish): a paragraph mark so hidden runs
+  // its paragraph into the next, as a heading run in before its text.
+  bool specVanish = false;
   bool subscript = false;
   bool superscript = false;
   double spacing = 0;

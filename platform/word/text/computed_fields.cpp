@@ -5,7 +5,9 @@
 #include <map>
 
 #include "platform/word/text/kept_lists.h"
+#include "platform/word/text/list_model.h"
 #include "platform/word/text/number_formats.h"
+#include "platform/word/text/paragraph_styles.h"
 
 namespace word::model {
 
@@ -77,11 +79,7 @@ struct ListField {
 };
 
 ListField listField(const QString& code) {
-  static const QRegularExpression kWords(QStringLiteral(R"re("([^"]*)"|(\S+))re"));
-  QStringList words;
-  for (const QRegularExpressionMatch& m : kWords.globalMatch(code)) {
-    words << (m.captured(1).isNull() ? m.captured(2) : m.captured(1));
-  }
+  const QStringList words = fieldArguments(code);
   ListField out;
   for (qsizetype i = 1; i < words.size(); ++i) {
     const QString& w = words[i];
@@ -150,11 +148,80 @@ QString legalNumber(const Story& story, const FieldSpan& field) {
   return QString::number(n) + after;
 }
 
+// A macro button shows what its code holds after the macro's name.
+QString macroButtonText(const QString& code) {
+  static const QRegularExpression kNameAndText(QStringLiteral(R"re(^\s*\S+\s+\S+\s?(.*)$)re"),
+                                               QRegularExpression::DotMatchesEverythingOption);
+  const QRegularExpressionMatch m = kNameAndText.match(code);
+  return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+// The id of the paragraph style a STYLEREF field names: by a name or id the sheet has, else as
+// a heading by its level or its Chinese name.
+std::optional<QString> referredStyle(const StyleSheet& sheet, const QString& name) {
+  bool number = false;
+  name.toInt(&number);
+  if (!number) {
+    if (std::optional<QString> id = paragraphStyleNamed(sheet, name)) return id;
+  }
+  static const QRegularExpression kHeading(QStringLiteral(R"re(^(?:标题\s*)?([1-9])$)re"));
+  if (const QRegularExpressionMatch m = kHeading.match(name); m.hasMatch())
+    return paragraphStyleNamed(sheet, QStringLiteral("heading ") + m.captured(1));
+  return std::nullopt;
+}
+
+// The text of paragraph `p` as a reference to it shows it: as the window shows it, without
+// what marks the fields and objects in it.
+QString paragraphText(const Story& story, int p) {
+  QString text = visibleText(story, story.paragraphStartByIndex(p), story.markPosition(p));
+  text.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t'; });
+  return text;
+}
+
 }  // namespace
 
 bool computesResult(const QString& keyword) {
   return keyword == u"FORMCHECKBOX" || keyword == u"FORMDROPDOWN" || keyword == u"AUTONUMLGL" ||
-         keyword == u"LISTNUM";
+         keyword == u"LISTNUM" || keyword == u"MACROBUTTON";
+}
+
+std::optional<QString> styleRefText(const Story& story, const QString& code, int from, int to) {
+  const QStringList args = fieldArguments(code);
+  if (args.size() < 2 || args[1].startsWith(u'\\')) return std::nullopt;
+  const std::optional<QString> style = referredStyle(story.context().styles, args[1]);
+  if (!style) return std::nullopt;
+  const bool last = args.contains(QStringLiteral("\\l"), Qt::CaseInsensitive);
+  const auto styled = [&](int p) {
+    return story.paragraphFormatAt(story.markPosition(p)).style == *style;
+  };
+  // Whether paragraph `p` has text in [from, to): a character shown, not a break or a mark.
+  const auto hasText = [&](int p) {
+    const int end = std::min(to, story.markPosition(p));
+    for (int i = std::max(from, story.paragraphStartByIndex(p)); i < end; ++i) {
+      if (story.charAt(i) >= 0x20 && !story.isMark(i)) return true;
+    }
+    return false;
+  };
+  const int count = story.paragraphCount();
+  int before = story.paragraphIndexAt(std::min(from, story.length() - 1));
+  int after = before + 1;
+  if (to > from) {
+    const int first = before;
+    const int lastOnPage = story.paragraphIndexAt(std::min(to, story.length()) - 1);
+    for (int k = 0; k <= lastOnPage - first; ++k) {
+      const int p = last ? lastOnPage - k : first + k;
+      if (styled(p) && hasText(p)) return paragraphText(story, p);
+    }
+    before = first - 1;
+    after = lastOnPage + 1;
+  }
+  for (int p = before; p >= 0; --p) {
+    if (styled(p)) return paragraphText(story, p);
+  }
+  for (int p = after; p < count; ++p) {
+    if (styled(p)) return paragraphText(story, p);
+  }
+  return std::nullopt;
 }
 
 std::optional<QString> computedFieldText(const Story& story, const FieldSpan& field) {
@@ -163,6 +230,7 @@ std::optional<QString> computedFieldText(const Story& story, const FieldSpan& fi
   if (keyword == u"FORMDROPDOWN") return dropDownText(keptElement(story.fieldData(field.begin)));
   if (keyword == u"AUTONUMLGL") return legalNumber(story, field);
   if (keyword == u"LISTNUM") return listNumber(story, field);
+  if (keyword == u"MACROBUTTON") return macroButtonText(fieldCode(story, field));
   return std::nullopt;
 }
 

@@ -113,5 +113,67 @@ TEST(ComputedFieldsTest, FormFieldsShowTheirStateAndChosenEntry) {
             u"生物 化学 物理  "_s);
 }
 
+// A macro button shows what its code holds after the macro's name, and nothing without it.
+TEST(ComputedFieldsTest, MacroButtonShowsItsDisplayText) {
+  EXPECT_EQ(shown({{u"MACROBUTTON NoMacro 【单击此处输入答案】"_s},
+                   {u" MACROBUTTON  AcceptAllChangesShown  [ 单击此处 ] "_s},
+                   {u"MACROBUTTON NoMacro"_s}}),
+            u"【单击此处输入答案】\n[ 单击此处 ]\n"_s);
+}
+
+// A STYLEREF field finds the first paragraph of its style among those it is given (the last
+// with \l), else the nearest before them, else after them; the style named by its name or id,
+// by its Chinese name or by a heading's level.
+TEST(ComputedFieldsTest, StyleReferencesFindTheNearestParagraphOfTheirStyle) {
+  WordFixture f;
+  const QStringList texts = {u"前言"_s,   u"第一章 物质的分类"_s, u"正文一"_s, u"第一节 溶液"_s,
+                             u"正文二"_s, u"第二章 化学反应"_s,   u"正文三"_s};
+  f.sel.typeText(texts.join(u'\r'));
+  model::Story& story = *f.model->activeDocument()->mainStory();
+  model::StyleSheet& sheet = story.context().styles;
+  for (const int level : {1, 2}) {
+    model::Style heading;
+    heading.name = u"heading %1"_s.arg(level);
+    sheet.styles[u"Heading%1"_s.arg(level)] = heading;
+  }
+  const std::map<int, QString> styled = {
+      {1, u"Heading1"_s}, {3, u"Heading2"_s}, {5, u"Heading1"_s}};
+  for (const auto& paragraph : styled) {
+    const int mark = story.markPosition(paragraph.first);
+    const QString id = paragraph.second;
+    story.editParagraphs(mark, mark + 1, [&](model::ParagraphFormat& pf) { pf.style = id; });
+  }
+  const auto start = [&](int p) {
+    return p < story.paragraphCount() ? story.paragraphStartByIndex(p) : story.length();
+  };
+  const struct {
+    const char16_t* code;
+    int from;  // paragraphs [from, to) are those given; none where they are equal
+    int to;
+    const char16_t* expected;  // null: none found
+  } cases[] = {
+      {u"STYLEREF \"heading 1\"", 2, 5, u"第一章 物质的分类"},
+      {u"STYLEREF 1", 1, 7, u"第一章 物质的分类"},
+      {u"STYLEREF 1 \\l \\* MERGEFORMAT", 1, 7, u"第二章 化学反应"},
+      {u"STYLEREF \"标题 2\"", 4, 7, u"第一节 溶液"},
+      {u"STYLEREF Heading1", 6, 6, u"第二章 化学反应"},
+      {u"STYLEREF 2", 0, 0, u"第一节 溶液"},
+      {u"STYLEREF \"无此样式\"", 0, 7, nullptr},
+      {u"STYLEREF", 0, 7, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(QString::fromUtf16(c.code).toStdString());
+    const std::optional<QString> found =
+        model::styleRefText(story, QString::fromUtf16(c.code), start(c.from),
+                            c.to == c.from ? start(c.from) : start(c.to));
+    if (!c.expected) {
+      EXPECT_FALSE(found) << found->toStdString();
+      continue;
+    }
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->toStdString(), QString::fromUtf16(c.expected).toStdString());
+  }
+}
+
 }  // namespace
 }  // namespace word

@@ -179,6 +179,29 @@ TEST(FieldTest, FieldWithCodeShowsItsResultAndLeavesTheCaretAfterIt) {
   EXPECT_EQ(f.doc.fields().item(1).type(), 54);
 }
 
+// Each field answers the type Word gives its keyword, whatever its case and the blanks before
+// it; a formula is an expression, EQ Word's formula field, an empty field or one of a keyword
+// Word does not know an empty one.
+TEST(FieldTest, FieldsAnswerTheTypeOfTheirKeyword) {
+  WordFixture f;
+  const struct {
+    const char16_t* code;
+    int type;
+  } cases[] = {{u"EQ \\f(1,2)", 49}, {u"= 2*3", 34},   {u"  page ", 33},
+               {u"SEQ 图", 12},      {u"TOC \\o", 13}, {u"MACROBUTTON x y", 51},
+               {u"NOSUCHFIELD", -1}, {u"", -1}};
+  for (const auto& c : cases) {
+    f.sel.fields().add(f.sel.range(), QString::fromUtf16(c.code));
+    f.sel.endKey(wdStory);
+  }
+  const Fields fields = f.doc.fields();
+  ASSERT_EQ(fields.count(), int(std::size(cases)));
+  for (int i = 1; i <= fields.count(); ++i) {
+    SCOPED_TRACE(QString::fromUtf16(cases[i - 1].code).toStdString());
+    EXPECT_EQ(fields.item(i).type(), cases[i - 1].type);
+  }
+}
+
 TEST(FieldTest, AutoNumbersFollowDocumentOrder) {
   WordFixture f;
   for (const QString& text : {u"氢"_s, u"氧"_s, u"碳"_s}) {

@@ -87,6 +87,30 @@ QString fieldCode(const Story& story, const FieldSpan& f) {
   return story.text(f.begin + 1, f.separator);
 }
 
+QStringList fieldArguments(const QString& code) {
+  QStringList out;
+  QString word;
+  bool quoted = false;
+  bool inWord = false;
+  for (const QChar c : code) {
+    if (c == u'"') {
+      quoted = !quoted;
+      inWord = true;
+      continue;
+    }
+    if (!quoted && c.isSpace()) {
+      if (inWord) out << word;
+      word.clear();
+      inWord = false;
+      continue;
+    }
+    word += c;
+    inWord = true;
+  }
+  if (inWord) out << word;
+  return out;
+}
+
 std::vector<CharFormat> fieldCodeFormats(const Story& story, const FieldSpan& f) {
   std::vector<CharFormat> formats;
   for (int i = f.begin + 1; i < f.separator; ++i) formats.push_back(story.formatAt(i));
@@ -124,10 +148,18 @@ bool isPageField(const QString& keyword) {
 std::optional<QString> pageFieldText(const Story& story, const FieldSpan& field,
                                      const PageNumbers& page) {
   const QString keyword = fieldKeyword(story, field);
+  if (keyword == u"STYLEREF") {
+    const auto found = page.styleRefs.find(fieldCode(story, field).trimmed());
+    return found != page.styleRefs.end() ? found->second : kNoStyledText;
+  }
   if (!isPageField(keyword)) return std::nullopt;
   const QString code = fieldCode(story, field);
   if (keyword == u"PAGE") return fieldNumber(page.page, code, page.pageFormat);
   return fieldNumber(keyword == u"NUMPAGES" ? page.pages : page.sectionPages, code);
+}
+
+bool showsPageText(const QString& keyword) {
+  return keyword == u"STYLEREF" || isPageField(keyword);
 }
 
 bool countsPages(const QString& keyword) {
@@ -136,7 +168,7 @@ bool countsPages(const QString& keyword) {
 
 bool worksOutResult(const QString& keyword, bool pageKnown) {
   return keyword == u"EQ" || keyword == u"AUTONUM" || computesResult(keyword) ||
-         (pageKnown && isPageField(keyword));
+         (pageKnown && showsPageText(keyword));
 }
 
 FieldSpan insertField(Story& story, int pos, const QString& code, FormatId format) {

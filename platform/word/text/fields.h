@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -30,6 +32,9 @@ std::optional<FieldSpan> fieldContaining(const Story& story, int pos);
 std::vector<FieldSpan> fieldsIn(const Story& story, int start, int end);
 
 QString fieldCode(const Story& story, const FieldSpan& f);
+// A field's code cut into its keyword and arguments, as Word reads it: words apart at blanks,
+// a quoted argument one word without its quotes, switches ("\h") words of their own.
+QStringList fieldArguments(const QString& code);
 // The format of each character of the field's code.
 std::vector<CharFormat> fieldCodeFormats(const Story& story, const FieldSpan& f);
 // The field's keyword in capitals ("EQ", "AUTONUM"), "" when the code is empty.
@@ -41,22 +46,27 @@ int autoNumber(const Story& story, const FieldSpan& f);
 // The numbers of the page a header or footer is shown on: the page's own,
 // the document's page count and the count of its section's pages; and the
 // format its section shows page numbers in (as w:fmt names it, "" for Arabic
-// digits).
+// digits). With them, what the STYLEREF fields of the header and footer show
+// on the page, by their codes (trimmed): the text of the paragraph each finds.
 struct PageNumbers {
   int page = 1;
   int pages = 1;
   int sectionPages = 1;
   QString pageFormat;
+  std::map<QString, QString> styleRefs{};
   bool operator==(const PageNumbers&) const = default;
 };
 
 // Whether the keyword names a page field (PAGE, NUMPAGES, SECTIONPAGES).
 bool isPageField(const QString& keyword);
-// What page field `field` shows on a page of these numbers: its number in the format its \*
-// switch names, else, for PAGE, in the section's page number format; nullopt for any other
-// field.
+// What field `field` of `story` shows on a page of these numbers: a page field its number in the
+// format its \* switch names, else, for PAGE, in the section's page number format; a STYLEREF
+// field the text its page found for it, else Word's error; nullopt for any other field.
 std::optional<QString> pageFieldText(const Story& story, const FieldSpan& field,
                                      const PageNumbers& page);
+// Whether a field of the keyword shows what the page it is shown on finds: a page field, or
+// STYLEREF.
+bool showsPageText(const QString& keyword);
 // Whether the keyword names a field that shows a count of pages, which the
 // whole document must be laid out to know.
 bool countsPages(const QString& keyword);

@@ -100,6 +100,9 @@ void copyRun(CharFormat& to, const CharFormat& from, RunProperty p) {
     case RunProperty::Emphasis:
       to.emphasis = from.emphasis;
       return;
+    case RunProperty::SpecVanish:
+      to.specVanish = from.specVanish;
+      return;
     case RunProperty::Kept:
       to.kept = from.kept;
       return;

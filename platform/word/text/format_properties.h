@@ -40,6 +40,7 @@ enum class RunProperty {
   Border,
   Shading,
   Emphasis,
+  SpecVanish,
   Kept,  // the properties the format has no field for, as a whole
   Count
 };

@@ -4,7 +4,7 @@ namespace word::model {
 
 bool concealed(const Story& story, int pos, const ViewOptions& view) {
   const CharFormat& f = story.formatAt(pos);
-  if (f.hidden && !view.showHiddenText) return true;
+  if ((f.hidden && !view.showHiddenText) || f.specVanish) return true;
   return !view.showRevisions && f.wrappers != WrapperTable::kNone &&
          deletionOf(story.context().wrappers.at(f.wrappers));
 }

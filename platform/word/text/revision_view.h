@@ -7,8 +7,8 @@
 namespace word::model {
 
 // Whether the character at `pos` is left out of what `view` shows: hidden text while hidden text
-// is not shown, deleted text while revisions are not (the text as it reads once every change is
-// accepted).
+// is not shown (and text hidden whether it is shown or not, always), deleted text while revisions
+// are not (the text as it reads once every change is accepted).
 bool concealed(const Story& story, int pos, const ViewOptions& view);
 
 // How the revisions at the character at `pos` show with their markup: inserted text underlined
