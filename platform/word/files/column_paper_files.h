@@ -176,9 +176,17 @@ inline QByteArray flaskPicture(int width, int height) {
 }
 
 // Writes the template at `path` with `body` (paragraphs, tables and the last w:sectPr) as its
-// body, and the picture `picture` (PNG) related as "rIdPicture" when given.
-inline void writePaper(const QString& path, const QString& body, const QByteArray& picture = {}) {
+// body, the styles `styles` besides its own, and the picture `picture` (PNG) related as
+// "rIdPicture" when given.
+inline void writePaper(const QString& path, const QString& body, const QByteArray& picture = {},
+                       const QByteArray& styles = {}) {
   ooxml::Package package = ooxml::Package::read(word_paper_test::kTemplate);
+  if (!styles.isEmpty()) {
+    const QString stylesPart = QStringLiteral("word/styles.xml");
+    package.add(
+        stylesPart,
+        QByteArray(*package.part(stylesPart)).replace("</w:styles>", styles + "</w:styles>"));
+  }
   const QString main = QStringLiteral("word/document.xml");
   QByteArray document = *package.part(main);
   const qsizetype from = document.indexOf("<w:body>");
@@ -203,11 +211,13 @@ inline void writePaper(const QString& path, const QString& body, const QByteArra
   package.write(path);
 }
 
-// A paper to write and the words its paragraphs begin with (their keys), in order.
+// A paper to write, the styles it adds to the template's and the words its paragraphs begin with
+// (their keys), in order.
 struct Paper {
   QString body;
   QByteArray picture;
   QStringList keys;
+  QByteArray styles{};
 };
 
 // Builds a paper's body paragraph by paragraph, noting each one's key: its text up to the first

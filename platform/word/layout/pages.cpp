@@ -13,6 +13,14 @@ using namespace laid_out;
 void Layout::State::paginateThrough(int target) {
   target = std::min(target, int(paras.size()) - 1);
   paginateTo(balancedThrough(target));
+  // A paragraph that keeps with the next moves on with those after it while they begin in the
+  // column it ends in.
+  for (int q = target; keepsWithNext(q); ++q) {
+    const Line& end = paras[target].lines.back();
+    const Line& start = paras[q].lines.front();
+    if (q > target && (start.page != end.page || start.column != end.column)) break;
+    paginateTo(balancedThrough(q + 1));
+  }
   // A shape hung further down the page may move lines before its paragraph: the rest of the
   // page is laid out too.
   while (!floats.empty() && floats.back().para > target && paginated < int(paras.size()) &&
@@ -26,11 +34,14 @@ void Layout::State::paginateTo(int target) {
     // A row of a table is paginated whole, from its first paragraph.
     while (paginated > 0 && sameRow(paginated - 1, paginated)) --paginated;
     if (cellOf(paginated)) {
-      paginated = paginateRow(paginated);
+      const int first = paginated;
+      paginated = paginateRow(first);
+      if (const auto at = keepRule(first)) push(at->first, at->second);
       continue;
     }
     const int p = paginated;
     PageState st = stateBefore(p);
+    forgetPushes(p, st);
     paginated = p + 1;
     paras[p].rowParts.clear();
     paras[p].headerCopies.clear();
@@ -51,6 +62,7 @@ void Layout::State::paginateTo(int target) {
       continue;
     }
     const ParagraphFormat& pf = story->paragraphFormatAt(story->markPosition(p));
+    if (pf.pageBreakBefore && !atPageTop(st)) st.breakPending = true;
     st.y += spaceBetween(p, st);
     // A bordered paragraph's lines keep the room of its border's lines from the text.
     const ParagraphFormat* before = p > 0 && cellOf(p - 1) == 0
@@ -58,7 +70,8 @@ void Layout::State::paginateTo(int target) {
                                         : nullptr;
     if (before && st.nextLine > 1) st.y += borderRoomBelow(*before, &pf);
     const double bordered = borderRoomAbove(pf, before);
-    if (needsNewPage(st, bordered + para.lines.front().height)) {
+    if (needsNewPage(st, bordered + para.lines.front().height) ||
+        (st.nextLine > 1 && pushed(p, 0))) {
       nextColumn(st);
     }
     st.y += bordered;
@@ -67,6 +80,14 @@ void Layout::State::paginateTo(int target) {
     para.topY = st.y;
     if (!placeFloats(p)) continue;
     placeLines(p, st);
+    if (const std::optional<size_t> line = splitRule(p)) {
+      push(p, *line);
+      continue;
+    }
+    if (const auto at = keepRule(p)) {
+      push(at->first, at->second);
+      continue;
+    }
     areasNext = p + 1;
     st.y += pf.spaceAfter;
     // Footnote lines left over after the last line take pages of their own.
@@ -204,7 +225,7 @@ void Layout::State::placeLines(int p, PageState& st) {
   const double width = paras[p].width;
   for (size_t i = 0; i < lines.size();) {
     Line& l = lines[i];
-    if (needsNewPage(st, l.height)) nextColumn(st);
+    if (needsNewPage(st, l.height) || (st.nextLine > 1 && pushed(p, i))) nextColumn(st);
     // A column of another width than the one the paragraph began in sets its lines anew.
     if (column.right - column.left != width) {
       wrapLines(p, i, st);

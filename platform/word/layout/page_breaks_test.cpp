@@ -1,0 +1,164 @@
+// Where pages break as paragraphs' formats ask: page break before, keep with next, keep lines
+// together and widow control, in the text, in columns and before tables.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/word/api/test_fixture.h"
+#include "platform/word/files/ooxml_package.h"
+#include "platform/word/layout/layout.h"
+
+using namespace Qt::StringLiterals;
+
+namespace word {
+namespace {
+namespace page_breaks {
+
+// With fixed metrics, text of a file that states no size is 10 pt: a line holds 41 full-width
+// characters and is 15 pt tall, and a page holds 46 lines (690 of its 697.9 pt).
+constexpr int kLine = 41;
+constexpr int kLines = 46;
+
+// A paragraph of `lines` full lines of ideographs and a last one of a few; `props` go into its
+// w:pPr. Where its key (the first characters) is found tells where it stands.
+QByteArray para(int lines, const QByteArray& props = {}) {
+  QString text;
+  for (int i = 0; i < kLine * (lines - 1) + 5; ++i) text += QChar(0x4E00 + i % 500);
+  return "<w:p><w:pPr>" + props + "</w:pPr><w:r><w:t>" + text.toUtf8() + "</w:t></w:r></w:p>";
+}
+// `count` paragraphs of one line.
+QByteArray fill(int count) {
+  QByteArray out;
+  for (int i = 0; i < count; ++i) out += para(1);
+  return out;
+}
+
+const QByteArray kKeepNext = "<w:keepNext/>";
+const QByteArray kKeepLines = "<w:keepLines/>";
+const QByteArray kNoWidowControl = R"(<w:widowControl w:val="0"/>)";
+const QByteArray kBreakBefore = "<w:pageBreakBefore/>";
+
+// A table of one column, each row a cell holding the paragraphs given; `rowProps` go into each
+// row's w:trPr.
+QByteArray table(const std::vector<std::vector<QByteArray>>& rows,
+                 const QByteArray& rowProps = {}) {
+  QByteArray out =
+      R"(<w:tbl><w:tblPr><w:tblW w:w="8306" w:type="dxa"/></w:tblPr><w:tblGrid><w:gridCol w:w="8306"/></w:tblGrid>)";
+  for (const std::vector<QByteArray>& row : rows) {
+    out += "<w:tr><w:trPr>" + rowProps +
+           R"(</w:trPr><w:tc><w:tcPr><w:tcW w:w="8306" w:type="dxa"/></w:tcPr>)";
+    for (const QByteArray& p : row) out += p;
+    out += "</w:tc></w:tr>";
+  }
+  return out + "</w:tbl>";
+}
+
+class PageBreaksTest : public ::testing::Test {
+ protected:
+  void open(const QByteArray& body) {
+    ooxml::Package package;
+    package.add(
+        u"word/document.xml"_s,
+        R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" +
+            body + "</w:body></w:document>");
+    const QString path = dir_.filePath(u"paper%1.docx"_s.arg(++opened_));
+    package.write(path);
+    f.app.documents().open(path);
+  }
+  model::Document& document() const { return *f.model->activeDocument(); }
+  model::Layout& layout() const { return document().layoutFor(document().mainStory()); }
+  const model::Story& story() const { return *document().mainStory(); }
+  // Where line `line` (0-based) of paragraph `p` stands: its page and its line on the page.
+  std::pair<int, int> at(int p, int line = 0) const {
+    const model::Place place = layout().place(story().paragraphStartByIndex(p) + line * kLine);
+    return {place.page, place.line};
+  }
+
+  QTemporaryDir dir_;
+  int opened_ = 0;
+  WordFixture f;
+};
+
+// Each case: a body, the paragraph looked at and where its lines stand, by the rule of Word
+// that sets them there.
+TEST_F(PageBreaksTest, ParagraphsGoOverPagesAsTheirFormatsAsk) {
+  const struct {
+    const char* rule;
+    QByteArray body;
+    int para;
+    std::vector<std::pair<int, int>> lines;  // page and line of each line of it
+  } cases[] = {
+      {"the first line alone at the foot goes on with the rest",
+       fill(kLines - 1) + para(3),
+       kLines - 1,
+       {{2, 1}, {2, 2}, {2, 3}}},
+      {"the last line alone at the top takes the one before it with it",
+       fill(kLines - 3) + para(4),
+       kLines - 3,
+       {{1, 44}, {1, 45}, {2, 1}, {2, 2}}},
+      {"without widow control the last line goes on alone",
+       fill(kLines - 3) + para(4, kNoWidowControl),
+       kLines - 3,
+       {{1, 44}, {1, 45}, {1, 46}, {2, 1}}},
+      {"a paragraph of two lines goes on whole",
+       fill(kLines - 1) + para(2),
+       kLines - 1,
+       {{2, 1}, {2, 2}}},
+      {"lines kept together go on together",
+       fill(kLines - 3) + para(5, kKeepLines),
+       kLines - 3,
+       {{2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}}},
+      {"a paragraph longer than a page keeps its lines from a page's top",
+       fill(3) + para(kLines + 2, kKeepLines),
+       3,
+       {{2, 1}, {2, 2}}},
+      {"a heading goes on with the paragraph it keeps with",
+       fill(kLines - 2) + para(1, kKeepNext) + para(3),
+       kLines - 2,
+       {{2, 1}}},
+      {"headings kept with one another go on together",
+       fill(kLines - 3) + para(1, kKeepNext) + para(1, kKeepNext) + para(3),
+       kLines - 3,
+       {{2, 1}}},
+      {"of a paragraph kept with the next only its last lines go on with it",
+       fill(kLines - 6) + para(5, kKeepNext) + para(4, kKeepLines),
+       kLines - 6,
+       {{1, 41}, {1, 42}, {1, 43}, {2, 1}, {2, 2}}},
+      {"headings kept with one another past a page's length break at its foot",
+       fill(2) +
+           [] {
+             QByteArray chain;
+             for (int i = 0; i < kLines + 4; ++i) chain += para(1, kKeepNext);
+             return chain;
+           }() +
+           para(1),
+       2,
+       {{2, 1}}},
+      {"a page break before begins a page", fill(3) + para(1, kBreakBefore), 3, {{2, 1}}},
+      {"a page break before the first paragraph adds no page", para(1, kBreakBefore), 0, {{1, 1}}},
+      {"a heading keeps with the first row of the table after it",
+       fill(kLines - 2) + para(1, kKeepNext) + table({{para(3)}}, "<w:cantSplit/>"),
+       kLines - 2,
+       {{2, 1}}},
+      {"a row whose first paragraph begins a page begins one",
+       table({{para(1)}, {para(1, kBreakBefore)}}),
+       1,
+       {{2, 1}}},
+      {"a page break before further into a cell is no break",
+       table({{para(1), para(1, kBreakBefore)}}) + para(1),
+       1,
+       {{1, 2}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rule);
+    open(c.body);
+    for (size_t k = 0; k < c.lines.size(); ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(at(c.para, int(k)), c.lines[k]);
+    }
+  }
+}
+
+}  // namespace page_breaks
+}  // namespace
+}  // namespace word
