@@ -33,6 +33,7 @@ struct ColumnPapers {
   static const std::map<QString, column_paper::Paper>& all() {
     static const std::map<QString, column_paper::Paper> papers = {
         {u"a3"_s, column_paper::a3Paper(false)},
+        {u"a3widows"_s, column_paper::a3Paper(false, true)},
         {u"titled"_s, column_paper::a3Paper(true)},
         {u"three"_s, column_paper::threeColumnPaper()},
     };

@@ -63,7 +63,7 @@ class PageBreaksTest : public ::testing::Test {
             body + "</w:body></w:document>");
     const QString path = dir_.filePath(u"paper%1.docx"_s.arg(++opened_));
     package.write(path);
-    f.app.documents().open(path);
+    opened_doc_ = f.app.documents().open(path);
   }
   model::Document& document() const { return *f.model->activeDocument(); }
   model::Layout& layout() const { return document().layoutFor(document().mainStory()); }
@@ -77,6 +77,7 @@ class PageBreaksTest : public ::testing::Test {
   QTemporaryDir dir_;
   int opened_ = 0;
   WordFixture f;
+  Document opened_doc_ = f.doc;
 };
 
 // Each case: a body, the paragraph looked at and where its lines stand, by the rule of Word
@@ -157,6 +158,27 @@ TEST_F(PageBreaksTest, ParagraphsGoOverPagesAsTheirFormatsAsk) {
       EXPECT_EQ(at(c.para, int(k)), c.lines[k]);
     }
   }
+}
+
+// Typing in the paragraph a heading keeps with moves the heading on when the paragraph no longer
+// fits, and back when it fits again: the layout kept after each edit is the one laid out anew.
+TEST_F(PageBreaksTest, EditingWhatAHeadingKeepsWithMovesTheHeading) {
+  open(fill(kLines - 2) + para(1, kKeepNext) + para(1));
+  const int heading = kLines - 2;
+  EXPECT_EQ(at(heading), (std::pair{1, kLines - 1}));
+  const int end = story().markPosition(heading + 1);
+  // Three lines, which widow control keeps whole, go on to the next page, and so does the heading.
+  Selection sel = f.app.selection();
+  opened_doc_.range(end, end).select();
+  sel.typeText(QString(2 * kLine, u'字'));
+  EXPECT_EQ(at(heading), (std::pair{2, 1}));
+  EXPECT_EQ(at(heading + 1), (std::pair{2, 2}));
+  sel.typeBackspace();
+  opened_doc_.range(end, end + 2 * kLine - 1).select();
+  sel.typeBackspace();
+  EXPECT_EQ(at(heading), (std::pair{1, kLines - 1}));
+  EXPECT_EQ(at(heading + 1), (std::pair{1, kLines}));
+  EXPECT_EQ(layout().pageCount(), 1);
 }
 
 }  // namespace page_breaks
