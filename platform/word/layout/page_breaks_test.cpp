@@ -181,6 +181,48 @@ TEST_F(PageBreaksTest, EditingWhatAHeadingKeepsWithMovesTheHeading) {
   EXPECT_EQ(layout().pageCount(), 1);
 }
 
+// A cell merged down three rows sets its text down them: a row is as tall as its other cells make
+// it, and the last makes room for what is left of the merged cell's text. A cell continuing a
+// merge that no cell above begins is a cell of its own.
+TEST_F(PageBreaksTest, AMergedCellsTextRunsDownItsRows) {
+  const auto cell = [](const QByteArray& merge, const QByteArray& paragraphs) {
+    return R"(<w:tc><w:tcPr><w:tcW w:w="4000" w:type="dxa"/>)" + merge + "</w:tcPr>" + paragraphs +
+           "</w:tc>";
+  };
+  const auto table = [&](const std::vector<QByteArray>& firstColumn) {
+    QByteArray out =
+        R"(<w:tbl><w:tblPr><w:tblW w:w="8000" w:type="dxa"/></w:tblPr><w:tblGrid><w:gridCol w:w="4000"/><w:gridCol w:w="4000"/></w:tblGrid>)";
+    for (const QByteArray& first : firstColumn)
+      out += "<w:tr>" + first + cell({}, para(1)) + "</w:tr>";
+    return out + "</w:tbl>";
+  };
+  const QByteArray restart = R"(<w:vMerge w:val="restart"/>)";
+  const QByteArray goesOn = "<w:vMerge/>";
+  const struct {
+    const char* what;
+    QByteArray body;
+    int after;   // the paragraph after the table
+    double top;  // where it stands: rows of 15 pt from the text's top at 72 pt
+  } cases[] = {
+      {"its text fits its rows",
+       table({cell(restart, para(1) + para(1)), cell(goesOn, para(1)), cell(goesOn, para(1))}) +
+           para(1),
+       7, 72 + 3 * 15},
+      {"the last row makes room for the rest",
+       table({cell(restart, fill(5)), cell(goesOn, para(1)), cell(goesOn, para(1))}) + para(1), 10,
+       72 + 5 * 15},
+      {"a merge nothing began", table({cell(goesOn, para(1)), cell({}, para(1))}) + para(1), 4,
+       72 + 2 * 15},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    open(c.body);
+    const model::Place place = layout().place(story().paragraphStartByIndex(c.after));
+    EXPECT_EQ(place.page, 1);
+    EXPECT_NEAR(place.y, c.top, 0.01);
+  }
+}
+
 }  // namespace page_breaks
 }  // namespace
 }  // namespace word

@@ -231,8 +231,10 @@ int Layout::State::paginateRow(int first) {
     continueTable(first, st);
   // A merged cell's text that a page cut set down its first part only.
   for (const int begun : merges) {
+    // A merge a file continues without beginning it has nothing to make room for.
+    if (begun >= first || paras[begun].rowParts.size() != 1) continue;
     const RowBox& start = paras[begun].rowParts.front();
-    if (paras[begun].rowParts.size() == 1 && start.page == st.page && start.column == st.column)
+    if (start.page == st.page && start.column == st.column)
       height = std::max(height, start.top + paras[begun].reach - st.y);
   }
 
@@ -412,11 +414,15 @@ std::vector<CellBox> Layout::cellsOfPage(int page) {
     }
     return CellText{s.base(first), s.story->markPosition(last)};
   };
+  // `index`: which of its row's parts `part` is, where a page may cut a merged cell there.
   const auto add = [&](int p, std::uint32_t cell, const RowBox& part, double shift, int column,
-                       std::pair<bool, bool> cut = {}) {
+                       std::optional<size_t> index = std::nullopt) {
     CellGeometry g = cellGeometry(tables, s.story->context().styles, cell);
-    if (cut.first) g.top = g.cutTop;
-    if (cut.second) g.bottom = g.cutBottom;
+    if (index && (g.top != g.cutTop || g.bottom != g.cutBottom)) {
+      const auto [above, below] = s.cutsOfRow(p, *index);
+      if (above) g.top = g.cutTop;
+      if (below) g.bottom = g.cutBottom;
+    }
     const LayoutFrame& f = s.pageFrameOf(page);
     const Span across = s.pageColumn(p, column);
     const double left = across.left + g.left + s.tableShift(cell, across.right - across.left);
@@ -450,7 +456,7 @@ std::vector<CellBox> Layout::cellsOfPage(int page) {
       drawn = cell;
       for (size_t k = 0; k < para.rowParts.size(); ++k) {
         if (para.rowParts[k].page == page)
-          add(p, cell, para.rowParts[k], 0, para.rowParts[k].column, s.cutsOfRow(p, k));
+          add(p, cell, para.rowParts[k], 0, para.rowParts[k].column, k);
       }
     }
     for (const InnerCell& inner : para.innerCells) {
