@@ -59,8 +59,9 @@ void Layout::State::push(int p, size_t line) {
 }
 
 // A break a page or column break makes is none of these rules' business: the lines after it
-// count as a paragraph of their own. Where a paragraph's lines cannot all move on (its first
-// line already begins its column), they break where they fall.
+// count as a paragraph of their own. Lines side by side round a shape count as one. Where a
+// paragraph's lines cannot all move on (its first line already begins its column, or a line
+// moved on already stands where it went), they break where they fall.
 std::optional<size_t> Layout::State::splitRule(int p) const {
   const ParagraphFormat& f = paraFormat(p);
   if (!f.widowControl && !f.keepTogether) return std::nullopt;
@@ -68,7 +69,16 @@ std::optional<size_t> Layout::State::splitRule(int p) const {
   const auto forced = [&](size_t i) {
     return lines[i - 1].pageBreakAfter || lines[i - 1].columnBreakAfter;
   };
-  const auto movable = [&](size_t i) { return lines[i].lineOnPage > 1; };
+  const auto movable = [&](size_t i) { return lines[i].lineOnPage > 1 && !pushed(p, i); };
+  // How many rows lines [a, b) stand in, and where the row of line `i` starts.
+  const auto rows = [&](size_t a, size_t b) {
+    return std::count_if(lines.begin() + a, lines.begin() + b,
+                         [](const Line& l) { return !l.besidePrevious; });
+  };
+  const auto rowStart = [&](size_t i) {
+    while (i > 0 && lines[i].besidePrevious) --i;
+    return i;
+  };
   size_t from = 0;  // the first line after the last forced break
   for (size_t i = 1; i < lines.size(); ++i) {
     if (forced(i)) {
@@ -82,8 +92,9 @@ std::optional<size_t> Layout::State::splitRule(int p) const {
     while (end < lines.size() && !forced(end)) ++end;
     // Not the first line alone at a column's foot, nor the last alone at the next one's top:
     // a paragraph of two or three lines goes on whole.
-    if (i - from == 1 && movable(from)) return from;
-    if (end - i == 1 && i - 1 > from && movable(i - 1)) return i - 1;
+    if (rows(from, i) == 1 && movable(from)) return from;
+    const size_t before = rowStart(i - 1);
+    if (rows(i, end) == 1 && before > from && movable(before)) return before;
   }
   return std::nullopt;
 }
@@ -112,8 +123,9 @@ std::optional<std::pair<int, size_t>> Layout::State::keepRule(int q) const {
   const std::pair<int, int> column = endOf(q - 1);
   int c = q - 1;
   while (c > 0 && startOf(c) == column && binds(c - 1) && endOf(c - 1) == column) --c;
-  const size_t last = paras[c].lines.size() - 1;
-  if (paras[c].lines[last].lineOnPage == 1) return std::nullopt;
+  size_t last = paras[c].lines.size() - 1;
+  while (last > 0 && paras[c].lines[last].besidePrevious) --last;
+  if (paras[c].lines[last].lineOnPage == 1 || pushed(c, last)) return std::nullopt;
   return std::pair(c, last);
 }
 
