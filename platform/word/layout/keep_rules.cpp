@@ -14,7 +14,9 @@ std::pair<int, int> columnOf(const Line& l) { return {l.page, l.column}; }
 }  // namespace
 
 bool Layout::State::keepsWithNext(int p) const {
-  return p + 1 < int(paras.size()) && cellOf(p) == 0 && paraFormat(p).keepWithNext;
+  if (p + 1 >= int(paras.size())) return false;
+  const ParagraphFormat& f = paraFormat(p);
+  return f.keepWithNext && f.tableCell == 0;
 }
 
 // Only paragraphs in the column an edited one begins in can have been moved for it: a paragraph

@@ -2,10 +2,7 @@
 // together and widow control, in the text, in columns and before tables.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
-#include "platform/word/api/test_fixture.h"
-#include "platform/word/files/ooxml_package.h"
+#include "platform/word/api/test_body.h"
 #include "platform/word/layout/layout.h"
 
 using namespace Qt::StringLiterals;
@@ -55,16 +52,7 @@ QByteArray table(const std::vector<std::vector<QByteArray>>& rows,
 
 class PageBreaksTest : public ::testing::Test {
  protected:
-  void open(const QByteArray& body) {
-    ooxml::Package package;
-    package.add(
-        u"word/document.xml"_s,
-        R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" +
-            body + "</w:body></w:document>");
-    const QString path = dir_.filePath(u"paper%1.docx"_s.arg(++opened_));
-    package.write(path);
-    opened_doc_ = f.app.documents().open(path);
-  }
+  void open(const QByteArray& body) { opened_doc_ = openBody(f, dir_, ++opened_, body); }
   model::Document& document() const { return *f.model->activeDocument(); }
   model::Layout& layout() const { return document().layoutFor(document().mainStory()); }
   const model::Story& story() const { return *document().mainStory(); }
