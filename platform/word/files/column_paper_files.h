@@ -176,9 +176,17 @@ inline QByteArray flaskPicture(int width, int height) {
 }
 
 // Writes the template at `path` with `body` (paragraphs, tables and the last w:sectPr) as its
-// body, and the picture `picture` (PNG) related as "rIdPicture" when given.
-inline void writePaper(const QString& path, const QString& body, const QByteArray& picture = {}) {
+// body, the styles `styles` besides its own, and the picture `picture` (PNG) related as
+// "rIdPicture" when given.
+inline void writePaper(const QString& path, const QString& body, const QByteArray& picture = {},
+                       const QByteArray& styles = {}) {
   ooxml::Package package = ooxml::Package::read(word_paper_test::kTemplate);
+  if (!styles.isEmpty()) {
+    const QString stylesPart = QStringLiteral("word/styles.xml");
+    package.add(
+        stylesPart,
+        QByteArray(*package.part(stylesPart)).replace("</w:styles>", styles + "</w:styles>"));
+  }
   const QString main = QStringLiteral("word/document.xml");
   QByteArray document = *package.part(main);
   const qsizetype from = document.indexOf("<w:body>");
@@ -203,11 +211,13 @@ inline void writePaper(const QString& path, const QString& body, const QByteArra
   package.write(path);
 }
 
-// A paper to write and the words its paragraphs begin with (their keys), in order.
+// A paper to write, the styles it adds to the template's and the words its paragraphs begin with
+// (their keys), in order.
 struct Paper {
   QString body;
   QByteArray picture;
   QStringList keys;
+  QByteArray styles{};
 };
 
 // Builds a paper's body paragraph by paragraph, noting each one's key: its text up to the first
@@ -276,7 +286,10 @@ inline QString choices(PaperBody& b, int n, int column) {
 // a table and a picture beside a question stand in the right column and go on on the next page.
 // Titled, it begins with a one-column section (a sealing strip in its margin, the title, the
 // lines for the student's name) that the columns continue on the same page; it is then one page.
-inline Paper a3Paper(bool titled) {
+// With `widowControl` its paragraphs leave widow control on, as Word's own template has it, and a
+// note before the second part's questions sets one of them over the right column's foot: its two
+// lines do not part there.
+inline Paper a3Paper(bool titled, bool widowControl = false) {
   constexpr int kColumn = (23811 - 2 * 1134 - 840) / 2;  // twips
   PaperBody b;
   const QString centred = QStringLiteral(R"(<w:jc w:val="center"/>)");
@@ -301,6 +314,7 @@ inline Paper a3Paper(bool titled) {
   }
   b.paper.body += afterColumnBreak(QStringLiteral("第Ⅱ卷（非选择题　共52分）"));
   b.key(QStringLiteral("第Ⅱ卷（非选择题　共52分）"));
+  if (widowControl) b.add(QStringLiteral("（本卷各题的答案写在答题卡上）"));
   b.add(QStringLiteral("%1．某同学用下表记录了几种物质与盐酸反应的现象，请补充完整。")
             .arg(questions + 1));
   b.paper.body += table(
@@ -331,6 +345,7 @@ inline Paper a3Paper(bool titled) {
                   (titled ? QStringLiteral(R"(<w:type w:val="continuous"/>)") : QString()) +
                   kA3Landscape + QStringLiteral(R"(<w:cols w:num="2" w:sep="1" w:space="840"/>)") +
                   QStringLiteral("</w:sectPr>");
+  if (widowControl) b.paper.body.remove(QStringLiteral(R"(<w:widowControl w:val="0"/>)"));
   return b.paper;
 }
 

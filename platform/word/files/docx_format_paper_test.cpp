@@ -32,7 +32,7 @@ std::string textLines(const QStringList& list) { return list.join(u'\n').toStdSt
 // on/off property the writer states as on says so alike however the file said it.
 QString children(QXmlStreamReader& xml) {
   static const QRegularExpression on(
-      uR"((\{[^}]*\}(?:b|i|caps|smallCaps|strike|dstrike|vanish|contextualSpacing))\[\{[^}]*\}val=(?:1|true|on)\])"_s);
+      uR"((\{[^}]*\}(?:b|i|caps|smallCaps|strike|dstrike|vanish|contextualSpacing|keepNext|keepLines|pageBreakBefore|widowControl))\[\{[^}]*\}val=(?:1|true|on)\])"_s);
   QStringList out;
   while (xml.readNextStartElement()) out << canonical(xml).replace(on, u"\\1[]"_s);
   return out.join(u' ');

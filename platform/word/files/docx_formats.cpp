@@ -973,6 +973,18 @@ model::ParagraphProperties readParagraphProperties(QXmlStreamReader& xml,
     } else if (isW(xml, u"contextualSpacing")) {
       f.contextualSpacing = readOnOff(attrs);
       state(ParagraphProperty::ContextualSpacing);
+    } else if (isW(xml, u"keepNext")) {
+      f.keepWithNext = readOnOff(attrs);
+      state(ParagraphProperty::KeepNext);
+    } else if (isW(xml, u"keepLines")) {
+      f.keepTogether = readOnOff(attrs);
+      state(ParagraphProperty::KeepLines);
+    } else if (isW(xml, u"pageBreakBefore")) {
+      f.pageBreakBefore = readOnOff(attrs);
+      state(ParagraphProperty::PageBreakBefore);
+    } else if (isW(xml, u"widowControl")) {
+      f.widowControl = readOnOff(attrs);
+      state(ParagraphProperty::WidowControl);
     } else if (isW(xml, u"jc")) {
       f.alignment = readEnum(attrs, QStringLiteral("val"), kAlignments, 0);
       state(ParagraphProperty::Alignment);
@@ -1004,10 +1016,22 @@ void writeParagraphProperties(QXmlStreamWriter& xml, const model::ParagraphPrope
                     kParagraphHeld);
   kept.before(u"pStyle");
   if (props.has(ParagraphProperty::Style)) writeVal(xml, QStringLiteral("pStyle"), f.style);
+  kept.before(u"keepNext");
+  if (props.has(ParagraphProperty::KeepNext))
+    writeOnOff(xml, QStringLiteral("keepNext"), f.keepWithNext);
+  kept.before(u"keepLines");
+  if (props.has(ParagraphProperty::KeepLines))
+    writeOnOff(xml, QStringLiteral("keepLines"), f.keepTogether);
+  kept.before(u"pageBreakBefore");
+  if (props.has(ParagraphProperty::PageBreakBefore))
+    writeOnOff(xml, QStringLiteral("pageBreakBefore"), f.pageBreakBefore);
   kept.before(u"framePr");
   if (props.has(ParagraphProperty::Frame)) {
     if (const model::KeptXml* frame = model::keptElement(f.frame)) writeKept(xml, *frame);
   }
+  kept.before(u"widowControl");
+  if (props.has(ParagraphProperty::WidowControl))
+    writeOnOff(xml, QStringLiteral("widowControl"), f.widowControl);
   kept.before(u"numPr");
   if (props.has(ParagraphProperty::ListId) || props.has(ParagraphProperty::ListLevel)) {
     xml.writeStartElement(kW, QStringLiteral("numPr"));

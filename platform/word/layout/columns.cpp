@@ -100,7 +100,7 @@ void Layout::State::balanceBefore(int p) {
   };
   const auto layFrom = [&](int first) {
     dropAhead(first);
-    paginated = std::min(paginated, first);
+    layOutFrom(first, last);
     paginateTo(last);
   };
   int page = paras[last].after.page;

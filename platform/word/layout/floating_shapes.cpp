@@ -105,7 +105,7 @@ void Layout::State::refreshFloats() {
   int from = k < now.size() ? now[k].para : floats[k].para;
   if (k < floats.size()) from = std::min(from, floats[k].para);
   floats = std::move(now);
-  paginated = std::min(paginated, from);
+  layOutFrom(from);
   dropAhead(from);
   if (keptPages && from <= keptPages->edited) {
     keptPages.reset();
@@ -138,7 +138,7 @@ void Layout::State::dropAhead(int p) {
   }
   if (!dropped) return;
   keptPages.reset();
-  paginated = std::min(paginated, from);
+  layOutFrom(from);
   areasNext = -1;  // the page's areas held theirs
 }
 
@@ -206,7 +206,7 @@ bool Layout::State::placeFloats(int p) {
       const int reached = firstReached(p, para.topPage, *placed.area);
       if (reached >= 0) {
         ahead.push_back({f.key, p, para.topPage, x, y, *placed.area});
-        paginated = reached;
+        layOutFrom(reached);
         keptPages.reset();
         return false;
       }
@@ -231,7 +231,7 @@ void Layout::State::wrapLines(int p, size_t from, PageState& st) {
     // Broken for the column it goes in: a column of another width sets it anew.
     const Span whole = column;
     Line line = breakLine(p, pos);
-    if (needsNewPage(st, line.height)) {
+    if (needsNewPage(st, line.height) || (st.nextLine > 1 && pushed(p, lines.size()))) {
       nextColumn(st);
       continue;
     }

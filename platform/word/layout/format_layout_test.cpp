@@ -3,9 +3,8 @@
 #include <QTemporaryDir>
 #include <set>
 
-#include "platform/word/api/test_fixture.h"
+#include "platform/word/api/test_body.h"
 #include "platform/word/base/format_constants.h"
-#include "platform/word/files/ooxml_package.h"
 #include "platform/word/layout/layout.h"
 
 using namespace Qt::StringLiterals;
@@ -30,16 +29,7 @@ QString han(int n) {
 class FormatLayoutTest : public ::testing::Test {
  protected:
   // Opens a document of the paragraphs `body` gives.
-  void open(const QByteArray& body) {
-    ooxml::Package package;
-    package.add(
-        u"word/document.xml"_s,
-        R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" +
-            body + "</w:body></w:document>");
-    const QString path = dir_.filePath(u"paper%1.docx"_s.arg(++opened_));
-    package.write(path);
-    f.app.documents().open(path);
-  }
+  void open(const QByteArray& body) { openBody(f, dir_, ++opened_, body); }
   model::Document& document() const { return *f.model->activeDocument(); }
   // The laid-out line holding the first `text` of the main text.
   model::LineBox lineOf(const QString& text) const {

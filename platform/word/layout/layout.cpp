@@ -73,7 +73,7 @@ void Layout::State::onEdit(const StoryEdit& e) {
   // paragraph that is one no longer leaves them to start at the margin again.
   if (first + 1 < int(paras.size()) && (isDropCap(first) || paras[first + 1].besideCap))
     paras[first + 1].broken = false;
-  paginated = std::min(paginated, first);
+  layOutFrom(keptFrom(first));
   dropAhead(first);
 }
 
@@ -110,7 +110,7 @@ void Layout::State::checkSettings() {
 
 void Layout::State::layOutAnew() {
   for (auto& p : paras) p.broken = false;
-  paginated = 0;
+  layOutFrom(0);
   keptPages.reset();
   dropAhead(0);
 }

@@ -3,6 +3,7 @@
 // The state a Layout keeps, shared by the files that each lay out one part of it: the lines
 // of paragraphs, the rows of tables, the floating shapes and the pages.
 
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -114,6 +115,7 @@ struct StackedCell {
   std::vector<Stacked> lines;
   double marginTop = 0;
   double bottom = 0;
+  bool spans = false;  // merged with the row below, its text set down into it
 };
 
 // The frame of a cell of a table inside a cell of a row being laid out, from the row's top:
@@ -167,6 +169,9 @@ struct ParagraphLayout {
   std::vector<HeaderCopy> headerCopies;
   // The cells of tables inside its row's cells that begin at this paragraph, outermost first.
   std::vector<InnerCell> innerCells;
+  // The first paragraph of a cell merged with the rows below: how far below its row's top its
+  // text reaches.
+  double reach = 0;
   // Its lines were set round shapes, for the place the paragraph had then.
   bool wrapped = false;
   // Where the paragraph starts before shapes move its lines, and the shapes it anchors.
@@ -230,6 +235,16 @@ struct Layout::State {
   };
   std::vector<Ahead> ahead;
   int paginated = 0;  // paragraphs [0, paginated) have pages
+  // Lines that begin a column, unless they would anyway, so that paragraphs go over pages as
+  // their formats ask (keep_rules.cpp): line `line` of paragraph `para`. Each is found by
+  // pagination from what it laid out at and after that paragraph, and lays it out again from
+  // there; those of paragraphs pagination comes to again otherwise are found anew.
+  struct Push {
+    int para;
+    size_t line;
+    PageState from;  // where pagination stood before the paragraph when it was found
+  };
+  std::vector<Push> pushes;
   // The pages of paragraphs (edited, until) were right before an edit inside
   // paragraph `edited`, and still are if it ends where it did.
   struct KeptPages {
@@ -380,6 +395,34 @@ struct Layout::State {
   // The column `c` of paragraph `p`'s section, across the page: from the page's left edge.
   Span pageColumn(int p, int c) const;
 
+  // How paragraphs go over pages (keep_rules.cpp).
+  const ParagraphFormat& paraFormat(int p) const {
+    return story->paragraphFormatAt(story->markPosition(p));
+  }
+  // Whether paragraph `p`, outside tables, keeps with the paragraph after it.
+  bool keepsWithNext(int p) const;
+  // The first paragraph whose lines an edit of paragraph `p` may move: the first of those
+  // before it that keep with the next, one after another.
+  int keptFrom(int p) const;
+  // Lays out again from paragraph `p`, finding anew the pushes of paragraphs [p, until].
+  void layOutFrom(int p, int until = std::numeric_limits<int>::max());
+  // Forgets the pushes of paragraph `p` found where pagination stood elsewhere than at `st`
+  // before it.
+  void forgetPushes(int p, const PageState& st);
+  bool pushed(int p, size_t line) const;
+  // Whether the paragraph standing at `st` begins a page: nothing stands above it on the page.
+  static bool atPageTop(const PageState& st);
+  // The line of paragraph `p`, as placed, that must begin a column for the paragraph to keep
+  // its lines together and leave no single line at a column's foot or top, as its format asks;
+  // nullopt where it does.
+  std::optional<size_t> splitRule(int p) const;
+  // The paragraph and line that must begin a column for the paragraphs before paragraph (or row)
+  // `q` that keep with the next to stand in the column `q` begins in; nullopt where they do, or
+  // cannot.
+  std::optional<std::pair<int, size_t>> keepRule(int q) const;
+  // Goes back to lay out again from paragraph `p`, line `line` of it beginning a column.
+  void push(int p, size_t line);
+
   // Pages (pages.cpp).
   void paginateThrough(int p);
   void paginateTo(int p);
@@ -455,6 +498,9 @@ struct Layout::State {
   // `frames`, as those of the row's cell `rowCell`.
   double stackCell(int from, int to, std::uint32_t cell, double y, size_t rowCell,
                    laid_out::StackedCell& out, std::vector<laid_out::InnerFrame>& frames);
+  // Whether a page cuts part `part` of the row of paragraph `p` above it and below it: a
+  // vertically merged cell shows its lines there.
+  std::pair<bool, bool> cutsOfRow(int p, size_t part);
   // Lays out and places the row of a table whose first paragraph is
   // `first`, its cells side by side; returns the paragraph after it.
   int paginateRow(int first);

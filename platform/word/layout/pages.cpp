@@ -16,6 +16,14 @@ void Layout::State::paginateThrough(int target) {
   // once both are.
   while (joinsNext(target)) ++target;
   paginateTo(balancedThrough(target));
+  // A paragraph that keeps with the next moves on with those after it while they begin in the
+  // column it ends in.
+  for (int q = target; keepsWithNext(q); ++q) {
+    const Line& end = paras[target].lines.back();
+    const Line& start = paras[q].lines.front();
+    if (q > target && (start.page != end.page || start.column != end.column)) break;
+    paginateTo(balancedThrough(q + 1));
+  }
   // A shape hung further down the page may move lines before its paragraph: the rest of the
   // page is laid out too.
   while (!floats.empty() && floats.back().para > target && paginated < int(paras.size()) &&
@@ -29,11 +37,14 @@ void Layout::State::paginateTo(int target) {
     // A row of a table is paginated whole, from its first paragraph.
     while (paginated > 0 && sameRow(paginated - 1, paginated)) --paginated;
     if (cellOf(paginated)) {
-      paginated = paginateRow(paginated);
+      const int first = paginated;
+      paginated = paginateRow(first);
+      if (const auto at = keepRule(first)) push(at->first, at->second);
       continue;
     }
     const int p = paginated;
     PageState st = stateBefore(p);
+    forgetPushes(p, st);
     paginated = p + 1;
     paras[p].rowParts.clear();
     paras[p].headerCopies.clear();
@@ -60,6 +71,7 @@ void Layout::State::paginateTo(int target) {
     // A paragraph hidden whole, or one going on another's line, has no room before it.
     const bool hidden = vanishes(p);
     if (!hidden && joined < 0) {
+      if (pf.pageBreakBefore && !atPageTop(st)) st.breakPending = true;
       st.y += spaceBetween(p, st);
       // A bordered paragraph's lines keep the room of its border's lines from the text.
       const ParagraphFormat* before = p > 0 && cellOf(p - 1) == 0
@@ -67,7 +79,8 @@ void Layout::State::paginateTo(int target) {
                                           : nullptr;
       if (before && st.nextLine > 1) st.y += borderRoomBelow(*before, &pf);
       const double bordered = borderRoomAbove(pf, before);
-      if (needsNewPage(st, bordered + para.lines.front().height)) {
+      if (needsNewPage(st, bordered + para.lines.front().height) ||
+          (st.nextLine > 1 && pushed(p, 0))) {
         nextColumn(st);
       }
       st.y += bordered;
@@ -82,6 +95,14 @@ void Layout::State::paginateTo(int target) {
       placeJoined(p, joined, st);
     } else {
       placeLines(p, st);
+      if (const std::optional<size_t> line = splitRule(p)) {
+        push(p, *line);
+        continue;
+      }
+    }
+    if (const auto at = keepRule(p); at && !hidden) {
+      push(at->first, at->second);
+      continue;
     }
     areasNext = p + 1;
     // Nor room after it, or after one whose last line goes on in the next.
@@ -225,7 +246,7 @@ void Layout::State::placeLines(int p, PageState& st, size_t from) {
   const double width = paras[p].width;
   for (size_t i = from; i < lines.size();) {
     Line& l = lines[i];
-    if (needsNewPage(st, l.height)) nextColumn(st);
+    if (needsNewPage(st, l.height) || (st.nextLine > 1 && pushed(p, i))) nextColumn(st);
     // A column of another width than the one the paragraph began in sets its lines anew.
     if (column.right - column.left != width) {
       wrapLines(p, i, st);

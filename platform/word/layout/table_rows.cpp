@@ -3,6 +3,7 @@
 
 #include "platform/word/layout/layout_state.h"
 #include "platform/word/text/border_lines.h"
+#include "platform/word/text/table_cells.h"
 
 namespace word::model {
 
@@ -193,6 +194,8 @@ int Layout::State::paginateRow(int first) {
   const CellPlace& place = tables.place(outerCellOf(first));
   const StyleSheet& styles = story->context().styles;
   const double above = lineRoom(tables, styles, place.table, place.row);
+  // The cells that end a vertical merge begun above: where each begins.
+  std::vector<int> merges;
   for (int p = first; p <= last;) {
     const std::uint32_t cell = outerCellOf(p);
     int end = p;
@@ -205,7 +208,15 @@ int Layout::State::paginateRow(int first) {
     // The lines of a table's cells side by side go on over pages in the order of their tops.
     std::stable_sort(c.lines.begin(), c.lines.end(),
                      [](const auto& a, const auto& b) { return a.top < b.top; });
-    height = std::max(height, c.bottom);
+    // A cell merged with the rows below sets its text down them: those rows' cells, not its
+    // text, make its row as tall as it is, and the last of them makes room for what is left.
+    c.spans = mergedWithBelow(tables, cell);
+    paras[p].reach = c.spans ? c.bottom : 0;
+    if (!c.spans) height = std::max(height, c.bottom);
+    if (!c.spans && tables.cell(cell).verticalMerge == 2) {
+      const CellText begun = shownCell(*story, {base(p), story->markPosition(end)});
+      merges.push_back(story->paragraphIndexAt(begun.start));
+    }
     p = end + 1;
   }
   const std::vector<TableRow>& rows = tables.table(place.table).rows;
@@ -214,8 +225,18 @@ int Layout::State::paginateRow(int first) {
   if (exact) height = tableRow.height;
   if (tableRow.heightRule == RowHeightRule::AtLeast) height = std::max(height, tableRow.height);
   const bool whole = (exact || tableRow.cantSplit) && height <= columnFoot(st) - st.top;
+  // A row whose first paragraph begins a page begins one, as Word breaks a table before a row.
+  if (paraFormat(first).pageBreakBefore && !atPageTop(st)) st.breakPending = true;
   if (st.breakPending || st.columnBreakPending || (whole && needsNewPage(st, height)))
     continueTable(first, st);
+  // A merged cell's text that a page cut set down its first part only.
+  for (const int begun : merges) {
+    // A merge a file continues without beginning it has nothing to make room for.
+    if (begun >= first || paras[begun].rowParts.size() != 1) continue;
+    const RowBox& start = paras[begun].rowParts.front();
+    if (start.page == st.page && start.column == st.column)
+      height = std::max(height, start.top + paras[begun].reach - st.y);
+  }
 
   // What each part shows of a cell: from `from` (its row's top on the first part), before
   // `until`, moved up by `cut`.
@@ -261,10 +282,10 @@ int Layout::State::paginateRow(int first) {
         line->column = st.column;
         line->lineOnPage = st.nextLine++;
         line->y = st.y + top - cut[c];
-        partHeight = std::max(partHeight, top - cut[c] + line->height);
+        if (!cell.spans) partHeight = std::max(partHeight, top - cut[c] + line->height);
       }
       // A cell that ends on this part reaches down to its end.
-      if (until[c] == cell.lines.size() && (from[c] < until[c] || parts.empty())) {
+      if (!cell.spans && until[c] == cell.lines.size() && (from[c] < until[c] || parts.empty())) {
         partHeight = std::max(partHeight, cell.bottom - cut[c]);
       }
       const bool goesOn = until[c] < cell.lines.size();
@@ -325,10 +346,37 @@ int Layout::State::paginateRow(int first) {
   }
   int next = last + 1;
   if (keptPages && keptPages->edited >= first && keptPages->edited <= last) {
-    if (st == oldEnd) next = std::max(next, keptPages->until);
+    // The rows a merged cell's text is set down may have to make room for more of it.
+    const bool spans =
+        std::any_of(cells.begin(), cells.end(), [](const auto& c) { return c.spans; });
+    if (st == oldEnd && !spans) next = std::max(next, keptPages->until);
     keptPages.reset();
   }
   return next;
+}
+
+// A row's part stands at a page's top where it goes on from the page before, or the row above it
+// stands on another page; at its foot where it goes on to the next, or the row below does.
+std::pair<bool, bool> Layout::State::cutsOfRow(int p, size_t part) {
+  int first = p;
+  while (first > 0 && sameRow(first - 1, p)) --first;
+  int last = p;
+  while (last + 1 < int(paras.size()) && sameRow(p, last + 1)) ++last;
+  const TableStore& tables = story->context().tables;
+  const auto sameTable = [&](int q) {
+    return q >= 0 && q < int(paras.size()) && outerCellOf(q) &&
+           tables.place(outerCellOf(q)).table == tables.place(outerCellOf(p)).table;
+  };
+  const std::vector<RowBox>& parts = paras[p].rowParts;
+  const int page = parts[part].page;
+  bool above = part > 0;
+  if (!above && sameTable(first - 1)) above = paras[first - 1].rowParts.back().page != page;
+  bool below = part + 1 < parts.size();
+  if (!below && sameTable(last + 1)) {
+    paginateThrough(last + 1);
+    below = paras[last + 1].rowParts.front().page != page;
+  }
+  return {above, below};
 }
 
 // A cell of a row that goes on over pages has a frame on each; the header rows drawn again on
@@ -366,8 +414,15 @@ std::vector<CellBox> Layout::cellsOfPage(int page) {
     }
     return CellText{s.base(first), s.story->markPosition(last)};
   };
-  const auto add = [&](int p, std::uint32_t cell, const RowBox& part, double shift, int column) {
-    const CellGeometry g = cellGeometry(tables, s.story->context().styles, cell);
+  // `index`: which of its row's parts `part` is, where a page may cut a merged cell there.
+  const auto add = [&](int p, std::uint32_t cell, const RowBox& part, double shift, int column,
+                       std::optional<size_t> index = std::nullopt) {
+    CellGeometry g = cellGeometry(tables, s.story->context().styles, cell);
+    if (index && (g.top != g.cutTop || g.bottom != g.cutBottom)) {
+      const auto [above, below] = s.cutsOfRow(p, *index);
+      if (above) g.top = g.cutTop;
+      if (below) g.bottom = g.cutBottom;
+    }
     const LayoutFrame& f = s.pageFrameOf(page);
     const Span across = s.pageColumn(p, column);
     const double left = across.left + g.left + s.tableShift(cell, across.right - across.left);
@@ -399,8 +454,9 @@ std::vector<CellBox> Layout::cellsOfPage(int page) {
     }
     if (const std::uint32_t cell = s.outerCellOf(p); cell != drawn) {
       drawn = cell;
-      for (const RowBox& part : para.rowParts) {
-        if (part.page == page) add(p, cell, part, 0, part.column);
+      for (size_t k = 0; k < para.rowParts.size(); ++k) {
+        if (para.rowParts[k].page == page)
+          add(p, cell, para.rowParts[k], 0, para.rowParts[k].column, k);
       }
     }
     for (const InnerCell& inner : para.innerCells) {

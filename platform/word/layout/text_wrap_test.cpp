@@ -243,6 +243,21 @@ TEST(TextWrapTest, ARowTheShapeLeavesNoRoomInGoesToTheNextPage) {
   expectNoLineCrosses(f, frameOf(f, *shape));
 }
 
+// Widow control counts the lines on both sides of a shape as one: a paragraph of three such rows
+// whose last would stand alone at the next page's top goes on whole, since the row before it
+// would then stand alone at this page's foot; its shape goes on with it.
+TEST(TextWrapTest, RowsBesideAShapeGoOverPagesAsWidowControlAsks) {
+  WordFixture f;
+  for (int i = 0; i < 42; ++i) f.sel.typeText(u"行\r"_s);
+  const int paragraph = f.sel.start();
+  f.sel.typeText(hanText(80));
+  addFloating(f, paragraph, {2, 150, 0, 60, 60, 0});
+  f.doc.range(paragraph, paragraph).select();
+  EXPECT_EQ(f.sel.information(wdActiveEndPageNumber).toInt(), 2);
+  EXPECT_DOUBLE_EQ(verticalPlace(f, paragraph), kTop);
+  EXPECT_EQ(f.sel.information(wdNumberOfPagesInDocument).toInt(), 2);
+}
+
 // Edits anywhere, and changes of the shapes, leave the kept layout as a fresh one lays the
 // text out round the same shapes.
 TEST(TextWrapTest, KeptLayoutMatchesAFreshOneRoundShapes) {

@@ -174,6 +174,18 @@ void copyParagraph(ParagraphFormat& to, const ParagraphFormat& from, ParagraphPr
     case ParagraphProperty::Frame:
       to.frame = from.frame;
       return;
+    case ParagraphProperty::KeepNext:
+      to.keepWithNext = from.keepWithNext;
+      return;
+    case ParagraphProperty::KeepLines:
+      to.keepTogether = from.keepTogether;
+      return;
+    case ParagraphProperty::PageBreakBefore:
+      to.pageBreakBefore = from.pageBreakBefore;
+      return;
+    case ParagraphProperty::WidowControl:
+      to.widowControl = from.widowControl;
+      return;
     case ParagraphProperty::Kept:
       to.kept = from.kept;
       return;

@@ -85,6 +85,10 @@ enum class ParagraphProperty {
   Borders,
   Shading,
   Frame,
+  KeepNext,
+  KeepLines,
+  PageBreakBefore,
+  WidowControl,
   Kept,  // the properties the format has no field for, as a whole
   Count
 };

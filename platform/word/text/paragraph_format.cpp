@@ -56,7 +56,8 @@ size_t qHash(const ParagraphFormat& f, size_t seed) {
   return qHashMulti(
       seed, f.alignment, f.leftIndent, f.rightIndent, f.firstLineIndent, f.characterUnitLeftIndent,
       f.characterUnitFirstLineIndent, f.spaceBefore, f.spaceAfter, f.contextualSpacing,
-      f.lineSpacingRule, f.lineSpacing, f.disableLineHeightGrid, f.baseLineAlignment,
+      f.lineSpacingRule, f.lineSpacing, f.disableLineHeightGrid, f.keepWithNext, f.keepTogether,
+      f.pageBreakBefore, f.widowControl, f.baseLineAlignment,
       qHashRange(f.tabStops.begin(), f.tabStops.end()), f.listId, f.listLevel, f.tableCell, f.style,
       f.stated, f.change, f.numberingChange, f.borders, f.shading, f.frame, f.kept);
 }

@@ -59,6 +59,13 @@ struct ParagraphFormat {
   int lineSpacingRule = kLineSpaceSingle;
   double lineSpacing = 12;
   bool disableLineHeightGrid = false;
+  // How its lines go over pages: it stays on the page or column the paragraph after it begins
+  // on, keeps all its lines on one, begins a page, and leaves none of its lines alone at a
+  // page's foot or top. Widow control is on where nothing states it, as Word reads a file.
+  bool keepWithNext = false;
+  bool keepTogether = false;
+  bool pageBreakBefore = false;
+  bool widowControl = true;
   int baseLineAlignment = kBaselineAlignAuto;
   QList<TabStop> tabStops;  // sorted by position
   int listId = 0;           // 0: not in a list

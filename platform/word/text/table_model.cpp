@@ -167,20 +167,26 @@ CellGeometry cellGeometry(const TableStore& tables, const StyleSheet& styles, st
   g.bottom = line(&CellBorders::bottom, &CellBorders::insideH, lastRow);
   g.leftSide = line(&CellBorders::left, &CellBorders::insideV, c.gridColumn == 0);
   g.rightSide = line(&CellBorders::right, &CellBorders::insideV, lastColumn);
+  g.cutTop = g.top;
+  g.cutBottom = g.bottom;
   // A merged cell shows no line between its parts.
   if (c.verticalMerge == 2) g.top = {};
-  if (!lastRow) {
-    // A row's cells stand in the order of their columns.
-    const std::vector<TableCell>& next = t.rows[p.row + 1].cells;
-    const auto below = std::lower_bound(
-        next.begin(), next.end(), c.gridColumn,
-        [](const TableCell& cell, int column) { return cell.gridColumn < column; });
-    if (below != next.end() && below->gridColumn == c.gridColumn && below->verticalMerge == 2) {
-      g.bottom = {};
-    }
-  }
+  if (mergedWithBelow(tables, id)) g.bottom = {};
   g.fill = c.fill ? c.fill : styled.fill;
   return g;
+}
+
+bool mergedWithBelow(const TableStore& tables, std::uint32_t id) {
+  const CellPlace& p = tables.place(id);
+  const Table& t = tables.table(p.table);
+  if (p.row + 1 >= int(t.rows.size())) return false;
+  const TableCell& c = t.rows[p.row].cells[p.cell];
+  // A row's cells stand in the order of their columns.
+  const std::vector<TableCell>& next = t.rows[p.row + 1].cells;
+  const auto below =
+      std::lower_bound(next.begin(), next.end(), c.gridColumn,
+                       [](const TableCell& cell, int column) { return cell.gridColumn < column; });
+  return below != next.end() && below->gridColumn == c.gridColumn && below->verticalMerge == 2;
 }
 
 double lineRoom(const TableStore& tables, const StyleSheet& styles, int table, int row) {

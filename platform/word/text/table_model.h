@@ -191,6 +191,9 @@ struct CellGeometry {
   double marginTop = 0;  // the room above and below its text
   double marginBottom = 0;
   BorderLine top, leftSide, bottom, rightSide;
+  // The lines above and below it where a page cuts a vertically merged cell it is part of, which
+  // shows none between its parts.
+  BorderLine cutTop, cutBottom;
   std::optional<QColor> fill;
 };
 
@@ -212,6 +215,10 @@ double givenWidth(const TableCell& c);
 // margins, sides and fill are its own, else its table's, else what its
 // table's style in `styles` gives it.
 CellGeometry cellGeometry(const TableStore& tables, const StyleSheet& styles, std::uint32_t id);
+
+// Whether the cell of `id` is merged with the one below it: the row below has a cell in its
+// grid column that continues a vertical merge.
+bool mergedWithBelow(const TableStore& tables, std::uint32_t id);
 
 // The room the line above row `row` of table `table` takes at the top of that row: the widest
 // of its cells' top sides and of the bottom sides of the row above. For the row past the last,
