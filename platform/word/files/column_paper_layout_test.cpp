@@ -142,32 +142,10 @@ class ColumnPaperLayoutTest : public ::testing::Test {
     return out;
   }
 
-  // How far above its baseline a PDF word's box reaches for each face it is set in: the top of
-  // the face's glyph box (FontBBox) at 10.5 pt, the papers' size. Latin text is set in the Latin
-  // face, the rest in the Song face.
-  struct Faces {
-    double latin = 0;
-    double song = 0;
-  };
-  static Faces facesOf(const QString& pdf) {
-    QFile file(pdf);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray data = file.readAll();
-    Faces faces;
-    static const QRegularExpression kBox(
-        u"/FontName/\\w+\\+(\\w+)[^>]*?/FontBBox\\s*\\[\\s*(-?\\d+)\\s+(-?\\d+)\\s+(-?\\d+)\\s+(-?\\d+)"_s);
-    for (const QRegularExpressionMatch& m : kBox.globalMatch(QString::fromLatin1(data))) {
-      const double top = m.captured(5).toDouble() / 1000 * 10.5;
-      if (m.captured(1).startsWith(u"Liberation"_s)) faces.latin = top;
-      if (m.captured(1).contains(u"UMing"_s)) faces.song = top;
-    }
-    return faces;
-  }
-
   // Where the other program prints each key's paragraph: its first word beginning as the key does.
   static std::map<QString, Spot> theirs(const QString& name, const QStringList& keys) {
     std::map<QString, Spot> out;
-    const Faces faces = facesOf(path(name, u"pdf"_s));
+    const column_paper::PrintedFaces faces = column_paper::printedFaces(path(name, u"pdf"_s));
     const auto pages = engine::wordsOfPages(path(name, u"pdf"_s));
     for (const QString& key : keys) {
       const QString tag = key.left(kTag);

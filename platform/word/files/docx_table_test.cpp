@@ -389,3 +389,49 @@ TEST_F(DocxTableTest, RowsKeptWholeMoveToTheNextPage) {
 
 }  // namespace
 }  // namespace word
+
+namespace word {
+namespace {
+
+// A header cell split corner to corner (项目＼物质) draws its line from its top left corner to its
+// bottom right, and one split the other way from its top right to its bottom left, in the line's
+// colour; a cell without them draws neither.
+TEST_F(DocxTableTest, LinesFromCornerToCornerAreDrawnInTheirCell) {
+  const QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>
+<w:tbl><w:tblPr><w:tblW w:w="6000" w:type="dxa"/></w:tblPr><w:tblGrid><w:gridCol w:w="2000"/><w:gridCol w:w="2000"/><w:gridCol w:w="2000"/></w:tblGrid>
+<w:tr><w:trPr><w:trHeight w:val="1200" w:hRule="exact"/></w:trPr>
+<w:tc><w:tcPr><w:tcW w:w="2000" w:type="dxa"/><w:tcBorders><w:tl2br w:val="single" w:sz="8" w:space="0" w:color="auto"/></w:tcBorders></w:tcPr><w:p/></w:tc>
+<w:tc><w:tcPr><w:tcW w:w="2000" w:type="dxa"/><w:tcBorders><w:tr2bl w:val="single" w:sz="8" w:space="0" w:color="FF0000"/></w:tcBorders></w:tcPr><w:p/></w:tc>
+<w:tc><w:tcPr><w:tcW w:w="2000" w:type="dxa"/></w:tcPr><w:p/></w:tc>
+</w:tr></w:tbl><w:p/>
+<w:sectPr><w:pgSz w:w="11906" w:h="16838"/></w:sectPr></w:body></w:document>)";
+  f.app.documents().open(writeDocx(u"diagonal.docx"_s, xml));
+  const std::vector<model::CellBox> cells = layout().cellsOfPage(1);
+  ASSERT_EQ(cells.size(), 3u);
+  model::DocumentRenderer renderer(f.model->activeDocument());
+  constexpr double kScale = 4;
+  const QImage page = renderer.pagePicture(1, kScale, false);
+  // The colour at share `t` of the way from `a` to `b` within cell `c`, a little off its sides.
+  const auto at = [&](size_t c, double t, bool down) {
+    const QRectF r = cells[c].rect.adjusted(2, 2, -2, -2);
+    const QPointF a = down ? r.topLeft() : r.topRight();
+    const QPointF b = down ? r.bottomRight() : r.bottomLeft();
+    return page.pixelColor(((a + (b - a) * t) * kScale).toPoint());
+  };
+  for (const double t : {0.25, 0.5, 0.75}) {
+    SCOPED_TRACE(t);
+    EXPECT_LT(at(0, t, true).lightness(), 100);
+    EXPECT_GT(at(1, t, false).red(), 200);
+    EXPECT_LT(at(1, t, false).green(), 100);
+    if (t != 0.5) {
+      EXPECT_EQ(at(0, t, false), QColor(Qt::white));
+      EXPECT_EQ(at(1, t, true), QColor(Qt::white));
+    }
+    EXPECT_EQ(at(2, t, true), QColor(Qt::white));
+    EXPECT_EQ(at(2, t, false), QColor(Qt::white));
+  }
+}
+
+}  // namespace
+}  // namespace word

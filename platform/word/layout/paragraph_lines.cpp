@@ -52,10 +52,25 @@ double Layout::State::unitWidth(int pos) {
     const FieldSpan field = fieldAt(s, pos);
     if (!showsCode(s, field)) return measurer->width(fieldText(field), f);
   }
+  // Text set across in text that runs down takes the room of one character along its line.
+  if (f.acrossInVertical != 0 && runsDown(pos)) {
+    const bool starts = pos == 0 || s.charAt(pos - 1) == kParagraphMark ||
+                        s.formatAt(pos - 1).acrossInVertical != f.acrossInVertical;
+    return starts ? f.size : 0;
+  }
   if (f.ruby && (pos + 1 >= s.length() || s.formatAt(pos + 1).ruby != f.ruby))
     return charWidth(pos) + rubyOverhang(pos);
-  if (f.kept) return charWidth(pos) + fittedExtra(pos);
-  return charWidth(pos);
+  if (f.kept) return onCharGrid(pos, charWidth(pos)) + fittedExtra(pos);
+  return onCharGrid(pos, charWidth(pos));
+}
+
+// On a character grid an East Asian character takes as many of the grid's steps as it needs,
+// its glyph at the start of its room; Latin text keeps its own widths.
+double Layout::State::onCharGrid(int pos, double width) const {
+  if (frame.charPitch <= 0 || !isWide(story->charAt(pos))) return width;
+  const ParagraphFormat& pf = story->paragraphFormatAt(pos);
+  if (pf.disableLineHeightGrid || story->formatAt(pos).offGrid) return width;
+  return std::max(1.0, std::ceil(width / frame.charPitch - 1e-6)) * frame.charPitch;
 }
 
 bool Layout::State::showsNothing(int pos) const {

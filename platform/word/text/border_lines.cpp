@@ -112,6 +112,13 @@ ParagraphBorders paragraphBorders(KeptId pBdr) {
           borderSide(sideOf(group, QStringLiteral("between"), QStringLiteral("between")))};
 }
 
+CellDiagonals cellDiagonals(const TableCell& cell) {
+  const KeptXml* group = cell.props ? cell.props->child(QStringLiteral("tcBorders")) : nullptr;
+  if (!group) return {};
+  return {borderSide(group->child(QStringLiteral("tl2br"))),
+          borderSide(group->child(QStringLiteral("tr2bl")))};
+}
+
 bool bordersJoin(const ParagraphFormat& a, const ParagraphFormat& b) {
   return a.borders != 0 && a.borders == b.borders && a.leftIndent == b.leftIndent &&
          a.rightIndent == b.rightIndent && a.tableCell == b.tableCell;

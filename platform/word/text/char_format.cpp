@@ -11,10 +11,11 @@ size_t qHash(const Languages& l, size_t seed) { return qHashMulti(seed, l.latin,
 size_t qHash(const CharFormat& f, size_t seed) {
   seed = qHashMulti(seed, f.name, f.nameOther, f.nameFarEast, f.nameBi, f.themes, f.hint, f.size,
                     f.bold, f.italic, f.underline, f.color);
-  seed = qHashMulti(seed, f.hidden, f.subscript, f.superscript, f.spacing, f.position,
-                    f.twoLinesInOne, f.lang, f.style, f.stated, f.wrappers, f.change);
+  seed =
+      qHashMulti(seed, f.hidden, f.subscript, f.superscript, f.spacing, f.position, f.twoLinesInOne,
+                 f.acrossInVertical, f.lang, f.style, f.stated, f.wrappers, f.change);
   return qHashMulti(seed, f.strike, f.doubleStrike, f.allCaps, f.smallCaps, f.emphasis, f.scaling,
-                    f.highlight, f.border, f.shading, f.ruby, f.kept);
+                    f.highlight, f.border, f.shading, f.ruby, f.kept, f.offGrid);
 }
 
 FormatTable::FormatTable() { intern(CharFormat{}); }
