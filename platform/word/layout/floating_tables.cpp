@@ -60,9 +60,11 @@ double Layout::State::floatingLeft(const Table& t, double areaWidth) const {
 
 // Down, the table's top stands where its place puts it from the page, the margin or the top of
 // the paragraph after it, which starts where the table would have in the flow of the text.
-void Layout::State::startFloatingRow(int first, PageState& st) const {
+void Layout::State::startFloatingRow(int first, PageState& st) {
+  paras[first].flow.reset();
   const TablePlacement* place = floatingPlacement(first);
   if (!place || tableParagraphs(first).first != first) return;
+  paras[first].flow = st;
   if (place->verticalFrom == TableAnchor::Page) {
     st.y = place->y - frame.top;
   } else if (place->verticalFrom == TableAnchor::Margin) {
@@ -128,7 +130,7 @@ void Layout::State::endFloatingTable(int rowFirst, int rowLast, PageState& st) {
     }
   }
   paras[last].tableArea = area;
-  st = stateBefore(first);
+  if (paras[first].flow) st = *paras[first].flow;
 }
 
 }  // namespace word::model

@@ -169,6 +169,9 @@ struct ParagraphLayout {
   bool wrapped = false;
   // The last paragraph of a floating table: the room the table keeps free of text on its page.
   std::optional<WrapArea> tableArea;
+  // The first paragraph of a floating table: where pagination stood where the table began, which
+  // the text after the table goes on from.
+  std::optional<PageState> flow;
   // Where the paragraph starts before shapes move its lines, and the shapes it anchors.
   int topPage = 1;
   int topColumn = 0;
@@ -339,6 +342,8 @@ struct Layout::State {
   double charWidth(int pos);
   // The room a character `width` wide takes on the section's character grid.
   double onCharGrid(int pos, double width) const;
+  // The room the character at `pos`, `width` wide, takes where punctuation is compressed.
+  double compressed(int pos, double width) const;
   // The room a character of text fitted to a width (w:fitText) takes past its own, so that its
   // run fills that width: shared between the gaps after its characters but the last
   // (fitted_text.cpp).
@@ -481,7 +486,7 @@ struct Layout::State {
   double floatingLeft(const Table& t, double areaWidth) const;
   // Puts the first row of a floating table, whose first paragraph is `first`, where its place
   // says, pagination standing at `st` where the table begins.
-  void startFloatingRow(int first, PageState& st) const;
+  void startFloatingRow(int first, PageState& st);
   // Once the row of paragraphs [rowFirst, rowLast] is laid out, pagination standing at `st`
   // after it: at the end of a floating table, notes the room the table keeps from text and has
   // pagination go on from where the table began.

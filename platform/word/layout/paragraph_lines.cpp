@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/word/layout/layout_state.h"
 #include "platform/word/text/computed_fields.h"
@@ -60,8 +61,36 @@ double Layout::State::unitWidth(int pos) {
   }
   if (f.ruby && (pos + 1 >= s.length() || s.formatAt(pos + 1).ruby != f.ruby))
     return charWidth(pos) + rubyOverhang(pos);
-  if (f.kept) return onCharGrid(pos, charWidth(pos)) + fittedExtra(pos);
-  return onCharGrid(pos, charWidth(pos));
+  if (f.kept) return onCharGrid(pos, compressed(pos, charWidth(pos))) + fittedExtra(pos);
+  return onCharGrid(pos, compressed(pos, charWidth(pos)));
+}
+
+namespace {
+
+// Full-width punctuation whose glyph stands in the left half of its room, the right half blank.
+bool closesTight(char16_t ch) {
+  static constexpr std::u16string_view kClosing = u"，。、；：！？）」』】》〉〕］｝”’";
+  return kClosing.find(ch) != std::u16string_view::npos;
+}
+
+bool fullWidthPunctuation(char16_t ch) {
+  static constexpr std::u16string_view kOpening = u"（「『【《〈〔［｛“‘";
+  return closesTight(ch) || kOpening.find(ch) != std::u16string_view::npos;
+}
+
+}  // namespace
+
+// Compressed, a closing mark followed by another mark gives up the blank half of its room, but
+// never the room its glyph's ink takes: the next glyph never overlaps it.
+double Layout::State::compressed(int pos, double width) const {
+  const Story& s = *story;
+  if (!s.context().compressPunctuation || pos + 1 >= s.length()) return width;
+  const char16_t ch = s.charAt(pos);
+  if (!closesTight(ch) || !fullWidthPunctuation(s.charAt(pos + 1))) return width;
+  const CharFormat& f = s.formatAt(pos);
+  const std::optional<QRectF> ink = measurer->inkBox(QStringView(&ch, 1), f);
+  if (!ink) return width;
+  return std::clamp(ink->right() + f.size * 0.05, width / 2, width);
 }
 
 // On a character grid an East Asian character takes as many of the grid's steps as it needs,
