@@ -96,9 +96,9 @@ QString dumpFormat(const model::CharFormat& f) {
   if (f.ruby) {  // its guide's text
     QString guide;
     const model::KeptXml* ruby = model::keptElement(f.ruby);
-    if (const model::KeptXml* rt = ruby ? ruby->child(QStringLiteral("rt")) : nullptr) {
+    if (const model::KeptXml* rt = ruby ? ruby->child(model::KeptKind::RubyText) : nullptr) {
       for (const model::KeptXml& r : rt->children) {
-        if (const model::KeptXml* t = r.child(QStringLiteral("t"))) guide += t->text;
+        if (const model::KeptXml* t = r.child(model::KeptKind::Text)) guide += t->text;
       }
     }
     attrs << QStringLiteral("ruby=") + guide;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/word/document/document_model.h"
+#include "platform/word/text/kept_lists.h"
 
 namespace word {
 
@@ -15,8 +16,7 @@ inline void citeFootnote(model::Document& doc, int pos, const QString& text) {
   const QString id = QString::number(doc.footnotes.size() + 1);
   model::InlineObject reference;
   reference.type = model::kInlineKept;
-  reference.kept = model::KeptXml{};
-  reference.kept->name = QStringLiteral("footnoteReference");
+  reference.kept = model::newKept(model::KeptKind::FootnoteReference);
   reference.kept->attributes.append({QString(), QStringLiteral("id"), id});
   reference.width = 5;
   reference.height = 10.5;

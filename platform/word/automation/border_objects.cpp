@@ -7,38 +7,38 @@
 #include "platform/word/base/format_constants.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/text/border_lines.h"
+#include "platform/word/text/kept_lists.h"
 
 namespace word {
 namespace {
 
 using model::KeptId;
+using model::KeptKind;
 using model::KeptXml;
 
 // The sides of a paragraph's border in the order a file writes them, by wdBorder... index.
-constexpr std::pair<int, const char16_t*> kSides[] = {{wdBorderTop, u"top"},
-                                                      {wdBorderLeft, u"left"},
-                                                      {wdBorderBottom, u"bottom"},
-                                                      {wdBorderRight, u"right"},
-                                                      {wdBorderHorizontal, u"between"}};
+constexpr std::pair<int, KeptKind> kSides[] = {{wdBorderTop, KeptKind::Top},
+                                               {wdBorderLeft, KeptKind::Left},
+                                               {wdBorderBottom, KeptKind::Bottom},
+                                               {wdBorderRight, KeptKind::Right},
+                                               {wdBorderHorizontal, KeptKind::Between}};
 // The ones round the paragraph.
 constexpr int kOutside[] = {wdBorderTop, wdBorderLeft, wdBorderBottom, wdBorderRight};
 
 // The other name a file may give a side.
-QString aliasOf(const QString& side) {
-  return side == u"left"    ? QStringLiteral("start")
-         : side == u"right" ? QStringLiteral("end")
-                            : side;
+KeptKind aliasOf(KeptKind side) {
+  return side == KeptKind::Left ? KeptKind::Start : side == KeptKind::Right ? KeptKind::End : side;
 }
 
-const KeptXml* sideIn(const KeptXml* group, const QString& side, bool perSide) {
+const KeptXml* sideIn(const KeptXml* group, KeptKind side, bool perSide) {
   if (!group || !perSide) return group;
   const KeptXml* e = group->child(side);
   return e ? e : group->child(aliasOf(side));
 }
 
-QString sideName(int index) {
-  for (const auto& [i, name] : kSides) {
-    if (i == index) return QString::fromUtf16(name);
+KeptKind sideName(int index) {
+  for (const auto& [i, kind] : kSides) {
+    if (i == index) return kind;
   }
   raise(err::kNoSuchMember);
 }
@@ -76,31 +76,28 @@ int colorIndex(int bgr) {
 
 // `id`'s border with side `side` (the element itself for characters) changed by `edit`; a line
 // that was not there yet starts as a single half-point automatic one.
-KeptId editedBorder(KeptId id, bool perSide, const QString& side,
+KeptId editedBorder(KeptId id, bool perSide, KeptKind side,
                     const std::function<void(KeptXml&)>& edit) {
   const KeptXml* had = model::keptElement(id);
   KeptXml group =
-      had ? *had
-          : KeptXml{docx::kW, perSide ? QStringLiteral("pBdr") : QStringLiteral("bdr"), {}, {}, {}};
+      had ? *had : model::newKept(perSide ? KeptKind::ParagraphBorders : KeptKind::RunBorder);
   KeptXml* line = &group;
   if (perSide) {
     auto it = std::find_if(group.children.begin(), group.children.end(), [&](const KeptXml& c) {
-      return c.name == side || c.name == aliasOf(side);
+      return c.kind == side || c.kind == aliasOf(side);
     });
     if (it == group.children.end()) {
       // In its place among the sides a file writes in order.
-      const auto place = [](const QString& name) {
+      const auto place = [](KeptKind kind) {
         for (size_t i = 0; i < std::size(kSides); ++i) {
-          if (name == QStringView(kSides[i].second) ||
-              aliasOf(QString::fromUtf16(kSides[i].second)) == name)
-            return i;
+          if (kind == kSides[i].second || aliasOf(kSides[i].second) == kind) return i;
         }
         return std::size(kSides);
       };
       const auto after =
           std::find_if(group.children.begin(), group.children.end(),
-                       [&](const KeptXml& c) { return place(c.name) > place(side); });
-      it = group.children.insert(after, KeptXml{docx::kW, side, {}, {}, {}});
+                       [&](const KeptXml& c) { return place(c.kind) > place(side); });
+      it = group.children.insert(after, model::newKept(side));
     }
     line = &*it;
   }
@@ -117,11 +114,11 @@ KeptId editedBorder(KeptId id, bool perSide, const QString& side,
 class BorderObject : public AutomationObject<BorderObject> {
  public:
   BorderObject(std::shared_ptr<model::Application> app, KeptFormatAccess access, bool perSide,
-               QString side)
+               KeptKind side)
       : AutomationObject(std::move(app)),
         access_(std::move(access)),
         perSide_(perSide),
-        side_(std::move(side)) {}
+        side_(side) {}
   static const MemberTable<BorderObject>& members();
 
  private:
@@ -142,7 +139,7 @@ class BorderObject : public AutomationObject<BorderObject> {
 
   KeptFormatAccess access_;
   bool perSide_;
-  QString side_;
+  KeptKind side_;
 };
 
 void setLineStyle(KeptXml& line, int style) {

@@ -13,6 +13,7 @@
 namespace word {
 namespace {
 
+using model::KeptKind;
 using model::KeptXml;
 using Where = RevisionSpan::Where;
 
@@ -24,12 +25,12 @@ RevisionSpan recorded(const KeptXml& record, int type, Where where, int start, i
   r.start = start;
   r.end = end;
   r.where = where;
-  r.name = record.name;
+  r.kind = record.kind;
   return r;
 }
 
 bool sameRecord(const RevisionSpan& r, const KeptXml& record) {
-  return record.name == r.name && model::revisionAuthor(record) == r.author &&
+  return record.kind == r.kind && model::revisionAuthor(record) == r.author &&
          model::revisionDate(record) == r.date;
 }
 
@@ -53,11 +54,11 @@ void textRevisions(const model::Story& s, std::vector<RevisionSpan>& out) {
     const model::WrapperChain& chain = table.at(f.wrappers);
     const KeptXml* inserted = model::insertionOf(chain);
     step(0, inserted,
-         inserted && inserted->name == u"moveTo" ? wdRevisionMovedTo : wdRevisionInsert,
+         inserted && inserted->kind == KeptKind::MoveTo ? wdRevisionMovedTo : wdRevisionInsert,
          Where::Text, i);
     const KeptXml* deleted = model::deletionOf(chain);
     step(1, deleted,
-         deleted && deleted->name == u"moveFrom" ? wdRevisionMovedFrom : wdRevisionDelete,
+         deleted && deleted->kind == KeptKind::MoveFrom ? wdRevisionMovedFrom : wdRevisionDelete,
          Where::Text, i);
     const KeptXml* changed = f.change ? &model::keptChange(f.change).element : nullptr;
     step(2, changed, wdRevisionProperty, Where::Run, i);
@@ -85,14 +86,13 @@ void paragraphRevisions(const model::Story& s, std::vector<RevisionSpan>& out) {
 
 // The type of a table's, row's or cell's record; 0 for a child that records no revision.
 int tableRecordType(const KeptXml& child, Where where) {
-  const QString& n = child.name;
-  if (n == u"tblPrChange" || n == u"trPrChange" || n == u"tcPrChange" || n == u"tblPrExChange")
-    return wdRevisionTableProperty;
-  if (where == Where::Row && n == u"ins") return wdRevisionInsert;
-  if (where == Where::Row && n == u"del") return wdRevisionDelete;
-  if (n == u"cellIns") return wdRevisionCellInsertion;
-  if (n == u"cellDel") return wdRevisionCellDeletion;
-  if (n == u"cellMerge") return wdRevisionCellMerge;
+  const KeptKind k = child.kind;
+  if (model::isTableChangeKind(k)) return wdRevisionTableProperty;
+  if (where == Where::Row && k == KeptKind::Insertion) return wdRevisionInsert;
+  if (where == Where::Row && k == KeptKind::Deletion) return wdRevisionDelete;
+  if (k == KeptKind::CellInsertion) return wdRevisionCellInsertion;
+  if (k == KeptKind::CellDeletion) return wdRevisionCellDeletion;
+  if (k == KeptKind::CellMerge) return wdRevisionCellMerge;
   return 0;
 }
 
@@ -179,12 +179,12 @@ void sectionRevisions(const model::Document& doc, const model::Story& s,
     const model::InlineObject* end = sectionEndAt(const_cast<model::Document&>(doc), s, i);
     if (!end) continue;
     const int mark = s.paragraphEnd(i) - 1;
-    if (const KeptXml* change = end->kept->child(QStringLiteral("sectPrChange")))
+    if (const KeptXml* change = end->kept->child(KeptKind::SectionPropertiesChange))
       out.push_back(recorded(*change, wdRevisionSectionProperty, Where::Section, mark, mark + 1));
   }
   if (doc.kept.section) {
     const int mark = s.length() - 1;
-    if (const KeptXml* change = doc.kept.section->child(QStringLiteral("sectPrChange")))
+    if (const KeptXml* change = doc.kept.section->child(KeptKind::SectionPropertiesChange))
       out.push_back(
           recorded(*change, wdRevisionSectionProperty, Where::LastSection, mark, mark + 1));
   }
@@ -198,20 +198,21 @@ bool erased(KeptXml& props, const RevisionSpan& r) {
   return true;
 }
 
-// `props` as they were before the change `r` records: the properties its record holds, named
-// `name` (w:tblPr...), with what the change does not cover (a section's headers) kept.
-void bringBack(KeptXml& props, const RevisionSpan& r, const QString& name) {
+// `props` as they were before the change `r` records: the properties its record holds, of kind
+// `kind` (a table's...), with what the change does not cover (a section's headers) kept.
+void bringBack(KeptXml& props, const RevisionSpan& r, KeptKind kind) {
   const auto it = std::find_if(props.children.begin(), props.children.end(),
                                [&](const KeptXml& c) { return sameRecord(r, c); });
   if (it == props.children.end()) return;
-  const KeptXml* before = it->child(name);
+  const KeptXml* before = it->child(kind);
   if (!before) {
     props.children.erase(it);
     return;
   }
   model::KeptChildren children;
   for (const KeptXml& c : props.children) {
-    if (c.name == u"headerReference" || c.name == u"footerReference") children.push_back(c);
+    if (c.kind == KeptKind::HeaderReference || c.kind == KeptKind::FooterReference)
+      children.push_back(c);
   }
   for (const KeptXml& c : before->children) children.push_back(c);
   props.children = std::move(children);
@@ -226,10 +227,10 @@ void actOnTable(model::Story& s, const RevisionSpan& r, bool accept) {
   if (r.table < 0) return;
   model::Table& table = s.context().tables.table(r.table);
   if (r.where == Where::Table && table.props) {
-    if (accept || r.name != u"tblPrChange") {
+    if (accept || r.kind != KeptKind::TablePropertiesChange) {
       erased(*table.props, r);
     } else {
-      bringBack(*table.props, r, QStringLiteral("tblPr"));
+      bringBack(*table.props, r, KeptKind::TableProperties);
       model::Table fresh;
       docx::readTableProperties(*table.props, fresh);
       table.indent = fresh.indent;
@@ -238,7 +239,8 @@ void actOnTable(model::Story& s, const RevisionSpan& r, bool accept) {
       table.borders = fresh.borders;
     }
   } else if (r.where == Where::Row && r.row < int(table.rows.size()) &&
-             (r.name == u"ins" || r.name == u"del") && accept == (r.name == u"del")) {
+             (r.kind == KeptKind::Insertion || r.kind == KeptKind::Deletion) &&
+             accept == (r.kind == KeptKind::Deletion)) {
     // A row whose deletion is accepted, or whose insertion rejected, leaves with its text; its
     // record stays with it, out of the text (an undo brings both back).
     s.remove(r.start, r.end);
@@ -246,11 +248,12 @@ void actOnTable(model::Story& s, const RevisionSpan& r, bool accept) {
   } else if (r.where == Where::Row && r.row < int(table.rows.size())) {
     model::TableRow& row = table.rows[std::size_t(r.row)];
     for (KeptXml& props : row.props) {
-      if (accept || r.name != u"trPrChange" || props.name != u"trPr") {
+      if (accept || r.kind != KeptKind::RowPropertiesChange ||
+          props.kind != KeptKind::RowProperties) {
         if (erased(props, r)) break;
         continue;
       }
-      bringBack(props, r, QStringLiteral("trPr"));
+      bringBack(props, r, KeptKind::RowProperties);
       model::TableRow fresh;
       docx::readRowProperties(props, fresh);
       row.height = fresh.height;
@@ -263,10 +266,10 @@ void actOnTable(model::Story& s, const RevisionSpan& r, bool accept) {
              r.cell < int(table.rows[std::size_t(r.row)].cells.size())) {
     model::TableCell& cell = table.rows[std::size_t(r.row)].cells[std::size_t(r.cell)];
     if (!cell.props) return;
-    if (accept || r.name != u"tcPrChange") {
+    if (accept || r.kind != KeptKind::CellPropertiesChange) {
       erased(*cell.props, r);
     } else {
-      bringBack(*cell.props, r, QStringLiteral("tcPr"));
+      bringBack(*cell.props, r, KeptKind::CellProperties);
       model::TableCell fresh;
       docx::readCellProperties(*cell.props, fresh);
       fresh.gridColumn = cell.gridColumn;
@@ -283,7 +286,7 @@ void actOnSection(model::Document& doc, model::Story& s, const RevisionSpan& r, 
     if (accept) {
       erased(*doc.kept.section, r);
     } else {
-      bringBack(*doc.kept.section, r, QStringLiteral("sectPr"));
+      bringBack(*doc.kept.section, r, KeptKind::SectionProperties);
       static_cast<model::SectionSetup&>(doc.pageSetup) = docx::readSectionSetup(*doc.kept.section);
       doc.kept.sectionStated = docx::heldSection(doc.pageSetup);
     }
@@ -296,7 +299,7 @@ void actOnSection(model::Document& doc, model::Story& s, const RevisionSpan& r, 
       if (accept) {
         erased(*end->kept, r);
       } else {
-        bringBack(*end->kept, r, QStringLiteral("sectPr"));
+        bringBack(*end->kept, r, KeptKind::SectionProperties);
         end->section = docx::readSectionSetup(*end->kept);
       }
     }
@@ -319,13 +322,15 @@ std::vector<bool> recordedChars(const model::Story& s, const RevisionSpan& r, in
 // The move range marks standing just outside `span` that bound the move `r` is a side of.
 void removeMoveMarks(model::Document& doc, model::Story& s, const RevisionSpan& r,
                      const model::TextAnchor& span) {
-  const QString side = r.name;  // moveFrom or moveTo
+  const model::RangeKind side =
+      r.kind == KeptKind::MoveFrom ? model::RangeKind::MoveFrom : model::RangeKind::MoveTo;
   for (const int at : {span.end(), span.start() - 1}) {
     if (at < 0 || at >= s.length() || s.charAt(at) != model::kInlineObject) continue;
     const auto it = doc.inlineObjects.find(int(s.auxAt(at)));
     if (it == doc.inlineObjects.end() || !it->second.kept) continue;
     // A mark goes alone, so its other bound does not keep it.
-    if (it->second.kept->name.startsWith(side + QStringLiteral("Range"))) s.removeCells(at, at + 1);
+    const std::optional<model::MarkBound> bound = model::markBound(it->second.kept->kind);
+    if (bound && bound->range == side) s.removeCells(at, at + 1);
   }
 }
 
@@ -334,7 +339,7 @@ void actOnText(model::Document& doc, model::Story& s, const RevisionSpan& r, boo
   const int end = std::clamp(r.end, start, s.length());
   const std::vector<bool> has = recordedChars(s, r, start, end);
   const model::TextAnchor span(s.shared_from_this(), start, end);
-  const bool inserted = r.name == u"ins" || r.name == u"moveTo";
+  const bool inserted = model::isInsertionKind(r.kind);
   // Accepting an insertion or rejecting a deletion keeps the text, without the record.
   const bool keeps = accept == inserted;
   model::WrapperTable& table = s.context().wrappers;
@@ -364,7 +369,7 @@ void actOnText(model::Document& doc, model::Story& s, const RevisionSpan& r, boo
     }
     i = from;
   }
-  if (r.name == u"moveFrom" || r.name == u"moveTo") removeMoveMarks(doc, s, r, span);
+  if (model::isMoveKind(r.kind)) removeMoveMarks(doc, s, r, span);
 }
 
 // A run's properties as they were before its record `change`, in the paragraph of `pos`.
@@ -480,7 +485,7 @@ bool actOnAll(model::Document& doc, model::Story& story, int start, int end, boo
 }  // namespace
 
 bool RevisionSpan::sameAs(const RevisionSpan& o) const {
-  return type == o.type && where == o.where && name == o.name && author == o.author &&
+  return type == o.type && where == o.where && kind == o.kind && author == o.author &&
          date == o.date && table == o.table && row == o.row && cell == o.cell;
 }
 

@@ -19,10 +19,11 @@ struct RevisionSpan {
   QDateTime date;
   int start = 0;
   int end = 0;
-  // Where its record stands, and its element's name there (ins, del, rPrChange, cellIns...).
+  // Where its record stands, and what its record is there (an insertion, a deletion, a change of
+  // a run's properties, a cell inserted...).
   enum class Where { Text, Run, Paragraph, Numbering, Table, Row, Cell, Section, LastSection };
   Where where = Where::Text;
-  QString name;
+  model::KeptKind kind = model::KeptKind::Other;
   int table = -1;  // a table's, row's or cell's change: where it stands
   int row = -1;
   int cell = -1;

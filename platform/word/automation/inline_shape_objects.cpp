@@ -50,7 +50,8 @@ std::vector<int> InlineShapesObject::positions() const {
     // Of kept markup only an embedded object is a shape in the text; a
     // note's or comment's reference and a control's bounds are none.
     const auto it = doc_->inlineObjects.find(int(span_.story().auxAt(i)));
-    if (it != doc_->inlineObjects.end() && it->second.kept && it->second.kept->name != u"object")
+    if (it != doc_->inlineObjects.end() && it->second.kept &&
+        it->second.kept->kind != model::KeptKind::EmbeddedObject)
       continue;
     // A drawing floating from its object is none either.
     if (it != doc_->inlineObjects.end() && it->second.floating) continue;

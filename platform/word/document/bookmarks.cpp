@@ -3,11 +3,10 @@
 #include <QHash>
 #include <algorithm>
 
+#include "platform/word/text/kept_lists.h"
+
 namespace word::model {
 namespace {
-
-const QString kStart = QStringLiteral("bookmarkStart");
-const QString kEnd = QStringLiteral("bookmarkEnd");
 
 // The kept markup at `pos` of `story`, when it is a bookmark's mark.
 const InlineObject* markAt(const Document& doc, const Story& story, int pos) {
@@ -23,7 +22,7 @@ void collect(const Document& doc, const std::shared_ptr<Story>& story, std::vect
     const InlineObject* o = markAt(doc, *story, i);
     if (!o) continue;
     const QString id = o->kept->attribute(QStringLiteral("id"));
-    if (o->kept->name == kStart) {
+    if (o->kept->kind == KeptKind::BookmarkStart) {
       open.insert(id, {o->kept->attribute(QStringLiteral("name")), id, story, i, i});
     } else if (const auto it = open.find(id); it != open.end()) {
       it->endMark = i;
@@ -36,7 +35,8 @@ void collect(const Document& doc, const std::shared_ptr<Story>& story, std::vect
 }  // namespace
 
 bool isBookmarkMark(const InlineObject& o) {
-  return o.kept && (o.kept->name == kStart || o.kept->name == kEnd);
+  return o.kept &&
+         (o.kept->kind == KeptKind::BookmarkStart || o.kept->kind == KeptKind::BookmarkEnd);
 }
 
 std::vector<Bookmark> bookmarksOf(const Document& doc) {
@@ -74,20 +74,22 @@ void addBookmark(Document& doc, const std::shared_ptr<Story>& story, int start, 
   for (const auto& [key, o] : doc.inlineObjects) {
     if (isBookmarkMark(o)) id = std::max(id, o.kept->attribute(QStringLiteral("id")).toInt() + 1);
   }
-  const auto mark = [&](const QString& element, bool named) {
+  const auto mark = [&](KeptKind kind, bool named) {
     InlineObject o;
     o.type = kInlineKept;
     o.keptPlace = KeptPlace::BetweenRuns;
-    o.kept = KeptXml{
-        kWordMarkup, element, {{kWordMarkup, QStringLiteral("id"), QString::number(id)}}, {}, {}};
-    if (named) o.kept->attributes.push_back({kWordMarkup, QStringLiteral("name"), name});
+    o.kept = newKept(kind);
+    o.kept->attributes.push_back({o.kept->ns, QStringLiteral("id"), QString::number(id)});
+    if (named) o.kept->attributes.push_back({o.kept->ns, QStringLiteral("name"), name});
     return o;
   };
   end = std::clamp(end, 0, story->length() - 1);
   start = std::clamp(start, 0, end);
   // The end first, so that the start's place holds.
-  doc.insertInlineObject(*story, end, mark(kEnd, false), story->insertionFormat(end));
-  doc.insertInlineObject(*story, start, mark(kStart, true), story->insertionFormat(start));
+  doc.insertInlineObject(*story, end, mark(KeptKind::BookmarkEnd, false),
+                         story->insertionFormat(end));
+  doc.insertInlineObject(*story, start, mark(KeptKind::BookmarkStart, true),
+                         story->insertionFormat(start));
 }
 
 void removeBookmark(const Bookmark& bookmark) {

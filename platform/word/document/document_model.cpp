@@ -515,8 +515,8 @@ QString Document::text(const Story& story, int start, int end) const {
     const auto object = inlineObjects.find(int(story.auxAt(i)));
     if (object == inlineObjects.end()) continue;
     const std::optional<KeptXml>& kept = object->second.kept;
-    const bool note =
-        kept && (kept->name == u"footnoteReference" || kept->name == u"endnoteReference");
+    const bool note = kept && (kept->kind == KeptKind::FootnoteReference ||
+                               kept->kind == KeptKind::EndnoteReference);
     const bool section = object->second.section.has_value();
     const bool equation = kept && isEquation(*kept);
     // A floating drawing is not in the text it hangs from.
@@ -539,7 +539,7 @@ std::shared_ptr<Story> Document::footnoteAt(const Story& story, int pos) const {
   if (footnotes.empty() || story.charAt(pos) != kInlineObject) return nullptr;
   const auto object = inlineObjects.find(int(story.auxAt(pos)));
   if (object == inlineObjects.end() || !object->second.kept ||
-      object->second.kept->name != u"footnoteReference")
+      object->second.kept->kind != KeptKind::FootnoteReference)
     return nullptr;
   const auto note = footnotes.find(object->second.kept->attribute(QStringLiteral("id")));
   return note == footnotes.end() ? nullptr : note->second;
@@ -552,7 +552,7 @@ std::vector<std::shared_ptr<Story>> Document::citedEndnotes() const {
     if (main_->charAt(i) != kInlineObject) continue;
     const auto object = inlineObjects.find(int(main_->auxAt(i)));
     if (object == inlineObjects.end() || !object->second.kept ||
-        object->second.kept->name != u"endnoteReference")
+        object->second.kept->kind != KeptKind::EndnoteReference)
       continue;
     const auto note = endnotes.find(object->second.kept->attribute(QStringLiteral("id")));
     if (note != endnotes.end()) out.push_back(note->second);
@@ -662,20 +662,16 @@ int Document::addInlineObject(InlineObject object) {
   };
   for (const auto& s : object.drawing) record(*s);
   const int id = ++lastInlineId_;
-  // Kept markup between runs that bounds a range (a bookmark's, a comment's, a move's: its
-  // element's name ends in Start or End) is a mark; the bounds of one range name it alike, by that
-  // name less its Start or End, and its id. Other markup between runs (an equation) is an object.
-  // Markup on its own between paragraphs (a chunk the word processor cannot show) is a mark of a
-  // range of its own.
+  // Kept markup between runs that bounds a range (a bookmark's, a comment's, a move's) is a mark;
+  // the bounds of one range name it alike, by the kind of range and its id. Other markup between
+  // runs (an equation) is an object. Markup on its own between paragraphs (a chunk the word
+  // processor cannot show) is a mark of a range of its own.
   if (object.kept && object.keptPlace == KeptPlace::BeforeParagraph)
-    context_->marks[std::uint32_t(id)] = object.kept->name + u' ' + QString::number(id);
+    context_->marks[std::uint32_t(id)] = QStringLiteral("chunk ") + QString::number(id);
   if (object.kept && object.keptPlace == KeptPlace::BetweenRuns) {
-    const QString& name = object.kept->name;
-    for (const QStringView bound : {u"Start", u"End"}) {
-      if (name.endsWith(bound)) {
-        context_->marks[std::uint32_t(id)] =
-            name.chopped(bound.size()) + u' ' + object.kept->attribute(QStringLiteral("id"));
-      }
+    if (const std::optional<MarkBound> bound = markBound(object.kept->kind)) {
+      context_->marks[std::uint32_t(id)] =
+          QString::number(int(bound->range)) + u' ' + object.kept->attribute(QStringLiteral("id"));
     }
   }
   inlineObjects[id] = std::move(object);

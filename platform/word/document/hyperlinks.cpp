@@ -2,11 +2,11 @@
 
 #include "platform/word/document/field_update.h"
 #include "platform/word/text/format_properties.h"
+#include "platform/word/text/kept_lists.h"
 
 namespace word::model {
 namespace {
 
-const QString kHyperlink = QStringLiteral("hyperlink");
 const QString kAnchor = QStringLiteral("anchor");
 const QString kTooltip = QStringLiteral("tooltip");
 
@@ -79,7 +79,7 @@ std::vector<Hyperlink> hyperlinksIn(const std::shared_ptr<Story>& story) {
       if (link) link->end = i + 1;
     }
     for (std::size_t d = open.size(); d < chain.size(); ++d) {
-      if (chain[d].name != kHyperlink) {
+      if (chain[d].kind != KeptKind::Hyperlink) {
         open.emplace_back();
         continue;
       }
@@ -127,7 +127,7 @@ Hyperlink addHyperlink(const std::shared_ptr<Story>& story, int start, int end,
     s.insert(start, shown, format);
     end = start + int(shown.size());
   }
-  KeptXml element{kWordMarkup, kHyperlink, {}, {}, {}};
+  KeptXml element = newKept(KeptKind::Hyperlink);
   if (!address.isEmpty()) element.attributes.push_back({kOwnMarkup, kLinkTarget, address});
   if (!subAddress.isEmpty()) element.attributes.push_back({kWordMarkup, kAnchor, subAddress});
   if (!screenTip.isEmpty()) element.attributes.push_back({kWordMarkup, kTooltip, screenTip});

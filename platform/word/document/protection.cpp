@@ -8,7 +8,7 @@ namespace {
 // Whether a section's properties leave it open in a forms paper: a section is protected unless
 // its w:formProt says off.
 bool leftOpen(const std::optional<KeptXml>& sectPr) {
-  const KeptXml* formProt = sectPr ? sectPr->child(QStringLiteral("formProt")) : nullptr;
+  const KeptXml* formProt = sectPr ? sectPr->child(KeptKind::FormProtection) : nullptr;
   if (!formProt) return false;
   const QString val = formProt->attribute(QStringLiteral("val"));
   return val == u"0" || val == u"false" || val == u"off";
@@ -23,7 +23,7 @@ void protect(Document& doc, ProtectionKind kind) {
   if (!p.restricts()) return;
   const auto& marks = doc.context().marks;
   for (const auto& [id, object] : doc.inlineObjects) {
-    if (!object.kept || object.kept->name != u"permStart") continue;
+    if (!object.kept || object.kept->kind != KeptKind::PermissionStart) continue;
     const auto mark = marks.find(std::uint32_t(id));
     if (mark == marks.end()) continue;
     p.ranges[mark->second] = {object.kept->attribute(QStringLiteral("edGrp")),

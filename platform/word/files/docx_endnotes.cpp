@@ -6,12 +6,12 @@
 namespace word::docx {
 
 void numberEndnotes(model::Document& doc, const model::KeptXml* section) {
-  const model::KeptXml* props = section ? section->child(QStringLiteral("endnotePr")) : nullptr;
+  const model::KeptXml* props = section ? childNamed(*section, u"endnotePr") : nullptr;
   const model::KeptXml* settings = keptNamed(doc.kept.settings, u"endnotePr");
   // A property the section leaves unsaid is the settings'.
   const auto stated = [&](const QString& name) -> QString {
     for (const model::KeptXml* p : {props, settings}) {
-      if (const model::KeptXml* e = p ? p->child(name) : nullptr)
+      if (const model::KeptXml* e = p ? childNamed(*p, name) : nullptr)
         return e->attribute(QStringLiteral("val"));
     }
     return {};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/word/files/docx_kinds.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/text/wrappers.h"
 
@@ -93,6 +94,7 @@ model::KeptXml keptStart(const QXmlStreamReader& xml) {
   model::KeptXml e;
   e.ns = keptNamespace(xml.namespaceUri());
   e.name = xml.name().toString();
+  e.kind = keptKindOf(xml.namespaceUri(), xml.name());
   for (const QXmlStreamAttribute& a : xml.attributes()) {
     e.attributes.push_back(
         {keptNamespace(a.namespaceUri()), a.name().toString(), a.value().toString()});
@@ -129,6 +131,13 @@ void writeKeptAttributes(QXmlStreamWriter& xml, const model::KeptXml& element,
 bool sameKept(const model::KeptXml* a, const model::KeptXml* b) {
   if (!a || !b) return a == b;
   return model::sameElement(*a, *b);
+}
+
+const model::KeptXml* childNamed(const model::KeptXml& e, QStringView name) {
+  for (const model::KeptXml& c : e.children) {
+    if (c.name == name) return &c;
+  }
+  return nullptr;
 }
 
 const model::KeptXml* keptNamed(const std::vector<model::KeptXml>& list, QStringView name) {

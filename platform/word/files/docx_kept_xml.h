@@ -29,8 +29,11 @@ struct KeptReach {
 // children only what is more than blanks.
 model::KeptXml readKept(QXmlStreamReader& xml, ReadBudget& budget, KeptReach reach = {});
 
-// The start of the element the reader stands on: its name and attributes, without children.
+// The start of the element the reader stands on: its name, kind and attributes, without children.
 model::KeptXml keptStart(const QXmlStreamReader& xml);
+
+// The first child of `e` named `name` (any namespace), or null.
+const model::KeptXml* childNamed(const model::KeptXml& e, QStringView name);
 
 using KeptValue = std::function<QString(const model::KeptXml::Attribute&)>;
 // Writes a kept element back as it was read; `value`, when given, gives

@@ -231,8 +231,7 @@ std::vector<MarginReference> readSection(QXmlStreamReader& xml, model::PageSetup
       kept.children.push_back(readKept(xml, budget));
     }
   }
-  if (const model::KeptXml* cols = kept.child(QStringLiteral("cols")))
-    page.columns = readColumns(*cols);
+  if (const model::KeptXml* cols = childNamed(kept, u"cols")) page.columns = readColumns(*cols);
   page.vertical = readVertical(kept);
   keepWithinPage(page);
   return references;

@@ -15,6 +15,9 @@ inline const QString kMc =
     QStringLiteral("http://schemas.openxmlformats.org/markup-compatibility/2006");
 // Word's equations.
 inline const QString& kM = model::kMathNamespace;
+// The same vocabularies as Strict Open XML spells them.
+inline const QString kStrictW = QStringLiteral("http://purl.oclc.org/ooxml/wordprocessingml/main");
+inline const QString kStrictM = QStringLiteral("http://purl.oclc.org/ooxml/officeDocument/math");
 // Our own namespace, declared ignorable (mc:Ignorable) in every part that
 // uses it: other programs skip it, we read back what the standard
 // vocabulary cannot say (a field's code view, lengths finer than a twip,

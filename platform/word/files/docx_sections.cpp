@@ -5,6 +5,7 @@
 #include "platform/word/base/value_limits.h"
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_kept_xml.h"
+#include "platform/word/files/docx_kinds.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/text/cell_direction.h"
 #include "platform/word/text/kept_lists.h"
@@ -106,8 +107,7 @@ model::SectionColumns readColumns(const model::KeptXml& cols) {
 }
 
 bool readVertical(const model::KeptXml& sectPr) {
-  return model::textDirection(sectPr.child(QStringLiteral("textDirection"))) ==
-         model::CellDirection::Down;
+  return model::textDirection(childNamed(sectPr, u"textDirection")) == model::CellDirection::Down;
 }
 
 model::SectionSetup readSectionSetup(const model::KeptXml& sectPr) {
@@ -119,20 +119,20 @@ model::SectionSetup readSectionSetup(const model::KeptXml& sectPr) {
     if (!ok || !(twips > 0)) return;
     if (const std::optional<double> points = fileLength(twips / 20, kExtentRange)) field = *points;
   };
-  if (const model::KeptXml* size = sectPr.child(QStringLiteral("pgSz"))) {
+  if (const model::KeptXml* size = childNamed(sectPr, u"pgSz")) {
     length(*size, QStringLiteral("w"), s.pageWidth);
     length(*size, QStringLiteral("h"), s.pageHeight);
   }
-  if (const model::KeptXml* margins = sectPr.child(QStringLiteral("pgMar"))) {
+  if (const model::KeptXml* margins = childNamed(sectPr, u"pgMar")) {
     length(*margins, QStringLiteral("top"), s.topMargin);
     length(*margins, QStringLiteral("bottom"), s.bottomMargin);
     length(*margins, QStringLiteral("left"), s.leftMargin);
     length(*margins, QStringLiteral("right"), s.rightMargin);
   }
-  if (const model::KeptXml* type = sectPr.child(QStringLiteral("type"))) {
+  if (const model::KeptXml* type = childNamed(sectPr, u"type")) {
     s.start = readSectionStart(type->attribute(QStringLiteral("val")));
   }
-  if (const model::KeptXml* margins = sectPr.child(QStringLiteral("pgMar"))) {
+  if (const model::KeptXml* margins = childNamed(sectPr, u"pgMar")) {
     // The distances to the header and footer may be 0.
     const auto distance = [&](const QString& name, double& field) {
       bool ok = false;
@@ -144,16 +144,15 @@ model::SectionSetup readSectionSetup(const model::KeptXml& sectPr) {
     distance(QStringLiteral("header"), s.headerDistance);
     distance(QStringLiteral("footer"), s.footerDistance);
   }
-  if (const model::KeptXml* title = sectPr.child(QStringLiteral("titlePg"))) {
+  if (const model::KeptXml* title = childNamed(sectPr, u"titlePg")) {
     const QString v = title->attribute(QStringLiteral("val"));
     s.differentFirstPageHeaderFooter = !(v == u"0" || v == u"false" || v == u"off");
   }
-  if (const model::KeptXml* numbers = sectPr.child(QStringLiteral("pgNumType"))) {
+  if (const model::KeptXml* numbers = childNamed(sectPr, u"pgNumType")) {
     s.pageNumberStart = readPageNumberStart(numbers->attribute(QStringLiteral("start")));
     s.pageNumberFormat = numbers->attribute(QStringLiteral("fmt"));
   }
-  if (const model::KeptXml* cols = sectPr.child(QStringLiteral("cols")))
-    s.columns = readColumns(*cols);
+  if (const model::KeptXml* cols = childNamed(sectPr, u"cols")) s.columns = readColumns(*cols);
   s.vertical = readVertical(sectPr);
   readPageMarks(sectPr, s);
   s.pageWidth = std::max(s.pageWidth, kLeastPage);
@@ -174,7 +173,7 @@ std::optional<int> readPageNumberStart(QStringView start) {
 
 void readPageMarks(const model::KeptXml& sectPr, model::SectionSetup& setup) {
   const auto kept = [&](const QString& name) {
-    const model::KeptXml* e = sectPr.child(name);
+    const model::KeptXml* e = childNamed(sectPr, name);
     return e ? model::keepElement(*e) : 0;
   };
   setup.pageBorders = kept(QStringLiteral("pgBorders"));
@@ -184,7 +183,7 @@ void readPageMarks(const model::KeptXml& sectPr, model::SectionSetup& setup) {
 std::vector<model::KeptXml> heldSection(const model::PageSetup& page) {
   std::vector<model::KeptXml> held;
   const auto element = [&](const QString& name, QList<model::KeptXml::Attribute> attributes) {
-    held.push_back({kW, name, std::move(attributes), {}, {}});
+    held.push_back({kW, name, std::move(attributes), {}, {}, keptKindOf(kW, name)});
   };
   const auto lengths = [](std::initializer_list<std::pair<QString, double>> named) {
     QList<model::KeptXml::Attribute> out;
@@ -223,8 +222,7 @@ std::vector<model::KeptXml> heldSection(const model::PageSetup& page) {
 }
 
 model::KeptXml lastSection(const model::KeptPackage& kept, const model::PageSetup& page) {
-  model::KeptXml sectPr =
-      kept.section.value_or(model::KeptXml{kW, QStringLiteral("sectPr"), {}, {}, {}});
+  model::KeptXml sectPr = kept.section.value_or(model::newKept(model::KeptKind::SectionProperties));
   restateChildren(sectPr, kept.sectionStated, heldSection(page), kSectionOrder);
   return sectPr;
 }

@@ -8,10 +8,12 @@
 #include "platform/word/base/value_limits.h"
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_kept_xml.h"
+#include "platform/word/files/docx_kinds.h"
 #include "platform/word/files/docx_part_edit.h"
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_writer.h"
+#include "platform/word/files/docx_xml.h"
 
 namespace word::docx {
 namespace {
@@ -144,7 +146,7 @@ QString templateTarget(const QString& attached) {
 }
 
 model::KeptXml element(const QString& name, QList<model::KeptXml::Attribute> attributes = {}) {
-  return {kW, name, std::move(attributes), {}, {}};
+  return {kW, name, std::move(attributes), {}, {}, keptKindOf(kW, name)};
 }
 
 model::KeptXml::Attribute val(const QString& value) { return {kW, QStringLiteral("val"), value}; }

@@ -8,7 +8,9 @@
 #include "platform/word/files/docx_alt_chunk.h"
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_kept_xml.h"
+#include "platform/word/files/docx_kinds.h"
 #include "platform/word/files/docx_reader.h"
+#include "platform/word/files/docx_round_markup.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_sections.h"
 #include "platform/word/files/docx_tables.h"
@@ -270,12 +272,11 @@ class StoryReader {
       return readRubyPart(xml, name);
     if (startWrapper(xml, depth)) return false;
     if (!wrappers_.empty() && wrappers_.back().depth == depth - 1 &&
-        (name == u"smartTagPr" || name == u"customXmlPr")) {
-      wrappers_.back().element.children.push_back(readKept(xml, budget_));
+        readRoundProperty(xml, wrappers_.back().element, budget_)) {
       chain_.reset();
       return true;
     }
-    if (isContainer(name)) return false;
+    if (isContainer(xml)) return false;
     if (!(inRun_ && readRunContent(xml, name))) xml.skipCurrentElement();
     return true;
   }
@@ -283,50 +284,36 @@ class StoryReader {
   // Content controls, bookmarks and comment ranges, in a paragraph or around
   // paragraphs: true when it read the element whole.
   bool startKeptMarkup(QXmlStreamReader& xml, int depth) {
-    const QStringView name = xml.name();
-    if (chunkDepth_ > 0 && (name == u"commentRangeStart" || name == u"commentRangeEnd")) {
+    const model::KeptKind kind = keptKindOf(xml.namespaceUri(), xml.name());
+    const std::optional<model::MarkBound> bound = model::markBound(kind);
+    if (chunkDepth_ > 0 && bound && bound->range == model::RangeKind::Comment) {
       xml.skipCurrentElement();  // the chunk's comments are not the paper's
       return true;
     }
-    if (name == u"commentRangeStart" || name == u"commentRangeEnd" || name == u"bookmarkStart" ||
-        name == u"bookmarkEnd" || name == u"moveFromRangeStart" || name == u"moveFromRangeEnd" ||
-        name == u"moveToRangeStart" || name == u"moveToRangeEnd" || name == u"permStart" ||
-        name == u"permEnd") {
+    if (bound) {
       model::InlineObject o;
       o.type = model::kInlineKept;
       o.kept = readKept(xml, budget_);
       o.keptPlace = model::KeptPlace::BetweenRuns;
       // A range's end between paragraphs ends it with the paragraph before.
-      if (!inParagraph_ && name.endsWith(u"End") && endsInMark()) {
+      if (!inParagraph_ && !bound->start && endsInMark()) {
         insertBeforeLastMark(std::move(o));
       } else {
         appendKept(std::move(*o.kept), o.keptPlace);
       }
       return true;
     }
-    if (name == u"sdt") {
-      model::KeptXml control{kW, name.toString(), {}, {}, {}};
-      controls_.push_back({depth, !inParagraph_, std::move(control), false});
-      return false;
-    }
     // Custom XML round paragraphs is kept as a content control round them is; round runs it is
     // markup round them.
-    if (name == u"customXml" && !inParagraph_) {
-      budget_.addKeptElement();
-      controls_.push_back({depth, true, keptStart(xml), false});
+    if (kind == model::KeptKind::ContentControl ||
+        (kind == model::KeptKind::CustomXml && !inParagraph_)) {
+      controls_.push_back({depth, !inParagraph_, readRoundStart(xml, budget_), false});
       return false;
     }
     if (controls_.empty() || controls_.back().depth != depth - 1) return false;
     Control& c = controls_.back();
-    if (name == u"sdtPr" || name == u"sdtEndPr" || name == u"customXmlPr") {
-      if (int(c.element.children.size()) < kMostKeptChildren) {
-        c.element.children.push_back(readKept(xml, budget_));
-      } else {
-        xml.skipCurrentElement();
-      }
-      return true;
-    }
-    if (!c.started && (name == u"sdtContent" || c.element.name == u"customXml")) {
+    if (readRoundProperty(xml, c.element, budget_)) return true;
+    if (!c.started && (isRoundContent(xml) || c.element.kind == model::KeptKind::CustomXml)) {
       c.started = true;
       appendKept(c.element,
                  c.block ? model::KeptPlace::BlockStart : model::KeptPlace::ControlStart);
@@ -340,7 +327,7 @@ class StoryReader {
     const Control c = std::move(controls_.back());
     controls_.pop_back();
     if (!c.started) return;
-    model::KeptXml end{c.element.ns, c.element.name, {}, {}, {}};
+    model::KeptXml end{c.element.ns, c.element.name, {}, {}, {}, c.element.kind};
     if (!c.block || inParagraph_ || !endsInMark()) {
       appendKept(std::move(end),
                  c.block ? model::KeptPlace::BlockEnd : model::KeptPlace::ControlEnd);
@@ -368,23 +355,35 @@ class StoryReader {
 
   // Elements that hold runs or paragraphs of the story: round paragraphs, those that stand
   // round runs too (wrappers) pass their paragraphs through.
-  static bool isContainer(QStringView name) {
-    return isWrapper(name) || name == u"tbl" || name == u"tr" || name == u"tc";
+  static bool isContainer(const QXmlStreamReader& xml) {
+    const QStringView name = xml.name();
+    return isWrapper(xml) || name == u"tbl" || name == u"tr" || name == u"tc";
   }
-  static bool isWrapper(QStringView name) {
-    return name == u"hyperlink" || name == u"ins" || name == u"del" || name == u"moveFrom" ||
-           name == u"moveTo" || name == u"smartTag" || name == u"customXml" || name == u"dir" ||
-           name == u"bdo";
+  static bool isWrapper(const QXmlStreamReader& xml) {
+    using K = model::KeptKind;
+    switch (keptKindOf(xml.namespaceUri(), xml.name())) {
+      case K::Hyperlink:
+      case K::Insertion:
+      case K::Deletion:
+      case K::MoveFrom:
+      case K::MoveTo:
+      case K::SmartTag:
+      case K::CustomXml:
+      case K::Direction:
+      case K::BidiOverride:
+        return true;
+      default:
+        return false;
+    }
   }
 
   // Markup round runs in a paragraph: kept as its start, which the characters inside it carry.
   // A hyperlink to a URL keeps its target in place of the relationship that names it, so that
   // whichever part it is written to relates to it again. True when it was taken.
   bool startWrapper(QXmlStreamReader& xml, int depth) {
-    if (!isWrapper(xml.name()) || wrappers_.size() >= kDeepestWrapper) return false;
-    budget_.addKeptElement();
-    model::KeptXml element = keptStart(xml);
-    if (element.name == u"hyperlink") {
+    if (!isWrapper(xml) || wrappers_.size() >= kDeepestWrapper) return false;
+    model::KeptXml element = readRoundStart(xml, budget_);
+    if (element.kind == model::KeptKind::Hyperlink) {
       for (model::KeptXml::Attribute& a : element.attributes) {
         if (a.ns != kR || a.name != u"id") continue;
         if (const std::optional<QString> target = drawings_->externalTarget(a.value))
@@ -512,7 +511,7 @@ class StoryReader {
     static std::atomic<int> guides = 0;
     if (name == u"ruby") {
       budget_.addKeptElement();
-      guide_.emplace(model::KeptXml{kW, name.toString(), {}, {}, {}});
+      guide_.emplace(model::newKept(model::KeptKind::Ruby));
       // Each guide is its own, however alike: two side by side are not joined.
       guide_->attributes.push_back({QString(), QStringLiteral("n"), QString::number(++guides)});
       if (!out_.runs[run_].empty()) guide_->children.push_back(keptProperties(out_.runs[run_]));
@@ -696,19 +695,20 @@ class StoryReader {
     o.kept = readKept(xml, budget_);
     // The size the run states, else the document's: its styles are worked out later.
     const double size = statedSize(run_);
-    if (o.kept->name == u"footnoteReference" || o.kept->name == u"endnoteReference") {
-      const bool foot = o.kept->name == u"footnoteReference";
+    const model::KeptKind kind = o.kept->kind;
+    if (kind == model::KeptKind::FootnoteReference || kind == model::KeptKind::EndnoteReference) {
+      const bool foot = kind == model::KeptKind::FootnoteReference;
       o.shown = noteNumber(foot ? ++footnotes_ : ++endnotes_, foot);
       o.height = size;
       o.width = o.shown.size() * size * model::kNoteMarkScale / 2;
-    } else if (o.kept->name == u"footnoteRef" || o.kept->name == u"endnoteRef") {
+    } else if (kind == model::KeptKind::FootnoteRef || kind == model::KeptKind::EndnoteRef) {
       o.height = size;  // the note's number, which its reference gives
-    } else if (o.kept->name == u"object") {
+    } else if (kind == model::KeptKind::EmbeddedObject) {
       for (const model::KeptXml& child : o.kept->children) {
         if (child.name != u"shape") continue;
         o.width = styleLength(child.attribute(QStringLiteral("style")), u"width");
         o.height = styleLength(child.attribute(QStringLiteral("style")), u"height");
-        if (const model::KeptXml* image = child.child(QStringLiteral("imagedata")))
+        if (const model::KeptXml* image = childNamed(child, u"imagedata"))
           o.picture = drawings_->picture(image->attribute(QStringLiteral("id")));
       }
     }

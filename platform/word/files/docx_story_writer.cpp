@@ -7,6 +7,7 @@
 #include "platform/word/files/docx_kept_parts.h"
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_property_changes.h"
+#include "platform/word/files/docx_round_markup.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_shapes.h"
 #include "platform/word/files/docx_tables.h"
@@ -116,9 +117,12 @@ class StoryWriter {
   void write() {
     std::vector<bool> tablesWritten;
     for (int p = 0; p < story_.paragraphCount();) {
-      p = writeParagraphOrTable(xml_, story_, p, tablesWritten, [this](int q) {
-        writeParagraph(story_.paragraphStartByIndex(q), story_.markPosition(q));
-      });
+      p = writeParagraphOrTable(
+          xml_, story_, p, tablesWritten,
+          [this](int q) {
+            writeParagraph(story_.paragraphStartByIndex(q), story_.markPosition(q));
+          },
+          kept_);
     }
   }
 
@@ -201,7 +205,7 @@ class StoryWriter {
     if (!guide) return;
     closeRun();
     xml_.writeStartElement(kW, QStringLiteral("r"));
-    if (const model::KeptXml* props = guide->child(QStringLiteral("rPr"))) writeKept(xml_, *props);
+    if (const model::KeptXml* props = childNamed(*guide, u"rPr")) writeKept(xml_, *props);
     xml_.writeStartElement(kW, QStringLiteral("ruby"));
     for (const model::KeptXml& part : guide->children) {
       if (part.name != u"rPr") writeKeptElement(part);
@@ -230,16 +234,8 @@ class StoryWriter {
 
   // A content control's start (or custom XML's round paragraphs): its properties, then its
   // content.
-  void openControl(const model::KeptXml& control) {
-    xml_.writeStartElement(control.ns, control.name);
-    writeKeptAttributes(xml_, control);
-    for (const model::KeptXml& props : control.children) writeKeptElement(props);
-    if (control.name == u"sdt") xml_.writeStartElement(kW, QStringLiteral("sdtContent"));
-  }
-  void closeControl(const model::KeptXml& end) {
-    if (end.name == u"sdt") xml_.writeEndElement();  // sdtContent
-    xml_.writeEndElement();
-  }
+  void openControl(const model::KeptXml& control) { openRound(xml_, control, kept_); }
+  void closeControl(const model::KeptXml& end) { closeRound(xml_, end); }
 
   // Kept markup at `i`; true when the character was one.
   bool writeKeptAt(int i) {
@@ -529,8 +525,9 @@ class StoryWriter {
   }
   void setDeleted() {
     const model::WrapperChain& open = table().at(openChain_);
-    deleted_ = std::any_of(open.begin(), open.end(),
-                           [](const model::KeptXml& w) { return w.name == u"del"; });
+    deleted_ = std::any_of(open.begin(), open.end(), [](const model::KeptXml& w) {
+      return w.kind == model::KeptKind::Deletion;
+    });
   }
   // A wrapper's start and its properties. A hyperlink to a URL relates the part to it; a
   // relationship kept as read is named again where the part's relationships are kept, and left
@@ -538,19 +535,12 @@ class StoryWriter {
   void openWrapper(const model::KeptXml& wrapper) {
     closeRun();
     model::KeptXml start = wrapper;
-    start.children.clear();
     if (!kept_) start.attributes.removeIf([](const auto& a) { return a.ns == kR; });
     for (model::KeptXml::Attribute& a : start.attributes) {
       if (a.ns == kCv && a.name == model::kLinkTarget)
         a = {kR, QStringLiteral("id"), drawings_.linkRelation(a.value)};
     }
-    xml_.writeStartElement(start.ns, start.name);
-    if (kept_) {
-      kept_->writeAttributes(xml_, start);
-    } else {
-      writeKeptAttributes(xml_, start);
-    }
-    for (const model::KeptXml& child : wrapper.children) writeKeptElement(child);
+    openRound(xml_, start, kept_);
   }
 
   QXmlStreamWriter& xml_;

@@ -27,8 +27,8 @@ std::optional<double> width(const KeptXml* e, ValueRange range = kExtentRange) {
 // The child `name` of `group`, or its other name (w:start for w:left, w:end for w:right).
 const KeptXml* side(const KeptXml* group, const QString& name, const QString& alias) {
   if (!group) return nullptr;
-  const KeptXml* e = group->child(name);
-  return e ? e : group->child(alias);
+  const KeptXml* e = childNamed(*group, name);
+  return e ? e : childNamed(*group, alias);
 }
 
 model::CellMargins margins(const KeptXml* group) {
@@ -65,7 +65,7 @@ model::CellBorders borders(const KeptXml* group) {
 
 // The fill of a cell's shading (w:shd), when it gives one.
 std::optional<QColor> shadingFill(const KeptXml& tcPr) {
-  const KeptXml* shd = tcPr.child(QStringLiteral("shd"));
+  const KeptXml* shd = childNamed(tcPr, u"shd");
   if (!shd) return std::nullopt;
   const QString color = shd->attribute(QStringLiteral("fill"));
   if (color.size() != 6 || color == u"auto") return std::nullopt;
@@ -110,28 +110,28 @@ model::TablePlacement placement(const KeptXml& tblpPr) {
 }  // namespace
 
 void readTableProperties(const KeptXml& tblPr, model::Table& table) {
-  table.indent = width(tblPr.child(QStringLiteral("tblInd")), kLengthRange).value_or(0);
-  table.cellMargins = margins(tblPr.child(QStringLiteral("tblCellMar")));
-  table.borders = borders(tblPr.child(QStringLiteral("tblBorders")));
-  if (const KeptXml* jc = tblPr.child(QStringLiteral("jc"))) {
+  table.indent = width(childNamed(tblPr, u"tblInd"), kLengthRange).value_or(0);
+  table.cellMargins = margins(childNamed(tblPr, u"tblCellMar"));
+  table.borders = borders(childNamed(tblPr, u"tblBorders"));
+  if (const KeptXml* jc = childNamed(tblPr, u"jc")) {
     const QString val = jc->attribute(QStringLiteral("val"));
     table.alignment = val == u"center"                   ? model::TableAlignment::Center
                       : val == u"right" || val == u"end" ? model::TableAlignment::Right
                                                          : model::TableAlignment::Left;
   }
   table.placement.reset();
-  if (const KeptXml* floating = tblPr.child(QStringLiteral("tblpPr"))) {
+  if (const KeptXml* floating = childNamed(tblPr, u"tblpPr")) {
     table.placement = placement(*floating);
-    const KeptXml* overlap = tblPr.child(QStringLiteral("tblOverlap"));
+    const KeptXml* overlap = childNamed(tblPr, u"tblOverlap");
     table.placement->overlap =
         !overlap || overlap->attribute(QStringLiteral("val")) != QStringLiteral("never");
   }
 }
 
 void readRowProperties(const KeptXml& trPr, model::TableRow& row) {
-  row.cantSplit = model::isOn(trPr.child(QStringLiteral("cantSplit")));
-  row.header = model::isOn(trPr.child(QStringLiteral("tblHeader")));
-  const KeptXml* height = trPr.child(QStringLiteral("trHeight"));
+  row.cantSplit = model::isOn(childNamed(trPr, u"cantSplit"));
+  row.header = model::isOn(childNamed(trPr, u"tblHeader"));
+  const KeptXml* height = childNamed(trPr, u"trHeight");
   if (!height) return;
   row.height = fileLength(height->attribute(QStringLiteral("val")).toDouble() / 20, kExtentRange)
                    .value_or(0);
@@ -142,26 +142,26 @@ void readRowProperties(const KeptXml& trPr, model::TableRow& row) {
 }
 
 void readCellProperties(const KeptXml& tcPr, model::TableCell& cell) {
-  if (const KeptXml* span = tcPr.child(QStringLiteral("gridSpan")))
+  if (const KeptXml* span = childNamed(tcPr, u"gridSpan"))
     cell.gridSpan = std::max(1, span->attribute(QStringLiteral("val")).toInt());
-  if (const KeptXml* merge = tcPr.child(QStringLiteral("vMerge")))
+  if (const KeptXml* merge = childNamed(tcPr, u"vMerge"))
     cell.verticalMerge = merge->attribute(QStringLiteral("val")) == u"restart" ? 1 : 2;
-  cell.width = width(tcPr.child(QStringLiteral("tcW")));
-  cell.margins = margins(tcPr.child(QStringLiteral("tcMar")));
+  cell.width = width(childNamed(tcPr, u"tcW"));
+  cell.margins = margins(childNamed(tcPr, u"tcMar"));
   // A cell's borders are its four sides; what it says of inner lines is its table's business.
-  const model::CellBorders given = borders(tcPr.child(QStringLiteral("tcBorders")));
+  const model::CellBorders given = borders(childNamed(tcPr, u"tcBorders"));
   cell.borders = {given.top, given.left, given.bottom, given.right, {}, {}};
   cell.fill = shadingFill(tcPr);
 }
 
 void readTableStyleProperties(model::Style& style) {
   if (style.table) {
-    style.borders = borders(style.table->child(QStringLiteral("tblBorders")));
-    style.cellMargins = margins(style.table->child(QStringLiteral("tblCellMar")));
+    style.borders = borders(childNamed(*style.table, u"tblBorders"));
+    style.cellMargins = margins(childNamed(*style.table, u"tblCellMar"));
   }
   for (auto& [area, format] : style.areas) {
     if (!format.cell) continue;
-    format.borders = borders(format.cell->child(QStringLiteral("tcBorders")));
+    format.borders = borders(childNamed(*format.cell, u"tcBorders"));
     format.fill = shadingFill(*format.cell);
   }
 }

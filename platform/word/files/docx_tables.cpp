@@ -7,6 +7,8 @@
 #include "platform/word/base/value_limits.h"
 #include "platform/word/files/document_limits.h"
 #include "platform/word/files/docx_kept_xml.h"
+#include "platform/word/files/docx_kinds.h"
+#include "platform/word/files/docx_round_markup.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_table_props.h"
 #include "platform/word/files/docx_xml.h"
@@ -29,7 +31,9 @@ int spanWithinGrid(int span, int gridColumn, int gridColumns) {
   return std::clamp(span, 1, std::max(1, gridColumns - gridColumn));
 }
 
-bool isRoundMarkup(QStringView name) { return name == u"sdt" || name == u"customXml"; }
+bool isRoundMarkup(const QXmlStreamReader& xml) {
+  return model::isRoundKind(keptKindOf(xml.namespaceUri(), xml.name()));
+}
 
 }  // namespace
 
@@ -37,23 +41,16 @@ std::optional<bool> TableReader::startRound(QXmlStreamReader& xml, int depth) {
   if (open_.empty() || flattened_ > 0 || xml.namespaceUri() != kW) return std::nullopt;
   Open& o = open_.back();
   if (o.cellDepth >= 0) return std::nullopt;
-  const QStringView name = xml.name();
-  if (isRoundMarkup(name)) {
-    budget_.addKeptElement();
-    o.waiting.push_back(keptStart(xml));
+  if (isRoundMarkup(xml)) {
+    o.waiting.push_back(readRoundStart(xml, budget_));
     o.rounds.push_back({depth, false});
     return false;
   }
   if (o.rounds.empty() || o.rounds.back().depth != depth - 1) return std::nullopt;
-  if (name == u"sdtPr" || name == u"sdtEndPr" || name == u"customXmlPr") {
-    if (!o.rounds.back().taken && int(o.waiting.back().children.size()) < kMostKeptChildren) {
-      o.waiting.back().children.push_back(readKept(xml, budget_));
-    } else {
-      xml.skipCurrentElement();
-    }
-    return true;
-  }
-  if (name == u"sdtContent") return false;
+  if (isRoundContent(xml)) return false;
+  // Properties that come after the markup took its row are not its own.
+  model::KeptXml late;
+  if (readRoundProperty(xml, o.rounds.back().taken ? late : o.waiting.back(), budget_)) return true;
   return std::nullopt;
 }
 
@@ -156,7 +153,7 @@ std::uint32_t TableReader::end(const QXmlStreamReader& xml, int depth) {
   if (flattened_ > 0) return 0;
   Open& o = open_.back();
   if (o.cellDepth < 0 && !o.rounds.empty() && o.rounds.back().depth == depth &&
-      isRoundMarkup(name)) {
+      isRoundMarkup(xml)) {
     // Markup that took no row or cell holds nothing to keep it round.
     if (o.rounds.back().taken && !store_.table(o.table).rows.empty()) {
       ++roundEnding(o).closes;
@@ -202,29 +199,26 @@ std::uint32_t cellOf(const model::Story& story, int p) {
 // well-formed.
 class RoundWriter {
  public:
-  explicit RoundWriter(QXmlStreamWriter& xml) : xml_(xml) {}
+  RoundWriter(QXmlStreamWriter& xml, KeptWriter* kept) : xml_(xml), kept_(kept) {}
 
   void open(const model::KeptRound& round) {
     for (const model::KeptXml& element : round.opens) {
-      xml_.writeStartElement(element.ns, element.name);
-      writeKeptAttributes(xml_, element);
-      for (const model::KeptXml& props : element.children) writeKept(xml_, props);
-      if (element.name == u"sdt") xml_.writeStartElement(kW, QStringLiteral("sdtContent"));
-      open_.push_back(element.name == u"sdt");
+      openRound(xml_, element, kept_);
+      open_.push_back(&element);
     }
   }
   // Ends `count` of the open elements, all of them for -1.
   void close(int count) {
     for (; count != 0 && !open_.empty(); --count) {
-      if (open_.back()) xml_.writeEndElement();  // sdtContent
-      xml_.writeEndElement();
+      closeRound(xml_, *open_.back());
       open_.pop_back();
     }
   }
 
  private:
   QXmlStreamWriter& xml_;
-  std::vector<bool> open_;  // whether each open element is a content control, outermost first
+  KeptWriter* kept_;
+  std::vector<const model::KeptXml*> open_;  // outermost first
 };
 
 bool written(const std::vector<bool>& tables, int table) {
@@ -239,15 +233,15 @@ bool removedRow(const model::TableRow& row, int r,
   const auto held = cells.lower_bound({r, 0});
   if (held != cells.end() && held->first.first == r) return false;
   return std::any_of(row.props.begin(), row.props.end(), [](const model::KeptXml& props) {
-    return props.name == u"trPr" &&
-           (props.child(QStringLiteral("ins")) || props.child(QStringLiteral("del")));
+    return props.name == u"trPr" && (childNamed(props, u"ins") || childNamed(props, u"del"));
   });
 }
 
 // Writes table `table` from paragraph `from` on: the paragraphs before `limit` that stand in
 // it, in its cells or in tables inside them. Returns the paragraph after them.
 int writeTable(QXmlStreamWriter& xml, const model::Story& story, int table, int from, int limit,
-               std::vector<bool>& tablesWritten, const std::function<void(int)>& paragraph) {
+               std::vector<bool>& tablesWritten, const std::function<void(int)>& paragraph,
+               KeptWriter* kept) {
   if (table >= int(tablesWritten.size())) tablesWritten.resize(table + 1, false);
   tablesWritten[table] = true;
   const model::TableStore& store = story.context().tables;
@@ -280,7 +274,8 @@ int writeTable(QXmlStreamWriter& xml, const model::Story& story, int table, int 
       // A table's paragraphs follow one another.
       size_t last = k;
       while (last + 1 < held.size() && held[last + 1] == held[last] + 1) ++last;
-      const int after = writeTable(xml, story, inner, p, held[last] + 1, tablesWritten, paragraph);
+      const int after =
+          writeTable(xml, story, inner, p, held[last] + 1, tablesWritten, paragraph, kept);
       while (k < held.size() && held[k] < after) ++k;
       endsInParagraph = false;
     }
@@ -304,14 +299,14 @@ int writeTable(QXmlStreamWriter& xml, const model::Story& story, int table, int 
     }
     xml.writeEndElement();
   }
-  RoundWriter rowRounds(xml);
+  RoundWriter rowRounds(xml, kept);
   for (int r = 0; r < int(t.rows.size()); ++r) {
     const model::TableRow& row = t.rows[r];
     if (removedRow(row, r, cells)) continue;
     rowRounds.open(row.round);
     xml.writeStartElement(kW, QStringLiteral("tr"));
     for (const model::KeptXml& props : row.props) writeKept(xml, props);
-    RoundWriter cellRounds(xml);
+    RoundWriter cellRounds(xml, kept);
     for (int c = 0; c < int(row.cells.size()); ++c) {
       cellRounds.open(row.cells[c].round);
       xml.writeStartElement(kW, QStringLiteral("tc"));
@@ -336,7 +331,7 @@ int writeTable(QXmlStreamWriter& xml, const model::Story& story, int table, int 
 
 int writeParagraphOrTable(QXmlStreamWriter& xml, const model::Story& story, int p,
                           std::vector<bool>& tablesWritten,
-                          const std::function<void(int paragraph)>& paragraph) {
+                          const std::function<void(int paragraph)>& paragraph, KeptWriter* kept) {
   const std::uint32_t cell = cellOf(story, p);
   const model::TableStore& store = story.context().tables;
   const int table = cell ? store.place(store.outerAt(cell, 1)).table : -1;
@@ -346,7 +341,8 @@ int writeParagraphOrTable(QXmlStreamWriter& xml, const model::Story& story, int 
     paragraph(p);
     return p + 1;
   }
-  return writeTable(xml, story, table, p, story.paragraphCount() - 1, tablesWritten, paragraph);
+  return writeTable(xml, story, table, p, story.paragraphCount() - 1, tablesWritten, paragraph,
+                    kept);
 }
 
 }  // namespace word::docx

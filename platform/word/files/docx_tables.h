@@ -12,6 +12,8 @@
 
 namespace word::docx {
 
+class KeptWriter;
+
 // Follows the tables of a body as its elements are walked: keeps each
 // table's, row's and cell's properties as given and names the cell the
 // paragraphs being read stand in. A table inside a cell is kept as a table
@@ -71,9 +73,9 @@ class TableReader {
 // Writes paragraph `p` of `story` and those after it; a paragraph in a
 // table writes that table, the tables inside its cells within their cells,
 // and its paragraphs with `paragraph`. Returns the paragraph after those
-// written.
+// written. `kept`, in the main part, names the relationships kept markup names again.
 int writeParagraphOrTable(QXmlStreamWriter& xml, const model::Story& story, int p,
                           std::vector<bool>& tablesWritten,
-                          const std::function<void(int paragraph)>& paragraph);
+                          const std::function<void(int paragraph)>& paragraph, KeptWriter* kept);
 
 }  // namespace word::docx

@@ -69,14 +69,14 @@ class Element {
   }
   // An attribute of its child `child` (v:stroke, v:fill...), its own before the definition's.
   QString childAttr(const QString& child, const QString& name) const {
-    if (const KeptXml* c = e_.child(child); c && !c->attribute(name).isEmpty())
+    if (const KeptXml* c = childNamed(e_, child); c && !c->attribute(name).isEmpty())
       return c->attribute(name);
-    const KeptXml* c = type_ ? type_->child(child) : nullptr;
+    const KeptXml* c = type_ ? childNamed(*type_, child) : nullptr;
     return c ? c->attribute(name) : QString();
   }
   const KeptXml* child(const QString& name) const {
-    const KeptXml* c = e_.child(name);
-    return c || !type_ ? c : type_->child(name);
+    const KeptXml* c = childNamed(e_, name);
+    return c || !type_ ? c : childNamed(*type_, name);
   }
   // The preset the shape is ("o:spt", or the number its type's id ends in), 0 for none.
   int preset() const {
@@ -289,7 +289,7 @@ QString unquoted(QString text) {
 // A text effect: the text its path gives, in its font, filling the box.
 void readTextPath(const Element& el, Shape& s) {
   s.type = model::kTextEffect;
-  const KeptXml* path = el.own().child(QStringLiteral("textpath"));
+  const KeptXml* path = childNamed(el.own(), u"textpath");
   if (!path) return;
   model::TextEffectFormat& t = s.textEffect;
   t.text = path->attribute(QStringLiteral("string"));
@@ -302,8 +302,7 @@ void readTextPath(const Element& el, Shape& s) {
 
 // A text box's margins and the way its text runs, and its story.
 void readTextBox(const KeptXml& box, Shape& s, const VmlSources& sources, std::size_t story) {
-  if (box.child(QStringLiteral("txbxContent")) && sources.stories &&
-      story < sources.stories->size())
+  if (childNamed(box, u"txbxContent") && sources.stories && story < sources.stories->size())
     s.text = (*sources.stories)[story];
   model::TextFrameFormat& f = s.textFrame;
   const QList<QStringView> inset = QStringView(box.attribute(QStringLiteral("inset"))).split(u',');
@@ -363,9 +362,9 @@ std::shared_ptr<Shape> shapeIn(const KeptXml& e, const VmlSources& sources, cons
     return s;
   }
   // Its text box's story comes first among those it holds.
-  if (const KeptXml* box = e.child(QStringLiteral("textbox"))) {
+  if (const KeptXml* box = childNamed(e, u"textbox")) {
     readTextBox(*box, *s, sources, story);
-    if (box->child(QStringLiteral("txbxContent"))) ++story;
+    if (childNamed(*box, u"txbxContent")) ++story;
   }
   if (name == u"line") {
     s->type = model::kLine;
@@ -418,11 +417,11 @@ std::shared_ptr<Shape> shapeIn(const KeptXml& e, const VmlSources& sources, cons
     const bool textPath =
         vmlBool(el.childAttr(QStringLiteral("textpath"), QStringLiteral("on")), false) ||
         (preset >= kFirstTextPathPreset && preset <= kLastTextPathPreset);
-    if (textPath && e.child(QStringLiteral("textpath"))) {
+    if (textPath && childNamed(e, u"textpath")) {
       readTextPath(el, *s);
       return s;
     }
-    if (e.child(image) || preset == kPicturePreset) {
+    if (childNamed(e, image) || preset == kPicturePreset) {
       // Drawn below.
     } else if (preset == kTextBoxPreset || preset == 1) {
       if (preset == kTextBoxPreset && s->text) s->type = model::kTextBox;
@@ -450,7 +449,7 @@ std::shared_ptr<Shape> shapeIn(const KeptXml& e, const VmlSources& sources, cons
     return nullptr;
   }
   // A picture fills the box, cut as its element says.
-  const KeptXml* data = e.child(QStringLiteral("imagedata"));
+  const KeptXml* data = childNamed(e, u"imagedata");
   if (!data && name == u"image") data = &e;
   if (data && sources.pictures) {
     QString id;

@@ -7,7 +7,7 @@ namespace {
 
 // The fitting a character's format states (the width its run fills, in twips, and the run it
 // names); null where the character is not fitted.
-const KeptXml* fitOf(const CharFormat& f) { return keptChild(f.kept, u"fitText"); }
+const KeptXml* fitOf(const CharFormat& f) { return keptChild(f.kept, KeptKind::FitText); }
 
 bool sameFit(const KeptXml* a, const KeptXml* b) {
   return a && b && a->attribute(QStringLiteral("id")) == b->attribute(QStringLiteral("id")) &&

@@ -10,13 +10,13 @@ namespace {
 // Whether a paragraph hides its lines' numbers: as it states, else as the nearest of its styles
 // that states it.
 bool suppressed(const Story& story, const ParagraphFormat& f) {
-  if (const KeptXml* own = keptChild(f.kept, u"suppressLineNumbers")) return isOn(own);
+  if (const KeptXml* own = keptChild(f.kept, KeptKind::SuppressLineNumbers)) return isOn(own);
   const StyleSheet& sheet = story.context().styles;
   const Style* style = f.style.isEmpty() ? sheet.defaultStyle(StyleType::Paragraph)
                                          : sheet.find(f.style, StyleType::Paragraph);
   // However a file chains its styles, even in a loop, a chain is followed so far only.
   for (int depth = 0; style && depth < kDeepestChain; ++depth) {
-    if (const KeptXml* e = keptChild(style->paragraph.values.kept, u"suppressLineNumbers"))
+    if (const KeptXml* e = keptChild(style->paragraph.values.kept, KeptKind::SuppressLineNumbers))
       return isOn(e);
     style = sheet.find(style->basedOn, StyleType::Paragraph);
   }

@@ -159,13 +159,13 @@ class EquationBuilder {
   }
 
   EqBox equation(const KeptXml& e) {
-    if (e.name != u"oMathPara") return row(e, {});
+    if (e.kind != KeptKind::EquationParagraph) return row(e, {});
     const int jc = equationJustification(e);
     const bool group =
         property(e, u"oMathParaPr", u"jc").value_or(u"centerGroup"_s) == u"centerGroup";
     std::vector<EqBox> rows;
     for (const KeptXml& c : e.children) {
-      if (c.ns == kMathNamespace && c.name == u"oMath") rows.push_back(row(c, {0, true}));
+      if (c.kind == KeptKind::Equation) rows.push_back(row(c, {0, true}));
     }
     EqBox box;
     double width = 0;

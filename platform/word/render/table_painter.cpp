@@ -14,9 +14,9 @@ std::optional<QColor> revisionFill(const Story& story, const CellBox& c) {
   if (!id) return std::nullopt;
   const std::optional<KeptXml>& props = story.context().tables.cell(id).props;
   if (!props) return std::nullopt;
-  if (props->child(QStringLiteral("cellIns"))) return QColor(204, 236, 255);
-  if (props->child(QStringLiteral("cellDel"))) return QColor(255, 204, 229);
-  if (props->child(QStringLiteral("cellMerge"))) return QColor(255, 255, 204);
+  if (props->child(KeptKind::CellInsertion)) return QColor(204, 236, 255);
+  if (props->child(KeptKind::CellDeletion)) return QColor(255, 204, 229);
+  if (props->child(KeptKind::CellMerge)) return QColor(255, 255, 204);
   return std::nullopt;
 }
 

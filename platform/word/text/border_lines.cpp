@@ -34,7 +34,7 @@ int lineStyle(QStringView val) {
   return wdLineStyleSingle;
 }
 
-const KeptXml* sideOf(const KeptXml* group, const QString& name, const QString& alias) {
+const KeptXml* sideOf(const KeptXml* group, KeptKind name, KeptKind alias) {
   if (!group) return nullptr;
   const KeptXml* e = group->child(name);
   return e ? e : group->child(alias);
@@ -105,18 +105,18 @@ BorderSide borderSide(const KeptXml* e) {
 ParagraphBorders paragraphBorders(KeptId pBdr) {
   const KeptXml* group = keptElement(pBdr);
   if (!group) return {};
-  return {borderSide(sideOf(group, QStringLiteral("top"), QStringLiteral("top"))),
-          borderSide(sideOf(group, QStringLiteral("left"), QStringLiteral("start"))),
-          borderSide(sideOf(group, QStringLiteral("bottom"), QStringLiteral("bottom"))),
-          borderSide(sideOf(group, QStringLiteral("right"), QStringLiteral("end"))),
-          borderSide(sideOf(group, QStringLiteral("between"), QStringLiteral("between")))};
+  return {borderSide(sideOf(group, KeptKind::Top, KeptKind::Top)),
+          borderSide(sideOf(group, KeptKind::Left, KeptKind::Start)),
+          borderSide(sideOf(group, KeptKind::Bottom, KeptKind::Bottom)),
+          borderSide(sideOf(group, KeptKind::Right, KeptKind::End)),
+          borderSide(sideOf(group, KeptKind::Between, KeptKind::Between))};
 }
 
 CellDiagonals cellDiagonals(const TableCell& cell) {
-  const KeptXml* group = cell.props ? cell.props->child(QStringLiteral("tcBorders")) : nullptr;
+  const KeptXml* group = cell.props ? cell.props->child(KeptKind::CellBorders) : nullptr;
   if (!group) return {};
-  return {borderSide(group->child(QStringLiteral("tl2br"))),
-          borderSide(group->child(QStringLiteral("tr2bl")))};
+  return {borderSide(group->child(KeptKind::DiagonalDown)),
+          borderSide(group->child(KeptKind::DiagonalUp))};
 }
 
 bool bordersJoin(const ParagraphFormat& a, const ParagraphFormat& b) {
@@ -139,10 +139,10 @@ PageBorders pageBorders(KeptId pgBorders) {
   PageBorders b;
   const KeptXml* group = keptElement(pgBorders);
   if (!group) return b;
-  b.top = borderSide(sideOf(group, QStringLiteral("top"), QStringLiteral("top")));
-  b.left = borderSide(sideOf(group, QStringLiteral("left"), QStringLiteral("start")));
-  b.bottom = borderSide(sideOf(group, QStringLiteral("bottom"), QStringLiteral("bottom")));
-  b.right = borderSide(sideOf(group, QStringLiteral("right"), QStringLiteral("end")));
+  b.top = borderSide(sideOf(group, KeptKind::Top, KeptKind::Top));
+  b.left = borderSide(sideOf(group, KeptKind::Left, KeptKind::Start));
+  b.bottom = borderSide(sideOf(group, KeptKind::Bottom, KeptKind::Bottom));
+  b.right = borderSide(sideOf(group, KeptKind::Right, KeptKind::End));
   b.fromText = group->attribute(QStringLiteral("offsetFrom")) == u"text";
   const QString display = group->attribute(QStringLiteral("display"));
   b.pages = display == u"firstPage"      ? PageBorders::Pages::First

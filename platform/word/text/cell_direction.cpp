@@ -3,7 +3,7 @@
 namespace word::model {
 
 CellDirection cellDirection(const TableCell& cell) {
-  return textDirection(cell.props ? cell.props->child(QStringLiteral("textDirection")) : nullptr);
+  return textDirection(cell.props ? cell.props->child(KeptKind::TextDirection) : nullptr);
 }
 
 CellDirection textDirection(const KeptXml* direction) {

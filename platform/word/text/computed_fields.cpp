@@ -13,9 +13,9 @@ namespace {
 
 // A check box is checked as its state says, else as its default does.
 QString checkBoxText(const KeptXml* data) {
-  const KeptXml* box = data ? data->child(QStringLiteral("checkBox")) : nullptr;
-  const KeptXml* state = box ? box->child(QStringLiteral("checked")) : nullptr;
-  if (!state && box) state = box->child(QStringLiteral("default"));
+  const KeptXml* box = data ? data->child(KeptKind::CheckBox) : nullptr;
+  const KeptXml* state = box ? box->child(KeptKind::Checked) : nullptr;
+  if (!state && box) state = box->child(KeptKind::Default);
   // An element without a value states "on", as every on-off element does.
   const QString value = state ? state->attribute(QStringLiteral("val")) : QStringLiteral("0");
   const bool checked = value.isEmpty() || value == u"1" || value == u"true" || value == u"on";
@@ -24,14 +24,14 @@ QString checkBoxText(const KeptXml* data) {
 
 // A drop-down shows the entry its result chooses, else its default's, else its first.
 QString dropDownText(const KeptXml* data) {
-  const KeptXml* list = data ? data->child(QStringLiteral("ddList")) : nullptr;
+  const KeptXml* list = data ? data->child(KeptKind::DropDownList) : nullptr;
   if (!list) return {};
   std::vector<QString> entries;
   for (const KeptXml& c : list->children) {
-    if (c.name == u"listEntry") entries.push_back(c.attribute(QStringLiteral("val")));
+    if (c.kind == KeptKind::ListEntry) entries.push_back(c.attribute(QStringLiteral("val")));
   }
-  const KeptXml* chosen = list->child(QStringLiteral("result"));
-  if (!chosen) chosen = list->child(QStringLiteral("default"));
+  const KeptXml* chosen = list->child(KeptKind::Result);
+  if (!chosen) chosen = list->child(KeptKind::Default);
   const int index = chosen ? chosen->attribute(QStringLiteral("val")).toInt() : 0;
   return index >= 0 && index < int(entries.size()) ? entries[size_t(index)] : QString();
 }

@@ -10,12 +10,14 @@ using namespace Qt::StringLiterals;
 namespace word {
 namespace {
 
+using model::KeptKind;
 using model::KeptXml;
 
-KeptXml element(const QString& name, const QList<std::pair<QString, QString>>& attributes = {},
+KeptXml element(KeptKind kind, const QList<std::pair<QString, QString>>& attributes = {},
                 model::KeptChildren children = {}) {
-  KeptXml e{u"w"_s, name, {}, {}, std::move(children)};
-  for (const auto& [attribute, value] : attributes) e.attributes.append({u"w"_s, attribute, value});
+  KeptXml e = model::newKept(kind);
+  e.children = std::move(children);
+  for (const auto& [attribute, value] : attributes) e.attributes.append({e.ns, attribute, value});
   return e;
 }
 
@@ -82,30 +84,32 @@ TEST(ComputedFieldsTest, NumberFieldsCountAsWordCountsThem) {
 // it does not have.
 TEST(ComputedFieldsTest, FormFieldsShowTheirStateAndChosenEntry) {
   const auto checkBox = [](model::KeptChildren states) {
-    return element(u"ffData"_s, {}, {element(u"checkBox"_s, {}, std::move(states))});
+    return element(KeptKind::FormFieldData, {},
+                   {element(KeptKind::CheckBox, {}, std::move(states))});
   };
   const auto dropDown = [](model::KeptChildren chosen) {
     model::KeptChildren list = std::move(chosen);
     for (const QString& entry : {u"物理"_s, u"化学"_s, u"生物"_s})
-      list.push_back(element(u"listEntry"_s, {{u"val"_s, entry}}));
-    return element(u"ffData"_s, {}, {element(u"ddList"_s, {}, std::move(list))});
+      list.push_back(element(KeptKind::ListEntry, {{u"val"_s, entry}}));
+    return element(KeptKind::FormFieldData, {},
+                   {element(KeptKind::DropDownList, {}, std::move(list))});
   };
   const QString box = u"FORMCHECKBOX"_s;
   const QString list = u"FORMDROPDOWN"_s;
-  EXPECT_EQ(
-      shown({{box, box, box, box, box}},
-            {{0, checkBox({element(u"default"_s, {{u"val"_s, u"1"_s}})})},
-             {1, checkBox({element(u"default"_s, {{u"val"_s, u"0"_s}})})},
-             {2, checkBox({element(u"default"_s, {{u"val"_s, u"0"_s}}), element(u"checked"_s)})},
-             {3, checkBox({element(u"default"_s, {{u"val"_s, u"1"_s}}),
-                           element(u"checked"_s, {{u"val"_s, u"0"_s}})})}}),
-      u"☒ ☐ ☒ ☐ ☐"_s);
+  EXPECT_EQ(shown({{box, box, box, box, box}},
+                  {{0, checkBox({element(KeptKind::Default, {{u"val"_s, u"1"_s}})})},
+                   {1, checkBox({element(KeptKind::Default, {{u"val"_s, u"0"_s}})})},
+                   {2, checkBox({element(KeptKind::Default, {{u"val"_s, u"0"_s}}),
+                                 element(KeptKind::Checked)})},
+                   {3, checkBox({element(KeptKind::Default, {{u"val"_s, u"1"_s}}),
+                                 element(KeptKind::Checked, {{u"val"_s, u"0"_s}})})}}),
+            u"☒ ☐ ☒ ☐ ☐"_s);
   EXPECT_EQ(shown({{list, list, list, list, list}},
-                  {{0, dropDown({element(u"result"_s, {{u"val"_s, u"2"_s}}),
-                                 element(u"default"_s, {{u"val"_s, u"1"_s}})})},
-                   {1, dropDown({element(u"default"_s, {{u"val"_s, u"1"_s}})})},
+                  {{0, dropDown({element(KeptKind::Result, {{u"val"_s, u"2"_s}}),
+                                 element(KeptKind::Default, {{u"val"_s, u"1"_s}})})},
+                   {1, dropDown({element(KeptKind::Default, {{u"val"_s, u"1"_s}})})},
                    {2, dropDown({})},
-                   {3, dropDown({element(u"result"_s, {{u"val"_s, u"7"_s}})})}}),
+                   {3, dropDown({element(KeptKind::Result, {{u"val"_s, u"7"_s}})})}}),
             u"生物 化学 物理  "_s);
 }
 

@@ -8,11 +8,11 @@
 namespace word::model {
 namespace {
 
-KeptXml& childNamed(KeptXml& parent, const QString& name) {
+KeptXml& childOf(KeptXml& parent, KeptKind kind) {
   for (KeptXml& c : parent.children) {
-    if (c.name == name) return c;
+    if (c.kind == kind) return c;
   }
-  return parent.children.emplace_back(KeptXml{kRevisionNamespace, name, {}, {}, {}});
+  return parent.children.emplace_back(newKept(kind));
 }
 
 }  // namespace
@@ -31,11 +31,10 @@ std::optional<FieldSpan> checkBoxAt(const Story& story, int pos) {
 void toggleCheckBox(Story& story, const FieldSpan& box) {
   const bool checked = computedFieldText(story, box) == QStringLiteral("☒");
   const KeptXml* data = keptElement(story.fieldData(box.begin));
-  KeptXml ffData = data ? *data : KeptXml{kRevisionNamespace, QStringLiteral("ffData"), {}, {}, {}};
-  KeptXml& state =
-      childNamed(childNamed(ffData, QStringLiteral("checkBox")), QStringLiteral("checked"));
-  state.attributes = {{kRevisionNamespace, QStringLiteral("val"),
-                       checked ? QStringLiteral("0") : QStringLiteral("1")}};
+  KeptXml ffData = data ? *data : newKept(KeptKind::FormFieldData);
+  KeptXml& state = childOf(childOf(ffData, KeptKind::CheckBox), KeptKind::Checked);
+  state.attributes = {
+      {state.ns, QStringLiteral("val"), checked ? QStringLiteral("0") : QStringLiteral("1")}};
   story.setFieldData(box.begin, keepElement(std::optional<KeptXml>(std::move(ffData))));
 }
 

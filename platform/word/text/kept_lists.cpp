@@ -4,6 +4,9 @@
 #include <QMutex>
 #include <deque>
 
+#include "platform/word/text/math_text.h"
+#include "platform/word/text/wrappers.h"
+
 namespace word::model {
 namespace {
 
@@ -43,7 +46,7 @@ Pool& pool() {
 }  // namespace
 
 void spellKept(const KeptXml& e, QString& out) {
-  out += u'<' + e.ns + u'|' + e.name;
+  out += u'<' + QString::number(int(e.kind)) + u'|' + e.ns + u'|' + e.name;
   for (const KeptXml::Attribute& a : e.attributes) {
     out += u' ' + a.ns + u'|' + a.name + u'=' + QString::number(a.value.size()) + u':' + a.value;
   }
@@ -65,11 +68,20 @@ const KeptXml* keptElement(KeptId id) {
   return list.empty() ? nullptr : &list.front();
 }
 
-const KeptXml* keptChild(KeptId id, QStringView name) {
+const KeptXml* keptChild(KeptId id, KeptKind kind) {
   for (const KeptXml& e : keptList(id)) {
-    if (e.name == name) return &e;
+    if (e.kind == kind) return &e;
   }
   return nullptr;
+}
+
+KeptXml newKept(KeptKind kind) {
+  const KeptSpelling& spelling = spellingOf(kind);
+  KeptXml e;
+  e.ns = spelling.vocabulary == KeptVocabulary::Math ? kMathNamespace : kWordMarkup;
+  e.name = spelling.name;
+  e.kind = kind;
+  return e;
 }
 
 }  // namespace word::model

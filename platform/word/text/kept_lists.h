@@ -20,7 +20,10 @@ const std::vector<KeptXml>& keptList(KeptId id);
 KeptId keepElement(const std::optional<KeptXml>& element);
 // The element of a list of one (the first of a longer one); null for the empty list.
 const KeptXml* keptElement(KeptId id);
-// The first element of list `id` named `name` (any namespace); null when it has none.
-const KeptXml* keptChild(KeptId id, QStringView name);
+// The first element of list `id` of kind `kind`; null when it has none.
+const KeptXml* keptChild(KeptId id, KeptKind kind);
+
+// A new element of `kind`, spelled as a file spells it, without attributes or children.
+KeptXml newKept(KeptKind kind);
 
 }  // namespace word::model

@@ -17,11 +17,11 @@ void appendText(const KeptXml& e, QString& out) {
 }  // namespace
 
 bool isEquation(const KeptXml& element) {
-  return element.ns == kMathNamespace && (element.name == u"oMath" || element.name == u"oMathPara");
+  return element.kind == KeptKind::Equation || element.kind == KeptKind::EquationParagraph;
 }
 
 bool isDisplayedEquation(const KeptXml& element) {
-  return element.ns == kMathNamespace && element.name == u"oMathPara";
+  return element.kind == KeptKind::EquationParagraph;
 }
 
 QString equationText(const KeptXml& equation) {

@@ -3,7 +3,7 @@
 namespace word::model {
 
 std::optional<PositionTab> positionTabOf(const KeptXml& element) {
-  if (element.name != u"ptab") return std::nullopt;
+  if (element.kind != KeptKind::PositionTab) return std::nullopt;
   PositionTab tab;
   const QString alignment = element.attribute(QStringLiteral("alignment"));
   if (alignment == u"center") tab.alignment = PositionTab::Centre;

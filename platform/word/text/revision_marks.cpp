@@ -51,25 +51,19 @@ QDateTime revisionDate(const KeptXml& record) {
   return QDateTime::fromString(record.attribute(QStringLiteral("date")), Qt::ISODate);
 }
 
-KeptXml revisionRecord(const QString& name, const QString& author, int id) {
+KeptXml revisionRecord(KeptKind kind, const QString& author, int id) {
   const QString now =
       QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ssZ"));
-  return {kRevisionNamespace,
-          name,
-          {{kRevisionNamespace, QStringLiteral("id"), QString::number(id)},
-           {kRevisionNamespace, QStringLiteral("author"), author},
-           {kRevisionNamespace, QStringLiteral("date"), now}},
-          {},
-          {}};
+  KeptXml record = newKept(kind);
+  record.attributes = {{record.ns, QStringLiteral("id"), QString::number(id)},
+                       {record.ns, QStringLiteral("author"), author},
+                       {record.ns, QStringLiteral("date"), now}};
+  return record;
 }
 
-bool isInsertion(const KeptXml& wrapper) {
-  return wrapper.name == u"ins" || wrapper.name == u"moveTo";
-}
+bool isInsertion(const KeptXml& wrapper) { return isInsertionKind(wrapper.kind); }
 
-bool isDeletion(const KeptXml& wrapper) {
-  return wrapper.name == u"del" || wrapper.name == u"moveFrom";
-}
+bool isDeletion(const KeptXml& wrapper) { return isDeletionKind(wrapper.kind); }
 
 const KeptXml* insertionOf(const WrapperChain& chain) {
   const auto it = std::find_if(chain.rbegin(), chain.rend(), isInsertion);

@@ -39,8 +39,9 @@ const PropertyChange& keptChange(ChangeId id);
 // states none.
 QString revisionAuthor(const KeptXml& record);
 QDateTime revisionDate(const KeptXml& record);
-// A record of a revision named `name` (ins, del, rPrChange...) made now by `author`, numbered `id`.
-KeptXml revisionRecord(const QString& name, const QString& author, int id);
+// A record of a revision of `kind` (an insertion, a deletion, a change of a run's properties...)
+// made now by `author`, numbered `id`.
+KeptXml revisionRecord(KeptKind kind, const QString& author, int id);
 
 // The revisions round a character: the insertion (w:ins or w:moveTo) and the deletion (w:del or
 // w:moveFrom) of its chain of wrappers, innermost first; null where there is none.

@@ -14,12 +14,12 @@ RevisionLook revisionLook(const Story& story, int pos) {
   const CharFormat& f = story.formatAt(pos);
   const WrapperChain& chain = story.context().wrappers.at(f.wrappers);
   if (const KeptXml* deletion = deletionOf(chain)) {
-    look.mark =
-        deletion->name == u"moveFrom" ? RevisionLook::Mark::MovedFrom : RevisionLook::Mark::Deleted;
+    look.mark = deletion->kind == KeptKind::MoveFrom ? RevisionLook::Mark::MovedFrom
+                                                     : RevisionLook::Mark::Deleted;
     look.author = revisionAuthor(*deletion);
   } else if (const KeptXml* insertion = insertionOf(chain)) {
-    look.mark =
-        insertion->name == u"moveTo" ? RevisionLook::Mark::MovedTo : RevisionLook::Mark::Inserted;
+    look.mark = insertion->kind == KeptKind::MoveTo ? RevisionLook::Mark::MovedTo
+                                                    : RevisionLook::Mark::Inserted;
     look.author = revisionAuthor(*insertion);
   }
   const ParagraphFormat& paragraph = story.paragraphFormatAt(pos);

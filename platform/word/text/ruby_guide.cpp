@@ -31,27 +31,25 @@ RubyGuide rubyGuide(KeptId id, const CharFormat& base) {
   guide.raise = base.size;
   const KeptXml* ruby = keptElement(id);
   if (!ruby) return guide;
-  if (const KeptXml* props = ruby->child(QStringLiteral("rubyPr"))) {
-    guide.alignment =
-        props->child(QStringLiteral("rubyAlign"))
-            ? props->child(QStringLiteral("rubyAlign"))->attribute(QStringLiteral("val"))
-            : QString();
-    if (const auto size = halfPoints(props->child(QStringLiteral("hps"))); size && *size >= 1)
+  if (const KeptXml* props = ruby->child(KeptKind::RubyProperties)) {
+    guide.alignment = props->child(KeptKind::RubyAlign)
+                          ? props->child(KeptKind::RubyAlign)->attribute(QStringLiteral("val"))
+                          : QString();
+    if (const auto size = halfPoints(props->child(KeptKind::RubySize)); size && *size >= 1)
       guide.format.size = *size;
-    if (const auto raise = halfPoints(props->child(QStringLiteral("hpsRaise"))))
-      guide.raise = *raise;
+    if (const auto raise = halfPoints(props->child(KeptKind::RubyRaise))) guide.raise = *raise;
   }
-  const KeptXml* rt = ruby->child(QStringLiteral("rt"));
+  const KeptXml* rt = ruby->child(KeptKind::RubyText);
   if (!rt) return guide;
   bool formatted = false;
   for (const KeptXml& run : rt->children) {
-    if (run.name != u"r") continue;
+    if (run.kind != KeptKind::Run) continue;
     for (const KeptXml& part : run.children) {
-      if (part.name == u"t") guide.text += part.text;
-      if (part.name != u"rPr" || formatted) continue;
+      if (part.kind == KeptKind::Text) guide.text += part.text;
+      if (part.kind != KeptKind::RunProperties || formatted) continue;
       // The guide's first run gives its fonts and colour.
       formatted = true;
-      if (const KeptXml* fonts = part.child(QStringLiteral("rFonts"))) {
+      if (const KeptXml* fonts = part.child(KeptKind::RunFonts)) {
         const auto take = [&](const char16_t* attribute, QString& slot) {
           const QString font = fonts->attribute(QString::fromUtf16(attribute));
           if (!font.isEmpty()) slot = font;
@@ -62,10 +60,10 @@ RubyGuide rubyGuide(KeptId id, const CharFormat& base) {
         const QString hint = fonts->attribute(QStringLiteral("hint"));
         if (!hint.isEmpty()) guide.format.hint = hint;
       }
-      if (const KeptXml* color = part.child(QStringLiteral("color")))
+      if (const KeptXml* color = part.child(KeptKind::Color))
         guide.format.color = fileColor(color->attribute(QStringLiteral("val")));
-      guide.format.bold = isOn(part.child(QStringLiteral("b")));
-      guide.format.italic = isOn(part.child(QStringLiteral("i")));
+      guide.format.bold = isOn(part.child(KeptKind::Bold));
+      guide.format.italic = isOn(part.child(KeptKind::Italic));
     }
   }
   return guide;

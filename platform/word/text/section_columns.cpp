@@ -5,7 +5,7 @@
 namespace word::model {
 
 KeptXml columnsElement(const SectionColumns& columns, const QString& ns) {
-  KeptXml cols{ns, QStringLiteral("cols"), {}, {}, {}};
+  KeptXml cols{ns, QStringLiteral("cols"), {}, {}, {}, KeptKind::Columns};
   const auto twips = [](double points) { return QString::number(std::lround(points * 20)); };
   if (!columns.evenlySpaced) {
     cols.attributes.push_back({ns, QStringLiteral("equalWidth"), QStringLiteral("0")});
@@ -15,7 +15,8 @@ KeptXml columnsElement(const SectionColumns& columns, const QString& ns) {
                                {{ns, QStringLiteral("w"), twips(c.width)},
                                 {ns, QStringLiteral("space"), twips(c.spaceAfter)}},
                                {},
-                               {}});
+                               {},
+                               KeptKind::Column});
     }
   }
   cols.attributes.push_back({ns, QStringLiteral("num"), QString::number(columns.count)});

@@ -22,7 +22,7 @@ bool on(const QString& value) { return value == u"1" || value == u"true" || valu
 // bitmask.
 TableLook lookOf(const Table& table) {
   TableLook look;
-  const KeptXml* e = table.props ? table.props->child(QStringLiteral("tblLook")) : nullptr;
+  const KeptXml* e = table.props ? table.props->child(KeptKind::TableLook) : nullptr;
   if (!e) return look;
   static const QString kNames[] = {QStringLiteral("firstRow"),    QStringLiteral("lastRow"),
                                    QStringLiteral("firstColumn"), QStringLiteral("lastColumn"),
@@ -52,7 +52,7 @@ TableLook lookOf(const Table& table) {
 
 // How many rows (or columns) one band of a table style takes: the nearest
 // style in the chain that says, else one.
-int bandSize(const std::vector<const Style*>& chain, const QString& name) {
+int bandSize(const std::vector<const Style*>& chain, KeptKind name) {
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     const KeptXml* e = (*it)->table ? (*it)->table->child(name) : nullptr;
     if (!e) continue;
@@ -88,7 +88,7 @@ std::vector<AreaSpan> spansOf(const TableStore& tables, std::uint32_t cell,
   std::vector<AreaSpan> spans{{TableArea::WholeTable, 0, rows - 1, 0, columns - 1}};
   if (look.columnBands && !firstColumn && !lastColumn) {
     const int header = look.firstColumn ? 1 : 0;
-    const int size = bandSize(styles, QStringLiteral("tblStyleColBandSize"));
+    const int size = bandSize(styles, KeptKind::ColumnBandSize);
     const int band = (c.gridColumn - header) / size;
     const int first = header + band * size;
     // A band may be larger than any table: `first + size` would overflow.
@@ -98,7 +98,7 @@ std::vector<AreaSpan> spansOf(const TableStore& tables, std::uint32_t cell,
   }
   if (look.rowBands && !firstRow && !lastRow) {
     const int header = look.firstRow ? 1 : 0;
-    const int size = bandSize(styles, QStringLiteral("tblStyleRowBandSize"));
+    const int size = bandSize(styles, KeptKind::RowBandSize);
     const int band = (p.row - header) / size;
     const int first = header + band * size;
     const int last = first + std::min(size, rows - (look.lastRow ? 1 : 0) - first) - 1;
@@ -157,7 +157,7 @@ std::vector<const Style*> StyleSheet::chain(const Style* style) const {
 }
 
 std::vector<const Style*> StyleSheet::tableStyles(const Table& table) const {
-  const KeptXml* e = table.props ? table.props->child(QStringLiteral("tblStyle")) : nullptr;
+  const KeptXml* e = table.props ? table.props->child(KeptKind::TableStyle) : nullptr;
   const Style* s = e ? find(e->attribute(QStringLiteral("val")), StyleType::Table) : nullptr;
   return chain(s ? s : defaultStyle(StyleType::Table));
 }

@@ -20,9 +20,9 @@ KeptChildren::~KeptChildren() {
   }
 }
 
-const KeptXml* KeptXml::child(const QString& childName) const {
+const KeptXml* KeptXml::child(KeptKind childKind) const {
   for (const KeptXml& c : children) {
-    if (c.name == childName) return &c;
+    if (c.kind == childKind) return &c;
   }
   return nullptr;
 }

@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/word/text/kept_kind.h"
+
 namespace word::model {
 
 class StyleSheet;
@@ -30,7 +32,8 @@ struct KeptChildren : std::vector<KeptXml> {
 
 // An XML element kept as the file gave it, for properties the word
 // processor reads only in part (a table's, a row's, a cell's): what it does
-// not understand is written back unchanged.
+// not understand is written back unchanged. Its name is the file's business; what it is
+// (`kind`) is decided once as it is read, and is what the layers above the files ask.
 struct KeptXml {
   struct Attribute {
     QString ns;
@@ -42,9 +45,10 @@ struct KeptXml {
   QList<Attribute> attributes;
   QString text;
   KeptChildren children;
+  KeptKind kind = KeptKind::Other;
 
-  // The first child of that name (any namespace), or null.
-  const KeptXml* child(const QString& childName) const;
+  // The first child of that kind, or null.
+  const KeptXml* child(KeptKind childKind) const;
   // The value of the attribute of that name (any namespace), or "".
   QString attribute(const QString& attributeName) const;
 };

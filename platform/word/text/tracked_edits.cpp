@@ -14,12 +14,13 @@ const WrapperChain& chainAt(const Story& s, int pos) {
 bool deletedAt(const Story& s, int pos) { return deletionOf(chainAt(s, pos)) != nullptr; }
 
 // The reviewer's own insertion (w:ins) or deletion (w:del) round the character at `pos`, if any.
-const KeptXml* ownRecord(const Story& s, int pos, QStringView name) {
+const KeptXml* ownRecord(const Story& s, int pos, KeptKind kind) {
   if (pos < 0 || pos >= s.length()) return nullptr;
   const WrapperChain& chain = chainAt(s, pos);
-  const KeptXml* record = name == u"ins" ? insertionOf(chain) : deletionOf(chain);
-  if (!record || record->name != name) return nullptr;
-  if (name == u"ins" && deletionOf(chain)) return nullptr;
+  const bool insertion = kind == KeptKind::Insertion;
+  const KeptXml* record = insertion ? insertionOf(chain) : deletionOf(chain);
+  if (!record || record->kind != kind) return nullptr;
+  if (insertion && deletionOf(chain)) return nullptr;
   return revisionAuthor(*record) == s.context().reviewing.author ? record : nullptr;
 }
 
@@ -37,8 +38,8 @@ ParagraphFormat look(ParagraphFormat f) {
   return f;
 }
 
-KeptXml newRecord(StoryContext& c, const QString& name) {
-  return revisionRecord(name, c.reviewing.author, c.reviewing.nextId++);
+KeptXml newRecord(StoryContext& c, KeptKind kind) {
+  return revisionRecord(kind, c.reviewing.author, c.reviewing.nextId++);
 }
 
 }  // namespace
@@ -65,9 +66,9 @@ FormatId insertedFormat(Story& story, int pos, FormatId format) {
   for (const KeptXml& w : c.wrappers.at(f.wrappers)) {
     if (!isRevisionWrapper(w)) chain.push_back(w);
   }
-  const KeptXml* own = ownRecord(story, pos - 1, u"ins");
-  if (!own) own = ownRecord(story, pos, u"ins");
-  chain.push_back(own ? *own : newRecord(c, QStringLiteral("ins")));
+  const KeptXml* own = ownRecord(story, pos - 1, KeptKind::Insertion);
+  if (!own) own = ownRecord(story, pos, KeptKind::Insertion);
+  chain.push_back(own ? *own : newRecord(c, KeptKind::Insertion));
   f.wrappers = c.wrappers.intern(chain);
   f.change = 0;
   f.stated &= ~(1u << unsigned(RunProperty::Change));
@@ -104,9 +105,9 @@ int removeTracked(Story& story, int start, int end) {
   }
   KeptXml deletion;
   if (std::find(kinds.begin(), kinds.end(), Kind::Marked) != kinds.end()) {
-    const KeptXml* own = ownRecord(story, end, u"del");
-    if (!own) own = ownRecord(story, start - 1, u"del");
-    deletion = own ? *own : newRecord(c, QStringLiteral("del"));
+    const KeptXml* own = ownRecord(story, end, KeptKind::Deletion);
+    if (!own) own = ownRecord(story, start - 1, KeptKind::Deletion);
+    deletion = own ? *own : newRecord(c, KeptKind::Deletion);
   }
   const UntrackedEdits quiet(c);
   const int before = story.length();
@@ -137,7 +138,7 @@ ChangeId runChangeRecord(const Story& story, int pos, const CharFormat& before,
   const ParagraphFormat& paragraph = story.paragraphFormatAt(pos);
   const StyledBase base = c.styles.paragraphBase(paragraph.style, c.tables, paragraph.tableCell);
   PropertyChange change;
-  change.element = newRecord(c, QStringLiteral("rPrChange"));
+  change.element = newRecord(c, KeptKind::RunPropertiesChange);
   change.run = c.styles.ownRun(base.run, before);
   change.run.stated.reset(std::size_t(RunProperty::Change));
   return keepChange(std::move(change));
@@ -150,7 +151,7 @@ ChangeId paragraphChangeRecord(const Story& story, int mark, const ParagraphForm
   if (look(before) == look(after) || insertionOf(chainAt(story, mark))) return 0;
   const StyledBase base = c.styles.paragraphBase(before.style, c.tables, before.tableCell);
   PropertyChange change;
-  change.element = newRecord(c, QStringLiteral("pPrChange"));
+  change.element = newRecord(c, KeptKind::ParagraphPropertiesChange);
   change.paragraph = ParagraphProperties::own(before, base.paragraph);
   change.paragraph.stated.reset(std::size_t(ParagraphProperty::Change));
   change.paragraph.stated.reset(std::size_t(ParagraphProperty::NumberingChange));

@@ -28,7 +28,7 @@ bool sameElement(const KeptXml& a, const KeptXml& b) {
   const auto sameAttribute = [](const KeptXml::Attribute& x, const KeptXml::Attribute& y) {
     return x.ns == y.ns && x.name == y.name && x.value == y.value;
   };
-  return a.ns == b.ns && a.name == b.name && a.text == b.text &&
+  return a.kind == b.kind && a.ns == b.ns && a.name == b.name && a.text == b.text &&
          std::equal(a.attributes.begin(), a.attributes.end(), b.attributes.begin(),
                     b.attributes.end(), sameAttribute) &&
          std::equal(a.children.begin(), a.children.end(), b.children.begin(), b.children.end(),
@@ -41,9 +41,6 @@ std::size_t sharedDepth(const WrapperChain& a, const WrapperChain& b) {
   return n;
 }
 
-bool isRevisionWrapper(const KeptXml& wrapper) {
-  return wrapper.name == u"ins" || wrapper.name == u"del" || wrapper.name == u"moveFrom" ||
-         wrapper.name == u"moveTo";
-}
+bool isRevisionWrapper(const KeptXml& wrapper) { return isRevisionKind(wrapper.kind); }
 
 }  // namespace word::model
