@@ -5,6 +5,8 @@
 // the year set across comes back from a save as it was read.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include "platform/word/files/column_paper_files.h"
@@ -120,6 +122,24 @@ TEST_F(VerticalTextPaperTest, AYearSetAcrossReadsAcrossAndLatinLettersLieTurned)
   EXPECT_LE(pressed.width(), kSize + 0.5);
   const QRectF latin = inkIn(page, kScale, room(6 * kSize, 6 * kSize + 20));
   EXPECT_GT(latin.height(), latin.width());
+}
+
+// A window repaints the part of the page it shows: the columns reaching down into a band low on
+// the page are drawn there as on the whole page.
+TEST_F(VerticalTextPaperTest, APartOfThePagePaintedAloneShowsTheColumnsThere) {
+  model::DocumentRenderer renderer(doc_);
+  const QRectF part(0, 500, 595.3, 60);
+  const auto paint = [&](const std::optional<QRectF>& exposed) {
+    QImage image(600, 850, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setClipRect(part);
+    renderer.paintPage(p, 1, false, exposed);
+    return image;
+  };
+  const QImage whole = paint(std::nullopt);
+  EXPECT_FALSE(inkIn(whole, 1, part).isEmpty());
+  EXPECT_EQ(paint(part), whole);
 }
 
 TEST_F(VerticalTextPaperTest, TheYearSetAcrossIsWrittenBackAsRead) {

@@ -227,6 +227,11 @@ double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& meas
 // stays where it was placed. A change of the shapes lays out again the paragraphs from the
 // first whose shapes changed.
 //
+// On a document grid, lines take whole line pitches and East Asian characters whole character
+// pitches. A section whose text runs down lays its lines out as across and turns them onto its
+// pages, the first at the text area's right. A floating table takes no room in the flow: it
+// stands where its place puts it, and the text after it wraps round it as round a square shape.
+//
 // The footnotes a page's lines cite stand at the foot of its text area, and its lines stop
 // above them. A line whose notes do not all fit below it keeps its page where they begin there
 // (the last one's first line, and the others whole), or where it is the first line of its page:
