@@ -4,7 +4,6 @@
 // with the paragraph after it set beside it.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 
 #include "platform/word/files/column_paper_files.h"
@@ -129,6 +128,14 @@ class TablePlaceTest : public PeerPrintTest<Paper> {
     return PeerPrintTest<Paper>::print_->opened();
   }
   static const PeerPrint& print() { return *PeerPrintTest<Paper>::print_; }
+  // Keeps our picture of the paper's first page beside the other program's, where a developer
+  // looks at them.
+  static void keepPicture(const std::shared_ptr<model::Document>& doc) {
+    if (qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR").isEmpty()) return;
+    model::DocumentRenderer renderer(doc);
+    renderer.pagePicture(1, 2, false)
+        .save(print().picture(QString::fromUtf8(Paper::kName) + u"_ours"_s));
+  }
   static constexpr int kDpi = 144;
 };
 
@@ -140,6 +147,7 @@ using FloatingTableTest = TablePlaceTest<FloatingTablePaper>;
 TEST_F(ScoreBarTest, TheMarkingRowIsAsTallAsTheOtherProgramMakesIt) {
   const auto doc = opened();
   model::Layout& layout = doc->layoutFor(doc->mainStory());
+  keepPicture(doc);
   const std::vector<model::CellBox> cells = layout.cellsOfPage(1);
   ASSERT_EQ(cells.size(), 4u);
   QRectF row;
@@ -158,10 +166,7 @@ TEST_F(FloatingTableTest, TheTableAndTheTextBesideItStandWhereTheOtherProgramPri
   const auto doc = opened();
   const model::Story& story = *doc->mainStory();
   model::Layout& layout = doc->layoutFor(doc->mainStory());
-  if (const QString look = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR"); !look.isEmpty()) {
-    model::DocumentRenderer renderer(doc);
-    renderer.pagePicture(1, 2, false).save(QDir(look).filePath(u"floating_table_ours.png"_s));
-  }
+  keepPicture(doc);
   QRectF box;
   for (const model::CellBox& c : layout.cellsOfPage(1)) box |= c.rect;
   const QImage page = print().theirPage(1, kDpi);
