@@ -81,6 +81,7 @@ QString dumpFormat(const model::CharFormat& f) {
   if (f.spacing != 0) attrs << QStringLiteral("spacing=") + number(f.spacing);
   if (f.position != 0) attrs << QStringLiteral("pos=") + number(f.position);
   if (f.twoLinesInOne != 0) attrs << QStringLiteral("twolines=%1").arg(f.twoLinesInOne);
+  if (f.acrossInVertical != 0) attrs << QStringLiteral("across=%1").arg(f.acrossInVertical);
   if (!(f.lang == kDefault.lang))
     attrs << QStringLiteral("lang=%1/%2/%3").arg(f.lang.latin, f.lang.farEast, f.lang.bi);
   if (f.strike) attrs << QStringLiteral("strike");

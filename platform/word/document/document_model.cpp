@@ -353,10 +353,21 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
           const PageSetup& p = pageSetup;
           const bool grid = main && p.gridType != DocGridType::None;
           LayoutFrame f = sectionFrame(p, grid ? p.linePitch : 0);
+          // A character grid gives each character the room of the Normal style's font size
+          // and the grid's spacing.
+          if (grid && (p.gridType == DocGridType::LinesAndChars ||
+                       p.gridType == DocGridType::SnapToChars)) {
+            const double size =
+                context().styles.paragraphBase(QString(), context().tables, 0).run.size;
+            f.charPitch = std::max(1.0, size + p.charSpace / 4096.0);
+          }
           if (main) return f;
-          if (pageShown) f = *pageShown;
+          f = pageShown ? *pageShown : asOnPage(f);
           f.height = 1e9;
           f.linePitch = 0;
+          f.charPitch = 0;
+          // Headers, footers and notes run across on pages whose text runs down.
+          f.vertical = false;
           f.start = SectionStart::NextPage;
           // Headers, footers and notes stand across the page's text, whatever its columns.
           f.columns = {};

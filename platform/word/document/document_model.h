@@ -139,6 +139,9 @@ struct PageSetup : SectionSetup {
   // is None; a grid without a type still keeps its pitch (points, 0 unset).
   DocGridType gridType = DocGridType::None;
   double linePitch = 0;
+  // What a character grid adds to the font size of the Normal style for the room each East
+  // Asian character takes, in 4096ths of a point (w:charSpace).
+  int charSpace = 0;
 };
 
 // What the document keeps of its file as read: the parts, how the package and

@@ -63,6 +63,29 @@ class PeerFontSubstitutes {
   QByteArray previous_;
 };
 
+// How far above its baseline a word's box in a PDF the other program printed reaches for each
+// face the papers are set in: the top of the face's glyph box (FontBBox) at 10.5 pt, the papers'
+// size. Latin text is set in the Latin face, the rest in the Song face.
+struct PrintedFaces {
+  double latin = 0;
+  double song = 0;
+};
+inline PrintedFaces printedFaces(const QString& pdf) {
+  QFile file(pdf);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray data = file.readAll();
+  PrintedFaces faces;
+  static const QRegularExpression kBox(
+      QStringLiteral("/FontName/\\w+\\+(\\w+)[^>]*?/"
+                     "FontBBox\\s*\\[\\s*(-?\\d+)\\s+(-?\\d+)\\s+(-?\\d+)\\s+(-?\\d+)"));
+  for (const QRegularExpressionMatch& m : kBox.globalMatch(QString::fromLatin1(data))) {
+    const double top = m.captured(5).toDouble() / 1000 * 10.5;
+    if (m.captured(1).startsWith(QStringLiteral("Liberation"))) faces.latin = top;
+    if (m.captured(1).contains(QStringLiteral("UMing"))) faces.song = top;
+  }
+  return faces;
+}
+
 // A3 landscape with margins of 2 cm, and A4 upright with Word's margins, in twips.
 inline const QString kA3Landscape = QStringLiteral(
     R"(<w:pgSz w:w="23811" w:h="16838" w:orient="landscape"/><w:pgMar w:top="1134" w:right="1134" w:bottom="1134" w:left="1134" w:header="851" w:footer="992" w:gutter="0"/>)");
@@ -95,6 +118,13 @@ inline QString paragraph(const QString& text, const QString& props = {},
   return QStringLiteral(
              R"(<w:p><w:pPr><w:widowControl w:val="0"/><w:spacing w:after="0" w:line="312" w:lineRule="exact"/>)") +
          props + QStringLiteral("</w:pPr>") + content + run(text) + QStringLiteral("</w:p>");
+}
+
+// A paragraph of single lines without room after it, which a document grid sets on its pitch:
+// its runs (run()), `props` in its w:pPr.
+inline QString singleParagraph(const QString& runs, const QString& props = {}) {
+  return QStringLiteral(R"(<w:p><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/>)") +
+         props + QStringLiteral("</w:pPr>") + runs + QStringLiteral("</w:p>");
 }
 
 // The paragraph that ends a section set up as `sectPr`'s children say.

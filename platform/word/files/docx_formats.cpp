@@ -146,7 +146,7 @@ constexpr HeldElement kRunHeld[] = {
     {u"rFonts", u" ascii hAnsi eastAsia cs asciiTheme hAnsiTheme eastAsiaTheme cstheme hint "},
     {u"color", u" val "},
     {u"u", u" val "},
-    {u"eastAsianLayout", u" combine combineBrackets "}};
+    {u"eastAsianLayout", u" combine combineBrackets vert vertCompress "}};
 constexpr HeldElement kParagraphHeld[] = {
     {u"spacing", u" before after line lineRule "},
     {u"ind", u" left start right end hanging firstLine leftChars hangingChars firstLineChars "}};
@@ -401,10 +401,19 @@ void writeLanguages(QXmlStreamWriter& xml, const model::RunProperties& props) {
   }
 }
 
-void writeTwoLines(QXmlStreamWriter& xml, int kind) {
+// Text set across in vertical text states that, and no combining; other text states whether it
+// is combined.
+void writeEastAsianLayout(QXmlStreamWriter& xml, const model::CharFormat& f) {
   xml.writeEmptyElement(kW, QStringLiteral("eastAsianLayout"));
+  if (f.acrossInVertical != 0) {
+    xml.writeAttribute(kW, QStringLiteral("vert"), QStringLiteral("1"));
+    if (f.acrossInVertical == 2)
+      xml.writeAttribute(kW, QStringLiteral("vertCompress"), QStringLiteral("1"));
+  }
+  const int kind = f.twoLinesInOne;
   if (kind == 0) {
-    xml.writeAttribute(kW, QStringLiteral("combine"), QStringLiteral("0"));
+    if (f.acrossInVertical == 0)
+      xml.writeAttribute(kW, QStringLiteral("combine"), QStringLiteral("0"));
     return;
   }
   xml.writeAttribute(kW, QStringLiteral("combine"), QStringLiteral("1"));
@@ -684,6 +693,12 @@ model::RunProperties readRunProperties(QXmlStreamReader& xml, const ThemeFonts& 
       }
     } else if (isW(xml, u"eastAsianLayout")) {
       f.twoLinesInOne = readTwoLines(attrs);
+      const auto on = [&](const QString& name) {
+        const QStringView v = attrs.value(kW, name);
+        return v == u"1" || v == u"true" || v == u"on";
+      };
+      f.acrossInVertical =
+          on(QStringLiteral("vert")) ? (on(QStringLiteral("vertCompress")) ? 2 : 1) : 0;
       state(RunProperty::TwoLines);
     } else if (isW(xml, u"caps") || isW(xml, u"smallCaps") || isW(xml, u"strike") ||
                isW(xml, u"dstrike")) {
@@ -707,6 +722,9 @@ model::RunProperties readRunProperties(QXmlStreamReader& xml, const ThemeFonts& 
     } else if (isW(xml, u"em")) {
       f.emphasis = readEnum(attrs, QStringLiteral("val"), kEmphasisMarks, 0);
       state(RunProperty::Emphasis);
+    } else if (isW(xml, u"snapToGrid")) {
+      f.offGrid = !readOnOff(attrs);
+      state(RunProperty::OffGrid);
     } else {
       kept.push_back(readKept(xml, counted));
       continue;
@@ -743,6 +761,8 @@ void writeRunProperties(QXmlStreamWriter& xml, const model::RunProperties& props
   if (props.has(RunProperty::Strike)) writeOnOff(xml, QStringLiteral("strike"), f.strike);
   if (props.has(RunProperty::DoubleStrike))
     writeOnOff(xml, QStringLiteral("dstrike"), f.doubleStrike);
+  kept.before(u"snapToGrid");
+  if (props.has(RunProperty::OffGrid)) writeOnOff(xml, QStringLiteral("snapToGrid"), !f.offGrid);
   kept.before(u"vanish");
   if (props.has(RunProperty::Hidden)) writeOnOff(xml, QStringLiteral("vanish"), f.hidden);
   kept.held(u"color", [&](QXmlStreamWriter& x) {
@@ -793,7 +813,7 @@ void writeRunProperties(QXmlStreamWriter& xml, const model::RunProperties& props
   kept.before(u"lang");
   writeLanguages(xml, props);
   kept.held(u"eastAsianLayout", [&](QXmlStreamWriter& x) {
-    if (props.has(RunProperty::TwoLines)) writeTwoLines(x, f.twoLinesInOne);
+    if (props.has(RunProperty::TwoLines)) writeEastAsianLayout(x, f);
   });
   kept.before(u"specVanish");
   if (props.has(RunProperty::SpecVanish))

@@ -302,6 +302,9 @@ std::vector<MarginReference> readSection(QXmlStreamReader& xml, model::PageSetup
                       : type == u"snapToChars"   ? model::DocGridType::SnapToChars
                                                  : model::DocGridType::None;
       length(a, QStringLiteral("linePitch"), page.linePitch);
+      // Beyond a page's width either way a character's room means nothing.
+      page.charSpace = std::clamp(a.value(kW, QStringLiteral("charSpace")).toInt(), -kMostCharSpace,
+                                  kMostCharSpace);
     } else if (isW(xml, u"titlePg")) {
       const QStringView v = a.value(kW, QStringLiteral("val"));
       page.differentFirstPageHeaderFooter = !(v == u"0" || v == u"false" || v == u"off");
@@ -316,6 +319,7 @@ std::vector<MarginReference> readSection(QXmlStreamReader& xml, model::PageSetup
     }
   }
   if (const model::KeptXml* cols = childNamed(kept, u"cols")) page.columns = readColumns(*cols);
+  page.vertical = readVertical(kept);
   keepWithinPage(page);
   return references;
 }

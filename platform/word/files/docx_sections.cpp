@@ -7,6 +7,7 @@
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_kinds.h"
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/text/cell_direction.h"
 #include "platform/word/text/kept_lists.h"
 #include "platform/word/text/section_columns.h"
 
@@ -105,6 +106,10 @@ model::SectionColumns readColumns(const model::KeptXml& cols) {
   return c;
 }
 
+bool readVertical(const model::KeptXml& sectPr) {
+  return model::textDirection(childNamed(sectPr, u"textDirection")) == model::CellDirection::Down;
+}
+
 model::SectionSetup readSectionSetup(const model::KeptXml& sectPr) {
   model::SectionSetup s;
   // A length in twips above 0; one absent, no number or not above 0 keeps what it had.
@@ -148,6 +153,7 @@ model::SectionSetup readSectionSetup(const model::KeptXml& sectPr) {
     s.pageNumberFormat = numbers->attribute(QStringLiteral("fmt"));
   }
   if (const model::KeptXml* cols = childNamed(sectPr, u"cols")) s.columns = readColumns(*cols);
+  s.vertical = readVertical(sectPr);
   readPageMarks(sectPr, s);
   s.pageWidth = std::max(s.pageWidth, kLeastPage);
   s.pageHeight = std::max(s.pageHeight, kLeastPage);
@@ -200,7 +206,7 @@ std::vector<model::KeptXml> heldSection(const model::PageSetup& page) {
   if (page.columns != model::SectionColumns{})
     held.push_back(model::columnsElement(page.columns, kW));
   if (page.differentFirstPageHeaderFooter) element(QStringLiteral("titlePg"), {});
-  if (page.gridType != model::DocGridType::None || page.linePitch > 0) {
+  if (page.gridType != model::DocGridType::None || page.linePitch > 0 || page.charSpace != 0) {
     static const QString kGridTypes[] = {QStringLiteral("default"), QStringLiteral("lines"),
                                          QStringLiteral("linesAndChars"),
                                          QStringLiteral("snapToChars")};
@@ -208,6 +214,8 @@ std::vector<model::KeptXml> heldSection(const model::PageSetup& page) {
     if (page.gridType != model::DocGridType::None)
       grid.push_back({kW, QStringLiteral("type"), kGridTypes[int(page.gridType)]});
     if (page.linePitch > 0) grid += lengths({{QStringLiteral("linePitch"), page.linePitch}});
+    if (page.charSpace != 0)
+      grid.push_back({kW, QStringLiteral("charSpace"), QString::number(page.charSpace)});
     element(QStringLiteral("docGrid"), std::move(grid));
   }
   return held;

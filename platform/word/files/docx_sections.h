@@ -14,6 +14,9 @@ namespace word::docx {
 // The smallest page side, and the least room margins leave for text, in points.
 constexpr double kLeastPage = 36;  // half an inch
 constexpr double kLeastText = 18;
+// The most a character grid adds to or takes from a character's room (w:charSpace), in 4096ths of
+// a point: the width of the largest page.
+constexpr int kMostCharSpace = 4096 * 1584;
 
 // Two margins of a page, each cut by its share where together they leave less than `room`.
 void shareRoom(double& a, double& b, double room);
@@ -27,6 +30,10 @@ QString sectionStartName(model::SectionStart start);
 // w:col's own width and room (when the file does not say they are equal), and the line between
 // them; within what a page can hold.
 model::SectionColumns readColumns(const model::KeptXml& cols);
+
+// Whether a section's text runs down its pages, its lines from right to left, as its properties'
+// w:textDirection says.
+bool readVertical(const model::KeptXml& sectPr);
 
 // The page of a section's kept properties: its size (w:pgSz), margins (w:pgMar) and how it
 // begins (w:type), within what a page can hold; whether its first page has its own header and

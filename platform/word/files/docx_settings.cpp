@@ -283,6 +283,10 @@ QString readSettings(const ooxml::Package& package, const QString& name, model::
         for (const auto& [text, type] : kViews) {
           if (a.value(kW, QStringLiteral("val")) == text) doc.view().type = type;
         }
+      } else if (isW(xml, u"characterSpacingControl")) {
+        const QStringView val = a.value(kW, QStringLiteral("val"));
+        doc.context().compressPunctuation =
+            val == u"compressPunctuation" || val == u"compressPunctuationAndJapaneseKana";
       } else if (isW(xml, u"themeFontLang")) {
         themeLanguage = a.value(kW, QStringLiteral("eastAsia")).toString();
       } else if (isW(xml, u"compat")) {

@@ -72,6 +72,41 @@ std::optional<QColor> shadingFill(const KeptXml& tcPr) {
   return QColor(u'#' + color);
 }
 
+// What a floating table's place counts from, as w:horzAnchor or w:vertAnchor names it.
+model::TableAnchor anchor(const QString& name) {
+  if (name == u"page") return model::TableAnchor::Page;
+  if (name == u"margin") return model::TableAnchor::Margin;
+  return model::TableAnchor::Text;
+}
+
+// How w:tblpXSpec or w:tblpYSpec aligns a floating table: inside and outside as on an odd page.
+int placementAlign(const QString& name) {
+  if (name == u"left" || name == u"top" || name == u"inside") return 1;
+  if (name == u"center") return 2;
+  if (name == u"right" || name == u"bottom" || name == u"outside") return 3;
+  return 0;
+}
+
+model::TablePlacement placement(const KeptXml& tblpPr) {
+  const auto twips = [&](const QString& name, ValueRange range) {
+    bool ok = false;
+    const double value = tblpPr.attribute(name).toDouble(&ok);
+    return ok ? fileLength(value / 20, range).value_or(0) : 0.0;
+  };
+  model::TablePlacement p;
+  p.horizontalFrom = anchor(tblpPr.attribute(QStringLiteral("horzAnchor")));
+  p.verticalFrom = anchor(tblpPr.attribute(QStringLiteral("vertAnchor")));
+  p.x = twips(QStringLiteral("tblpX"), kLengthRange);
+  p.y = twips(QStringLiteral("tblpY"), kLengthRange);
+  p.xAlign = placementAlign(tblpPr.attribute(QStringLiteral("tblpXSpec")));
+  p.yAlign = placementAlign(tblpPr.attribute(QStringLiteral("tblpYSpec")));
+  p.distanceLeft = twips(QStringLiteral("leftFromText"), kExtentRange);
+  p.distanceRight = twips(QStringLiteral("rightFromText"), kExtentRange);
+  p.distanceTop = twips(QStringLiteral("topFromText"), kExtentRange);
+  p.distanceBottom = twips(QStringLiteral("bottomFromText"), kExtentRange);
+  return p;
+}
+
 }  // namespace
 
 void readTableProperties(const KeptXml& tblPr, model::Table& table) {
@@ -83,6 +118,13 @@ void readTableProperties(const KeptXml& tblPr, model::Table& table) {
     table.alignment = val == u"center"                   ? model::TableAlignment::Center
                       : val == u"right" || val == u"end" ? model::TableAlignment::Right
                                                          : model::TableAlignment::Left;
+  }
+  table.placement.reset();
+  if (const KeptXml* floating = childNamed(tblPr, u"tblpPr")) {
+    table.placement = placement(*floating);
+    const KeptXml* overlap = childNamed(tblPr, u"tblOverlap");
+    table.placement->overlap =
+        !overlap || overlap->attribute(QStringLiteral("val")) != QStringLiteral("never");
   }
 }
 

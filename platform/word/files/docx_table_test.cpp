@@ -389,3 +389,123 @@ TEST_F(DocxTableTest, RowsKeptWholeMoveToTheNextPage) {
 
 }  // namespace
 }  // namespace word
+
+namespace word {
+namespace {
+
+// A header cell split corner to corner (项目＼物质) draws its line from its top left corner to its
+// bottom right, and one split the other way from its top right to its bottom left, in the line's
+// colour; a cell without them draws neither.
+TEST_F(DocxTableTest, LinesFromCornerToCornerAreDrawnInTheirCell) {
+  const QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>
+<w:tbl><w:tblPr><w:tblW w:w="6000" w:type="dxa"/></w:tblPr><w:tblGrid><w:gridCol w:w="2000"/><w:gridCol w:w="2000"/><w:gridCol w:w="2000"/></w:tblGrid>
+<w:tr><w:trPr><w:trHeight w:val="1200" w:hRule="exact"/></w:trPr>
+<w:tc><w:tcPr><w:tcW w:w="2000" w:type="dxa"/><w:tcBorders><w:tl2br w:val="single" w:sz="8" w:space="0" w:color="auto"/></w:tcBorders></w:tcPr><w:p/></w:tc>
+<w:tc><w:tcPr><w:tcW w:w="2000" w:type="dxa"/><w:tcBorders><w:tr2bl w:val="single" w:sz="8" w:space="0" w:color="FF0000"/></w:tcBorders></w:tcPr><w:p/></w:tc>
+<w:tc><w:tcPr><w:tcW w:w="2000" w:type="dxa"/></w:tcPr><w:p/></w:tc>
+</w:tr></w:tbl><w:p/>
+<w:sectPr><w:pgSz w:w="11906" w:h="16838"/></w:sectPr></w:body></w:document>)";
+  f.app.documents().open(writeDocx(u"diagonal.docx"_s, xml));
+  const std::vector<model::CellBox> cells = layout().cellsOfPage(1);
+  ASSERT_EQ(cells.size(), 3u);
+  model::DocumentRenderer renderer(f.model->activeDocument());
+  constexpr double kScale = 4;
+  const QImage page = renderer.pagePicture(1, kScale, false);
+  // The colour at share `t` of the way from `a` to `b` within cell `c`, a little off its sides.
+  const auto at = [&](size_t c, double t, bool down) {
+    const QRectF r = cells[c].rect.adjusted(2, 2, -2, -2);
+    const QPointF a = down ? r.topLeft() : r.topRight();
+    const QPointF b = down ? r.bottomRight() : r.bottomLeft();
+    return page.pixelColor(((a + (b - a) * t) * kScale).toPoint());
+  };
+  for (const double t : {0.25, 0.5, 0.75}) {
+    SCOPED_TRACE(t);
+    EXPECT_LT(at(0, t, true).lightness(), 100);
+    EXPECT_GT(at(1, t, false).red(), 200);
+    EXPECT_LT(at(1, t, false).green(), 100);
+    if (t != 0.5) {
+      EXPECT_EQ(at(0, t, false), QColor(Qt::white));
+      EXPECT_EQ(at(1, t, true), QColor(Qt::white));
+    }
+    EXPECT_EQ(at(2, t, true), QColor(Qt::white));
+    EXPECT_EQ(at(2, t, false), QColor(Qt::white));
+  }
+}
+
+}  // namespace
+}  // namespace word
+
+namespace word {
+namespace {
+
+// A floating table stands where its place puts it: from the page or the margin, at a distance
+// or aligned (the places the other word processor prints these at); a table that may not
+// overlap another floating one moves below it, and the text after the tables goes on beside
+// them from where the first began.
+TEST_F(DocxTableTest, FloatingTablesStandWhereTheirPlacePutsThem) {
+  // Three cells of 75 pt, a row of one line.
+  const auto table = [](const QString& tblpPr, const QString& more = {}) {
+    QString cells;
+    for (int c = 0; c < 3; ++c)
+      cells +=
+          u"<w:tc><w:tcPr><w:tcW w:w=\"1500\" w:type=\"dxa\"/></w:tcPr><w:p><w:r><w:t>格</w:t></w:r></w:p></w:tc>"_s;
+    return u"<w:tbl><w:tblPr>"_s + tblpPr + more +
+           u"<w:tblW w:w=\"4500\" w:type=\"dxa\"/></w:tblPr><w:tblGrid><w:gridCol w:w=\"1500\"/>"
+           "<w:gridCol w:w=\"1500\"/><w:gridCol w:w=\"1500\"/></w:tblGrid><w:tr>"_s +
+           cells + u"</w:tr></w:tbl>"_s;
+  };
+  const auto paper = [&](const QString& tables) {
+    return (u"<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+            "<w:body><w:p><w:r><w:t>前文</w:t></w:r></w:p>"_s +
+            tables + u"<w:p><w:r><w:t>"_s + u"后文"_s.repeated(60) +
+            u"</w:t></w:r></w:p><w:sectPr><w:pgSz w:w=\"11906\" w:h=\"16838\"/></w:sectPr>"
+            "</w:body></w:document>"_s)
+        .toUtf8();
+  };
+  // The text area: 90 pt from the page's sides, 72 pt from its top, 415.3 pt by 697.9 pt. A table
+  // at a distance has its cells' text there, its left side the cells' margin (5.4 pt) left of it.
+  const struct {
+    const char* tblpPr;
+    double left;
+    double top;
+  } cases[] = {
+      {R"(<w:tblpPr w:horzAnchor="page" w:tblpX="5000" w:vertAnchor="page" w:tblpY="3000"/>)",
+       250 - 5.4, 150},
+      {R"(<w:tblpPr w:horzAnchor="margin" w:tblpXSpec="center" w:vertAnchor="margin" w:tblpY="2000"/>)",
+       90 + (415.3 - 225) / 2, 72 + 100},
+      {R"(<w:tblpPr w:rightFromText="180" w:horzAnchor="margin" w:tblpXSpec="right" w:vertAnchor="margin" w:tblpYSpec="top"/>)",
+       90 + 415.3 - 225 - 9, 72},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tblpPr);
+    f.app.documents().open(
+        writeDocx(u"floating.docx"_s, paper(table(QString::fromUtf8(c.tblpPr)))));
+    const std::vector<model::CellBox> cells = layout().cellsOfPage(1);
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_NEAR(cells[0].rect.left(), c.left, 0.01);
+    EXPECT_NEAR(cells[0].rect.top(), c.top, 0.01);
+    f.app.activeDocument().close(wdDoNotSaveChanges);
+  }
+
+  // Two tables at one place: the second stands over the first, or below it where it may not
+  // overlap; the text after them starts beside the first, where it began.
+  const QString place =
+      u"<w:tblpPr w:rightFromText=\"180\" w:vertAnchor=\"text\" w:horzAnchor=\"margin\" w:tblpY=\"0\"/>"_s;
+  for (const bool overlap : {true, false}) {
+    SCOPED_TRACE(overlap);
+    const QString never = overlap ? QString() : u"<w:tblOverlap w:val=\"never\"/>"_s;
+    f.app.documents().open(writeDocx(u"two.docx"_s, paper(table(place) + table(place, never))));
+    const std::vector<model::CellBox> cells = layout().cellsOfPage(1);
+    ASSERT_EQ(cells.size(), 6u);
+    EXPECT_NEAR(cells[3].rect.top(), overlap ? cells[0].rect.top() : cells[0].rect.bottom(), 0.01);
+    const model::Place after = layout().place(position(u"后文"_s));
+    EXPECT_EQ(after.page, 1);
+    EXPECT_NEAR(after.y, cells[0].rect.top(), 0.01);
+    EXPECT_GT(after.x, cells[0].rect.left() + 225);
+    f.app.activeDocument().close(wdDoNotSaveChanges);
+  }
+}
+
+}  // namespace
+}  // namespace word

@@ -245,16 +245,17 @@ TEST_F(DocxTest, DocumentGridsAreReadAndKept) {
     const char* docGrid;
     model::DocGridType type;
     double linePitch;
+    int charSpace;
   };
   const Case cases[] = {
-      {R"(<w:docGrid w:type="lines" w:linePitch="312"/>)", model::DocGridType::Lines, 15.6},
+      {R"(<w:docGrid w:type="lines" w:linePitch="312"/>)", model::DocGridType::Lines, 15.6, 0},
       {R"(<w:docGrid w:type="linesAndChars" w:linePitch="326" w:charSpace="-2048"/>)",
-       model::DocGridType::LinesAndChars, 16.3},
-      {R"(<w:docGrid w:type="snapToChars" w:linePitch="290"/>)", model::DocGridType::SnapToChars,
-       14.5},
-      {R"(<w:docGrid w:linePitch="360"/>)", model::DocGridType::None, 18},
-      {R"(<w:docGrid w:type="default"/>)", model::DocGridType::None, 0},
-      {"", model::DocGridType::None, 0},
+       model::DocGridType::LinesAndChars, 16.3, -2048},
+      {R"(<w:docGrid w:type="snapToChars" w:linePitch="290" w:charSpace="1638"/>)",
+       model::DocGridType::SnapToChars, 14.5, 1638},
+      {R"(<w:docGrid w:linePitch="360"/>)", model::DocGridType::None, 18, 0},
+      {R"(<w:docGrid w:type="default"/>)", model::DocGridType::None, 0, 0},
+      {"", model::DocGridType::None, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.docGrid);
@@ -268,10 +269,14 @@ TEST_F(DocxTest, DocumentGridsAreReadAndKept) {
     const auto doc = docx::openDocx(path(u"grid.docx"_s), galleries_);
     EXPECT_EQ(doc->pageSetup.gridType, c.type);
     EXPECT_DOUBLE_EQ(doc->pageSetup.linePitch, c.linePitch);
+    EXPECT_EQ(doc->pageSetup.charSpace, c.charSpace);
+    // A grid changed by the document is stated again with its character spacing.
+    doc->pageSetup.linePitch += 1;
     docx::saveDocx(*doc, galleries_, path(u"again.docx"_s));
     const auto again = docx::openDocx(path(u"again.docx"_s), galleries_);
     EXPECT_EQ(again->pageSetup.gridType, c.type);
-    EXPECT_EQ(again->pageSetup.linePitch, c.linePitch);
+    EXPECT_EQ(again->pageSetup.linePitch, c.linePitch + 1);
+    EXPECT_EQ(again->pageSetup.charSpace, c.charSpace);
   }
 }
 

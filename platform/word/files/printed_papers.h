@@ -92,34 +92,11 @@ inline std::map<QString, std::pair<Spot, model::LayoutFrame>> laidOut(
   return out;
 }
 
-// How far above its baseline a PDF word's box reaches for each face it is set in: the top of
-// the face's glyph box (FontBBox) at 10.5 pt, the papers' size. Latin text is set in the Latin
-// face, the rest in the Song face.
-struct Faces {
-  double latin = 0;
-  double song = 0;
-};
-inline Faces facesOf(const QString& pdf) {
-  QFile file(pdf);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray data = file.readAll();
-  Faces faces;
-  static const QRegularExpression kBox(
-      QStringLiteral("/FontName/\\w+\\+(\\w+)[^>]*?/"
-                     "FontBBox\\s*\\[\\s*(-?\\d+)\\s+(-?\\d+)\\s+(-?\\d+)\\s+(-?\\d+)"));
-  for (const QRegularExpressionMatch& m : kBox.globalMatch(QString::fromLatin1(data))) {
-    const double top = m.captured(5).toDouble() / 1000 * 10.5;
-    if (m.captured(1).startsWith(QStringLiteral("Liberation"))) faces.latin = top;
-    if (m.captured(1).contains(QStringLiteral("UMing"))) faces.song = top;
-  }
-  return faces;
-}
-
 // Where the other program prints each key's paragraph in `pdf`: its first word beginning as the
 // key does. The column is left for the caller to find from the section.
 inline std::map<QString, Spot> printed(const QString& pdf, const QStringList& keys) {
   std::map<QString, Spot> out;
-  const Faces faces = facesOf(pdf);
+  const column_paper::PrintedFaces faces = column_paper::printedFaces(pdf);
   const auto pages = engine::wordsOfPages(pdf);
   for (const QString& key : keys) {
     const QString tag = key.left(kTag);

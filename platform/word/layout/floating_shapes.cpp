@@ -175,6 +175,7 @@ bool Layout::State::placeFloats(int p) {
       for (const PlacedFloat& f : paras[q].floats) {
         if (f.area) pageAreas.push_back(*f.area);
       }
+      if (paras[q].tableArea) pageAreas.push_back(*paras[q].tableArea);
     }
   }
   areasNext = p;

@@ -169,8 +169,11 @@ Place Layout::place(int pos) {
     }
     ++column;
   }
-  return Place{l.page, l.lineOnPage, column, s.pageColumn(at.first, l.column).left + x,
-               s.pageFrameOf(l.page).top + l.y};
+  QPointF point(s.pageColumn(at.first, l.column).left + x, s.pageFrameOf(l.page).top + l.y);
+  // In a section whose text runs down, the place's line is turned onto the page with it.
+  if (const std::optional<QTransform> turn = s.sectionTurn(at.first, l.page))
+    point = turn->map(point);
+  return Place{l.page, l.lineOnPage, column, point.x(), point.y()};
 }
 
 int Layout::lineStart(int pos) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/word/layout/text_wrap.h"
+#include "platform/word/text/border_lines.h"
 #include "platform/word/text/fields.h"
 #include "platform/word/text/section_setup.h"
 #include "platform/word/text/story.h"
@@ -29,18 +30,27 @@ struct LayoutFrame {
   // With a document grid, each line is a whole number of this pitch tall,
   // unless its paragraph leaves the grid; 0 without one.
   double linePitch = 0;
+  // With a character grid, the room each East Asian character takes a whole number of, unless
+  // its paragraph or its text leaves the grid; 0 without one.
+  double charPitch = 0;
   double pageWidth = 595.3;
   double pageHeight = 841.9;
   SectionStart start = SectionStart::NextPage;
   SectionColumns columns = {};
+  // Its text runs down the page, its lines from right to left: laid out as across, in a frame
+  // whose width is the text area's height and whose height its width, and turned onto the page.
+  bool vertical = false;
   // The lines round the section's pages and its line numbers (SectionSetup's).
   KeptId pageBorders = 0;
   KeptId lineNumbers = 0;
   bool operator==(const LayoutFrame&) const = default;
 };
 
-// The frame of a section's pages, on a document grid of `linePitch` (0 for none).
+// The frame of a section's pages, on a document grid of `linePitch` (0 for none): the frame its
+// lines are laid in, turned for a section whose text runs down.
 LayoutFrame sectionFrame(const SectionSetup& section, double linePitch);
+// The frame of the page such a frame lays lines on, as the page stands.
+LayoutFrame asOnPage(const LayoutFrame& laid);
 
 // The narrowest a column is set, in points; columns that would be narrower lose the room
 // between them first.
@@ -124,11 +134,13 @@ struct LineBox {
 };
 
 // A table cell as it stands on a page: its frame, in points from the
-// page's top-left corner, how its sides and fill are drawn, and the text it holds.
+// page's top-left corner, how its sides, lines from corner to corner and fill are drawn, and the
+// text it holds.
 struct CellBox {
   QRectF rect;
   CellGeometry frame;
   CellText text;
+  CellDiagonals diagonals = {};
 };
 
 // The room above a page's footnotes for the line that parts them from the
@@ -221,6 +233,11 @@ double unbrokenWidth(const Story& story, int paragraph, const TextMeasurer& meas
 // before its paragraph on its page has the page laid out again with it known from the top, and
 // stays where it was placed. A change of the shapes lays out again the paragraphs from the
 // first whose shapes changed.
+//
+// On a document grid, lines take whole line pitches and East Asian characters whole character
+// pitches. A section whose text runs down lays its lines out as across and turns them onto its
+// pages, the first at the text area's right. A floating table takes no room in the flow: it
+// stands where its place puts it, and the text after it wraps round it as round a square shape.
 //
 // The footnotes a page's lines cite stand at the foot of its text area, and its lines stop
 // above them. A line whose notes do not all fit below it keeps its page where they begin there

@@ -174,6 +174,11 @@ struct ParagraphLayout {
   double reach = 0;
   // Its lines were set round shapes, for the place the paragraph had then.
   bool wrapped = false;
+  // The last paragraph of a floating table: the room the table keeps free of text on its page.
+  std::optional<WrapArea> tableArea;
+  // The first paragraph of a floating table: where pagination stood where the table began, which
+  // the text after the table goes on from.
+  std::optional<PageState> flow;
   // Where the paragraph starts before shapes move its lines, and the shapes it anchors.
   int topPage = 1;
   int topColumn = 0;
@@ -352,6 +357,10 @@ struct Layout::State {
   // Where the text after a list number at `x` starts.
   double afterNumber(double x, const ListNumber& n, const ParagraphFormat& pf) const;
   double charWidth(int pos);
+  // The room a character `width` wide takes on the section's character grid.
+  double onCharGrid(int pos, double width) const;
+  // The room the character at `pos`, `width` wide, takes where punctuation is compressed.
+  double compressed(int pos, double width) const;
   // The room a character of text fitted to a width (w:fitText) takes past its own, so that its
   // run fills that width: shared between the gaps after its characters but the last
   // (fitted_text.cpp).
@@ -369,6 +378,8 @@ struct Layout::State {
   // Sections (sections.cpp).
   // Finds the section of each paragraph, laying out anew when a paragraph's section changed.
   void findSections();
+  // The frame of a section that paragraph ends, set up as `section` says.
+  LayoutFrame endedFrame(const SectionSetup& section) const;
   // Takes paragraph `p`'s frame as the one lines are laid in, and starts its section's page
   // when it is the first of a section.
   void enterParagraph(int p, PageState& st);
@@ -469,10 +480,19 @@ struct Layout::State {
   std::pair<double, double> textArea(const ParagraphFormat& pf, double width) const;
   // Cells whose text runs down or up (vertical_cells.cpp): how long their lines may be, how far
   // the text of paragraphs [first, last] of one reaches along its run, and how a line of
-  // paragraph `p` laid on `page` is turned onto it; nullopt for cells whose text runs across.
+  // paragraph `p` laid on `page` is turned onto it (or onto the page, in a section whose text
+  // runs down); nullopt for text that runs across.
   std::optional<double> runLength(std::uint32_t cell) const;
   std::optional<double> textAlong(int first, int last) const;
   std::optional<QTransform> turnOf(int p, int page, double shift) const;
+  // How a line of paragraph `p` laid on `page` of a section whose text runs down is turned onto
+  // the page; nullopt in a section whose text runs across.
+  std::optional<QTransform> sectionTurn(int p, int page) const;
+  // Whether the text at `pos` runs down: in a cell that says so, or a section.
+  bool runsDown(int pos) const;
+  // How far along its line a line of paragraph `p` moves in its row's part `part`: its
+  // alignment put it along the run it was broken for, the row's own length moves it.
+  double alignedAlong(int p, const laid_out::RowBox& part) const;
   // Where a line of that area starts and how far it may reach, as the paragraph's indents say.
   std::pair<double, double> indented(double areaLeft, double areaWidth, const ParagraphFormat& pf,
                                      bool firstLine) const;
@@ -504,6 +524,22 @@ struct Layout::State {
   // Lays out and places the row of a table whose first paragraph is
   // `first`, its cells side by side; returns the paragraph after it.
   int paginateRow(int first);
+
+  // Floating tables (floating_tables.cpp).
+  // Where the table paragraph `p` stands in floats, if it floats.
+  const TablePlacement* floatingPlacement(int p) const;
+  // The first and last paragraphs of the table paragraph `p` stands in.
+  std::pair<int, int> tableParagraphs(int p) const;
+  // Where the left edge of floating table `t` stands from the left of the column it is laid in,
+  // `areaWidth` wide.
+  double floatingLeft(const Table& t, double areaWidth) const;
+  // Puts the first row of a floating table, whose first paragraph is `first`, where its place
+  // says, pagination standing at `st` where the table begins.
+  void startFloatingRow(int first, PageState& st);
+  // Once the row of paragraphs [rowFirst, rowLast] is laid out, pagination standing at `st`
+  // after it: at the end of a floating table, notes the room the table keeps from text and has
+  // pagination go on from where the table began.
+  void endFloatingTable(int rowFirst, int rowLast, PageState& st);
 
   // Drop caps (drop_caps.cpp).
   // Whether paragraph `p` is a drop cap standing beside the first lines of the paragraph after

@@ -207,7 +207,7 @@ void Layout::State::newPage(PageState& st) {
     st.breakPending = st.columnBreakPending = false;
     st.notes = 0;
     if (int(pageFrames.size()) < st.page) pageFrames.resize(st.page);
-    pageFrames[st.page - 1] = frame;
+    pageFrames[st.page - 1] = asOnPage(frame);
     pageAreas.clear();
     areasPage = st.page;
     for (const Ahead& a : ahead) {
@@ -335,10 +335,8 @@ std::vector<LineBox> Layout::linesOfPage(int page, double from, double to) {
     const auto [areaLeft, areaWidth] = s.textArea(pf, across.right - across.left);
     box.areaLeft = across.left + areaLeft;
     box.areaRight = box.areaLeft + areaWidth;
-    if (pf.tableCell) {
-      box.turn = s.turnOf(p, page, shift);
-      box.upright = box.turn && box.turn->m12() > 0;
-    }
+    box.turn = s.turnOf(p, page, shift);
+    box.upright = box.turn && box.turn->m12() > 0;
     for (const Unit& u : l.units) {
       box.units.push_back({base + u.offset, left + u.x, u.below, u.leader});
     }

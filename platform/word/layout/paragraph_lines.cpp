@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/word/layout/layout_state.h"
 #include "platform/word/text/computed_fields.h"
@@ -52,10 +53,53 @@ double Layout::State::unitWidth(int pos) {
     const FieldSpan field = fieldAt(s, pos);
     if (!showsCode(s, field)) return measurer->width(fieldText(field), f);
   }
+  // Text set across in text that runs down takes the room of one character along its line.
+  if (f.acrossInVertical != 0 && runsDown(pos)) {
+    const bool starts = pos == 0 || s.charAt(pos - 1) == kParagraphMark ||
+                        s.formatAt(pos - 1).acrossInVertical != f.acrossInVertical;
+    return starts ? f.size : 0;
+  }
   if (f.ruby && (pos + 1 >= s.length() || s.formatAt(pos + 1).ruby != f.ruby))
     return charWidth(pos) + rubyOverhang(pos);
-  if (f.kept) return charWidth(pos) + fittedExtra(pos);
-  return charWidth(pos);
+  if (f.kept) return onCharGrid(pos, compressed(pos, charWidth(pos))) + fittedExtra(pos);
+  return onCharGrid(pos, compressed(pos, charWidth(pos)));
+}
+
+namespace {
+
+// Full-width punctuation whose glyph stands in the left half of its room, the right half blank.
+bool closesTight(char16_t ch) {
+  static constexpr std::u16string_view kClosing = u"，。、；：！？）」』】》〉〕］｝”’";
+  return kClosing.find(ch) != std::u16string_view::npos;
+}
+
+bool fullWidthPunctuation(char16_t ch) {
+  static constexpr std::u16string_view kOpening = u"（「『【《〈〔［｛“‘";
+  return closesTight(ch) || kOpening.find(ch) != std::u16string_view::npos;
+}
+
+}  // namespace
+
+// Compressed, a closing mark followed by another mark gives up the blank half of its room, but
+// never the room its glyph's ink takes: the next glyph never overlaps it.
+double Layout::State::compressed(int pos, double width) const {
+  const Story& s = *story;
+  if (!s.context().compressPunctuation || pos + 1 >= s.length()) return width;
+  const char16_t ch = s.charAt(pos);
+  if (!closesTight(ch) || !fullWidthPunctuation(s.charAt(pos + 1))) return width;
+  const CharFormat& f = s.formatAt(pos);
+  const std::optional<QRectF> ink = measurer->inkBox(QStringView(&ch, 1), f);
+  if (!ink) return width;
+  return std::clamp(ink->right() + f.size * 0.05, width / 2, width);
+}
+
+// On a character grid an East Asian character takes as many of the grid's steps as it needs,
+// its glyph at the start of its room; Latin text keeps its own widths.
+double Layout::State::onCharGrid(int pos, double width) const {
+  if (frame.charPitch <= 0 || !isWide(story->charAt(pos))) return width;
+  const ParagraphFormat& pf = story->paragraphFormatAt(pos);
+  if (pf.disableLineHeightGrid || story->formatAt(pos).offGrid) return width;
+  return std::max(1.0, std::ceil(width / frame.charPitch - 1e-6)) * frame.charPitch;
 }
 
 bool Layout::State::showsNothing(int pos) const {

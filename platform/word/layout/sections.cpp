@@ -17,6 +17,21 @@ LayoutFrame sectionFrame(const SectionSetup& section, double linePitch) {
   f.columns = section.columns;
   f.pageBorders = section.pageBorders;
   f.lineNumbers = section.lineNumbers;
+  f.vertical = section.vertical;
+  if (f.vertical) std::swap(f.width, f.height);
+  return f;
+}
+
+LayoutFrame asOnPage(const LayoutFrame& laid) {
+  LayoutFrame f = laid;
+  if (f.vertical) std::swap(f.width, f.height);
+  return f;
+}
+
+// Every section sets its text on the grid of the document's.
+LayoutFrame Layout::State::endedFrame(const SectionSetup& section) const {
+  LayoutFrame f = sectionFrame(section, given.linePitch);
+  f.charPitch = given.charPitch;
   return f;
 }
 
@@ -27,8 +42,7 @@ void Layout::State::findSections() {
       if (p + 1 >= int(paras.size())) return true;
       const std::optional<SectionSetup> end = sectionEnds ? sectionEnds(*story, p) : std::nullopt;
       const bool ended = sectionOf[p] != sectionOf[p + 1];
-      return end ? ended && sectionFrame(*end, given.linePitch) == sectionFrames[sectionOf[p]]
-                 : !ended;
+      return end ? ended && endedFrame(*end) == sectionFrames[sectionOf[p]] : !ended;
     };
     sectionsKnown = std::all_of(sectionsTouched.begin(), sectionsTouched.end(), same);
     sectionsTouched.clear();
@@ -42,7 +56,7 @@ void Layout::State::findSections() {
   if (sectionEnds) {
     for (int p = int(paras.size()) - 2; p >= 0; --p) {
       if (const std::optional<SectionSetup> end = sectionEnds(*story, p)) {
-        frames.push_back(sectionFrame(*end, given.linePitch));
+        frames.push_back(endedFrame(*end));
       }
       of[p] = int(frames.size()) - 1;
     }
@@ -70,7 +84,7 @@ void Layout::State::enterParagraph(int p, PageState& st) {
   frame = sectionFrames[section];
   enterColumn(st.column);
   if (p == 0) {
-    pageFrames.assign(1, frame);
+    pageFrames.assign(1, asOnPage(frame));
     return;
   }
   if (sectionOf[p] == sectionOf[p - 1]) return;

@@ -24,6 +24,7 @@ std::pair<double, double> Layout::State::textArea(const ParagraphFormat& pf, dou
 double Layout::State::tableShift(std::uint32_t cell, double areaWidth) const {
   const TableStore& tables = story->context().tables;
   const Table& t = tables.table(tables.place(tables.outerAt(cell, 1)).table);
+  if (t.placement) return floatingLeft(t, areaWidth) - t.indent;
   return tableLeft(t, areaWidth) - t.indent -
          legacyIndentShift(t, story->context().styles, story->context().compatibilityMode);
 }
@@ -175,6 +176,7 @@ int Layout::State::paginateRow(int first) {
   const PageState oldEnd = paras[last].after;
   PageState st = stateBefore(first);
   enterParagraph(first, st);
+  startFloatingRow(first, st);
   const TableStore& tables = story->context().tables;
   for (int p = first; p <= last; ++p) {
     if (paras[p].autoNumbers > 0 && paras[p].autoNumbersBefore != st.autoNumbers) {
@@ -339,6 +341,7 @@ int Layout::State::paginateRow(int first) {
           {f.cell, {parts[i].page, parts[i].top + top - w.cut, bottom - top, parts[i].column}});
     }
   }
+  endFloatingTable(first, last, st);
   for (int p = first; p <= last; ++p) {
     const int autoNumbers = paras[p].after.autoNumbers;
     paras[p].after = st;
@@ -426,8 +429,8 @@ std::vector<CellBox> Layout::cellsOfPage(int page) {
     const LayoutFrame& f = s.pageFrameOf(page);
     const Span across = s.pageColumn(p, column);
     const double left = across.left + g.left + s.tableShift(cell, across.right - across.left);
-    out.push_back(
-        {QRectF(left, f.top + part.top + shift, g.width, part.height), g, textOf(p, cell)});
+    out.push_back({QRectF(left, f.top + part.top + shift, g.width, part.height), g, textOf(p, cell),
+                   cellDiagonals(tables.cell(cell))});
   };
   // Each row's cell comes before the cells of the tables inside it, which are drawn over it.
   std::uint32_t drawn = 0;  // the cell drawn last: a cell's paragraphs follow one another

@@ -94,8 +94,11 @@ void DocumentRenderer::paintText(QPainter& p, int page, const LayoutFrame& frame
   if (exposed) {
     // Characters raised or set large reach past their line's box; a generous slack keeps them.
     const QRectF reach = exposed->adjusted(0, -kInkReach, 0, kInkReach);
+    // A line turned to run down stands where its turn puts it, down its whole length.
     std::erase_if(lines, [&](const LineBox& line) {
-      return line.top + line.height < reach.top() || line.top > reach.bottom();
+      QRectF box(line.areaLeft, line.top, line.areaRight - line.areaLeft, line.height);
+      if (line.turn) box = line.turn->mapRect(box);
+      return box.bottom() < reach.top() || box.top() > reach.bottom();
     });
   }
   // Changed lines have their bars in the left margin, clear of a table standing out into it.

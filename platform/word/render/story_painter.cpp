@@ -212,6 +212,19 @@ void StoryPainter::paintLines(QPainter& p, const Story& story, const std::vector
     paintChangeBar(p, story, line);
     for (size_t k = 0; k < line.units.size(); ++k) {
       const int pos = line.units[k].pos;
+      if (const int across = story.formatAt(pos).acrossInVertical; across != 0 && upright_) {
+        size_t last = k;
+        while (last + 1 < line.units.size() &&
+               line.units[last + 1].pos == line.units[last].pos + 1 &&
+               story.formatAt(line.units[last + 1].pos).acrossInVertical == across &&
+               story.charAt(line.units[last + 1].pos) != kParagraphMark) {
+          ++last;
+        }
+        paintAcross(p, story, pos, line.units[last].pos + 1, line.units[k].x, unitEnd(last),
+                    line.baseline);
+        k = last;
+        continue;
+      }
       if (story.formatAt(pos).twoLinesInOne != 0) {
         size_t last = k;
         while (last + 1 < line.units.size() &&
@@ -479,6 +492,25 @@ void StoryPainter::paintListNumber(QPainter& p, const ListNumber& number, double
 // Characters set two lines in one: the first half above the second, at
 // half size, spread over the room the layout gave them; kinds 2 to 5 put
 // brackets round them.
+void StoryPainter::paintAcross(QPainter& p, const Story& story, int from, int to, double x,
+                               double end, double baseline) {
+  const CharFormat& f = story.formatAt(from);
+  const QString text = story.text(from, to);
+  const double width = measurer_->width(text, f);
+  const QPointF middle((x + end) / 2, baseline + baselineShift(f) - f.size * 0.38);
+  const double pressed = f.acrossInVertical == 2 && width > f.size ? f.size / width : 1;
+  const QTransform line = p.transform();
+  p.setTransform(QTransform()
+                     .translate(middle.x(), middle.y())
+                     .rotate(-90)
+                     .scale(pressed, 1)
+                     .translate(-middle.x(), -middle.y()) *
+                 line);
+  p.setPen(wordColor(f.color));
+  paintText(p, QPointF(middle.x() - width / 2, baseline + baselineShift(f)), text, f, drawnSize(f));
+  p.setTransform(line);
+}
+
 void StoryPainter::paintTwoLines(QPainter& p, const Story& story, int from, int to, double x,
                                  double end, double baseline) {
   const CharFormat& f = story.formatAt(from);

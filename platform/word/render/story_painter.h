@@ -103,6 +103,11 @@ class StoryPainter {
   void paintListNumber(QPainter& p, const ListNumber& number, double x, double baseline);
   // A bar beside `line` where it holds a revision, while revisions are shown.
   void paintChangeBar(QPainter& p, const Story& story, const LineBox& line);
+  // Text [from, to) set across in text that runs down, in the room [x, end) along its line: turned
+  // back to stand as it reads across, about the middle of that room, pressed into its width when
+  // its format says so.
+  void paintAcross(QPainter& p, const Story& story, int from, int to, double x, double end,
+                   double baseline);
   void paintTwoLines(QPainter& p, const Story& story, int from, int to, double x, double end,
                      double baseline);
   void paintTextBoxText(QPainter& p, const Shape& shape, double width, const QRectF& clip);

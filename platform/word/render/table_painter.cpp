@@ -1,5 +1,6 @@
 #include "platform/word/render/table_painter.h"
 
+#include "platform/word/render/border_painter.h"
 #include "platform/word/render/crisp_line.h"
 
 namespace word::model {
@@ -42,6 +43,21 @@ void paintTableCells(QPainter& p, const std::vector<CellBox>& cells, const Story
     across(c.frame.bottom, r.bottomLeft(), r.bottomRight());
     side(c.frame.leftSide, r.topLeft(), r.bottomLeft());
     side(c.frame.rightSide, r.topRight(), r.bottomRight());
+  }
+  // Lines from corner to corner stand over the sides, each centred on its diagonal: its strokes
+  // reach from half its width off the diagonal on one side towards the other.
+  const auto diagonal = [&](const BorderSide& line, QPointF from, QPointF to, QPointF side) {
+    const QLineF along(from, to);
+    if (!line.drawn() || along.length() <= 0) return;
+    QPointF normal = QPointF(-along.dy(), along.dx()) / along.length();
+    if (QPointF::dotProduct(normal, side - from) < 0) normal = -normal;
+    const QPointF back = normal * (line.drawnWidth() / 2);
+    paintBorderLine(p, line, from - back, to - back, side);
+  };
+  for (const CellBox& c : cells) {
+    const QRectF& r = c.rect;
+    diagonal(c.diagonals.down, r.topLeft(), r.bottomRight(), r.bottomLeft());
+    diagonal(c.diagonals.up, r.topRight(), r.bottomLeft(), r.bottomRight());
   }
   p.restore();
 }

@@ -112,6 +112,13 @@ ParagraphBorders paragraphBorders(KeptId pBdr) {
           borderSide(sideOf(group, KeptKind::Between, KeptKind::Between))};
 }
 
+CellDiagonals cellDiagonals(const TableCell& cell) {
+  const KeptXml* group = cell.props ? cell.props->child(KeptKind::CellBorders) : nullptr;
+  if (!group) return {};
+  return {borderSide(group->child(KeptKind::DiagonalDown)),
+          borderSide(group->child(KeptKind::DiagonalUp))};
+}
+
 bool bordersJoin(const ParagraphFormat& a, const ParagraphFormat& b) {
   return a.borders != 0 && a.borders == b.borders && a.leftIndent == b.leftIndent &&
          a.rightIndent == b.rightIndent && a.tableCell == b.tableCell;

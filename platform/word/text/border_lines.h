@@ -42,6 +42,13 @@ struct ParagraphBorders {
 };
 ParagraphBorders paragraphBorders(KeptId pBdr);
 
+// The lines a table cell draws corner to corner (its w:tcBorders' w:tl2br, from its top left
+// corner down to its bottom right, and w:tr2bl, from its top right down to its bottom left).
+struct CellDiagonals {
+  BorderSide down, up;
+};
+CellDiagonals cellDiagonals(const TableCell& cell);
+
 // Whether paragraphs `a` and `b`, one right after the other, stand in one bordered box: bordered
 // alike, with the same indents, in the same cell.
 bool bordersJoin(const ParagraphFormat& a, const ParagraphFormat& b);

@@ -3,7 +3,10 @@
 namespace word::model {
 
 CellDirection cellDirection(const TableCell& cell) {
-  const KeptXml* direction = cell.props ? cell.props->child(KeptKind::TextDirection) : nullptr;
+  return textDirection(cell.props ? cell.props->child(KeptKind::TextDirection) : nullptr);
+}
+
+CellDirection textDirection(const KeptXml* direction) {
   if (!direction) return CellDirection::Across;
   // The transitional names, and the strict ones for the same.
   const QString value = direction->attribute(QStringLiteral("val"));

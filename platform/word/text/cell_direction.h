@@ -11,4 +11,8 @@ enum class CellDirection { Across, Down, Up };
 
 CellDirection cellDirection(const TableCell& cell);
 
+// Which way text runs as a w:textDirection element says (a cell's, or a section's); across for
+// none.
+CellDirection textDirection(const KeptXml* direction);
+
 }  // namespace word::model

@@ -12,9 +12,10 @@ size_t qHash(const CharFormat& f, size_t seed) {
   seed = qHashMulti(seed, f.name, f.nameOther, f.nameFarEast, f.nameBi, f.themes, f.hint, f.size,
                     f.bold, f.italic, f.underline, f.color);
   seed = qHashMulti(seed, f.hidden, f.specVanish, f.subscript, f.superscript, f.spacing, f.position,
-                    f.twoLinesInOne, f.lang, f.style, f.stated, f.wrappers, f.change);
+                    f.twoLinesInOne, f.acrossInVertical, f.lang, f.style, f.stated, f.wrappers,
+                    f.change);
   return qHashMulti(seed, f.strike, f.doubleStrike, f.allCaps, f.smallCaps, f.emphasis, f.scaling,
-                    f.highlight, f.border, f.shading, f.ruby, f.kept);
+                    f.highlight, f.border, f.shading, f.ruby, f.kept, f.offGrid);
 }
 
 FormatTable::FormatTable() { intern(CharFormat{}); }

@@ -58,6 +58,11 @@ struct CharFormat {
   double spacing = 0;
   double position = 0;
   int twoLinesInOne = 0;  // 0 none, 1 no brackets, 2-5 the bracket kinds
+  // Set across in text that runs down (纵横混排): 0 not, 1 across, 2 across and pressed into
+  // the width of the line.
+  int acrossInVertical = 0;
+  // It leaves the document's character grid, keeping its own widths (w:snapToGrid off).
+  bool offGrid = false;
   Languages lang{};
   // What else the text shows: struck through once or twice, in capitals or small capitals, an
   // emphasis mark by each character (wdEmphasisMark...), its characters' widths scaled (percent)

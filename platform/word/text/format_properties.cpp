@@ -69,6 +69,7 @@ void copyRun(CharFormat& to, const CharFormat& from, RunProperty p) {
       return;
     case RunProperty::TwoLines:
       to.twoLinesInOne = from.twoLinesInOne;
+      to.acrossInVertical = from.acrossInVertical;
       return;
     case RunProperty::Change:
       to.change = from.change;
@@ -105,6 +106,9 @@ void copyRun(CharFormat& to, const CharFormat& from, RunProperty p) {
       return;
     case RunProperty::Kept:
       to.kept = from.kept;
+      return;
+    case RunProperty::OffGrid:
+      to.offGrid = from.offGrid;
       return;
     case RunProperty::Count:
       return;

@@ -29,8 +29,8 @@ enum class RunProperty {
   Lang,
   LangFarEast,
   LangBi,
-  TwoLines,
-  Change,  // the record of a tracked change of the others
+  TwoLines,  // the East Asian layout: two lines in one, and text set across in vertical text
+  Change,    // the record of a tracked change of the others
   AllCaps,
   SmallCaps,
   Strike,
@@ -42,6 +42,7 @@ enum class RunProperty {
   Emphasis,
   SpecVanish,
   Kept,  // the properties the format has no field for, as a whole
+  OffGrid,
   Count
 };
 

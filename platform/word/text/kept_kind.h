@@ -85,6 +85,9 @@ enum class KeptKind : std::uint8_t {
   Bar,
   InsideH,
   InsideV,
+  CellBorders,
+  DiagonalDown,  // from the top left corner to the bottom right
+  DiagonalUp,    // from the top right corner to the bottom left
   // A form field's data.
   FormFieldData,
   CheckBox,

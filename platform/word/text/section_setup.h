@@ -54,6 +54,8 @@ struct SectionSetup {
   // digits.
   QString pageNumberFormat;
   SectionColumns columns = {};
+  // Its text runs down the page, its lines from right to left (w:textDirection tbRl).
+  bool vertical = false;
   // The lines round its pages (w:pgBorders) and its line numbers (w:lnNumType), as the file gave
   // them.
   KeptId pageBorders = 0;

@@ -318,6 +318,7 @@ FormatId Story::objectFormat(int pos) const {
   f.superscript = false;
   f.position = 0;
   f.twoLinesInOne = 0;
+  f.acrossInVertical = 0;
   return formats().intern(f);
 }
 

@@ -58,6 +58,9 @@ struct StoryContext {
   // The version of Word whose layout rules the document follows (settings' compatibilityMode):
   // 15 for Word 2013 and later, 14 for 2010, 12 for 2007 and what names none.
   int compatibilityMode = kCurrentCompatibilityMode;
+  // Full-width punctuation gives up its blank half beside other punctuation (settings'
+  // characterSpacingControl compressing punctuation).
+  bool compressPunctuation = false;
   // The markup round runs that characters' formats name (CharFormat::wrappers).
   WrapperTable wrappers;
   // Whether text typed where `wrapper` stands on both sides goes inside it; unset, it goes

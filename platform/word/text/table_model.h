@@ -124,6 +124,28 @@ struct TableRow {
 // file.
 constexpr int kMaxTableDepth = 16;
 
+// What a floating table's place counts from: across, the page, the margin or the column; down,
+// the page, the margin or the paragraph that follows it.
+enum class TableAnchor { Page, Margin, Text };
+
+// Where a floating table stands (w:tblpPr), text wrapping round it: `x` and `y` from what it
+// counts from, in points, unless it is aligned in that (1 left or top, 2 centred, 3 right or
+// bottom; 0 not); the room it keeps from text on each side; whether it may overlap other
+// floating tables (w:tblOverlap).
+struct TablePlacement {
+  TableAnchor horizontalFrom = TableAnchor::Text;
+  TableAnchor verticalFrom = TableAnchor::Text;
+  double x = 0;
+  double y = 0;
+  int xAlign = 0;
+  int yAlign = 0;
+  double distanceLeft = 0;
+  double distanceRight = 0;
+  double distanceTop = 0;
+  double distanceBottom = 0;
+  bool overlap = true;
+};
+
 // A table: its properties and grid as given, its rows, the grid's column
 // widths in points, what the word processor understands of its
 // properties, and the cell it stands in.
@@ -139,6 +161,8 @@ struct Table {
   // The id of the cell it stands in (see TableStore), for a table inside another's cell; 0 for
   // one in the text itself.
   std::uint32_t outerCell = 0;
+  // Where it floats; none for a table in the flow of the text.
+  std::optional<TablePlacement> placement;
 };
 
 // Where a paragraph stands in a table: the ids a ParagraphFormat's
