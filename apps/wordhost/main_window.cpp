@@ -129,6 +129,7 @@ void MainWindow::buildMenus() {
           &MainWindow::saveDocument);
   command(QStringLiteral("另存为(&A)..."), Qt::Key_F12, QKeySequence::SaveAs,
           &MainWindow::saveDocumentAs);
+  buildPrintCommands(file);
   command(QStringLiteral("关闭(&C)"), Qt::CTRL | Qt::Key_W, QKeySequence::Close,
           &MainWindow::closeDocument);
   file->addSeparator();

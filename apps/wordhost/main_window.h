@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPrinter>
 #include <QTimer>
 #include <QToolBar>
 #include <memory>
@@ -44,6 +45,12 @@ class MainWindow : public QMainWindow {
   void saveDocument();
   void saveDocumentAs();
   void closeDocument();
+  // 打印: the system's print dialog, then the pages chosen on the printer chosen; 打印预览; and
+  // 导出为 PDF, the pages written to a PDF the user names. The pages are those the print shows,
+  // hidden text left out unless Options.PrintHiddenText.
+  void printDocument();
+  void previewDocument();
+  void exportPdf();
   // Ends the word processor as Application.Quit does, asking about each
   // unsaved document first; false when the user cancelled or a save
   // failed, and every document stays open.
@@ -56,6 +63,9 @@ class MainWindow : public QMainWindow {
  private:
   void buildMenus();
   void buildWindowMenu();
+  void buildPrintCommands(QMenu* file);
+  // How many pages `doc` prints, and the one the caret stands on.
+  std::pair<int, int> printedPages(const std::shared_ptr<word::model::Document>& doc);
   // The 审阅 menu (review_menu.cpp) and its commands: the selection goes to the next revision
   // (or the one before), or the revisions at it are accepted or rejected and it goes on to the
   // next; or all are.
@@ -103,6 +113,8 @@ class MainWindow : public QMainWindow {
   int activations_ = 0;       // the application's count of Activate calls last seen
   std::uint64_t barsShown_ = ~std::uint64_t(0);  // the command bars' revision the tool bars show
   std::vector<QToolBar*> toolBars_;
+  // The printer chosen last, with its settings, for the next print.
+  QPrinter printer_{QPrinter::HighResolution};
 };
 
 }  // namespace wordhost

@@ -12,6 +12,7 @@
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_writer.h"
+#include "platform/word/files/docx_xml.h"
 
 namespace word::docx {
 namespace {
