@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fuzz/package_run.h"
 #include "fuzz/survives_save.h"
 #include "platform/word/files/flat_package.h"
 
@@ -13,12 +12,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const fuzz::PackageRun& run = fuzz::packageRun();
-  const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
-  const QString name = QStringLiteral("input.xml");
-  const auto doc =
-      run.openConverted([&] { return word::docx::readFlatPackage(input, name); }, name);
-  if (!doc) return 0;
-  fuzz::expectSurvivesSave(*doc, run.galleries, run.folder.filePath(QStringLiteral("saved.docx")));
+  fuzz::expectConvertedSurvivesSave(data, size, QStringLiteral("input.xml"),
+                                    [](const QByteArray& input, const QString& name) {
+                                      return word::docx::readFlatPackage(input, name);
+                                    });
   return 0;
 }

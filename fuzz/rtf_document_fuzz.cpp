@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fuzz/package_run.h"
 #include "fuzz/survives_save.h"
 #include "platform/word/files/rtf_document.h"
 
@@ -13,11 +12,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const fuzz::PackageRun& run = fuzz::packageRun();
-  const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
-  const auto doc = run.openConverted([&] { return word::docx::rtfDocumentPackage(input); },
-                                     QStringLiteral("input.rtf"));
-  if (!doc) return 0;
-  fuzz::expectSurvivesSave(*doc, run.galleries, run.folder.filePath(QStringLiteral("saved.docx")));
+  fuzz::expectConvertedSurvivesSave(data, size, QStringLiteral("input.rtf"),
+                                    [](const QByteArray& input, const QString&) {
+                                      return word::docx::rtfDocumentPackage(input);
+                                    });
   return 0;
 }

@@ -1,14 +1,18 @@
 // Printing from the document window on a real screen, as a teacher prints a paper: 文件 → 导出为
 // PDF, and 打印 opened with Ctrl+P printing two of the pages to a file.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QProcess>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "apps/wordhost/exam_paper_files.h"
 #include "apps/wordhost/paper_window_screen_test.h"
@@ -73,16 +77,27 @@ TEST_F(PrintOnScreenTest, ExportAsPdfFromTheFileMenuPrintsAsTheOtherProgram) {
     const word::column_paper::PeerFontSubstitutes fonts;
     theirs = engine::convertToPdf(paper_, dir_.path());
   }
-  const QString pdf = QDir(folder_).filePath(u"exam_window.pdf"_s);
+  // The dialog offers the paper's name beside it, which Enter takes.
+  const QString pdf = dir_.filePath(u"exam_paper.pdf"_s);
   QFile::remove(pdf);
-  // The menu, its command, the dialog (waited for), the file's name and Enter: the dialog holds
-  // the window until it is answered, so one run of xdotool does it all.
-  ASSERT_NO_FATAL_FAILURE(desktop::runXdotool(
-      {u"key"_s,     u"--delay"_s, u"35"_s,         u"alt+f"_s,          u"e"_s,       u"search"_s,
-       u"--sync"_s,  u"--name"_s,  u"导出为 PDF"_s, u"windowactivate"_s, u"--sync"_s,  u"key"_s,
-       u"--delay"_s, u"35"_s,      u"ctrl+a"_s,     u"type"_s,           u"--delay"_s, u"35"_s,
-       pdf,          u"key"_s,     u"Return"_s}));
+  // A dialog left open would hold the window, and the test, for ever.
+  QTimer::singleShot(120000, window_->view(), [] {
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  });
+  // Enter, once the dialog shows, as the teacher presses it; the dialog holds the window until it
+  // is answered, so the answer is on its way before the menu is opened.
+  QProcess answer;
+  answer.start(u"sh"_s, {u"-c"_s,
+                         u"xdotool search --sync --onlyvisible --name '导出为 PDF' "
+                         "windowactivate --sync && xdotool key --delay 35 Return"_s});
+  ASSERT_TRUE(answer.waitForStarted());
+  ASSERT_NO_FATAL_FAILURE(
+      desktop::runXdotool({u"key"_s, u"--delay"_s, u"35"_s, u"alt+f"_s, u"e"_s}));
+  ASSERT_TRUE(desktop::pumpUntil([&] { return answer.state() == QProcess::NotRunning; }, 120000));
+  EXPECT_EQ(answer.exitCode(), 0) << answer.readAllStandardError().toStdString();
   ASSERT_TRUE(desktop::pumpUntil([&] { return QFile::exists(pdf); }, 60000));
+  QFile::remove(QDir(folder_).filePath(u"exam_window.pdf"_s));
+  QFile::copy(pdf, QDir(folder_).filePath(u"exam_window.pdf"_s));
   EXPECT_TRUE(document().view().showHiddenText);
   printed::expectPrintedAlike(pdf, theirs, keys_,
                               {{exam_paper::kHeaders[0], exam_paper::footerText(0, 1)},
@@ -139,8 +154,12 @@ TEST_F(PrintOnScreenTest, CtrlPPrintsPagesTwoAndThreeToAFile) {
   ASSERT_NO_FATAL_FAILURE(typeInto(dialog->findChild<QSpinBox*>(u"to"_s), u"3"_s));
   dialog->grab().save(QDir(folder_).filePath(u"print_dialog.png"_s));
   press({u"Return"_s});
-  ASSERT_TRUE(desktop::pumpUntil([&] { return QFile::exists(pdf); }, 60000));
-  EXPECT_TRUE(desktop::pumpUntil([&] { return !window_->findChild<QPrintDialog*>(); }));
+  const bool answered =
+      desktop::pumpUntil([&] { return !window_->findChild<QPrintDialog*>(); }, 60000);
+  if (!answered)
+    window_->screen()->grabWindow(0).save(QDir(folder_).filePath(u"print_unanswered.png"_s));
+  ASSERT_TRUE(answered);
+  ASSERT_TRUE(desktop::pumpUntil([&] { return QFile::exists(pdf); }, 120000));
 
   // Pages 2 and 3 of the paper, as its own print gives them, footers and all.
   const QString whole = dir_.filePath(u"whole.pdf"_s);

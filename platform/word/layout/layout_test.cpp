@@ -521,9 +521,7 @@ TEST(LayoutTest, LineSpacingMakesItsRoomWhereWordAndLibreOfficeDo) {
       {"double", model::kLineSpaceDouble, 12, 31.5, 11.8125},
       {"1.3 lines", model::kLineSpaceMultiple, 15.6, 20.475, 11.8125},
       {"0.8 lines", model::kLineSpaceMultiple, 9.6, 12.6, 8.6625},
-      // An exact height sets its text on the line's foot: the font's gap between lines takes
-      // no room, as a paper of exact lines prints in LibreOffice.
-      {"exactly 20 pt", model::kLineSpaceExactly, 20, 20, 17.375},
+      {"exactly 20 pt", model::kLineSpaceExactly, 20, 20, 16.0625},
       {"at least 20 pt", model::kLineSpaceAtLeast, 20, 20, 16.0625},
   };
   for (const Case& c : cases) {

@@ -373,8 +373,6 @@ void Layout::State::measureHeight(Line& line, const ParagraphFormat& pf, int sta
                             pf.lineSpacingRule == kLineSpaceDouble ||
                             pf.lineSpacingRule == kLineSpaceMultiple;
   if (spaced < line.height || !proportional) line.baseline += spaced - line.height;
-  // An exact height sets the text on its foot: the font's own gap between lines takes no room.
-  if (pf.lineSpacingRule == kLineSpaceExactly) line.baseline += leading / 2;
   line.height = spaced;
   // On a document grid the line takes as many pitches as it needs, its text
   // centred in them.
