@@ -20,8 +20,8 @@ namespace {
 
 const QString kFilter = QStringLiteral("Word 文档 (*.docx);;所有文件 (*)");
 // What opens: every kind of document Word opens, told apart by what it holds.
-const QString kOpenFilter = QStringLiteral(
-    "Word 文档 (*.docx *.docm *.dotx *.dotm *.doc *.dot *.rtf *.xml);;所有文件 (*)");
+const QString kOpenFilter =
+    QStringLiteral("Word 文档 (*.docx *.docm *.dotx *.dotm *.doc *.dot *.rtf *.xml);;所有文件 (*)");
 // Command bars: faces are 16 pixels square; positions and protection flags as programs set them.
 constexpr int kFaceSize = 16;
 constexpr int kLeft = 0;
