@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "fuzz/qt_app.h"
@@ -35,6 +36,17 @@ struct PackageRun {
     const QString input = write(QStringLiteral("input.docx"), data, size);
     try {
       return word::docx::openDocx(input, galleries);
+    } catch (const word::ooxml::PackageError&) {
+      return nullptr;
+    }
+  }
+
+  // Reads the package `load` makes of the input, as a file of another kind than .docx opens
+  // (document_opening.h); null when it is refused as unreadable.
+  std::shared_ptr<word::model::Document> openConverted(
+      const std::function<word::ooxml::Package()>& load, const QString& name) const {
+    try {
+      return word::docx::openPackage(load, name, galleries);
     } catch (const word::ooxml::PackageError&) {
       return nullptr;
     }

@@ -18,6 +18,9 @@ namespace wordhost {
 namespace {
 
 const QString kFilter = QStringLiteral("Word 文档 (*.docx);;所有文件 (*)");
+// What opens: every kind of document Word opens, told apart by what it holds.
+const QString kOpenFilter =
+    QStringLiteral("Word 文档 (*.docx *.docm *.dotx *.dotm *.doc *.dot *.rtf *.xml);;所有文件 (*)");
 // Command bars: faces are 16 pixels square; positions and protection flags as programs set them.
 constexpr int kFaceSize = 16;
 constexpr int kLeft = 0;
@@ -128,6 +131,7 @@ void MainWindow::buildMenus() {
           &MainWindow::saveDocument);
   command(QStringLiteral("另存为(&A)..."), Qt::Key_F12, QKeySequence::SaveAs,
           &MainWindow::saveDocumentAs);
+  buildPrintCommands(file);
   command(QStringLiteral("关闭(&C)"), Qt::CTRL | Qt::Key_W, QKeySequence::Close,
           &MainWindow::closeDocument);
   file->addSeparator();
@@ -209,7 +213,7 @@ void MainWindow::installDialogPrompts() {
                                        .save = true});
   };
   app_->prompts.openPath = [this] {
-    return desktop::askFileName(this, {.title = QStringLiteral("打开"), .filter = kFilter});
+    return desktop::askFileName(this, {.title = QStringLiteral("打开"), .filter = kOpenFilter});
   };
   // Told without waiting for an answer: a program opening the document goes
   // on while the user reads.

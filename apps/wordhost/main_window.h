@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPrinter>
 #include <QTimer>
 #include <QToolBar>
 #include <memory>
@@ -48,6 +49,12 @@ class MainWindow : public QMainWindow {
   void closeDocument();
   // The options: the user's name, under which tracked changes are recorded.
   void showOptions();
+  // 打印: the system's print dialog, then the pages chosen on the printer chosen; 打印预览; and
+  // 导出为 PDF, the pages written to a PDF the user names. The pages are those the print shows,
+  // hidden text left out unless Options.PrintHiddenText.
+  void printDocument();
+  void previewDocument();
+  void exportPdf();
   // Ends the word processor as Application.Quit does, asking about each
   // unsaved document first; false when the user cancelled or a save
   // failed, and every document stays open.
@@ -60,6 +67,9 @@ class MainWindow : public QMainWindow {
  private:
   void buildMenus();
   void buildWindowMenu();
+  void buildPrintCommands(QMenu* file);
+  // How many pages `doc` prints, and the one the caret stands on.
+  std::pair<int, int> printedPages(const std::shared_ptr<word::model::Document>& doc);
   // The 审阅 menu (review_menu.cpp) and its commands: the selection goes to the next revision
   // (or the one before), or the revisions at it are accepted or rejected and it goes on to the
   // next; or all are.
@@ -116,6 +126,8 @@ class MainWindow : public QMainWindow {
     QToolBar* tools = nullptr;
   };
   std::vector<ShownBar> toolBars_;
+  // The printer chosen last, with its settings, for the next print.
+  QPrinter printer_{QPrinter::HighResolution};
 };
 
 }  // namespace wordhost

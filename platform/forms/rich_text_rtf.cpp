@@ -1,15 +1,12 @@
 #include "platform/forms/rich_text_rtf.h"
 
-#include <QByteArray>
-#include <QMap>
-#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <utility>
 
-#include "platform/desktop/cp936.h"
+#include "platform/rtf/rtf_tokenizer.h"
 
 namespace forms {
 
@@ -17,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kRtfGb2312Charset = 134;
+constexpr int kRtfGb2312Charset = 134;  // the character set the writer gives Chinese names
 // The largest font size and character offset the box holds, in half-points (1638 pt); RTF from
 // elsewhere may state any number, and a size or offset beyond it is read as the limit.
 constexpr int kRtfMaxHalfPoints = 3276;
@@ -54,243 +51,74 @@ bool rtfAsciiOnly(const QString& text) {
   return true;
 }
 
-// The bytes of \'hh escapes as text: double-byte GB code for code page 936, Latin-1 otherwise.
-QString rtfDecodedBytes(const QByteArray& bytes, int codePage) {
-  if (codePage != 936) return QString::fromLatin1(bytes);
-  QString out;
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    const auto lead = uchar(bytes[i]);
-    if (lead < 0x80) {
-      out += QChar(lead);
-    } else if (i + 1 < bytes.size()) {
-      const QString ch = desktop::fromCp936Code(lead << 8 | uchar(bytes[++i]));
-      out += ch.isEmpty() ? u"?"_s : ch;
-    } else {
-      out += u'?';
-    }
-  }
-  return out;
-}
-
-class RtfReader {
+// The box's paragraphs, from what the tokenizer hears of the text: the format of each run by
+// \f \fs \b \up \dn and \plain, kept by group.
+class RichTextReader : public rtf::Reader {
  public:
-  explicit RtfReader(const QString& rtf) : src_(rtf) {}
-
-  std::vector<RichParagraph> read() {
-    while (pos_ < src_.size()) {
-      const QChar c = src_[pos_++];
-      if (c == u'{') {
-        flushBytes();
-        skip_ = 0;
-        stack_.push_back(state_);
-      } else if (c == u'}') {
-        flushBytes();
-        skip_ = 0;
-        if (stack_.empty()) break;
-        state_ = stack_.back();
-        stack_.pop_back();
-      } else if (c == u'\\') {
-        escape();
-      } else if (c != u'\r' && c != u'\n') {
-        literal(c);
-      }
-    }
-    flushBytes();
+  std::vector<RichParagraph> read(const QString& rtf) {
+    tokenizer_.read(rtf, *this);
     return std::move(paragraphs_);
   }
 
  private:
-  enum class Destination { Text, FontTable, Skip };
   struct State {
-    Destination destination = Destination::Text;
     int font = -1;  // -1: the default font
     int halfPoints = 0;
     bool bold = false;
     int offsetHalfPoints = 0;
-    int unicodeSkip = 1;
-  };
-  struct Font {
-    QString name;
-    int charset = -1;
   };
 
-  void escape() {
-    if (pos_ >= src_.size()) return;
-    const QChar c = src_[pos_];
-    if (c.isLetter() && c.unicode() < 0x80) {
-      const qsizetype start = pos_;
-      while (pos_ < src_.size() && src_[pos_].unicode() < 0x80 && src_[pos_].isLetter()) ++pos_;
-      const QString word = src_.mid(start, pos_ - start);
-      std::optional<int> param;
-      const qsizetype digits = pos_;
-      if (pos_ < src_.size() && src_[pos_] == u'-') ++pos_;
-      while (pos_ < src_.size() && src_[pos_].isDigit() && src_[pos_].unicode() < 0x80) ++pos_;
-      if (pos_ > digits) param = src_.mid(digits, pos_ - digits).toInt();
-      if (pos_ < src_.size() && src_[pos_] == u' ') ++pos_;
-      flushBytes();
-      controlWord(word, param);
-      return;
-    }
-    ++pos_;
-    if (c == u'\'') {
-      bool ok = false;
-      const int byte = src_.mid(pos_, 2).toInt(&ok, 16);
-      pos_ += 2;
-      if (!ok) return;
-      if (skip_ > 0)
-        --skip_;
-      else
-        bytes_.append(char(byte));
-      return;
-    }
-    flushBytes();
-    switch (c.unicode()) {
-      case u'\\':
-      case u'{':
-      case u'}':
-        literal(c);
-        break;
-      case u'~':
-        literal(QChar(0x00A0));
-        break;
-      case u'_':
-        literal(QChar(0x2011));
-        break;
-      case u'*':
-        ignorableNext_ = true;
-        break;
-      case u'\r':
-      case u'\n':
-        controlWord(u"par"_s, std::nullopt);
-        break;
-      default:
-        break;
-    }
+  void groupOpened() override { stack_.push_back(state_); }
+  void groupClosed() override {
+    if (stack_.empty()) return;
+    state_ = stack_.back();
+    stack_.pop_back();
   }
 
-  void controlWord(const QString& word, std::optional<int> param) {
-    const bool ignorable = std::exchange(ignorableNext_, false);
+  void controlWord(QLatin1StringView word, std::optional<int> param) override {
     State& s = state_;
-    if (s.destination == Destination::Skip) return;
-    if (word == u"u") {
-      character(QChar(char16_t(param.value_or(0))));  // above 32767 written negative
-      skip_ = s.unicodeSkip;
-      return;
-    }
-    skip_ = 0;  // a control word ends the fallback of a \uN escape
-    static const QSet<QString> skipped = {u"colortbl"_s, u"stylesheet"_s, u"info"_s,
-                                          u"pict"_s,     u"object"_s,     u"header"_s,
-                                          u"headerl"_s,  u"headerr"_s,    u"headerf"_s,
-                                          u"footer"_s,   u"footerl"_s,    u"footerr"_s,
-                                          u"footerf"_s,  u"footnote"_s,   u"annotation"_s,
-                                          u"fldinst"_s,  u"listtable"_s,  u"listoverridetable"_s,
-                                          u"revtbl"_s};
-    if (ignorable || skipped.contains(word)) {
-      s.destination = Destination::Skip;
-    } else if (word == u"fonttbl") {
-      s.destination = Destination::FontTable;
-    } else if (s.destination == Destination::FontTable) {
-      if (word == u"f") {
-        fontEntry_ = param.value_or(0);
-      } else if (word == u"fcharset" && fontEntry_ >= 0) {
-        fonts_[fontEntry_].charset = param.value_or(0);
-      }
-    } else if (word == u"par") {
+    if (word == "par"_L1) {
       paragraphs_.emplace_back();
-    } else if (word == u"line") {
-      character(QChar::LineSeparator);
-    } else if (word == u"tab") {
-      character(u'\t');
-    } else if (word == u"plain") {
-      s.font = -1;
-      s.halfPoints = 0;
-      s.bold = false;
-      s.offsetHalfPoints = 0;
-    } else if (word == u"f") {
+    } else if (word == "line"_L1) {
+      text(QString(QChar::LineSeparator));
+    } else if (word == "tab"_L1) {
+      text(u"\t"_s);
+    } else if (word == "_"_L1) {
+      text(QString(QChar(0x2011)));
+    } else if (word == "plain"_L1) {
+      s = {};
+    } else if (word == "f"_L1) {
       s.font = param.value_or(0);
-    } else if (word == u"fs") {
+    } else if (word == "fs"_L1) {
       s.halfPoints = std::max(0, rtfHalfPoints(param.value_or(24)));
-    } else if (word == u"b") {
+    } else if (word == "b"_L1) {
       s.bold = param.value_or(1) != 0;
-    } else if (word == u"up") {
+    } else if (word == "up"_L1) {
       s.offsetHalfPoints = rtfHalfPoints(param.value_or(6));
-    } else if (word == u"dn") {
+    } else if (word == "dn"_L1) {
       s.offsetHalfPoints = -rtfHalfPoints(param.value_or(6));
-    } else if (word == u"uc") {
-      s.unicodeSkip = std::max(0, param.value_or(1));
-    } else if (word == u"deff") {
-      defaultFont_ = param.value_or(0);
-    } else if (word == u"ansicpg") {
-      codePage_ = param.value_or(1252);
     }
   }
 
-  // A character written as itself in the RTF, which may be a fallback of a \uN escape.
-  void literal(QChar c) {
-    if (skip_ > 0) {
-      --skip_;
-      return;
-    }
-    flushBytes();
-    character(c);
-  }
-
-  void character(QChar c) {
-    switch (state_.destination) {
-      case Destination::Skip:
-        return;
-      case Destination::FontTable:
-        if (fontEntry_ < 0) return;
-        // A font's name holds no control characters, which the writer could not write back.
-        if (c == u';')
-          fontEntry_ = -1;
-        else if (c >= u' ')
-          fonts_[fontEntry_].name += c;
-        return;
-      case Destination::Text:
-        break;
-    }
+  void text(QStringView text) override {
     const RichFormat format = currentFormat();
     RichParagraph& paragraph = paragraphs_.back();
     if (!paragraph.empty() && paragraph.back().format == format)
-      paragraph.back().text += c;
+      paragraph.back().text += text;
     else
-      paragraph.push_back({QString(c), format});
+      paragraph.push_back({text.toString(), format});
   }
 
   RichFormat currentFormat() const {
-    return {fonts_.value(state_.font < 0 ? defaultFont_ : state_.font).name.trimmed(),
-            state_.halfPoints / 2.0, state_.bold, state_.offsetHalfPoints * 10};
+    const rtf::Font* font =
+        tokenizer_.font(state_.font < 0 ? tokenizer_.defaultFont() : state_.font);
+    return {font ? font->name.trimmed() : QString(), state_.halfPoints / 2.0, state_.bold,
+            state_.offsetHalfPoints * 10};
   }
 
-  // The code page of the font the pending bytes belong to.
-  int bytesCodePage() const {
-    const int font = state_.destination == Destination::FontTable ? fontEntry_
-                     : state_.font < 0                            ? defaultFont_
-                                                                  : state_.font;
-    const int charset = fonts_.value(font).charset;
-    if (charset == kRtfGb2312Charset) return 936;
-    if (charset >= 0) return 1252;
-    return codePage_;
-  }
-
-  void flushBytes() {
-    if (bytes_.isEmpty()) return;
-    const QString text = rtfDecodedBytes(std::exchange(bytes_, {}), bytesCodePage());
-    for (const QChar c : text) character(c);
-  }
-
-  const QString& src_;
-  qsizetype pos_ = 0;
+  rtf::Tokenizer tokenizer_;
   State state_;
   std::vector<State> stack_;
-  QMap<int, Font> fonts_;
-  int fontEntry_ = -1;  // the entry of the font table being read
-  int defaultFont_ = 0;
-  int codePage_ = 1252;
-  QByteArray bytes_;  // \'hh bytes not yet decoded
-  int skip_ = 0;      // fallback characters of a \uN escape still to skip
-  bool ignorableNext_ = false;
   std::vector<RichParagraph> paragraphs_{1};
 };
 
@@ -328,6 +156,8 @@ QString richTextToRtf(const std::vector<RichParagraph>& paragraphs, const QStrin
   return rtf;
 }
 
-std::vector<RichParagraph> richTextFromRtf(const QString& rtf) { return RtfReader(rtf).read(); }
+std::vector<RichParagraph> richTextFromRtf(const QString& rtf) {
+  return RichTextReader().read(rtf);
+}
 
 }  // namespace forms

@@ -232,6 +232,12 @@ class Document : public Object {
   void activate() const { run(QStringLiteral("Activate")); }
   Window activeWindow() const { return Window(object(QStringLiteral("ActiveWindow"))); }
   PageSetup pageSetup() const { return PageSetup(part(QStringLiteral("PageSetup"))); }
+  // PrintOut and ExportAsFixedFormat with Word's arguments in Word's places (missing values
+  // where the caller leaves one out).
+  void printOut(const Args& args) const { run(QStringLiteral("PrintOut"), args); }
+  void exportAsFixedFormat(const Args& args) const {
+    run(QStringLiteral("ExportAsFixedFormat"), args);
+  }
   int sectionCount() const {
     return Object(object(QStringLiteral("Sections"))).get(QStringLiteral("Count")).toInt();
   }
@@ -351,6 +357,16 @@ class Application : public Object {
   void activate() const { run(QStringLiteral("Activate")); }
   void quit() const { run(QStringLiteral("Quit")); }
   Documents documents() const { return Documents(object(QStringLiteral("Documents"))); }
+  QString activePrinter() const { return get(QStringLiteral("ActivePrinter")).toString(); }
+  void setActivePrinter(const QString& v) const { put(QStringLiteral("ActivePrinter"), v); }
+  bool printHiddenText() const {
+    return Object(object(QStringLiteral("Options")))
+        .get(QStringLiteral("PrintHiddenText"))
+        .toBool();
+  }
+  void setPrintHiddenText(bool v) const {
+    Object(object(QStringLiteral("Options"))).put(QStringLiteral("PrintHiddenText"), v);
+  }
   RecentFiles recentFiles() const { return RecentFiles(object(QStringLiteral("RecentFiles"))); }
   Dialog dialogs(int type) const {
     return Dialog(Object(object(QStringLiteral("Dialogs"))).object(QStringLiteral("Item"), {type}));

@@ -12,6 +12,7 @@
 #include "platform/word/automation/list_objects.h"
 #include "platform/word/automation/note_objects.h"
 #include "platform/word/automation/omath_objects.h"
+#include "platform/word/automation/print_out.h"
 #include "platform/word/automation/range_object.h"
 #include "platform/word/automation/revision_objects.h"
 #include "platform/word/automation/saved_clipboard_object.h"
@@ -116,6 +117,12 @@ const MemberTable<ApplicationObject>& ApplicationObject::members() {
       return Variant();
     });
     t.get(u"Documents", [](A& a, const Args&) { return a.wrap<DocumentsObject>(); });
+    t.get(u"Options", [](A& a, const Args&) { return optionsObject(a.app()); });
+    t.get(u"ActivePrinter", [](A& a, const Args&) {
+       return Variant(activePrinter(*a.app()));
+     }).put(u"ActivePrinter", [](A& a, const Args&, const Variant& v) {
+      setActivePrinter(*a.app(), v.toString());
+    });
     t.get(u"ListGalleries", [](A& a, const Args&) { return listGalleriesObject(a.app()); });
     t.get(u"WordBasic", [](A& a, const Args&) { return a.wrap<WordBasicObject>(); });
     t.get(u"SaveClipboard", [](A& a, const Args&) { return a.wrap<SavedClipboardObject>(); });
@@ -388,6 +395,14 @@ const MemberTable<DocumentObject>& DocumentObject::members() {
     });
     t.get(u"PageSetup", [](D& d, const Args&) { return pageSetupObject(d.app(), d.document()); });
     t.get(u"ActiveWindow", [](D& d, const Args&) { return d.wrap<WindowObject>(d.document()); });
+    t.get(u"PrintOut", [](D& d, const Args& args) {
+      printOut(*d.app(), d.document(), args);
+      return Variant();
+    });
+    t.get(u"ExportAsFixedFormat", [](D& d, const Args& args) {
+      exportAsFixedFormat(*d.app(), d.document(), args);
+      return Variant();
+    });
     t.get(u"Activate", [](D& d, const Args&) {
       d.app()->activate(d.document());
       return Variant();

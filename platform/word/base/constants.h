@@ -66,6 +66,27 @@ constexpr int wdAllowOnlyReading = 3;
 
 constexpr int wdDialogFileOpen = 80;
 
+// Document.PrintOut: Range, Item and PageType.
+constexpr int wdPrintAllDocument = 0;
+constexpr int wdPrintSelection = 1;
+constexpr int wdPrintCurrentPage = 2;
+constexpr int wdPrintFromTo = 3;
+constexpr int wdPrintRangeOfPages = 4;
+constexpr int wdPrintDocumentContent = 0;
+constexpr int wdPrintAllPages = 0;
+constexpr int wdPrintOddPagesOnly = 1;
+constexpr int wdPrintEvenPagesOnly = 2;
+
+// Document.ExportAsFixedFormat: ExportFormat, Range and Item.
+constexpr int wdExportFormatPDF = 17;
+constexpr int wdExportFormatXPS = 18;
+constexpr int wdExportAllDocument = 0;
+constexpr int wdExportSelection = 1;
+constexpr int wdExportCurrentPage = 2;
+constexpr int wdExportFromTo = 3;
+constexpr int wdExportDocumentContent = 0;
+constexpr int wdExportDocumentWithMarkup = 7;
+
 constexpr int wdFormatDocument = 0;
 constexpr int wdFormatXMLDocument = 12;
 constexpr int wdFormatDocumentDefault = 16;

@@ -135,6 +135,11 @@ class Application {
   // While the word processor closes its documents to end, no window is activated.
   bool quitting = false;
 
+  // Whether hidden text is printed (Options.PrintHiddenText).
+  bool printHiddenText = false;
+  // The printer chosen to print on (Application.ActivePrinter); "" for the system's default.
+  QString activePrinter;
+
   // The name the user's tracked changes are recorded by (Application.UserName): the system's
   // name for the user until it is set.
   const QString& userName() const { return userName_; }

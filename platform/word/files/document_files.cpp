@@ -1,13 +1,14 @@
 #include "platform/word/files/document_files.h"
 
 #include <QFileInfo>
+#include <QStringList>
 #include <algorithm>
 #include <set>
 
 #include "platform/word/base/automation_error.h"
 #include "platform/word/base/constants.h"
 #include "platform/word/editing/embedded_drawing.h"
-#include "platform/word/files/docx_reader.h"
+#include "platform/word/files/document_opening.h"
 #include "platform/word/files/docx_unkept.h"
 #include "platform/word/files/docx_writer.h"
 
@@ -58,19 +59,23 @@ std::shared_ptr<Document> openDocument(Application& app, const QString& path,
       return doc;
     }
   }
-  std::shared_ptr<Document> doc;
+  docx::OpenedFile opened;
   try {
-    doc = docx::openDocx(full, app.listGalleries);
+    opened = docx::openFile(full, app.listGalleries);
   } catch (const ooxml::PackageError& e) {
     raise(e.kind() == ooxml::PackageError::Kind::NotFound ? err::kFileNotFound : err::kFileCorrupt,
           e.message());
   }
+  const std::shared_ptr<Document> doc = opened.document;
   app.addDocument(doc);
-  app.setFilePath(*doc, full);
+  // A file read from another kind is saved as a .docx beside it, never over it.
+  app.setFilePath(*doc, opened.savePath.isEmpty() ? full : opened.savePath);
   if (addToRecentFiles) app.recentFiles.add(full);
   app.arrived(doc, &app.events.documentOpen);
-  if (!doc->unkept.isEmpty() && app.prompts.notice)
-    app.prompts.notice(docx::unkeptMessage(app.documentName(*doc), doc->unkept));
+  QStringList told;
+  if (!opened.notice.isEmpty()) told << opened.notice;
+  if (!doc->unkept.isEmpty()) told << docx::unkeptMessage(app.documentName(*doc), doc->unkept);
+  if (!told.isEmpty() && app.prompts.notice) app.prompts.notice(told.join(QStringLiteral("\n\n")));
   return doc;
 }
 

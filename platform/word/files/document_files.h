@@ -10,9 +10,11 @@
 // failed open or save leaves the open documents and the files as they were.
 namespace word::model {
 
-// Opens the .docx at `path` as item 1 and the active document; a document
-// already open from that file is activated instead. Raises 5174 when there
-// is no such file, 5792 when it is no readable document.
+// Opens the document at `path` as item 1 and the active document; a document
+// already open from that file is activated instead. A file of another kind
+// than .docx (RTF, Word XML, a Word 97-2003 document) is read or converted
+// by its kind, the user is told so, and it is saved as a .docx beside it.
+// Raises 5174 when there is no such file, 5792 when it is no readable document.
 std::shared_ptr<Document> openDocument(Application& app, const QString& path,
                                        bool addToRecentFiles = true);
 // Saves to the document's file; one without a file asks for one (see

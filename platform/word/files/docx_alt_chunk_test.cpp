@@ -156,6 +156,8 @@ TEST(RtfTextTest, TextAndFormattingOfCases) {
       {R"({\rtf1\ansi\ansicpg936 \'c4\'fa\u22909?\par})", "您好"},
       {R"({\rtf1\ansi\uc2 \u8364\'80\'80 x{\b y}z})", "€ x*y*z"},
       {R"({\rtf1 {\pict\pngblip 89504e47}text\{\}\\})", "text{}\\"},
+      // As LibreOffice writes Chinese bold: the associated bold of a double-byte run.
+      {R"({\rtf1\ansi {\dbch\ab\dbch \u39640\'3f}{\loch\ab x}{\dbch\b0 y}})", "*高*xy"},
   };
   for (const Case& c : kCases) {
     const docx::ChunkText t = docx::rtfText(c.rtf);

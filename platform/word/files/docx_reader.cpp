@@ -498,10 +498,11 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   return doc;
 }
 
-std::shared_ptr<model::Document> openDocx(const QString& path,
-                                          const model::ListGalleries& galleries) {
+std::shared_ptr<model::Document> openPackage(const std::function<ooxml::Package()>& load,
+                                             const QString& path,
+                                             const model::ListGalleries& galleries) {
   try {
-    const ooxml::Package package = ooxml::Package::read(path);
+    const ooxml::Package package = load();
     try {
       return readDocx(package, QFileInfo(path).fileName(), galleries);
     } catch (const PackageError& e) {
@@ -515,6 +516,11 @@ std::shared_ptr<model::Document> openDocx(const QString& path,
     // refused like one beyond them; what was read is let go on the way here.
     throw PackageError(PackageError::Kind::TooLarge, limits::refused(path, limits::outOfMemory()));
   }
+}
+
+std::shared_ptr<model::Document> openDocx(const QString& path,
+                                          const model::ListGalleries& galleries) {
+  return openPackage([&] { return ooxml::Package::read(path); }, path, galleries);
 }
 
 }  // namespace word::docx

@@ -27,6 +27,12 @@ void readPart(const ooxml::Package& package, const QString& name,
 // The target of the first relationship of `type` in `rels`, "" for none.
 QString relatedPart(const std::map<QString, ooxml::Relationship>& rels, const QString& type);
 
+// Reads the package `load` gives, made of the file at `path` (read as it is, or converted): the
+// document is named after the file, and a package that `load` or reading refuses raises
+// PackageError with the file named.
+std::shared_ptr<model::Document> openPackage(const std::function<ooxml::Package()>& load,
+                                             const QString& path,
+                                             const model::ListGalleries& galleries);
 // Reads the file at `path`; the document is named after the file.
 std::shared_ptr<model::Document> openDocx(const QString& path,
                                           const model::ListGalleries& galleries);

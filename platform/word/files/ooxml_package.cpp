@@ -61,6 +61,17 @@ QString writeFailure(const QFileDevice& file, const QString& path, qint64 size) 
                      QStringLiteral("%1 不是可读取的文档：%2").arg(path, why));
 }
 
+// A package whose zip cannot be read whole: most often a file cut short in copying or
+// downloading. Told in the user's words, not the zip library's.
+[[noreturn]] void damaged(const QString& path, const QString& entry = {}) {
+  throw PackageError(
+      PackageError::Kind::Corrupt,
+      (entry.isEmpty()
+           ? QStringLiteral("%1 不完整或已损坏：它的压缩包无法解开，").arg(path)
+           : QStringLiteral("%1 不完整或已损坏：其中的部件 %2 无法解开，").arg(path, entry)) +
+          QStringLiteral("文件可能在复制或下载时被截断了。请重新获取这个文件。"));
+}
+
 [[noreturn]] void tooLarge(const QString& path, const QString& why) {
   throw PackageError(PackageError::Kind::TooLarge, limits::refused(path, why));
 }
@@ -103,14 +114,13 @@ Package Package::fromBytes(const QByteArray& bytes, const QString& path) {
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(bytes.constData(), bytes.size(), 0, &error);
-  if (!source) corrupt(path, zipMessage(&error));
+  if (!source) damaged(path);
   std::unique_ptr<zip_t, ZipCloser> zip(
       zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
   if (!zip) {
     zip_source_free(source);
-    const QString why = zipMessage(&error);
     zip_error_fini(&error);
-    corrupt(path, why);
+    damaged(path);
   }
 
   Package package;
@@ -132,12 +142,12 @@ Package Package::fromBytes(const QByteArray& bytes, const QString& path) {
   for (zip_int64_t i = 0; i < count; ++i) {
     zip_stat_t stat;
     if (zip_stat_index(zip.get(), i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME)) {
-      corrupt(path, QString::fromUtf8(zip_strerror(zip.get())));
+      damaged(path);
     }
     const QString name = QString::fromUtf8(stat.name);
     if (name.endsWith(u'/')) continue;  // a folder entry
     zip_file_t* entry = zip_fopen_index(zip.get(), i, 0);
-    if (!entry) corrupt(path, name + QStringLiteral(": ") + zip_strerror(zip.get()));
+    if (!entry) damaged(path, name);
     QByteArray data;
     char buffer[64 * 1024];
     zip_int64_t n = 0;
@@ -154,11 +164,7 @@ Package Package::fromBytes(const QByteArray& bytes, const QString& path) {
         data.reserve(std::max(2 * data.capacity(), data.size() + n));
       data.append(buffer, n);
     }
-    const QString why = n < 0 ? QString::fromUtf8(zip_file_strerror(entry)) : QString();
-    if (zip_fclose(entry) != 0 || n < 0) {
-      corrupt(path,
-              name + QStringLiteral(": ") + (why.isEmpty() ? QStringLiteral("条目已损坏") : why));
-    }
+    if (zip_fclose(entry) != 0 || n < 0) damaged(path, name);
     package.parts_[name] = std::move(data);
   }
   return package;
