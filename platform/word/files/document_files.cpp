@@ -69,8 +69,8 @@ std::shared_ptr<Document> openDocument(Application& app, const QString& path,
   app.setFilePath(*doc, full);
   if (addToRecentFiles) app.recentFiles.add(full);
   app.arrived(doc, &app.events.documentOpen);
-  if (!doc->unkept.isEmpty() && app.prompts.notice)
-    app.prompts.notice(docx::unkeptMessage(app.documentName(*doc), doc->unkept));
+  if ((!doc->unkept.isEmpty() || !doc->undrawn.isEmpty()) && app.prompts.notice)
+    app.prompts.notice(docx::openingMessage(app.documentName(*doc), doc->unkept, doc->undrawn));
   return doc;
 }
 

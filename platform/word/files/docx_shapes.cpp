@@ -11,7 +11,10 @@
 #include "platform/word/base/constants.h"
 #include "platform/word/files/document_limits.h"
 #include "platform/word/files/docx_formats.h"
+#include "platform/word/files/docx_graphic_frames.h"
+#include "platform/word/files/docx_kept_parts.h"
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/files/docx_stacking.h"
 #include "platform/word/files/docx_vml_writer.h"
 #include "platform/word/files/docx_xml.h"
 #include "platform/word/render/shape_render.h"
@@ -24,9 +27,6 @@ using model::Shape;
 
 constexpr double kEmuPerPoint = 12700;
 constexpr double kAngleUnits = 60000;  // per degree
-// wp:anchor's relativeHeight is unsigned; z-orders (which may be negative)
-// sit around this base, as other programs' values do.
-constexpr qint64 kZBase = 251658240;
 // Beyond these, a file is hostile or damaged, not a drawing.
 constexpr int kMaxGroupDepth = 32;
 constexpr int kMaxStoryDepth = 4;
@@ -384,6 +384,10 @@ void writeGeometry(QXmlStreamWriter& xml, const Shape& s) {
   }
   if (const std::vector<QPolygonF> strokes = model::signStrokes(s); !strokes.empty()) {
     writeSignGeometry(xml, s, strokes);
+    return;
+  }
+  if (s.geometry && s.type != model::kLine && s.autoShapeType == model::kRectangleShape) {
+    writeKept(xml, *s.geometry);
     return;
   }
   xml.writeStartElement(kA, QStringLiteral("prstGeom"));
@@ -851,9 +855,13 @@ void DrawingWriter::writeShape(QXmlStreamWriter& xml, const Shape& s, const Show
 void DrawingWriter::writeFloating(QXmlStreamWriter& xml, const AnchoredShape& anchored) {
   const Shape& s = *anchored.shape;
   if (s.vml && vmlWritable(s, *s.vml)) {
+    // Its place among the floating shapes rides on the run holding it, in our namespace, so that
+    // the shapes keep their order through a save whatever markup each is in.
+    xml.writeAttribute(kCv, QStringLiteral("order"), QString::number(anchored.order));
     writeVml(xml, *s.vml, &s, *this);
     return;
   }
+  const bool alternate = openAlternate(xml, s);
   xml.writeStartElement(kW, QStringLiteral("drawing"));
   xml.writeStartElement(kWp, QStringLiteral("anchor"));
   const std::pair<const char16_t*, double> distances[] = {{u"distT", s.wrapDistanceTop},
@@ -863,9 +871,10 @@ void DrawingWriter::writeFloating(QXmlStreamWriter& xml, const AnchoredShape& an
   for (const auto& [side, points] : distances)
     writeLength(xml, QString::fromUtf16(side), points, std::max(0.0, points));
   xml.writeAttribute(QStringLiteral("simplePos"), QStringLiteral("0"));
-  const qint64 height = std::clamp<qint64>(kZBase + s.zOrder, 0, 0xFFFFFFFF);
+  // relativeHeight is unsigned: a z-order below the base's reach says itself in our namespace.
+  const qint64 height = std::clamp<qint64>(stackingOf(s.zOrder), 0, 0xFFFFFFFF);
   xml.writeAttribute(QStringLiteral("relativeHeight"), QString::number(height));
-  if (height - kZBase != s.zOrder)
+  if (zOrderOf(height) != s.zOrder)
     xml.writeAttribute(kCv, QStringLiteral("z"), QString::number(s.zOrder));
   // Others read "behind text" as no wrap behind the document.
   const bool behind = s.behindText || s.wrapType == 5;
@@ -952,15 +961,20 @@ void DrawingWriter::writeFloating(QXmlStreamWriter& xml, const AnchoredShape& an
   writeNonVisual(xml, kWp, QStringLiteral("docPr"), s, media_.nextDrawingId());
   xml.writeEmptyElement(kWp, QStringLiteral("cNvGraphicFramePr"));
   xml.writeStartElement(kA, QStringLiteral("graphic"));
-  xml.writeStartElement(kA, QStringLiteral("graphicData"));
-  xml.writeAttribute(QStringLiteral("uri"), s.type == model::kGroup     ? kUriGroup
-                                            : s.type == model::kPicture ? kUriPicture
-                                                                        : kUriShape);
-  writeShape(xml, s, nullptr);
-  xml.writeEndElement();  // graphicData
+  if (s.graphic) {
+    writeKeptGraphic(xml, s, kept_);
+  } else {
+    xml.writeStartElement(kA, QStringLiteral("graphicData"));
+    xml.writeAttribute(QStringLiteral("uri"), s.type == model::kGroup     ? kUriGroup
+                                              : s.type == model::kPicture ? kUriPicture
+                                                                          : kUriShape);
+    writeShape(xml, s, nullptr);
+    xml.writeEndElement();  // graphicData
+  }
   xml.writeEndElement();  // graphic
   xml.writeEndElement();  // anchor
   xml.writeEndElement();  // drawing
+  if (alternate) closeAlternate(xml, s);
 }
 
 namespace {
@@ -1018,6 +1032,18 @@ void DrawingWriter::writeInline(QXmlStreamWriter& xml, std::uint32_t id, double 
              QSizeF(o.width, o.height));
     return;
   }
+  const Shape* single = o.drawing.size() == 1 ? o.drawing.front().get() : nullptr;
+  const bool alternate = single && openAlternate(xml, *single);
+  if (single && single->graphic) {
+    writeInlineGraphic(xml, o);
+  } else {
+    writeInlineDrawing(xml, o, lineHeight);
+  }
+  if (alternate) closeAlternate(xml, *single);
+}
+
+void DrawingWriter::writeInlineDrawing(QXmlStreamWriter& xml, const model::InlineObject& o,
+                                       double lineHeight) {
   const bool picture = o.drawing.empty() && o.picture;
   xml.writeStartElement(kW, QStringLiteral("drawing"));
   xml.writeStartElement(kWp, QStringLiteral("inline"));
@@ -1075,6 +1101,46 @@ void DrawingWriter::writeInline(QXmlStreamWriter& xml, std::uint32_t id, double 
   xml.writeAttribute(QStringLiteral("uri"), picture ? kUriPicture : kUriGroup);
   writeShape(xml, frame, nullptr, raiseInFrame);
   xml.writeEndElement();  // graphicData
+  xml.writeEndElement();  // graphic
+  xml.writeEndElement();  // inline
+  xml.writeEndElement();  // drawing
+}
+
+bool DrawingWriter::openAlternate(QXmlStreamWriter& xml, const Shape& s) {
+  if (!s.alternate || s.alternate->children.size() != 2) return false;
+  const model::KeptXml& alternate = *s.alternate;
+  const model::KeptXml& choice = alternate.children.front();
+  xml.writeStartElement(alternate.ns, alternate.name);
+  writeKeptAttributes(xml, alternate);
+  xml.writeStartElement(choice.ns, choice.name);
+  writeKeptAttributes(xml, choice);
+  return true;
+}
+
+void DrawingWriter::closeAlternate(QXmlStreamWriter& xml, const Shape& s) {
+  xml.writeEndElement();  // mc:Choice
+  const model::KeptXml& fallback = s.alternate->children.back();
+  if (kept_) {
+    kept_->write(xml, fallback);
+  } else {
+    writeKept(xml, fallback);
+  }
+  xml.writeEndElement();  // mc:AlternateContent
+}
+
+void DrawingWriter::writeInlineGraphic(QXmlStreamWriter& xml, const model::InlineObject& o) {
+  const Shape& s = *o.drawing.front();
+  xml.writeStartElement(kW, QStringLiteral("drawing"));
+  xml.writeStartElement(kWp, QStringLiteral("inline"));
+  for (const auto* side : {u"distT", u"distB", u"distL", u"distR"})
+    xml.writeAttribute(QString::fromUtf16(side), QStringLiteral("0"));
+  xml.writeEmptyElement(kWp, QStringLiteral("extent"));
+  writeLength(xml, QStringLiteral("cx"), o.width, o.width);
+  writeLength(xml, QStringLiteral("cy"), o.height, o.height);
+  writeNonVisual(xml, kWp, QStringLiteral("docPr"), s, media_.nextDrawingId());
+  xml.writeEmptyElement(kWp, QStringLiteral("cNvGraphicFramePr"));
+  xml.writeStartElement(kA, QStringLiteral("graphic"));
+  writeKeptGraphic(xml, s, kept_);
   xml.writeEndElement();  // graphic
   xml.writeEndElement();  // inline
   xml.writeEndElement();  // drawing
@@ -1243,7 +1309,8 @@ void readBodyProperties(QXmlStreamReader& xml, Shape& s, Geometry& g) {
     if (isIn(xml, kA, u"spAutoFit")) {
       f.autoSize = true;
     } else if (isIn(xml, kA, u"prstTxWarp")) {
-      g.textWarp = true;
+      // Word gives every shape a warp; "no shape" leaves its text as a text frame's.
+      g.textWarp = e.value(QStringLiteral("prst")) != u"textNoShape";
       if (const auto text = fromHex(e.value(kCv, QStringLiteral("text")));
           text && e.hasAttribute(kCv, QStringLiteral("text"))) {
         model::TextEffectFormat& t = s.textEffect;
@@ -1362,6 +1429,14 @@ void readShapeProperties(QXmlStreamReader& xml, Shape& s, Geometry& g) {
       s.autoShapeType = readEnumAttribute(a, QStringLiteral("prst"), kAutoShapes, 1);
       if (a.hasAttribute(kCv, QStringLiteral("nodes")))
         g.nodes = a.value(kCv, QStringLiteral("nodes")).toString();
+      const QStringView prst = a.value(QStringLiteral("prst"));
+      const bool named = std::any_of(std::begin(kAutoShapes), std::end(kAutoShapes),
+                                     [&](const EnumName& n) { return n.name == prst; });
+      if (!g.line && !named) {
+        ReadBudget unbudgeted;  // an outline's name and a few adjust values
+        s.geometry = std::make_shared<const model::KeptXml>(readKept(xml, unbudgeted, {16, 4}));
+        continue;
+      }
     } else if (isIn(xml, kA, u"custGeom") && a.hasAttribute(kCv, QStringLiteral("prst"))) {
       // One of our signs, drawn as its outline for others.
       s.autoShapeType = readInt(a, kCv, QStringLiteral("prst"), s.autoShapeType);
@@ -1423,11 +1498,12 @@ void placeNodes(Shape& s, const Geometry& g) {
 }  // namespace
 
 DrawingReader::DrawingReader(const ooxml::Package& package, const QString& part,
-                             StoryReaderFn readStory)
+                             StoryReaderFn readStory, ReadBudget& budget)
     : package_(package),
       rels_(ooxml::readRelationships(package, part)),
       external_(ooxml::readExternalTargets(package, part)),
-      readStory_(std::move(readStory)) {}
+      readStory_(std::move(readStory)),
+      budget_(budget) {}
 
 std::optional<QString> DrawingReader::externalTarget(const QString& relationId) const {
   const auto it = external_.find(relationId);
@@ -1450,14 +1526,22 @@ std::shared_ptr<Shape> DrawingReader::readGraphic(QXmlStreamReader& xml, const B
                                                   bool membersAsIs) {
   std::shared_ptr<Shape> shape;
   while (xml.readNextStartElement()) {
-    if (!isIn(xml, kA, u"graphicData")) {
+    if (shape || !isIn(xml, kA, u"graphicData")) {
       xml.skipCurrentElement();
       continue;
     }
+    model::KeptXml data = keptStart(xml);
     while (xml.readNextStartElement()) {
       if (shape) {
         xml.skipCurrentElement();
         continue;
+      }
+      // What the model does not draw as shapes is kept as the file gave it.
+      const model::KeptKind kind =
+          graphicKindOf(data.attribute(QStringLiteral("uri")), xml.namespaceUri());
+      if (kind != model::KeptKind::Other) {
+        shape = readKeptGraphic(xml, std::move(data), kind, budget_);
+        break;
       }
       shape = readShape(xml, Frame{}, place, membersAsIs, 0);
     }
@@ -1639,10 +1723,8 @@ std::optional<Drawing> DrawingReader::readAnchor(QXmlStreamReader& xml) {
     const QString name = QString::fromUtf16(side);
     placed.*field = withinPage(exactLength(a, name).value_or(rawNumber(a, name) / kEmuPerPoint));
   }
-  placed.zOrder = readInt(
-      a, kCv, QStringLiteral("z"),
-      int(std::clamp<qint64>(a.value(QStringLiteral("relativeHeight")).toLongLong() - kZBase,
-                             INT_MIN, INT_MAX)));
+  placed.zOrder = readInt(a, kCv, QStringLiteral("z"),
+                          zOrderOf(a.value(QStringLiteral("relativeHeight")).toLongLong()));
   Drawing out;
   out.order = readInt(a, kCv, QStringLiteral("order"), -1);
   std::shared_ptr<Shape> shape;
@@ -1738,9 +1820,12 @@ std::optional<Drawing> DrawingReader::readInline(QXmlStreamReader& xml) {
   const QXmlStreamAttributes a = xml.attributes();
   model::InlineObject object;
   std::shared_ptr<Shape> shape;
+  QString name;
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes e = xml.attributes();
-    if (isIn(xml, kWp, u"extent")) {
+    if (isIn(xml, kWp, u"docPr")) {
+      name = readExactText(e, QString(), QStringLiteral("name"));
+    } else if (isIn(xml, kWp, u"extent")) {
       object.width = withinPage(exactLength(e, QStringLiteral("cx"))
                                     .value_or(rawNumber(e, QStringLiteral("cx")) / kEmuPerPoint));
       object.height = withinPage(exactLength(e, QStringLiteral("cy"))
@@ -1755,6 +1840,12 @@ std::optional<Drawing> DrawingReader::readInline(QXmlStreamReader& xml) {
     xml.skipCurrentElement();
   }
   if (!shape) return std::nullopt;
+  if (shape->graphic) {
+    // A kept drawing fills the room its extent gives it.
+    shape->width = object.width;
+    shape->height = object.height;
+    shape->name = name;
+  }
   if (shape->type == model::kPicture) {
     object.type = model::kInlinePicture;
     object.picture = shape->picture;
@@ -1771,6 +1862,13 @@ std::optional<Drawing> DrawingReader::readInline(QXmlStreamReader& xml) {
   Drawing out;
   out.inlineObject = std::move(object);
   return out;
+}
+
+const model::KeptXml* keptGraphicOf(const Drawing& d) {
+  if (d.floating) return d.floating->graphic.get();
+  if (d.inlineObject && d.inlineObject->drawing.size() == 1)
+    return d.inlineObject->drawing.front()->graphic.get();
+  return nullptr;
 }
 
 std::optional<Drawing> DrawingReader::read(QXmlStreamReader& xml) {

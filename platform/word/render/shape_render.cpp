@@ -1,3 +1,12 @@
+// A font whose size is in the painter's units, which are points here.
+QFont pointFont(const QString& name, double size, bool bold, bool italic, const QPainter& p) {
+  QFont font(name);
+  font.setPointSizeF(std::max(size, 1.0) * 72.0 / p.device()->logicalDpiY());
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
+
 #include "platform/word/render/shape_render.h"
 
 #include <QFont>
@@ -138,15 +147,6 @@ double arrowsReach(const LineFormat& l) {
       arrowReach(l, l.endArrowheadStyle, l.endArrowheadLength, l.endArrowheadWidth));
 }
 
-// A font whose size is in the painter's units, which are points here.
-QFont pointFont(const QString& name, double size, bool bold, bool italic, const QPainter& p) {
-  QFont font(name);
-  font.setPointSizeF(std::max(size, 1.0) * 72.0 / p.device()->logicalDpiY());
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
-}
-
 // Text-effect lines one under another, or vertical text in columns from the
 // right, its characters upright one under another; stretched to fill the
 // shape's box.
@@ -183,6 +183,23 @@ void paintTextEffect(QPainter& p, const Shape& s, const QRectF& box) {
   p.restore();
 }
 
+// A drawing the model keeps as the file gave it: the picture that stands for it, else a framed box
+// of its size naming what it is, so that nothing in the paper goes unseen.
+void paintKeptDrawing(QPainter& p, const Shape& s, const QRectF& box) {
+  if (s.picture) {
+    paintPicture(p, box, *s.picture);
+    return;
+  }
+  const QColor grey(0x80, 0x80, 0x80);
+  p.setPen(QPen(grey, 0.75));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(box);
+  const QString name = keptDrawingName(s.graphic->kind);
+  if (name.isEmpty() || box.height() < 4) return;
+  p.setFont(pointFont(QStringLiteral("宋体"), std::min(10.5, box.height() / 2), false, false, p));
+  p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, name);
+}
+
 }  // namespace
 
 QPainterPath nodePath(const Shape& s) {
@@ -213,6 +230,11 @@ void paintOutline(QPainter& p, const Shape& s) {
   if (s.type != kFreeform && s.type != kLine) p.scale(s.flipH ? -1 : 1, s.flipV ? -1 : 1);
   p.translate(-centre);
   const QRectF box(s.left, s.top, s.width, s.height);
+  if (s.graphic) {
+    paintKeptDrawing(p, s, box);
+    p.restore();
+    return;
+  }
   p.setPen(penOf(s.line));
   p.setBrush(brushOf(s.fill, box));
   switch (s.type) {

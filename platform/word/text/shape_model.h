@@ -26,6 +26,7 @@ class Document;
 // Shape kinds, with the numbers the automation interface reports.
 enum ShapeType {
   kAutoShape = 1,
+  kChart = 3,
   kFreeform = 5,
   kGroup = 6,
   kEmbeddedObject = 7,
@@ -33,6 +34,9 @@ enum ShapeType {
   kPicture = 13,
   kTextEffect = 15,
   kTextBox = 17,
+  kCanvas = 20,
+  kInk = 22,
+  kSmartArt = 24,
 };
 
 // Autoshape kinds the drawings use.
@@ -218,6 +222,16 @@ struct Shape : std::enable_shared_from_this<Shape> {
   std::uint64_t namedAt = 0;
   // The older markup the drawing was read from, if any: a copy does not take it.
   std::shared_ptr<VmlMarkup> vml;
+  // What a drawing the model does not hold (a chart, SmartArt, a canvas) holds, as the file gave
+  // it (its a:graphicData, whose kind says what it is): written back so, wherever the shape goes.
+  std::shared_ptr<const KeptXml> graphic;
+  // The preset outline a file gave an autoshape the model has no number for (an arrow, a callout,
+  // a star), with its adjust values, as the file gave it (a:prstGeom): written back so while the
+  // shape stays the rectangle the model takes it for.
+  std::shared_ptr<const KeptXml> geometry;
+  // The choice of markup the drawing came in (mc:AlternateContent, holding the mc:Choice it was
+  // read from, empty, and the mc:Fallback that older programs show): written round it again.
+  std::shared_ptr<const KeptXml> alternate;
   mutable DrawingMemo memo;
 
   // Moves the shape (and its nodes and members) by dx, dy.
