@@ -26,9 +26,9 @@ TEST(DrawingsAutomationTest, TheLabelledArrowsTextIsItsTextFramesAcrossProcesses
   const word::Document doc = app.documents().open(path);
   const word::Shapes shapes = doc.shapes();
   ASSERT_EQ(shapes.count(), 4);
-  EXPECT_EQ(shapes.item(1).name(), u"图表 2"_s);
-  EXPECT_EQ(shapes.item(3).name(), u"箭头 5"_s);
-  EXPECT_EQ(shapes.item(3).textFrame().textRange().text(), u"点燃\r"_s);
+  EXPECT_EQ(shapes.item(4).name(), u"图表 2"_s);
+  EXPECT_EQ(shapes.item(2).name(), u"箭头 5"_s);
+  EXPECT_EQ(shapes.item(2).textFrame().textRange().text(), u"点燃\r"_s);
   EXPECT_EQ(doc.inlineShapes().count(), 3);
   doc.close(word::wdDoNotSaveChanges);
   app.quit();

@@ -294,11 +294,14 @@ int nextRecordNumber(const QByteArray& main) {
   return int(std::min<qint64>(highest + 1, std::numeric_limits<int>::max() / 2));
 }
 
-// The kinds of drawing the document keeps as read but does not draw, in the order they come.
+// The kinds of drawing the document keeps as read but does not draw, in the order they come: a
+// chart whose part caches its plot is drawn, and so is SmartArt with the drawing Word caches of
+// it.
 QStringList undrawnDrawings(const model::Document& doc) {
   QStringList kinds;
   const auto note = [&](const model::Shape& s) {
-    if (s.graphic && !kinds.contains(model::keptDrawingName(s.graphic->kind)))
+    if (s.graphic && !s.chart && s.items.empty() &&
+        !kinds.contains(model::keptDrawingName(s.graphic->kind)))
       kinds << model::keptDrawingName(s.graphic->kind);
   };
   for (const auto& s : doc.shapes.all()) note(*s);

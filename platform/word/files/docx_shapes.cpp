@@ -10,9 +10,12 @@
 
 #include "platform/word/base/constants.h"
 #include "platform/word/files/document_limits.h"
+#include "platform/word/files/docx_chart_part.h"
+#include "platform/word/files/docx_diagram_drawing.h"
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_graphic_frames.h"
 #include "platform/word/files/docx_kept_parts.h"
+#include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_stacking.h"
 #include "platform/word/files/docx_vml_writer.h"
@@ -54,9 +57,10 @@ constexpr EnumName kWraps[] = {{0, u"wrapSquare"},
                                {4, u"wrapTopAndBottom"}};
 constexpr EnumName kWrapSides[] = {{0, u"bothSides"}, {1, u"left"}, {2, u"right"}, {3, u"largest"}};
 constexpr EnumName kAutoShapes[] = {
-    {1, u"rect"},      {2, u"parallelogram"},   {3, u"trapezoid"},  {4, u"diamond"},
-    {5, u"roundRect"}, {6, u"octagon"},         {7, u"triangle"},   {8, u"rtTriangle"},
-    {9, u"ellipse"},   {37, u"leftRightArrow"}, {167, u"mathEqual"}};
+    {1, u"rect"},       {2, u"parallelogram"},   {3, u"trapezoid"},  {4, u"diamond"},
+    {5, u"roundRect"},  {6, u"octagon"},         {7, u"triangle"},   {8, u"rtTriangle"},
+    {9, u"ellipse"},    {33, u"rightArrow"},     {34, u"leftArrow"}, {35, u"upArrow"},
+    {36, u"downArrow"}, {37, u"leftRightArrow"}, {167, u"mathEqual"}};
 constexpr EnumName kDashes[] = {{1, u"solid"},         {2, u"sysDot"},    {3, u"sysDash"},
                                 {4, u"dash"},          {5, u"dashDot"},   {6, u"lgDashDotDot"},
                                 {7, u"lgDash"},        {8, u"lgDashDot"}, {9, u"sysDashDot"},
@@ -108,6 +112,16 @@ void writeEnumAttribute(QXmlStreamWriter& xml, const QString& name, int value,
   xml.writeAttribute(name, (it != names.end() ? it->name : names.front().name).toString());
   if (it == names.end()) xml.writeAttribute(kCv, name, QString::number(value));
 }
+
+}  // namespace
+
+int presetShapeNumber(QStringView prst) {
+  const auto it = std::find_if(std::begin(kAutoShapes), std::end(kAutoShapes),
+                               [&](const EnumName& n) { return n.name == prst; });
+  return it != std::end(kAutoShapes) ? it->value : model::kRectangleShape;
+}
+
+namespace {
 
 int readEnumAttribute(const QXmlStreamAttributes& a, const QString& name,
                       std::span<const EnumName> names, int fallback) {
@@ -386,7 +400,8 @@ void writeGeometry(QXmlStreamWriter& xml, const Shape& s) {
     writeSignGeometry(xml, s, strokes);
     return;
   }
-  if (s.geometry && s.type != model::kLine && s.autoShapeType == model::kRectangleShape) {
+  if (s.geometry && s.type != model::kLine &&
+      presetShapeNumber(s.geometry->attribute(QStringLiteral("prst"))) == s.autoShapeType) {
     writeKept(xml, *s.geometry);
     return;
   }
@@ -1432,11 +1447,13 @@ void readShapeProperties(QXmlStreamReader& xml, Shape& s, Geometry& g) {
       const QStringView prst = a.value(QStringLiteral("prst"));
       const bool named = std::any_of(std::begin(kAutoShapes), std::end(kAutoShapes),
                                      [&](const EnumName& n) { return n.name == prst; });
-      if (!g.line && !named) {
-        ReadBudget unbudgeted;  // an outline's name and a few adjust values
-        s.geometry = std::make_shared<const model::KeptXml>(readKept(xml, unbudgeted, {16, 4}));
-        continue;
-      }
+      ReadBudget unbudgeted;  // an outline's name and a few adjust values
+      model::KeptXml geometry = readKept(xml, unbudgeted, {16, 4});
+      // An outline the model has no number for, or one its file adjusts, is kept as given.
+      const model::KeptXml* adjusted = childNamed(geometry, u"avLst");
+      if (!g.line && (!named || (adjusted && !adjusted->children.empty())))
+        s.geometry = std::make_shared<const model::KeptXml>(std::move(geometry));
+      continue;
     } else if (isIn(xml, kA, u"custGeom") && a.hasAttribute(kCv, QStringLiteral("prst"))) {
       // One of our signs, drawn as its outline for others.
       s.autoShapeType = readInt(a, kCv, QStringLiteral("prst"), s.autoShapeType);
@@ -1511,6 +1528,45 @@ std::optional<QString> DrawingReader::externalTarget(const QString& relationId) 
   return it->second;
 }
 
+std::shared_ptr<const model::ChartData> DrawingReader::chartOf(const model::KeptXml& data) const {
+  for (const model::KeptXml& c : data.children) {
+    for (const model::KeptXml::Attribute& a : c.attributes) {
+      if (a.ns != kR || a.name != u"id") continue;
+      const auto rel = rels_.find(a.value);
+      const QByteArray* part = rel == rels_.end() ? nullptr : package_.part(rel->second.target);
+      if (!part) return nullptr;
+      std::optional<model::ChartData> chart = readChartPart(*part);
+      return chart ? std::make_shared<const model::ChartData>(std::move(*chart)) : nullptr;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<Shape>> DrawingReader::diagramOf(const model::KeptXml& data) {
+  // Its data part names, by the part's own relationship, the drawing Word caches of it.
+  const auto partOf = [&](const QString& relation) -> const QByteArray* {
+    const auto rel = rels_.find(relation);
+    return rel == rels_.end() ? nullptr : package_.part(rel->second.target);
+  };
+  for (const model::KeptXml& ids : data.children) {
+    const QByteArray* dataPart = partOf(ids.attribute(QStringLiteral("dm")));
+    if (!dataPart) continue;
+    QXmlStreamReader xml(*dataPart);
+    while (!xml.atEnd()) {
+      xml.readNext();
+      if (!xml.isStartElement() || xml.name() != u"dataModelExt") continue;
+      const QByteArray* drawing =
+          partOf(xml.attributes().value(QStringLiteral("relId")).toString());
+      if (!drawing || storyDepth_ >= kMaxStoryDepth) return {};
+      ++storyDepth_;
+      auto shapes = readDiagramDrawing(*drawing, readStory_);
+      --storyDepth_;
+      return shapes;
+    }
+  }
+  return {};
+}
+
 std::optional<model::Picture> DrawingReader::picture(const QString& relationId) const {
   const auto rel = rels_.find(relationId);
   if (rel == rels_.end()) return std::nullopt;
@@ -1541,6 +1597,13 @@ std::shared_ptr<Shape> DrawingReader::readGraphic(QXmlStreamReader& xml, const B
           graphicKindOf(data.attribute(QStringLiteral("uri")), xml.namespaceUri());
       if (kind != model::KeptKind::Other) {
         shape = readKeptGraphic(xml, std::move(data), kind, budget_);
+        if (kind == model::KeptKind::Chart) shape->chart = chartOf(*shape->graphic);
+        if (kind == model::KeptKind::Diagram) {
+          for (auto& member : diagramOf(*shape->graphic)) {
+            member->parent = shape.get();
+            shape->items.push_back(std::move(member));
+          }
+        }
         break;
       }
       shape = readShape(xml, Frame{}, place, membersAsIs, 0);
@@ -1811,6 +1874,10 @@ std::optional<Drawing> DrawingReader::readAnchor(QXmlStreamReader& xml) {
   shape->wrapDistanceRight = placed.wrapDistanceRight;
   shape->zOrder = placed.zOrder;
   shape->behindText = placed.behindText;
+  // What a kept drawing is drawn with stands in its frame.
+  if (shape->graphic) {
+    for (const auto& member : shape->items) member->moveBy(shape->left, shape->top);
+  }
   shape->lockAnchor = placed.lockAnchor;
   out.floating = std::move(shape);
   return out;

@@ -102,6 +102,10 @@ struct Drawing {
   std::optional<model::InlineObject> inlineObject;
 };
 
+// The model's number of a preset outline (a:prstGeom's prst); a rectangle's for one it has none
+// for.
+int presetShapeNumber(QStringView prst);
+
 // The markup kept as read of the drawing `d` holds (a chart's), or null.
 const model::KeptXml* keptGraphicOf(const Drawing& d);
 
@@ -134,6 +138,10 @@ class DrawingReader {
   // a:graphic: the first shape its a:graphicData holds, read through its end.
   std::shared_ptr<model::Shape> readGraphic(QXmlStreamReader& xml, const Box* place,
                                             bool membersAsIs);
+  // What the chart part the kept graphicData `data` names caches of its chart; null for none.
+  std::shared_ptr<const model::ChartData> chartOf(const model::KeptXml& data) const;
+  // The shapes of the drawing Word caches of the SmartArt whose kept graphicData is `data`.
+  std::vector<std::shared_ptr<model::Shape>> diagramOf(const model::KeptXml& data);
   std::shared_ptr<model::Shape> readShape(QXmlStreamReader& xml, const Frame& frame,
                                           const Box* place, bool membersAsIs, int depth);
 

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "platform/word/base/constants.h"
+#include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_stacking.h"
 #include "platform/word/files/docx_xml.h"

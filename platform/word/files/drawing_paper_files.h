@@ -43,6 +43,7 @@ constexpr int kBarChartHue = 40;
 constexpr int kArrowHue = 0;
 constexpr int kEllipseHue = 120;
 constexpr int kRectangleHue = 280;
+constexpr int kDiagramHue = 160;
 inline QString hueColour(int hue, double lightness) {
   return QColor::fromHslF(hue / 360.0, 1, lightness).name().mid(1).toUpper();
 }
@@ -92,12 +93,31 @@ inline QString shapeFallback(const QString& kind, const QString& text) {
       .arg(kind, text);
 }
 
+// What Word writes of its default line and column charts round their series, and of each series'
+// look.
+inline const QString kLineHead = QStringLiteral(R"(<c:grouping val="standard"/>)");
+inline const QString kLineSeries = QStringLiteral(
+    R"(<c:spPr><a:ln w="28575" cap="rnd"><a:solidFill><a:srgbClr val="4472C4"/></a:solidFill><a:round/></a:ln></c:spPr><c:marker><c:symbol val="none"/></c:marker>)");
+inline const QString kLineTail = QStringLiteral(R"(<c:marker val="1"/>)");
+inline const QString kBarHead =
+    QStringLiteral(R"(<c:barDir val="col"/><c:grouping val="clustered"/>)");
+inline const QString kBarSeries = QStringLiteral(
+    R"(<c:spPr><a:solidFill><a:srgbClr val="4472C4"/></a:solidFill></c:spPr><c:invertIfNegative val="0"/>)");
+inline const QString kBarTail = QStringLiteral(R"(<c:gapWidth val="219"/><c:overlap val="-27"/>)");
+
+// The grey and size Word gives the labels of a chart's axes.
+inline const QString kAxisText = QStringLiteral(
+    R"(<c:txPr><a:bodyPr/><a:lstStyle/><a:p><a:pPr><a:defRPr sz="900"><a:solidFill><a:srgbClr val="595959"/></a:solidFill></a:defRPr></a:pPr><a:endParaRPr lang="zh-CN"/></a:p></c:txPr>)");
+
 inline QString chartPart(const QString& kind, const QString& values, const QString& workbook,
                          int hue) {
+  const bool line = kind == u"lineChart";
   return QStringLiteral(
              R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
-<c:chartSpace xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart" xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><c:date1904 val="0"/><c:lang val="zh-CN"/><c:roundedCorners val="0"/><c:chart><c:title><c:tx><c:rich><a:bodyPr/><a:p><a:r><a:t>硝酸钾的溶解度</a:t></a:r></a:p></c:rich></c:tx><c:overlay val="0"/></c:title><c:plotArea><c:%1><c:varyColors val="0"/><c:ser><c:idx val="0"/><c:order val="0"/><c:tx><c:v>溶解度/g</c:v></c:tx><c:cat><c:numRef><c:f>Sheet1!$A$2:$A$6</c:f><c:numCache><c:ptCount val="5"/><c:pt idx="0"><c:v>0</c:v></c:pt><c:pt idx="1"><c:v>20</c:v></c:pt><c:pt idx="2"><c:v>40</c:v></c:pt><c:pt idx="3"><c:v>60</c:v></c:pt><c:pt idx="4"><c:v>80</c:v></c:pt></c:numCache></c:numRef></c:cat><c:val><c:numRef><c:f>Sheet1!$B$2:$B$6</c:f><c:numCache><c:ptCount val="5"/>%2</c:numCache></c:numRef></c:val></c:ser><c:axId val="1"/><c:axId val="2"/></c:%1><c:catAx><c:axId val="1"/><c:crossAx val="2"/></c:catAx><c:valAx><c:axId val="2"/><c:majorGridlines/><c:crossAx val="1"/></c:valAx></c:plotArea><c:plotVisOnly val="1"/></c:chart><c:spPr><a:solidFill><a:srgbClr val="%4"/></a:solidFill><a:ln><a:noFill/></a:ln></c:spPr><c:externalData r:id="%3"><c:autoUpdate val="0"/></c:externalData></c:chartSpace>)")
-      .arg(kind, values, workbook, hueColour(hue, 0.85));
+<c:chartSpace xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart" xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><c:date1904 val="0"/><c:lang val="zh-CN"/><c:roundedCorners val="0"/><c:chart><c:title><c:tx><c:rich><a:bodyPr/><a:p><a:pPr><a:defRPr sz="1400" b="0"><a:solidFill><a:srgbClr val="595959"/></a:solidFill></a:defRPr></a:pPr><a:r><a:t>硝酸钾的溶解度</a:t></a:r></a:p></c:rich></c:tx><c:overlay val="0"/></c:title><c:plotArea><c:%1>%5<c:varyColors val="0"/><c:ser><c:idx val="0"/><c:order val="0"/><c:tx><c:v>溶解度/g</c:v></c:tx>%6<c:cat><c:numRef><c:f>Sheet1!$A$2:$A$6</c:f><c:numCache><c:ptCount val="5"/><c:pt idx="0"><c:v>0</c:v></c:pt><c:pt idx="1"><c:v>20</c:v></c:pt><c:pt idx="2"><c:v>40</c:v></c:pt><c:pt idx="3"><c:v>60</c:v></c:pt><c:pt idx="4"><c:v>80</c:v></c:pt></c:numCache></c:numRef></c:cat><c:val><c:numRef><c:f>Sheet1!$B$2:$B$6</c:f><c:numCache><c:ptCount val="5"/>%2</c:numCache></c:numRef></c:val>%8</c:ser>%7<c:axId val="1"/><c:axId val="2"/></c:%1><c:catAx><c:axId val="1"/>%9<c:crossAx val="2"/></c:catAx><c:valAx><c:axId val="2"/><c:majorGridlines/>%9<c:crossAx val="1"/></c:valAx></c:plotArea><c:plotVisOnly val="1"/></c:chart><c:spPr><a:solidFill><a:srgbClr val="%4"/></a:solidFill><a:ln><a:noFill/></a:ln></c:spPr><c:externalData r:id="%3"><c:autoUpdate val="0"/></c:externalData></c:chartSpace>)")
+      .arg(kind, values, workbook, hueColour(hue, 0.85), line ? kLineHead : kBarHead,
+           line ? kLineSeries : kBarSeries, line ? kLineTail : kBarTail,
+           line ? QStringLiteral(R"(<c:smooth val="0"/>)") : QString(), kAxisText);
 }
 
 inline QString chartValues(std::initializer_list<int> values) {
@@ -106,6 +126,24 @@ inline QString chartValues(std::initializer_list<int> values) {
   for (const int v : values)
     out += QStringLiteral(R"(<c:pt idx="%1"><c:v>%2</c:v></c:pt>)").arg(i++).arg(v);
   return out;
+}
+
+// The drawing Word caches of the SmartArt: two steps in rounded boxes, an arrow between.
+inline QByteArray diagramDrawing() {
+  const auto step = [](int id, int x, const QString& text) {
+    return QStringLiteral(
+               R"(<dsp:sp modelId="{%1}"><dsp:nvSpPr><dsp:cNvPr id="0" name=""/><dsp:cNvSpPr/></dsp:nvSpPr><dsp:spPr><a:xfrm><a:off x="%2" y="91440"/><a:ext cx="1371600" cy="731520"/></a:xfrm><a:prstGeom prst="roundRect"><a:avLst/></a:prstGeom><a:solidFill><a:srgbClr val="%3"/></a:solidFill><a:ln w="12700"><a:solidFill><a:srgbClr val="FFFFFF"/></a:solidFill></a:ln></dsp:spPr><dsp:txBody><a:bodyPr anchor="ctr"/><a:p><a:pPr algn="ctr"/><a:r><a:rPr lang="zh-CN" sz="1800"><a:solidFill><a:srgbClr val="FFFFFF"/></a:solidFill></a:rPr><a:t>%4</a:t></a:r></a:p></dsp:txBody></dsp:sp>)")
+        .arg(id)
+        .arg(x)
+        .arg(hueColour(kDiagramHue, 0.45), text);
+  };
+  return (QStringLiteral(
+              R"(<dsp:drawing xmlns:dsp="http://schemas.microsoft.com/office/drawing/2008/diagram" xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main"><dsp:spTree><dsp:nvGrpSpPr><dsp:cNvPr id="0" name=""/><dsp:cNvGrpSpPr/></dsp:nvGrpSpPr><dsp:grpSpPr/>)") +
+          step(1, 0, QStringLiteral("称量")) +
+          QStringLiteral(
+              R"(<dsp:sp modelId="{3}"><dsp:nvSpPr><dsp:cNvPr id="0" name=""/><dsp:cNvSpPr/></dsp:nvSpPr><dsp:spPr><a:xfrm><a:off x="1554480" y="274320"/><a:ext cx="548640" cy="365760"/></a:xfrm><a:prstGeom prst="rightArrow"><a:avLst/></a:prstGeom><a:solidFill><a:srgbClr val="A5A5A5"/></a:solidFill></dsp:spPr></dsp:sp>)") +
+          step(2, 2286000, QStringLiteral("溶解")) + QStringLiteral("</dsp:spTree></dsp:drawing>"))
+      .toUtf8();
 }
 
 // Bytes of a part that is no XML: every byte value, as a workbook's zip holds them.
@@ -119,6 +157,11 @@ inline QByteArray binaryPart(char seed) {
 struct Paper {
   QStringList parts;  // every part the paper holds but its main part
 };
+
+// A paragraph of single lines, as a drawing's is often set: spacing lines by a multiple, the
+// word processors differ on whether it widens a line a drawing fills.
+inline const QString kSingle =
+    QStringLiteral(R"(<w:p><w:pPr><w:spacing w:line="240" w:lineRule="auto"/></w:pPr>)");
 
 inline Paper writePaper(const QString& path) {
   using namespace docx;
@@ -174,12 +217,11 @@ inline Paper writePaper(const QString& path) {
             .arg(root)
             .toUtf8());
   };
-  const QString drawing = add(
-      main, QStringLiteral("word/diagrams/drawing1.xml"),
-      QStringLiteral("application/vnd.ms-office.drawingml.diagramDrawing+xml"),
-      QStringLiteral("http://schemas.microsoft.com/office/2007/relationships/diagramDrawing"),
-      QByteArrayLiteral(
-          R"(<dsp:drawing xmlns:dsp="http://schemas.microsoft.com/office/drawing/2008/diagram"><dsp:spTree/></dsp:drawing>)"));
+  const QString drawing =
+      add(main, QStringLiteral("word/diagrams/drawing1.xml"),
+          QStringLiteral("application/vnd.ms-office.drawingml.diagramDrawing+xml"),
+          QStringLiteral("http://schemas.microsoft.com/office/2007/relationships/diagramDrawing"),
+          diagramDrawing());
   const QString data = add(
       main, QStringLiteral("word/diagrams/data1.xml"),
       vnd + QStringLiteral("drawingml.diagramData+xml"), rel + QStringLiteral("diagramData"),
@@ -199,28 +241,19 @@ inline Paper writePaper(const QString& path) {
           .arg(data, layout, style, colors);
   const QString canvas = QStringLiteral(
       R"(<a:graphicData uri="http://schemas.microsoft.com/office/word/2010/wordprocessingCanvas"><wpc:wpc><wpc:bg/><wpc:whole/><wps:wsp><wps:cNvPr id="20" name="烧杯"/><wps:cNvSpPr/><wps:spPr><a:xfrm><a:off x="180000" y="90000"/><a:ext cx="720000" cy="900000"/></a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></wps:spPr><wps:bodyPr/></wps:wsp></wpc:wpc></a:graphicData>)");
-  const QString body =
-      word_paper::styledParagraph(QString(), QStringLiteral("溶解度曲线")) +
-      QStringLiteral("<w:p>") +
-      inlineDrawing(1, QStringLiteral("图表 1"), 4572000, 2743200, chartData(lineChart)) +
-      QStringLiteral("</w:p><w:p><w:r>") +
+  const QString barChartParagraph =
+      QStringLiteral("<w:p><w:r>") +
       anchoredDrawing(2, QStringLiteral("图表 2"), 3200400, 0, 2286000, 1828800, 251659264,
                       chartData(barChart)) +
-      QStringLiteral("</w:r><w:r><w:t>") +
+      QStringLiteral("</w:r><w:r><w:t>") + QStringLiteral("由图可知，") +
       QStringLiteral("硝酸钾的溶解度随温度升高而显著增大，氯化钠的溶解度受温度影响很小。")
-          .repeated(4) +
-      QStringLiteral("</w:t></w:r></w:p><w:p>") +
-      inlineDrawing(3, QStringLiteral("图示 3"), 3657600, 914400, smartArt) +
-      QStringLiteral(R"(</w:p><w:p><w:r><mc:AlternateContent><mc:Choice Requires="wpc">)") +
-      QStringLiteral(
-          R"(<w:drawing><wp:inline distT="0" distB="0" distL="0" distR="0"><wp:extent cx="1080000" cy="1080000"/><wp:docPr id="4" name="画布 4"/><wp:cNvGraphicFramePr/><a:graphic xmlns:a="%1">%2</a:graphic></wp:inline></w:drawing>)")
-          .arg(kA, canvas) +
-      QStringLiteral(
-          R"(</mc:Choice><mc:Fallback><w:pict><v:group style="width:85pt;height:85pt" coordsize="1080,1080"><v:rect style="position:absolute;left:180;top:90;width:720;height:900"/></v:group></w:pict></mc:Fallback></mc:AlternateContent></w:r></w:p>)") +
+          .repeated(6) +
+      QStringLiteral("</w:t></w:r></w:p>");
+  const QString shapesParagraph =
       // A rectangle of the older markup, stacked by the same count between the bar chart and the
       // arrow.
       QStringLiteral(
-          R"(<w:p><w:r><w:pict><v:rect id="_x0000_s1030" style="position:absolute;margin-left:0;margin-top:60pt;width:40pt;height:20pt;z-index:251659776" fillcolor="#%1"/></w:pict></w:r>)")
+          R"(<w:p><w:r><w:pict><v:rect id="_x0000_s1030" style="position:absolute;margin-left:150pt;margin-top:6pt;width:40pt;height:20pt;z-index:251659776" fillcolor="#%1"/></w:pict></w:r>)")
           .arg(hueColour(kRectangleHue, 0.5)) +
       QStringLiteral(R"(<w:r><mc:AlternateContent><mc:Choice Requires="wps">)") +
       anchoredDrawing(5, QStringLiteral("箭头 5"), 3429000, 76200, 1143000, 457200, 251661312,
@@ -234,6 +267,22 @@ inline Paper writePaper(const QString& path) {
       QStringLiteral("</mc:Choice>") +
       shapeFallback(QStringLiteral("oval"), QStringLiteral("溶液")) +
       QStringLiteral(R"(</mc:AlternateContent></w:r><w:r><w:t>加热后</w:t></w:r></w:p>)");
+  const QString inlineParagraphs =
+      kSingle + inlineDrawing(1, QStringLiteral("图表 1"), 4572000, 2743200, chartData(lineChart)) +
+      QStringLiteral("</w:p>") + kSingle +
+      inlineDrawing(3, QStringLiteral("图示 3"), 3657600, 914400, smartArt) +
+      QStringLiteral("</w:p>") + kSingle +
+      QStringLiteral(R"(<w:r><mc:AlternateContent><mc:Choice Requires="wpc">)") +
+      QStringLiteral(
+          R"(<w:drawing><wp:inline distT="0" distB="0" distL="0" distR="0"><wp:extent cx="1080000" cy="1080000"/><wp:docPr id="4" name="画布 4"/><wp:cNvGraphicFramePr/><a:graphic xmlns:a="%1">%2</a:graphic></wp:inline></w:drawing>)")
+          .arg(kA, canvas) +
+      QStringLiteral(
+          R"(</mc:Choice><mc:Fallback><w:pict><v:group style="width:85pt;height:85pt" coordsize="1080,1080"><v:rect style="position:absolute;left:180;top:90;width:720;height:900"/></v:group></w:pict></mc:Fallback></mc:AlternateContent></w:r></w:p>)");
+  // The floating drawings first, each hanging from a paragraph after as few lines as may be, and
+  // the bar chart beside text taller than it, so that where the drawings stand depends least on
+  // the lines of text and drawings in line before them.
+  const QString body = word_paper::styledParagraph(QString(), QStringLiteral("溶解度曲线")) +
+                       shapesParagraph + barChartParagraph + inlineParagraphs;
   b.add(QStringLiteral("word/styles.xml"), kTypeStyles, word_paper::kStyles.toUtf8());
   b.relate(main, kRelStyles, QStringLiteral("word/styles.xml"));
   b.add(

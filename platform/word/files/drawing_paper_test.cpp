@@ -23,7 +23,7 @@ namespace {
 using xpath::Query;
 
 // The floating drawings in the order the paper gives them, of both markups.
-const QStringList kShapes = {u"图表 2"_s, u"自选图形 1030"_s, u"箭头 5"_s, u"椭圆 6"_s};
+const QStringList kShapes = {u"自选图形 1030"_s, u"箭头 5"_s, u"椭圆 6"_s, u"图表 2"_s};
 
 class DrawingPaperTest : public ::testing::Test {
  protected:
@@ -59,8 +59,8 @@ TEST_F(DrawingPaperTest, EveryDrawingIsListedAndTheNoticeNamesWhatIsNotDrawn) {
   // Stacked by one count, whichever markup holds them.
   const auto& shapes = f.model->activeDocument()->shapes.all();
   ASSERT_EQ(shapes.size(), 4u);
-  EXPECT_LT(shapes[0]->zOrder, shapes[1]->zOrder);  // the chart, the older markup's rectangle
-  EXPECT_LT(shapes[1]->zOrder, shapes[2]->zOrder);  // the rectangle, the arrow
+  EXPECT_LT(shapes[3]->zOrder, shapes[0]->zOrder);  // the chart, the older markup's rectangle
+  EXPECT_LT(shapes[0]->zOrder, shapes[1]->zOrder);  // the rectangle, the arrow
   EXPECT_EQ(doc.inlineShapes().count(), 3);         // the line chart, the SmartArt, the canvas
   Shape arrow = doc.shapes().item(u"箭头 5"_s);
   EXPECT_EQ(arrow.type(), 1);  // an autoshape, not WordArt
@@ -68,10 +68,34 @@ TEST_F(DrawingPaperTest, EveryDrawingIsListedAndTheNoticeNamesWhatIsNotDrawn) {
   EXPECT_EQ(doc.shapes().item(u"椭圆 6"_s).textFrame().textRange().text(), u"溶液\r"_s);
   EXPECT_EQ(doc.shapes().item(u"图表 2"_s).type(), 3);  // a chart
   ASSERT_EQ(told.size(), 1);
-  EXPECT_TRUE(told.front().contains(u"图表、SmartArt 图形、绘图画布"_s))
-      << told.front().toStdString();
+  // The charts, whose parts cache their plots, and the SmartArt, of which Word caches a drawing,
+  // are drawn.
+  EXPECT_TRUE(told.front().contains(u"中的绘图画布会原样保存"_s)) << told.front().toStdString();
   EXPECT_TRUE(f.model->activeDocument()->unkept.isEmpty())
       << f.model->activeDocument()->unkept.join(u',').toStdString();
+}
+
+// The SmartArt is drawn with the shapes Word caches of it, in their outlines, each text where its
+// body anchors it (the middle of the step's box).
+TEST_F(DrawingPaperTest, TheSmartArtIsMadeOfTheDrawingWordCachesOfIt) {
+  Document doc = f.app.documents().open(paperPath_);
+  const model::Shape* smartArt = nullptr;
+  for (const auto& [id, o] : f.model->activeDocument()->inlineObjects) {
+    if (o.drawing.size() == 1 && o.drawing.front()->graphic &&
+        o.drawing.front()->graphic->kind == model::KeptKind::Diagram)
+      smartArt = o.drawing.front().get();
+  }
+  ASSERT_NE(smartArt, nullptr);
+  ASSERT_EQ(smartArt->items.size(), 3u);
+  const model::Shape& step = *smartArt->items[0];
+  EXPECT_EQ(step.autoShapeType, model::kRoundedRectangleShape);
+  EXPECT_EQ(smartArt->items[1]->autoShapeType, model::kRightArrowShape);
+  EXPECT_NEAR(step.width, 108, 0.01);
+  EXPECT_NEAR(smartArt->items[2]->left - smartArt->left, 180, 0.01);
+  ASSERT_TRUE(step.text);
+  EXPECT_EQ(step.text->text(0, step.text->length()), u"称量\r"_s);
+  EXPECT_NEAR(step.textFrame.marginTop, (57.6 - 18 * 1.2) / 2, 0.01);
+  doc.close(wdDoNotSaveChanges);
 }
 
 // What the saved main part's root declares and tells older programs to ignore: every prefix it

@@ -1,12 +1,3 @@
-// A font whose size is in the painter's units, which are points here.
-QFont pointFont(const QString& name, double size, bool bold, bool italic, const QPainter& p) {
-  QFont font(name);
-  font.setPointSizeF(std::max(size, 1.0) * 72.0 / p.device()->logicalDpiY());
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
-}
-
 #include "platform/word/render/shape_render.h"
 
 #include <QFont>
@@ -16,7 +7,9 @@ QFont pointFont(const QString& name, double size, bool bold, bool italic, const 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
+#include "platform/word/render/chart_painter.h"
 #include "platform/word/render/sign_strokes.h"
 #include "platform/word/render/story_painter.h"
 #include "platform/word/text/font_metrics_measurer.h"
@@ -183,9 +176,54 @@ void paintTextEffect(QPainter& p, const Shape& s, const QRectF& box) {
   p.restore();
 }
 
+// A block arrow's outline in `b`, as Word draws one with its usual proportions: a shaft half the
+// arrow's breadth, a head as long as half its shorter side. Nothing for another kind of shape.
+std::optional<QPolygonF> blockArrow(int type, const QRectF& b) {
+  const double head = std::min(b.width(), b.height()) / 2;
+  const QPointF c = b.center();
+  switch (type) {
+    case kRightArrowShape:
+    case kLeftArrowShape: {
+      const bool right = type == kRightArrowShape;
+      const double tail = right ? b.left() : b.right();
+      const double tip = right ? b.right() : b.left();
+      const double neck = right ? tip - head : tip + head;
+      const double y1 = b.top() + b.height() / 4, y2 = b.bottom() - b.height() / 4;
+      return QPolygonF({{tail, y1},
+                        {neck, y1},
+                        {neck, b.top()},
+                        {tip, c.y()},
+                        {neck, b.bottom()},
+                        {neck, y2},
+                        {tail, y2}});
+    }
+    case kUpArrowShape:
+    case kDownArrowShape: {
+      const bool up = type == kUpArrowShape;
+      const double tail = up ? b.bottom() : b.top();
+      const double tip = up ? b.top() : b.bottom();
+      const double neck = up ? tip + head : tip - head;
+      const double x1 = b.left() + b.width() / 4, x2 = b.right() - b.width() / 4;
+      return QPolygonF({{x1, tail},
+                        {x1, neck},
+                        {b.left(), neck},
+                        {c.x(), tip},
+                        {b.right(), neck},
+                        {x2, neck},
+                        {x2, tail}});
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
 // A drawing the model keeps as the file gave it: the picture that stands for it, else a framed box
 // of its size naming what it is, so that nothing in the paper goes unseen.
 void paintKeptDrawing(QPainter& p, const Shape& s, const QRectF& box) {
+  if (s.chart) {
+    paintChart(p, *s.chart, box);
+    return;
+  }
   if (s.picture) {
     paintPicture(p, box, *s.picture);
     return;
@@ -201,6 +239,14 @@ void paintKeptDrawing(QPainter& p, const Shape& s, const QRectF& box) {
 }
 
 }  // namespace
+
+QFont pointFont(const QString& name, double size, bool bold, bool italic, const QPainter& p) {
+  QFont font(name);
+  font.setPointSizeF(std::max(size, 1.0) * 72.0 / p.device()->logicalDpiY());
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
 
 QPainterPath nodePath(const Shape& s) {
   const auto& n = s.nodes;
@@ -263,6 +309,8 @@ void paintOutline(QPainter& p, const Shape& s) {
       } else if (s.autoShapeType == kRoundedRectangleShape) {
         const double radius = std::min(box.width(), box.height()) * kRoundedCorner;
         p.drawRoundedRect(box, radius, radius);
+      } else if (const std::optional<QPolygonF> arrow = blockArrow(s.autoShapeType, box)) {
+        p.drawPolygon(*arrow);
       } else if (const std::vector<QPolygonF> strokes = signStrokes(s); !strokes.empty()) {
         for (const QPolygonF& stroke : strokes) p.drawPolyline(stroke);
       } else {
