@@ -167,6 +167,8 @@ struct KeptPackage {
   // headers and footers give.
   std::optional<KeptXml> section;
   std::vector<KeptXml> sectionStated;
+  // The package was spelled as Strict Open XML, and is written back so.
+  bool strict = false;
 };
 
 // One open document: its main story and its window's selection.
@@ -239,6 +241,9 @@ class Document {
   std::optional<TextAnchor> pendingMove;
   // What the file it was opened from holds that saving will not keep.
   QStringList unkept;
+  // What it holds that saving keeps as it was but the word processor does not draw as it is (a
+  // chart, shown as a box of its size).
+  QStringList undrawn;
   KeptPackage kept;
   // The text of the footnotes by their id, as read, for drawing them at the
   // foot of their pages; saving writes their part back as it was read.

@@ -74,7 +74,8 @@ std::shared_ptr<Document> openDocument(Application& app, const QString& path,
   app.arrived(doc, &app.events.documentOpen);
   QStringList told;
   if (!opened.notice.isEmpty()) told << opened.notice;
-  if (!doc->unkept.isEmpty()) told << docx::unkeptMessage(app.documentName(*doc), doc->unkept);
+  if (!doc->unkept.isEmpty() || !doc->undrawn.isEmpty())
+    told << docx::openingMessage(app.documentName(*doc), doc->unkept, doc->undrawn);
   if (!told.isEmpty() && app.prompts.notice) app.prompts.notice(told.join(QStringLiteral("\n\n")));
   return doc;
 }

@@ -17,14 +17,24 @@ const QString kRelCoreProperties = QStringLiteral(
 
 // Whether the main part's relationships of `type` are the writer's own to make: to the parts it
 // writes from the document (styles, theme, settings, numbering, the last section's headers and
-// footers, pictures, embedded chunks taken into the text), or to none (macros, which a .docx
-// cannot carry). Parts of these kinds are kept only where kept markup names them.
+// footers, pictures, embedded chunks taken into the text). Parts of these kinds are kept only
+// where kept markup names them.
 bool writerMakes(const QString& type) {
-  static const QStringList kKinds = {
-      QStringLiteral("styles"),    QStringLiteral("theme"),      QStringLiteral("settings"),
-      QStringLiteral("numbering"), QStringLiteral("header"),     QStringLiteral("footer"),
-      QStringLiteral("image"),     QStringLiteral("vbaProject"), QStringLiteral("aFChunk")};
+  static const QStringList kKinds = {QStringLiteral("styles"),   QStringLiteral("theme"),
+                                     QStringLiteral("settings"), QStringLiteral("numbering"),
+                                     QStringLiteral("header"),   QStringLiteral("footer"),
+                                     QStringLiteral("image"),    QStringLiteral("aFChunk")};
   return kKinds.contains(type.mid(type.lastIndexOf(u'/') + 1));
+}
+
+// The parts that carry a document's macros: a package that is not macro-enabled leaves them out,
+// as Word does saving such a document under a name that cannot carry them.
+bool isMacroPart(const model::KeptPart& part) {
+  return part.contentType == u"application/vnd.ms-office.vbaProject" ||
+         part.contentType == u"application/vnd.ms-word.vbaData+xml";
+}
+bool isMacroRelation(const model::KeptRelation& r) {
+  return r.type.endsWith(u"/vbaProject") || r.type.endsWith(u"/wordVbaData");
 }
 
 // A relationship of the main part whose part is kept whole, related again whether or not kept
@@ -139,7 +149,16 @@ QSet<QString> linkedIds(const model::InlineObjects& objects) {
   for (const auto& [id, o] : objects) {
     if (o.kept) collectLinks(*o.kept, ids);
     if (o.vml) ids.unite(vmlLinkedIds(*o.vml));
+    for (const auto& s : o.drawing) ids.unite(linkedIds(*s));
   }
+  return ids;
+}
+
+QSet<QString> linkedIds(const model::Shape& shape) {
+  QSet<QString> ids;
+  if (shape.graphic) collectLinks(*shape.graphic, ids);
+  if (shape.alternate) collectLinks(*shape.alternate, ids);
+  for (const auto& member : shape.items) ids.unite(linkedIds(*member));
   return ids;
 }
 
@@ -157,20 +176,23 @@ QSet<QString> linkedIds(const model::WrapperTable& wrappers) {
   return ids;
 }
 
-KeptWriter::KeptWriter(ooxml::PackageBuilder& package, const model::KeptPackage& kept, QString main)
-    : package_(package), kept_(kept), main_(std::move(main)) {}
+KeptWriter::KeptWriter(ooxml::PackageBuilder& package, const model::KeptPackage& kept, QString main,
+                       bool macros)
+    : package_(package), kept_(kept), main_(std::move(main)), macros_(macros) {}
 
 void KeptWriter::addParts(const std::optional<SaveStamp>& stamp) {
   for (const model::KeptRelation& r : kept_.packageRelations)
     package_.relateAs(QString(), {r.id, r.type, r.target, r.external});
   const model::KeptPart* core = corePropertiesPart(kept_);
   for (const model::KeptPart& part : kept_.parts) {
+    if (!macros_ && isMacroPart(part)) continue;
     package_.add(part.name, part.contentType,
                  stamp && &part == core ? stampedCoreProperties(part.data, *stamp) : part.data);
     for (const model::KeptRelation& r : part.relations)
       package_.relateAs(part.name, {r.id, r.type, r.target, r.external});
   }
   for (const model::KeptRelation& r : kept_.mainRelations) {
+    if (!macros_ && isMacroRelation(r)) continue;
     if (keptWhole(r))
       ids_[r.id] = package_.relate(main_, r.type, ooxml::resolveTarget(main_, r.target));
   }

@@ -39,13 +39,18 @@ const model::KeptPart* corePropertiesPart(const model::KeptPackage& kept);
 QSet<QString> linkedIds(const model::InlineObjects& objects);
 // The ids of relationships `element` names.
 QSet<QString> linkedIds(const model::KeptXml& element);
+// The relationships the markup a shape keeps as read names (a chart's, a fallback's picture).
+QSet<QString> linkedIds(const model::Shape& shape);
 // The ids of relationships the markup round runs of `wrappers` names.
 QSet<QString> linkedIds(const model::WrapperTable& wrappers);
 
 // Puts what a document kept back into a package being written.
 class KeptWriter {
  public:
-  KeptWriter(ooxml::PackageBuilder& package, const model::KeptPackage& kept, QString main);
+  // `macros`: whether the package carries the macros a document kept (its vbaProject and the
+  // parts that go with it), as a macro-enabled document or template does.
+  KeptWriter(ooxml::PackageBuilder& package, const model::KeptPackage& kept, QString main,
+             bool macros = false);
 
   // Adds the kept parts under their own names, before any other part takes a name, relates
   // them from the package and the main part as they were, and records `stamp`, a save of
@@ -70,6 +75,7 @@ class KeptWriter {
   ooxml::PackageBuilder& package_;
   const model::KeptPackage& kept_;
   const QString main_;
+  const bool macros_;
   // The value to write of a kept attribute: a relationship's id as the new package gives it.
   QString value(const model::KeptXml::Attribute& a);
 

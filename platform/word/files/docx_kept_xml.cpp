@@ -140,6 +140,15 @@ const model::KeptXml* childNamed(const model::KeptXml& e, QStringView name) {
   return nullptr;
 }
 
+const model::KeptXml* descendantAt(const model::KeptXml* e,
+                                   std::initializer_list<QStringView> path) {
+  for (const QStringView step : path) {
+    if (!e) return nullptr;
+    e = childNamed(*e, step);
+  }
+  return e;
+}
+
 const model::KeptXml* keptNamed(const std::vector<model::KeptXml>& list, QStringView name) {
   const auto it = std::find_if(list.begin(), list.end(),
                                [&](const model::KeptXml& e) { return e.name == name; });

@@ -3,6 +3,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <functional>
+#include <initializer_list>
 #include <span>
 
 #include "platform/word/files/read_budget.h"
@@ -34,6 +35,10 @@ model::KeptXml keptStart(const QXmlStreamReader& xml);
 
 // The first child of `e` named `name` (any namespace), or null.
 const model::KeptXml* childNamed(const model::KeptXml& e, QStringView name);
+// The element down `path` from `e`, each step the first child of that name; null where a step is
+// missing, or `e` is.
+const model::KeptXml* descendantAt(const model::KeptXml* e,
+                                   std::initializer_list<QStringView> path);
 
 using KeptValue = std::function<QString(const model::KeptXml::Attribute&)>;
 // Writes a kept element back as it was read; `value`, when given, gives

@@ -21,7 +21,7 @@ const QHash<QString, model::KeptKind>& namesOf(model::KeptVocabulary vocabulary)
     std::array<QHash<QString, model::KeptKind>, 2> t;
     for (int k = 1; k < int(model::KeptKind::Count); ++k) {
       const model::KeptSpelling& s = model::spellingOf(model::KeptKind(k));
-      t[std::size_t(s.vocabulary)].insert(s.name, model::KeptKind(k));
+      if (!s.name.isEmpty()) t[std::size_t(s.vocabulary)].insert(s.name, model::KeptKind(k));
     }
     return t;
   }();

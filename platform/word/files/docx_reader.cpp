@@ -24,6 +24,7 @@
 #include "platform/word/files/docx_sections.h"
 #include "platform/word/files/docx_settings.h"
 #include "platform/word/files/docx_story_reader.h"
+#include "platform/word/files/docx_strict.h"
 #include "platform/word/files/docx_styles.h"
 #include "platform/word/files/docx_theme.h"
 #include "platform/word/files/docx_unkept.h"
@@ -386,10 +387,32 @@ int nextRecordNumber(const QByteArray& main) {
   return int(std::min<qint64>(highest + 1, std::numeric_limits<int>::max() / 2));
 }
 
+// The kinds of drawing the document keeps as read but does not draw, in the order they come: a
+// chart whose part caches its plot is drawn, and so is SmartArt with the drawing Word caches of
+// it.
+QStringList undrawnDrawings(const model::Document& doc) {
+  QStringList kinds;
+  const auto note = [&](const model::Shape& s) {
+    if (s.graphic && !s.chart && s.items.empty() &&
+        !kinds.contains(model::keptDrawingName(s.graphic->kind)))
+      kinds << model::keptDrawingName(s.graphic->kind);
+  };
+  for (const auto& s : doc.shapes.all()) note(*s);
+  for (const auto& [id, o] : doc.inlineObjects) {
+    for (const auto& s : o.drawing) note(*s);
+  }
+  return kinds;
+}
+
 }  // namespace
 
 std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const QString& name,
                                           const model::ListGalleries& galleries) {
+  if (isStrict(package)) {
+    auto doc = readDocx(fromStrict(package), name, galleries);
+    doc->kept.strict = true;
+    return doc;
+  }
   QString main = relatedPart(ooxml::readRelationships(package, QString()), kRelOfficeDocument);
   if (main.isEmpty()) main = QStringLiteral("word/document.xml");
   if (!package.part(main)) corrupt(QStringLiteral("其中没有文档正文（%1）").arg(main));
@@ -450,6 +473,7 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   QSet<QString> linked = linkedIds(doc->inlineObjects);
   for (const auto& s : doc->shapes.all()) {
     if (s->vml) linked.unite(vmlLinkedIds(*s->vml));
+    linked.unite(linkedIds(*s));
   }
   linked.unite(linkedIds(doc->context().wrappers));
   if (lastSection) linked.unite(linkedIds(*lastSection));
@@ -488,6 +512,7 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
     readNotes(package, notes, QStringLiteral("endnote"), doc->endnotes, *doc, listIds, themes,
               budget);
   }
+  doc->undrawn = undrawnDrawings(*doc);
   // What reading the text left out (of embedded chunks) follows what the part holds.
   doc->unkept = unkeptContent(*package.part(main)) + doc->unkept;
   doc->unkept.removeDuplicates();

@@ -40,6 +40,34 @@ inline const QString kWps =
 inline const QString kWpg =
     QStringLiteral("http://schemas.microsoft.com/office/word/2010/wordprocessingGroup");
 
+// Drawing canvases, and the later markup of Word's own versions, which it declares in every part
+// under these prefixes and marks ignorable for the versions before them.
+inline const QString kWpc =
+    QStringLiteral("http://schemas.microsoft.com/office/word/2010/wordprocessingCanvas");
+inline const QString kWpi =
+    QStringLiteral("http://schemas.microsoft.com/office/word/2010/wordprocessingInk");
+inline const QString kWne = QStringLiteral("http://schemas.microsoft.com/office/word/2006/wordml");
+// Charts and SmartArt, whose markup a paper keeps as read.
+inline const QString kChart =
+    QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/chart");
+inline const QString kDiagram =
+    QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/diagram");
+struct WordNamespace {
+  const char16_t* prefix;
+  const char16_t* uri;
+};
+inline constexpr WordNamespace kIgnorableWordNamespaces[] = {
+    {u"w14", u"http://schemas.microsoft.com/office/word/2010/wordml"},
+    {u"w15", u"http://schemas.microsoft.com/office/word/2012/wordml"},
+    {u"w16se", u"http://schemas.microsoft.com/office/word/2015/wordml/symex"},
+    {u"w16cid", u"http://schemas.microsoft.com/office/word/2016/wordml/cid"},
+    {u"w16", u"http://schemas.microsoft.com/office/word/2018/wordml"},
+    {u"w16cex", u"http://schemas.microsoft.com/office/word/2018/wordml/cex"},
+    {u"w16sdtdh", u"http://schemas.microsoft.com/office/word/2020/wordml/sdtdatahash"},
+    {u"w16du", u"http://schemas.microsoft.com/office/word/2023/wordml/word16du"},
+    {u"wp14", u"http://schemas.microsoft.com/office/word/2010/wordprocessingDrawing"},
+};
+
 // The older drawing markup an embedded object's picture is given in.
 inline const QString kV = QStringLiteral("urn:schemas-microsoft-com:vml");
 inline const QString kO = QStringLiteral("urn:schemas-microsoft-com:office:office");
@@ -77,6 +105,11 @@ inline const QString kTypeMain = QStringLiteral(
     "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml");
 inline const QString kTypeTemplateMain = QStringLiteral(
     "application/vnd.openxmlformats-officedocument.wordprocessingml.template.main+xml");
+// The main part of a document or template that carries macros (vbaProject.bin and its data).
+inline const QString kTypeMacroMain =
+    QStringLiteral("application/vnd.ms-word.document.macroEnabled.main+xml");
+inline const QString kTypeMacroTemplateMain =
+    QStringLiteral("application/vnd.ms-word.template.macroEnabledTemplate.main+xml");
 inline const QString kTypeGlossary = QStringLiteral(
     "application/vnd.openxmlformats-officedocument.wordprocessingml.document.glossary+xml");
 inline const QString kTypeStyles =

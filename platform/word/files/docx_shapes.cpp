@@ -10,8 +10,14 @@
 
 #include "platform/word/base/constants.h"
 #include "platform/word/files/document_limits.h"
+#include "platform/word/files/docx_chart_part.h"
+#include "platform/word/files/docx_diagram_drawing.h"
 #include "platform/word/files/docx_formats.h"
+#include "platform/word/files/docx_graphic_frames.h"
+#include "platform/word/files/docx_kept_parts.h"
+#include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/files/docx_stacking.h"
 #include "platform/word/files/docx_vml_writer.h"
 #include "platform/word/files/docx_xml.h"
 #include "platform/word/render/shape_render.h"
@@ -24,9 +30,6 @@ using model::Shape;
 
 constexpr double kEmuPerPoint = 12700;
 constexpr double kAngleUnits = 60000;  // per degree
-// wp:anchor's relativeHeight is unsigned; z-orders (which may be negative)
-// sit around this base, as other programs' values do.
-constexpr qint64 kZBase = 251658240;
 // Beyond these, a file is hostile or damaged, not a drawing.
 constexpr int kMaxGroupDepth = 32;
 constexpr int kMaxStoryDepth = 4;
@@ -54,9 +57,10 @@ constexpr EnumName kWraps[] = {{0, u"wrapSquare"},
                                {4, u"wrapTopAndBottom"}};
 constexpr EnumName kWrapSides[] = {{0, u"bothSides"}, {1, u"left"}, {2, u"right"}, {3, u"largest"}};
 constexpr EnumName kAutoShapes[] = {
-    {1, u"rect"},      {2, u"parallelogram"},   {3, u"trapezoid"},  {4, u"diamond"},
-    {5, u"roundRect"}, {6, u"octagon"},         {7, u"triangle"},   {8, u"rtTriangle"},
-    {9, u"ellipse"},   {37, u"leftRightArrow"}, {167, u"mathEqual"}};
+    {1, u"rect"},       {2, u"parallelogram"},   {3, u"trapezoid"},  {4, u"diamond"},
+    {5, u"roundRect"},  {6, u"octagon"},         {7, u"triangle"},   {8, u"rtTriangle"},
+    {9, u"ellipse"},    {33, u"rightArrow"},     {34, u"leftArrow"}, {35, u"upArrow"},
+    {36, u"downArrow"}, {37, u"leftRightArrow"}, {167, u"mathEqual"}};
 constexpr EnumName kDashes[] = {{1, u"solid"},         {2, u"sysDot"},    {3, u"sysDash"},
                                 {4, u"dash"},          {5, u"dashDot"},   {6, u"lgDashDotDot"},
                                 {7, u"lgDash"},        {8, u"lgDashDot"}, {9, u"sysDashDot"},
@@ -108,6 +112,16 @@ void writeEnumAttribute(QXmlStreamWriter& xml, const QString& name, int value,
   xml.writeAttribute(name, (it != names.end() ? it->name : names.front().name).toString());
   if (it == names.end()) xml.writeAttribute(kCv, name, QString::number(value));
 }
+
+}  // namespace
+
+int presetShapeNumber(QStringView prst) {
+  const auto it = std::find_if(std::begin(kAutoShapes), std::end(kAutoShapes),
+                               [&](const EnumName& n) { return n.name == prst; });
+  return it != std::end(kAutoShapes) ? it->value : model::kRectangleShape;
+}
+
+namespace {
 
 int readEnumAttribute(const QXmlStreamAttributes& a, const QString& name,
                       std::span<const EnumName> names, int fallback) {
@@ -384,6 +398,11 @@ void writeGeometry(QXmlStreamWriter& xml, const Shape& s) {
   }
   if (const std::vector<QPolygonF> strokes = model::signStrokes(s); !strokes.empty()) {
     writeSignGeometry(xml, s, strokes);
+    return;
+  }
+  if (s.geometry && s.type != model::kLine &&
+      presetShapeNumber(s.geometry->attribute(QStringLiteral("prst"))) == s.autoShapeType) {
+    writeKept(xml, *s.geometry);
     return;
   }
   xml.writeStartElement(kA, QStringLiteral("prstGeom"));
@@ -851,9 +870,13 @@ void DrawingWriter::writeShape(QXmlStreamWriter& xml, const Shape& s, const Show
 void DrawingWriter::writeFloating(QXmlStreamWriter& xml, const AnchoredShape& anchored) {
   const Shape& s = *anchored.shape;
   if (s.vml && vmlWritable(s, *s.vml)) {
+    // Its place among the floating shapes rides on the run holding it, in our namespace, so that
+    // the shapes keep their order through a save whatever markup each is in.
+    xml.writeAttribute(kCv, QStringLiteral("order"), QString::number(anchored.order));
     writeVml(xml, *s.vml, &s, *this);
     return;
   }
+  const bool alternate = openAlternate(xml, s);
   xml.writeStartElement(kW, QStringLiteral("drawing"));
   xml.writeStartElement(kWp, QStringLiteral("anchor"));
   const std::pair<const char16_t*, double> distances[] = {{u"distT", s.wrapDistanceTop},
@@ -863,9 +886,10 @@ void DrawingWriter::writeFloating(QXmlStreamWriter& xml, const AnchoredShape& an
   for (const auto& [side, points] : distances)
     writeLength(xml, QString::fromUtf16(side), points, std::max(0.0, points));
   xml.writeAttribute(QStringLiteral("simplePos"), QStringLiteral("0"));
-  const qint64 height = std::clamp<qint64>(kZBase + s.zOrder, 0, 0xFFFFFFFF);
+  // relativeHeight is unsigned: a z-order below the base's reach says itself in our namespace.
+  const qint64 height = std::clamp<qint64>(stackingOf(s.zOrder), 0, 0xFFFFFFFF);
   xml.writeAttribute(QStringLiteral("relativeHeight"), QString::number(height));
-  if (height - kZBase != s.zOrder)
+  if (zOrderOf(height) != s.zOrder)
     xml.writeAttribute(kCv, QStringLiteral("z"), QString::number(s.zOrder));
   // Others read "behind text" as no wrap behind the document.
   const bool behind = s.behindText || s.wrapType == 5;
@@ -952,15 +976,20 @@ void DrawingWriter::writeFloating(QXmlStreamWriter& xml, const AnchoredShape& an
   writeNonVisual(xml, kWp, QStringLiteral("docPr"), s, media_.nextDrawingId());
   xml.writeEmptyElement(kWp, QStringLiteral("cNvGraphicFramePr"));
   xml.writeStartElement(kA, QStringLiteral("graphic"));
-  xml.writeStartElement(kA, QStringLiteral("graphicData"));
-  xml.writeAttribute(QStringLiteral("uri"), s.type == model::kGroup     ? kUriGroup
-                                            : s.type == model::kPicture ? kUriPicture
-                                                                        : kUriShape);
-  writeShape(xml, s, nullptr);
-  xml.writeEndElement();  // graphicData
+  if (s.graphic) {
+    writeKeptGraphic(xml, s, kept_);
+  } else {
+    xml.writeStartElement(kA, QStringLiteral("graphicData"));
+    xml.writeAttribute(QStringLiteral("uri"), s.type == model::kGroup     ? kUriGroup
+                                              : s.type == model::kPicture ? kUriPicture
+                                                                          : kUriShape);
+    writeShape(xml, s, nullptr);
+    xml.writeEndElement();  // graphicData
+  }
   xml.writeEndElement();  // graphic
   xml.writeEndElement();  // anchor
   xml.writeEndElement();  // drawing
+  if (alternate) closeAlternate(xml, s);
 }
 
 namespace {
@@ -1018,6 +1047,18 @@ void DrawingWriter::writeInline(QXmlStreamWriter& xml, std::uint32_t id, double 
              QSizeF(o.width, o.height));
     return;
   }
+  const Shape* single = o.drawing.size() == 1 ? o.drawing.front().get() : nullptr;
+  const bool alternate = single && openAlternate(xml, *single);
+  if (single && single->graphic) {
+    writeInlineGraphic(xml, o);
+  } else {
+    writeInlineDrawing(xml, o, lineHeight);
+  }
+  if (alternate) closeAlternate(xml, *single);
+}
+
+void DrawingWriter::writeInlineDrawing(QXmlStreamWriter& xml, const model::InlineObject& o,
+                                       double lineHeight) {
   const bool picture = o.drawing.empty() && o.picture;
   xml.writeStartElement(kW, QStringLiteral("drawing"));
   xml.writeStartElement(kWp, QStringLiteral("inline"));
@@ -1075,6 +1116,46 @@ void DrawingWriter::writeInline(QXmlStreamWriter& xml, std::uint32_t id, double 
   xml.writeAttribute(QStringLiteral("uri"), picture ? kUriPicture : kUriGroup);
   writeShape(xml, frame, nullptr, raiseInFrame);
   xml.writeEndElement();  // graphicData
+  xml.writeEndElement();  // graphic
+  xml.writeEndElement();  // inline
+  xml.writeEndElement();  // drawing
+}
+
+bool DrawingWriter::openAlternate(QXmlStreamWriter& xml, const Shape& s) {
+  if (!s.alternate || s.alternate->children.size() != 2) return false;
+  const model::KeptXml& alternate = *s.alternate;
+  const model::KeptXml& choice = alternate.children.front();
+  xml.writeStartElement(alternate.ns, alternate.name);
+  writeKeptAttributes(xml, alternate);
+  xml.writeStartElement(choice.ns, choice.name);
+  writeKeptAttributes(xml, choice);
+  return true;
+}
+
+void DrawingWriter::closeAlternate(QXmlStreamWriter& xml, const Shape& s) {
+  xml.writeEndElement();  // mc:Choice
+  const model::KeptXml& fallback = s.alternate->children.back();
+  if (kept_) {
+    kept_->write(xml, fallback);
+  } else {
+    writeKept(xml, fallback);
+  }
+  xml.writeEndElement();  // mc:AlternateContent
+}
+
+void DrawingWriter::writeInlineGraphic(QXmlStreamWriter& xml, const model::InlineObject& o) {
+  const Shape& s = *o.drawing.front();
+  xml.writeStartElement(kW, QStringLiteral("drawing"));
+  xml.writeStartElement(kWp, QStringLiteral("inline"));
+  for (const auto* side : {u"distT", u"distB", u"distL", u"distR"})
+    xml.writeAttribute(QString::fromUtf16(side), QStringLiteral("0"));
+  xml.writeEmptyElement(kWp, QStringLiteral("extent"));
+  writeLength(xml, QStringLiteral("cx"), o.width, o.width);
+  writeLength(xml, QStringLiteral("cy"), o.height, o.height);
+  writeNonVisual(xml, kWp, QStringLiteral("docPr"), s, media_.nextDrawingId());
+  xml.writeEmptyElement(kWp, QStringLiteral("cNvGraphicFramePr"));
+  xml.writeStartElement(kA, QStringLiteral("graphic"));
+  writeKeptGraphic(xml, s, kept_);
   xml.writeEndElement();  // graphic
   xml.writeEndElement();  // inline
   xml.writeEndElement();  // drawing
@@ -1243,7 +1324,8 @@ void readBodyProperties(QXmlStreamReader& xml, Shape& s, Geometry& g) {
     if (isIn(xml, kA, u"spAutoFit")) {
       f.autoSize = true;
     } else if (isIn(xml, kA, u"prstTxWarp")) {
-      g.textWarp = true;
+      // Word gives every shape a warp; "no shape" leaves its text as a text frame's.
+      g.textWarp = e.value(QStringLiteral("prst")) != u"textNoShape";
       if (const auto text = fromHex(e.value(kCv, QStringLiteral("text")));
           text && e.hasAttribute(kCv, QStringLiteral("text"))) {
         model::TextEffectFormat& t = s.textEffect;
@@ -1362,6 +1444,16 @@ void readShapeProperties(QXmlStreamReader& xml, Shape& s, Geometry& g) {
       s.autoShapeType = readEnumAttribute(a, QStringLiteral("prst"), kAutoShapes, 1);
       if (a.hasAttribute(kCv, QStringLiteral("nodes")))
         g.nodes = a.value(kCv, QStringLiteral("nodes")).toString();
+      const QStringView prst = a.value(QStringLiteral("prst"));
+      const bool named = std::any_of(std::begin(kAutoShapes), std::end(kAutoShapes),
+                                     [&](const EnumName& n) { return n.name == prst; });
+      ReadBudget unbudgeted;  // an outline's name and a few adjust values
+      model::KeptXml geometry = readKept(xml, unbudgeted, {16, 4});
+      // An outline the model has no number for, or one its file adjusts, is kept as given.
+      const model::KeptXml* adjusted = childNamed(geometry, u"avLst");
+      if (!g.line && (!named || (adjusted && !adjusted->children.empty())))
+        s.geometry = std::make_shared<const model::KeptXml>(std::move(geometry));
+      continue;
     } else if (isIn(xml, kA, u"custGeom") && a.hasAttribute(kCv, QStringLiteral("prst"))) {
       // One of our signs, drawn as its outline for others.
       s.autoShapeType = readInt(a, kCv, QStringLiteral("prst"), s.autoShapeType);
@@ -1423,16 +1515,56 @@ void placeNodes(Shape& s, const Geometry& g) {
 }  // namespace
 
 DrawingReader::DrawingReader(const ooxml::Package& package, const QString& part,
-                             StoryReaderFn readStory)
+                             StoryReaderFn readStory, ReadBudget& budget)
     : package_(package),
       rels_(ooxml::readRelationships(package, part)),
       external_(ooxml::readExternalTargets(package, part)),
-      readStory_(std::move(readStory)) {}
+      readStory_(std::move(readStory)),
+      budget_(budget) {}
 
 std::optional<QString> DrawingReader::externalTarget(const QString& relationId) const {
   const auto it = external_.find(relationId);
   if (it == external_.end()) return std::nullopt;
   return it->second;
+}
+
+std::shared_ptr<const model::ChartData> DrawingReader::chartOf(const model::KeptXml& data) const {
+  for (const model::KeptXml& c : data.children) {
+    for (const model::KeptXml::Attribute& a : c.attributes) {
+      if (a.ns != kR || a.name != u"id") continue;
+      const auto rel = rels_.find(a.value);
+      const QByteArray* part = rel == rels_.end() ? nullptr : package_.part(rel->second.target);
+      if (!part) return nullptr;
+      std::optional<model::ChartData> chart = readChartPart(*part);
+      return chart ? std::make_shared<const model::ChartData>(std::move(*chart)) : nullptr;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<Shape>> DrawingReader::diagramOf(const model::KeptXml& data) {
+  // Its data part names, by the part's own relationship, the drawing Word caches of it.
+  const auto partOf = [&](const QString& relation) -> const QByteArray* {
+    const auto rel = rels_.find(relation);
+    return rel == rels_.end() ? nullptr : package_.part(rel->second.target);
+  };
+  for (const model::KeptXml& ids : data.children) {
+    const QByteArray* dataPart = partOf(ids.attribute(QStringLiteral("dm")));
+    if (!dataPart) continue;
+    QXmlStreamReader xml(*dataPart);
+    while (!xml.atEnd()) {
+      xml.readNext();
+      if (!xml.isStartElement() || xml.name() != u"dataModelExt") continue;
+      const QByteArray* drawing =
+          partOf(xml.attributes().value(QStringLiteral("relId")).toString());
+      if (!drawing || storyDepth_ >= kMaxStoryDepth) return {};
+      ++storyDepth_;
+      auto shapes = readDiagramDrawing(*drawing, readStory_);
+      --storyDepth_;
+      return shapes;
+    }
+  }
+  return {};
 }
 
 std::optional<model::Picture> DrawingReader::picture(const QString& relationId) const {
@@ -1450,14 +1582,29 @@ std::shared_ptr<Shape> DrawingReader::readGraphic(QXmlStreamReader& xml, const B
                                                   bool membersAsIs) {
   std::shared_ptr<Shape> shape;
   while (xml.readNextStartElement()) {
-    if (!isIn(xml, kA, u"graphicData")) {
+    if (shape || !isIn(xml, kA, u"graphicData")) {
       xml.skipCurrentElement();
       continue;
     }
+    model::KeptXml data = keptStart(xml);
     while (xml.readNextStartElement()) {
       if (shape) {
         xml.skipCurrentElement();
         continue;
+      }
+      // What the model does not draw as shapes is kept as the file gave it.
+      const model::KeptKind kind =
+          graphicKindOf(data.attribute(QStringLiteral("uri")), xml.namespaceUri());
+      if (kind != model::KeptKind::Other) {
+        shape = readKeptGraphic(xml, std::move(data), kind, budget_);
+        if (kind == model::KeptKind::Chart) shape->chart = chartOf(*shape->graphic);
+        if (kind == model::KeptKind::Diagram) {
+          for (auto& member : diagramOf(*shape->graphic)) {
+            member->parent = shape.get();
+            shape->items.push_back(std::move(member));
+          }
+        }
+        break;
       }
       shape = readShape(xml, Frame{}, place, membersAsIs, 0);
     }
@@ -1639,10 +1786,8 @@ std::optional<Drawing> DrawingReader::readAnchor(QXmlStreamReader& xml) {
     const QString name = QString::fromUtf16(side);
     placed.*field = withinPage(exactLength(a, name).value_or(rawNumber(a, name) / kEmuPerPoint));
   }
-  placed.zOrder = readInt(
-      a, kCv, QStringLiteral("z"),
-      int(std::clamp<qint64>(a.value(QStringLiteral("relativeHeight")).toLongLong() - kZBase,
-                             INT_MIN, INT_MAX)));
+  placed.zOrder = readInt(a, kCv, QStringLiteral("z"),
+                          zOrderOf(a.value(QStringLiteral("relativeHeight")).toLongLong()));
   Drawing out;
   out.order = readInt(a, kCv, QStringLiteral("order"), -1);
   std::shared_ptr<Shape> shape;
@@ -1729,6 +1874,10 @@ std::optional<Drawing> DrawingReader::readAnchor(QXmlStreamReader& xml) {
   shape->wrapDistanceRight = placed.wrapDistanceRight;
   shape->zOrder = placed.zOrder;
   shape->behindText = placed.behindText;
+  // What a kept drawing is drawn with stands in its frame.
+  if (shape->graphic) {
+    for (const auto& member : shape->items) member->moveBy(shape->left, shape->top);
+  }
   shape->lockAnchor = placed.lockAnchor;
   out.floating = std::move(shape);
   return out;
@@ -1738,9 +1887,12 @@ std::optional<Drawing> DrawingReader::readInline(QXmlStreamReader& xml) {
   const QXmlStreamAttributes a = xml.attributes();
   model::InlineObject object;
   std::shared_ptr<Shape> shape;
+  QString name;
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes e = xml.attributes();
-    if (isIn(xml, kWp, u"extent")) {
+    if (isIn(xml, kWp, u"docPr")) {
+      name = readExactText(e, QString(), QStringLiteral("name"));
+    } else if (isIn(xml, kWp, u"extent")) {
       object.width = withinPage(exactLength(e, QStringLiteral("cx"))
                                     .value_or(rawNumber(e, QStringLiteral("cx")) / kEmuPerPoint));
       object.height = withinPage(exactLength(e, QStringLiteral("cy"))
@@ -1755,6 +1907,12 @@ std::optional<Drawing> DrawingReader::readInline(QXmlStreamReader& xml) {
     xml.skipCurrentElement();
   }
   if (!shape) return std::nullopt;
+  if (shape->graphic) {
+    // A kept drawing fills the room its extent gives it.
+    shape->width = object.width;
+    shape->height = object.height;
+    shape->name = name;
+  }
   if (shape->type == model::kPicture) {
     object.type = model::kInlinePicture;
     object.picture = shape->picture;
@@ -1771,6 +1929,13 @@ std::optional<Drawing> DrawingReader::readInline(QXmlStreamReader& xml) {
   Drawing out;
   out.inlineObject = std::move(object);
   return out;
+}
+
+const model::KeptXml* keptGraphicOf(const Drawing& d) {
+  if (d.floating) return d.floating->graphic.get();
+  if (d.inlineObject && d.inlineObject->drawing.size() == 1)
+    return d.inlineObject->drawing.front()->graphic.get();
+  return nullptr;
 }
 
 std::optional<Drawing> DrawingReader::read(QXmlStreamReader& xml) {

@@ -13,6 +13,7 @@
 #include "platform/word/files/docx_alignment.h"
 #include "platform/word/files/docx_story_writer.h"
 #include "platform/word/files/ooxml_package.h"
+#include "platform/word/files/read_budget.h"
 #include "platform/word/text/shape_model.h"
 
 // Floating shapes and inline objects as DrawingML (w:drawing), both ways.
@@ -46,7 +47,8 @@ class DrawingWriter {
                 const std::map<int, model::InlineObject>& objects, KeptWriter* kept = nullptr)
       : media_(media), part_(std::move(part)), objects_(objects), kept_(kept) {}
 
-  // A w:drawing with the shape floating (wp:anchor).
+  // A w:drawing with the shape floating (wp:anchor), or its older markup, into the run just
+  // started.
   void writeFloating(QXmlStreamWriter& xml, const AnchoredShape& anchored);
   bool hasInline(std::uint32_t id) const { return objects_.count(int(id)) != 0; }
   // The inline object `id`, or null.
@@ -75,6 +77,14 @@ class DrawingWriter {
   void writeShape(QXmlStreamWriter& xml, const model::Shape& s, const ShownFrame* in,
                   double raise = 0);
   void writeFrameKeeper(QXmlStreamWriter& xml, QRectF frame);
+  // An inline object that is one drawing kept as read (a chart): its markup, at its size.
+  void writeInlineGraphic(QXmlStreamWriter& xml, const model::InlineObject& o);
+  // Any other inline object.
+  void writeInlineDrawing(QXmlStreamWriter& xml, const model::InlineObject& o, double lineHeight);
+  // The choice of markup a drawing came in, opened round it (true when it came in one) and
+  // closed after it with its fallback.
+  bool openAlternate(QXmlStreamWriter& xml, const model::Shape& s);
+  void closeAlternate(QXmlStreamWriter& xml, const model::Shape& s);
 
   PackageMedia& media_;
   const QString part_;
@@ -92,13 +102,22 @@ struct Drawing {
   std::optional<model::InlineObject> inlineObject;
 };
 
+// The model's number of a preset outline (a:prstGeom's prst); a rectangle's for one it has none
+// for.
+int presetShapeNumber(QStringView prst);
+
+// The markup kept as read of the drawing `d` holds (a chart's), or null.
+const model::KeptXml* keptGraphicOf(const Drawing& d);
+
 // Reads the drawings of one XML part. Text boxes' stories are read by
 // `readStory`, which reads a w:txbxContent through its end. Unknown markup
 // is skipped; nesting deeper than any sane drawing is left out.
 class DrawingReader {
  public:
   using StoryReaderFn = std::function<std::shared_ptr<model::Story>(QXmlStreamReader&)>;
-  DrawingReader(const ooxml::Package& package, const QString& part, StoryReaderFn readStory);
+  // What it keeps as read (a chart's markup) is counted against `budget`.
+  DrawingReader(const ooxml::Package& package, const QString& part, StoryReaderFn readStory,
+                ReadBudget& budget);
 
   // Reads the w:drawing the reader stands on, through its end; nullopt when
   // it held nothing we know.
@@ -119,6 +138,10 @@ class DrawingReader {
   // a:graphic: the first shape its a:graphicData holds, read through its end.
   std::shared_ptr<model::Shape> readGraphic(QXmlStreamReader& xml, const Box* place,
                                             bool membersAsIs);
+  // What the chart part the kept graphicData `data` names caches of its chart; null for none.
+  std::shared_ptr<const model::ChartData> chartOf(const model::KeptXml& data) const;
+  // The shapes of the drawing Word caches of the SmartArt whose kept graphicData is `data`.
+  std::vector<std::shared_ptr<model::Shape>> diagramOf(const model::KeptXml& data);
   std::shared_ptr<model::Shape> readShape(QXmlStreamReader& xml, const Frame& frame,
                                           const Box* place, bool membersAsIs, int depth);
 
@@ -126,6 +149,7 @@ class DrawingReader {
   std::map<QString, ooxml::Relationship> rels_;
   std::map<QString, QString> external_;  // targets outside the package by relationship id
   StoryReaderFn readStory_;
+  ReadBudget& budget_;
   int storyDepth_ = 0;  // text boxes being read inside one another
   // Shapes read in the drawing being read and in the whole part, against document_limits.h.
   int drawingMembers_ = 0;

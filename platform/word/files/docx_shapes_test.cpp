@@ -670,11 +670,12 @@ TEST_F(DocxShapesTest, OtherProgramsDrawingsAreReadAndBadOnesNeverCrash) {
                R"(<pic:pic><pic:blipFill><a:blip r:embed="rId99"/></pic:blipFill><pic:spPr><a:xfrm rot="NaN"><a:off x="1e400" y="-x"/><a:ext cx="-5" cy="inf"/></a:xfrm><a:prstGeom prst="line" cv:nodes="1 2 3;x"/></pic:spPr></pic:pic>)") +
            R"(<w:r><w:drawing><wp:inline><wp:extent cx="NaN" cy="1e999"/><a:graphic><a:graphicData><wps:wsp cv:type="abc"><wps:spPr><a:prstGeom prst="line" cv:nodes="1 2 3;x"/></wps:spPr></wps:wsp></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>)",
        u"⟪drawing 0x0 [line \"\" 0,0 0x0]⟫\n◇ picture \"s\" 10,20 100x50"_s},
+      // A graphic of a kind not known is kept as an object; a drawing with no graphic is none.
       {"unknown drawing markup",
        "<w:p><w:r><w:t>x</w:t><w:drawing><wp:unknown/><foo:bar "
        "xmlns:foo=\"urn:x\"/></w:drawing></w:r>" +
            anchored("<a:chart/>") + "</w:p>",
-       u"{size=10}\"x\""_s},
+       u"{size=10}\"x\"\n◇ object \"s\" 10,20 100x50"_s},
       {"groups nested beyond reason",
        "<w:p>" + anchored("<wpg:wgp>" + deepGroups + "</wpg:wgp>") + "</w:p>",
        {}},

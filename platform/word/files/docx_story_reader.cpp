@@ -75,6 +75,9 @@ std::uint32_t statedBits(const model::RunProperties& own) {
   return std::uint32_t(bits.to_ulong());
 }
 
+// How much of a drawing's fallback is kept: the older markup of a whole drawing.
+constexpr KeptReach kFallbackReach{20000, 64};
+
 // How much of an equation is kept: a formula's runs are the children of one element, and
 // its structures nest two or three elements a level.
 constexpr KeptReach kEquationReach{4096, 96};
@@ -253,6 +256,9 @@ class StoryReader {
       }
       budget_.addRun();
       inRun_ = true;
+      bool known = false;
+      const int order = xml.attributes().value(kCv, QStringLiteral("order")).toInt(&known);
+      runOrder_ = known ? order : -1;
       // A guide's base text is the base whatever its run states.
       run_ = ruby_ ? addRun({}) : kPlain;
       return false;
@@ -443,7 +449,7 @@ class StoryReader {
       const ooxml::Package package = ooxml::Package::fromBytes(*chunk.data, chunk.part);
       QString main = relatedPart(ooxml::readRelationships(package, QString()), kRelOfficeDocument);
       if (main.isEmpty()) main = QStringLiteral("word/document.xml");
-      DrawingReader chunkDrawings(package, main, chunks_.textBox);
+      DrawingReader chunkDrawings(package, main, chunks_.textBox, budget_);
       VmlReader chunkVml(package, main, chunks_.textBox, budget_);
       drawings_ = &chunkDrawings;
       vml_ = &chunkVml;
@@ -620,29 +626,55 @@ class StoryReader {
     return false;
   }
 
-  // Another program's choice between markup versions: the first choice
-  // that holds a drawing; the fallbacks are older markup for the same thing.
+  // Another program's choice between markup versions: the first choice that holds a drawing is
+  // read; the fallback after it, older markup for the same thing that older programs show, is
+  // kept with the drawing, to be written round it again.
   void readAlternateContent(QXmlStreamReader& xml) {
+    model::KeptXml alternate = keptStart(xml);
+    const std::size_t objects = out_.objects.size();
+    const std::size_t floating = out_.floating.size();
     bool done = false;
     while (xml.readNextStartElement()) {
-      if (done || !(xml.namespaceUri() == kMc && xml.name() == u"Choice")) {
+      const bool choice = xml.namespaceUri() == kMc && xml.name() == u"Choice";
+      if (done && alternate.children.size() == 1 && xml.namespaceUri() == kMc &&
+          xml.name() == u"Fallback") {
+        alternate.children.push_back(readKept(xml, budget_, kFallbackReach));
+        continue;
+      }
+      if (done || !choice) {
         xml.skipCurrentElement();
         continue;
       }
+      const model::KeptXml start = keptStart(xml);
       while (xml.readNextStartElement()) {
         if (!done && isW(xml, u"drawing")) {
           readDrawing(xml);
           done = true;
+          alternate.children.push_back(start);
         } else {
           xml.skipCurrentElement();
         }
       }
     }
+    // Only the main text keeps the relationships a fallback names.
+    if (alternate.children.size() != 2 || !keepsLinks_) return;
+    model::Shape* shape = nullptr;
+    if (out_.floating.size() > floating) {
+      shape = out_.floating.back().shape.get();
+    } else if (out_.objects.size() > objects && out_.objects.back().second.drawing.size() == 1) {
+      shape = out_.objects.back().second.drawing.front().get();
+    }
+    if (shape) shape->alternate = std::make_shared<const model::KeptXml>(std::move(alternate));
   }
 
   void readDrawing(QXmlStreamReader& xml) {
     std::optional<Drawing> d = drawings_->read(xml);
     if (!d) return;
+    // A drawing kept as read names the part's relationships, which only the main text keeps.
+    if (const model::KeptXml* graphic = keptGraphicOf(*d); graphic && !keepsLinks_) {
+      leftOut(model::keptDrawingName(graphic->kind));
+      return;
+    }
     if (d->inlineObject) {
       out_.objects.emplace_back(int(out_.text.size()), std::move(*d->inlineObject));
       append(model::kInlineObject, run_);
@@ -659,7 +691,7 @@ class StoryReader {
     const int at = int(out_.text.size());
     if (d.shape && d.placement.floating && hangsShapes_) {
       d.shape->vml = d.markup;
-      out_.floating.push_back({at, -1, std::move(d.shape), d.placement.aligned});
+      out_.floating.push_back({at, runOrder_, std::move(d.shape), d.placement.aligned});
       return;
     }
     model::InlineObject o;
@@ -867,6 +899,7 @@ class StoryReader {
   std::vector<model::KeptXml> markRevisions_;  // the revisions of the paragraph's mark
   bool inRun_ = false;
   std::uint32_t run_ = kPlain;
+  int runOrder_ = -1;  // the place among the floating shapes of the one the run holds, if given
   // The phonetic guide being read, and once its base begins, its id.
   std::optional<model::KeptXml> guide_;
   model::KeptId ruby_ = 0;
@@ -973,7 +1006,8 @@ BodyReader::BodyReader(model::Document& doc, const ooxml::Package& package, cons
       budget_(budget),
       package_(package),
       part_(part),
-      drawings_(package, part, [this](QXmlStreamReader& xml) { return textBoxStory(xml); }),
+      drawings_(
+          package, part, [this](QXmlStreamReader& xml) { return textBoxStory(xml); }, budget),
       vml_(
           package, part, [this](QXmlStreamReader& xml) { return textBoxStory(xml); }, budget) {}
 

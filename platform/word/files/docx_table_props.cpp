@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/word/base/value_limits.h"
+#include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/text/border_lines.h"
 
 namespace word::docx {

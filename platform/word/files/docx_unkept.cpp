@@ -79,4 +79,14 @@ QString unkeptMessage(const QString& name, const QStringList& unkept) {
       .arg(name, unkept.join(u'、'));
 }
 
+QString openingMessage(const QString& name, const QStringList& unkept, const QStringList& undrawn) {
+  QStringList parts;
+  if (!unkept.isEmpty()) parts << unkeptMessage(name, unkept);
+  if (!undrawn.isEmpty()) {
+    parts << QStringLiteral("“%1”中的%2会原样保存，但本程序不能按原样显示，只以方框标出其位置。")
+                 .arg(name, undrawn.join(u'、'));
+  }
+  return parts.join(u'\n');
+}
+
 }  // namespace word::docx

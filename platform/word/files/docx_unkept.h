@@ -12,5 +12,8 @@ QStringList unkeptContent(const QByteArray& mainPart);
 
 // The message that tells the user, on opening `name`, what saving it loses.
 QString unkeptMessage(const QString& name, const QStringList& unkept);
+// What the user is told on opening document `name`: what it holds that saving will not keep, and
+// what it holds that is kept but not shown as it is.
+QString openingMessage(const QString& name, const QStringList& unkept, const QStringList& undrawn);
 
 }  // namespace word::docx

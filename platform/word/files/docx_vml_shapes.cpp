@@ -9,7 +9,9 @@
 #include <span>
 
 #include "platform/word/base/constants.h"
+#include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/files/docx_stacking.h"
 #include "platform/word/files/docx_xml.h"
 #include "platform/word/files/vml_values.h"
 
@@ -492,7 +494,7 @@ void readFloating(const KeptXml& e, const VmlStyle& style, Shape& s) {
       named(kVmlVerticalFrames, style.value(u"mso-position-vertical-relative"), 2);
   bool ok = false;
   const qint64 z = style.value(u"z-index").toLongLong(&ok);
-  s.zOrder = ok ? int(std::clamp<qint64>(z, INT_MIN, INT_MAX)) : 0;
+  s.zOrder = ok ? zOrderOf(z < 0 ? -z : z) : 0;
   s.behindText = ok && z < 0;
   s.wrapType = s.behindText ? wdWrapBehind : wdWrapNone;
   for (const KeptXml& child : e.children) {

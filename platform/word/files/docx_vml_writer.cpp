@@ -8,6 +8,7 @@
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_shapes.h"
+#include "platform/word/files/docx_stacking.h"
 #include "platform/word/files/docx_story_writer.h"
 #include "platform/word/files/docx_vml_reader.h"
 #include "platform/word/files/vml_values.h"
@@ -20,9 +21,6 @@ using model::Shape;
 
 // Places and sizes closer than this are the same: what a file's numbers round away.
 constexpr double kSame = 1e-6;
-// Word stacks drawings behind the text below this z-index and in front of it above.
-constexpr qint64 kBehindBase = 251658240;
-
 bool near(double a, double b) { return std::abs(a - b) < kSame; }
 
 bool sameLine(const model::LineFormat& a, const model::LineFormat& b) {
@@ -168,10 +166,8 @@ void restate(KeptXml& e, const Shape& now, const Shape& was) {
       style.set(QStringLiteral("mso-position-vertical-relative"),
                 frameName(kVmlVerticalFrames, now.relativeVerticalPosition));
     if (now.zOrder != was.zOrder || now.behindText != was.behindText) {
-      qint64 z = now.zOrder;
-      if (now.behindText && z >= 0) z -= kBehindBase;
-      if (!now.behindText && z < 0) z += kBehindBase;
-      style.set(QStringLiteral("z-index"), QString::number(z));
+      const qint64 z = stackingOf(now.zOrder);
+      style.set(QStringLiteral("z-index"), QString::number(now.behindText ? -z : z));
     }
   }
   if (!byNodes) {

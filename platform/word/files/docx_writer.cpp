@@ -1,5 +1,6 @@
 #include "platform/word/files/docx_writer.h"
 
+#include <QFileInfo>
 #include <QXmlStreamWriter>
 
 #include "platform/word/files/docx_core_properties.h"
@@ -12,6 +13,7 @@
 #include "platform/word/files/docx_settings.h"
 #include "platform/word/files/docx_shapes.h"
 #include "platform/word/files/docx_story_writer.h"
+#include "platform/word/files/docx_strict.h"
 #include "platform/word/files/docx_styles.h"
 
 namespace word::docx {
@@ -31,8 +33,20 @@ void startPart(QXmlStreamWriter& xml, const QString& root) {
   xml.writeNamespace(kO, QStringLiteral("o"));
   xml.writeNamespace(kW10, QStringLiteral("w10"));
   xml.writeNamespace(kM, QStringLiteral("m"));
+  xml.writeNamespace(kWpc, QStringLiteral("wpc"));
+  xml.writeNamespace(kWpi, QStringLiteral("wpi"));
+  xml.writeNamespace(kWne, QStringLiteral("wne"));
+  xml.writeNamespace(kChart, QStringLiteral("c"));
+  xml.writeNamespace(kDiagram, QStringLiteral("dgm"));
+  // Markup of Word's later versions that kept elements hold goes out under Word's prefixes, which
+  // the versions before them are told to ignore, as Word tells them.
+  QStringList ignorable = {QStringLiteral("cv")};
+  for (const WordNamespace& n : kIgnorableWordNamespaces) {
+    xml.writeNamespace(QString::fromUtf16(n.uri), QString::fromUtf16(n.prefix));
+    ignorable << QString::fromUtf16(n.prefix);
+  }
   xml.writeStartElement(kW, root);
-  xml.writeAttribute(kMc, QStringLiteral("Ignorable"), QStringLiteral("cv"));
+  xml.writeAttribute(kMc, QStringLiteral("Ignorable"), ignorable.join(u' '));
 }
 
 namespace {
@@ -86,7 +100,8 @@ QByteArray documentPart(model::Document& doc, PackageMedia& media, const QString
 void addDocumentParts(ooxml::PackageBuilder& package, PackageMedia& media, model::Document& doc,
                       const model::ListGalleries& galleries, const QString& mainType) {
   const QString main = QStringLiteral("word/document.xml");
-  KeptWriter kept(package, doc.kept, main);
+  KeptWriter kept(package, doc.kept, main,
+                  mainType == kTypeMacroMain || mainType == kTypeMacroTemplateMain);
   relateMarginsAsRead(doc, kept);
   // A save records itself in the document's properties only when it saves changes; the
   // document's SAVEDATE fields show it from then on.
@@ -112,15 +127,25 @@ void addDocumentParts(ooxml::PackageBuilder& package, PackageMedia& media, model
   package.add(main, mainType, documentPart(doc, media, main, references, kept));
 }
 
-ooxml::Package documentPackage(model::Document& doc, const model::ListGalleries& galleries) {
+ooxml::Package documentPackage(model::Document& doc, const model::ListGalleries& galleries,
+                               const QString& mainType) {
   ooxml::PackageBuilder package;
   PackageMedia media(package);
-  addDocumentParts(package, media, doc, galleries, kTypeMain);
+  addDocumentParts(package, media, doc, galleries, mainType);
   return package.finish();
 }
 
+QString mainTypeFor(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix == u"docm") return kTypeMacroMain;
+  if (suffix == u"dotx") return kTypeTemplateMain;
+  if (suffix == u"dotm") return kTypeMacroTemplateMain;
+  return kTypeMain;
+}
+
 void saveDocx(model::Document& doc, const model::ListGalleries& galleries, const QString& path) {
-  documentPackage(doc, galleries).write(path);
+  const ooxml::Package package = documentPackage(doc, galleries, mainTypeFor(path));
+  (doc.kept.strict ? toStrict(package) : package).write(path);
 }
 
 }  // namespace word::docx

@@ -4,6 +4,7 @@
 #include <QXmlStreamWriter>
 
 #include "platform/word/document/document_model.h"
+#include "platform/word/files/docx_schema.h"
 #include "platform/word/files/ooxml_package.h"
 #include "platform/word/text/list_model.h"
 
@@ -15,7 +16,13 @@ class PackageMedia;
 // set-up, settings, floating shapes and inline objects (pictures in media
 // parts). `galleries` names the gallery templates its lists
 // were made from, so that lists continue across a save and an open.
-ooxml::Package documentPackage(model::Document& doc, const model::ListGalleries& galleries);
+// `mainType` says which kind of package it is: a document or a template, with macros or without.
+ooxml::Package documentPackage(model::Document& doc, const model::ListGalleries& galleries,
+                               const QString& mainType = kTypeMain);
+
+// The type of the main part of a package saved at `path`, as its name's extension says Word's
+// files of that kind are: a .docm's carries macros, a .dotx is a template, a .dotm both.
+QString mainTypeFor(const QString& path);
 
 // Adds the parts of `doc` to `package`: its main part "word/document.xml",
 // of content type `mainType` and related from the package, and the parts

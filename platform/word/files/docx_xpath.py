@@ -5,7 +5,8 @@ footnotes, endnotes, comments, settings, numbering, styles) and an XPath, tab-se
 each query it prints the query, then each node found in the parts of that kind, one a line, in
 exclusive canonical form; a relationship id is given as what it names (a picture's part by its
 name and bytes' digest, or "missing"), so that two files relating the same parts under other
-ids read alike, and a lost part shows. Prefixes: w, m, v, o, w10, r, wp, a, pic, wps, mc."""
+ids read alike, and a lost part shows. Prefixes: w, m, v, o, w10, r, wp, a, pic, wps, wpg, wpc,
+c, dgm, mc."""
 import hashlib
 import posixpath
 import sys
@@ -25,6 +26,10 @@ NS = {
     "pic": "http://schemas.openxmlformats.org/drawingml/2006/picture",
     "wps": "http://schemas.microsoft.com/office/word/2010/wordprocessingShape",
     "mc": "http://schemas.openxmlformats.org/markup-compatibility/2006",
+    "wpg": "http://schemas.microsoft.com/office/word/2010/wordprocessingGroup",
+    "wpc": "http://schemas.microsoft.com/office/word/2010/wordprocessingCanvas",
+    "c": "http://schemas.openxmlformats.org/drawingml/2006/chart",
+    "dgm": "http://schemas.openxmlformats.org/drawingml/2006/diagram",
 }
 TYPES = "http://schemas.openxmlformats.org/package/2006/content-types"
 RELS = "http://schemas.openxmlformats.org/package/2006/relationships"

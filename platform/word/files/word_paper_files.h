@@ -6,6 +6,7 @@
 // and a body and header of the test's own.
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "platform/word/files/docx_schema.h"
@@ -62,6 +63,10 @@ struct Paper {
   std::optional<int> compatibilityMode = 14;  // none: the settings name no mode
   QString header;                             // the primary header's paragraphs, if any
   QString defaults{};  // a w:docDefaults of its own in place of the template's, if any
+  // The kind of package: its main part's type, and parts of its own beside the template's (its
+  // macros) added and related by `parts`, given the builder and the main part's name.
+  QString mainType = docx::kTypeMain;
+  std::function<void(ooxml::PackageBuilder&, const QString&)> parts{};
 };
 
 // Writes `paper` as a .docx at `path`: an A4 page with margins of an inch, Word's styles and
@@ -105,8 +110,9 @@ inline void writePaper(const QString& path, const Paper& paper, const QString& s
   b.relate(main, kRelStyles, QStringLiteral("word/styles.xml"));
   b.add(QStringLiteral("word/numbering.xml"), kTypeNumbering, kNumbering.toUtf8());
   b.relate(main, kRelNumbering, QStringLiteral("word/numbering.xml"));
+  if (paper.parts) paper.parts(b, main);
   b.add(
-      main, kTypeMain,
+      main, paper.mainType,
       (start + QStringLiteral("<w:document ") + kMain + QStringLiteral("><w:body>") + paper.body +
        QStringLiteral("<w:sectPr>") + headerReference +
        QStringLiteral(

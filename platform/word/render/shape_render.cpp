@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
+#include "platform/word/render/chart_painter.h"
 #include "platform/word/render/sign_strokes.h"
 #include "platform/word/render/story_painter.h"
 #include "platform/word/text/font_metrics_measurer.h"
@@ -138,15 +140,6 @@ double arrowsReach(const LineFormat& l) {
       arrowReach(l, l.endArrowheadStyle, l.endArrowheadLength, l.endArrowheadWidth));
 }
 
-// A font whose size is in the painter's units, which are points here.
-QFont pointFont(const QString& name, double size, bool bold, bool italic, const QPainter& p) {
-  QFont font(name);
-  font.setPointSizeF(std::max(size, 1.0) * 72.0 / p.device()->logicalDpiY());
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
-}
-
 // Text-effect lines one under another, or vertical text in columns from the
 // right, its characters upright one under another; stretched to fill the
 // shape's box.
@@ -183,7 +176,77 @@ void paintTextEffect(QPainter& p, const Shape& s, const QRectF& box) {
   p.restore();
 }
 
+// A block arrow's outline in `b`, as Word draws one with its usual proportions: a shaft half the
+// arrow's breadth, a head as long as half its shorter side. Nothing for another kind of shape.
+std::optional<QPolygonF> blockArrow(int type, const QRectF& b) {
+  const double head = std::min(b.width(), b.height()) / 2;
+  const QPointF c = b.center();
+  switch (type) {
+    case kRightArrowShape:
+    case kLeftArrowShape: {
+      const bool right = type == kRightArrowShape;
+      const double tail = right ? b.left() : b.right();
+      const double tip = right ? b.right() : b.left();
+      const double neck = right ? tip - head : tip + head;
+      const double y1 = b.top() + b.height() / 4, y2 = b.bottom() - b.height() / 4;
+      return QPolygonF({{tail, y1},
+                        {neck, y1},
+                        {neck, b.top()},
+                        {tip, c.y()},
+                        {neck, b.bottom()},
+                        {neck, y2},
+                        {tail, y2}});
+    }
+    case kUpArrowShape:
+    case kDownArrowShape: {
+      const bool up = type == kUpArrowShape;
+      const double tail = up ? b.bottom() : b.top();
+      const double tip = up ? b.top() : b.bottom();
+      const double neck = up ? tip + head : tip - head;
+      const double x1 = b.left() + b.width() / 4, x2 = b.right() - b.width() / 4;
+      return QPolygonF({{x1, tail},
+                        {x1, neck},
+                        {b.left(), neck},
+                        {c.x(), tip},
+                        {b.right(), neck},
+                        {x2, neck},
+                        {x2, tail}});
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+// A drawing the model keeps as the file gave it: the picture that stands for it, else a framed box
+// of its size naming what it is, so that nothing in the paper goes unseen.
+void paintKeptDrawing(QPainter& p, const Shape& s, const QRectF& box) {
+  if (s.chart) {
+    paintChart(p, *s.chart, box);
+    return;
+  }
+  if (s.picture) {
+    paintPicture(p, box, *s.picture);
+    return;
+  }
+  const QColor grey(0x80, 0x80, 0x80);
+  p.setPen(QPen(grey, 0.75));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(box);
+  const QString name = keptDrawingName(s.graphic->kind);
+  if (name.isEmpty() || box.height() < 4) return;
+  p.setFont(pointFont(QStringLiteral("宋体"), std::min(10.5, box.height() / 2), false, false, p));
+  p.drawText(box, Qt::AlignCenter | Qt::TextWordWrap, name);
+}
+
 }  // namespace
+
+QFont pointFont(const QString& name, double size, bool bold, bool italic, const QPainter& p) {
+  QFont font(name);
+  font.setPointSizeF(std::max(size, 1.0) * 72.0 / p.device()->logicalDpiY());
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
 
 QPainterPath nodePath(const Shape& s) {
   const auto& n = s.nodes;
@@ -213,6 +276,11 @@ void paintOutline(QPainter& p, const Shape& s) {
   if (s.type != kFreeform && s.type != kLine) p.scale(s.flipH ? -1 : 1, s.flipV ? -1 : 1);
   p.translate(-centre);
   const QRectF box(s.left, s.top, s.width, s.height);
+  if (s.graphic) {
+    paintKeptDrawing(p, s, box);
+    p.restore();
+    return;
+  }
   p.setPen(penOf(s.line));
   p.setBrush(brushOf(s.fill, box));
   switch (s.type) {
@@ -241,6 +309,8 @@ void paintOutline(QPainter& p, const Shape& s) {
       } else if (s.autoShapeType == kRoundedRectangleShape) {
         const double radius = std::min(box.width(), box.height()) * kRoundedCorner;
         p.drawRoundedRect(box, radius, radius);
+      } else if (const std::optional<QPolygonF> arrow = blockArrow(s.autoShapeType, box)) {
+        p.drawPolygon(*arrow);
       } else if (const std::vector<QPolygonF> strokes = signStrokes(s); !strokes.empty()) {
         for (const QPolygonF& stroke : strokes) p.drawPolyline(stroke);
       } else {

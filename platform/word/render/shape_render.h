@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -34,6 +35,9 @@ double printResolution(const QSizeF& points);
 // so a run of curved segments makes one smooth curve through every vertex.
 // Files take it as it is, so that other programs draw the same curve.
 QPainterPath nodePath(const Shape& shape);
+
+// A font whose size is in the painter's units, which are points here.
+QFont pointFont(const QString& name, double size, bool bold, bool italic, const QPainter& p);
 
 // Paints a picture into `box`, smoothly scaled: a picture drawn at print
 // resolution is many pixels to each of the screen's.

@@ -563,8 +563,9 @@ void StoryPainter::paintInlineObject(QPainter& p, const InlineObject& o, const Q
     paintPicture(p, box, *o.picture);
     return;
   }
-  if (o.vml && !o.drawing.empty()) {
-    // A drawing of the older markup fills its box as its style sizes it, its lines reaching out.
+  if ((o.drawing.size() == 1 && o.drawing.front()->graphic) || (o.vml && !o.drawing.empty())) {
+    // A drawing of the older markup fills its box as its style sizes it, its lines reaching out;
+    // one kept as read fills its extent as its frame does, what it is drawn with in place.
     const Shape& s = *o.drawing.front();
     p.save();
     p.translate(box.topLeft());
@@ -594,7 +595,8 @@ void StoryPainter::paintShapeTree(QPainter& p, const Shape& shape,
                                   const std::optional<QRectF>& area) {
   if (!shape.visible) return;
   const InDrawing drawing(drawings_);
-  if (shape.type == kGroup) {
+  // A kept drawing with the shapes it is drawn with (SmartArt's) is drawn as they are.
+  if (shape.type == kGroup || (shape.graphic && !shape.items.empty())) {
     // Members turn and mirror with their group.
     p.save();
     const QPointF centre(shape.left + shape.width / 2, shape.top + shape.height / 2);

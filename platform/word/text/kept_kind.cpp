@@ -28,6 +28,11 @@ constexpr KindName kKindNames[] = {
     {KeptKind::Equation, KeptVocabulary::Math, u"oMath"},
     {KeptKind::EquationParagraph, KeptVocabulary::Math, u"oMathPara"},
     {KeptKind::SectionProperties, kWordVocab, u"sectPr"},
+    {KeptKind::Chart, kWordVocab, u""},
+    {KeptKind::Diagram, kWordVocab, u""},
+    {KeptKind::Canvas, kWordVocab, u""},
+    {KeptKind::Ink, kWordVocab, u""},
+    {KeptKind::Graphic, kWordVocab, u""},
     {KeptKind::BookmarkStart, kWordVocab, u"bookmarkStart"},
     {KeptKind::BookmarkEnd, kWordVocab, u"bookmarkEnd"},
     {KeptKind::CommentRangeStart, kWordVocab, u"commentRangeStart"},
@@ -126,6 +131,23 @@ const std::array<KeptSpelling, std::size_t(KeptKind::Count)>& spellings() {
 
 const KeptSpelling& spellingOf(KeptKind kind) {
   return spellings()[std::min(std::size_t(kind), std::size_t(KeptKind::Count) - 1)];
+}
+
+QString keptDrawingName(KeptKind kind) {
+  switch (kind) {
+    case KeptKind::Chart:
+      return QStringLiteral("图表");
+    case KeptKind::Diagram:
+      return QStringLiteral("SmartArt 图形");
+    case KeptKind::Canvas:
+      return QStringLiteral("绘图画布");
+    case KeptKind::Ink:
+      return QStringLiteral("墨迹");
+    case KeptKind::Graphic:
+      return QStringLiteral("图形对象");
+    default:
+      return {};
+  }
 }
 
 std::optional<MarkBound> markBound(KeptKind kind) {

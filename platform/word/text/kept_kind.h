@@ -24,6 +24,13 @@ enum class KeptKind : std::uint8_t {
   Equation,           // in line with the text
   EquationParagraph,  // on lines of its own
   SectionProperties,
+  // Drawings kept as a file gave them, by what they hold: told by what the drawing holds, not
+  // by a name of their own.
+  Chart,
+  Diagram,  // SmartArt
+  Canvas,
+  Ink,
+  Graphic,  // of a kind not known
   // Bounds of ranges: marks that take no room.
   BookmarkStart,
   BookmarkEnd,
@@ -122,6 +129,9 @@ struct KeptSpelling {
   QString name;
 };
 const KeptSpelling& spellingOf(KeptKind kind);
+
+// What the user is told a kept drawing of `kind` is ("图表"); "" for a kind that is no drawing.
+QString keptDrawingName(KeptKind kind);
 
 // The range a mark bounds, and which bound it is.
 enum class RangeKind : std::uint8_t { Bookmark, Comment, MoveFrom, MoveTo, Permission };

@@ -15,6 +15,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/word/text/chart_model.h"
 #include "platform/word/text/section_setup.h"
 #include "platform/word/text/story.h"
 #include "platform/word/text/table_model.h"
@@ -26,6 +27,7 @@ class Document;
 // Shape kinds, with the numbers the automation interface reports.
 enum ShapeType {
   kAutoShape = 1,
+  kChart = 3,
   kFreeform = 5,
   kGroup = 6,
   kEmbeddedObject = 7,
@@ -33,6 +35,9 @@ enum ShapeType {
   kPicture = 13,
   kTextEffect = 15,
   kTextBox = 17,
+  kCanvas = 20,
+  kInk = 22,
+  kSmartArt = 24,
 };
 
 // Autoshape kinds the drawings use.
@@ -41,6 +46,11 @@ constexpr int kRoundedRectangleShape = 5;
 // A rounded rectangle's corners, as a fraction of its shorter side.
 constexpr double kRoundedCorner = 1.0 / 6;
 constexpr int kOvalShape = 9;
+// Block arrows, as Word draws them with their usual proportions.
+constexpr int kRightArrowShape = 33;
+constexpr int kLeftArrowShape = 34;
+constexpr int kUpArrowShape = 35;
+constexpr int kDownArrowShape = 36;
 constexpr int kReversibleShape = 37;  // a left-right arrow, drawn as two half arrows
 constexpr int kEqualsShape = 167;     // the equals sign
 
@@ -218,6 +228,19 @@ struct Shape : std::enable_shared_from_this<Shape> {
   std::uint64_t namedAt = 0;
   // The older markup the drawing was read from, if any: a copy does not take it.
   std::shared_ptr<VmlMarkup> vml;
+  // What a drawing the model does not hold (a chart, SmartArt, a canvas) holds, as the file gave
+  // it (its a:graphicData, whose kind says what it is): written back so, wherever the shape goes.
+  std::shared_ptr<const KeptXml> graphic;
+  // What a chart's part caches of it, for drawing it; null for a chart whose part holds no plot
+  // the word processor draws.
+  std::shared_ptr<const ChartData> chart;
+  // The preset outline a file gave an autoshape the model has no number for (an arrow, a callout,
+  // a star), with its adjust values, as the file gave it (a:prstGeom): written back so while the
+  // shape stays the rectangle the model takes it for.
+  std::shared_ptr<const KeptXml> geometry;
+  // The choice of markup the drawing came in (mc:AlternateContent, holding the mc:Choice it was
+  // read from, empty, and the mc:Fallback that older programs show): written round it again.
+  std::shared_ptr<const KeptXml> alternate;
   mutable DrawingMemo memo;
 
   // Moves the shape (and its nodes and members) by dx, dy.

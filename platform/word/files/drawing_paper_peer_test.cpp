@@ -1,0 +1,121 @@
+// The paper of Word 2010's drawings laid out and drawn here and printed by another word
+// processor: each chart and shape stands where that one prints it, the text beside the floating
+// chart wraps where it wraps there, and what the charts draw lies where the other's ink does.
+#include <gtest/gtest.h>
+
+#include "engine/pdf_pages.h"
+#include "platform/word/files/drawing_paper_files.h"
+#include "platform/word/files/peer_print.h"
+#include "platform/word/files/vml_paper_files.h"
+#include "platform/word/render/document_renderer.h"
+#include "platform/word/render/test_document.h"
+
+namespace word {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr int kDrawingDpi = 144;
+constexpr int kInkDpi = 72;
+
+struct DrawingPaper {
+  static constexpr const char* kName = "drawing_paper";
+  static void write(const QString& path) { drawing_paper::writePaper(path); }
+};
+using DrawingPaperPeerTest = PeerPrintTest<DrawingPaper>;
+
+// How many pixels of `picture` are ink: as dark as text.
+qint64 inkPixels(const QImage& picture) {
+  qint64 n = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) n += qGray(picture.pixel(x, y)) < 128;
+  }
+  return n;
+}
+
+// The part of `page` (pictured at `dpi`) inside `box` (points), the rest white.
+QImage within(const QImage& page, const QRectF& box, int dpi) {
+  QImage out(page.size(), QImage::Format_RGB32);
+  out.fill(Qt::white);
+  const double scale = dpi / 72.0;
+  const QRect pixels(QPoint(int(box.left() * scale), int(box.top() * scale)),
+                     QPoint(int(box.right() * scale), int(box.bottom() * scale)));
+  for (int y = std::max(0, pixels.top()); y <= pixels.bottom() && y < page.height(); ++y) {
+    for (int x = std::max(0, pixels.left()); x <= pixels.right() && x < page.width(); ++x)
+      out.setPixel(x, y, page.pixel(x, y));
+  }
+  return out;
+}
+
+TEST_F(DrawingPaperPeerTest, EachChartAndShapeStandsWhereTheOtherProgramPrintsIt) {
+  const auto doc = print_->opened();
+  model::DocumentRenderer renderer(doc);
+  const QImage ours =
+      renderer.pagePicture(1, kDrawingDpi / 72.0, false).convertToFormat(QImage::Format_RGB32);
+  const QImage theirs = print_->theirPage(1, kDrawingDpi);
+  ASSERT_FALSE(theirs.isNull());
+  ours.save(print_->picture(u"drawing_paper_ours"_s));
+  // A drawing in line stands in the line the text before it leaves it, which the faces' metrics
+  // move by a few points between the two programs: its size and its side are compared. The other
+  // program stretches the drawing cached of a SmartArt to its frame's height, where Word draws it
+  // as the drawing part places it: its side alone is compared.
+  const struct {
+    const char* what;
+    int hue;
+    bool chart;
+    bool inLine;
+    bool height;
+  } kDrawings[] = {{"line chart", drawing_paper::kLineChartHue, true, true, true},
+                   {"SmartArt", drawing_paper::kDiagramHue, false, true, false},
+                   {"bar chart", drawing_paper::kBarChartHue, true, false, true},
+                   {"arrow", drawing_paper::kArrowHue, false, false, true},
+                   {"ellipse", drawing_paper::kEllipseHue, false, false, true}};
+  const QImage ourInk = renderer.pagePicture(1, kInkDpi / 72.0, false);
+  const QImage theirInk = print_->theirPage(1, kInkDpi);
+  for (const auto& d : kDrawings) {
+    SCOPED_TRACE(d.what);
+    const QRectF mine = vml_paper::hueBox(ours, d.hue, kDrawingDpi);
+    const QRectF printed = vml_paper::hueBox(theirs, d.hue, kDrawingDpi);
+    ASSERT_FALSE(mine.isEmpty());
+    ASSERT_FALSE(printed.isEmpty());
+    EXPECT_NEAR(mine.left(), printed.left(), 2);
+    EXPECT_NEAR(mine.right(), printed.right(), 2);
+    if (d.height) {
+      EXPECT_NEAR(mine.height(), printed.height(), 2);
+    }
+    if (!d.inLine) {
+      EXPECT_NEAR(mine.top(), printed.top(), 2);
+    }
+    if (!d.chart) continue;
+    // The chart is drawn from its cache (its curve or bars, axes' labels, title) with about as
+    // much ink as the other program draws it with; where the ink lies matches only in part, the
+    // two drawing their texts in other faces and sizes (the shares are kept in the test's record).
+    const QImage a = within(ourInk, mine, kInkDpi);
+    const QImage b = within(theirInk, printed, kInkDpi)
+                         .copy(QRect(QPoint(0, int(printed.top() - mine.top())), ourInk.size()));
+    RecordProperty(std::string(d.what) + " ink ours in theirs",
+                   std::to_string(model::inkCoveredBy(a, b)));
+    RecordProperty(std::string(d.what) + " ink theirs in ours",
+                   std::to_string(model::inkCoveredBy(b, a)));
+    const double amount = double(inkPixels(within(ours, mine, kDrawingDpi))) /
+                          std::max<qint64>(1, inkPixels(within(theirs, printed, kDrawingDpi)));
+    RecordProperty(std::string(d.what) + " ink ours to theirs", std::to_string(amount));
+    // Each has at least 0.8 of the other's ink.
+    EXPECT_GE(amount, 0.8);
+    EXPECT_LE(amount, 1 / 0.8);
+  }
+
+  // The text beside the floating chart starts where the other program prints it.
+  const model::Story& story = *doc->mainStory();
+  const int beside = story.text(0, story.length()).indexOf(u"由图可知"_s);
+  const double x = doc->layoutFor(doc->mainStory()).place(beside).x;
+  const std::vector<engine::PdfWord> words = engine::wordsOfFirstPage(print_->pdf());
+  const auto printed = std::find_if(words.begin(), words.end(), [](const engine::PdfWord& w) {
+    return w.text.startsWith(u"由图可知"_s);
+  });
+  ASSERT_NE(printed, words.end());
+  EXPECT_NEAR(x, printed->box.left(), 3);
+}
+
+}  // namespace
+}  // namespace word
