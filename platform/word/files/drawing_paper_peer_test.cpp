@@ -15,9 +15,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr int kDrawingDpi = 144;
-constexpr int kInkDpi = 72;
-
 struct DrawingPaper {
   static constexpr const char* kName = "drawing_paper";
   static void write(const QString& path) { drawing_paper::writePaper(path); }

@@ -21,6 +21,11 @@
 
 namespace word {
 
+// Drawings are found on pictures of the page at this resolution; the pictures' ink is compared at
+// the other, where a pixel either way is a point.
+inline constexpr int kDrawingDpi = 144;
+inline constexpr int kInkDpi = 72;
+
 class PeerPrint {
  public:
   // Writes the paper `name` (a stem: "vml_2007") with `write` and prints it, unless soffice is

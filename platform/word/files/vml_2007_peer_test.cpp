@@ -12,9 +12,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr int kDrawingDpi = 144;
-constexpr int kInkDpi = 72;
-
 struct Vml2007PeerTestPaper {
   static constexpr const char* kName = "vml_2007";
   static void write(const QString& path) { vml_2007::writePaper(path); }

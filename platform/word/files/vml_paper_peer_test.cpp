@@ -14,11 +14,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Drawings are found on pictures of the page at this resolution; the pictures' ink is compared at
-// the other, where a pixel either way is a point.
-constexpr int kDrawingDpi = 144;
-constexpr int kInkDpi = 72;
-
 struct VmlPaper {
   static constexpr const char* kName = "vml_paper";
   static void write(const QString& path) { vml_paper::writePaper(path); }
