@@ -112,6 +112,31 @@ void BM_TypeInTheLastColumn(benchmark::State& state) {
 }
 BENCHMARK(BM_TypeInTheLastColumn)->Arg(1)->Arg(2);
 
+// A character typed on page 50 of a 100-page paper in one or two columns, with Word's widow
+// control on its paragraphs or off, and the caret's place asked; taken out again. Widow control
+// must cost typing next to nothing: the rules look at the lines a key moved, not at the pages.
+void BM_TypeOnPageFifty(benchmark::State& state) {
+  // About 100 pages in either: a line across the page holds a little more than two columns' lines.
+  const int columns = int(state.range(0));
+  Paper paper(columns, columns == 2 ? 100 : 128);
+  const bool widows = state.range(1) != 0;
+  const std::shared_ptr<word::model::Story> story = paper.doc->mainStory();
+  story->editParagraphs(0, story->length(),
+                        [&](word::model::ParagraphFormat& f) { f.widowControl = widows; });
+  word::model::Layout& layout = paper.layout();
+  const int at = layout.pageStart(51) - 40;
+  word::model::Selection& sel = paper.doc->selection();
+  for (auto _ : state) {
+    sel.setRange(at, at);
+    sel.typeText(QStringLiteral("氢"));
+    benchmark::DoNotOptimize(layout.place(sel.start()));
+    sel.typeBackspace();
+  }
+  state.counters["page"] = layout.place(at).page;
+  state.counters["pages"] = layout.pageCount();
+}
+BENCHMARK(BM_TypeOnPageFifty)->ArgsProduct({{1, 2}, {0, 1}});
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -20,8 +20,10 @@ bool Layout::State::keepsWithNext(int p) const {
 }
 
 // Only paragraphs in the column an edited one begins in can have been moved for it: a paragraph
-// keeps with the next as far as they stand in one column, and no further.
+// keeps with the next as far as they stand in one column, and no further. A row is paginated
+// whole, so an edit anywhere in it may move what keeps with it, as its first paragraph would.
 int Layout::State::keptFrom(int p) const {
+  while (p > 0 && p - 1 < paginated && sameRow(p - 1, p)) --p;
   if (p == 0 || p - 1 >= paginated || paras[p - 1].lines.empty()) return p;
   const std::pair<int, int> column = columnOf(paras[p - 1].lines.back());
   while (p > 0 && keepsWithNext(p - 1) && !paras[p - 1].lines.empty() &&

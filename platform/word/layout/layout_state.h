@@ -413,7 +413,7 @@ struct Layout::State {
   // Whether paragraph `p`, outside tables, keeps with the paragraph after it.
   bool keepsWithNext(int p) const;
   // The first paragraph whose lines an edit of paragraph `p` may move: the first of those
-  // before it that keep with the next, one after another.
+  // before it (or before its row) that keep with the next, one after another.
   int keptFrom(int p) const;
   // Lays out again from paragraph `p`, finding anew the pushes of paragraphs [p, until].
   void layOutFrom(int p, int until = std::numeric_limits<int>::max());

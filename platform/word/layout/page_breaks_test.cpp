@@ -169,6 +169,27 @@ TEST_F(PageBreaksTest, EditingWhatAHeadingKeepsWithMovesTheHeading) {
   EXPECT_EQ(layout().pageCount(), 1);
 }
 
+// The same for a heading kept with a table's first row, typed in further into the row than its
+// first paragraph: the row is placed whole, and the heading with it.
+TEST_F(PageBreaksTest, EditingFurtherIntoARowMovesTheHeadingKeptWithIt) {
+  open(fill(kLines - 4) + para(1, kKeepNext) + table({{para(1), para(1)}}, "<w:cantSplit/>") +
+       para(1));
+  const int heading = kLines - 4;
+  const int second = heading + 2;  // the cell's second paragraph
+  EXPECT_EQ(at(heading).first, 1);
+  const int end = story().markPosition(second);
+  Selection sel = f.app.selection();
+  opened_doc_.range(end, end).select();
+  sel.typeText(QString(3 * kLine, u'字'));
+  EXPECT_EQ(at(second).first, 2);
+  EXPECT_EQ(at(heading), (std::pair{2, 1}));
+  opened_doc_.range(end, end + 3 * kLine).select();
+  sel.typeBackspace();
+  EXPECT_EQ(at(heading).first, 1);
+  EXPECT_EQ(at(second).first, 1);
+  EXPECT_EQ(layout().pageCount(), 1);
+}
+
 // A cell merged down three rows sets its text down them: a row is as tall as its other cells make
 // it, and the last makes room for what is left of the merged cell's text. A cell continuing a
 // merge that no cell above begins is a cell of its own.
