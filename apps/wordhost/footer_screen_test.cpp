@@ -14,14 +14,7 @@ using FooterOnScreenTest = PaperWindowOnScreenTest;
 
 TEST_F(FooterOnScreenTest, TheOpeningBracketStandsApartFromTheCharacterAfterIt) {
   if (const QString why = unavailable(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
-  const QString paper = dir_.filePath(u"paper.docx"_s);
-  {
-    const word::Document doc = f.app.documents().add();
-    f.app.selection().typeText(u"1．氧气是一种无色无味的气体。"_s);
-    doc.saveAs(paper);
-    doc.close(word::wdDoNotSaveChanges);
-  }
-  ASSERT_NO_FATAL_FAILURE(showPaper(paper));
+  ASSERT_NO_FATAL_FAILURE(showPaperOf(u"1．氧气是一种无色无味的气体。"_s));
   // The footer Chinese papers carry, in 宋体 9 pt, on a paper that compresses punctuation.
   const QString footerText = u"第1页）（共1页。”"_s;
   document().context().compressPunctuation = true;
