@@ -6,6 +6,9 @@
 #include "coords/axes_run.h"
 #include "coords/tick_values.h"
 #include "engine/drawing_helpers.h"
+#include "engine/edit_protection.h"
+#include "engine/shared_state.h"
+#include "platform/word/base/automation_error.h"
 #include "platform/word/base/calls_ahead.h"
 
 namespace coords {
@@ -484,7 +487,13 @@ QString BuildYAxisOnly(const AxesInputs& in, BuildProgress& progress) {
 }
 
 void InsertAxes(Builder builder, const AxesInputs& in, BuildProgress& progress) {
-  if (builder != Builder::None) engine::LeaveTextAboveTheCaret();
+  if (builder != Builder::None) {
+    // The system's labels are text boxes, which no range a protected paper leaves open reaches:
+    // refused there before the caret's line is split, the paper keeps nothing of it.
+    if (engine::RefusesEdits(engine::shared().WordApp.activeDocument()))
+      word::raise(word::err::kProtectedArea);
+    engine::LeaveTextAboveTheCaret();
+  }
   QString drawing;
   switch (builder) {
     case Builder::Type0:

@@ -172,14 +172,14 @@ TEST_F(AxesRemoteTest, EveryBuilderBuildsTheRecordedDrawing) {
 }
 
 // Only the reads wait: a system of 20 ticks an axis, 84 pieces, costs a round trip a Y label's
-// width and a few for the frame, the group and the caret's place; each tick besides waits once
-// for the calls sent so far before messages run.
+// width and a few for the paper's protection, the frame, the group and the caret's place; each
+// tick besides waits once for the calls sent so far before messages run.
 TEST_F(AxesRemoteTest, ASystemWaitsOnlyForWhatItReads) {
   RecordedProgress progress;
   for (const Builder builder : {Builder::Type0, Builder::Type1}) {
     const quint64 before = word::remote::roundTrips();
     InsertAxes(builder, countedInputs(0, 20, 0, 20), progress);
-    EXPECT_LE(word::remote::roundTrips() - before, 35u);
+    EXPECT_LE(word::remote::roundTrips() - before, 36u);
     engine::shared().WordApp.selection().typeParagraph();
   }
   EXPECT_EQ(document().shapes().count(), 2);

@@ -1,5 +1,6 @@
 #include "examtools/edit_refusal.h"
 
+#include "engine/edit_protection.h"
 #include "examtools/exam_host.h"
 #include "platform/word/base/constants.h"
 
@@ -14,15 +15,9 @@ bool isRefusal(const word::AutomationError& error) {
 
 void sayEditRefused() { showExamMessage(word::errorDescription(word::err::kProtectedArea)); }
 
-bool refusesEdits(const word::Document& doc) {
-  const int type = doc.protectionType();
-  return type == word::wdAllowOnlyComments || type == word::wdAllowOnlyFormFields ||
-         type == word::wdAllowOnlyReading;
-}
-
 bool paperRefusesEdits(const word::Application& app) {
   bool refuses = false;
-  engine::step(engine::ignoreError, [&] { refuses = refusesEdits(app.activeDocument()); });
+  engine::step(engine::ignoreError, [&] { refuses = engine::RefusesEdits(app.activeDocument()); });
   if (refuses) sayEditRefused();
   return refuses;
 }

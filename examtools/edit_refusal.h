@@ -13,12 +13,10 @@ bool isRefusal(const word::AutomationError& error);
 // Tells the user that the paper refused the edit.
 void sayEditRefused();
 
-// Whether `doc`'s protection refuses edits at all: a command that changes the whole paper
-// (hiding answers, a formatter) would be refused somewhere in it, so it is refused before it
-// changes anything.
-bool refusesEdits(const word::Document& doc);
-// The same for the active document; says so when it does. A failure to ask is no refusal: the
-// command meets it itself.
+// Whether the active document's protection refuses edits at all (engine::RefusesEdits): a
+// command that changes the whole paper (hiding answers, a formatter) would be refused somewhere
+// in it, so it is refused before it changes anything. Says so when it does. A failure to ask is
+// no refusal: the command meets it itself.
 bool paperRefusesEdits(const word::Application& app);
 
 // For the commands that pass over each failed step: notes whether a step was refused, so that

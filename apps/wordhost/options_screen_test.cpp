@@ -20,14 +20,7 @@ using OptionsOnScreenTest = PaperWindowOnScreenTest;
 TEST_F(OptionsOnScreenTest, TheNameSetInTheOptionsIsOnATrackedInsertion) {
   if (const QString why = unavailable(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
   settings::relocateUserStore(dir_.filePath(u"config"_s));
-  const QString paper = dir_.filePath(u"paper.docx"_s);
-  {
-    const word::Document doc = f.app.documents().add();
-    f.app.selection().typeText(u"1．氧气是一种无色无味的气体。"_s);
-    doc.saveAs(paper);
-    doc.close(word::wdDoNotSaveChanges);
-  }
-  ASSERT_NO_FATAL_FAILURE(showPaper(paper));
+  ASSERT_NO_FATAL_FAILURE(showPaperOf(u"1．氧气是一种无色无味的气体。"_s));
   const QString name = u"Wang Li"_s;  // xdotool types Latin letters as keys do
   ASSERT_NE(f.app.userName(), name);
 

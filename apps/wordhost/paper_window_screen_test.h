@@ -50,6 +50,18 @@ class PaperWindowOnScreenTest : public testing::Test {
     ASSERT_TRUE(QTest::qWaitFor([&] { return window_->view()->hasFocus(); }, 30000));
   }
 
+  // Saves a paper of the one line `text` and opens it as showPaper does.
+  void showPaperOf(const QString& text) {
+    const QString paper = dir_.filePath(QStringLiteral("paper.docx"));
+    {
+      const word::Document doc = f.app.documents().add();
+      f.app.selection().typeText(text);
+      doc.saveAs(paper);
+      doc.close(word::wdDoNotSaveChanges);
+    }
+    showPaper(paper);
+  }
+
   word::model::Document& document() { return *f.model->activeDocument(); }
   const word::model::Story& story() { return *document().mainStory(); }
   word::model::Layout& layout() { return document().layoutFor(document().mainStory()); }
