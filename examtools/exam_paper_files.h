@@ -2,12 +2,14 @@
 
 // Papers as teachers receive them, for the exam commands' tests: an A3 paper in two columns
 // reviewed with its changes tracked (a question deleted, an answer replaced, an answer moved, an
-// answer with an equation), under a header of its own; and a paper open for reading only but for
-// one answer line. Questions are numbered as text; answers are green.
+// answer with an equation), under a header of its own; a paper open for reading only but for
+// one answer line; and a paper whose questions, steps and options are numbered by lists.
+// Questions are numbered as text but on the last; answers are green.
 
 #include <QString>
 
 #include "platform/word/files/column_paper_files.h"
+#include "platform/word/files/list_paper_files.h"
 #include "platform/word/files/ooxml_package.h"
 #include "platform/word/files/protected_paper_files.h"
 
@@ -143,6 +145,50 @@ inline void writeReadOnlyPaper(const QString& path) {
                    R"(<w:p><w:r><w:t>答：</w:t></w:r><w:permStart w:id="7" w:edGrp="everyone"/>)"
                    R"(<w:r><w:t>%2</w:t></w:r><w:permEnd w:id="7"/><w:r><w:t>。</w:t></w:r></w:p>)")
                    .arg(kLockedAnswer, kOpenBlank));
+}
+
+// A paper numbered by lists as a colleague sends one: questions "1．" with parts "（1）" on the
+// second level, an experiment's steps "一、" and options "①" between them, each list its own
+// counter. Each paragraph's text, with what Word shows before it once its number is text.
+struct ListedParagraph {
+  int list;  // kQuestions, kSteps or kOptions
+  int ilvl;
+  QString text;
+  QString shown;
+};
+inline constexpr int kQuestions = 50;
+inline constexpr int kSteps = 51;
+inline constexpr int kOptions = 52;
+inline const QList<ListedParagraph> kListed = {
+    {kQuestions, 0, QStringLiteral("配制溶液的步骤是"), QStringLiteral("1．")},
+    {kSteps, 0, QStringLiteral("称量"), QStringLiteral("一、")},
+    {kSteps, 0, QStringLiteral("溶解"), QStringLiteral("二、")},
+    {kQuestions, 1, QStringLiteral("需要氯化钠的质量"), QStringLiteral("（1）")},
+    {kQuestions, 1, QStringLiteral("需要水的体积"), QStringLiteral("（2）")},
+    {kQuestions, 0, QStringLiteral("下列属于混合物的是"), QStringLiteral("2．")},
+    {kOptions, 0, QStringLiteral("空气"), QStringLiteral("①")},
+    {kOptions, 0, QStringLiteral("冰水"), QStringLiteral("②")},
+    {kQuestions, 0, QStringLiteral("写出电解水的化学方程式"), QStringLiteral("3．")},
+};
+
+inline void writeListedPaper(const QString& path) {
+  namespace lists = word::list_paper;
+  QString body;
+  for (const ListedParagraph& p : kListed)
+    body += word::column_paper::paragraph(p.text, lists::numbered(p.list, p.ilvl));
+  word::column_paper::writePaper(path, body + QStringLiteral("<w:sectPr>") +
+                                           word::column_paper::kA4 + QStringLiteral("</w:sectPr>"));
+  const QString definitions =
+      lists::definition(
+          kQuestions, lists::level(0, 1, QStringLiteral("decimal"), QStringLiteral("%1．")) +
+                          lists::level(1, 1, QStringLiteral("decimal"), QStringLiteral("（%2）"))) +
+      lists::definition(
+          kSteps, lists::level(0, 1, QStringLiteral("chineseCounting"), QStringLiteral("%1、"))) +
+      lists::definition(kOptions, lists::level(0, 1, QStringLiteral("decimalEnclosedCircle"),
+                                               QStringLiteral("%1")));
+  lists::addLists(path, definitions,
+                  lists::num(kQuestions, kQuestions) + lists::num(kSteps, kSteps) +
+                      lists::num(kOptions, kOptions));
 }
 
 }  // namespace examtools::exam_paper

@@ -96,6 +96,32 @@ TEST_P(ExamPapersTest, NumberFieldsGoToTheLiveQuestionsOnceEach) {
   EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
 }
 
+// A paper numbered by lists is numbered as its numbers read: each list counts on its own, so
+// the steps 一、 and the options ① between the questions are no questions, and the questions
+// and their parts keep the numbers Word shows; only the three questions get number fields, the
+// tab after their numbers staying as a word of its own.
+TEST_P(ExamPapersTest, ListNumberedQuestionsAreCountedAsWordShowsThem) {
+  exam_paper::writeListedPaper(path(u"listed.docx"_s));
+  const word::Document doc = app.documents().open(path(u"listed.docx"_s));
+  const word::Paragraphs paragraphs = doc.paragraphs();
+  ASSERT_EQ(paragraphs.count(), exam_paper::kListed.size());
+  for (int i = 1; i <= paragraphs.count(); ++i) {
+    EXPECT_EQ(paragraphs.item(i).range().listFormat().get(u"ListString"_s).toString(),
+              exam_paper::kListed[i - 1].shown);
+  }
+  formatToNumberFields(app);
+  QStringList expected;
+  for (const exam_paper::ListedParagraph& p : exam_paper::kListed) {
+    const bool question = p.list == exam_paper::kQuestions && p.ilvl == 0;
+    expected << (question ? u"．"_s : p.shown) + u"\t"_s + p.text;
+  }
+  EXPECT_EQ(liveParagraphs(doc).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+  EXPECT_EQ(doc.fields().count(), 3);
+  EXPECT_TRUE(statusText().endsWith(u"该试卷共有3道题；共有3处被修改"_s))
+      << statusText().toStdString();
+  EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+}
+
 // Each answer the reviewers left is collected once, with the equation in it; the answer they
 // deleted and the place an answer was moved away from are not.
 TEST_P(ExamPapersTest, CollectedAnswersAreTheLiveOnesWithTheirEquations) {

@@ -536,8 +536,8 @@ TEST_F(HiddenWordhostTest, SectionsHeadersLinkToThePreviousOnesAcrossProcesses) 
 }
 
 // A paper's fields read over the socket as Word gives them on opening: each one's type, in the
-// body and the header, today's date in the picture of the DATE field, the recorded dates in
-// theirs; Fields.Update works the references to the chapter out from the heading before them.
+// body, the header and the footer, today's date in the picture of the DATE field, the recorded
+// dates in theirs; Fields.Update works the references to the chapter out from the headings.
 TEST_F(HiddenWordhostTest, FieldsTypesAndResultsAcrossProcesses) {
   const word::Application app = application();
   const QString paper = wordhost.dir.filePath(u"fields.docx"_s);
@@ -550,6 +550,7 @@ TEST_F(HiddenWordhostTest, FieldsTypesAndResultsAcrossProcesses) {
   };
   types(doc.fields(), word::field_paper::kBodyFields);
   types(doc.headerRange(1, 1).fields(), word::field_paper::kHeaderFields);
+  types(doc.footerRange(1, 1).fields(), word::field_paper::kFooterFields);
   const word::Fields fields = doc.fields();
   const QString date = fields.item(1).result().text();
   EXPECT_TRUE(date == opening.toString(u"yyyy年M月d日"_s) ||

@@ -58,7 +58,8 @@ class FieldPaperTest : public ::testing::Test {
 // Opened, each page shows what Word shows: its header the first and the last chapter heading on
 // it (the one before it on a page without one) and today's date, the body today's date and time
 // and the recorded dates in their pictures and the placeholder of the answer, while the
-// references to the chapter in the body keep their results.
+// references to the chapter in the body keep their results; its footer its number and the count
+// of pages in the words and numerals of their switches.
 TEST_F(FieldPaperTest, EachPageShowsItsFieldsAsWordShowsThem) {
   open();
   model::Document& doc = active();
@@ -68,16 +69,20 @@ TEST_F(FieldPaperTest, EachPageShowsItsFieldsAsWordShowsThem) {
   const QStringList headers = {header.arg(kChapters[0], kChapters[0]),
                                header.arg(kChapters[1], kChapters[2]),
                                header.arg(kChapters[2], kChapters[2])};
+  const QStringList footers = {u"第 一 页，共 叁 页 · 1st of three"_s,
+                               u"第 二 页，共 叁 页 · 2nd of three"_s,
+                               u"第 三 页，共 叁 页 · 3rd of three"_s};
   for (int page = 1; page <= 3; ++page) {
     SCOPED_TRACE(page);
-    EXPECT_EQ(field_paper::pageShows(doc, page).first.toStdString(),
-              headers[page - 1].toStdString());
+    const field_paper::PageShows shows = field_paper::pageShows(doc, page);
+    EXPECT_EQ(shows.header.toStdString(), headers[page - 1].toStdString());
+    EXPECT_EQ(shows.footer.toStdString(), footers[page - 1].toStdString());
   }
 
   // The rows of a page that show text: the first two pages end in the page break before the
   // next chapter.
   const auto textRows = [&](int page) {
-    QStringList rows = field_paper::pageShows(doc, page).second.split(u'\n');
+    QStringList rows = field_paper::pageShows(doc, page).body.split(u'\n');
     rows.removeAll(QString());
     return rows;
   };
@@ -107,7 +112,7 @@ TEST_F(FieldPaperTest, EachPageShowsItsFieldsAsWordShowsThem) {
   }
 }
 
-// Each field answers the type Word gives it, in the body and in the header.
+// Each field answers the type Word gives it, in the body, the header and the footer.
 TEST_F(FieldPaperTest, FieldsAnswerTheirTypes) {
   Document doc = open();
   const auto expect = [](const Fields& fields, const auto& table) {
@@ -120,6 +125,7 @@ TEST_F(FieldPaperTest, FieldsAnswerTheirTypes) {
   };
   expect(doc.fields(), field_paper::kBodyFields);
   expect(doc.headerRange(1, 1).fields(), field_paper::kHeaderFields);
+  expect(doc.footerRange(1, 1).fields(), field_paper::kFooterFields);
 }
 
 // Fields.Update works the references to the chapter out, from the heading before them, and the
@@ -137,12 +143,15 @@ TEST_F(FieldPaperTest, UpdateWorksOutTheReferencesToTheChapter) {
 }
 
 // Saved unchanged, and after typing into the body and the header, every field comes back as
-// read: its characters and its code, in the body and the header.
+// read: its characters and its code, in the body, the header and the footer.
 TEST_F(FieldPaperTest, SavedFieldsKeepTheirCodes) {
   const std::vector<xpath::Query> queries = {{u"document"_s, u"//w:fldChar/@w:fldCharType"_s},
                                              {u"document"_s, u"//w:instrText"_s},
                                              {u"header"_s, u"//w:fldChar/@w:fldCharType"_s},
-                                             {u"header"_s, u"//w:instrText"_s}};
+                                             {u"header"_s, u"//w:instrText"_s},
+                                             {u"footer"_s, u"//w:fldChar/@w:fldCharType"_s},
+                                             {u"footer"_s, u"//w:instrText"_s},
+                                             {u"footer"_s, u"//w:t"_s}};
   xpath::expectAsRead(paper_, saved(u"unchanged.docx"_s), queries);
   const QString typed = saved(u"typed.docx"_s, [&](Document& doc) {
     f.typeBefore(u"日期："_s, u"今天"_s);

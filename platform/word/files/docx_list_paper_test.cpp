@@ -174,6 +174,23 @@ TEST_F(DocxListPaperTest, EveryListElementComesBackAsRead) {
   }
 }
 
+// The add-in turns list numbers into text before it looks for question numbers: each paragraph
+// then starts with the number Word shows and what follows it, and none is left in a list.
+TEST_F(DocxListPaperTest, NumbersTurnedToTextReadAsWordShowsThem) {
+  WordFixture f;
+  Document doc = f.app.documents().open(paper_);
+  doc.content().listFormat().convertNumbersToText();
+  const Paragraphs paragraphs = doc.paragraphs();
+  ASSERT_EQ(paragraphs.count(), int(expected_.size()));
+  for (int i = 1; i <= paragraphs.count(); ++i) {
+    const ListParagraph& e = expected_[std::size_t(i - 1)];
+    SCOPED_TRACE(e.tag.toStdString());
+    const Range range = paragraphs.item(i).range();
+    EXPECT_EQ(range.text().toStdString(), (e.shown + e.suffix + e.tag + u" 题\r"_s).toStdString());
+    EXPECT_EQ(range.listFormat().listType(), 0);
+  }
+}
+
 struct ListPaper {
   static constexpr const char* kName = "list_paper";
   static void write(const QString& path) { list_paper::writePaper(path); }

@@ -4,8 +4,8 @@
 // (STYLEREF, the first and the last on the page) and today's date; the body holds the dated
 // fields (DATE, TIME, CREATEDATE, SAVEDATE, PRINTDATE) with their pictures, an answer
 // placeholder (MACROBUTTON) and a reference to its chapter, each keeping an old result, as Word
-// saved them some days before. The document properties record when it was made, saved and
-// printed.
+// saved them some days before; the footer numbers the pages in words and numerals of their
+// switches (第 三 页). The document properties record when it was made, saved and printed.
 
 #include <QString>
 #include <QStringList>
@@ -51,6 +51,16 @@ inline const PaperField kHeaderFields[] = {
     {u" STYLEREF 1 \\l ", 10, nullptr},
     {u" DATE \\@ \"yyyy-MM-dd\" ", 31, u"yyyy-MM-dd"},
 };
+// The footer's page fields, each with a number switch, between the texts of kFooterTexts.
+inline const PaperField kFooterFields[] = {
+    {u" PAGE \\* CHINESENUM3 ", 33, nullptr},
+    {u" NUMPAGES \\* CHINESENUM2 \\* MERGEFORMAT ", 26, nullptr},
+    {u" PAGE \\* Ordinal ", 33, nullptr},
+    {u" SECTIONPAGES \\* CardText ", 66, nullptr},
+};
+inline const QStringList kFooterTexts = {QStringLiteral("第 "), QStringLiteral(" 页，共 "),
+                                         QStringLiteral(" 页 · "), QStringLiteral(" of "),
+                                         QString()};
 
 // What the fields kept when the paper was saved: a result none of them shows now.
 inline const QString kOldResult = QStringLiteral("旧");
@@ -104,7 +114,16 @@ inline QString body() {
          paragraph(kPageBreak + text(QStringLiteral("练习题：配制一定浓度的溶液。")));
   return QStringLiteral("<w:body>") + out +
          QStringLiteral(
-             R"(<w:sectPr><w:headerReference w:type="default" r:id="rIdHeader1"/><w:pgSz w:w="11906" w:h="16838"/><w:pgMar w:top="1440" w:right="1800" w:bottom="1440" w:left="1800" w:header="851" w:footer="992" w:gutter="0"/><w:cols w:space="720"/></w:sectPr></w:body>)");
+             R"(<w:sectPr><w:headerReference w:type="default" r:id="rIdHeader1"/><w:footerReference w:type="default" r:id="rIdFooter1"/><w:pgSz w:w="11906" w:h="16838"/><w:pgMar w:top="1440" w:right="1800" w:bottom="1440" w:left="1800" w:header="851" w:footer="992" w:gutter="0"/><w:cols w:space="720"/></w:sectPr></w:body>)");
+}
+
+// A header part (`element` w:hdr) or footer part (w:ftr) of one paragraph in `style`.
+inline QString marginPart(const QString& element, const QString& style, const QString& runs) {
+  return QStringLiteral(
+             R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><w:%1 xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)")
+             .arg(element) +
+         paragraph(runs, QStringLiteral(R"(<w:pStyle w:val="%1"/>)").arg(style)) +
+         QStringLiteral("</w:%1>").arg(element);
 }
 
 inline QString header() {
@@ -113,10 +132,15 @@ inline QString header() {
     if (!runs.isEmpty()) runs += text(QStringLiteral(" | "));
     runs += field(QString::fromUtf16(f.code));
   }
-  return QStringLiteral(
-             R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><w:hdr xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)") +
-         paragraph(runs, QStringLiteral(R"(<w:pStyle w:val="Header"/>)")) +
-         QStringLiteral("</w:hdr>");
+  return marginPart(QStringLiteral("hdr"), QStringLiteral("Header"), runs);
+}
+
+inline QString footer() {
+  QString runs;
+  for (int i = 0; i < int(std::size(kFooterFields)); ++i)
+    runs += text(kFooterTexts[i]) + field(QString::fromUtf16(kFooterFields[i].code));
+  return marginPart(QStringLiteral("ftr"), QStringLiteral("Footer"),
+                    runs + text(kFooterTexts.back()));
 }
 
 // Writes the paper at `path`.
@@ -124,16 +148,17 @@ inline void writePaper(const QString& path) {
   word_paper_test::writePaper(path, body().toUtf8());
   ooxml::Package package = ooxml::Package::read(path);
   package.add(QStringLiteral("word/header1.xml"), header().toUtf8());
+  package.add(QStringLiteral("word/footer1.xml"), footer().toUtf8());
   // Puts `added` in part `name` before `end`.
   const auto insert = [&](const QString& name, const QByteArray& end, const QByteArray& added) {
     package.add(name, QByteArray(*package.part(name)).replace(end, added + end));
   };
   insert(
       QStringLiteral("word/_rels/document.xml.rels"), "</Relationships>",
-      R"(<Relationship Id="rIdHeader1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/header" Target="header1.xml"/>)");
+      R"(<Relationship Id="rIdHeader1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/header" Target="header1.xml"/><Relationship Id="rIdFooter1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/footer" Target="footer1.xml"/>)");
   insert(
       QStringLiteral("[Content_Types].xml"), "</Types>",
-      R"(<Override PartName="/word/header1.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml"/>)");
+      R"(<Override PartName="/word/header1.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml"/><Override PartName="/word/footer1.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml"/>)");
   insert(QStringLiteral("docProps/core.xml"), "</cp:coreProperties>",
          "<cp:lastPrinted>" + kPrinted.toUtf8() + "</cp:lastPrinted>");
   const QString core = QStringLiteral("docProps/core.xml");
@@ -172,13 +197,23 @@ inline QString shownText(const model::Story& story, const std::vector<model::Lin
   return rows.join(u'\n');
 }
 
-// What page `page` of `doc` shows in its header and its main text, as shownText gives them.
-inline std::pair<QString, QString> pageShows(model::Document& doc, int page) {
+// What page `page` of `doc` shows in its header, its main text and its footer, as shownText
+// gives them.
+struct PageShows {
+  QString header;
+  QString body;
+  QString footer;
+};
+inline PageShows pageShows(model::Document& doc, int page) {
   const model::PageMargins margins = model::pageMargins(doc, page);
-  model::Layout& header = doc.layoutFor(margins.header);
-  header.setShownPage(margins.numbers);
-  return {shownText(*margins.header, header.linesOfPage(1), margins.numbers),
-          shownText(*doc.mainStory(), doc.layoutFor(doc.mainStory()).linesOfPage(page))};
+  const auto margin = [&](const std::shared_ptr<model::Story>& story) {
+    model::Layout& layout = doc.layoutFor(story);
+    layout.setShownPage(margins.numbers);
+    return shownText(*story, layout.linesOfPage(1), margins.numbers);
+  };
+  return {margin(margins.header),
+          shownText(*doc.mainStory(), doc.layoutFor(doc.mainStory()).linesOfPage(page)),
+          margin(margins.footer)};
 }
 
 }  // namespace word::field_paper

@@ -258,22 +258,34 @@ inline QByteArray body() {
   return out.toUtf8();
 }
 
+// Adds the definitions and lists to the numbering part of the template-based paper at `path`,
+// after its own as Word adds them, and the picture bullet before them with its picture where
+// `bullet` is set.
+inline void addLists(const QString& path, const QString& definitions, const QString& lists,
+                     bool bullet = false) {
+  ooxml::Package package = ooxml::Package::read(path);
+  const QString numbering = QStringLiteral("word/numbering.xml");
+  QString part = QString::fromUtf8(*package.part(numbering));
+  part.insert(part.indexOf(QStringLiteral("<w:num ")), definitions);
+  if (bullet) {
+    // Picture bullets come before the definitions, their pictures related from the part.
+    part.insert(part.indexOf(QStringLiteral("<w:abstractNum ")), kPictureBullet);
+    package.add(QStringLiteral("word/media/bullet.jpeg"), bulletPicture());
+    package.add(
+        QStringLiteral("word/_rels/numbering.xml.rels"),
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/bullet.jpeg"/></Relationships>)");
+  }
+  part.insert(part.indexOf(QStringLiteral("</w:numbering>")), lists);
+  package.add(numbering, part.toUtf8());
+  package.write(path);
+}
+
 // Writes the paper at `path`: the template with the body above, the lists added to its
 // numbering part and its Heading 1 and 2 numbered on the headings' list, as Word numbers them.
 inline void writePaper(const QString& path) {
   word_paper_test::writePaper(path, body());
+  addLists(path, definitions(), nums(), true);
   ooxml::Package package = ooxml::Package::read(path);
-  const QString numbering = QStringLiteral("word/numbering.xml");
-  QString part = QString::fromUtf8(*package.part(numbering));
-  part.insert(part.indexOf(QStringLiteral("<w:num ")), definitions());
-  // Picture bullets come before the definitions, their pictures related from the part.
-  part.insert(part.indexOf(QStringLiteral("<w:abstractNum ")), kPictureBullet);
-  package.add(QStringLiteral("word/media/bullet.jpeg"), bulletPicture());
-  package.add(
-      QStringLiteral("word/_rels/numbering.xml.rels"),
-      R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/bullet.jpeg"/></Relationships>)");
-  part.insert(part.indexOf(QStringLiteral("</w:numbering>")), nums());
-  package.add(numbering, part.toUtf8());
   const QString styles = QStringLiteral("word/styles.xml");
   QString sheet = QString::fromUtf8(*package.part(styles));
   for (const auto& [id, numPr] :
