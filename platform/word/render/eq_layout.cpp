@@ -4,27 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/word/render/formula_kit.h"
 #include "platform/word/text/eq_code.h"
 #include "platform/word/text/font_access.h"
 #include "platform/word/text/font_slots.h"
 #include "platform/word/text/word_fonts.h"
 
 namespace word::model {
-
-void EqBox::moveBy(double dx, double dy) {
-  for (EqItem& item : items) {
-    item.at += QPointF(dx, dy);
-    item.path.translate(dx, dy);
-  }
-}
-
-void EqBox::append(EqBox other) {
-  other.moveBy(width, 0);
-  width += other.width;
-  ascent = std::max(ascent, other.ascent);
-  descent = std::max(descent, other.descent);
-  items.insert(items.end(), other.items.begin(), other.items.end());
-}
 
 namespace {
 
@@ -125,24 +111,8 @@ class Builder {
 
   // Numerator over denominator, the bar on the maths axis.
   EqBox fraction(std::vector<EqBox> args, const CharFormat& f) const {
-    EqBox num = arg(args, 0);
-    EqBox den = arg(args, 1);
-    const double pad = f.size * 0.1;
-    const double gap = f.size * 0.12;
-    EqBox box;
-    box.width = std::max(num.width, den.width) + 2 * pad;
-    const double bar = -axis(f);
-    num.moveBy((box.width - num.width) / 2, bar - gap - num.descent);
-    den.moveBy((box.width - den.width) / 2, bar + gap + den.ascent);
-    box.ascent = -bar + gap + num.height();
-    box.descent = std::max(0.0, bar + gap + den.height());
-    box.items = std::move(num.items);
-    box.items.insert(box.items.end(), den.items.begin(), den.items.end());
-    QPainterPath line;
-    line.moveTo(pad / 2, bar);
-    line.lineTo(box.width - pad / 2, bar);
-    box.items.push_back(stroke(line));
-    return box;
+    return word::model::fraction(arg(args, 0), arg(args, 1),
+                                 {axis(f), 0, f.size * 0.12, f.size * 0.1}, {});
   }
 
   // The root sign over the radicand, with its degree (a first argument of
@@ -157,29 +127,17 @@ class Builder {
       degree = sequence(args[0], smaller);
     }
     const double em = f.size;
-    const double top = -body.ascent - em * 0.12;
-    const double bottom = body.descent;
-    const double h = bottom - top;
-    // The sign: a short rise, the long stroke down, then up to the bar.
-    const double lead = std::max(0.0, degree.width - em * 0.3);
-    QPainterPath sign;
-    sign.moveTo(lead, bottom - h * 0.4);
-    sign.lineTo(lead + em * 0.12, bottom - h * 0.48);
-    sign.lineTo(lead + em * 0.3, bottom);
-    sign.lineTo(lead + em * 0.5, top);
-    sign.lineTo(lead + em * 0.6 + body.width + em * 0.1, top);
-    EqBox box;
-    box.width = lead + em * 0.6 + body.width + em * 0.15;
-    box.ascent = -top + em * 0.05;
-    box.descent = bottom;
-    degree.moveBy(0, bottom - h * 0.5 - degree.descent);  // in the crook
-    body.moveBy(lead + em * 0.6, 0);
-    box.items = std::move(degree.items);
-    box.items.insert(box.items.end(), body.items.begin(), body.items.end());
-    box.items.push_back(stroke(sign));
-    const double degreeBaseline = bottom - h * 0.5 - degree.descent;
-    box.ascent = std::max(box.ascent, degree.ascent - degreeBaseline);
-    return box;
+    RadicalShape shape;
+    shape.em = em;
+    shape.top = -body.ascent - em * 0.12;
+    shape.bottom = body.descent;
+    shape.over = em * 0.05;
+    shape.rise = 0.4;
+    shape.crook = 0.48;
+    shape.stem = 0.5;
+    shape.overhang = 0.1;
+    shape.degreeLift = 0.5;
+    return word::model::radical(std::move(body), std::move(degree), shape, {});
   }
 
   // Raised or lowered by \up/\do points; without either, the elements
@@ -200,63 +158,21 @@ class Builder {
       box.descent = std::max(0.0, box.descent - shift);
       return box;
     }
-    return column(args, 0, f, 0);
-  }
-
-  // Elements under one another, aligned per `align` (0 left, 1 centre,
-  // 2 right) in a column as wide as the widest, centred on the axis.
-  EqBox column(std::vector<EqBox>& rows, int align, const CharFormat& f, double spacing) const {
-    EqBox box;
-    for (const EqBox& r : rows) box.width = std::max(box.width, r.width);
-    double y = 0;
-    for (EqBox& r : rows) {
-      y += r.ascent;
-      r.moveBy((box.width - r.width) * align / 2, y);
-      y += r.descent + spacing;
-      box.items.insert(box.items.end(), r.items.begin(), r.items.end());
-    }
-    const double total = rows.empty() ? 0 : y - spacing;
-    const double top = -axis(f) - total / 2;
-    box.moveBy(0, top);
-    box.ascent = -top;
-    box.descent = std::max(0.0, top + total);
-    return box;
+    return column(std::move(args), 0, 0, axis(f));
   }
 
   // Elements in rows of \co columns; \vs and \hs add room between them.
   EqBox array(std::vector<EqBox> args, const Options& opts, const CharFormat& f) const {
-    const int cols = std::max(1, int(opts.value(u"co"_s, 1)));
+    const size_t cols = size_t(std::max(1, int(opts.value(u"co"_s, 1))));
     const int align = opts.contains(u"al"_s) ? 0 : opts.contains(u"ar"_s) ? 2 : 1;
-    const double vs = opts.value(u"vs"_s);
+    std::vector<std::vector<EqBox>> cells;
+    for (size_t k = 0; k < args.size(); ++k) {
+      if (k % cols == 0) cells.emplace_back();
+      cells.back().push_back(std::move(args[k]));
+    }
     const double hs = opts.value(u"hs"_s) + f.size * 0.5;
-    const int rowCount = (int(args.size()) + cols - 1) / cols;
-    std::vector<double> widths(cols, 0), asc(rowCount, 0), desc(rowCount, 0);
-    for (int k = 0; k < int(args.size()); ++k) {
-      widths[k % cols] = std::max(widths[k % cols], args[k].width);
-      asc[k / cols] = std::max(asc[k / cols], args[k].ascent);
-      desc[k / cols] = std::max(desc[k / cols], args[k].descent);
-    }
-    EqBox box;
-    std::vector<double> left(cols, 0);
-    for (int c = 0; c < cols; ++c) {
-      left[c] = box.width;
-      box.width += widths[c] + (c + 1 < cols ? hs : 0);
-    }
-    double y = 0;
-    for (int r = 0; r < rowCount; ++r) {
-      y += asc[r];
-      for (int c = 0; c < cols && r * cols + c < int(args.size()); ++c) {
-        EqBox& e = args[r * cols + c];
-        e.moveBy(left[c] + (widths[c] - e.width) * align / 2, y);
-        box.items.insert(box.items.end(), e.items.begin(), e.items.end());
-      }
-      y += desc[r] + (r + 1 < rowCount ? vs + f.size * 0.1 : 0);
-    }
-    const double top = -axis(f) - y / 2;
-    box.moveBy(0, top);
-    box.ascent = -top;
-    box.descent = std::max(0.0, top + y);
-    return box;
+    const double vs = opts.value(u"vs"_s) + f.size * 0.1;
+    return column(gridRows(std::move(cells), hs, align, cols), vs, 0, axis(f));
   }
 
   // Elements drawn over one another: left, centred, right, or spread
@@ -316,48 +232,42 @@ class Builder {
     b.width = width;
   }
 
-  // A bracket character stretched to the height of `body`.
+  // A bracket character stretched to the height of `body`, its em box's
+  // foot at the body's.
   EqBox bracket(QChar ch, const EqBox& body, const CharFormat& f) const {
     EqBox b = text(QString(ch), f);
     const double stretch = std::max(1.0, (body.height() + f.size * 0.1) / f.size);
-    EqItem& item = b.items.front();
-    item.scaleY = stretch;
-    // The glyph's em box runs from 0.8 em above to 0.2 em below its baseline.
-    item.at.setY(std::max(body.descent, f.size * kDescent) - f.size * kDescent * stretch);
-    b.ascent = -item.at.y() + f.size * kAscent * stretch;
-    b.descent = item.at.y() + f.size * kDescent * stretch;
+    const double y = std::max(body.descent, f.size * kDescent) - f.size * kDescent * stretch;
+    stretchGlyph(b, stretch, y, emBox(f));
     return b;
   }
+
+  // The glyphs' em box, from their baseline: 0.8 em above it and 0.2 below.
+  static QRectF emBox(const CharFormat& f) { return QRectF(0, -f.size * kAscent, 0, f.size); }
 
   EqBox brackets(std::vector<EqBox> args, const Options& opts, const CharFormat& f) const {
     EqBox body = arg(args, 0);
     const auto [left, right] = eqBrackets(opts);
-    EqBox box;
-    EqBox closer = right.isSpace() ? EqBox{} : bracket(right, body, f);
-    if (!left.isSpace()) box.append(bracket(left, body, f));
-    box.append(std::move(body));
-    box.append(std::move(closer));
-    return box;
+    std::optional<EqBox> open;
+    std::optional<EqBox> close;
+    if (!left.isSpace()) open = bracket(left, body, f);
+    if (!right.isSpace()) close = bracket(right, body, f);
+    std::vector<EqBox> content;
+    content.push_back(std::move(body));
+    return delimited(std::move(open), std::move(content), std::nullopt, std::move(close));
   }
 
   // A border round the element: all sides, or those of \to \bo \le \ri.
   EqBox boxed(std::vector<EqBox> args, const Options& opts, const CharFormat& f) const {
-    EqBox body = arg(args, 0);
-    const double pad = f.size * 0.15;
-    body.moveBy(pad, 0);
-    EqBox box;
-    box.width = body.width + 2 * pad;
-    box.ascent = body.ascent + pad;
-    box.descent = body.descent + pad;
-    box.items = std::move(body.items);
     const bool all = !opts.contains(u"to"_s) && !opts.contains(u"bo"_s) &&
                      !opts.contains(u"le"_s) && !opts.contains(u"ri"_s);
     const auto side = [&](const char16_t* name) {
       return all || opts.contains(QString::fromUtf16(name));
     };
-    box.items.push_back(stroke(frameSides(QRectF(0, -box.ascent, box.width, box.height()),
-                                          {side(u"to"), side(u"bo"), side(u"le"), side(u"ri")})));
-    return box;
+    FrameShape shape;
+    shape.pad = f.size * 0.15;
+    shape.sides = {side(u"to"), side(u"bo"), side(u"le"), side(u"ri")};
+    return framed(arg(args, 0), shape, {});
   }
 
   // Where a box puts ink, from its origin: its strokes, and its text as the
@@ -405,40 +315,19 @@ class Builder {
       }
     }
     const QRectF drawn = ink(sign);
+    sign.ascent = std::max(-signTop, -drawn.top());
+    sign.descent = std::max(signBottom, drawn.bottom());
     const double clear = std::max(1.25, f.size * 0.12);  // points between a limit and the sign
-    // Moves a limit right by `x` and down until its ink's top (or foot) is
-    // at `y`; where it is, as its baseline.
-    const auto place = [this](EqBox& limit, double x, double y, bool byTop) {
-      const QRectF r = ink(limit);
-      const double baseline = r.isNull() ? 0 : y - (byTop ? r.top() : r.bottom());
-      limit.moveBy(x, baseline);
-      return baseline;
-    };
-    EqBox box;
-    double upperBaseline = 0;
-    double lowerBaseline = 0;
-    if (opts.contains(u"in"_s)) {
-      // Beside the sign: the upper limit's top level with the sign's, the
-      // lower one's foot level with the sign's foot.
-      box.append(std::move(sign));
-      const double x = std::max(box.width, drawn.right() + clear);
-      upperBaseline = place(upper, x, drawn.top(), true);
-      lowerBaseline = place(lower, x, drawn.bottom(), false);
-      box.width = x + std::max(upper.width, lower.width);
-    } else {
-      const double w = std::max({sign.width, upper.width, lower.width});
-      sign.moveBy((w - sign.width) / 2, 0);
-      upperBaseline = place(upper, (w - upper.width) / 2, drawn.top() - clear, false);
-      lowerBaseline = place(lower, (w - lower.width) / 2, drawn.bottom() + clear, true);
-      box.width = w;
-      box.items = std::move(sign.items);
-    }
-    box.ascent = std::max(
-        {-signTop, -drawn.top(), upper.ascent - upperBaseline, lower.ascent - lowerBaseline});
-    box.descent = std::max(
-        {signBottom, drawn.bottom(), upper.descent + upperBaseline, lower.descent + lowerBaseline});
-    box.items.insert(box.items.end(), upper.items.begin(), upper.items.end());
-    box.items.insert(box.items.end(), lower.items.begin(), lower.items.end());
+    NaryShape shape;
+    shape.beside = opts.contains(u"in"_s);
+    shape.gap = clear;
+    shape.upperX = shape.lowerX = std::max(sign.width, drawn.right() + clear);
+    const QRectF upperInk = ink(upper);
+    const QRectF lowerInk = ink(lower);
+    EqBox box = naryLimits(std::move(sign), drawn, {std::move(upper), upperInk},
+                           {std::move(lower), lowerInk}, shape);
+    // Beside the sign the limits' room is kept even where they are empty.
+    if (shape.beside) box.width = std::max(box.width, shape.upperX);
     box.append(std::move(body));
     return box;
   }
@@ -461,16 +350,9 @@ class Builder {
       QPainterPath line;
       line.moveTo(std::min(0.0, box.width), f.size * 0.1);
       line.lineTo(std::max(0.0, box.width), f.size * 0.1);
-      box.items.push_back(stroke(line));
+      box.items.push_back(strokeItem(line, {}));
     }
     return box;
-  }
-
-  static EqItem stroke(QPainterPath path) {
-    EqItem item;
-    item.kind = EqItem::Stroke;
-    item.path = std::move(path);
-    return item;
   }
 
   QStringView s_;
@@ -481,20 +363,6 @@ class Builder {
 };
 
 }  // namespace
-
-QPainterPath frameSides(const QRectF& r, const std::array<bool, 4>& drawn) {
-  const std::array<std::pair<QPointF, QPointF>, 4> sides = {{{r.topLeft(), r.topRight()},
-                                                             {r.bottomLeft(), r.bottomRight()},
-                                                             {r.topLeft(), r.bottomLeft()},
-                                                             {r.topRight(), r.bottomRight()}}};
-  QPainterPath path;
-  for (size_t i = 0; i < sides.size(); ++i) {
-    if (!drawn[i]) continue;
-    path.moveTo(sides[i].first);
-    path.lineTo(sides[i].second);
-  }
-  return path;
-}
 
 EqBox layoutEq(QStringView code, const CharFormat& format, const TextMeasurer& measurer,
                const std::vector<CharFormat>& codeFormats) {

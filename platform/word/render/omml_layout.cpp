@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/word/render/formula_kit.h"
 #include "platform/word/text/math_text.h"
 
 namespace word::model {
@@ -174,7 +175,7 @@ class EquationBuilder {
     for (size_t i = 0; i < rows.size(); ++i) {
       if (i > 0) y += rows[i - 1].descent + size(0) * 0.3 + rows[i].ascent;
       const double x = group ? 0 : (width - rows[i].width) * jc / 2;
-      place(box, std::move(rows[i]), x, y);
+      box.place(std::move(rows[i]), x, y);
     }
     box.width = width;
     return box;
@@ -194,23 +195,7 @@ class EquationBuilder {
     return f;
   }
 
-  // Puts `part` into `into` with its origin at (x, y), growing `into` to hold it.
-  static void place(EqBox& into, EqBox part, double x, double y) {
-    part.moveBy(x, y);
-    into.width = std::max(into.width, x + part.width);
-    into.ascent = std::max(into.ascent, part.ascent - y);
-    into.descent = std::max(into.descent, part.descent + y);
-    into.items.insert(into.items.end(), std::make_move_iterator(part.items.begin()),
-                      std::make_move_iterator(part.items.end()));
-  }
-
-  EqItem stroke(QPainterPath path) const {
-    EqItem item;
-    item.kind = EqItem::Stroke;
-    item.path = std::move(path);
-    item.format = control_;
-    return item;
-  }
+  EqItem stroke(QPainterPath path) const { return strokeItem(std::move(path), control_); }
 
   // Where text in `f` puts ink, from its baseline's left end; the em box where the
   // measurer does not know.
@@ -421,36 +406,21 @@ class EquationBuilder {
     EqBox box;
     if (type == u"skw") {
       const double slash = s * 0.45;
-      place(box, std::move(num), 0, -s * 0.3);
+      box.place(std::move(num), 0, -s * 0.3);
       const double x = box.width;
       const double top = -box.ascent;
-      place(box, std::move(den), x + slash, s * 0.1);
+      box.place(std::move(den), x + slash, s * 0.1);
       QPainterPath line;
       line.moveTo(x + s * 0.05, box.descent);
       line.lineTo(x + slash - s * 0.05, top);
       box.items.push_back(stroke(line));
       return box;
     }
-    const double axis = s * kAxis;
     // Without a bar the two stand further apart, and nothing reaches past them.
     const bool barred = type != u"noBar";
-    const double gap = s * (barred ? (st.display ? 0.2 : 0.18) : 0.3);
-    const double pad = barred ? s * 0.12 : s * 0.02;
-    const double width = std::max(num.width, den.width) + 2 * pad;
-    const double numBase = -(axis + s * kRule / 2 + gap + num.descent);
-    const double denBase = -axis + s * kRule / 2 + gap + den.ascent;
-    const double numWidth = num.width;
-    const double denWidth = den.width;
-    place(box, std::move(num), (width - numWidth) / 2, numBase);
-    place(box, std::move(den), (width - denWidth) / 2, denBase);
-    box.width = width;
-    if (barred) {
-      QPainterPath line;
-      line.moveTo(pad / 2, -axis);
-      line.lineTo(width - pad / 2, -axis);
-      box.items.push_back(stroke(line));
-    }
-    return box;
+    const FractionShape shape{s * kAxis, s * kRule, s * (barred ? (st.display ? 0.2 : 0.18) : 0.3),
+                              barred ? s * 0.12 : s * 0.02, barred};
+    return word::model::fraction(std::move(num), std::move(den), shape, control_);
   }
 
   // Sub- and superscripts after their base, or before it (`pre`).
@@ -476,10 +446,10 @@ class EquationBuilder {
     const double baseWidth = base.width;
     const double subWidth = sub.width;
     const double supWidth = sup.width;
-    place(box, std::move(base), baseX, 0);
+    box.place(std::move(base), baseX, 0);
     // Before the base, scripts stand against it, at their right.
-    if (hasSup) place(box, std::move(sup), scriptX + (pre ? scriptsWidth - supWidth : 0), -up);
-    if (hasSub) place(box, std::move(sub), scriptX + (pre ? scriptsWidth - subWidth : 0), down);
+    if (hasSup) box.place(std::move(sup), scriptX + (pre ? scriptsWidth - supWidth : 0), -up);
+    if (hasSub) box.place(std::move(sub), scriptX + (pre ? scriptsWidth - subWidth : 0), down);
     box.width = (pre ? baseX + baseWidth : scriptX + scriptsWidth) + s * 0.05;
     return box;
   }
@@ -490,29 +460,18 @@ class EquationBuilder {
     const bool hide = isOn(property(e, u"radPr", u"degHide"), false);
     EqBox degree = hide ? EqBox{} : argument(e, u"deg", st.script(2));
     const double s = size(st.level);
-    const double top = -std::max(body.ascent, s * 0.55) - s * 0.14;
-    const double bottom = std::max(body.descent, s * 0.05) + s * 0.05;
-    const double h = bottom - top;
-    const double lead = std::max(0.0, degree.width - s * 0.3);
-    QPainterPath sign;
-    sign.moveTo(lead, bottom - h * 0.42);
-    sign.lineTo(lead + s * 0.12, bottom - h * 0.5);
-    sign.lineTo(lead + s * 0.3, bottom);
-    sign.lineTo(lead + s * 0.52, top);
-    const double bodyX = lead + s * 0.6;
-    sign.lineTo(bodyX + body.width + s * 0.08, top);
-    EqBox box;
-    box.items.push_back(stroke(sign));
-    box.ascent = -top + s * kRule;
-    box.descent = bottom;
-    const double degreeBase = bottom - h * 0.55 - degree.descent;
-    const double degreeWidth = degree.width;
-    if (!degree.items.empty())
-      place(box, std::move(degree), std::max(0.0, lead + s * 0.3 - degreeWidth), degreeBase);
-    const double bodyWidth = body.width;
-    place(box, std::move(body), bodyX, 0);
-    box.width = bodyX + bodyWidth + s * 0.15;
-    return box;
+    RadicalShape shape;
+    shape.em = s;
+    shape.top = -std::max(body.ascent, s * 0.55) - s * 0.14;
+    shape.bottom = std::max(body.descent, s * 0.05) + s * 0.05;
+    shape.over = s * kRule;
+    shape.rise = 0.42;
+    shape.crook = 0.5;
+    shape.stem = 0.52;
+    shape.overhang = 0.08;
+    shape.degreeLift = 0.55;
+    shape.degreeReach = 0.3;
+    return word::model::radical(std::move(body), std::move(degree), shape, control_);
   }
 
   // A bracket character stretched round content reaching `ascent` above and `descent` below
@@ -533,15 +492,10 @@ class EquationBuilder {
     const double grow = std::min(need / ink.height(), 1.2);
     f.size = s * grow;
     ink = inkOf(ch, f);
-    EqBox box;
-    box.width = m_.width(ch, f);
+    EqBox box = glyphs(ch, f);
     const double taller = need / ink.height();
-    EqItem item{EqItem::Text, ch, f, {0, 0}, taller <= kShortfall ? 1 : taller, {}};
-    const double y = -axis - (ink.top() + ink.bottom()) / 2 * item.scaleY;
-    item.at.setY(y);
-    box.ascent = -(y + ink.top() * item.scaleY);
-    box.descent = y + ink.bottom() * item.scaleY;
-    box.items.push_back(std::move(item));
+    const double scaleY = taller <= kShortfall ? 1 : taller;
+    stretchGlyph(box, scaleY, -axis - (ink.top() + ink.bottom()) / 2 * scaleY, ink);
     return box;
   }
 
@@ -561,15 +515,12 @@ class EquationBuilder {
       descent = std::max(descent, args.back().descent);
     }
     if (!grow) ascent = descent = 0;
-    EqBox box;
-    const double s = size(st.level);
-    if (!begin.isEmpty()) box.append(delimiter(begin, ascent, descent, st));
-    for (size_t i = 0; i < args.size(); ++i) {
-      if (i > 0 && !separator.isEmpty()) box.append(delimiter(separator, ascent, descent, st));
-      box.append(std::move(args[i]));
-    }
-    if (!end.isEmpty()) box.append(delimiter(end, ascent, descent, st));
-    if (begin.isEmpty() || end.isEmpty()) box.width += s * 0.05;
+    const auto sign = [&](const QString& ch) -> std::optional<EqBox> {
+      if (ch.isEmpty()) return std::nullopt;
+      return delimiter(ch, ascent, descent, st);
+    };
+    EqBox box = word::model::delimited(sign(begin), std::move(args), sign(separator), sign(end));
+    if (begin.isEmpty() || end.isEmpty()) box.width += size(st.level) * 0.05;
     return box;
   }
 
@@ -598,33 +549,21 @@ class EquationBuilder {
       const double gap = s * 0.1;
       const double top = y + ink.top();
       const double bottom = y + ink.bottom();
-      EqBox sign;
-      sign.width = m_.width(chr, f);
-      sign.items.push_back({EqItem::Text, chr, f, {0, y}, 1, {}});
+      EqBox sign = glyphs(chr, f);
+      sign.moveBy(0, y);
       sign.ascent = -top;
       sign.descent = bottom;
-      if (location == u"undOvr") {
-        const double w = std::max({sign.width, sub.width, sup.width});
-        const double signWidth = sign.width;
-        const double subWidth = sub.width;
-        const double supWidth = sup.width;
-        const double supDescent = sup.descent;
-        const double subAscent = sub.ascent;
-        place(box, std::move(sign), (w - signWidth) / 2, 0);
-        if (!sup.items.empty())
-          place(box, std::move(sup), (w - supWidth) / 2, top - gap - supDescent);
-        if (!sub.items.empty())
-          place(box, std::move(sub), (w - subWidth) / 2, bottom + gap + subAscent);
-        box.width = w;
-      } else {
-        const double right = sign.width;
-        const double supAscent = sup.ascent;
-        const double subDescent = sub.descent;
-        place(box, std::move(sign), 0, 0);
-        const double lower = integral ? right - ink.width() * 0.3 : right;
-        if (!sup.items.empty()) place(box, std::move(sup), right + s * 0.05, top + supAscent);
-        if (!sub.items.empty()) place(box, std::move(sub), lower + s * 0.05, bottom - subDescent);
-      }
+      NaryShape shape;
+      shape.beside = location != u"undOvr";
+      shape.gap = gap;
+      shape.upperX = sign.width + s * 0.05;
+      shape.lowerX = (integral ? sign.width - ink.width() * 0.3 : sign.width) + s * 0.05;
+      const auto extent = [](const EqBox& b) { return QRectF(0, -b.ascent, b.width, b.height()); };
+      const QRectF signExtent(0, top, sign.width, bottom - top);
+      const QRectF supExtent = extent(sup);
+      const QRectF subExtent = extent(sub);
+      box = naryLimits(std::move(sign), signExtent, {std::move(sup), supExtent},
+                       {std::move(sub), subExtent}, shape);
       box.width += s * 0.12;
     }
     box.append(std::move(body));
@@ -668,7 +607,7 @@ class EquationBuilder {
       EqBox mark = glyphs(QString(QChar(shown)), mathFormat(s));
       const QRectF ink = inkOf(QString(QChar(shown)), mathFormat(s));
       const double x = (box.width - ink.width()) / 2 - ink.left();
-      place(box, std::move(mark), x, top + s * 0.05 - ink.bottom());
+      box.place(std::move(mark), x, top + s * 0.05 - ink.bottom());
     }
     if (!path.isEmpty()) box.items.push_back(stroke(path));
     box.width = std::max(box.width, w);
@@ -751,7 +690,7 @@ class EquationBuilder {
     } else if (c) {
       EqBox glyph = glyphs(chr, mathFormat(s));
       const double w = glyph.width;
-      place(box, std::move(glyph), (width - w) / 2, 0);
+      box.place(std::move(glyph), (width - w) / 2, 0);
       box.width = std::max(width, w);
       return box;
     }
@@ -779,14 +718,10 @@ class EquationBuilder {
     const double gap = s * 0.06;
     const double topBase = bottomOnBaseline ? -(bottom.ascent + gap + top.descent) : 0;
     const double bottomBase = bottomOnBaseline ? 0 : top.descent + gap + bottom.ascent;
-    const double w = std::max(top.width, bottom.width);
-    const double topWidth = top.width;
-    const double bottomWidth = bottom.width;
-    EqBox box;
-    place(box, std::move(top), (w - topWidth) / 2, topBase);
-    place(box, std::move(bottom), (w - bottomWidth) / 2, bottomBase);
-    box.width = w;
-    return box;
+    std::vector<Layer> layers;
+    layers.push_back({std::move(top), topBase});
+    layers.push_back({std::move(bottom), bottomBase});
+    return centred(std::move(layers));
   }
 
   // A base with a limit under (limLow) or over it, in script size.
@@ -794,15 +729,11 @@ class EquationBuilder {
     EqBox base = argument(e, u"e", st);
     EqBox lim = argument(e, u"lim", st.script());
     const double gap = size(st.level) * 0.06;
-    const double w = std::max(base.width, lim.width);
     const double y = low ? base.descent + gap + lim.ascent : -(base.ascent + gap + lim.descent);
-    const double baseWidth = base.width;
-    const double limWidth = lim.width;
-    EqBox box;
-    place(box, std::move(base), (w - baseWidth) / 2, 0);
-    place(box, std::move(lim), (w - limWidth) / 2, y);
-    box.width = w;
-    return box;
+    std::vector<Layer> layers;
+    layers.push_back({std::move(base), 0});
+    layers.push_back({std::move(lim), y});
+    return centred(std::move(layers));
   }
 
   // A function's name, upright, then its argument.
@@ -815,27 +746,6 @@ class EquationBuilder {
     return box;
   }
 
-  // Rows one under another, centred on the axis as a whole.
-  EqBox column(std::vector<EqBox> rows, const Style& st, double gap, int align) const {
-    EqBox box;
-    double width = 0;
-    for (const EqBox& r : rows) width = std::max(width, r.width);
-    double y = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-      if (i > 0) y += rows[i - 1].descent + gap;
-      y += rows[i].ascent;
-      const double w = rows[i].width;
-      place(box, std::move(rows[i]), (width - w) * align / 2, y);
-    }
-    box.width = width;
-    const double total = box.ascent + box.descent;
-    const double shift = -size(st.level) * kAxis - total / 2 + box.ascent;
-    box.moveBy(0, shift);
-    box.ascent -= shift;
-    box.descent += shift;
-    return box;
-  }
-
   EqBox equationArray(const KeptXml& e, const Style& st) {
     Style inside = st;
     inside.array = true;
@@ -843,58 +753,35 @@ class EquationBuilder {
     for (const KeptXml& c : e.children) {
       if (c.ns == kMathNamespace && c.name == u"e") rows.push_back(row(c, inside));
     }
-    return column(std::move(rows), st, size(st.level) * 0.4, 0);
+    return column(std::move(rows), size(st.level) * 0.4, 0, size(st.level) * kAxis);
   }
 
   // Rows of cells, each column as wide as its widest cell, the cells centred in it.
   EqBox matrix(const KeptXml& e, const Style& st) {
     const double s = size(st.level);
     std::vector<std::vector<EqBox>> cells;
-    std::vector<double> widths;
     for (const KeptXml& mr : e.children) {
       if (mr.ns != kMathNamespace || mr.name != u"mr") continue;
       cells.emplace_back();
       for (const KeptXml& c : mr.children) {
-        if (c.ns != kMathNamespace || c.name != u"e") continue;
-        cells.back().push_back(row(c, st));
-        const size_t k = cells.back().size() - 1;
-        if (widths.size() <= k) widths.push_back(0);
-        widths[k] = std::max(widths[k], cells.back().back().width);
+        if (c.ns == kMathNamespace && c.name == u"e") cells.back().push_back(row(c, st));
       }
     }
-    const double gap = s * 0.6;
-    std::vector<EqBox> rows;
-    for (auto& r : cells) {
-      EqBox line;
-      double x = 0;
-      for (size_t k = 0; k < r.size(); ++k) {
-        const double w = r[k].width;
-        place(line, std::move(r[k]), x + (widths[k] - w) / 2, 0);
-        x += widths[k] + gap;
-      }
-      line.width = std::max(0.0, x - gap);
-      rows.push_back(std::move(line));
-    }
-    return column(std::move(rows), st, s * 0.7, 1);
+    return column(gridRows(std::move(cells), s * 0.6, 1), s * 0.7, 1, s * kAxis);
   }
 
   // Its content in a frame, each side drawn unless hidden.
   EqBox borderBox(const KeptXml& e, const Style& st) {
-    EqBox body = argument(e, u"e", st);
     const double s = size(st.level);
-    const double pad = s * 0.12;
-    EqBox box;
-    const double bodyWidth = body.width;
-    box.ascent = std::max(body.ascent, s * 0.5) + pad;
-    box.descent = std::max(body.descent, s * 0.1) + pad;
-    place(box, std::move(body), pad, 0);
-    box.width = bodyWidth + 2 * pad;
     const auto side = [&](QStringView hide) {
       return !isOn(property(e, u"borderBoxPr", hide), false);
     };
-    box.items.push_back(stroke(
-        frameSides(QRectF(0, -box.ascent, box.width, box.ascent + box.descent),
-                   {side(u"hideTop"), side(u"hideBot"), side(u"hideLeft"), side(u"hideRight")})));
+    FrameShape shape;
+    shape.pad = s * 0.12;
+    shape.minAscent = s * 0.5;
+    shape.minDescent = s * 0.1;
+    shape.sides = {side(u"hideTop"), side(u"hideBot"), side(u"hideLeft"), side(u"hideRight")};
+    EqBox box = framed(argument(e, u"e", st), shape, control_);
     box.width += s * 0.05;
     return box;
   }

@@ -114,6 +114,21 @@ TEST_F(OmmlLayoutTest, StructuresPlaceTheirParts) {
   }
 }
 
+// A matrix row with fewer cells than the others keeps each cell in its column, centred under the
+// cells above it; an array of empty rows takes no less than no room below the baseline.
+TEST_F(OmmlLayoutTest, RowsKeepTheirColumns) {
+  const EqBox box =
+      laidOut(inlineMath(el("m", el("mr", e(r("a")) + e(r("bbb"))) + el("mr", e(r("c"))))));
+  const auto middle = [&](const QString& text) {
+    const EqItem i = itemsOf(box, text).front();
+    return i.at.x() + measurer_.width(i.text, i.format) / 2;
+  };
+  EXPECT_NEAR(middle(QString::fromUcs4(U"\U0001D450")), middle(QString::fromUcs4(U"\U0001D44E")),
+              0.01);
+  const EqBox empty = laidOut(inlineMath(el("eqArr", e(""))));
+  EXPECT_GE(empty.descent, 0);
+}
+
 // A root's sign and a fraction's bar are strokes; brackets grow round tall content; hidden
 // parts take no ink, a phantom's room stays.
 TEST_F(OmmlLayoutTest, SignsBarsAndBracketsAreDrawnRoundTheirContent) {
