@@ -147,6 +147,12 @@ inline QStringList writePaper(const QString& path) {
        note.arg(1).arg(u"脚注一：本题中的物质均为纯净物。"_s) +
        note.arg(2).arg(u"脚注二：相对原子质量 H 1　C 12　O 16"_s) + u"</w:footnotes>"_s)
           .toUtf8());
+  // The styles of notes, as Word adds them to a paper with its first footnote.
+  QString styles = QString::fromUtf8(*package.part(u"word/styles.xml"_s));
+  styles.replace(
+      u"</w:styles>"_s,
+      uR"(<w:style w:type="paragraph" w:styleId="FootnoteText"><w:name w:val="footnote text"/><w:basedOn w:val="Normal"/><w:uiPriority w:val="99"/><w:semiHidden/><w:unhideWhenUsed/><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr><w:rPr><w:sz w:val="20"/><w:szCs w:val="20"/></w:rPr></w:style><w:style w:type="character" w:styleId="FootnoteReference"><w:name w:val="footnote reference"/><w:uiPriority w:val="99"/><w:semiHidden/><w:unhideWhenUsed/><w:rPr><w:vertAlign w:val="superscript"/></w:rPr></w:style></w:styles>)"_s);
+  package.add(u"word/styles.xml"_s, styles.toUtf8());
   const Paper paper = body(header1, footer1, header2, footer2);
   package.add(u"word/media/flask.png"_s, column_paper::flaskPicture(240, 300));
   rels.replace(

@@ -80,8 +80,8 @@ inline void expectPrintedAlike(const QString& ours, const QString& theirs, const
         pagePicture(theirs, page, kDpi, folder, QFileInfo(theirs).completeBaseName());
     ASSERT_FALSE(mine.isNull());
     ASSERT_FALSE(printed.isNull());
-    EXPECT_GE(word::model::inkCoveredBy(mine, printed), 0.85);
-    EXPECT_GE(word::model::inkCoveredBy(printed, mine), 0.85);
+    EXPECT_GE(word::model::inkCoveredBy(mine, printed), 0.9);
+    EXPECT_GE(word::model::inkCoveredBy(printed, mine), 0.9);
     const QString text = pageText(ours, page);
     const QString theirText = pageText(theirs, page);
     for (const QString& key : keys) {

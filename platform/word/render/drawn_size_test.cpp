@@ -22,26 +22,29 @@ QRectF inkOf(const QImage& picture, double scale) {
 }
 
 // Each character stands where the layout puts it; its glyph is as large as its size, not the
-// whole size nearest to it, which would be up to half a point larger or smaller.
+// whole size nearest to it, which would be up to half a point larger or smaller: a character
+// alone, and characters drawn together as a run of one format (10.5 points is the size of most
+// of a paper's text).
 TEST(DrawnSizeTest, AGlyphIsDrawnAsLargeAsTheSizeItIsLaidOutAt) {
-  const QString text = u"W"_s;
   constexpr double kScale = 4;
-  for (const double size : {12.0, 7.5, 10.5, 14.5}) {
-    SCOPED_TRACE(size);
-    HostFixture f;
-    f.document().selection().typeText(text);
-    Story& story = *f.document().mainStory();
-    story.editFormat(0, story.length(), [&](CharFormat& c) {
-      c.name = c.nameOther = u"Times New Roman"_s;
-      c.size = size;
-    });
-    const std::optional<QRectF> measured = f.document().measurer->inkBox(text, story.formatAt(0));
-    ASSERT_TRUE(measured);
-    const QRectF drawn =
-        inkOf(DocumentRenderer(f.model->activeDocument()).pagePicture(1, kScale, false), kScale);
-    // Within a pixel: the edges of the ink fall between pixels.
-    EXPECT_NEAR(drawn.width(), measured->width(), 1 / kScale);
-    EXPECT_NEAR(drawn.height(), measured->height(), 1 / kScale);
+  for (const QString& text : {u"W"_s, u"WWWW"_s}) {
+    for (const double size : {12.0, 7.5, 10.5, 14.5}) {
+      SCOPED_TRACE(u"%1 at %2"_s.arg(text).arg(size).toStdString());
+      HostFixture f;
+      f.document().selection().typeText(text);
+      Story& story = *f.document().mainStory();
+      story.editFormat(0, story.length(), [&](CharFormat& c) {
+        c.name = c.nameOther = u"Times New Roman"_s;
+        c.size = size;
+      });
+      const std::optional<QRectF> measured = f.document().measurer->inkBox(text, story.formatAt(0));
+      ASSERT_TRUE(measured);
+      const QRectF drawn =
+          inkOf(DocumentRenderer(f.model->activeDocument()).pagePicture(1, kScale, false), kScale);
+      // Within a pixel: the edges of the ink fall between pixels.
+      EXPECT_NEAR(drawn.width(), measured->width(), 1 / kScale);
+      EXPECT_NEAR(drawn.height(), measured->height(), 1 / kScale);
+    }
   }
 }
 

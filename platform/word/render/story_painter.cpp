@@ -135,6 +135,20 @@ void StoryPainter::drawText(QPainter& p, QPointF at, const QString& text) {
   p.restore();
 }
 
+void StoryPainter::drawChars(QPainter& p, std::vector<double> xs, double y, QStringView chars) {
+  y = glyphBaseline(p, y);
+  if (scale_ == 1) {
+    glyphs_.drawChars(p, xs, y, chars, embolden_);
+    return;
+  }
+  p.save();
+  p.translate(0, y);
+  p.scale(scale_, scale_);
+  for (double& x : xs) x /= scale_;
+  glyphs_.drawChars(p, xs, 0, chars, embolden_ / scale_);
+  p.restore();
+}
+
 void StoryPainter::paintText(QPainter& p, QPointF at, QStringView text, const CharFormat& format,
                              double size, bool outlined) {
   if (changesCase(format) || format.scaling != 100) {
@@ -295,8 +309,7 @@ void StoryPainter::paintRun(QPainter& p, const Story& story, const LineBox& line
   for (size_t k = first; k <= last; ++k) xs.push_back(line.units[k].x);
   p.setPen(colour);
   setFont(p, fontOf(f, story.charAt(pos)), f, drawnSize(f));
-  glyphs_.drawChars(p, xs, glyphBaseline(p, y),
-                    drawnText(story.text(pos, line.units[last].pos + 1)), embolden_);
+  drawChars(p, std::move(xs), y, drawnText(story.text(pos, line.units[last].pos + 1)));
   const bool marked = f.strike || f.doubleStrike || f.emphasis;
   if (f.underline == 0 && !f.hidden && !marked) return;
   const double under = y + f.size * 0.12;

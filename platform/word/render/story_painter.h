@@ -116,6 +116,9 @@ class StoryPainter {
   // Draws `text` from `at` in the font setFont set last, at its size and as bold as its format
   // is.
   void drawText(QPainter& p, QPointF at, const QString& text);
+  // Draws each character of `chars` on the baseline at `y` from xs[i] across, as drawText
+  // draws them one at a time.
+  void drawChars(QPainter& p, std::vector<double> xs, double y, QStringView chars);
   // Text drawn from `at` in `format` at `size`, each character in its slot's
   // font, the pieces one after another as the measurer spaces them; as its glyphs' outlines
   // filled when `outlined`.
