@@ -80,7 +80,7 @@ QByteArray flatPackage(const QString& docx) {
     if (name == u"[Content_Types].xml") continue;
     const QByteArray& data = *package.part(name);
     out += "<pkg:part pkg:name=\"/" + name.toUtf8() + "\" pkg:contentType=\"" +
-           ooxml::contentType(package, name).toUtf8() + "\">";
+           package.contentType(name).toUtf8() + "\">";
     if (name.endsWith(u".xml") || name.endsWith(u".rels")) {
       out +=
           "<pkg:xmlData>" + QString::fromUtf8(data).remove(declaration).toUtf8() + "</pkg:xmlData>";

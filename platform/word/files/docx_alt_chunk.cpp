@@ -94,8 +94,7 @@ std::optional<AltChunk> findAltChunk(const ooxml::Package& package, const QStrin
   if (rel == rels.end()) return std::nullopt;
   const QByteArray* data = package.part(rel->second.target);
   if (!data) return std::nullopt;
-  return AltChunk{kindOf(ooxml::contentType(package, rel->second.target), *data),
-                  rel->second.target, data};
+  return AltChunk{kindOf(package.contentType(rel->second.target), *data), rel->second.target, data};
 }
 
 ChunkText chunkText(const AltChunk& chunk) {

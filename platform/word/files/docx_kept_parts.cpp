@@ -54,7 +54,7 @@ std::optional<model::KeptPart> partAsRead(const ooxml::Package& package, const Q
                                           model::KeptPackage& kept, QSet<QString>& seen) {
   const QByteArray* data = package.part(name);
   if (!data) return std::nullopt;
-  model::KeptPart part{name, ooxml::contentType(package, name), *data, {}};
+  model::KeptPart part{name, package.contentType(name), *data, {}};
   if (part.contentType.isEmpty()) part.contentType = QStringLiteral("application/octet-stream");
   for (const ooxml::RelationshipEntry& e : ooxml::readRelationshipEntries(package, name)) {
     if (e.external || keepPart(package, ooxml::resolveTarget(name, e.target), kept, seen))

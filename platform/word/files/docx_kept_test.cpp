@@ -240,7 +240,7 @@ TEST_F(DocxKeptTest, AnEmbeddedObjectKeepsItsDataAndPicture) {
     ASSERT_TRUE(p.part(picture) && p.part(data)) << body.toStdString();
     EXPECT_EQ(*p.part(picture), png);
     EXPECT_EQ(*p.part(data), sheet);
-    EXPECT_EQ(ooxml::contentType(p, data),
+    EXPECT_EQ(p.contentType(data),
               u"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"_s);
   }
   EXPECT_EQ(layoutOf(path(u"saved.docx"_s), u"pdf-saved"_s).toStdString(),

@@ -54,10 +54,10 @@ TEST_F(PackagesTest, ADocumentWithMacrosKeepsThemUnderItsOwnName) {
   package_paper::writeMacroPaper(docm);
   typeAndSave(docm);
   const ooxml::Package saved = ooxml::Package::read(docm);
-  EXPECT_EQ(ooxml::contentType(saved, kMain), docx::kTypeMacroMain);
+  EXPECT_EQ(saved.contentType(kMain), docx::kTypeMacroMain);
   ASSERT_NE(saved.part(kVbaProject), nullptr);
   EXPECT_EQ(*saved.part(kVbaProject), package_paper::vbaProject());
-  EXPECT_EQ(ooxml::contentType(saved, kVbaProject), u"application/vnd.ms-office.vbaProject"_s);
+  EXPECT_EQ(saved.contentType(kVbaProject), u"application/vnd.ms-office.vbaProject"_s);
   ASSERT_NE(saved.part(kVbaData), nullptr);
   EXPECT_EQ(*saved.part(kVbaData), package_paper::kVbaData);
   const auto related = [&](const QString& from, const QString& to) {
@@ -74,7 +74,7 @@ TEST_F(PackagesTest, ADocumentWithMacrosKeepsThemUnderItsOwnName) {
   doc.saveAs(path(u"称量.docx"_s));
   doc.close(wdDoNotSaveChanges);
   const ooxml::Package plain = ooxml::Package::read(path(u"称量.docx"_s));
-  EXPECT_EQ(ooxml::contentType(plain, kMain), docx::kTypeMain);
+  EXPECT_EQ(plain.contentType(kMain), docx::kTypeMain);
   EXPECT_EQ(plain.part(kVbaProject), nullptr);
   EXPECT_EQ(plain.part(kVbaData), nullptr);
 }
@@ -84,7 +84,7 @@ TEST_F(PackagesTest, ATemplateSavedStaysATemplate) {
   const QString dotx = path(u"试卷模板.dotx"_s);
   package_paper::writeTemplatePaper(dotx);
   typeAndSave(dotx);
-  EXPECT_EQ(ooxml::contentType(ooxml::Package::read(dotx), kMain), docx::kTypeTemplateMain);
+  EXPECT_EQ(ooxml::Package::read(dotx).contentType(kMain), docx::kTypeTemplateMain);
   EXPECT_TRUE(text(dotx).startsWith(u"姓名：\r第一题"_s));
 }
 

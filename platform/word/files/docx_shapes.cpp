@@ -612,6 +612,18 @@ void writeNonVisual(QXmlStreamWriter& xml, const QString& ns, const QString& ele
   if (s.id != drawingId) xml.writeAttribute(kCv, QStringLiteral("id"), QString::number(s.id));
 }
 
+// A drawing's wp:cNvGraphicFramePr, locking the frame's proportions when `locked`.
+void writeFrameLocks(QXmlStreamWriter& xml, bool locked) {
+  if (!locked) {
+    xml.writeEmptyElement(kWp, QStringLiteral("cNvGraphicFramePr"));
+    return;
+  }
+  xml.writeStartElement(kWp, QStringLiteral("cNvGraphicFramePr"));
+  xml.writeEmptyElement(kA, QStringLiteral("graphicFrameLocks"));
+  xml.writeAttribute(QStringLiteral("noChangeAspect"), QStringLiteral("1"));
+  xml.writeEndElement();
+}
+
 // What wp:anchor says of a top-level shape; for group members, which have
 // no anchor of their own, our namespace keeps it.
 void writeMemberPlacement(QXmlStreamWriter& xml, const Shape& s) {
@@ -974,7 +986,7 @@ void DrawingWriter::writeFloating(QXmlStreamWriter& xml, const AnchoredShape& an
     xml.writeEndElement();
   }
   writeNonVisual(xml, kWp, QStringLiteral("docPr"), s, media_.nextDrawingId());
-  xml.writeEmptyElement(kWp, QStringLiteral("cNvGraphicFramePr"));
+  writeFrameLocks(xml, s.frameLocksAspect);
   xml.writeStartElement(kA, QStringLiteral("graphic"));
   if (s.graphic) {
     writeKeptGraphic(xml, s, kept_);
@@ -1110,7 +1122,7 @@ void DrawingWriter::writeInlineDrawing(QXmlStreamWriter& xml, const model::Inlin
   xml.writeEmptyElement(kWp, QStringLiteral("docPr"));
   xml.writeAttribute(QStringLiteral("id"), QString::number(drawingId));
   xml.writeAttribute(QStringLiteral("name"), QStringLiteral("Object %1").arg(drawingId));
-  xml.writeEmptyElement(kWp, QStringLiteral("cNvGraphicFramePr"));
+  writeFrameLocks(xml, o.frameLocksAspect);
   xml.writeStartElement(kA, QStringLiteral("graphic"));
   xml.writeStartElement(kA, QStringLiteral("graphicData"));
   xml.writeAttribute(QStringLiteral("uri"), picture ? kUriPicture : kUriGroup);
@@ -1482,6 +1494,17 @@ void readLocks(QXmlStreamReader& xml, Shape& s) {
   }
 }
 
+// Whether a wp:cNvGraphicFramePr, read through its end, locks the frame's proportions.
+bool readFrameLocks(QXmlStreamReader& xml) {
+  bool locked = false;
+  while (xml.readNextStartElement()) {
+    locked = locked || (isIn(xml, kA, u"graphicFrameLocks") &&
+                        readBool(xml.attributes(), QStringLiteral("noChangeAspect")));
+    xml.skipCurrentElement();
+  }
+  return locked;
+}
+
 // What wp:anchor would say, kept on a group member.
 void readMemberPlacement(const QXmlStreamAttributes& a, Shape& s) {
   s.relativeHorizontalPosition =
@@ -1844,6 +1867,9 @@ std::optional<Drawing> DrawingReader::readAnchor(QXmlStreamReader& xml) {
       placed.wrapSide = readEnumAttribute(e, QStringLiteral("wrapText"), kWrapSides, 0);
     } else if (isIn(xml, kWp, u"docPr")) {
       readNonVisual(e, placed);
+    } else if (isIn(xml, kWp, u"cNvGraphicFramePr")) {
+      placed.frameLocksAspect = readFrameLocks(xml);
+      continue;
     } else if (isIn(xml, kA, u"graphic")) {
       // Only the first graphic counts; readGraphic reads through its end.
       if (!shape) {
@@ -1879,6 +1905,7 @@ std::optional<Drawing> DrawingReader::readAnchor(QXmlStreamReader& xml) {
     for (const auto& member : shape->items) member->moveBy(shape->left, shape->top);
   }
   shape->lockAnchor = placed.lockAnchor;
+  shape->frameLocksAspect = placed.frameLocksAspect;
   out.floating = std::move(shape);
   return out;
 }
@@ -1897,6 +1924,9 @@ std::optional<Drawing> DrawingReader::readInline(QXmlStreamReader& xml) {
                                     .value_or(rawNumber(e, QStringLiteral("cx")) / kEmuPerPoint));
       object.height = withinPage(exactLength(e, QStringLiteral("cy"))
                                      .value_or(rawNumber(e, QStringLiteral("cy")) / kEmuPerPoint));
+    } else if (isIn(xml, kWp, u"cNvGraphicFramePr")) {
+      object.frameLocksAspect = readFrameLocks(xml);
+      continue;
     } else if (isIn(xml, kA, u"graphic")) {
       // Only the first graphic counts; readGraphic reads through its end.
       if (!shape) {

@@ -142,7 +142,7 @@ void expectPartsAsRead(const QString& original, const QString& file, const QStri
     SCOPED_TRACE(name.toStdString());
     ASSERT_NE(is.part(name), nullptr);
     EXPECT_EQ(*is.part(name), *was.part(name));
-    EXPECT_EQ(ooxml::contentType(is, name), ooxml::contentType(was, name));
+    EXPECT_EQ(is.contentType(name), was.contentType(name));
   }
 }
 

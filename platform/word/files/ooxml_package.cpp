@@ -26,6 +26,7 @@ const QString kRelsNs =
     QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
 const QString kTypesNs =
     QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types");
+const QString kContentTypesPart = QStringLiteral("[Content_Types].xml");
 const QString kRelsType =
     QStringLiteral("application/vnd.openxmlformats-package.relationships+xml");
 
@@ -88,6 +89,36 @@ PackageError::PackageError(Kind kind, QString message)
 const QByteArray* Package::part(const QString& name) const {
   const auto it = parts_.find(name);
   return it == parts_.end() ? nullptr : &it->second;
+}
+
+void Package::add(const QString& name, QByteArray data) {
+  parts_[name] = std::move(data);
+  if (name == kContentTypesPart) parseContentTypes();
+}
+
+void Package::parseContentTypes() {
+  contentTypes_ = {};
+  const QByteArray* data = part(kContentTypesPart);
+  if (!data) return;
+  QXmlStreamReader xml(*data);
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const QXmlStreamAttributes a = xml.attributes();
+    const QString type = a.value(QStringLiteral("ContentType")).toString();
+    // A part's first entry holds; of the entries for an extension, the last.
+    if (xml.name() == u"Override")
+      contentTypes_.byPart.emplace(
+          QDir::cleanPath(a.value(QStringLiteral("PartName")).mid(1).toString()), type);
+    else if (xml.name() == u"Default")
+      contentTypes_.byExtension[a.value(QStringLiteral("Extension")).toString().toLower()] = type;
+  }
+}
+
+QString Package::contentType(const QString& name) const {
+  if (const auto it = contentTypes_.byPart.find(name); it != contentTypes_.byPart.end())
+    return it->second;
+  const auto it = contentTypes_.byExtension.find(name.mid(name.lastIndexOf(u'.') + 1).toLower());
+  return it == contentTypes_.byExtension.end() ? QString() : it->second;
 }
 
 QStringList Package::names() const {
@@ -165,7 +196,7 @@ Package Package::fromBytes(const QByteArray& bytes, const QString& path) {
       data.append(buffer, n);
     }
     if (zip_fclose(entry) != 0 || n < 0) damaged(path, name);
-    package.parts_[name] = std::move(data);
+    package.add(name, std::move(data));
   }
   return package;
 }
@@ -188,7 +219,7 @@ void Package::write(const QString& path) const {
   // [Content_Types].xml first, as readers that sniff the start expect.
   std::vector<const std::pair<const QString, QByteArray>*> order;
   for (const auto& entry : parts_) {
-    if (entry.first == QStringLiteral("[Content_Types].xml")) {
+    if (entry.first == kContentTypesPart) {
       order.insert(order.begin(), &entry);
     } else {
       order.push_back(&entry);
@@ -278,25 +309,6 @@ std::vector<RelationshipEntry> readRelationshipEntries(const Package& package,
         out.push_back({id, type, target, external});
       });
   return out;
-}
-
-QString contentType(const Package& package, const QString& name) {
-  const QByteArray* data = package.part(QStringLiteral("[Content_Types].xml"));
-  if (!data) return {};
-  const QString extension = name.mid(name.lastIndexOf(u'.') + 1);
-  QString byExtension;
-  QXmlStreamReader xml(*data);
-  while (!xml.atEnd()) {
-    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-    const QXmlStreamAttributes a = xml.attributes();
-    if (xml.name() == u"Override" &&
-        QDir::cleanPath(a.value(QStringLiteral("PartName")).mid(1).toString()) == name)
-      return a.value(QStringLiteral("ContentType")).toString();
-    if (xml.name() == u"Default" &&
-        a.value(QStringLiteral("Extension")).compare(extension, Qt::CaseInsensitive) == 0)
-      byExtension = a.value(QStringLiteral("ContentType")).toString();
-  }
-  return byExtension;
 }
 
 std::map<QString, QString> readExternalTargets(const Package& package, const QString& source) {
@@ -389,7 +401,7 @@ Package PackageBuilder::finish() const {
     xml.writeAttribute(QStringLiteral("ContentType"), type);
   }
   xml.writeEndDocument();
-  package.add(QStringLiteral("[Content_Types].xml"), types);
+  package.add(kContentTypesPart, types);
   return package;
 }
 

@@ -37,14 +37,25 @@ class Package {
   // over `path`, so that a failed save leaves the old file as it was.
   void write(const QString& path) const;
 
-  void add(const QString& name, QByteArray data) { parts_[name] = std::move(data); }
+  void add(const QString& name, QByteArray data);
   // The part's bytes, or nullptr when the package has no such part.
   const QByteArray* part(const QString& name) const;
   // The names of the parts, in order.
   QStringList names() const;
+  // The content type [Content_Types].xml gives part `name`, by its own entry or its
+  // extension; "" when it gives none.
+  QString contentType(const QString& name) const;
 
  private:
+  // [Content_Types].xml parsed once, when it is added: a package of thousands of parts asks
+  // it once a part.
+  struct ContentTypes {
+    std::map<QString, QString> byPart;       // clean part name -> content type
+    std::map<QString, QString> byExtension;  // lower-case extension -> content type
+  };
   std::map<QString, QByteArray> parts_;
+  ContentTypes contentTypes_;
+  void parseContentTypes();
 };
 
 // One relationship of a part: its type and the package name of its target.
@@ -73,9 +84,6 @@ struct RelationshipEntry {
 // PackageError when the relationship part is no well-formed XML.
 std::vector<RelationshipEntry> readRelationshipEntries(const Package& package,
                                                        const QString& source);
-// The content type [Content_Types].xml gives part `name`, by its own entry or
-// its extension; "" when it gives none.
-QString contentType(const Package& package, const QString& name);
 
 // Collects the parts of a package to be written with their content types
 // and relationships, and adds [Content_Types].xml and the .rels parts.

@@ -207,7 +207,7 @@ inline QStringList differences(const ooxml::Package& original, const ooxml::Pack
       }
       continue;
     }
-    if (ooxml::contentType(original, name) != ooxml::contentType(saved, name))
+    if (original.contentType(name) != saved.contentType(name))
       out << QStringLiteral("content type of ") + name;
     if (changed.contains(name) || *was == *is) continue;
     if (!name.endsWith(u".xml") || canonical(*was) != canonical(*is))

@@ -196,6 +196,9 @@ struct Shape : std::enable_shared_from_this<Shape> {
   double rotation = 0;
   bool visible = true;
   bool lockAspectRatio = false;
+  // The drawing's frame keeps its proportions when dragged by a corner (a:graphicFrameLocks),
+  // apart from the shape's own lock.
+  bool frameLocksAspect = false;
   bool flipH = false;
   bool flipV = false;
   int relativeHorizontalPosition = 2;  // column
@@ -288,6 +291,8 @@ struct InlineObject {
   double height = 0;
   std::optional<Picture> picture;
   std::vector<std::shared_ptr<Shape>> drawing;  // an embedded drawing's shapes
+  // The frame keeps its proportions when dragged by a corner (a:graphicFrameLocks).
+  bool frameLocksAspect = false;
   // Kept markup (type kInlineKept) as read, and where it stands.
   std::optional<KeptXml> kept;
   KeptPlace keptPlace = KeptPlace::InRun;
