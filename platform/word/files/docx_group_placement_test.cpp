@@ -18,18 +18,16 @@ using namespace Qt::StringLiterals;
 namespace word {
 namespace {
 
-using model::Shape;
-
 // A bond and its "COOH", as the resource library keeps a group: the label a box just round its
 // text, neither filled nor outlined.
-std::shared_ptr<Shape> bondAndLabel(model::Document& doc, int anchorAt) {
-  auto bond = std::make_shared<Shape>();
+std::shared_ptr<model::Shape> bondAndLabel(model::Document& doc, int anchorAt) {
+  auto bond = std::make_shared<model::Shape>();
   bond->type = model::kLine;
   bond->name = u"bond"_s;
   bond->nodes = {{0, 12, 0, 0}, {60, 12, 0, 0}};
   bond->fitToContent();
   bond->line.weight = 1.5;
-  auto label = std::make_shared<Shape>();
+  auto label = std::make_shared<model::Shape>();
   label->type = model::kTextBox;
   label->name = u"label"_s;
   label->left = 62;
@@ -98,8 +96,8 @@ TEST(DocxGroupPlacementTest, ADroppedGroupStandsWholeWhereTheDocumentDrawsItInAn
     int page = 0;
     const QRectF frame = model::DocumentRenderer(doc).shapeBox(*group, &page);
     ASSERT_EQ(page, 1);
-    const Shape& bond = *group->items.at(0);
-    const Shape& label = *group->items.at(1);
+    const model::Shape& bond = *group->items.at(0);
+    const model::Shape& label = *group->items.at(1);
     const QPointF shift = frame.topLeft() - QPointF(group->left, group->top);
     const QRectF labelBox =
         QRectF(label.left, label.top, label.width, label.height).translated(shift);

@@ -22,12 +22,12 @@ using namespace Qt::StringLiterals;
 namespace word {
 namespace {
 
-using model::Shape;
 using model::Story;
 using test::addText;
 
-std::shared_ptr<Shape> newShape(int type, double left, double top, double width, double height) {
-  auto s = std::make_shared<Shape>();
+std::shared_ptr<model::Shape> newShape(int type, double left, double top, double width,
+                                       double height) {
+  auto s = std::make_shared<model::Shape>();
   s->type = type;
   s->left = left;
   s->top = top;
@@ -42,7 +42,8 @@ model::Picture smallPicture(QRgb color) {
   return model::Picture::fromImage(image);
 }
 
-std::shared_ptr<Shape> textBox(model::Document& doc, const QString& name, const QString& text) {
+std::shared_ptr<model::Shape> textBox(model::Document& doc, const QString& name,
+                                      const QString& text) {
   auto box = newShape(model::kTextBox, 10, 20, 100, 40);
   box->name = name;
   box->text = doc.newStory();
@@ -50,7 +51,7 @@ std::shared_ptr<Shape> textBox(model::Document& doc, const QString& name, const 
   return box;
 }
 
-void hang(model::Document& doc, const std::shared_ptr<Shape>& s, int at) {
+void hang(model::Document& doc, const std::shared_ptr<model::Shape>& s, int at) {
   doc.addShape(s, model::TextAnchor(doc.mainStory(), at, at));
 }
 
@@ -348,7 +349,7 @@ TEST_F(DocxShapesTest, SignsAndInlineDrawingsAreSavedAsTheWindowDrawsThem) {
   }
   EXPECT_EQ(presets, 0);
   std::vector<std::vector<QPointF>> expected;
-  for (const Shape* s : {equals.get(), reversible.get()}) {
+  for (const model::Shape* s : {equals.get(), reversible.get()}) {
     for (const QPolygonF& stroke : model::signStrokes(*s)) {
       expected.emplace_back();
       for (const QPointF& p : stroke)
@@ -938,7 +939,7 @@ TEST_F(DocxShapesTest, LabelsAtTheEdgeOfADrawingGetRoomInTheFrameOthersAreShown)
     bond->fitToContent();
     auto right = label(u"after"_s, 0);
     auto left = label(u"before"_s, 2);
-    const std::vector<std::shared_ptr<Shape>> shapes = {bond, right, left};
+    const std::vector<std::shared_ptr<model::Shape>> shapes = {bond, right, left};
     const auto place = [&] {
       right->left = 130;
       left->left = 20.25;
@@ -955,7 +956,7 @@ TEST_F(DocxShapesTest, LabelsAtTheEdgeOfADrawingGetRoomInTheFrameOthersAreShown)
       place();
       object.type = model::kInlineEmbeddedObject;
       object.drawing = shapes;
-      std::vector<const Shape*> members;
+      std::vector<const model::Shape*> members;
       for (const auto& s : shapes) members.push_back(s.get());
       const QRectF frame = model::drawingFrame(members);
       origin = frame.left();
@@ -1045,8 +1046,8 @@ QRectF coveredByMembers(const XmlNode& group) {
 }
 
 // An unwrapped label that shows only its text, as a ring's or an axis's.
-std::shared_ptr<Shape> labelBox(model::Document& doc, const QString& name, const QString& text,
-                                QRectF box, int alignment) {
+std::shared_ptr<model::Shape> labelBox(model::Document& doc, const QString& name,
+                                       const QString& text, QRectF box, int alignment) {
   auto s = textBox(doc, name, text);
   s->text->editParagraphs(0, 1, [&](model::ParagraphFormat& f) { f.alignment = alignment; });
   s->textFrame = {0, 0, 0, 0, true, 1};
@@ -1059,7 +1060,7 @@ std::shared_ptr<Shape> labelBox(model::Document& doc, const QString& name, const
   return s;
 }
 
-std::shared_ptr<Shape> lineShape(const QString& name, QPointF from, QPointF to) {
+std::shared_ptr<model::Shape> lineShape(const QString& name, QPointF from, QPointF to) {
   auto s = newShape(model::kLine, 0, 0, 0, 0);
   s->name = name;
   s->nodes = {{from.x(), from.y(), 0, 0}, {to.x(), to.y(), 0, 0}};
@@ -1068,10 +1069,10 @@ std::shared_ptr<Shape> lineShape(const QString& name, QPointF from, QPointF to) 
 }
 
 // `shapes` as one drawing in line at `pos` of the main text.
-void putInLine(model::Document& doc, std::vector<std::shared_ptr<Shape>> shapes, int pos) {
+void putInLine(model::Document& doc, std::vector<std::shared_ptr<model::Shape>> shapes, int pos) {
   model::InlineObject object;
   object.type = model::kInlineEmbeddedObject;
-  std::vector<const Shape*> members;
+  std::vector<const model::Shape*> members;
   for (const auto& s : shapes) members.push_back(s.get());
   const QRectF frame = model::drawingFrame(members);
   object.width = frame.width();
@@ -1272,7 +1273,7 @@ TEST_F(DocxShapesTest, WrapTypesAreWrittenAsOthersReadThem) {
   foreign.write(path(u"behind.docx"_s));
   const auto read = docx::openDocx(path(u"behind.docx"_s), galleries_);
   ASSERT_EQ(read->shapes.all().size(), 1u);
-  const Shape& other = *read->shapes.all().front();
+  const model::Shape& other = *read->shapes.all().front();
   EXPECT_EQ(other.wrapType, 5);
   EXPECT_EQ(std::tuple(other.wrapDistanceTop, other.wrapDistanceBottom, other.wrapDistanceLeft,
                        other.wrapDistanceRight),

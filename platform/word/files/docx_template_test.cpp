@@ -15,7 +15,6 @@ using namespace Qt::StringLiterals;
 namespace word {
 namespace {
 
-using model::Shape;
 using test::addText;
 
 std::shared_ptr<model::Document> entryDocument() {
@@ -44,7 +43,7 @@ model::Template sampleTemplate(const QString& path) {
 
   auto drawing = entryDocument();
   for (int i = 1; i <= 3; ++i) {
-    auto box = std::make_shared<Shape>();
+    auto box = std::make_shared<model::Shape>();
     box->type = model::kTextBox;
     box->name = QStringLiteral("kt%1").arg(i, 3, 10, QChar(u'0'));
     box->left = 20.5 * i;

@@ -18,7 +18,6 @@ namespace word {
 namespace {
 
 using namespace Qt::StringLiterals;
-using model::Shape;
 
 // The drawings of a part (its w:pict elements) as canonical text, in order: what they name by
 // relationship as the part's target, a text box's content as its text alone.
@@ -71,7 +70,7 @@ class VmlPaperTest : public ::testing::Test {
 
   model::Document& model() { return *f_.model->activeDocument(); }
   // The floating drawing whose markup gives it this shape id.
-  std::shared_ptr<Shape> shape(const QString& spid) {
+  std::shared_ptr<model::Shape> shape(const QString& spid) {
     for (const auto& s : model().shapes.all()) {
       if (!s->vml) continue;
       for (const model::KeptXml& c : s->vml->pict.children) {
@@ -89,7 +88,7 @@ class VmlPaperTest : public ::testing::Test {
     return doc.shapes().item(int(it - all.begin()) + 1);
   }
   // The drawing floating from the header's objects.
-  const Shape* watermark() {
+  const model::Shape* watermark() {
     const model::Story& header = *model().header(1);
     for (int i = 0; i < header.length(); ++i) {
       if (header.charAt(i) != model::kInlineObject) continue;
@@ -138,7 +137,7 @@ TEST_F(VmlPaperTest, EachDrawingIsReadAsTheShapeItDraws) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.spid);
-    const std::shared_ptr<Shape> s = shape(QString::fromLatin1(c.spid));
+    const std::shared_ptr<model::Shape> s = shape(QString::fromLatin1(c.spid));
     ASSERT_TRUE(s);
     EXPECT_EQ(s->type, c.type);
     if (c.type == model::kAutoShape) {
@@ -164,10 +163,10 @@ TEST_F(VmlPaperTest, EachDrawingIsReadAsTheShapeItDraws) {
   }
   // The text box's text, the arrow's heads, the polyline's corners, the group's members in its
   // coordinates, the picture cut to its coloured middle.
-  Shape& box = *shape(u"_x0000_s1026"_s);
+  model::Shape& box = *shape(u"_x0000_s1026"_s);
   EXPECT_EQ(box.name, u"Text Box 2"_s);
   EXPECT_EQ(doc.shapes().item(u"Text Box 2"_s).textFrame().textRange().text(), u"【答题框】\r"_s);
-  const Shape& arrow = *shape(u"_x0000_s1032"_s);
+  const model::Shape& arrow = *shape(u"_x0000_s1032"_s);
   EXPECT_EQ(arrow.line.beginArrowheadStyle, 6);
   EXPECT_EQ(arrow.line.endArrowheadStyle, 2);
   EXPECT_EQ(arrow.line.endArrowheadWidth, 3);
@@ -177,19 +176,19 @@ TEST_F(VmlPaperTest, EachDrawingIsReadAsTheShapeItDraws) {
   EXPECT_NEAR(arrow.nodes.front().y, 155, 0.01);
   EXPECT_NEAR(arrow.nodes.back().x, 390, 0.01);
   EXPECT_NEAR(arrow.nodes.back().y, 155, 0.01);
-  const Shape& polyline = *shape(u"_x0000_s1031"_s);
+  const model::Shape& polyline = *shape(u"_x0000_s1031"_s);
   ASSERT_EQ(polyline.nodes.size(), 3u);
   EXPECT_EQ(QPointF(polyline.nodes[1].x, polyline.nodes[1].y), QPointF(260, 60));
-  const Shape& group = *shape(u"_x0000_s1033"_s);
+  const model::Shape& group = *shape(u"_x0000_s1033"_s);
   ASSERT_EQ(group.items.size(), 8u);
-  const Shape& flask = *group.items[0];
+  const model::Shape& flask = *group.items[0];
   EXPECT_EQ(flask.autoShapeType, model::kOvalShape);
   EXPECT_NEAR(flask.left, 45, 0.01);  // (1450 - 1000) / 1500 * 150
   EXPECT_NEAR(flask.top, 70, 0.01);   // 20 + (2500 - 2000) / 1000 * 100
   EXPECT_NEAR(flask.width, 50, 0.01);
   EXPECT_NEAR(flask.height, 45, 0.01);
   EXPECT_EQ(group.items[7]->type, model::kLine);
-  const Shape& picture = *shape(u"_x0000_s1042"_s);
+  const model::Shape& picture = *shape(u"_x0000_s1042"_s);
   ASSERT_TRUE(picture.picture);
   EXPECT_NEAR(picture.picture->cropLeft, 0.1, 0.001);
   EXPECT_NEAR(picture.picture->cropBottom, 0.1, 0.001);
@@ -201,7 +200,7 @@ TEST_F(VmlPaperTest, EachDrawingIsReadAsTheShapeItDraws) {
   EXPECT_EQ(doc.inlineShapes().item(1).height(), 50);
 
   // The watermark, centred in the margins and behind the text, is not in the header's text.
-  const Shape* mark = watermark();
+  const model::Shape* mark = watermark();
   ASSERT_TRUE(mark);
   EXPECT_EQ(mark->type, model::kTextEffect);
   EXPECT_EQ(mark->textEffect.text, u"内部资料"_s);
@@ -225,7 +224,7 @@ TEST_F(VmlPaperTest, TextWrapsRoundTheAnswerBox) {
   const int question = story.text(0, story.length()).indexOf(u"2．"_s);
   ASSERT_GT(question, 0);
   const model::Place at = doc.layoutFor(doc.mainStory()).place(question);
-  const Shape& box = *shape(u"_x0000_s1026"_s);
+  const model::Shape& box = *shape(u"_x0000_s1026"_s);
   EXPECT_NEAR(at.x, doc.pageSetup.leftMargin + box.left + box.width + box.wrapDistanceRight, 0.5);
 }
 
