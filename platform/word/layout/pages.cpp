@@ -100,7 +100,7 @@ void Layout::State::paginateTo(int target) {
         continue;
       }
     }
-    if (const auto at = keepRule(p); at && !hidden) {
+    if (const auto at = hidden ? std::nullopt : keepRule(p)) {
       push(at->first, at->second);
       continue;
     }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <atomic>
 
 #include "platform/word/base/automation_error.h"
 #include "platform/word/base/edit_step.h"
@@ -10,7 +11,17 @@
 
 namespace word::model {
 
-Story::Story(std::shared_ptr<StoryContext> context) : context_(std::move(context)) {
+namespace {
+
+std::uint64_t nextEditStamp() {
+  static std::atomic<std::uint64_t> stamp{0};
+  return ++stamp;
+}
+
+}  // namespace
+
+Story::Story(std::shared_ptr<StoryContext> context)
+    : context_(std::move(context)), edits_(nextEditStamp()) {
   const Cell mark{kParagraphMark, FormatTable::kDefault, 0};
   cells_.insert(0, &mark, 1);
   marks_.push_back(0);
@@ -363,7 +374,7 @@ void Story::dropListenersOfGoneOwners() {
 }
 
 void Story::notify(const StoryEdit& edit) {
-  ++edits_;
+  edits_ = nextEditStamp();
   if (notifying_ == 0) dropListenersOfGoneOwners();
   // Listeners added meanwhile hear from the next edit on, and none is dropped
   // until every one has been told.

@@ -207,7 +207,9 @@ class Story : public std::enable_shared_from_this<Story> {
   void addListener(std::function<void(const StoryEdit&)> listener,
                    std::weak_ptr<const void> owner = {});
 
-  // How many edits its cells have had: while it stays the same, so do they.
+  // A stamp of its cells: while it stays the same, so do they. Every edit of any story takes a
+  // new one, so no two stories share a stamp, and a cache kept by a story's address and stamp
+  // cannot take a later story at that address for the one it was made for.
   std::uint64_t edits() const { return edits_; }
   // The field characters fields.cpp matched last, kept with the story; they tell by the count
   // of edits whether they still hold.
@@ -258,7 +260,7 @@ class Story : public std::enable_shared_from_this<Story> {
   // (fitting a text box lays its story out).
   std::deque<Listener> listeners_;
   int notifying_ = 0;  // edits whose listeners are being told
-  std::uint64_t edits_ = 0;
+  std::uint64_t edits_;
   std::weak_ptr<StoryRecorder> recorder_;
   mutable std::shared_ptr<const FieldMatches> fieldMatches_;
   bool keptAsRead_ = false;

@@ -34,6 +34,17 @@ TEST(StoryTest, TheFinalParagraphMarkIsNeverRemoved) {
   EXPECT_EQ(story->charAt(0), kParagraphMark);
 }
 
+// Caches kept by a story's address and stamp (list numbers) must not take a later story, made
+// where a closed one stood and edited alike, for the closed one.
+TEST(StoryTest, StoriesEditedAlikeNeverShareAStamp) {
+  const auto first = storyWith(QStringLiteral("1．题"));
+  const auto second = storyWith(QStringLiteral("1．题"));
+  EXPECT_NE(first->edits(), second->edits());
+  const std::uint64_t before = first->edits();
+  first->insert(0, QStringLiteral("a"), FormatTable::kDefault);
+  EXPECT_NE(first->edits(), before);
+}
+
 // Pictures lay a text box out for a moment; the story must not keep what
 // their layouts left behind, edit after edit.
 TEST(StoryTest, ListenersGoWithTheirOwners) {
