@@ -1,5 +1,5 @@
 // Small pieces of a paper the model has no use for come back from a save as they were read: a
-// comment mark's style, a picture whose proportions are locked.
+// comment mark's style, a picture or a kept drawing whose proportions are locked.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -36,6 +36,10 @@ QByteArray picture(bool floating) {
   return "<w:p><w:r><w:t>乙醇的结构：</w:t></w:r><w:r><w:drawing>" + frame +
          "</w:drawing></w:r></w:p>";
 }
+
+// A drawing of a kind the model keeps as read (ink here), in line, locked to its proportions.
+const QByteArray kLockedInk =
+    R"(<w:p><w:r><w:drawing><wp:inline xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing" distT="0" distB="0" distL="0" distR="0"><wp:extent cx="952500" cy="635000"/><wp:docPr id="3" name="墨迹 3"/><wp:cNvGraphicFramePr><a:graphicFrameLocks xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" noChangeAspect="1"/></wp:cNvGraphicFramePr><a:graphic xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main"><a:graphicData uri="http://schemas.microsoft.com/office/word/2010/wordprocessingInk"><w14:contentPart xmlns:w14="http://schemas.microsoft.com/office/word/2010/wordml" bwMode="auto"/></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>)";
 
 // The template with `body` and `styles`, a comments part and the pictures' part.
 void writePaper(const QString& path, const QByteArray& body, const QByteArray& styles) {
@@ -84,7 +88,7 @@ TEST_F(DocxKeptAsReadTest, PiecesTheModelDoesNotUseComeBackAsRead) {
        kCommentStyle,
        {{u"document"_s, u"//w:r[w:commentReference]/w:rPr"_s}}},
       {"a picture's locked proportions",
-       picture(false) + picture(true),
+       picture(false) + picture(true) + kLockedInk,
        {},
        {{u"document"_s, u"//wp:cNvGraphicFramePr"_s}}},
   };

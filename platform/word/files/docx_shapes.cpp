@@ -1165,7 +1165,7 @@ void DrawingWriter::writeInlineGraphic(QXmlStreamWriter& xml, const model::Inlin
   writeLength(xml, QStringLiteral("cx"), o.width, o.width);
   writeLength(xml, QStringLiteral("cy"), o.height, o.height);
   writeNonVisual(xml, kWp, QStringLiteral("docPr"), s, media_.nextDrawingId());
-  xml.writeEmptyElement(kWp, QStringLiteral("cNvGraphicFramePr"));
+  writeFrameLocks(xml, o.frameLocksAspect);
   xml.writeStartElement(kA, QStringLiteral("graphic"));
   writeKeptGraphic(xml, s, kept_);
   xml.writeEndElement();  // graphic
