@@ -52,9 +52,9 @@ class ExamPapersTest : public ExamTest, public testing::WithParamInterface<engin
     const word::Paragraphs paragraphs = doc.paragraphs();
     const int count = paragraphs.count();
     for (int i = 1; i <= count; ++i) {
-      const LiveText live = liveText(doc, paragraphs.item(i).range());
-      if (live.text.isEmpty()) continue;
-      out << QString(live.text).remove(QRegularExpression(u"[\\x0e\\x13\\x14\\x15\\r]"_s));
+      QString live = liveText(doc, paragraphs.item(i).range());
+      if (live.isEmpty()) continue;
+      out << live.remove(QRegularExpression(u"[\\x0e\\x13\\x14\\x15\\r]"_s));
     }
     return out;
   }

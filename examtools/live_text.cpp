@@ -41,19 +41,13 @@ std::vector<std::pair<int, int>> liveSpans(const word::Range& range) {
   return without(goneSpans(range, start, end), start, end);
 }
 
-LiveText liveText(const word::Document& doc, const word::Range& range) {
+QString liveText(const word::Document& doc, const word::Range& range) {
   const int start = range.start();
   const int end = range.end();
   const std::vector<std::pair<int, int>> gone = goneSpans(range, start, end);
-  LiveText live;
-  if (gone.empty()) {  // the range's own text, in one call
-    live.start = start;
-    live.text = range.text();
-    return live;
-  }
-  const std::vector<std::pair<int, int>> spans = without(gone, start, end);
-  live.start = spans.empty() ? end : spans.front().first;
-  for (const auto& [from, to] : spans) live.text += doc.range(from, to).text();
+  if (gone.empty()) return range.text();  // the range's own text, in one call
+  QString live;
+  for (const auto& [from, to] : without(gone, start, end)) live += doc.range(from, to).text();
   return live;
 }
 

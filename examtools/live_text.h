@@ -22,13 +22,8 @@ std::vector<std::pair<int, int>> without(std::vector<std::pair<int, int>> gone, 
 // taken out, in order.
 std::vector<std::pair<int, int>> liveSpans(const word::Range& range);
 
-// `range`'s text with its deleted and moved-away stretches left out, and the first position of
-// the story that text starts at (the range's end when nothing of it is left).
-struct LiveText {
-  QString text;
-  int start = 0;
-};
-LiveText liveText(const word::Document& doc, const word::Range& range);
+// `range`'s text with its deleted and moved-away stretches left out.
+QString liveText(const word::Document& doc, const word::Range& range);
 
 // Puts the caret at the start of the document's main text, wherever it stood before (a header,
 // a note, a text box): the commands that walk a paper walk its main text.

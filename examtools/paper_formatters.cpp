@@ -136,10 +136,9 @@ void formatToNumberFields(const word::Application& app) {
       checkPaperOpen(app, doc);
       const word::Paragraph paragraph = paragraphs.item(i);
       const bool table = inTable(sel);
-      const LiveText live = table ? LiveText{} : liveText(doc, paragraph.range());
-      const PlainNumberFlags flags =
-          table ? PlainNumberFlags{} : MatchPlainQuestionNumber(live.text);
-      if (!table && live.text.isEmpty()) {
+      const QString live = table ? QString() : liveText(doc, paragraph.range());
+      const PlainNumberFlags flags = table ? PlainNumberFlags{} : MatchPlainQuestionNumber(live);
+      if (!table && live.isEmpty()) {
         // A question a reviewer deleted, mark and all: no question, and no text to set out.
       } else if (flags.any()) {
         for (int pass = 0; pass < flags.count(); ++pass) {
@@ -201,10 +200,10 @@ void formatToListNumbers(const word::Application& app) {
     const int total = paragraphs.count();
     for (int i = 1; i <= total; ++i) {
       const word::Paragraph paragraph = paragraphs.item(i);
-      const LiveText live = inTable(sel) ? LiveText{} : liveText(doc, paragraph.range());
-      if (!live.text.isEmpty()) {  // in a table, or deleted by a reviewer: left alone
+      const QString live = inTable(sel) ? QString() : liveText(doc, paragraph.range());
+      if (!live.isEmpty()) {  // in a table, or deleted by a reviewer: left alone
         sel.range().listFormat().removeNumbers();
-        const PlainNumberFlags flags = MatchPlainQuestionNumber(live.text);
+        const PlainNumberFlags flags = MatchPlainQuestionNumber(live);
         if (flags.any()) {
           for (int pass = 0; pass < flags.count(); ++pass) {
             sel.paragraphs().tabStops().clearAll();
