@@ -49,8 +49,7 @@ void Layout::State::placeJoined(int p, int q, PageState& st) {
   // The row reaches as far above and below the shared baseline as either line; at an exact
   // line height it keeps that height.
   const auto exact = [&](int paragraph) {
-    return story->paragraphFormatAt(story->markPosition(paragraph)).lineSpacingRule ==
-           kLineSpaceExactly;
+    return paraFormat(paragraph).lineSpacingRule == kLineSpaceExactly;
   };
   const double ascent = std::max(before.baseline, first.baseline);
   const double descent = std::max(before.height - before.baseline, first.height - first.baseline);

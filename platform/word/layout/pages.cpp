@@ -67,16 +67,14 @@ void Layout::State::paginateTo(int target) {
       para.after = st;
       continue;
     }
-    const ParagraphFormat& pf = story->paragraphFormatAt(story->markPosition(p));
+    const ParagraphFormat& pf = paraFormat(p);
     // A paragraph hidden whole, or one going on another's line, has no room before it.
     const bool hidden = vanishes(p);
     if (!hidden && joined < 0) {
       if (pf.pageBreakBefore && !atPageTop(st)) st.breakPending = true;
       st.y += spaceBetween(p, st);
       // A bordered paragraph's lines keep the room of its border's lines from the text.
-      const ParagraphFormat* before = p > 0 && cellOf(p - 1) == 0
-                                          ? &story->paragraphFormatAt(story->markPosition(p - 1))
-                                          : nullptr;
+      const ParagraphFormat* before = p > 0 && cellOf(p - 1) == 0 ? &paraFormat(p - 1) : nullptr;
       if (before && st.nextLine > 1) st.y += borderRoomBelow(*before, &pf);
       const double bordered = borderRoomAbove(pf, before);
       if (needsNewPage(st, bordered + para.lines.front().height) ||
@@ -125,8 +123,7 @@ double Layout::State::spaceBetween(int p, const PageState& st) const {
   int before = p - 1;
   while (before >= 0 && vanishes(before)) --before;
   if (before < 0 || st.nextLine == 1) return 0;
-  return spaceAddedBetween(story->paragraphFormatAt(story->markPosition(before)),
-                           story->paragraphFormatAt(story->markPosition(p)));
+  return spaceAddedBetween(paraFormat(before), paraFormat(p));
 }
 
 // A page that begins with footnote lines going on from the page before keeps them below its

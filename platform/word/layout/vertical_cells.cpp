@@ -33,7 +33,7 @@ std::optional<double> Layout::State::textAlong(int first, int last) const {
   double along = 0;
   for (int q = first; q <= last; ++q) {
     if (cellOf(q) != cell) continue;
-    const ParagraphFormat& pf = story->paragraphFormatAt(story->markPosition(q));
+    const ParagraphFormat& pf = paraFormat(q);
     const auto [areaLeft, areaWidth] = textArea(pf);
     for (const Line& l : paras[q].lines) {
       const double start = indented(areaLeft, areaWidth, pf, l.start == 0).first;
@@ -65,7 +65,7 @@ std::optional<QTransform> Layout::State::sectionTurn(int p, int page) const {
 double Layout::State::alignedAlong(int p, const RowBox& part) const {
   const std::uint32_t cell = cellOf(p);
   const TableStore& tables = story->context().tables;
-  const ParagraphFormat& pf = story->paragraphFormatAt(story->markPosition(p));
+  const ParagraphFormat& pf = paraFormat(p);
   if (pf.alignment != 1 && pf.alignment != 2) return 0;
   const CellGeometry g = cellGeometry(tables, story->context().styles, cell);
   const double length = std::max(1.0, part.height - g.marginTop - g.marginBottom);
@@ -89,8 +89,7 @@ std::optional<QTransform> Layout::State::turnOf(int p, int page, double shift) c
   if (paras[first].lines.empty() || part == paras[p].rowParts.end()) return std::nullopt;
   const LayoutFrame& f = pageFrameOf(page);
   const CellGeometry g = cellGeometry(tables, story->context().styles, cell);
-  const double left =
-      paraFrame(p).left + textArea(story->paragraphFormatAt(story->markPosition(p))).first;
+  const double left = paraFrame(p).left + textArea(paraFormat(p)).first;
   const double top = f.top + paras[first].lines.front().y + shift;
   QTransform turn;
   if (direction == CellDirection::Down) {
