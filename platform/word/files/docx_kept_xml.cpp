@@ -134,10 +134,7 @@ bool sameKept(const model::KeptXml* a, const model::KeptXml* b) {
 }
 
 const model::KeptXml* childNamed(const model::KeptXml& e, QStringView name) {
-  for (const model::KeptXml& c : e.children) {
-    if (c.name == name) return &c;
-  }
-  return nullptr;
+  return keptNamed(e.children, name);
 }
 
 const model::KeptXml* descendantAt(const model::KeptXml* e,
