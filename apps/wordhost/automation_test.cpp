@@ -212,6 +212,31 @@ TEST_F(HiddenWordhostTest, CallersThatStallMidCallCannotSwellTheWordProcessor) {
 // A Word 2003 paper opened in the word processor's own process: the text of its answer box, a
 // text box of the older drawing markup, reaches a program in another process, which types into
 // it; saved there, the file holds what was typed.
+// A paper opened from the desktop while the word processor runs (a second start naming it)
+// opens in the running one, beside what it has open, rather than being dropped.
+TEST_F(HiddenWordhostTest, AFileStartedWhileTheWordProcessorRunsOpensInIt) {
+  const word::Application app = application();
+  const QString path = wordhost.dir.filePath(u"received.docx"_s);
+  {
+    const word::Document doc = app.documents().add();
+    app.selection().typeText(u"第一题 氧气的制取"_s);
+    doc.saveAs(path);
+    doc.close(word::wdDoNotSaveChanges);
+  }
+  app.documents().add();
+  ASSERT_EQ(app.documents().count(), 1);
+
+  QProcess second;
+  second.setProcessEnvironment(wordhost.process.processEnvironment());
+  second.start(QStringLiteral(WORDHOST_PROGRAM), {path});
+  ASSERT_TRUE(second.waitForFinished(20000));
+  EXPECT_EQ(second.exitCode(), 0);
+
+  ASSERT_EQ(app.documents().count(), 2);
+  EXPECT_EQ(app.activeDocument().fullName(), path);
+  EXPECT_TRUE(app.activeDocument().content().text().startsWith(u"第一题 氧气的制取"_s));
+}
+
 TEST_F(HiddenWordhostTest, TheTextOfAnOlderTextBoxReachesAProgramInAnotherProcess) {
   const word::Application app = application();
   const QString paper = wordhost.dir.filePath(u"paper.docx"_s);

@@ -1,6 +1,8 @@
 // The word processor stand-in: its document model shown in the main window,
 // served to other programs over the per-user automation socket. A second
-// start only brings the running one to the front. The recent files are kept
+// start brings the running one to the front, after asking it to open the file
+// named on its command line, as a file opened from the desktop while the word
+// processor runs is opened in it. The recent files are kept
 // in the user's settings between runs. Started with
 // "--automation" it stays hidden and without documents, as the programs that
 // start it expect; otherwise a file named on the command line is opened, or
@@ -26,6 +28,7 @@
 #include "platform/office/addin_host.h"
 #include "platform/office/addin_registry.h"
 #include "platform/settings/settings_store.h"
+#include "platform/word/api/application.h"
 #include "platform/word/api/command_application.h"
 #include "platform/word/automation/application_object.h"
 #include "platform/word/base/automation_error.h"
@@ -38,6 +41,25 @@
 #include "platform/word/render/qt_measurer.h"
 #include "platform/word/text/font_substitutes.h"
 
+namespace {
+
+// Hands a start to the word processor already running: the file named on the command line is
+// opened there (a message here says why not, if it cannot be), and its window comes to the front.
+void handToRunning(const std::shared_ptr<word::remote::Connection>& running,
+                   const QStringList& args, bool automation) {
+  if (args.size() > 1 && !automation) {
+    try {
+      word::remote::remoteApplication(running).documents().open(
+          QFileInfo(args.at(1)).absoluteFilePath());
+    } catch (const word::AutomationError& e) {
+      QMessageBox::warning(nullptr, QString(), e.description());
+    }
+  }
+  running->askToActivate();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // What the user or an add-in does in reply to one event is one step for undo.
   word::CommandApplication qapp(argc, argv);
@@ -47,11 +69,11 @@ int main(int argc, char** argv) {
   qapp.setQuitOnLastWindowClosed(false);
   desktop::installQtTranslations(qapp);
   const QString socket = word::remote::socketName();
+  const bool automation = qapp.arguments().contains(QStringLiteral("--automation"));
   if (const auto running = word::remote::Connection::open(socket, 300)) {
-    running->askToActivate();
+    handToRunning(running, qapp.arguments(), automation);
     return 0;
   }
-  const bool automation = qapp.arguments().contains(QStringLiteral("--automation"));
 
   word::installFontSubstitutes();
   word::remote::PublishedChanges published;  // the change count beside the socket
@@ -99,7 +121,7 @@ int main(int argc, char** argv) {
   if (!listening) {
     // Another start got there first: that one is the word processor.
     if (const auto running = word::remote::Connection::open(socket, 300)) {
-      running->askToActivate();
+      handToRunning(running, qapp.arguments(), automation);
       return 0;
     }
     QTextStream(stderr) << "wordhost: cannot serve automation on " << socket << ": "

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // Constants of the automation interface, under their usual names.
 namespace word {
 
@@ -126,6 +128,10 @@ constexpr int wdRelativeVerticalPositionParagraph = 2;
 constexpr int wdRelativeVerticalPositionLine = 3;
 constexpr int wdRelativeVerticalPositionTopMarginArea = 4;
 constexpr int wdRelativeVerticalPositionBottomMarginArea = 5;
+
+// How a shape placed by alignment on the line it hangs from stands on that line (wp:align with
+// relativeFrom="line"): the line's height is known only once it is laid out.
+enum class LineAlignment : std::uint8_t { None, Top, Center, Bottom };
 
 constexpr int wdInLine = 0;  // PasteSpecial placement
 

@@ -437,6 +437,7 @@ FloatingShape Document::floatingAt(const Shape& sh, int anchor) const {
                        .anchor = anchor,
                        .relativeHorizontal = sh.relativeHorizontalPosition,
                        .relativeVertical = sh.relativeVerticalPosition,
+                       .lineAlignment = sh.lineAlignment,
                        .left = sh.left,
                        .top = sh.top,
                        .width = sh.width,

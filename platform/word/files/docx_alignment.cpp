@@ -40,6 +40,15 @@ std::optional<double> alignedIn(const QString& how, QStringView near, QStringVie
   return start - span.origin;
 }
 
+// How a shape aligned `how` on its line stands on it; nullopt for an alignment we do not know.
+// Inside and outside are the top and the bottom, as on an odd page.
+std::optional<LineAlignment> onLine(const QString& how) {
+  if (how == u"top" || how == u"inside") return LineAlignment::Top;
+  if (how == u"center") return LineAlignment::Center;
+  if (how == u"bottom" || how == u"outside") return LineAlignment::Bottom;
+  return std::nullopt;
+}
+
 // The span of `frame` along a page `length` long with margins `before` and `after`; the frame
 // of inside or outside margins becomes the page.
 Span spanOf(int& frame, double length, double before, double after) {
@@ -77,20 +86,28 @@ void placeAligned(model::Shape& shape, const Alignment& alignment, const model::
       shape.relativeHorizontalPosition = frame;
     }
   }
+  std::optional<LineAlignment> line;
   if (!alignment.vertical.isEmpty()) {
     int frame = shape.relativeVerticalPosition;
-    // A paragraph's or a line's height is not known when reading: aligned in one, the shape
-    // stands at its top.
-    const bool inText = frame == kParagraph || frame == kCharacter;
-    const Span span =
-        inText ? Span{} : spanOf(frame, page.pageHeight, page.topMargin, page.bottomMargin);
-    const double size = inText ? 0 : shape.height;
-    if (const auto y = alignedIn(alignment.vertical, u"top", u"bottom", span, size)) {
-      dy = *y - shape.top;
-      shape.relativeVerticalPosition = frame;
+    if (frame == kCharacter) {
+      // A line's height is known only once it is laid out: the layout places the shape on it.
+      line = onLine(alignment.vertical);
+      if (line) dy = -shape.top;
+    } else {
+      // A paragraph's height is not known when reading: aligned in one, the shape stands at
+      // its top.
+      const bool inText = frame == kParagraph;
+      const Span span =
+          inText ? Span{} : spanOf(frame, page.pageHeight, page.topMargin, page.bottomMargin);
+      const double size = inText ? 0 : shape.height;
+      if (const auto y = alignedIn(alignment.vertical, u"top", u"bottom", span, size)) {
+        dy = *y - shape.top;
+        shape.relativeVerticalPosition = frame;
+      }
     }
   }
   shape.moveBy(dx, dy);
+  if (line) shape.lineAlignment = *line;
 }
 
 }  // namespace word::docx

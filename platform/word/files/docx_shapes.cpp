@@ -947,9 +947,26 @@ void DrawingWriter::writeFloating(QXmlStreamWriter& xml, const AnchoredShape& an
   position(QStringLiteral("positionH"), s.relativeHorizontalPosition,
            byColumn ? wdRelativeHorizontalPositionColumn : s.relativeHorizontalPosition,
            kHorizontalFrames, s.left, place.x() - wider.left, place.x() - s.left);
-  position(QStringLiteral("positionV"), s.relativeVerticalPosition,
-           byParagraph ? wdRelativeVerticalPositionParagraph : s.relativeVerticalPosition,
-           kVerticalFrames, s.top, place.y(), place.y() - s.top);
+  const bool onItsLine = s.lineAlignment != LineAlignment::None &&
+                         s.relativeVerticalPosition == wdRelativeVerticalPositionLine;
+  if (onItsLine && s.top == 0) {
+    // Aligned on its line, as read: every reader places it on the line it lays out.
+    xml.writeStartElement(kWp, QStringLiteral("positionV"));
+    writeEnumAttribute(xml, QStringLiteral("relativeFrom"), s.relativeVerticalPosition,
+                       kVerticalFrames);
+    const char16_t* const names[] = {u"", u"top", u"center", u"bottom"};
+    xml.writeTextElement(kWp, QStringLiteral("align"),
+                         QString::fromUtf16(names[int(s.lineAlignment)]));
+    xml.writeEndElement();
+  } else if (onItsLine) {
+    // Moved off its alignment: it stands where it was laid out, by its paragraph.
+    position(QStringLiteral("positionV"), wdRelativeVerticalPositionParagraph,
+             wdRelativeVerticalPositionParagraph, kVerticalFrames, place.y(), place.y(), 0);
+  } else {
+    position(QStringLiteral("positionV"), s.relativeVerticalPosition,
+             byParagraph ? wdRelativeVerticalPositionParagraph : s.relativeVerticalPosition,
+             kVerticalFrames, s.top, place.y(), place.y() - s.top);
+  }
   xml.writeEmptyElement(kWp, QStringLiteral("extent"));
   writeLength(xml, QStringLiteral("cx"), s.width, std::max(0.0, s.width + wider.width));
   writeLength(xml, QStringLiteral("cy"), s.height, std::max(0.0, s.height));

@@ -1350,5 +1350,52 @@ TEST_F(DocxShapesTest, AlignedDrawingsStandWhereTheirAlignmentPutsThem) {
   }
 }
 
+// A drawing aligned on the line it hangs from (a structure picture beside a question, its foot on
+// the question's line) stands on that line as laid out, and is written back aligned so, since
+// every reader lays the line out its own way; moved up or down, it stands at its offset.
+TEST_F(DocxShapesTest, DrawingsAlignedOnTheirLineStandOnItAsLaidOut) {
+  struct Case {
+    const char* align;
+    double fromLineTop;  // where the shape's top stands below the line's, by the line's height
+  };
+  constexpr double kHeight = 50;
+  for (const auto& [align, share] : {Case{"top", 0}, Case{"center", 0.5}, Case{"bottom", 1}}) {
+    SCOPED_TRACE(align);
+    const QByteArray body =
+        R"(<w:p><w:r><w:t>first line</w:t></w:r></w:p><w:p><w:r><w:t>3．甲酸的结构如右图所示</w:t></w:r><w:r><w:drawing><wp:anchor behindDoc="0" relativeHeight="251658241"><wp:positionH relativeFrom="column"><wp:align>right</wp:align></wp:positionH><wp:positionV relativeFrom="line"><wp:align>)" +
+        QByteArray(align) +
+        R"(</wp:align></wp:positionV><wp:extent cx="1270000" cy="635000"/><wp:wrapSquare wrapText="left"/><wp:docPr id="1" name="s"/><a:graphic><a:graphicData><wps:wsp><wps:spPr><a:prstGeom prst="rect"/></wps:spPr><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r></w:p>)";
+    ooxml::Package package;
+    package.add(u"word/document.xml"_s, documentXml(body));
+    package.write(path(u"on_line.docx"_s));
+    const auto opened = docx::openDocx(path(u"on_line.docx"_s), galleries_);
+    const auto placedTop = [](const std::shared_ptr<model::Document>& doc) {
+      const auto shape = doc->shapes.find(u"s"_s);
+      const auto origin = doc->layoutFor(doc->mainStory()).floatOrigin(shape.get());
+      return origin ? std::optional(origin->y + shape->top) : std::nullopt;
+    };
+    const auto lines = opened->layoutFor(opened->mainStory()).linesOfPage(1);
+    ASSERT_EQ(lines.size(), 2u);
+    const double expected = lines[1].top + (lines[1].height - kHeight) * share;
+    EXPECT_NEAR(placedTop(opened).value_or(-1), expected, 0.1);
+
+    const auto saved = roundTrip(*opened);
+    EXPECT_NEAR(placedTop(saved).value_or(-1), expected, 0.1);
+    const QByteArray xml =
+        *ooxml::Package::read(path(u"shapes.docx"_s)).part(u"word/document.xml"_s);
+    EXPECT_TRUE(xml.contains(R"(<wp:positionV relativeFrom="line"><wp:align>)" + QByteArray(align)))
+        << xml.toStdString();
+
+    // Moved down by 6 points, it stands there, written by offset.
+    const auto moved = saved->shapes.find(u"s"_s);
+    moved->moveBy(0, 6);
+    const auto again = roundTrip(*saved);
+    EXPECT_NEAR(placedTop(again).value_or(-1), expected + 6, 0.1);
+    EXPECT_FALSE(ooxml::Package::read(path(u"shapes.docx"_s))
+                     .part(u"word/document.xml"_s)
+                     ->contains("<wp:align>" + QByteArray(align) + "</wp:align></wp:positionV>"));
+  }
+}
+
 }  // namespace
 }  // namespace word

@@ -69,6 +69,8 @@ std::pair<double, double> Layout::State::frameOrigin(const FloatingShape& f,
       break;
     case wdRelativeVerticalPositionLine:
       y = at.line;
+      if (f.lineAlignment == LineAlignment::Center) y += (at.lineHeight - f.height) / 2;
+      if (f.lineAlignment == LineAlignment::Bottom) y += at.lineHeight - f.height;
       break;
     case wdRelativeVerticalPositionBottomMarginArea:
       y = frame.height;
@@ -190,7 +192,8 @@ bool Layout::State::placeFloats(int p) {
     for (size_t k = 0; k < line; ++k) lineY += para.lines[k].height;
     // Columns and characters count from the column the paragraph stands in.
     const auto [x, y] = frameOrigin(
-        f, {column.left, para.topY, lineY, column.left + anchorX(para.lines[line], f.anchor)});
+        f, {column.left, para.topY, lineY, column.left + anchorX(para.lines[line], f.anchor),
+            para.lines[line].height});
     PlacedFloat placed{f.key, para.topPage, x, y, std::nullopt};
     const auto known = std::find_if(ahead.begin(), ahead.end(), [&](const Ahead& a) {
       return a.key == f.key && a.page == para.topPage;

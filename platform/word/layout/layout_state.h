@@ -599,6 +599,7 @@ struct Layout::State {
     double paragraph = 0;
     double line = 0;
     double character = 0;
+    double lineHeight = 0;
   };
   // Where a shape's place counts from, by the frames it names (FloatingShape::relative...).
   std::pair<double, double> frameOrigin(const FloatingShape& f, const AnchorPlaces& at) const;

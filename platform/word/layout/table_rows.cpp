@@ -92,8 +92,8 @@ void Layout::State::placeCellFloats(int p) {
   for (auto it = first; it != floats.end() && it->para == p; ++it) {
     const FloatingShape& f = it->shape;
     const Line& line = para.lines[anchorLine(para, f.anchor)];
-    const auto [x, y] = frameOrigin(
-        f, {areaLeft, para.lines.front().y, line.y, column.left + anchorX(line, f.anchor)});
+    const auto [x, y] = frameOrigin(f, {areaLeft, para.lines.front().y, line.y,
+                                        column.left + anchorX(line, f.anchor), line.height});
     const bool byLine = f.relativeVertical == wdRelativeVerticalPositionLine;
     para.floats.push_back(
         {f.key, byLine ? line.page : para.lines.front().page, x, y, std::nullopt});

@@ -18,6 +18,7 @@ struct FloatingShape {
   int anchor = 0;             // a position in the story
   int relativeHorizontal = wdRelativeHorizontalPositionColumn;
   int relativeVertical = wdRelativeVerticalPositionParagraph;
+  LineAlignment lineAlignment = LineAlignment::None;
   double left = 0;  // from where its place counts from, in points
   double top = 0;
   double width = 0;

@@ -15,6 +15,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/word/base/constants.h"
 #include "platform/word/text/chart_model.h"
 #include "platform/word/text/section_setup.h"
 #include "platform/word/text/story.h"
@@ -203,6 +204,9 @@ struct Shape : std::enable_shared_from_this<Shape> {
   bool flipV = false;
   int relativeHorizontalPosition = 2;  // column
   int relativeVerticalPosition = 2;    // paragraph
+  // Placed by alignment on its anchor's line, while relativeVerticalPosition is the line: `top`
+  // then counts from where the alignment puts it, 0 until the shape is moved up or down.
+  LineAlignment lineAlignment = LineAlignment::None;
   int wrapType = 3;                    // in front of text; 7 inline
   // Which sides of a square, tight or through shape text runs on: 0 both,
   // 1 left, 2 right, 3 the wider one.
