@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QTemporaryDir>
 #include <functional>
 #include <iterator>
 #include <numeric>
@@ -541,6 +543,40 @@ TEST(LayoutTest, LineSpacingMakesItsRoomWhereWordAndLibreOfficeDo) {
       EXPECT_DOUBLE_EQ(line.baseline - line.top, c.baseline);
     }
     EXPECT_DOUBLE_EQ(lines[1].top, lines[0].top + c.height);
+  }
+}
+
+// A line spaced exactly keeps its text where its font puts it whatever stands on it: a condition
+// sign written into a received paper's options, centred on the text, is cut at the line's edges
+// rather than pushing the text up into the line above.
+TEST(LayoutTest, AnExactLineKeepsItsTextWhereItsFontPutsIt) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(u"sign.png"_s);
+  QImage sign(40, 40, QImage::Format_RGB32);
+  sign.fill(Qt::red);
+  ASSERT_TRUE(sign.save(file));
+  for (const int alignment : {model::kBaselineAlignAuto, model::kBaselineAlignTop,
+                              model::kBaselineAlignCenter, model::kBaselineAlignBottom}) {
+    SCOPED_TRACE(alignment);
+    WordFixture f;
+    f.sel.typeText(u"甲乙\r丙丁"_s);
+    f.doc.range(1, 1).select();
+    f.sel.inlineShapes().addPicture(file);
+    const auto doc = f.model->activeDocument();
+    model::Story& story = *doc->mainStory();
+    story.editParagraphs(0, story.length(), [&](model::ParagraphFormat& p) {
+      p.lineSpacingRule = model::kLineSpaceExactly;
+      p.lineSpacing = 20;
+      p.baseLineAlignment = alignment;
+    });
+    const auto lines = doc->layoutFor(doc->mainStory()).linesOfPage(1);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const model::LineBox& line : lines) {
+      EXPECT_DOUBLE_EQ(line.height, 20);
+      EXPECT_DOUBLE_EQ(line.baseline - line.top, 16.0625);
+    }
+    EXPECT_TRUE(lines[0].cutsObjects);
+    EXPECT_FALSE(lines[1].cutsObjects);
   }
 }
 
