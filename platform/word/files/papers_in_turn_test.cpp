@@ -13,6 +13,7 @@
 #include "platform/word/files/drawing_paper_files.h"
 #include "platform/word/files/field_paper_files.h"
 #include "platform/word/files/format_paper_files.h"
+#include "platform/word/files/in_child.h"
 #include "platform/word/files/list_paper_files.h"
 #include "platform/word/files/package_paper_files.h"
 #include "platform/word/files/revision_paper_test_files.h"
@@ -26,6 +27,14 @@ using namespace Qt::StringLiterals;
 
 namespace word {
 namespace {
+
+// AddressSanitizer holds freed blocks in quarantine: what the process holds then says nothing of
+// what it keeps.
+#if defined(__SANITIZE_ADDRESS__) || CORVANE_HAS_ASAN
+constexpr bool kQuarantined = true;
+#else
+constexpr bool kQuarantined = false;
+#endif
 
 // What this process holds in memory, in kilobytes, once freed memory is given back.
 qint64 residentKilobytes() {
@@ -71,6 +80,7 @@ TEST(PapersInTurnTest, ClosedPapersGiveTheirMemoryBack) {
   const qint64 settled = residentKilobytes();
   for (int opened = int(papers.size()); opened < 200; ++opened)
     openAndClose(papers[opened % papers.size()]);
+  if (kQuarantined) GTEST_SKIP() << "freed memory is held in quarantine";
   const qint64 after = residentKilobytes();
   std::printf("after the first of each paper %lld kB, after 200 papers %lld kB\n",
               static_cast<long long>(settled), static_cast<long long>(after));
