@@ -411,5 +411,56 @@ TEST_F(DocxRevisionsTest, ShownAsWordShowsThem) {
   EXPECT_LT(layout.place(f.app.selection().start()).x, withDeletion - 40);
 }
 
+// Each reviewer keeps one colour however the paper is drawn: the reviewers are met as the paper
+// is read (李, whose insertion stands on page 1, before 王, whose stands on page 2) and as edits
+// are tracked, never as pages are painted, so painting page 2 first gives 王 no earlier colour.
+TEST_F(DocxRevisionsTest, ReviewersKeepTheirColoursWhicheverPageIsDrawnFirst) {
+  const QString twoPages = path(u"two_pages.docx"_s);
+  word_paper_test::writePaper(twoPages, R"(<w:body>
+<w:p><w:r><w:t>第一页：</w:t></w:r><w:ins w:id="1" w:author="李老师" w:date="2026-03-01T08:00:00Z"><w:r><w:rPr><w:sz w:val="48"/></w:rPr><w:t>氧气氧气</w:t></w:r></w:ins></w:p>
+<w:p><w:r><w:br w:type="page"/></w:r><w:r><w:t>第二页：</w:t></w:r><w:ins w:id="2" w:author="王老师" w:date="2026-03-02T09:00:00Z"><w:r><w:rPr><w:sz w:val="48"/></w:rPr><w:t>氢气氢气</w:t></w:r></w:ins></w:p>
+<w:sectPr><w:pgSz w:w="11906" w:h="16838"/><w:pgMar w:top="1440" w:right="1800" w:bottom="1440" w:left="1800" w:header="851" w:footer="992" w:gutter="0"/></w:sectPr>
+</w:body>)");
+  // The colour most pixels of a page show among those far from grey: its reviewer's.
+  const auto inked = [](const QImage& page) {
+    std::map<QRgb, int> counted;
+    for (int y = 0; y < page.height(); ++y) {
+      for (int x = 0; x < page.width(); ++x) {
+        const QRgb pixel = page.pixel(x, y);
+        if (QColor(pixel).hsvSaturation() > 150) ++counted[pixel & RGB_MASK];
+      }
+    }
+    const auto most = std::max_element(counted.begin(), counted.end(),
+                                       [](auto& a, auto& b) { return a.second < b.second; });
+    return most == counted.end() ? QColor() : QColor(most->first);
+  };
+  std::map<std::pair<int, int>, std::pair<QColor, QColor>> drawn;  // by order: pages 1 and 2
+  for (const auto& order : {std::pair(2, 1), std::pair(1, 2)}) {
+    Document doc = f.app.documents().open(twoPages);
+    model::Document& shownDoc = *f.model->activeDocument();
+    EXPECT_EQ(shownDoc.context().reviewing.authors, (std::vector{u"李老师"_s, u"王老师"_s}));
+    model::DocumentRenderer renderer(f.model->activeDocument());
+    ASSERT_EQ(renderer.pageCount(), 2);
+    const QColor first = inked(renderer.renderPage(order.first, 100));
+    const QColor second = inked(renderer.renderPage(order.second, 100));
+    drawn[order] = order.first == 1 ? std::pair(first, second) : std::pair(second, first);
+    const model::Reviewing& reviewing = shownDoc.context().reviewing;
+    EXPECT_EQ(drawn[order].first, model::authorColor(reviewing, u"李老师"_s));
+    EXPECT_EQ(drawn[order].second, model::authorColor(reviewing, u"王老师"_s));
+    doc.close(wdDoNotSaveChanges);
+  }
+  const auto [li, wang] = drawn[std::pair(1, 2)];
+  EXPECT_EQ(drawn[std::pair(2, 1)], std::pair(li, wang));
+  EXPECT_NE(li, wang);
+
+  // A typist tracking edits is met when the first is recorded, after the paper's reviewers.
+  f.app.setUserName(u"张老师"_s);
+  Document doc = f.app.documents().open(twoPages);
+  doc.setTrackRevisions(true);
+  f.typeAfter(u"第二页"_s, u"★"_s);
+  EXPECT_EQ(f.model->activeDocument()->context().reviewing.authors,
+            (std::vector{u"李老师"_s, u"王老师"_s, u"张老师"_s}));
+}
+
 }  // namespace
 }  // namespace word

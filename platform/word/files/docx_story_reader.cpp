@@ -994,6 +994,7 @@ void fill(model::Document& doc, model::Story& story, StoryText& t, const std::se
   for (const int begin : t.codeFields) story.setFieldShowsCode(begin, true);
   for (const int begin : t.simpleFields) story.setFieldSimple(begin);
   for (const auto& [begin, data] : t.formFields) story.setFieldData(begin, data);
+  model::meetReviewers(story);
 }
 
 }  // namespace

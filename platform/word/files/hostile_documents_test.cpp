@@ -514,5 +514,51 @@ TEST(HostileDocumentsTest, EquationsBeyondReasonAreKeptToTheirReach) {
   }
 }
 
+// Files that take the most memory of their size: a footnote of 10 MB, runs with their own
+// properties and a content control in each paragraph, and 100,000 content controls, each a
+// paragraph's control round a run's. Each opens within 500 MB at its peak.
+TEST(HostileDocumentsTest, LargeNotesAndManyContentControlsOpenWithinMemory) {
+  const QByteArray rels =
+      R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes" Target="footnotes.xml"/></Relationships>)";
+  const QByteArray notesStart =
+      R"(<?xml version="1.0" encoding="UTF-8"?><w:footnotes xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:footnote w:id="1"><w:p><w:r><w:t>注：</w:t></w:r></w:p>)";
+  const QByteArray noteParagraph =
+      R"(<w:p><w:sdt><w:sdtPr><w:alias w:val="答案"/></w:sdtPr><w:sdtContent><w:r><w:t>答</w:t></w:r></w:sdtContent></w:sdt>)" +
+      QByteArray(
+          R"(<w:r><w:rPr><w:b/><w:color w:val="C00000"/></w:rPr><w:t>氧气</w:t></w:r><w:r><w:rPr><w:vertAlign w:val="subscript"/></w:rPr><w:t>2</w:t></w:r><w:r><w:t>在常温常压下是无色无味的气体。</w:t></w:r>)")
+          .repeated(12) +
+      "</w:p>";
+  const qint64 noteParagraphs = (10 << 20) / noteParagraph.size();
+  const QByteArray control =
+      R"(<w:sdt><w:sdtPr><w:alias w:val="题目"/><w:tag w:val="q"/></w:sdtPr><w:sdtContent><w:p><w:sdt><w:sdtPr><w:alias w:val="答案"/></w:sdtPr><w:sdtContent><w:r><w:t>答案</w:t></w:r></w:sdtContent></w:sdt></w:p></w:sdtContent></w:sdt>)";
+  struct Case {
+    const char* what;
+    std::vector<generated::Part> parts;
+  };
+  const Case cases[] = {
+      {"a footnote of 10 MB",
+       generated::docx(
+           {{},
+            kDocumentStart,
+            R"(<w:p><w:r><w:t>题</w:t></w:r><w:r><w:footnoteReference w:id="1"/></w:r></w:p>)",
+            1,
+            kDocumentEnd},
+           {{"word/_rels/document.xml.rels", rels, {}, 0, {}},
+            {"word/footnotes.xml", notesStart, noteParagraph, noteParagraphs,
+             "</w:footnote></w:footnotes>"}})},
+      {"100,000 content controls",
+       generated::docx({{}, kDocumentStart, control, 50000, kDocumentEnd})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const child::Outcome outcome =
+        shownInChild(c.what, c.parts, 60000, 500, [](const QString& path) {
+          const auto doc = docx::openDocx(path, model::ListGalleries());
+          return u"%1 characters"_s.arg(doc->mainStory()->length());
+        });
+    EXPECT_TRUE(outcome.text.endsWith(u" characters"_s)) << outcome.text.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace word

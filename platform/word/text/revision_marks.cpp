@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <deque>
 #include <mutex>
+#include <optional>
 
 #include "platform/word/text/kept_lists.h"
+#include "platform/word/text/story.h"
 
 namespace word::model {
 namespace {
@@ -75,15 +77,42 @@ const KeptXml* deletionOf(const WrapperChain& chain) {
   return it == chain.rend() ? nullptr : &*it;
 }
 
-QColor authorColor(Reviewing& reviewing, const QString& author) {
+void Reviewing::meet(const QString& reviewer) {
+  if (std::find(authors.begin(), authors.end(), reviewer) == authors.end())
+    authors.push_back(reviewer);
+}
+
+void meetReviewers(Story& story) {
+  StoryContext& c = story.context();
+  const auto meetChange = [&](ChangeId id) {
+    if (id) c.reviewing.meet(revisionAuthor(keptChange(id).element));
+  };
+  std::optional<FormatId> last;
+  for (int pos = 0; pos < story.length(); ++pos) {
+    if (story.formatIdAt(pos) != last) {
+      last = story.formatIdAt(pos);
+      const CharFormat& f = story.formatAt(pos);
+      for (const KeptXml& wrapper : c.wrappers.at(f.wrappers)) {
+        if (isRevisionWrapper(wrapper)) c.reviewing.meet(revisionAuthor(wrapper));
+      }
+      meetChange(f.change);
+    }
+    if (story.charAt(pos) == kParagraphMark) {
+      const ParagraphFormat& p = story.paragraphFormatAt(pos);
+      meetChange(p.change);
+      meetChange(p.numberingChange);
+    }
+  }
+}
+
+QColor authorColor(const Reviewing& reviewing, const QString& author) {
   static const QColor kColors[] = {QColor(0xC0, 0x14, 0x3C), QColor(0x1F, 0x5F, 0xBF),
                                    QColor(0x2E, 0x8B, 0x2E), QColor(0x8B, 0x2C, 0x9A),
                                    QColor(0xC2, 0x6C, 0x00), QColor(0x00, 0x7C, 0x80),
                                    QColor(0x7A, 0x4A, 0x1E), QColor(0xB0, 0x1C, 0x7A)};
-  auto& seen = reviewing.authors;
-  auto it = std::find(seen.begin(), seen.end(), author);
-  if (it == seen.end()) it = seen.insert(seen.end(), author);
-  return kColors[std::size_t(it - seen.begin()) % std::size(kColors)];
+  const auto& met = reviewing.authors;
+  const auto it = std::find(met.begin(), met.end(), author);
+  return kColors[std::size_t(it - met.begin()) % std::size(kColors)];
 }
 
 }  // namespace word::model

@@ -53,7 +53,8 @@ bool isDeletion(const KeptXml& wrapper);
 // Whether the document's edits are recorded as revisions (Document.TrackRevisions), by whom
 // (the application's user name), and the number the next record takes: the files' numbers
 // name their records, bookmarks and comments alike, so a new one takes a number past them all.
-// `authors` are the reviewers in the order they were first shown, each drawn in its colour.
+// `authors` are the reviewers in the order the document met them: as its file was read, then
+// as edits were tracked; each is drawn in the colour of its place.
 // While `paused`, edits are made as they come (tracked_edits.h). A paper protected so that every
 // edit is tracked (`enforced`) records them whatever `track` says.
 struct Reviewing {
@@ -64,12 +65,23 @@ struct Reviewing {
   std::vector<QString> authors;
   int paused = 0;
 
+  // Adds `reviewer` to `authors` unless it is there.
+  void meet(const QString& reviewer);
+
   bool tracking() const { return track || enforced; }
   bool recording() const { return tracking() && paused == 0; }
 };
 
+class Story;
+
+// Meets the reviewers of the revisions in `story` in the order its text gives them: what the
+// text itself records (insertions, deletions, moves) and changes of its runs' and paragraphs'
+// properties.
+void meetReviewers(Story& story);
+
 // The colour revisions by `author` are shown in, one of eight taken in turn by the reviewers of
-// the document as they come.
-QColor authorColor(Reviewing& reviewing, const QString& author);
+// the document in the order it met them. Drawing asks without adding: one the document has not
+// met takes the colour the next reviewer would.
+QColor authorColor(const Reviewing& reviewing, const QString& author);
 
 }  // namespace word::model

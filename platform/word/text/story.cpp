@@ -285,9 +285,16 @@ void Story::setAux(int pos, std::uint32_t value) {
 }
 
 FormatId carryFormat(const CharFormat& f, const WrapperTable& from, StoryContext& to) {
-  if (&from == &to.wrappers || f.wrappers == WrapperTable::kNone) return to.chars.intern(f);
+  if (&from == &to.wrappers) return to.chars.intern(f);
+  // Revisions carried in bring their reviewers with them.
+  const WrapperChain& chain = from.at(f.wrappers);
+  for (const KeptXml& wrapper : chain) {
+    if (isRevisionWrapper(wrapper)) to.reviewing.meet(revisionAuthor(wrapper));
+  }
+  if (f.change) to.reviewing.meet(revisionAuthor(keptChange(f.change).element));
+  if (f.wrappers == WrapperTable::kNone) return to.chars.intern(f);
   CharFormat carried = f;
-  carried.wrappers = to.wrappers.intern(from.at(f.wrappers));
+  carried.wrappers = to.wrappers.intern(chain);
   return to.chars.intern(carried);
 }
 

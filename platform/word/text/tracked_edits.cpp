@@ -39,6 +39,7 @@ ParagraphFormat look(ParagraphFormat f) {
 }
 
 KeptXml newRecord(StoryContext& c, KeptKind kind) {
+  c.reviewing.meet(c.reviewing.author);
   return revisionRecord(kind, c.reviewing.author, c.reviewing.nextId++);
 }
 
