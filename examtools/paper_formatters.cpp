@@ -54,13 +54,18 @@ void countQuestion(int& count) {
 // The paper was closed while the message loop ran.
 struct PaperClosed {};
 
-void checkPaperOpen(const word::Application& app, const word::Document& paper) {
-  bool open = false;
+// While the message loop ran the user may have closed the paper, or only gone to another
+// document's window: the walk goes on in the paper, brought to the front again.
+void keepOnPaper(const word::Application& app, const word::Document& paper) {
   try {
-    open = paper.name() == app.activeDocument().name();
+    const QString name = paper.name();
+    if (app.activeDocument().name() == name) return;
+    // A closed paper is no longer among the documents: looking it up there fails.
+    app.documents().item(name).activate();
+    return;
   } catch (const word::AutomationError&) {
   }
-  if (!open) throw PaperClosed();
+  throw PaperClosed();
 }
 
 bool inTable(const word::Selection& sel) { return sel.information(word::wdWithInTable).toBool(); }
@@ -133,7 +138,7 @@ void formatToNumberFields(const word::Application& app) {
     const int total = paragraphs.count();
     for (int i = 1; i <= total; ++i) {
       letMessagesRun();
-      checkPaperOpen(app, doc);
+      keepOnPaper(app, doc);
       const word::Paragraph paragraph = paragraphs.item(i);
       const bool table = inTable(sel);
       const QString live = table ? QString() : liveText(doc, paragraph.range());

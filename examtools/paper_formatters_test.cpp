@@ -274,6 +274,21 @@ TEST_F(PaperFormattersTest, FieldFormatterStopsWhenThePaperIsClosedMeanwhile) {
   EXPECT_EQ(word::dump(f.app.activeDocument()), QString());
 }
 
+// The user goes to another document's window while the field formatter lets the message loop
+// run: the formatter numbers the paper to its end, not the other document, and says it is done.
+TEST_F(PaperFormattersTest, FieldFormatterGoesOnInThePaperWhenAnotherWindowIsActivated) {
+  writePaper(plainPaper(3));
+  const word::Document other = f.app.documents().add();
+  f.doc.activate();
+  QTimer::singleShot(0, [&] { other.activate(); });
+  formatToNumberFields(f.app);
+  EXPECT_EQ(f.app.activeDocument().name(), f.doc.name());
+  EXPECT_EQ(f.doc.fields().count(), 3);
+  EXPECT_EQ(statusText(), u"所有试题处理完毕！\r该试卷共有3道题；共有3处被修改"_s);
+  EXPECT_EQ(other.content().text(), u"\r"_s);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+}
+
 // The user closes the status window while the field formatter lets the message loop run: the
 // formatter goes on to the end of the paper.
 TEST_F(PaperFormattersTest, FieldFormatterGoesOnWhenItsStatusWindowIsClosed) {
