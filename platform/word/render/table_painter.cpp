@@ -1,7 +1,6 @@
 #include "platform/word/render/table_painter.h"
 
 #include "platform/word/render/border_painter.h"
-#include "platform/word/render/crisp_line.h"
 
 namespace word::model {
 namespace {
@@ -28,21 +27,24 @@ void paintTableCells(QPainter& p, const std::vector<CellBox>& cells, const Story
     const std::optional<QColor> marked = story ? revisionFill(*story, c) : std::nullopt;
     if (marked || c.frame.fill) p.fillRect(c.rect, marked ? *marked : *c.frame.fill);
   }
-  const auto side = [&p](const BorderLine& line, QPointF from, QPointF to) {
-    if (line.width <= 0) return;
-    drawCrispLine(p, QPen(line.color, line.width, Qt::SolidLine, Qt::SquareCap), from, to);
-  };
-  // A line across takes its room below the edge it stands on, where the layout leaves it.
-  const auto across = [&](const BorderLine& line, QPointF from, QPointF to) {
-    const QPointF down(0, line.width / 2);
-    side(line, from + down, to + down);
-  };
   for (const CellBox& c : cells) {
     const QRectF& r = c.rect;
-    across(c.frame.top, r.topLeft(), r.topRight());
-    across(c.frame.bottom, r.bottomLeft(), r.bottomRight());
-    side(c.frame.leftSide, r.topLeft(), r.bottomLeft());
-    side(c.frame.rightSide, r.topRight(), r.bottomRight());
+    const double left = c.frame.leftSide.drawnWidth() / 2;
+    const double right = c.frame.rightSide.drawnWidth() / 2;
+    // A line across takes its room below the edge it stands on, where the layout leaves it, and
+    // reaches over the lines down at its ends.
+    const auto across = [&](const BorderSide& line, double y) {
+      paintBorderLine(p, line, {r.left() - left, y}, {r.right() + right, y}, {r.left(), y + 1});
+    };
+    across(c.frame.top, r.top());
+    across(c.frame.bottom, r.bottom());
+    // A line down is centred on its edge.
+    const auto down = [&](const BorderSide& line, double x) {
+      const double outer = x - line.drawnWidth() / 2;
+      paintBorderLine(p, line, {outer, r.top()}, {outer, r.bottom()}, {x, r.top()});
+    };
+    down(c.frame.leftSide, r.left());
+    down(c.frame.rightSide, r.right());
   }
   // Lines from corner to corner stand over the sides, each centred on its diagonal: its strokes
   // reach from half its width off the diagonal on one side towards the other.
