@@ -79,6 +79,7 @@ void paintRevisionMark(QPainter& p, RevisionLook::Mark mark, const UnitSpan& u,
       across(u.baseline - u.size * 0.3 - gap / 2);
       across(u.baseline - u.size * 0.3 + gap / 2);
       return;
+    case RevisionLook::Mark::Merged:  // a cell's, whose fill shows it
     case RevisionLook::Mark::None:
       return;
   }

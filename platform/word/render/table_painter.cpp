@@ -1,6 +1,7 @@
 #include "platform/word/render/table_painter.h"
 
 #include "platform/word/render/border_painter.h"
+#include "platform/word/text/revision_view.h"
 
 namespace word::model {
 namespace {
@@ -11,11 +12,18 @@ std::optional<QColor> revisionFill(const Story& story, const CellBox& c) {
   if (!story.context().view.showRevisions || c.text.start >= story.length()) return std::nullopt;
   const std::uint32_t id = story.paragraphFormatAt(c.text.start).tableCell;
   if (!id) return std::nullopt;
-  const std::optional<KeptXml>& props = story.context().tables.cell(id).props;
-  if (!props) return std::nullopt;
-  if (props->child(KeptKind::CellInsertion)) return QColor(204, 236, 255);
-  if (props->child(KeptKind::CellDeletion)) return QColor(255, 204, 229);
-  if (props->child(KeptKind::CellMerge)) return QColor(255, 255, 204);
+  switch (cellRevisionLook(story.context().tables.cell(id)).mark) {
+    case RevisionLook::Mark::Inserted:
+    case RevisionLook::Mark::MovedTo:
+      return QColor(204, 236, 255);
+    case RevisionLook::Mark::Deleted:
+    case RevisionLook::Mark::MovedFrom:
+      return QColor(255, 204, 229);
+    case RevisionLook::Mark::Merged:
+      return QColor(255, 255, 204);
+    case RevisionLook::Mark::None:
+      return std::nullopt;
+  }
   return std::nullopt;
 }
 
