@@ -90,7 +90,7 @@ class ShownText {
   };
   struct Cell {
     QRectF rect;
-    word::model::BorderLine top, left, bottom, right;
+    word::model::BorderSide top, left, bottom, right;
     std::optional<QColor> fill;
     bool operator==(const Cell&) const = default;
   };

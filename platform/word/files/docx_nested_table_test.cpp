@@ -9,6 +9,7 @@
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/files/table_test_files.h"
 #include "platform/word/render/document_renderer.h"
+#include "platform/word/text/border_lines.h"
 #include "platform/word/text/table_cells.h"
 
 using namespace Qt::StringLiterals;
@@ -77,8 +78,8 @@ QString tablesRecord(const model::Story& story) {
     for (std::uint32_t c = cell; c; c = tables.table(tables.place(c).table).outerCell)
       seen.insert(tables.place(c).table);
   }
-  const auto line = [](const model::BorderLine& l) {
-    return u"%1/%2"_s.arg(l.width).arg(l.color.name());
+  const auto line = [](const model::BorderSide& l) {
+    return u"%1 %2/%3"_s.arg(model::lineStyleName(l.style)).arg(l.width).arg(l.color);
   };
   QString out;
   for (const int t : seen) {

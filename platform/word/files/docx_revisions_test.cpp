@@ -17,6 +17,7 @@
 #include "platform/word/render/qt_measurer.h"
 #include "platform/word/render/story_painter.h"
 #include "platform/word/text/font_substitutes.h"
+#include "platform/word/text/revision_view.h"
 
 using namespace Qt::StringLiterals;
 
@@ -460,6 +461,68 @@ TEST_F(DocxRevisionsTest, ReviewersKeepTheirColoursWhicheverPageIsDrawnFirst) {
   f.typeAfter(u"第二页"_s, u"★"_s);
   EXPECT_EQ(f.model->activeDocument()->context().reviewing.authors,
             (std::vector{u"李老师"_s, u"王老师"_s, u"张老师"_s}));
+}
+
+// A cell whose insertion or deletion is tracked shows as the text of that revision does: an
+// insertion (a deletion) by the same reviewer as the text that reviewer inserted (deleted); a
+// merged cell as merged. While the markup shows, the page fills each as Word does (inserted light
+// blue, deleted pink, merged light yellow); once it is hidden, no cell is filled so.
+TEST_F(DocxRevisionsTest, TrackedCellsShowAsTheTextOfTheirRevisions) {
+  Document doc = f.app.documents().open(paper_);
+  model::Document& shownDoc = *f.model->activeDocument();
+  const model::Story& story = *shownDoc.mainStory();
+  const QString text = story.text(0, story.length());
+  const auto cellAt = [&](int pos) -> const model::TableCell& {
+    return story.context().tables.cell(story.paragraphFormatAt(pos).tableCell);
+  };
+  const int inserted = int(text.indexOf(u"生成物"_s));
+  // The deleted cell, empty, is the one after the inserted one.
+  const int deletedCell = story.markPosition(story.paragraphIndexAt(inserted)) + 1;
+  const int merged = int(text.indexOf(u"旧行"_s));
+  const int plain = int(text.indexOf(u"反应物"_s));
+  using Mark = model::RevisionLook::Mark;
+  const struct {
+    const char* what;
+    int cell;
+    int text;  // text of the same revision's kind and author; -1 for none
+    Mark mark;
+    QString author;
+    QColor fill;
+  } cases[] = {
+      {"inserted", inserted, inserted, Mark::Inserted, u"李老师"_s, QColor(204, 236, 255)},
+      {"deleted", deletedCell, int(text.indexOf(u"粉末"_s)), Mark::Deleted, u"李老师"_s,
+       QColor(255, 204, 229)},
+      {"merged", merged, -1, Mark::Merged, u"王老师"_s, QColor(255, 255, 204)},
+      {"unchanged", plain, -1, Mark::None, QString(), QColor(0xD9, 0xD9, 0xD9)},
+  };
+  model::Layout& layout = shownDoc.layoutFor(shownDoc.mainStory());
+  // The colour of the page inside the bottom right corner of the cell holding `pos`, clear of its
+  // text and borders.
+  const auto fillOf = [&](const QImage& page, int pos) {
+    const double scale = page.width() / shownDoc.pageSetup.pageWidth;
+    for (const model::CellBox& c : layout.cellsOfPage(1)) {
+      if (&cellAt(c.text.start) != &cellAt(pos)) continue;
+      return page.pixelColor(int((c.rect.right() - 3) * scale), int((c.rect.bottom() - 3) * scale));
+    }
+    return QColor();
+  };
+  const QImage marked = model::DocumentRenderer(f.model->activeDocument()).renderPage(1, 100);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_GE(c.cell, 0);
+    const model::RevisionLook look = model::cellRevisionLook(cellAt(c.cell));
+    EXPECT_EQ(look.mark, c.mark);
+    EXPECT_EQ(look.author, c.author);
+    if (c.text >= 0) {
+      const model::RevisionLook ofText = model::revisionLook(story, c.text);
+      EXPECT_EQ(look.mark, ofText.mark);
+      EXPECT_EQ(look.author, ofText.author);
+    }
+    EXPECT_EQ(fillOf(marked, c.cell), c.fill);
+  }
+  f.app.activeWindow().view().setShowRevisionsAndComments(false);
+  const QImage final = model::DocumentRenderer(f.model->activeDocument()).renderPage(1, 100);
+  EXPECT_EQ(fillOf(final, inserted), QColor(Qt::white));
 }
 
 }  // namespace

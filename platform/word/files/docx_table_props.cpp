@@ -40,19 +40,9 @@ model::CellMargins margins(const KeptXml* group) {
 }
 
 // A border element as drawn; nullopt when none is given.
-std::optional<model::BorderLine> border(const KeptXml* e) {
+std::optional<model::BorderSide> border(const KeptXml* e) {
   if (!e) return std::nullopt;
-  const QString val = e->attribute(QStringLiteral("val"));
-  if (val == u"nil" || val == u"none") return model::BorderLine{};
-  bool ok = false;
-  const double eighths = e->attribute(QStringLiteral("sz")).toDouble(&ok);
-  // At most 6 pt wide, as drawn.
-  const std::optional<double> points =
-      ok ? fileLength(eighths / 8, kBorderWidthRange) : std::nullopt;
-  model::BorderLine line{points.value_or(0.5), Qt::black};
-  const QString color = e->attribute(QStringLiteral("color"));
-  if (color.size() == 6 && color != u"auto") line.color = QColor(u'#' + color);
-  return line;
+  return model::borderSide(e);
 }
 
 model::CellBorders borders(const KeptXml* group) {

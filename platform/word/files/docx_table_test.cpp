@@ -12,6 +12,7 @@
 #include "platform/word/files/docx_writer.h"
 #include "platform/word/files/table_test_files.h"
 #include "platform/word/render/document_renderer.h"
+#include "platform/word/text/border_lines.h"
 
 using namespace Qt::StringLiterals;
 
@@ -133,7 +134,7 @@ TEST_F(DocxTableTest, CellTextIsReachedAndLaidOutInItsCell) {
   EXPECT_NEAR(cells[3].rect.width(), 200, 0.01);
   EXPECT_TRUE(cells[3].rect.contains(cells[4].rect));
   EXPECT_EQ(cells[0].frame.fill, QColor(u"#D9D9D9"_s));
-  EXPECT_EQ(cells[0].frame.top.color, QColor(Qt::red));
+  EXPECT_EQ(model::fileColorText(cells[0].frame.top.color), u"FF0000"_s);
   EXPECT_EQ(cells[5].frame.top.width, 0);  // continues the merged cell above
   EXPECT_GT(cells[0].frame.rightSide.width, 0);
   // The table's top line and its top cell margin.

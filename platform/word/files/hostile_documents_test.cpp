@@ -233,9 +233,9 @@ TEST(HostileDocumentsTest, AbsurdLengthsStayWithinThePage) {
         const std::vector<model::CellBox> boxes = layout.cellsOfPage(1);
         double widest = 0;
         for (const model::CellBox& b : boxes) {
-          for (const model::BorderLine* l :
+          for (const model::BorderSide* l :
                {&b.frame.top, &b.frame.bottom, &b.frame.leftSide, &b.frame.rightSide}) {
-            widest = std::max(widest, l->width);
+            widest = std::max(widest, l->drawnWidth());
           }
         }
         // Each character of the cells' text, and where it stands in its cell.

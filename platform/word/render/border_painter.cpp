@@ -55,17 +55,14 @@ void paintBorderLine(QPainter& p, const BorderSide& side, QPointF from, QPointF 
   normal /= length;
   const QPointF toInside = inside - from;
   if (normal.x() * toInside.x() + normal.y() * toInside.y() < 0) normal = -normal;
-  const QPen pen(wordColor(side.color), side.width, penStyle(side.style), Qt::FlatCap);
   const double drawn = side.drawnWidth();
-  // Each stroke of the line by its middle's distance from the outer edge.
-  std::vector<double> strokes = {side.width / 2};
-  if (drawn > side.width * 2) {
-    strokes = {side.width / 2, drawn - side.width / 2};
-    if (side.style == wdLineStyleTriple) strokes.push_back(drawn / 2);
-  }
-  for (const double at : strokes) {
-    const QPointF shift = normal * at;
-    drawCrispLine(p, pen, from + shift, to + shift);
+  // The strokes are laid from the line's top (or left) edge: one whose inside lies above or left
+  // of it counts them from its other edge.
+  const bool fromOtherEdge = normal.x() + normal.y() < 0;
+  for (const BorderSide::Stroke& s : side.strokes()) {
+    const QPointF shift = normal * (fromOtherEdge ? drawn - s.at : s.at);
+    drawCrispLine(p, QPen(wordColor(side.color), s.width, penStyle(side.style), Qt::FlatCap),
+                  from + shift, to + shift);
   }
 }
 

@@ -79,6 +79,7 @@ void paintRevisionMark(QPainter& p, RevisionLook::Mark mark, const UnitSpan& u,
       across(u.baseline - u.size * 0.3 - gap / 2);
       across(u.baseline - u.size * 0.3 + gap / 2);
       return;
+    case RevisionLook::Mark::Merged:  // a cell's, whose fill shows it
     case RevisionLook::Mark::None:
       return;
   }
@@ -681,9 +682,9 @@ void StoryPainter::paintTextBoxText(QPainter& p, const Shape& s, double width, c
   // however thin (a thin one is drawn a device pixel wide).
   double reach = 1 / std::max(1e-9, p.transform().mapRect(QRectF(0, 0, 1, 1)).width());
   for (const CellBox& c : cells) {
-    for (const BorderLine* side :
+    for (const BorderSide* side :
          {&c.frame.top, &c.frame.leftSide, &c.frame.bottom, &c.frame.rightSide})
-      reach = std::max(reach, side->width);
+      reach = std::max(reach, side->drawnWidth());
   }
   p.setClipRect(clip.adjusted(-reach, -reach, reach, reach), Qt::IntersectClip);
   if (f.turned()) {

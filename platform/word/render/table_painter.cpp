@@ -1,7 +1,7 @@
 #include "platform/word/render/table_painter.h"
 
 #include "platform/word/render/border_painter.h"
-#include "platform/word/render/crisp_line.h"
+#include "platform/word/text/revision_view.h"
 
 namespace word::model {
 namespace {
@@ -12,11 +12,18 @@ std::optional<QColor> revisionFill(const Story& story, const CellBox& c) {
   if (!story.context().view.showRevisions || c.text.start >= story.length()) return std::nullopt;
   const std::uint32_t id = story.paragraphFormatAt(c.text.start).tableCell;
   if (!id) return std::nullopt;
-  const std::optional<KeptXml>& props = story.context().tables.cell(id).props;
-  if (!props) return std::nullopt;
-  if (props->child(KeptKind::CellInsertion)) return QColor(204, 236, 255);
-  if (props->child(KeptKind::CellDeletion)) return QColor(255, 204, 229);
-  if (props->child(KeptKind::CellMerge)) return QColor(255, 255, 204);
+  switch (cellRevisionLook(story.context().tables.cell(id)).mark) {
+    case RevisionLook::Mark::Inserted:
+    case RevisionLook::Mark::MovedTo:
+      return QColor(204, 236, 255);
+    case RevisionLook::Mark::Deleted:
+    case RevisionLook::Mark::MovedFrom:
+      return QColor(255, 204, 229);
+    case RevisionLook::Mark::Merged:
+      return QColor(255, 255, 204);
+    case RevisionLook::Mark::None:
+      return std::nullopt;
+  }
   return std::nullopt;
 }
 
@@ -28,21 +35,24 @@ void paintTableCells(QPainter& p, const std::vector<CellBox>& cells, const Story
     const std::optional<QColor> marked = story ? revisionFill(*story, c) : std::nullopt;
     if (marked || c.frame.fill) p.fillRect(c.rect, marked ? *marked : *c.frame.fill);
   }
-  const auto side = [&p](const BorderLine& line, QPointF from, QPointF to) {
-    if (line.width <= 0) return;
-    drawCrispLine(p, QPen(line.color, line.width, Qt::SolidLine, Qt::SquareCap), from, to);
-  };
-  // A line across takes its room below the edge it stands on, where the layout leaves it.
-  const auto across = [&](const BorderLine& line, QPointF from, QPointF to) {
-    const QPointF down(0, line.width / 2);
-    side(line, from + down, to + down);
-  };
   for (const CellBox& c : cells) {
     const QRectF& r = c.rect;
-    across(c.frame.top, r.topLeft(), r.topRight());
-    across(c.frame.bottom, r.bottomLeft(), r.bottomRight());
-    side(c.frame.leftSide, r.topLeft(), r.bottomLeft());
-    side(c.frame.rightSide, r.topRight(), r.bottomRight());
+    const double left = c.frame.leftSide.drawnWidth() / 2;
+    const double right = c.frame.rightSide.drawnWidth() / 2;
+    // A line across takes its room below the edge it stands on, where the layout leaves it, and
+    // reaches over the lines down at its ends.
+    const auto across = [&](const BorderSide& line, double y) {
+      paintBorderLine(p, line, {r.left() - left, y}, {r.right() + right, y}, {r.left(), y + 1});
+    };
+    across(c.frame.top, r.top());
+    across(c.frame.bottom, r.bottom());
+    // A line down is centred on its edge.
+    const auto down = [&](const BorderSide& line, double x) {
+      const double outer = x - line.drawnWidth() / 2;
+      paintBorderLine(p, line, {outer, r.top()}, {outer, r.bottom()}, {x, r.top()});
+    };
+    down(c.frame.leftSide, r.left());
+    down(c.frame.rightSide, r.right());
   }
   // Lines from corner to corner stand over the sides, each centred on its diagonal: its strokes
   // reach from half its width off the diagonal on one side towards the other.

@@ -72,17 +72,27 @@ bool isOn(const KeptXml* e) {
   return val != u"0" && val != u"false" && val != u"off";
 }
 
-double BorderSide::drawnWidth() const {
+std::vector<BorderSide::Stroke> BorderSide::strokes() const {
+  // The thin stroke of a thin-thick line and the gap beside it are this wide whatever its width.
+  constexpr double kThin = 0.75;
+  const double w = width;
   switch (style) {
     case wdLineStyleDouble:
-    case wdLineStyleThinThickSmallGap:
-    case wdLineStyleThickThinSmallGap:
-      return width * 3;
+      return {{w / 2, w}, {w * 2.5, w}};
     case wdLineStyleTriple:
-      return width * 5;
+      return {{w / 2, w}, {w * 2.5, w}, {w * 4.5, w}};
+    case wdLineStyleThinThickSmallGap:
+      return {{w / 2, w}, {w + kThin * 1.5, kThin}};
+    case wdLineStyleThickThinSmallGap:
+      return {{kThin / 2, kThin}, {kThin * 2 + w / 2, w}};
     default:
-      return width;
+      return {{w / 2, w}};
   }
+}
+
+double BorderSide::drawnWidth() const {
+  const std::vector<Stroke> s = strokes();
+  return s.back().at + s.back().width / 2;
 }
 
 BorderSide borderSide(const KeptXml* e) {
@@ -93,9 +103,10 @@ BorderSide borderSide(const KeptXml* e) {
   bool ok = false;
   const double eighths = e->attribute(QStringLiteral("sz")).toDouble(&ok);
   // Eighths of a point, drawn at least a quarter point and at most 6 points wide.
-  side.width = ok ? std::clamp(eighths / 8, kBorderWidthRange.min, kBorderWidthRange.max) : 0.5;
+  // A width or a room that is no finite number reads as if the file gave none.
+  side.width = (ok ? fileLength(eighths / 8, kBorderWidthRange) : std::nullopt).value_or(0.5);
   const double space = e->attribute(QStringLiteral("space")).toDouble(&ok);
-  side.space = ok ? std::clamp(space, 0.0, 31.0) : 0;
+  side.space = (ok ? fileLength(space, {0.0, 31.0}) : std::nullopt).value_or(0);
   side.color = fileColor(e->attribute(QStringLiteral("color")));
   const QString shadow = e->attribute(QStringLiteral("shadow"));
   side.shadow = shadow == u"1" || shadow == u"true" || shadow == u"on";

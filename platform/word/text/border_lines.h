@@ -3,30 +3,12 @@
 #include <QColor>
 #include <optional>
 
+#include "platform/word/text/border_side.h"
 #include "platform/word/text/char_format.h"
 #include "platform/word/text/kept_lists.h"
 #include "platform/word/text/paragraph_format.h"
 
 namespace word::model {
-
-// One line of a border round text (w:bdr, a side of w:pBdr or w:pgBorders) as it is drawn: its
-// kind (wdLineStyle..., 0 for none), width and the room it keeps from the text, in points, its
-// colour (BGR) and whether it casts a shadow.
-struct BorderSide {
-  int style = 0;
-  double width = 0;
-  double space = 0;
-  int color = kColorAutomatic;
-  bool shadow = false;
-
-  bool drawn() const { return style != 0 && width > 0; }
-  // How wide it is drawn: a double line is two lines of its width with as much between them, a
-  // triple one three.
-  double drawnWidth() const;
-  // The room the line and its distance take beside the text.
-  double room() const { return drawn() ? drawnWidth() + space : 0; }
-  bool operator==(const BorderSide&) const = default;
-};
 
 // The side element `e` states; none for null.
 BorderSide borderSide(const KeptXml* e);

@@ -1,6 +1,39 @@
 #include "platform/word/text/revision_view.h"
 
 namespace word::model {
+namespace {
+
+// How the record of a revision (of text or of a cell) shows: its mark, by its kind, and its
+// author; none for a record of anything else.
+RevisionLook lookOf(const KeptXml& record) {
+  RevisionLook look;
+  switch (record.kind) {
+    case KeptKind::Insertion:
+    case KeptKind::CellInsertion:
+      look.mark = RevisionLook::Mark::Inserted;
+      break;
+    case KeptKind::MoveTo:
+      look.mark = RevisionLook::Mark::MovedTo;
+      break;
+    case KeptKind::Deletion:
+    case KeptKind::CellDeletion:
+      look.mark = RevisionLook::Mark::Deleted;
+      break;
+    case KeptKind::MoveFrom:
+      look.mark = RevisionLook::Mark::MovedFrom;
+      break;
+    case KeptKind::CellMerge:
+      look.mark = RevisionLook::Mark::Merged;
+      break;
+    default:
+      return look;
+  }
+  look.author = revisionAuthor(record);
+  look.changed = true;
+  return look;
+}
+
+}  // namespace
 
 bool concealed(const Story& story, int pos, const ViewOptions& view) {
   const CharFormat& f = story.formatAt(pos);
@@ -10,22 +43,23 @@ bool concealed(const Story& story, int pos, const ViewOptions& view) {
 }
 
 RevisionLook revisionLook(const Story& story, int pos) {
-  RevisionLook look;
   const CharFormat& f = story.formatAt(pos);
   const WrapperChain& chain = story.context().wrappers.at(f.wrappers);
-  if (const KeptXml* deletion = deletionOf(chain)) {
-    look.mark = deletion->kind == KeptKind::MoveFrom ? RevisionLook::Mark::MovedFrom
-                                                     : RevisionLook::Mark::Deleted;
-    look.author = revisionAuthor(*deletion);
-  } else if (const KeptXml* insertion = insertionOf(chain)) {
-    look.mark = insertion->kind == KeptKind::MoveTo ? RevisionLook::Mark::MovedTo
-                                                    : RevisionLook::Mark::Inserted;
-    look.author = revisionAuthor(*insertion);
-  }
+  const KeptXml* record = deletionOf(chain);
+  if (!record) record = insertionOf(chain);
+  RevisionLook look = record ? lookOf(*record) : RevisionLook{};
   const ParagraphFormat& paragraph = story.paragraphFormatAt(pos);
   look.changed = look.mark != RevisionLook::Mark::None || f.change != 0 || paragraph.change != 0 ||
                  paragraph.numberingChange != 0;
   return look;
+}
+
+RevisionLook cellRevisionLook(const TableCell& cell) {
+  if (!cell.props) return {};
+  for (const KeptXml& child : cell.props->children) {
+    if (const RevisionLook look = lookOf(child); look.mark != RevisionLook::Mark::None) return look;
+  }
+  return {};
 }
 
 }  // namespace word::model

@@ -17,11 +17,15 @@ bool concealed(const Story& story, int pos, const ViewOptions& view);
 // whether it stands in a change of its own properties or its paragraph's, which the bar beside
 // its line shows.
 struct RevisionLook {
-  enum class Mark { None, Inserted, Deleted, MovedFrom, MovedTo };
+  enum class Mark { None, Inserted, Deleted, MovedFrom, MovedTo, Merged };
   Mark mark = Mark::None;
   QString author;
   bool changed = false;  // any revision at all: a bar stands beside its line
 };
 RevisionLook revisionLook(const Story& story, int pos);
+
+// How the tracked change of table cell `cell` shows (its insertion, deletion or merging): an
+// inserted or deleted cell as the text its author inserted or deleted; a merged one Merged.
+RevisionLook cellRevisionLook(const TableCell& cell);
 
 }  // namespace word::model

@@ -170,7 +170,7 @@ StyledCell StyleSheet::styledCell(const TableStore& tables, std::uint32_t cell) 
   if (styles.empty()) return out;
   const TableCell& c = t.rows[p.row].cells[p.cell];
   const int lastColumn = c.gridColumn + std::max(1, c.gridSpan) - 1;
-  const auto over = [](std::optional<BorderLine>& side, const std::optional<BorderLine>& line) {
+  const auto over = [](std::optional<BorderSide>& side, const std::optional<BorderSide>& line) {
     if (line) side = line;
   };
   for (const AreaSpan& a : spansOf(tables, cell, styles)) {

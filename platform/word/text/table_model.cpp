@@ -155,11 +155,11 @@ CellGeometry cellGeometry(const TableStore& tables, const StyleSheet& styles, st
   const StyledCell styled = styles.styledCell(tables, id);
   // A cell's own side, else its table's (the outer line at the table's edge, the inner one
   // between cells), else its table style's.
-  const auto line = [&](std::optional<BorderLine> CellBorders::*side,
-                        std::optional<BorderLine> CellBorders::*inner, bool edge) {
+  const auto line = [&](std::optional<BorderSide> CellBorders::*side,
+                        std::optional<BorderSide> CellBorders::*inner, bool edge) {
     if (const auto& own = c.borders.*side) return *own;
     if (const auto& table = t.borders.*(edge ? side : inner)) return *table;
-    return (styled.borders.*side).value_or(BorderLine{});
+    return (styled.borders.*side).value_or(BorderSide{});
   };
   const bool lastRow = p.row + 1 == int(t.rows.size());
   const bool lastColumn = end >= int(t.columns.size());
@@ -192,11 +192,11 @@ bool mergedWithBelow(const TableStore& tables, std::uint32_t id) {
 double lineRoom(const TableStore& tables, const StyleSheet& styles, int table, int row) {
   const Table& t = tables.table(table);
   double room = 0;
-  const auto widest = [&](int r, BorderLine CellGeometry::*side) {
+  const auto widest = [&](int r, BorderSide CellGeometry::*side) {
     if (r < 0 || r >= int(t.rows.size())) return;
     for (int c = 0; c < int(t.rows[r].cells.size()); ++c) {
       if (const std::uint32_t id = tables.idOf(table, r, c))
-        room = std::max(room, (cellGeometry(tables, styles, id).*side).width);
+        room = std::max(room, (cellGeometry(tables, styles, id).*side).drawnWidth());
     }
   };
   widest(row, &CellGeometry::top);

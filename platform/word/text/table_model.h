@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/word/text/border_side.h"
 #include "platform/word/text/kept_kind.h"
 
 namespace word::model {
@@ -53,13 +54,6 @@ struct KeptXml {
   QString attribute(const QString& attributeName) const;
 };
 
-// One side of a cell's frame as drawn: no line when `width` is 0.
-struct BorderLine {
-  double width = 0;  // points
-  QColor color = Qt::black;
-  bool operator==(const BorderLine&) const = default;
-};
-
 // The room a cell's text keeps from the cell's sides, in points, each side as
 // a table or a cell gives it; nullopt where it gives none.
 struct CellMargins {
@@ -70,7 +64,7 @@ struct CellMargins {
 // none. A cell gives only its own four sides; a table also the lines between
 // its rows (`insideH`) and columns (`insideV`).
 struct CellBorders {
-  std::optional<BorderLine> top, left, bottom, right, insideH, insideV;
+  std::optional<BorderSide> top, left, bottom, right, insideH, insideV;
 };
 
 // How a row's height counts: as its text needs (the height given is not
@@ -214,10 +208,10 @@ struct CellGeometry {
   double textWidth = 0;
   double marginTop = 0;  // the room above and below its text
   double marginBottom = 0;
-  BorderLine top, leftSide, bottom, rightSide;
+  BorderSide top, leftSide, bottom, rightSide;
   // The lines above and below it where a page cuts a vertically merged cell it is part of, which
   // shows none between its parts.
-  BorderLine cutTop, cutBottom;
+  BorderSide cutTop, cutBottom;
   std::optional<QColor> fill;
 };
 
