@@ -16,7 +16,9 @@
 #include "engine/pdf_pages.h"
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/base/format_constants.h"
+#include "platform/word/files/bound_control_files.h"
 #include "platform/word/files/chunk_paper_files.h"
+#include "platform/word/files/comment_paper_files.h"
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/files/field_paper_files.h"
 #include "platform/word/files/format_paper_files.h"
@@ -444,6 +446,99 @@ TEST_F(HiddenWordhostTest, FootnotesAndEndnotesAcrossProcesses) {
   const QString before = noteText.text();
   EXPECT_EQ(word::errorOf([&] { noteText.insertBefore(u"补充"_s); }), word::err::kProtectedArea);
   EXPECT_EQ(noteText.text(), before);
+  app.call(u"Quit"_s, {word::wdDoNotSaveChanges});
+  EXPECT_TRUE(wordhost.process.waitForFinished(10000));
+}
+
+// The paper's content controls reach a program in another process, each with what it holds and
+// says of itself: the control bound to custom XML holds the part's value, not the text it cached.
+TEST_F(HiddenWordhostTest, ContentControlsAcrossProcesses) {
+  const word::Application app = application();
+  const QString paper = wordhost.dir.filePath(u"controls.docx"_s);
+  word::bound_control::writePaper(paper);
+  const word::Document doc = app.documents().open(paper);
+  const word::Object controls(doc.object(u"ContentControls"_s));
+  const struct {
+    const char16_t* text;
+    int type;
+    const char16_t* title;
+    const char16_t* tag;
+    const char16_t* placeholder;
+    bool checked;
+  } kControls[] = {
+      {u"第二中学", word::wdContentControlText, u"学校", u"school", u"", false},
+      {u"三班", word::wdContentControlText, u"", u"", u"", false},
+      {u"张老师", word::wdContentControlText, u"", u"", u"", false},
+      {u"单击此处输入文字。", word::wdContentControlRichText, u"答案", u"answer",
+       u"单击此处输入文字。", false},
+      {u"☒", word::wdContentControlCheckBox, u"", u"done", u"", true},
+  };
+  ASSERT_EQ(controls.get(u"Count"_s).toInt(), int(std::size(kControls)));
+  for (int i = 0; i < int(std::size(kControls)); ++i) {
+    const auto& expected = kControls[i];
+    SCOPED_TRACE(i + 1);
+    const word::Object control(controls.object(u"Item"_s, {i + 1}));
+    EXPECT_EQ(word::Range(control.object(u"Range"_s)).text(), QString::fromUtf16(expected.text));
+    EXPECT_EQ(control.get(u"Type"_s).toInt(), expected.type);
+    EXPECT_EQ(control.get(u"Title"_s).toString(), QString::fromUtf16(expected.title));
+    EXPECT_EQ(control.get(u"Tag"_s).toString(), QString::fromUtf16(expected.tag));
+    EXPECT_EQ(control.get(u"PlaceholderText"_s).toString(),
+              QString::fromUtf16(expected.placeholder));
+    EXPECT_EQ(control.get(u"Checked"_s).toBool(), expected.checked);
+  }
+  EXPECT_EQ(word::errorOf([&] { controls.object(u"Item"_s, {6}); }), word::err::kNoSuchMember);
+  // A control is found where it stands after the text before it has grown.
+  const word::Object school(controls.object(u"Item"_s, {1}));
+  doc.range(0, 0).insertBefore(u"校名 "_s);
+  EXPECT_EQ(word::Range(school.object(u"Range"_s)).text(), u"第二中学"_s);
+  app.call(u"Quit"_s, {word::wdDoNotSaveChanges});
+  EXPECT_TRUE(wordhost.process.waitForFinished(10000));
+}
+
+// Two reviewers' comments and a reply reach a program in another process: each comment's text
+// without its mark, who wrote it and when, what it comments on, the reply under the comment it
+// answers, and which comment is done.
+TEST_F(HiddenWordhostTest, CommentsAndRepliesAcrossProcesses) {
+  const word::Application app = application();
+  const QString paper = wordhost.dir.filePath(u"comments.docx"_s);
+  word::comment_paper::writePaper(paper);
+  const word::Document doc = app.documents().open(paper);
+  const word::Object comments(doc.object(u"Comments"_s));
+  const struct {
+    const char16_t* text;
+    const char16_t* author;
+    const char16_t* initial;
+    const char16_t* date;
+    const char16_t* scope;
+    int replies;
+    bool done;
+  } kComments[] = {
+      {u"应写明称量仪器。", u"王老师", u"王", u"2026-03-01T08:00:00Z", u"称取 5 g 氯化钠", 1,
+       false},
+      {u"同意，用托盘天平。", u"李老师", u"李", u"2026-03-02T09:30:00Z", u"称取 5 g 氯化钠", 0,
+       false},
+      {u"过滤前先静置。", u"李老师", u"李", u"2026-03-02T09:40:00Z", u"过滤", 0, true},
+  };
+  ASSERT_EQ(comments.get(u"Count"_s).toInt(), int(std::size(kComments)));
+  for (int i = 0; i < int(std::size(kComments)); ++i) {
+    const auto& expected = kComments[i];
+    SCOPED_TRACE(i + 1);
+    const word::Object comment(comments.object(u"Item"_s, {i + 1}));
+    EXPECT_EQ(word::Range(comment.object(u"Range"_s)).text(), QString::fromUtf16(expected.text));
+    EXPECT_EQ(comment.get(u"Author"_s).toString(), QString::fromUtf16(expected.author));
+    EXPECT_EQ(comment.get(u"Initial"_s).toString(), QString::fromUtf16(expected.initial));
+    EXPECT_EQ(comment.get(u"Date"_s).toString(), QString::fromUtf16(expected.date));
+    EXPECT_EQ(word::Range(comment.object(u"Scope"_s)).text().remove(QChar(1)),
+              QString::fromUtf16(expected.scope));
+    EXPECT_EQ(word::Object(comment.object(u"Replies"_s)).get(u"Count"_s).toInt(), expected.replies);
+    EXPECT_EQ(comment.get(u"Done"_s).toBool(), expected.done);
+  }
+  const word::Object reply(
+      word::Object(word::Object(comments.object(u"Item"_s, {1})).object(u"Replies"_s))
+          .object(u"Item"_s, {1}));
+  EXPECT_EQ(word::Range(reply.object(u"Range"_s)).text(), u"同意，用托盘天平。"_s);
+  EXPECT_EQ(reply.get(u"Author"_s).toString(), u"李老师"_s);
+  EXPECT_EQ(word::errorOf([&] { comments.object(u"Item"_s, {4}); }), word::err::kNoSuchMember);
   app.call(u"Quit"_s, {word::wdDoNotSaveChanges});
   EXPECT_TRUE(wordhost.process.waitForFinished(10000));
 }

@@ -5,6 +5,8 @@
 
 #include "platform/word/automation/bookmark_objects.h"
 #include "platform/word/automation/command_bar_objects.h"
+#include "platform/word/automation/comment_objects.h"
+#include "platform/word/automation/content_control_objects.h"
 #include "platform/word/automation/field_objects.h"
 #include "platform/word/automation/file_objects.h"
 #include "platform/word/automation/hyperlink_objects.h"
@@ -354,6 +356,9 @@ const MemberTable<DocumentObject>& DocumentObject::members() {
     t.read(u"Footnotes",
            [](D& d, const Args&) { return d.wrap<NotesObject>(d.document(), false); });
     t.read(u"Endnotes", [](D& d, const Args&) { return d.wrap<NotesObject>(d.document(), true); });
+    t.read(u"Comments", [](D& d, const Args&) { return d.wrap<CommentsObject>(d.document()); });
+    t.read(u"ContentControls",
+           [](D& d, const Args&) { return d.wrap<ContentControlsObject>(d.document()); });
     t.get(u"Hyperlinks", [](D& d, const Args&) { return d.wrap<HyperlinksObject>(d.document()); });
     t.get(u"Revisions", [](D& d, const Args&) {
       const auto& story = d.document()->mainStory();

@@ -135,6 +135,18 @@ enum class LineAlignment : std::uint8_t { None, Top, Center, Bottom };
 
 constexpr int wdInLine = 0;  // PasteSpecial placement
 
+// What a content control holds (ContentControl.Type).
+constexpr int wdContentControlRichText = 0;
+constexpr int wdContentControlText = 1;
+constexpr int wdContentControlPicture = 2;
+constexpr int wdContentControlComboBox = 3;
+constexpr int wdContentControlDropdownList = 4;
+constexpr int wdContentControlBuildingBlockGallery = 5;
+constexpr int wdContentControlDate = 6;
+constexpr int wdContentControlGroup = 7;
+constexpr int wdContentControlCheckBox = 8;
+constexpr int wdContentControlRepeatingSection = 9;
+
 constexpr int vbTrue = -1;
 constexpr int vbFalse = 0;
 

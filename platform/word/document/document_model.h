@@ -250,6 +250,20 @@ class Document {
   std::map<QString, std::shared_ptr<Story>> footnotes;
   // The text of the endnotes by their id, as read, for drawing them after the main text's end.
   std::map<QString, std::shared_ptr<Story>> endnotes;
+  // A comment on the main text as read, for what a program asks of it: its part is written back
+  // as read.
+  struct Comment {
+    QString id;
+    QString author;
+    QString initials;
+    QString date;  // as the file gives it
+    std::shared_ptr<Story> text;
+    int textStart = 0;  // past the mark that stands for its reference
+    QString paraId;     // the id of its last paragraph, by which a reply names it
+    QString parentParaId;  // the comment it replies to, by that id; "" for none
+    bool done = false;
+  };
+  std::vector<Comment> comments;  // in the order the file gives them
   // A note the main text cites: where its reference stands there, and the note's own text.
   struct CitedNote {
     int reference = 0;

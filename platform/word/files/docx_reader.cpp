@@ -15,6 +15,8 @@
 #include "platform/word/document/field_update.h"
 #include "platform/word/document/protection.h"
 #include "platform/word/files/document_limits.h"
+#include "platform/word/files/docx_comments.h"
+#include "platform/word/files/docx_data_binding.h"
 #include "platform/word/files/docx_endnotes.h"
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_kept_parts.h"
@@ -512,6 +514,8 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
     readNotes(package, notes, QStringLiteral("endnote"), doc->endnotes, *doc, listIds, themes,
               budget);
   }
+  readComments(package, rels, *doc, listIds, themes, budget);
+  showBoundValues(*doc);
   doc->undrawn = undrawnDrawings(*doc);
   // What reading the text left out (of embedded chunks) follows what the part holds.
   doc->unkept = unkeptContent(*package.part(main)) + doc->unkept;

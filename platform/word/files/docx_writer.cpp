@@ -4,6 +4,7 @@
 #include <QXmlStreamWriter>
 
 #include "platform/word/files/docx_core_properties.h"
+#include "platform/word/files/docx_data_binding.h"
 #include "platform/word/files/docx_kept_parts.h"
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_margins.h"
@@ -100,6 +101,7 @@ QByteArray documentPart(model::Document& doc, PackageMedia& media, const QString
 void addDocumentParts(ooxml::PackageBuilder& package, PackageMedia& media, model::Document& doc,
                       const model::ListGalleries& galleries, const QString& mainType) {
   const QString main = QStringLiteral("word/document.xml");
+  writeBoundValues(doc);
   KeptWriter kept(package, doc.kept, main,
                   mainType == kTypeMacroMain || mainType == kTypeMacroTemplateMain);
   relateMarginsAsRead(doc, kept);

@@ -1,0 +1,80 @@
+#pragma once
+
+// A paper with content controls as Word 2010-2019 writes them: a plain text control bound to a
+// custom XML part whose cached text (第一中学) the part has since changed (第二中学), one bound to
+// an element the part lacks, one bound to a part the package lacks, a titled and tagged rich text
+// control showing its placeholder, and a ticked check box.
+
+#include <QByteArray>
+#include <QString>
+
+#include "platform/word/files/ooxml_package.h"
+#include "platform/word/files/word_paper_files.h"
+
+namespace word::bound_control {
+
+inline const QString kItem = QStringLiteral("customXml/item1.xml");
+inline const QString kItemProps = QStringLiteral("customXml/itemProps1.xml");
+inline const QString kStoreItem = QStringLiteral("{5A3C1E2B-8F4D-4C6A-9B1E-2D7F3A6C8E01}");
+
+inline const QByteArray kItemData = QByteArrayLiteral(
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r\n"
+    "<paper xmlns=\"urn:corvane:paper\"><school>\xE7\xAC\xAC\xE4\xBA\x8C\xE4\xB8\xAD\xE5\xAD\xA6"
+    "</school><teacher/><!-- kept as written --><grade>\xE9\xAB\x98\xE4\xB8\x80</grade></paper>");
+inline const QByteArray kItemPropsData = QByteArrayLiteral(
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r\n"
+    "<ds:datastoreItem ds:itemID=\"{5A3C1E2B-8F4D-4C6A-9B1E-2D7F3A6C8E01}\" "
+    "xmlns:ds=\"http://schemas.openxmlformats.org/officeDocument/2006/customXml\">"
+    "<ds:schemaRefs><ds:schemaRef ds:uri=\"urn:corvane:paper\"/></ds:schemaRefs>"
+    "</ds:datastoreItem>");
+
+// A plain text control with `props` beside its type, bound to `xpath` of the item `storeItem`,
+// its text cached as `cached`.
+inline QString boundControl(const QString& props, const QString& xpath, const QString& storeItem,
+                            const QString& cached) {
+  return QStringLiteral(
+             R"(<w:sdt><w:sdtPr>%1<w:dataBinding w:prefixMappings="xmlns:ns0='urn:corvane:paper' " w:xpath="%2" w:storeItemID="%3"/><w:text/></w:sdtPr><w:sdtContent><w:r><w:t>%4</w:t></w:r></w:sdtContent></w:sdt>)")
+      .arg(props, xpath, storeItem, cached);
+}
+
+inline QString body() {
+  return QStringLiteral("<w:p><w:r><w:t>学校：</w:t></w:r>") +
+         boundControl(QStringLiteral(R"(<w:alias w:val="学校"/><w:tag w:val="school"/>)"),
+                      QStringLiteral("/ns0:paper[1]/ns0:school[1]"), kStoreItem,
+                      QStringLiteral("第一中学")) +
+         QStringLiteral("</w:p><w:p><w:r><w:t>班级：</w:t></w:r>") +
+         boundControl({}, QStringLiteral("/ns0:paper[1]/ns0:class[1]"), kStoreItem,
+                      QStringLiteral("三班")) +
+         QStringLiteral("<w:r><w:t>教师：</w:t></w:r>") +
+         boundControl({}, QStringLiteral("/ns0:paper[1]/ns0:teacher[1]"),
+                      QStringLiteral("{00000000-0000-0000-0000-00000000BEEF}"),
+                      QStringLiteral("张老师")) +
+         QStringLiteral(
+             R"(</w:p><w:p><w:r><w:t>答：</w:t></w:r><w:sdt><w:sdtPr><w:alias w:val="答案"/><w:tag w:val="answer"/><w:showingPlcHdr/><w:placeholder><w:docPart w:val="DefaultPlaceholder_1081868574"/></w:placeholder></w:sdtPr><w:sdtContent><w:r><w:t>单击此处输入文字。</w:t></w:r></w:sdtContent></w:sdt></w:p>)"
+             R"(<w:p><w:sdt><w:sdtPr xmlns:w14="http://schemas.microsoft.com/office/word/2010/wordml"><w:tag w:val="done"/><w14:checkbox><w14:checked w14:val="1"/><w14:checkedState w14:val="2612" w14:font="MS Gothic"/><w14:uncheckedState w14:val="2610" w14:font="MS Gothic"/></w14:checkbox></w:sdtPr><w:sdtContent><w:r><w:t>☒</w:t></w:r></w:sdtContent></w:sdt><w:r><w:t>已检查</w:t></w:r></w:p>)");
+}
+
+// Relates the custom XML item and its properties as Word does: the item from the main part, its
+// properties from the item.
+inline void addCustomXml(ooxml::PackageBuilder& b, const QString& main) {
+  b.add(kItem, QStringLiteral("application/xml"), kItemData);
+  b.relate(main,
+           QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+                          "customXml"),
+           kItem);
+  b.add(kItemProps,
+        QStringLiteral("application/vnd.openxmlformats-officedocument.customXmlProperties+xml"),
+        kItemPropsData);
+  b.relate(kItem,
+           QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+                          "customXmlProps"),
+           kItemProps);
+}
+
+inline void writePaper(const QString& path) {
+  word_paper::Paper paper{body(), 15, {}};
+  paper.parts = addCustomXml;
+  word_paper::writePaper(path, paper);
+}
+
+}  // namespace word::bound_control

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "platform/word/document/document_model.h"
+
+// The content controls of a document's main text as the layers above read them, told from the
+// markup each keeps as read.
+namespace word::docx {
+
+struct ContentControl {
+  int object = 0;                              // the id of the object that keeps its start
+  int start = 0;                               // the character of its start; its content follows
+  int end = 0;                                 // the character of its end
+  const model::KeptXml* properties = nullptr;  // its w:sdtPr, if it has one
+};
+
+// Each control of the main text, in the order their starts stand, nested ones after the one
+// holding them.
+std::vector<ContentControl> contentControls(const model::Document& doc);
+// The control whose start is kept by object `object`; nothing once it is gone.
+std::optional<ContentControl> contentControl(const model::Document& doc, int object);
+
+// What a control is and what it says of itself.
+struct ControlDescription {
+  int type = 0;  // wdContentControl*
+  QString title;
+  QString tag;
+  // The text it shows while nothing is entered in it.
+  QString placeholder;
+  bool checked = false;  // a check box's state
+};
+ControlDescription describe(const model::Document& doc, const ContentControl& control);
+
+}  // namespace word::docx

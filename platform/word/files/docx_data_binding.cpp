@@ -1,0 +1,254 @@
+#include "platform/word/files/docx_data_binding.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QXmlStreamReader>
+#include <vector>
+
+#include "platform/word/files/docx_content_controls.h"
+#include "platform/word/files/docx_kept_xml.h"
+#include "platform/word/files/ooxml_package.h"
+
+namespace word::docx {
+namespace {
+
+// One step of a path: an element by namespace and local name, the index-th of its name.
+struct Step {
+  QString ns;
+  QString name;
+  int index = 1;
+};
+
+// The paths Word writes for a binding are absolute steps down from the root, each a name with a
+// declared prefix and a position ("/ns0:school[1]/ns0:name[1]"); that subset is all this
+// evaluator reads. Anything else (attributes, other predicates, axes) finds nothing, and the
+// control keeps its cached text.
+std::optional<std::vector<Step>> parsePath(const DataBinding& binding) {
+  static const QRegularExpression kPrefix(QStringLiteral(R"(xmlns:([\w.-]+)\s*=\s*(['"])(.*?)\2)"));
+  static const QRegularExpression kStep(
+      QStringLiteral(R"(^(?:([\w.-]+):)?([\w.-]+)(?:\[([1-9]\d{0,8})\])?$)"));
+  QHash<QString, QString> prefixes;
+  for (auto m = kPrefix.globalMatch(binding.prefixes); m.hasNext();) {
+    const QRegularExpressionMatch p = m.next();
+    prefixes.insert(p.captured(1), p.captured(3));
+  }
+  if (!binding.xpath.startsWith(u'/')) return std::nullopt;
+  std::vector<Step> steps;
+  for (const QString& text : binding.xpath.mid(1).split(u'/')) {
+    const QRegularExpressionMatch m = kStep.match(text.trimmed());
+    if (!m.hasMatch()) return std::nullopt;
+    Step step;
+    if (m.hasCaptured(1) && !m.captured(1).isEmpty()) {
+      if (!prefixes.contains(m.captured(1))) return std::nullopt;
+      step.ns = prefixes.value(m.captured(1));
+    }
+    step.name = m.captured(2);
+    if (m.hasCaptured(3) && !m.captured(3).isEmpty()) step.index = m.captured(3).toInt();
+    steps.push_back(std::move(step));
+  }
+  if (steps.empty()) return std::nullopt;
+  return steps;
+}
+
+// A part's text as decoded, with how to encode it back as it was.
+struct Decoded {
+  QString text;
+  QStringConverter::Encoding encoding = QStringConverter::Utf8;
+  bool bom = false;
+};
+
+std::optional<Decoded> decode(const QByteArray& data) {
+  Decoded d;
+  if (data.startsWith("\xFF\xFE")) {
+    d.encoding = QStringConverter::Utf16LE;
+    d.bom = true;
+  } else if (data.startsWith("\xFE\xFF")) {
+    d.encoding = QStringConverter::Utf16BE;
+    d.bom = true;
+  } else {
+    d.bom = data.startsWith("\xEF\xBB\xBF");
+  }
+  QStringDecoder decoder(d.encoding);
+  d.text = decoder(data);
+  if (decoder.hasError()) return std::nullopt;
+  return d;
+}
+
+// The element a path finds in a part's text: its text, and where its content stands.
+struct Found {
+  QString value;
+  qsizetype contentStart = 0;  // just past its start tag
+  qsizetype contentEnd = 0;    // where its end tag begins
+  bool empty = false;          // written as one empty-element tag, which ends at contentStart
+  QString qualifiedName;
+};
+
+std::optional<Found> locate(const QString& text, const std::vector<Step>& steps) {
+  QXmlStreamReader xml(text);
+  std::vector<int> seen(steps.size(), 0);
+  std::size_t depth = 0;
+  while (!xml.atEnd()) {
+    const QXmlStreamReader::TokenType token = xml.readNext();
+    if (token == QXmlStreamReader::EndElement) return std::nullopt;  // its parent held none
+    if (token != QXmlStreamReader::StartElement) continue;
+    const Step& step = steps[depth];
+    if (xml.namespaceUri() != step.ns || xml.name() != step.name || ++seen[depth] != step.index) {
+      xml.skipCurrentElement();
+      continue;
+    }
+    if (++depth < steps.size()) continue;
+    Found f;
+    f.qualifiedName = xml.qualifiedName().toString();
+    // The reader stands just past the start tag, or on the end of an empty-element tag.
+    f.contentStart = text.indexOf(u'>', std::max<qsizetype>(0, xml.characterOffset() - 1)) + 1;
+    f.empty = f.contentStart >= 2 && text[f.contentStart - 2] == u'/';
+    f.value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    if (xml.hasError()) return std::nullopt;
+    f.contentEnd = f.empty ? f.contentStart : text.lastIndexOf(u"</", xml.characterOffset() - 1);
+    if (f.contentStart <= 0 || f.contentEnd < f.contentStart) return std::nullopt;
+    return f;
+  }
+  return std::nullopt;
+}
+
+QString escaped(const QString& value) {
+  QString out = value.toHtmlEscaped();
+  out.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+  return out;
+}
+
+// A control of the main text bound to custom XML, and its binding.
+struct BoundControl {
+  ContentControl control;
+  DataBinding binding;
+};
+
+// Plain text controls bound to custom XML, in the order they stand. Controls of other kinds
+// (dates, lists, pictures, check boxes) show their value formatted or chosen and keep their text.
+std::vector<BoundControl> boundControls(const model::Document& doc) {
+  std::vector<BoundControl> out;
+  for (const ContentControl& c : contentControls(doc)) {
+    const model::KeptXml* binding =
+        c.properties ? childNamed(*c.properties, u"dataBinding") : nullptr;
+    if (!binding || !childNamed(*c.properties, u"text")) continue;
+    out.push_back({c,
+                   {binding->attribute(QStringLiteral("xpath")),
+                    binding->attribute(QStringLiteral("prefixMappings")),
+                    binding->attribute(QStringLiteral("storeItemID"))}});
+  }
+  return out;
+}
+
+const QString kItemPropertiesType =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.customXmlProperties+xml");
+
+// The item id the properties part `props` gives its item.
+QString itemId(const QByteArray& props) {
+  QXmlStreamReader xml(props);
+  while (xml.readNextStartElement()) {
+    for (const QXmlStreamAttribute& a : xml.attributes()) {
+      if (a.name() == u"itemID") return a.value().toString();
+    }
+    break;
+  }
+  return {};
+}
+
+// The custom XML item whose properties give it the id `storeItem`; null when the document keeps
+// none.
+model::KeptPart* boundPart(model::KeptPackage& kept, const QString& storeItem) {
+  if (storeItem.isEmpty()) return nullptr;
+  for (const model::KeptPart& props : kept.parts) {
+    if (props.contentType != kItemPropertiesType ||
+        itemId(props.data).compare(storeItem, Qt::CaseInsensitive) != 0)
+      continue;
+    for (model::KeptPart& item : kept.parts) {
+      for (const model::KeptRelation& r : item.relations) {
+        if (!r.external && ooxml::resolveTarget(item.name, r.target) == props.name) return &item;
+      }
+    }
+  }
+  return nullptr;
+}
+
+// A multi-line value's lines stand apart by line breaks in the text, by LF in the part.
+QString shownValue(QString value) {
+  value.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  value.replace(u'\n', QChar(model::kLineBreak));
+  return value;
+}
+
+}  // namespace
+
+std::optional<QString> boundValue(const QByteArray& part, const DataBinding& binding) {
+  const std::optional<std::vector<Step>> steps = parsePath(binding);
+  const std::optional<Decoded> d = steps ? decode(part) : std::nullopt;
+  if (!d) return std::nullopt;
+  const std::optional<Found> f = locate(d->text, *steps);
+  if (!f) return std::nullopt;
+  return f->value;
+}
+
+std::optional<QByteArray> withBoundValue(const QByteArray& part, const DataBinding& binding,
+                                         const QString& value) {
+  const std::optional<std::vector<Step>> steps = parsePath(binding);
+  std::optional<Decoded> d = steps ? decode(part) : std::nullopt;
+  if (!d) return std::nullopt;
+  const std::optional<Found> f = locate(d->text, *steps);
+  if (!f) return std::nullopt;
+  if (f->empty) {
+    d->text.replace(f->contentStart - 2, 2,
+                    u'>' + escaped(value) + QStringLiteral("</") + f->qualifiedName + u'>');
+  } else {
+    d->text.replace(f->contentStart, f->contentEnd - f->contentStart, escaped(value));
+  }
+  QStringEncoder encoder(
+      d->encoding, d->bom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+  return QByteArray(encoder(d->text));
+}
+
+void showBoundValues(model::Document& doc) {
+  model::Story& story = *doc.mainStory();
+  std::vector<BoundControl> controls = boundControls(doc);
+  // From the last, so that what a control's new text moves is still to come.
+  for (auto c = controls.rbegin(); c != controls.rend(); ++c) {
+    const model::KeptPart* part = boundPart(doc.kept, c->binding.storeItem);
+    const std::optional<QString> value = part ? boundValue(part->data, c->binding) : std::nullopt;
+    // An empty value shows the control's placeholder, which its cached text already is.
+    if (!value || value->isEmpty()) continue;
+    const QString shown = shownValue(*value);
+    const ContentControl& at = c->control;
+    const QString cached = doc.text(story, at.start + 1, at.end);
+    if (cached == shown || cached.contains(QChar(model::kParagraphMark))) continue;
+    const model::FormatId format =
+        story.formatIdAt(at.start + 1 < at.end ? at.start + 1 : at.start);
+    story.remove(at.start + 1, at.end);
+    story.insert(at.start + 1, shown, format);
+    // What it shows now is the value, no longer its placeholder.
+    model::KeptXml& start = *doc.inlineObjects.at(at.object).kept;
+    for (model::KeptXml& props : start.children) {
+      if (props.name != u"sdtPr") continue;
+      std::erase_if(props.children,
+                    [](const model::KeptXml& e) { return e.name == u"showingPlcHdr"; });
+    }
+  }
+}
+
+void writeBoundValues(model::Document& doc) {
+  const model::Story& story = *doc.mainStory();
+  for (const BoundControl& c : boundControls(doc)) {
+    // A control showing its placeholder holds no value.
+    if (childNamed(*c.control.properties, u"showingPlcHdr")) continue;
+    model::KeptPart* part = boundPart(doc.kept, c.binding.storeItem);
+    if (!part) continue;
+    QString text = doc.text(story, c.control.start + 1, c.control.end);
+    if (text.contains(QChar(model::kParagraphMark))) continue;
+    text.replace(QChar(model::kLineBreak), u'\n');
+    if (boundValue(part->data, c.binding) == text) continue;
+    if (std::optional<QByteArray> data = withBoundValue(part->data, c.binding, text))
+      part->data = std::move(*data);
+  }
+}
+
+}  // namespace word::docx

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include "platform/word/document/document_model.h"
+
+// Content controls bound to a custom XML part (w:dataBinding): the part holds the value, the
+// text in the control only caches it.
+namespace word::docx {
+
+// Where a binding points: an XPath into the part whose item id is `storeItem`, its prefixes
+// declared as in `prefixes` ("xmlns:ns0='urn:school'").
+struct DataBinding {
+  QString xpath;
+  QString prefixes;
+  QString storeItem;
+};
+
+// The text of the element `binding` finds in `part` (a custom XML item); nothing when the path
+// finds none or is beyond what this evaluator reads.
+std::optional<QString> boundValue(const QByteArray& part, const DataBinding& binding);
+// `part` with the text of the element `binding` finds replaced by `value`, everything else as it
+// stood, byte for byte; nothing when the path finds none.
+std::optional<QByteArray> withBoundValue(const QByteArray& part, const DataBinding& binding,
+                                         const QString& value);
+
+// Each plain text control of the main text bound to a custom XML part shows what the part holds
+// there, as Word shows it on opening; one bound to a part or an element the document lacks keeps
+// the text it cached.
+void showBoundValues(model::Document& doc);
+// What each such control holds now, written into the part it is bound to, which changes only
+// where a control's text differs from it.
+void writeBoundValues(model::Document& doc);
+
+}  // namespace word::docx

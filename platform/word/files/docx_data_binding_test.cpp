@@ -1,0 +1,125 @@
+// Content controls bound to custom XML show what the part holds and write what is typed into them
+// back into it; the part is otherwise kept byte for byte.
+#include "platform/word/files/docx_data_binding.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/word/api/test_fixture.h"
+#include "platform/word/files/bound_control_files.h"
+#include "platform/word/files/ooxml_package.h"
+
+using namespace Qt::StringLiterals;
+
+namespace word {
+namespace {
+
+class DataBindingTest : public ::testing::Test {
+ protected:
+  DataBindingTest() { bound_control::writePaper(paper_); }
+
+  QString text(const QString& file) {
+    Document doc = f.app.documents().open(file);
+    // Without the characters that bound the controls.
+    const QString out = doc.content().text().remove(QChar(1));
+    doc.close(wdDoNotSaveChanges);
+    return out;
+  }
+
+  QTemporaryDir dir_;
+  const QString paper_ = dir_.filePath(u"学校.docx"_s);
+  WordFixture f;
+};
+
+// On opening, the bound control shows the part's value over its cached text; one bound to an
+// element the part lacks, or to a part the package lacks, keeps its text. Saved unchanged, the
+// part and its properties are as read, and the text saved is the value shown.
+TEST_F(DataBindingTest, ABoundControlShowsThePartsValue) {
+  EXPECT_EQ(text(paper_),
+            u"学校：第二中学\r班级：三班教师：张老师\r答：单击此处输入文字。\r☒已检查\r"_s);
+  Document doc = f.app.documents().open(paper_);
+  doc.content().insertAfter(u"附"_s);  // a change of text elsewhere saves the parts again
+  const QString saved = dir_.filePath(u"saved.docx"_s);
+  doc.saveAs(saved);
+  doc.close(wdDoNotSaveChanges);
+  const ooxml::Package package = ooxml::Package::read(saved);
+  ASSERT_NE(package.part(bound_control::kItem), nullptr);
+  EXPECT_EQ(*package.part(bound_control::kItem), bound_control::kItemData);
+  ASSERT_NE(package.part(bound_control::kItemProps), nullptr);
+  EXPECT_EQ(*package.part(bound_control::kItemProps), bound_control::kItemPropsData);
+  EXPECT_EQ(package.contentType(bound_control::kItemProps),
+            u"application/vnd.openxmlformats-officedocument.customXmlProperties+xml"_s);
+  EXPECT_EQ(ooxml::resolveTarget(
+                bound_control::kItem,
+                ooxml::readRelationshipEntries(package, bound_control::kItem).at(0).target),
+            bound_control::kItemProps);
+  const QString main = QString::fromUtf8(*package.part(u"word/document.xml"_s));
+  EXPECT_TRUE(main.contains(u"<w:t>第二中学</w:t>"_s));
+  EXPECT_FALSE(main.contains(u"第一中学"_s));
+  EXPECT_EQ(main.count(u"w:dataBinding"_s), 3);
+}
+
+// What is typed into a bound control is written into its part, the rest of the part as it was; the
+// control reopens showing it. Typing into one bound to a part the package lacks changes no part.
+TEST_F(DataBindingTest, TypingIntoABoundControlWritesThePart) {
+  Document doc = f.app.documents().open(paper_);
+  const int school = int(doc.content().text().indexOf(u"第二中学"_s));
+  doc.range(school, school + 4).setText(u"第三中学 & <分校>"_s);
+  const int teacher = int(doc.content().text().indexOf(u"张老师"_s));
+  doc.range(teacher, teacher + 3).setText(u"李老师"_s);
+  doc.save();
+  doc.close(wdDoNotSaveChanges);
+  const ooxml::Package package = ooxml::Package::read(paper_);
+  QByteArray expected = bound_control::kItemData;
+  expected.replace("第二中学", "第三中学 &amp; &lt;分校&gt;");
+  EXPECT_EQ(*package.part(bound_control::kItem), expected);
+  EXPECT_EQ(*package.part(bound_control::kItemProps), bound_control::kItemPropsData);
+  EXPECT_TRUE(text(paper_).startsWith(u"学校：第三中学 & <分校>\r班级：三班教师：李老师\r"_s));
+}
+
+// The paths Word writes, evaluated and written: positions among siblings of one name, elements
+// with and without a namespace, an empty element, and what the evaluator does not read.
+TEST(DataBindingPathTest, FindsAndWritesTheElementItsPathNames) {
+  const QByteArray part = "<r xmlns:p=\"urn:p\"><p:a>one</p:a><b>x</b><p:a>two<c/></p:a><p:e/></r>";
+  const QString prefixes = u"xmlns:ns0=\"urn:p\""_s;
+  const struct {
+    const char16_t* xpath;
+    std::optional<QString> value;
+    const char* written;  // the part with "新" written there; "" when nothing is found
+  } kCases[] = {
+      {u"/r[1]/ns0:a[1]", u"one"_s,
+       "<r xmlns:p=\"urn:p\"><p:a>新</p:a><b>x</b><p:a>two<c/></p:a><p:e/></r>"},
+      {u"/r/ns0:a[2]", u"two"_s,
+       "<r xmlns:p=\"urn:p\"><p:a>one</p:a><b>x</b><p:a>新</p:a><p:e/></r>"},
+      {u"/r[1]/b[1]", u"x"_s,
+       "<r xmlns:p=\"urn:p\"><p:a>one</p:a><b>新</b><p:a>two<c/></p:a><p:e/></r>"},
+      {u"/r[1]/ns0:e[1]", u""_s,
+       "<r xmlns:p=\"urn:p\"><p:a>one</p:a><b>x</b><p:a>two<c/></p:a><p:e>新</p:e></r>"},
+      {u"/r[1]/ns0:a[3]", std::nullopt, ""},
+      {u"/r[1]/ns0:b[1]", std::nullopt, ""},  // b has no namespace
+      {u"/r[1]/ns1:a[1]", std::nullopt, ""},  // an undeclared prefix
+      {u"/r[1]/@id", std::nullopt, ""},
+      {u"r[1]", std::nullopt, ""},
+  };
+  for (const auto& c : kCases) {
+    const docx::DataBinding binding{QString::fromUtf16(c.xpath), prefixes, {}};
+    SCOPED_TRACE(binding.xpath.toStdString());
+    EXPECT_EQ(docx::boundValue(part, binding), c.value);
+    const std::optional<QByteArray> written = docx::withBoundValue(part, binding, u"新"_s);
+    EXPECT_EQ(written.value_or(QByteArray()), QByteArray(c.written));
+  }
+  // A part in UTF-16 is written back in UTF-16, its byte order mark kept.
+  const QString wide = u"<r><a>一</a></r>"_s;
+  QByteArray utf16("\xFF\xFE", 2);
+  utf16.append(reinterpret_cast<const char*>(wide.utf16()), wide.size() * 2);
+  const docx::DataBinding a{u"/r[1]/a[1]"_s, {}, {}};
+  EXPECT_EQ(docx::boundValue(utf16, a), u"一"_s);
+  const QString rewritten = u"<r><a>二</a></r>"_s;
+  QByteArray expected("\xFF\xFE", 2);
+  expected.append(reinterpret_cast<const char*>(rewritten.utf16()), rewritten.size() * 2);
+  EXPECT_EQ(docx::withBoundValue(utf16, a, u"二"_s), expected);
+}
+
+}  // namespace
+}  // namespace word
