@@ -11,7 +11,6 @@
 #include "platform/desktop/file_dialog.h"
 #include "platform/word/automation/print_out.h"
 #include "platform/word/render/document_print.h"
-#include "platform/word/render/document_renderer.h"
 
 namespace wordhost {
 namespace {
@@ -45,12 +44,7 @@ void MainWindow::buildPrintCommands(QMenu* file) {
 
 std::pair<int, int> MainWindow::printedPages(const std::shared_ptr<word::model::Document>& doc) {
   const word::model::PrintView view(*doc, app_->printHiddenText);
-  const int count = word::model::DocumentRenderer(doc).pageCount();
-  const auto& sel = doc->selection();
-  const int current = &sel.story() == doc->mainStory().get()
-                          ? doc->layoutFor(doc->mainStory()).place(sel.start()).page
-                          : 1;
-  return {count, current};
+  return {word::printedPageCount(doc), word::currentPage(*doc)};
 }
 
 void MainWindow::printDocument() {

@@ -52,7 +52,7 @@ bool rtfAsciiOnly(const QString& text) {
 }
 
 // The box's paragraphs, from what the tokenizer hears of the text: the format of each run by
-// \f \fs \b \up \dn and \plain, kept by group.
+// \fs \b \up \dn and \plain, kept by group; the font is the one the tokenizer keeps.
 class RichTextReader : public rtf::Reader {
  public:
   std::vector<RichParagraph> read(const QString& rtf) {
@@ -62,7 +62,6 @@ class RichTextReader : public rtf::Reader {
 
  private:
   struct State {
-    int font = -1;  // -1: the default font
     int halfPoints = 0;
     bool bold = false;
     int offsetHalfPoints = 0;
@@ -87,8 +86,6 @@ class RichTextReader : public rtf::Reader {
       text(QString(QChar(0x2011)));
     } else if (word == "plain"_L1) {
       s = {};
-    } else if (word == "f"_L1) {
-      s.font = param.value_or(0);
     } else if (word == "fs"_L1) {
       s.halfPoints = std::max(0, rtfHalfPoints(param.value_or(24)));
     } else if (word == "b"_L1) {
@@ -110,8 +107,8 @@ class RichTextReader : public rtf::Reader {
   }
 
   RichFormat currentFormat() const {
-    const rtf::Font* font =
-        tokenizer_.font(state_.font < 0 ? tokenizer_.defaultFont() : state_.font);
+    const int number = tokenizer_.currentFont();
+    const rtf::Font* font = tokenizer_.font(number < 0 ? tokenizer_.defaultFont() : number);
     return {font ? font->name.trimmed() : QString(), state_.halfPoints / 2.0, state_.bold,
             state_.offsetHalfPoints * 10};
   }

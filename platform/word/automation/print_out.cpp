@@ -31,14 +31,6 @@ class OptionsObject : public AutomationObject<OptionsObject> {
 
 [[noreturn]] void noPages() { raise(err::kBadParameter, QStringLiteral("页码范围无效。")); }
 
-// The page holding the start of the selection, in the main text; the first page when the
-// selection stands elsewhere (a header, a text box).
-int currentPage(model::Document& doc) {
-  const model::Selection& sel = doc.selection();
-  if (&sel.story() != doc.mainStory().get()) return 1;
-  return doc.layoutFor(doc.mainStory()).place(sel.start()).page;
-}
-
 // Pages `from` to `to` of `count`: a missing bound is the first or the last page; a range that
 // starts past the end or runs backwards names no page.
 std::vector<int> pagesFromTo(const Variant& from, const Variant& to, int count) {
@@ -76,10 +68,6 @@ std::vector<int> rangeOfPages(model::Document& doc, int range, const Variant& fr
   }
 }
 
-int pageCount(const std::shared_ptr<model::Document>& doc) {
-  return model::DocumentRenderer(doc).pageCount();
-}
-
 void failIf(const QString& why) {
   if (!why.isEmpty()) raise(err::kCommandFailed, why);
 }
@@ -87,6 +75,16 @@ void failIf(const QString& why) {
 QString absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
 }  // namespace
+
+int currentPage(model::Document& doc) {
+  const model::Selection& sel = doc.selection();
+  if (&sel.story() != doc.mainStory().get()) return 1;
+  return doc.layoutFor(doc.mainStory()).place(sel.start()).page;
+}
+
+int printedPageCount(const std::shared_ptr<model::Document>& doc) {
+  return model::DocumentRenderer(doc).pageCount();
+}
 
 Variant optionsObject(const std::shared_ptr<model::Application>& app) {
   return Variant(DispatchPtr(std::make_shared<OptionsObject>(app)));
@@ -127,7 +125,7 @@ void printOut(model::Application& app, const std::shared_ptr<model::Document>& d
   // The pages are chosen as the document prints: hidden text may take room on the screen.
   const model::PrintView view(*doc, app.printHiddenText);
   std::vector<int> pages = rangeOfPages(*doc, intArg(args, 2, wdPrintAllDocument), argAt(args, 4),
-                                        argAt(args, 5), argAt(args, 8), pageCount(doc));
+                                        argAt(args, 5), argAt(args, 8), printedPageCount(doc));
   if (pageType != wdPrintAllPages) {
     const int kept = pageType == wdPrintOddPagesOnly ? 1 : 0;
     std::erase_if(pages, [&](int page) { return page % 2 != kept; });
@@ -161,7 +159,7 @@ void exportAsFixedFormat(model::Application& app, const std::shared_ptr<model::D
   if (range < wdExportAllDocument || range > wdExportFromTo) raise(err::kBadParameter);
   const model::PrintView view(*doc, app.printHiddenText);
   const std::vector<int> pages =
-      rangeOfPages(*doc, range, argAt(args, 5), argAt(args, 6), Variant(), pageCount(doc));
+      rangeOfPages(*doc, range, argAt(args, 5), argAt(args, 6), Variant(), printedPageCount(doc));
   failIf(model::writePdf(doc, absolute(output), pages, app.printHiddenText));
 }
 

@@ -35,6 +35,12 @@ void setActivePrinter(model::Application& app, const QString& name);
 // its order; nullopt when it is no such list.
 std::optional<std::vector<int>> listedPages(const QString& pages);
 
+// The page holding the start of the selection in the main text, and how many pages the document
+// prints, as it prints now (hidden text as the printing shows it); the current page is the first
+// when the selection stands elsewhere (a header, a text box).
+int currentPage(model::Document& doc);
+int printedPageCount(const std::shared_ptr<model::Document>& doc);
+
 // Prints `pages` of `doc` on `printer` `copies` times, collated or not: the printer makes the
 // copies where it can, else they are sent over; a print to a file goes into a PDF written as
 // Document.ExportAsFixedFormat writes one. The reason it failed, for the user, or "".

@@ -1,6 +1,7 @@
 #include "platform/word/document/field_update.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/word/document/bookmarks.h"
 #include "platform/word/document/sequence_numbers.h"
@@ -113,35 +114,40 @@ std::optional<QString> datedText(const Document& doc, const Story& story, const 
   return dateInPicture(when->toLocalTime(), picture, chinese);
 }
 
+// Calls `update` with each field beginning at one of `begins` and its place among them (from
+// 0), the last first: a result put in moves only what follows it.
+void updateLastFirst(Story& story, std::vector<int> begins,
+                     const std::function<void(const FieldSpan&, int)>& update) {
+  std::sort(begins.begin(), begins.end());
+  begins.erase(std::unique(begins.begin(), begins.end()), begins.end());
+  for (int k = int(begins.size()) - 1; k >= 0; --k) update(fieldAt(story, begins[k]), k);
+}
+
 }  // namespace
 
 int updateFields(Document& doc, const std::shared_ptr<Story>& story, int start, int end) {
   std::vector<int> begins;
   for (const FieldSpan& f : fieldsIn(*story, start, end)) begins.push_back(f.begin);
-  std::sort(begins.begin(), begins.end());
-  begins.erase(std::unique(begins.begin(), begins.end()), begins.end());
   int failed = 0;
-  // The last first: updating a field moves only what follows it.
-  for (int k = int(begins.size()) - 1; k >= 0; --k) {
-    const FieldSpan f = fieldAt(*story, begins[k]);
+  updateLastFirst(*story, std::move(begins), [&](const FieldSpan& f, int k) {
     if (const auto number = sequenceFieldText(*story, f)) {
       setResult(*story, f, plain(*number, resultFormat(*story, f)));
-      continue;
+      return;
     }
     const QStringList args = fieldArguments(fieldCode(*story, f));
-    if (args.isEmpty()) continue;
+    if (args.isEmpty()) return;
     const QString keyword = args.front().toUpper();
     if (const auto date = datedText(doc, *story, f, args, QDateTime::currentDateTime())) {
       setPlainResult(*story, f, *date);
-      continue;
+      return;
     }
     if (keyword == u"STYLEREF") {
       // Only the main text has paragraphs of the styles it looks for.
-      if (story != doc.mainStory()) continue;
+      if (story != doc.mainStory()) return;
       const auto text = styleRefText(*story, fieldCode(*story, f), f.begin, f.begin);
       setPlainResult(*story, f, text.value_or(kNoStyledText));
       if (!text) failed = k + 1;
-      continue;
+      return;
     }
     const bool pageRef = keyword == u"PAGEREF";
     const bool ref = keyword == u"REF";
@@ -149,18 +155,18 @@ int updateFields(Document& doc, const std::shared_ptr<Story>& story, int start, 
     const QString name = pageRef || ref ? args.value(1) : args.front();
     std::optional<Bookmark> target;
     if (!name.startsWith(u'\\')) target = findBookmark(doc, name);
-    if (!pageRef && !ref && !target) continue;
+    if (!pageRef && !ref && !target) return;
     if (!target) {
       setPlainResult(*story, f, pageRef ? kNoBookmark : kNoReference);
       failed = k + 1;
-      continue;
+      return;
     }
     if (pageRef) {
       // Only the main text has pages.
-      if (target->story != doc.mainStory()) continue;
+      if (target->story != doc.mainStory()) return;
       const int page = doc.layoutFor(doc.mainStory()).place(target->start()).page;
       setPlainResult(*story, f, QString::number(page));
-      continue;
+      return;
     }
     std::vector<Piece> pieces;
     int to = target->end();
@@ -173,7 +179,7 @@ int updateFields(Document& doc, const std::shared_ptr<Story>& story, int start, 
       for (Piece& p : pieces) p.format = format;
     }
     setResult(*story, f, pieces);
-  }
+  });
   return failed;
 }
 
@@ -184,12 +190,10 @@ void updateDatedFields(Document& doc) {
     for (const int i : story->fieldCharacters()) {
       if (story->charAt(i) == kFieldBegin) begins.push_back(i);
     }
-    // The last first: a result put in moves only what follows it.
-    for (auto it = begins.rbegin(); it != begins.rend(); ++it) {
-      const FieldSpan f = fieldAt(*story, *it);
+    updateLastFirst(*story, std::move(begins), [&](const FieldSpan& f, int) {
       if (const auto date = datedText(doc, *story, f, fieldArguments(fieldCode(*story, f)), now))
         setPlainResult(*story, f, *date);
-    }
+    });
   }
 }
 

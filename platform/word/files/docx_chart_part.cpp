@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/word/files/docx_kept_xml.h"
+#include "platform/word/files/drawing_colors.h"
 #include "platform/word/files/read_budget.h"
 
 namespace word::docx {
@@ -36,14 +37,6 @@ QString textOf(const KeptXml* e) {
   QString out;
   if (e) appendText(*e, out);
   return out;
-}
-
-// The colour a shape's properties fill it or draw its line with (a:srgbClr only).
-std::optional<QColor> solidColor(const KeptXml* fill) {
-  const KeptXml* rgb = descendantAt(fill, {u"srgbClr"});
-  if (!rgb) return std::nullopt;
-  const QColor c(u'#' + val(rgb));
-  return c.isValid() ? std::optional(c) : std::nullopt;
 }
 
 // The cached points of a reference or literal (c:numRef/c:numCache, c:strRef/c:strCache...), by
@@ -88,8 +81,8 @@ model::ChartSeries seriesOf(const KeptXml& ser, model::ChartKind kind) {
   s.name = textOf(descendantAt(&ser, {u"tx"}));
   const KeptXml* props = childNamed(ser, u"spPr");
   s.color = kind == model::ChartKind::Line || kind == model::ChartKind::Scatter
-                ? solidColor(descendantAt(props, {u"ln", u"solidFill"}))
-                : solidColor(descendantAt(props, {u"solidFill"}));
+                ? drawingColor(descendantAt(props, {u"ln", u"solidFill"}))
+                : drawingColor(descendantAt(props, {u"solidFill"}));
   s.markers = val(descendantAt(&ser, {u"marker", u"symbol"})) != u"none";
   s.line = !descendantAt(props, {u"ln", u"noFill"});
   if (kind == model::ChartKind::Scatter) {
@@ -156,8 +149,8 @@ std::optional<model::ChartData> read(const QByteArray& part) {
     }
   }
   if (const KeptXml* props = childNamed(space, u"spPr")) {
-    out.fill = solidColor(childNamed(*props, u"solidFill"));
-    out.border = solidColor(descendantAt(props, {u"ln", u"solidFill"}));
+    out.fill = drawingColor(childNamed(*props, u"solidFill"));
+    out.border = drawingColor(descendantAt(props, {u"ln", u"solidFill"}));
   }
   return out;
 }

@@ -56,6 +56,51 @@ TEST(DocxChartPart, EachKindOfPlotIsReadFromItsCache) {
   }
 }
 
+// Series coloured by the theme are drawn in the theme's colours, as changed by the lighter and
+// darker steps of the palette, not in the painter's own order.
+TEST(DocxChartPart, ThemeColouredSeriesTakeTheThemesColours) {
+  const struct {
+    const char* colour;
+    const char* expected;
+  } kCases[] = {
+      {R"(<a:schemeClr val="accent1"/>)", "#4472c4"},
+      {R"(<a:schemeClr val="accent2"/>)", "#ed7d31"},
+      {R"(<a:schemeClr val="accent3"/>)", "#a5a5a5"},
+      // The palette's "lighter 40%", "lighter 80%" and "darker 25%" of accent 1.
+      {R"(<a:schemeClr val="accent1"><a:lumMod val="60000"/><a:lumOff val="40000"/></a:schemeClr>)",
+       "#8faadc"},
+      {R"(<a:schemeClr val="accent1"><a:lumMod val="20000"/><a:lumOff val="80000"/></a:schemeClr>)",
+       "#dae3f3"},
+      {R"(<a:schemeClr val="accent1"><a:lumMod val="75000"/></a:schemeClr>)", "#2f5597"},
+      // A full tint is white and a full shade black; none of either leaves the colour.
+      {R"(<a:schemeClr val="accent2"><a:tint val="0"/></a:schemeClr>)", "#ffffff"},
+      {R"(<a:schemeClr val="accent2"><a:shade val="0"/></a:schemeClr>)", "#000000"},
+      {R"(<a:schemeClr val="accent2"><a:tint val="100000"/><a:shade val="100000"/></a:schemeClr>)",
+       "#ed7d31"},
+      {R"(<a:srgbClr val="00B050"><a:lumMod val="50000"/></a:srgbClr>)", "#005828"},
+  };
+  QString series;
+  for (const auto& c : kCases) {
+    series +=
+        uR"(<c:ser><c:spPr><a:solidFill>%1</a:solidFill></c:spPr><c:val><c:numLit><c:pt idx="0"><c:v>1</c:v></c:pt></c:numLit></c:val></c:ser>)"_s
+            .arg(QString::fromUtf8(c.colour));
+  }
+  const std::optional<model::ChartData> chart =
+      readChartPart(chartSpace(u"<c:barChart>"_s + series + u"</c:barChart>"_s));
+  ASSERT_TRUE(chart);
+  ASSERT_EQ(chart->series.size(), std::size(kCases));
+  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+    SCOPED_TRACE(kCases[i].colour);
+    const std::optional<QColor> got = chart->series[i].color;
+    ASSERT_TRUE(got);
+    const QColor want(QString::fromUtf8(kCases[i].expected));
+    // Within one step of each channel: the palette's own values are rounded.
+    EXPECT_LE(std::abs(got->red() - want.red()), 1) << got->name().toStdString();
+    EXPECT_LE(std::abs(got->green() - want.green()), 1) << got->name().toStdString();
+    EXPECT_LE(std::abs(got->blue() - want.blue()), 1) << got->name().toStdString();
+  }
+}
+
 TEST(DocxChartPart, TheTestPapersChartsAreReadWithWhatIsDrawnRoundThem) {
   const std::optional<model::ChartData> chart = readChartPart(
       drawing_paper::chartPart(u"lineChart"_s, drawing_paper::chartValues({13, 32, 64}), u"rId3"_s,

@@ -8,6 +8,7 @@
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_shapes.h"
+#include "platform/word/files/drawing_colors.h"
 #include "platform/word/files/read_budget.h"
 
 namespace word::docx {
@@ -24,28 +25,6 @@ double emu(const KeptXml* e, const QString& attribute) {
   bool ok = false;
   const double v = e ? e->attribute(attribute).toDouble(&ok) : 0;
   return ok && std::isfinite(v) ? std::clamp(v / kEmuPerPoint, -1e5, 1e5) : 0;
-}
-
-// A colour as a fill or line gives it: its own, or, for one of the theme's, the colour Word's
-// default theme gives it.
-std::optional<QColor> colorOf(const KeptXml* fill) {
-  if (!fill) return std::nullopt;
-  if (const KeptXml* rgb = childNamed(*fill, u"srgbClr")) {
-    const QColor c(u'#' + rgb->attribute(QStringLiteral("val")));
-    if (c.isValid()) return c;
-  }
-  if (const KeptXml* scheme = childNamed(*fill, u"schemeClr")) {
-    static const std::pair<QStringView, QRgb> kTheme[] = {
-        {u"accent1", 0x4472C4}, {u"accent2", 0xED7D31}, {u"accent3", 0xA5A5A5},
-        {u"accent4", 0xFFC000}, {u"accent5", 0x5B9BD5}, {u"accent6", 0x70AD47},
-        {u"lt1", 0xFFFFFF},     {u"bg1", 0xFFFFFF},     {u"dk1", 0x000000},
-        {u"tx1", 0x000000},     {u"dk2", 0x44546A},     {u"lt2", 0xE7E6E6}};
-    const QString name = scheme->attribute(QStringLiteral("val"));
-    for (const auto& [theme, rgb] : kTheme) {
-      if (theme == name) return QColor(rgb);
-    }
-  }
-  return std::nullopt;
 }
 
 // A colour as the model keeps it: blue, green, red from the top byte down.
@@ -76,7 +55,7 @@ QByteArray textBoxContent(const KeptXml& body, double& size, int& lines) {
       if (ok && hundredths >= 100 && hundredths <= 40000) size = hundredths / 100;
       xml.writeStartElement(kW, QStringLiteral("r"));
       xml.writeStartElement(kW, QStringLiteral("rPr"));
-      if (const std::optional<QColor> color = colorOf(descendantAt(props, {u"solidFill"}))) {
+      if (const std::optional<QColor> color = drawingColor(descendantAt(props, {u"solidFill"}))) {
         xml.writeEmptyElement(kW, QStringLiteral("color"));
         xml.writeAttribute(kW, QStringLiteral("val"), color->name().mid(1).toUpper());
       }
@@ -110,11 +89,11 @@ std::shared_ptr<model::Shape> shapeOf(
   s->height = std::max(0.0, emu(childNamed(*frame, u"ext"), QStringLiteral("cy")));
   if (const KeptXml* geometry = descendantAt(props, {u"prstGeom"}))
     s->autoShapeType = presetShapeNumber(geometry->attribute(QStringLiteral("prst")));
-  const std::optional<QColor> fill = colorOf(descendantAt(props, {u"solidFill"}));
+  const std::optional<QColor> fill = drawingColor(descendantAt(props, {u"solidFill"}));
   s->fill.visible = fill.has_value();
   if (fill) s->fill.color = bgr(*fill);
   const KeptXml* line = descendantAt(props, {u"ln"});
-  const std::optional<QColor> stroke = colorOf(descendantAt(line, {u"solidFill"}));
+  const std::optional<QColor> stroke = drawingColor(descendantAt(line, {u"solidFill"}));
   s->line.visible = stroke.has_value();
   if (stroke) s->line.color = bgr(*stroke);
   if (line) {

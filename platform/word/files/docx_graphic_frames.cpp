@@ -73,11 +73,7 @@ std::shared_ptr<model::Shape> readKeptGraphic(QXmlStreamReader& xml, model::Kept
 }
 
 void writeKeptGraphic(QXmlStreamWriter& xml, const model::Shape& shape, KeptWriter* kept) {
-  if (kept) {
-    kept->write(xml, *shape.graphic);
-  } else {
-    writeKept(xml, *shape.graphic);
-  }
+  writeKeptThrough(xml, *shape.graphic, kept);
 }
 
 }  // namespace word::docx

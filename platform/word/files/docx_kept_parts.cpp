@@ -229,6 +229,23 @@ void KeptWriter::writeAttributes(QXmlStreamWriter& xml, const model::KeptXml& el
                       [this](const model::KeptXml::Attribute& a) { return value(a); });
 }
 
+void writeKeptThrough(QXmlStreamWriter& xml, const model::KeptXml& element, KeptWriter* kept) {
+  if (kept) {
+    kept->write(xml, element);
+  } else {
+    writeKept(xml, element);
+  }
+}
+
+void writeKeptAttributesThrough(QXmlStreamWriter& xml, const model::KeptXml& element,
+                                KeptWriter* kept) {
+  if (kept) {
+    kept->writeAttributes(xml, element);
+  } else {
+    writeKeptAttributes(xml, element);
+  }
+}
+
 std::optional<QString> KeptWriter::relationId(const QString& id) {
   if (const auto it = ids_.find(id); it != ids_.end()) return it->second;
   for (const model::KeptRelation& r : kept_.mainRelations) {

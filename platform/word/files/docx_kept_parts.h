@@ -82,4 +82,10 @@ class KeptWriter {
   std::map<QString, QString> ids_;  // a kept relationship's id -> its id in the new package
 };
 
+// Writes a kept element, or its attributes into the element just started, through `kept` where
+// the part has one (the main part), else as read.
+void writeKeptThrough(QXmlStreamWriter& xml, const model::KeptXml& element, KeptWriter* kept);
+void writeKeptAttributesThrough(QXmlStreamWriter& xml, const model::KeptXml& element,
+                                KeptWriter* kept);
+
 }  // namespace word::docx

@@ -34,18 +34,8 @@ bool isRoundContent(const QXmlStreamReader& xml) {
 
 void openRound(QXmlStreamWriter& xml, const model::KeptXml& round, KeptWriter* kept) {
   xml.writeStartElement(round.ns, round.name);
-  if (kept) {
-    kept->writeAttributes(xml, round);
-  } else {
-    writeKeptAttributes(xml, round);
-  }
-  for (const model::KeptXml& props : round.children) {
-    if (kept) {
-      kept->write(xml, props);
-    } else {
-      writeKept(xml, props);
-    }
-  }
+  writeKeptAttributesThrough(xml, round, kept);
+  for (const model::KeptXml& props : round.children) writeKeptThrough(xml, props, kept);
   if (round.kind == model::KeptKind::ContentControl)
     xml.writeStartElement(kW, QStringLiteral("sdtContent"));
 }

@@ -20,6 +20,7 @@
 #include "platform/word/files/docx_stacking.h"
 #include "platform/word/files/docx_vml_writer.h"
 #include "platform/word/files/docx_xml.h"
+#include "platform/word/files/image_types.h"
 #include "platform/word/render/shape_render.h"
 #include "platform/word/render/sign_strokes.h"
 
@@ -660,20 +661,6 @@ QString extensionOf(const model::Picture& p) {
   static const QRegularExpression kSafe(QStringLiteral("^[a-z0-9]{1,8}$"));
   const QString format = p.format.toLower();
   return kSafe.match(format).hasMatch() ? format : QStringLiteral("bin");
-}
-
-QString imageType(const QString& extension) {
-  static const QHash<QString, QString> kTypes = {
-      {QStringLiteral("png"), QStringLiteral("image/png")},
-      {QStringLiteral("jpg"), QStringLiteral("image/jpeg")},
-      {QStringLiteral("jpeg"), QStringLiteral("image/jpeg")},
-      {QStringLiteral("gif"), QStringLiteral("image/gif")},
-      {QStringLiteral("bmp"), QStringLiteral("image/bmp")},
-      {QStringLiteral("tif"), QStringLiteral("image/tiff")},
-      {QStringLiteral("tiff"), QStringLiteral("image/tiff")},
-      {QStringLiteral("emf"), QStringLiteral("image/x-emf")},
-      {QStringLiteral("wmf"), QStringLiteral("image/x-wmf")}};
-  return kTypes.value(extension, QStringLiteral("application/octet-stream"));
 }
 
 // The height of the one line of a text box that fits it: other readers

@@ -224,13 +224,7 @@ class StoryWriter {
     return drawings_.inlineObject(story_.auxAt(pos))->keptPlace;
   }
 
-  void writeKeptElement(const model::KeptXml& element) {
-    if (kept_) {
-      kept_->write(xml_, element);
-    } else {
-      writeKept(xml_, element);
-    }
-  }
+  void writeKeptElement(const model::KeptXml& element) { writeKeptThrough(xml_, element, kept_); }
 
   // A content control's start (or custom XML's round paragraphs): its properties, then its
   // content.

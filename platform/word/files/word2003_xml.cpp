@@ -9,6 +9,7 @@
 
 #include "platform/word/files/document_limits.h"
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/files/image_types.h"
 
 namespace word::docx {
 namespace {
@@ -310,13 +311,7 @@ class Converter {
     file.remove(QRegularExpression(u"[^A-Za-z0-9._-]"_s));
     const QString part = b_.freeName(u"word/media/"_s + (file.isEmpty() ? u"image"_s : file));
     const QString suffix = part.section(u'.', -1).toLower();
-    const QString type = suffix == u"png"                        ? u"image/png"_s
-                         : suffix == u"jpg" || suffix == u"jpeg" ? u"image/jpeg"_s
-                         : suffix == u"gif"                      ? u"image/gif"_s
-                         : suffix == u"wmf"                      ? u"image/x-wmf"_s
-                         : suffix == u"emf"                      ? u"image/x-emf"_s
-                                                                 : u"application/octet-stream"_s;
-    b_.add(part, type, data);
+    b_.add(part, imageType(suffix), data);
     pictures_[{part_, name}] = b_.relate(part_, kRelImage, part);
   }
 

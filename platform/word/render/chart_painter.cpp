@@ -116,11 +116,17 @@ std::vector<std::pair<QString, QColor>> legendEntries(const ChartData& c) {
 
 void paintLegend(QPainter& p, const ChartData& c, const QRectF& band) {
   const std::vector<std::pair<QString, QColor>> entries = legendEntries(c);
+  // Each name measured once: the entries are centred as a row, then drawn along it.
+  std::vector<double> widths;
   double width = 0;
-  for (const auto& [name, color] : entries) width += 14 + widthOf(p, name, kLabelSize) + kPad;
+  for (const auto& entry : entries) {
+    widths.push_back(widthOf(p, entry.first, kLabelSize));
+    width += 14 + widths.back() + kPad;
+  }
   double x = band.center().x() - width / 2;
   const double y = band.center().y();
-  for (const auto& [name, color] : entries) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const auto& [name, color] = entries[i];
     if (c.kind == ChartKind::Line || c.kind == ChartKind::Scatter) {
       p.setPen(QPen(color, 2.25));
       p.drawLine(QPointF(x, y), QPointF(x + 12, y));
@@ -128,10 +134,9 @@ void paintLegend(QPainter& p, const ChartData& c, const QRectF& band) {
       p.fillRect(QRectF(x + 3, y - 3, 6, 6), color);
     }
     x += 14;
-    const double w = widthOf(p, name, kLabelSize);
-    drawText(p, QRectF(x, band.top(), w + 1, band.height()), Qt::AlignVCenter | Qt::AlignLeft, name,
-             kLabelSize);
-    x += w + kPad;
+    drawText(p, QRectF(x, band.top(), widths[i] + 1, band.height()),
+             Qt::AlignVCenter | Qt::AlignLeft, name, kLabelSize);
+    x += widths[i] + kPad;
   }
 }
 

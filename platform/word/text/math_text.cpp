@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/word/text/border_lines.h"
+
 namespace word::model {
 namespace {
 
@@ -17,12 +19,7 @@ void appendText(const KeptXml& e, QString& out) {
 }
 
 // The w:rPr of a run of an equation: beside its m:rPr, in the namespace of the text's runs.
-const KeptXml* textProperties(const KeptXml& run) {
-  for (const KeptXml& c : run.children) {
-    if (c.name == u"rPr" && c.ns != kMathNamespace) return &c;
-  }
-  return nullptr;
-}
+const KeptXml* textProperties(const KeptXml& run) { return run.child(KeptKind::RunProperties); }
 
 // Each run's colour into `colours`, none for a run that states none.
 void runColours(const KeptXml& e, std::vector<std::optional<int>>& colours) {
@@ -51,16 +48,11 @@ QString equationText(const KeptXml& equation) {
 }
 
 std::optional<int> statedColour(const KeptXml* rPr) {
-  if (!rPr) return std::nullopt;
-  for (const KeptXml& c : rPr->children) {
-    if (c.name != u"color") continue;
-    const QString value = c.attribute(QStringLiteral("val"));
-    bool ok = false;
-    const int rgb = value.toInt(&ok, 16);
-    if (!ok || value == u"auto") return std::nullopt;
-    return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
-  }
-  return std::nullopt;
+  const KeptXml* color = rPr ? rPr->child(KeptKind::Color) : nullptr;
+  if (!color) return std::nullopt;
+  const int bgr = fileColor(color->attribute(QStringLiteral("val")));
+  if (bgr == kColorAutomatic) return std::nullopt;
+  return bgr;
 }
 
 std::optional<int> equationColour(const KeptXml& equation) {
