@@ -1,12 +1,14 @@
 // What stands at a page's foot, laid out here and printed by another word processor from the same
 // papers made from the Word-saved template: a picture anchored near the foot kept on the page, the
-// lines above it wrapped round it.
+// lines above it wrapped round it; the footnotes of a section in two columns at the foot of the
+// column citing them.
 #include <gtest/gtest.h>
 
 #include <QImage>
 
 #include "engine/pdf_pages.h"
 #include "platform/word/files/column_paper_files.h"
+#include "platform/word/files/ooxml_package.h"
 #include "platform/word/files/peer_print.h"
 #include "platform/word/files/vml_paper_files.h"
 #include "platform/word/render/document_renderer.h"
@@ -88,6 +90,110 @@ TEST_F(FootPictureTest, APictureNearTheFootEndsAtThePagesFootWithTheLinesAboveRo
   }
   EXPECT_GE(beside, 8);
   EXPECT_EQ(layout.pageCount(), print_->theirPages());
+}
+
+// An A4 paper in two columns: a question in the left column cites note 1, one in the right column
+// (after a column break) note 2; each note is long enough to take two lines of a column, one
+// across the page.
+struct ColumnNotesPaper {
+  static constexpr const char* kName = "column_notes";
+  static void write(const QString& path) {
+    const auto cites = [](const QString& text, int note) {
+      return column_paper::paragraph(text).replace(
+          u"</w:p>"_s,
+          uR"(<w:r><w:rPr><w:vertAlign w:val="superscript"/></w:rPr><w:footnoteReference w:id="%1"/></w:r></w:p>)"_s
+              .arg(note));
+    };
+    QString body;
+    for (int q = 0; q < 6; ++q) body += column_paper::paragraph(kStem);
+    body += cites(u"甲题"_s + kStem, 1);
+    body += column_paper::afterColumnBreak(u"乙题"_s + kStem);
+    body += cites(u"丙题"_s + kStem, 2);
+    body +=
+        u"<w:sectPr>"_s + column_paper::kA4 + u"<w:cols w:num=\"2\" w:space=\"425\"/></w:sectPr>"_s;
+    column_paper::writePaper(path, body);
+    ooxml::Package package = ooxml::Package::read(path);
+    const auto note = [](int id, const QString& text) {
+      return uR"(<w:footnote w:id="%1"><w:p><w:pPr><w:spacing w:after="0" w:line="240" w:lineRule="auto"/></w:pPr><w:r><w:rPr><w:vertAlign w:val="superscript"/></w:rPr><w:footnoteRef/></w:r>)"_s
+                 .arg(id) +
+             column_paper::run(text) + u"</w:p></w:footnote>"_s;
+    };
+    package.add(
+        u"word/footnotes.xml"_s,
+        (uR"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><w:footnotes xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><w:footnote w:type="separator" w:id="-1"><w:p><w:r><w:separator/></w:r></w:p></w:footnote><w:footnote w:type="continuationSeparator" w:id="0"><w:p><w:r><w:continuationSeparator/></w:r></w:p></w:footnote>)"_s +
+         note(1, kNotes[0]) + note(2, kNotes[1]) + u"</w:footnotes>"_s)
+            .toUtf8());
+    const QString rels = u"word/_rels/document.xml.rels"_s;
+    package.add(
+        rels,
+        QByteArray(*package.part(rels))
+            .replace(
+                "</Relationships>",
+                R"(<Relationship Id="rIdNotes" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes" Target="footnotes.xml"/></Relationships>)"));
+    const QString types = u"[Content_Types].xml"_s;
+    package.add(
+        types,
+        QByteArray(*package.part(types))
+            .replace(
+                "</Types>",
+                R"(<Override PartName="/word/footnotes.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml"/></Types>)"));
+    package.write(path);
+  }
+  static inline const QString kStem = FootPicturePaper::kStem;
+  static inline const QString kNotes[] = {u"甲注氯气与水反应生成盐酸和次氯酸次氯酸见光易分解"_s,
+                                          u"丙注钠与水反应生成氢氧化钠和氢气并放出大量的热"_s};
+};
+
+class ColumnNotesTest : public PeerPrintTest<ColumnNotesPaper> {
+ protected:
+  static void SetUpTestSuite() {
+    const column_paper::PeerFontSubstitutes fonts;
+    PeerPrintTest<ColumnNotesPaper>::SetUpTestSuite();
+  }
+};
+
+// Each note stands at the foot of the column citing it, broken for that column's width (two lines
+// where across the page it would take one), its lines where the other program prints them. Its
+// first line is left out: the other program draws the note's own number at full size where the
+// file sets it as a superscript, which Word raises as this word processor does, and that moves
+// the rest of the line.
+TEST_F(ColumnNotesTest, EachNoteStandsAtTheFootOfTheColumnCitingIt) {
+  const auto doc = print_->opened();
+  model::DocumentRenderer renderer(doc);
+  renderer.pagePicture(1, kDrawingDpi / 72.0, false).save(print_->picture(u"column_notes_ours"_s));
+  print_->theirPage(1, kDrawingDpi);
+  model::Layout& layout = doc->layoutFor(doc->mainStory());
+  EXPECT_EQ(layout.pageCount(), print_->theirPages());
+  const model::PageNotes notes = layout.notesOfPage(1);
+  ASSERT_EQ(notes.parts.size(), 2u);
+  ASSERT_EQ(notes.rules.size(), 2u);
+  const std::vector<engine::PdfWord> words = engine::wordsOfFirstPage(print_->pdf());
+  const column_paper::PrintedFaces faces = column_paper::printedFaces(print_->pdf());
+  for (size_t k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    const model::NotePart& part = notes.parts[k];
+    const auto note = std::find_if(doc->footnotes.begin(), doc->footnotes.end(),
+                                   [&](const auto& n) { return n.second.get() == part.key; });
+    ASSERT_NE(note, doc->footnotes.end());
+    const model::Story& story = *note->second;
+    EXPECT_TRUE(story.text(0, story.length()).contains(ColumnNotesPaper::kNotes[k]));
+    model::Layout& noteLayout = doc->layoutFor(note->second);
+    const std::vector<model::LineBox> lines = noteLayout.linesOfPage(1);
+    ASSERT_EQ(lines.size(), 2u);
+    const double dx = part.left - noteLayout.pageFrame(1).left;
+    const double dy = part.top - lines.front().top;
+    for (size_t i = 1; i < lines.size(); ++i) {
+      SCOPED_TRACE(i);
+      const int from = lines[i].start;
+      const QString begins = story.text(from, from + 3);
+      const auto printed = std::find_if(words.begin(), words.end(), [&](const engine::PdfWord& w) {
+        return w.text.startsWith(begins);
+      });
+      ASSERT_NE(printed, words.end()) << begins.toStdString();
+      EXPECT_NEAR(dx + lines[i].units.front().x, printed->box.left(), 2);
+      EXPECT_NEAR(dy + lines[i].baseline, printed->box.top() + faces.song, 2);
+    }
+  }
 }
 
 }  // namespace
