@@ -123,20 +123,16 @@ struct ColumnNotesPaper {
         (uR"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><w:footnotes xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><w:footnote w:type="separator" w:id="-1"><w:p><w:r><w:separator/></w:r></w:p></w:footnote><w:footnote w:type="continuationSeparator" w:id="0"><w:p><w:r><w:continuationSeparator/></w:r></w:p></w:footnote>)"_s +
          note(1, kNotes[0]) + note(2, kNotes[1]) + u"</w:footnotes>"_s)
             .toUtf8());
-    const QString rels = u"word/_rels/document.xml.rels"_s;
-    package.add(
-        rels,
-        QByteArray(*package.part(rels))
-            .replace(
-                "</Relationships>",
-                R"(<Relationship Id="rIdNotes" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes" Target="footnotes.xml"/></Relationships>)"));
-    const QString types = u"[Content_Types].xml"_s;
-    package.add(
-        types,
-        QByteArray(*package.part(types))
-            .replace(
-                "</Types>",
-                R"(<Override PartName="/word/footnotes.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml"/></Types>)"));
+    // Related to the document and typed as Word relates and types its notes.
+    const auto insert = [&](const QString& part, const QByteArray& before, const char* text) {
+      package.add(part, QByteArray(*package.part(part)).replace(before, text + before));
+    };
+    insert(
+        u"word/_rels/document.xml.rels"_s, "</Relationships>",
+        R"(<Relationship Id="rIdNotes" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/footnotes" Target="footnotes.xml"/>)");
+    insert(
+        u"[Content_Types].xml"_s, "</Types>",
+        R"(<Override PartName="/word/footnotes.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.footnotes+xml"/>)");
     package.write(path);
   }
   static inline const QString kStem = FootPicturePaper::kStem;
