@@ -349,7 +349,7 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
     const bool main = story == main_;
     layout = std::make_unique<Layout>(
         story,
-        [this, main] {
+        [this, main, raw = story.get()] {
           const PageSetup& p = pageSetup;
           const bool grid = main && p.gridType != DocGridType::None;
           LayoutFrame f = sectionFrame(p, grid ? p.linePitch : 0);
@@ -369,8 +369,11 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
           // Headers, footers and notes run across on pages whose text runs down.
           f.vertical = false;
           f.start = SectionStart::NextPage;
-          // Headers, footers and notes stand across the page's text, whatever its columns.
+          // Headers, footers and notes stand across the page's text, whatever its columns;
+          // footnotes in the column citing them.
           f.columns = {};
+          if (const auto width = noteWidths_.find(raw); width != noteWidths_.end())
+            f.width = width->second;
           return f;
         },
         measurer, &defaultTabStop, extentsOf(&inlineObjects, measurer),
@@ -397,9 +400,10 @@ Layout& Document::layoutFor(const std::shared_ptr<Story>& story) {
           const InlineObject* end = main ? sectionEnd(paragraph) : nullptr;
           return end ? end->section : std::nullopt;
         },
-        [this, main](const Story& s, int pos) -> std::optional<FootNote> {
+        [this, main](const Story& s, int pos, double width) -> std::optional<FootNote> {
           const std::shared_ptr<Story> note = main ? footnoteAt(s, pos) : nullptr;
           if (!note) return std::nullopt;
+          noteWidths_[note.get()] = width;
           // Its lines as they stand apart, with the spacing of its paragraphs between them.
           const std::vector<LineBox> lines = layoutFor(note).linesOfPage(1);
           FootNote n{note.get(), {}};

@@ -381,6 +381,8 @@ class Document {
   // The headers and footers of the sections by the ids TextSection gives them.
   std::map<int, SectionMargins> margins_;
   std::map<const Story*, std::unique_ptr<Layout>> layouts_;
+  // The width of the column citing each footnote, which its lines are broken for.
+  std::unordered_map<const Story*, double> noteWidths_;
   // The text boxes by their stories, for shapeOfStory: checked at each use, and built again
   // from the shapes when a story is not in it or its box no longer stands for it.
   mutable std::unordered_map<const Story*, std::weak_ptr<Shape>> storyShapes_;

@@ -57,6 +57,8 @@ void Layout::State::nextColumn(PageState& st) {
   st.y = st.top;
   st.nextLine = 1;
   st.columnBreakPending = false;
+  // Each column's footnotes stand at its own foot.
+  st.notes = 0;
   enterColumn(st.column);
 }
 

@@ -191,9 +191,16 @@ bool Layout::State::placeFloats(int p) {
     double lineY = para.topY;
     for (size_t k = 0; k < line; ++k) lineY += para.lines[k].height;
     // Columns and characters count from the column the paragraph stands in.
-    const auto [x, y] = frameOrigin(
+    auto [x, y] = frameOrigin(
         f, {column.left, para.topY, lineY, column.left + anchorX(para.lines[line], f.anchor),
             para.lines[line].height});
+    // A shape that moves with its paragraph stays on the page: one that would cross the page's
+    // foot is pulled up to end there (no higher than the page's top), and the lines it then
+    // stands beside wrap round it.
+    if (f.relativeVertical == wdRelativeVerticalPositionParagraph) {
+      const double over = y + f.top + f.height - (frame.pageHeight - frame.top);
+      if (over > 0) y -= std::min(over, std::max(0.0, y + f.top + frame.top));
+    }
     PlacedFloat placed{f.key, para.topPage, x, y, std::nullopt};
     const auto known = std::find_if(ahead.begin(), ahead.end(), [&](const Ahead& a) {
       return a.key == f.key && a.page == para.topPage;

@@ -58,8 +58,9 @@ void expectNotesInPlace(NotesFixture& f) {
     double lowest = frame.top;
     for (const model::LineBox& l : layout.linesOfPage(page))
       lowest = std::max(lowest, l.top + l.height);
-    EXPECT_LE(lowest, notes.rule - model::kNoteSeparatorRoom / 2 + 0.01);
-    EXPECT_EQ(notes.continued, citedOn[notes.parts.front().key] < page);
+    ASSERT_EQ(notes.rules.size(), 1u);
+    EXPECT_LE(lowest, notes.rules.front().y1() - model::kNoteSeparatorRoom / 2 + 0.01);
+    EXPECT_EQ(notes.rules.front().dx() == frame.width, citedOn[notes.parts.front().key] < page);
     double top = notes.parts.front().top;
     bool own = false;  // past the notes going on
     for (const model::NotePart& part : notes.parts) {
@@ -209,6 +210,47 @@ TEST(FootnotePagesTest, NotesStandAtTheFootOfThePageThatCitesThem) {
 
 // Typing and deleting before a citing line moves it, and its notes, across pages: the kept
 // layout places them as a fresh one does.
+// In two columns each column's notes stand at its own foot, broken for its width, under a rule
+// of their own: a note cited in the left column takes no room from the right one.
+TEST(FootnotePagesTest, InColumnsEachColumnsNotesStandAtItsFoot) {
+  NotesFixture f;
+  model::SectionColumns two;
+  two.count = 2;
+  f.document->pageSetup.columns = two;
+  // Two columns half an inch apart are 189.65 pt wide (18 full-width characters).
+  const double width = 189.65;
+  const double second = 90 + width + 36;
+  f.lines(1);
+  f.cite(3);
+  // 697.9 - 12 - 3 × 15.75 leaves the left column 40 lines; the right column's tenth line cites
+  // a note of 30 characters, two lines of a column, which leaves it 41.
+  f.lines(49);
+  citeFootnote(*f.document, f.document->mainStory()->length() - 1, QString(30, QChar(0x4E00)));
+  f.lines(40);
+  EXPECT_EQ(f.bodyLines(1), 81);
+  const model::PageNotes notes = f.layout().notesOfPage(1);
+  const double foot = 72 + 697.9;
+  const struct {
+    int lines;
+    double left;
+  } columns[] = {{3, 90}, {2, second}};
+  ASSERT_EQ(notes.parts.size(), 2u);
+  ASSERT_EQ(notes.rules.size(), 2u);
+  EXPECT_EQ(notes.parts[0].key,
+            f.document->footnoteAt(*f.document->mainStory(), f.references[0]).get());
+  for (size_t k = 0; k < 2; ++k) {
+    SCOPED_TRACE(k);
+    const model::NotePart& part = notes.parts[k];
+    EXPECT_EQ(part.first, 0);
+    EXPECT_EQ(part.count, columns[k].lines);
+    EXPECT_NEAR(part.top, foot - columns[k].lines * kNoteLine, 0.01);
+    EXPECT_NEAR(part.left, columns[k].left, 0.01);
+    EXPECT_NEAR(notes.rules[k].x1(), columns[k].left, 0.01);
+    EXPECT_NEAR(notes.rules[k].dx(), width / 4, 0.01);
+    EXPECT_NEAR(notes.rules[k].y1(), part.top - model::kNoteSeparatorRoom / 2, 0.01);
+  }
+}
+
 TEST(FootnotePagesTest, EditsMoveNotesAsAFreshLayoutPlacesThem) {
   NotesFixture f;
   f.lines(20);
@@ -231,7 +273,7 @@ TEST(FootnotePagesTest, EditsMoveNotesAsAFreshLayoutPlacesThem) {
         f.document->measurer, &f.document->defaultTabStop,
         model::extentsOf(&f.document->inlineObjects), model::ListNumbers{}, model::FloatingShapes{},
         model::FloatsRevision{}, model::SectionEnds{},
-        [&](const model::Story& s, int pos) {
+        [&](const model::Story& s, int pos, double) {
           std::optional<model::FootNote> n;
           if (const auto note = f.document->footnoteAt(s, pos))
             n = model::FootNote{note.get(), std::vector<double>(note->paragraphCount(), kNoteLine)};

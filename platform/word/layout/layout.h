@@ -156,27 +156,29 @@ struct FootNote {
   std::vector<double> lines;
 };
 
-// The footnote the character at `pos` cites, if it is a footnote's reference.
-using FootNotes = std::function<std::optional<FootNote>(const Story&, int pos)>;
+// The footnote the character at `pos` cites, if it is a footnote's reference, its lines broken
+// for a column `width` wide: the one citing it.
+using FootNotes = std::function<std::optional<FootNote>(const Story&, int pos, double width)>;
 
 // Lines [first, first + count) of the footnote `key`, drawn at the foot of a
-// page with the top of line `first` at `top`, points from the page's top edge.
+// column with the top of line `first` at `top`, points from the page's top edge,
+// and their left edge at `left`, points from the page's left edge.
 struct NotePart {
   const void* key = nullptr;
   int first = 0;
   int count = 0;
   double top = 0;
+  double left = 0;
   bool operator==(const NotePart&) const = default;
 };
 
-// The footnotes at the foot of a page, top to bottom: first the lines going on
-// from the page before, then the notes cited on the page. The line that parts
-// them from the text stands at `rule`, across the text area when the page
-// begins with lines going on, else a short one.
+// The footnotes at the foot of a page, column by column (the text area's one in a section of
+// one column), each column's top to bottom: first the lines going on from the page before, then
+// the notes cited in the column. The line that parts a column's from the text stands above them,
+// across the column when they begin with lines going on, else a short one (`rules`).
 struct PageNotes {
   std::vector<NotePart> parts;
-  bool continued = false;
-  double rule = 0;
+  std::vector<QLineF> rules;
   bool operator==(const PageNotes&) const = default;
 };
 

@@ -139,7 +139,8 @@ std::vector<FootNote> Layout::State::citedNotes(int p, const Line& l) const {
   for (const Unit& u : l.units) {
     const int pos = base(p) + u.offset;
     if (story->charAt(pos) != kInlineObject) continue;
-    if (std::optional<FootNote> note = footNotes(*story, pos)) cited.push_back(std::move(*note));
+    if (std::optional<FootNote> note = footNotes(*story, pos, column.right - column.left))
+      cited.push_back(std::move(*note));
   }
   return cited;
 }
@@ -376,33 +377,51 @@ std::optional<std::pair<double, double>> Layout::reachOfPage(int page) {
   return reach;
 }
 
-// The notes stack up from the foot of the text area: those going on from the page before,
-// then those of the page's lines in the order the lines were placed.
+// The notes stack up from the foot of the text area in each column: those going on from the page
+// before in its first, then those of each column's lines in the order the lines were placed.
 PageNotes Layout::notesOfPage(int page) {
   state_->checkSettings();
   State& s = *state_;
-  std::vector<NoteLines> placed;
-  s.paragraphsOf(page, [&](int, const ParagraphLayout& para) {
+  struct ColumnNotes {
+    Span at;
+    bool continued = false;
+    std::vector<NoteLines> placed;
+  };
+  std::vector<ColumnNotes> columns;
+  const auto notesOf = [&](const Span& at) -> ColumnNotes& {
+    for (ColumnNotes& c : columns) {
+      if (c.at == at) return c;
+    }
+    return columns.emplace_back(ColumnNotes{at, false, {}});
+  };
+  s.paragraphsOf(page, [&](int p, const ParagraphLayout& para) {
     for (const Line& l : para.lines) {
-      if (l.page == page) placed.insert(placed.end(), l.notes.begin(), l.notes.end());
+      if (l.page != page || l.notes.empty()) continue;
+      std::vector<NoteLines>& placed = notesOf(s.pageColumn(p, l.column)).placed;
+      placed.insert(placed.end(), l.notes.begin(), l.notes.end());
     }
   });
   PageNotes notes;
   if (page < 1 || page > s.paras.back().after.page) return notes;
-  if (page <= int(s.pageNotesGoingOn.size())) {
-    const std::vector<NoteLines>& goingOn = s.pageNotesGoingOn[page - 1];
-    placed.insert(placed.begin(), goingOn.begin(), goingOn.end());
-    notes.continued = !goingOn.empty();
-  }
-  if (placed.empty()) return notes;
   const LayoutFrame& frame = s.pageFrameOf(page);
-  double height = 0;
-  for (const NoteLines& n : placed) height += n.height;
-  double top = frame.top + frame.height - height;
-  notes.rule = top - kNoteSeparatorRoom / 2;
-  for (const NoteLines& n : placed) {
-    notes.parts.push_back({n.key, n.first, n.count, top});
-    top += n.height;
+  if (page <= int(s.pageNotesGoingOn.size()) && !s.pageNotesGoingOn[page - 1].empty()) {
+    const std::vector<NoteLines>& goingOn = s.pageNotesGoingOn[page - 1];
+    const Span first = columnPlace(frame, 0);
+    ColumnNotes& c = notesOf({frame.left + first.left, frame.left + first.right});
+    c.placed.insert(c.placed.begin(), goingOn.begin(), goingOn.end());
+    c.continued = true;
+  }
+  for (const ColumnNotes& c : columns) {
+    double height = 0;
+    for (const NoteLines& n : c.placed) height += n.height;
+    double top = frame.top + frame.height - height;
+    const double rule = top - kNoteSeparatorRoom / 2;
+    const double width = c.at.right - c.at.left;
+    notes.rules.emplace_back(c.at.left, rule, c.at.left + (c.continued ? width : width / 4), rule);
+    for (const NoteLines& n : c.placed) {
+      notes.parts.push_back({n.key, n.first, n.count, top, c.at.left});
+      top += n.height;
+    }
   }
   return notes;
 }

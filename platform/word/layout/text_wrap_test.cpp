@@ -201,6 +201,37 @@ TEST(TextWrapTest, SquareShapesShortenTheLinesBesideThem) {
   }
 }
 
+// A shape that moves with its paragraph and would cross the page's foot is pulled up to end
+// there, the lines above it wrapping round it; one that crosses only the bottom margin stays
+// where its paragraph puts it.
+TEST(TextWrapTest, AShapeCrossingThePagesFootIsPulledUpOntoThePage) {
+  const struct {
+    double height;
+    double top;
+  } cases[] = {{100, kTop + 40 * kLine}, {200, 841.9 - 200}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.height);
+    WordFixture f;
+    // Forty lines, each a paragraph that fits beside the shape, then the anchor's paragraph on
+    // the 41st.
+    QString text;
+    for (int i = 0; i < 40; ++i) text += hanText(20) + u"\r"_s;
+    f.sel.typeText(text + u"尾"_s);
+    const auto shape = addFloating(f, 840, {2, 0, 0, 100, c.height, wdWrapSquare});
+    int page = 0;
+    const QRectF frame = frameOf(f, *shape, &page);
+    EXPECT_EQ(page, 1);
+    EXPECT_NEAR(frame.top(), c.top, 0.01);
+    expectNoLineCrosses(f, frame);
+    // The first line beside it starts right of it.
+    for (const model::LineBox& l : linesOf(f)) {
+      if (l.top + l.height <= frame.top() + 0.01) continue;
+      EXPECT_GE(l.units.front().x, frame.right() - 0.01);
+      break;
+    }
+  }
+}
+
 // A row with room on both sides holds two lines at one height; the caret goes down a row, not
 // across the shape, and a click on the right part finds the text there.
 TEST(TextWrapTest, ARowOnBothSidesOfAShape) {

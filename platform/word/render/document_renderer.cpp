@@ -79,9 +79,9 @@ void DocumentRenderer::paintText(QPainter& p, int page, const LayoutFrame& frame
                                  const std::vector<QLineF>& rules, const PlacedShapes& shapes,
                                  const std::optional<QRectF>& exposed) {
   if (notes) {
-    // The notes are laid out as wide as the page's text.
+    // Endnotes are laid out as wide as the page's text, footnotes as the column citing them.
     doc_->pageShown = frame;
-    paintFootnotes(p, *doc_, painter(), page, frame);
+    paintFootnotes(p, *doc_, painter(), page);
     paintEndnotes(p, *doc_, painter(), page, frame);
     doc_->pageShown.reset();
   }

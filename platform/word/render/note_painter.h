@@ -7,10 +7,9 @@
 
 namespace word::model {
 
-// Paints the footnotes the layout placed at the foot of page `page`, whose
-// frame is `frame`, under the line that parts them from the text.
-void paintFootnotes(QPainter& p, Document& doc, StoryPainter& painter, int page,
-                    const LayoutFrame& frame);
+// Paints the footnotes the layout placed at the foot of page `page`'s columns, under the lines
+// that part them from the text.
+void paintFootnotes(QPainter& p, Document& doc, StoryPainter& painter, int page);
 
 // Paints the endnotes the main text cites, if page `page`, whose frame is `frame`, is the one its
 // text ends on: after its end, under the line that parts them from it, in the order cited.
