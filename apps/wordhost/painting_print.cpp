@@ -109,6 +109,7 @@ void PaintingPrint::add(const word::model::Shape& s, const InlineObjects& object
     add(v);
   add(std::uint64_t(frame.autoSize));
   add(std::uint64_t(frame.orientation));
+  add(std::uint64_t(frame.anchor));
   add(s.text ? std::uint64_t(1) : 0);
   if (s.text) add(*s.text, objects);
   add(std::uint64_t(s.nodes.size()));

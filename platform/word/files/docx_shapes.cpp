@@ -71,6 +71,9 @@ constexpr EnumName kArrowheads[] = {{1, u"none"},    {2, u"triangle"}, {3, u"arr
 constexpr EnumName kArrowSizes[] = {{1, u"sm"}, {2, u"med"}, {3, u"lg"}};
 constexpr EnumName kOrientations[] = {
     {1, u"horz"}, {2, u"vert270"}, {3, u"vert"}, {4, u"eaVert"}, {5, u"wordArtVert"}};
+constexpr EnumName kTextAnchors[] = {{int(model::TextFrameAnchor::Top), u"t"},
+                                     {int(model::TextFrameAnchor::Middle), u"ctr"},
+                                     {int(model::TextFrameAnchor::Bottom), u"b"}};
 
 double finite(double v) { return std::isfinite(v) ? std::clamp(v, -kMaxEmu, kMaxEmu) : 0; }
 qint64 emu(double points) { return std::llround(finite(points * kEmuPerPoint)); }
@@ -273,6 +276,7 @@ void writeBodyProperties(QXmlStreamWriter& xml, const Shape& s) {
   inset(QStringLiteral("tIns"), f.marginTop);
   inset(QStringLiteral("rIns"), f.marginRight);
   inset(QStringLiteral("bIns"), f.marginBottom);
+  writeEnumAttribute(xml, QStringLiteral("anchor"), int(f.anchor), kTextAnchors);
   if (s.type == model::kTextEffect) {
     // The look of a text effect is ours; other programs show its text plainly.
     const model::TextEffectFormat& e = s.textEffect;
@@ -1335,6 +1339,8 @@ void readBodyProperties(QXmlStreamReader& xml, Shape& s, Geometry& g) {
   inset(QStringLiteral("tIns"), f.marginTop);
   inset(QStringLiteral("rIns"), f.marginRight);
   inset(QStringLiteral("bIns"), f.marginBottom);
+  f.anchor = model::TextFrameAnchor(
+      readEnumAttribute(a, QStringLiteral("anchor"), kTextAnchors, int(f.anchor)));
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes e = xml.attributes();
     if (isIn(xml, kA, u"spAutoFit")) {

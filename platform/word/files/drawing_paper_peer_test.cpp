@@ -3,6 +3,8 @@
 // chart wraps where it wraps there, and what the charts draw lies where the other's ink does.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/pdf_pages.h"
 #include "platform/word/files/drawing_paper_files.h"
 #include "platform/word/files/peer_print.h"
@@ -42,6 +44,47 @@ QImage within(const QImage& page, const QRectF& box, int dpi) {
       out.setPixel(x, y, page.pixel(x, y));
   }
   return out;
+}
+
+// How far below the middle of a block arrow's shaft (on `page`, within the arrow's `box` in
+// points) the middle of its label's ink lies: the shaft's edges are the rows black from side to
+// side across the box's middle third, the label's the rows black in part between them. Black, not
+// dark: the shape's fill may be as dark as text.
+std::optional<double> labelBelowShaftMiddle(const QImage& page, const QRectF& box, int dpi) {
+  const double scale = dpi / 72.0;
+  const int left = int((box.left() + box.width() / 3) * scale);
+  const int right = int((box.right() - box.width() / 3) * scale);
+  std::vector<int> edges, text;
+  for (int y = int(box.top() * scale); y <= int(box.bottom() * scale) && y < page.height(); ++y) {
+    int black = 0;
+    for (int x = left; x <= right; ++x) {
+      const QRgb c = page.pixel(x, y);
+      black += std::max({qRed(c), qGreen(c), qBlue(c)}) < 110;
+    }
+    if (black > (right - left) * 0.8) {
+      edges.push_back(y);
+    } else if (black > 0) {
+      text.push_back(y);
+    }
+  }
+  if (edges.size() < 2) return std::nullopt;
+  std::erase_if(text, [&](int y) { return y < edges.front() || y > edges.back(); });
+  if (text.empty()) return std::nullopt;
+  return (text.front() + text.back() - edges.front() - edges.back()) / 2.0 / scale;
+}
+
+// The arrow's label is anchored in the middle of its box, in the shaft, not at its top.
+TEST_F(DrawingPaperPeerTest, TheArrowsLabelStandsInItsShaftWhereTheOtherProgramPrintsIt) {
+  const QImage ours = model::DocumentRenderer(print_->opened())
+                          .pagePicture(1, kDrawingDpi / 72.0, false)
+                          .convertToFormat(QImage::Format_RGB32);
+  const QImage theirs = print_->theirPage(1, kDrawingDpi);
+  const std::optional<double> mine = labelBelowShaftMiddle(
+      ours, vml_paper::hueBox(ours, drawing_paper::kArrowHue, kDrawingDpi), kDrawingDpi);
+  const std::optional<double> printed = labelBelowShaftMiddle(
+      theirs, vml_paper::hueBox(theirs, drawing_paper::kArrowHue, kDrawingDpi), kDrawingDpi);
+  ASSERT_TRUE(mine && printed);
+  EXPECT_NEAR(*mine, *printed, 1.5);
 }
 
 TEST_F(DrawingPaperPeerTest, EachChartAndShapeStandsWhereTheOtherProgramPrintsIt) {

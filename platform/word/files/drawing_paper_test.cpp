@@ -156,7 +156,8 @@ std::vector<Query> drawingQueries() {
           {u"document"_s, u"//wp:anchor[.//c:chart]/wp:positionV"_s},
           {u"document"_s, u"//wp:anchor[.//c:chart]/wp:wrapSquare"_s},
           {u"document"_s, u"//mc:AlternateContent/mc:Choice/@Requires"_s},
-          {u"document"_s, u"//mc:AlternateContent/mc:Fallback"_s}};
+          {u"document"_s, u"//mc:AlternateContent/mc:Fallback"_s},
+          {u"document"_s, u"//wps:wsp/wps:bodyPr/@anchor"_s}};
 }
 
 TEST_F(DrawingPaperTest, SavedUnchangedEveryDrawingFallbackAndPartComesBackAsRead) {

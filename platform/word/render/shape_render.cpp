@@ -321,10 +321,36 @@ void paintOutline(QPainter& p, const Shape& s) {
   p.restore();
 }
 
+QRectF textArea(const Shape& s) {
+  const QRectF box(s.left, s.top, s.width, s.height);
+  // A block arrow's shaft, reaching into the head by half the head's length at the shaft's
+  // edges; the proportions are those blockArrow draws.
+  const double head = std::min(box.width(), box.height()) / 2;
+  switch (s.autoShapeType) {
+    case kOvalShape: {
+      // The rectangle whose corners touch the ellipse.
+      const double inset = (1 - M_SQRT1_2) / 2;
+      return box.adjusted(box.width() * inset, box.height() * inset, -box.width() * inset,
+                          -box.height() * inset);
+    }
+    case kRightArrowShape:
+      return box.adjusted(0, box.height() / 4, -head / 2, -box.height() / 4);
+    case kLeftArrowShape:
+      return box.adjusted(head / 2, box.height() / 4, 0, -box.height() / 4);
+    case kUpArrowShape:
+      return box.adjusted(box.width() / 4, head / 2, -box.width() / 4, 0);
+    case kDownArrowShape:
+      return box.adjusted(box.width() / 4, 0, -box.width() / 4, -head / 2);
+    default:
+      return box;
+  }
+}
+
 double textBoxWidth(const Shape& s, const TextMeasurer& measurer) {
   const TextFrameFormat& f = s.textFrame;
-  double width =
-      f.turned() ? s.height - f.marginTop - f.marginBottom : s.width - f.marginLeft - f.marginRight;
+  const QRectF area = textArea(s);
+  double width = f.turned() ? area.height() - f.marginTop - f.marginBottom
+                            : area.width() - f.marginLeft - f.marginRight;
   // A box that fits its text never wraps it, even when it was sized with
   // other metrics than the ones it is drawn with.
   if (s.textFrame.autoSize) {

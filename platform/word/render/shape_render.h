@@ -63,6 +63,10 @@ constexpr double kInkReach = 36;
 // from it.
 QRectF inkOf(const Shape& shape, double reach);
 
+// The part of a shape's box its text frame's margins are taken from: the shaft of a
+// block arrow, the rectangle inside an ellipse, the whole box of other shapes.
+QRectF textArea(const Shape& shape);
+
 // The width a text box's text is laid out in.
 double textBoxWidth(const Shape& shape, const TextMeasurer& measurer);
 

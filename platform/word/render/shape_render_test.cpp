@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/word/text/story.h"
+
 namespace word::model {
 namespace {
 
@@ -149,6 +151,64 @@ TEST(ShapeRenderTest, ARadialFillIsLightAtItsSpotAndTheFillsColourAtTheRim) {
   paintOutline(solid, ball);
   solid.end();
   EXPECT_EQ(picture.pixelColor(30, 30), QColor(0xC0, 0, 0));
+}
+
+// Where a shape's text is drawn across its lines: from the top of the part of its box that holds
+// text (a block arrow's shaft, not its head), in the middle of it or at its bottom, as its frame
+// anchors it.
+TEST(ShapeRenderTest, AShapesTextStandsWhereItsFrameAnchorsItInTheShapesTextArea) {
+  const struct {
+    const char* what;
+    int autoShape;
+    QRectF box;
+    TextFrameAnchor anchor;
+    double inkMiddle;  // points below the box's top, within 3
+    double inkCentre;  // points right of the box's left, within 3
+  } cases[] = {
+      {"box, top", kRectangleShape, {20, 20, 60, 200}, TextFrameAnchor::Top, 3.6 + 7, 30},
+      {"box, middle", kRectangleShape, {20, 20, 60, 200}, TextFrameAnchor::Middle, 100, 30},
+      {"box, bottom",
+       kRectangleShape,
+       {20, 20, 60, 200},
+       TextFrameAnchor::Bottom,
+       200 - 3.6 - 9,
+       30},
+      // The shaft is the arrow's middle half, its text reaching half the head's length into it.
+      {"arrow, top", kRightArrowShape, {20, 20, 200, 80}, TextFrameAnchor::Top, 20 + 3.6 + 7, 90},
+      {"arrow, middle", kRightArrowShape, {20, 20, 200, 80}, TextFrameAnchor::Middle, 40, 90},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Shape s;
+    s.autoShapeType = c.autoShape;
+    s.left = c.box.left();
+    s.top = c.box.top();
+    s.width = c.box.width();
+    s.height = c.box.height();
+    s.line.visible = false;
+    s.fill.visible = false;
+    s.textFrame.anchor = c.anchor;
+    s.text = std::make_shared<Story>(std::make_shared<StoryContext>());
+    s.text->insert(0, u"氢", FormatTable::kDefault);
+    s.text->editParagraphs(0, 1, [](ParagraphFormat& f) { f.alignment = 1; });
+    const double scale = 2;
+    QImage image(QSize(600, 600), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter p(&image);
+      p.scale(scale, scale);
+      paintShape(p, s);
+    }
+    QRectF ink;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (qGray(image.pixel(x, y)) < 128) ink |= QRectF(x / scale, y / scale, 1, 1);
+      }
+    }
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_NEAR(ink.center().y() - c.box.top(), c.inkMiddle, 3);
+    EXPECT_NEAR(ink.center().x() - c.box.left(), c.inkCentre, 3);
+  }
 }
 
 }  // namespace

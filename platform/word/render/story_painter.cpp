@@ -666,13 +666,14 @@ void StoryPainter::paintTextBoxText(QPainter& p, const Shape& s, double width, c
   p.rotate(s.rotation);
   p.translate(-centre);
   const TextFrameFormat& f = s.textFrame;
+  const QRectF area = textArea(s);
   std::vector<CellBox> cells = box.layout->cellsOfPage(1);
   if (!f.turned()) {
     // A table standing out past the box's sides (outdented by its cells' margin, as documents of
     // older versions place one) is cut at them, its side drawn along the box's edge: its frame
     // stays closed.
-    const double left = clip.left() - s.left - f.marginLeft;
-    const double right = clip.right() - s.left - f.marginLeft;
+    const double left = clip.left() - area.left() - f.marginLeft;
+    const double right = clip.right() - area.left() - f.marginLeft;
     for (CellBox& c : cells) {
       if (c.rect.left() < left && c.rect.right() > left) c.rect.setLeft(left);
       if (c.rect.right() > right && c.rect.left() < right) c.rect.setRight(right);
@@ -691,17 +692,29 @@ void StoryPainter::paintTextBoxText(QPainter& p, const Shape& s, double width, c
     // Lines run down (or up) the box and follow one another leftward (or
     // rightward), the text's start at the top right (or bottom left).
     if (f.orientation == 3) {
-      p.translate(s.left + s.width - f.marginRight, s.top + f.marginTop);
+      p.translate(area.right() - f.marginRight, area.top() + f.marginTop);
       p.rotate(90);
     } else {
-      p.translate(s.left + f.marginLeft, s.top + s.height - f.marginBottom);
+      p.translate(area.left() + f.marginLeft, area.bottom() - f.marginBottom);
       p.rotate(-90);
     }
   } else {
-    p.translate(s.left + f.marginLeft, s.top + f.marginTop);
+    p.translate(area.left() + f.marginLeft, area.top() + f.marginTop);
+  }
+  const std::vector<LineBox> lines = box.layout->linesOfPage(1);
+  if (f.anchor != TextFrameAnchor::Top) {
+    // Text anchored lower is moved across its lines by the room they leave; text that fills the
+    // room starts at its top all the same, so that its first line shows where the box begins.
+    double depth = 0;
+    for (const LineBox& l : lines) depth = std::max(depth, l.top + l.height);
+    for (const CellBox& c : cells) depth = std::max(depth, c.rect.bottom());
+    const double across = f.turned() ? area.width() - f.marginLeft - f.marginRight
+                                     : area.height() - f.marginTop - f.marginBottom;
+    const double room = std::max(0.0, across - depth);
+    p.translate(0, f.anchor == TextFrameAnchor::Middle ? room / 2 : room);
   }
   paintTableCells(p, cells, s.text.get());
-  paintLines(p, *s.text, box.layout->linesOfPage(1));
+  paintLines(p, *s.text, lines);
   p.restore();
 }
 

@@ -82,6 +82,8 @@ struct FillFormat {
 constexpr double kShadeSpotX = 0.35;
 constexpr double kShadeSpotY = 0.3;
 
+enum class TextFrameAnchor { Top, Middle, Bottom };
+
 struct TextFrameFormat {
   double marginLeft = 7.2;
   double marginRight = 7.2;
@@ -89,6 +91,9 @@ struct TextFrameFormat {
   double marginBottom = 3.6;
   bool autoSize = false;  // the box fits its text, width included
   int orientation = 1;    // horizontal; 2 upward, 3 downward
+  // Where the lines stand across them, within the margins: at the start (the top of horizontal
+  // text), the middle or the end.
+  TextFrameAnchor anchor = TextFrameAnchor::Top;
 
   // Whether the text runs along the box's height, its lines turned a
   // quarter: then the height is the length of its lines.
