@@ -376,6 +376,34 @@ TEST_F(HiddenWordhostTest, EachSectionsHeadersAndFootersAcrossProcesses) {
   EXPECT_TRUE(wordhost.process.waitForFinished(10000));
 }
 
+// Information(wdActiveEndSectionNumber) from another process answers the section the caret
+// stands in, on each page of a paper of three sections, its last paragraphs (which end them)
+// and a header of the second section included.
+TEST_F(HiddenWordhostTest, TheCaretsSectionNumberAcrossProcesses) {
+  const word::Application app = application();
+  const QString paper = wordhost.dir.filePath(u"sections.docx"_s);
+  word::section_paper::writeWordPaper(paper);
+  const word::Document doc = app.documents().open(paper);
+  ASSERT_EQ(doc.sectionCount(), 3);
+  const word::Selection sel = app.selection();
+  for (int s = 0; s < 3; ++s) {
+    for (int page = 1; page <= 3; ++page) {
+      const QString text =
+          u"%1 section, page %2."_s.arg(word::section_paper::kSections[s]).arg(page);
+      SCOPED_TRACE(text.toStdString());
+      doc.range(0, 0).select();
+      sel.find().setText(text);
+      ASSERT_TRUE(sel.find().execute());
+      sel.collapse(word::wdCollapseEnd);
+      EXPECT_EQ(sel.information(word::wdActiveEndSectionNumber).toInt(), s + 1);
+    }
+  }
+  doc.headerRange(2, 1).select();
+  EXPECT_EQ(sel.information(word::wdActiveEndSectionNumber).toInt(), 2);
+  app.quit();
+  EXPECT_TRUE(wordhost.process.waitForFinished(10000));
+}
+
 // The paper's footnote and endnote reach a program in another process: each note's text without
 // the mark that repeats its number, and its reference in the body, which moves with the text
 // typed before it. A note cannot be typed into.
