@@ -176,6 +176,12 @@ class HiddenWordhostTest : public testing::Test {
     ASSERT_TRUE(connection);
   }
   word::Application application() const { return word::remote::remoteApplication(connection); }
+  // The paper of three sections Word saved, opened in the word processor.
+  word::Document openSectionPaper(const word::Application& app) const {
+    const QString paper = wordhost.dir.filePath(u"sections.docx"_s);
+    word::section_paper::writeWordPaper(paper);
+    return app.documents().open(paper);
+  }
 
   HiddenWordhost wordhost;
   std::shared_ptr<word::remote::Connection> connection;
@@ -351,9 +357,7 @@ TEST_F(HiddenWordhostTest, TheTextOfEmbeddedChunksReachesAProgramInAnotherProces
 // processor's process, they stay the section's.
 TEST_F(HiddenWordhostTest, EachSectionsHeadersAndFootersAcrossProcesses) {
   const word::Application app = application();
-  const QString paper = wordhost.dir.filePath(u"sections.docx"_s);
-  word::section_paper::writeWordPaper(paper);
-  const word::Document doc = app.documents().open(paper);
+  const word::Document doc = openSectionPaper(app);
   EXPECT_EQ(doc.sectionCount(), 3);
   EXPECT_EQ(doc.headerRange(2, 1).text(), u"Beta default header\r"_s);
   EXPECT_EQ(doc.headerRange(3, 2).text(), u"Gamma first header\r"_s);
@@ -381,9 +385,7 @@ TEST_F(HiddenWordhostTest, EachSectionsHeadersAndFootersAcrossProcesses) {
 // and a header of the second section included.
 TEST_F(HiddenWordhostTest, TheCaretsSectionNumberAcrossProcesses) {
   const word::Application app = application();
-  const QString paper = wordhost.dir.filePath(u"sections.docx"_s);
-  word::section_paper::writeWordPaper(paper);
-  const word::Document doc = app.documents().open(paper);
+  const word::Document doc = openSectionPaper(app);
   ASSERT_EQ(doc.sectionCount(), 3);
   const word::Selection sel = app.selection();
   for (int s = 0; s < 3; ++s) {
