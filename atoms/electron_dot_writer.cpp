@@ -8,11 +8,13 @@
 
 #include "atoms/electron_dot_model.h"
 #include "engine/autotext_insertion.h"
+#include "engine/edit_protection.h"
 #include "engine/inline_placement.h"
 #include "engine/messages.h"
 #include "engine/shared_state.h"
 #include "engine/word_error.h"
 #include "platform/desktop/message_box.h"
+#include "platform/word/base/automation_error.h"
 
 namespace atoms {
 namespace {
@@ -51,6 +53,13 @@ class FormulaWriter {
   explicit FormulaWriter(const ElectronDotModel& m) : m_(m) {}
 
   void run() {
+    bool drawn = false;  // extra atoms stand on row atoms: without one, nothing is drawn
+    for (int n = 1; n <= kRowAtoms; ++n) drawn = drawn || !m_.Element(n).isEmpty();
+    if (!drawn) return;
+    // Its symbols are text boxes, which no range a protected paper leaves open reaches: refused
+    // before the first shape goes in, the paper keeps nothing of it.
+    if (engine::RefusesEdits(engine::shared().WordApp.activeDocument()))
+      word::raise(word::err::kProtectedArea);
     for (int n = 1; n <= kRowAtoms; ++n) {
       if (!m_.Element(n).isEmpty()) placeRowAtom(n);
     }

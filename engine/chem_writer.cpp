@@ -6,6 +6,7 @@
 #include "engine/paper_layout.h"
 #include "engine/shared_state.h"
 #include "engine/wiring.h"
+#include "platform/word/base/automation_error.h"
 #include "platform/word/base/user_command.h"
 
 namespace engine {
@@ -15,18 +16,28 @@ namespace {
 constexpr int kLongText = 150;
 
 // Writes at `into` when the caller has fetched the selection, else at the selection taken now.
-void setUp(ChemWalk& walk, const word::Selection* into) {
-  if (walk.length() > kLongText) {
-    walk.stepAhead([] { shared().WordApp.setScreenUpdating(false); });
-  }
+// Where the paper's protection refuses edits at the caret, the refusal goes to the walk's error
+// handling once and nothing is written: false. A line cut short there would leave the paper half
+// a formula, each piece refused on its own.
+bool setUp(ChemWalk& walk, const word::Selection* into) {
   if (into) {
     walk.useSelection(*into);
   } else {
     walk.takeSelection();
   }
+  bool refused = false;
+  walk.step([&] {
+    refused = !walk.selection().range().canEdit();
+    if (refused) word::raise(word::err::kProtectedArea);
+  });
+  if (refused) return false;
+  if (walk.length() > kLongText) {
+    walk.stepAhead([] { shared().WordApp.setScreenUpdating(false); });
+  }
   // Only the font name: text typed before a rule fires keeps the format the
   // selection had.
   walk.stepAhead([&] { walk.selection().font().setName(QStringLiteral("Times New Roman")); });
+  return true;
 }
 
 // The digits at the start are typed as they are, so that an equation's
@@ -66,7 +77,7 @@ void finish(ChemWalk& walk, const std::function<void()>& last = {}) {
 void writeText(const QString& text, std::span<const ChemRule> chain, const word::Selection* into) {
   const word::UserCommand command;
   ChemWalk walk(WriteMode::Text, text);
-  setUp(walk, into);
+  if (!setUp(walk, into)) return;
   typeLeadingDigits(walk);
   walkChain(walk, chain);
   finish(walk);
@@ -84,7 +95,7 @@ void WriteLineToWord(std::span<const ChemRule> chain) {
   TextBox& box = tavo.Text1();
   const QString line = box.text();
   ChemWalk walk(WriteMode::Line, line);
-  setUp(walk, nullptr);
+  if (!setUp(walk, nullptr)) return;  // the line stays in the input window
   if (line.startsWith(u'┫')) {
     NumberedItemStep(walk);
     walk.setPosition(2);

@@ -17,10 +17,12 @@ bool isQuestionNumberCode(const QString& code) {
 }
 
 // The stretches of [start, end) that are answer text: outside the question-number fields in it
-// and outside what a reviewer deleted or moved away.
-std::vector<std::pair<int, int>> answerPieces(const word::Selection& sel, int start, int end) {
+// and outside what a reviewer deleted or moved away, where the paper may hold such (`revised`).
+std::vector<std::pair<int, int>> answerPieces(const word::Selection& sel, int start, int end,
+                                              bool revised) {
   const word::Range range = sel.range();
-  std::vector<std::pair<int, int>> skipped = goneSpans(range, start, end);
+  std::vector<std::pair<int, int>> skipped;
+  if (revised) skipped = goneSpans(range, start, end);
   const word::Fields fields = range.fields();
   const int count = fields.count();
   for (int i = 1; i <= count; ++i) {
@@ -47,6 +49,7 @@ int ScanAnswerRuns(const word::Document& doc, const word::Selection& sel,
                    const ScanOptions& options) {
   int answers = 0;
   caretToMainText(doc);
+  const bool revised = mayHoldGoneText(doc);
   int reached = -1;
   for (;;) {
     if (options.betweenSteps) options.betweenSteps();
@@ -65,7 +68,7 @@ int ScanAnswerRuns(const word::Document& doc, const word::Selection& sel,
       }
       if (IsAnswerColour(sel.font().color())) {
         const int end = sel.end();
-        const auto pieces = answerPieces(sel, start, end);
+        const auto pieces = answerPieces(sel, start, end, revised);
         if (pieces.empty()) {
           // Nothing of it is left once the changes are accepted.
         } else if (pieces.size() == 1 && pieces.front() == std::make_pair(start, end)) {

@@ -41,7 +41,12 @@ std::vector<std::pair<int, int>> liveSpans(const word::Range& range) {
   return without(goneSpans(range, start, end), start, end);
 }
 
-QString liveText(const word::Document& doc, const word::Range& range) {
+bool mayHoldGoneText(const word::Document& doc) {
+  return doc.revisions().count() > 0 || doc.trackRevisions();
+}
+
+QString liveText(const word::Document& doc, const word::Range& range, bool revised) {
+  if (!revised) return range.text();
   const int start = range.start();
   const int end = range.end();
   const std::vector<std::pair<int, int>> gone = goneSpans(range, start, end);

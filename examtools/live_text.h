@@ -22,8 +22,14 @@ std::vector<std::pair<int, int>> without(std::vector<std::pair<int, int>> gone, 
 // taken out, in order.
 std::vector<std::pair<int, int>> liveSpans(const word::Range& range);
 
-// `range`'s text with its deleted and moved-away stretches left out.
-QString liveText(const word::Document& doc, const word::Range& range);
+// Whether the document's text may hold deletions and moves to leave out: it holds revisions, or
+// tracks changes, so that what a command deletes stays in its text. Asked once per command; a
+// paper without any reads each range's live text in one call.
+bool mayHoldGoneText(const word::Document& doc);
+
+// `range`'s text with its deleted and moved-away stretches left out; where `revised` is false
+// (the paper may hold none), the range's own text.
+QString liveText(const word::Document& doc, const word::Range& range, bool revised = true);
 
 // Puts the caret at the start of the document's main text, wherever it stood before (a header,
 // a note, a text box): the commands that walk a paper walk its main text.

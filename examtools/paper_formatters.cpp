@@ -72,9 +72,14 @@ bool inTable(const word::Selection& sel) { return sel.information(word::wdWithIn
 
 // Deletes the first word of the paragraph as it reads once its changes are accepted. With
 // changes tracked, a word deleted before stays in the text as a deletion: the next word is the
-// one after it, not that one again.
-void removeLeadingWord(const word::Document& doc, const word::Paragraph& paragraph) {
+// one after it, not that one again. Where `revised` is false (the paper may hold no deletions),
+// the first word is the paragraph's own.
+void removeLeadingWord(const word::Document& doc, const word::Paragraph& paragraph, bool revised) {
   const word::Range range = paragraph.range();
+  if (!revised) {
+    range.words(1).remove();
+    return;
+  }
   const std::vector<std::pair<int, int>> live = liveSpans(range);
   if (live.empty()) return;
   const int start = range.start();
@@ -134,6 +139,7 @@ void formatToNumberFields(const word::Application& app) {
     const word::Selection sel = app.selection();
     caretToMainText(doc);
     listNumbersToText(doc);
+    const bool revised = mayHoldGoneText(doc);
     const word::Paragraphs paragraphs = doc.paragraphs();
     const int total = paragraphs.count();
     for (int i = 1; i <= total; ++i) {
@@ -141,14 +147,14 @@ void formatToNumberFields(const word::Application& app) {
       keepOnPaper(app, doc);
       const word::Paragraph paragraph = paragraphs.item(i);
       const bool table = inTable(sel);
-      const QString live = table ? QString() : liveText(doc, paragraph.range());
+      const QString live = table ? QString() : liveText(doc, paragraph.range(), revised);
       const PlainNumberFlags flags = table ? PlainNumberFlags{} : MatchPlainQuestionNumber(live);
       if (!table && live.isEmpty()) {
         // A question a reviewer deleted, mark and all: no question, and no text to set out.
       } else if (flags.any()) {
         for (int pass = 0; pass < flags.count(); ++pass) {
-          removeLeadingWord(doc, paragraph);
-          removeLeadingWord(doc, paragraph);
+          removeLeadingWord(doc, paragraph, revised);
+          removeLeadingWord(doc, paragraph, revised);
           sel.range().listFormat().removeNumbers();
           paragraph.setAlignment(3);
           paragraph.setFirstLineIndent(-7.5);
@@ -201,19 +207,20 @@ void formatToListNumbers(const word::Application& app) {
   try {
     const word::Selection sel = app.selection();
     caretToMainText(doc);
+    const bool revised = mayHoldGoneText(doc);
     const word::Paragraphs paragraphs = doc.paragraphs();
     const int total = paragraphs.count();
     for (int i = 1; i <= total; ++i) {
       const word::Paragraph paragraph = paragraphs.item(i);
-      const QString live = inTable(sel) ? QString() : liveText(doc, paragraph.range());
+      const QString live = inTable(sel) ? QString() : liveText(doc, paragraph.range(), revised);
       if (!live.isEmpty()) {  // in a table, or deleted by a reviewer: left alone
         sel.range().listFormat().removeNumbers();
         const PlainNumberFlags flags = MatchPlainQuestionNumber(live);
         if (flags.any()) {
           for (int pass = 0; pass < flags.count(); ++pass) {
             sel.paragraphs().tabStops().clearAll();
-            removeLeadingWord(doc, paragraph);
-            removeLeadingWord(doc, paragraph);
+            removeLeadingWord(doc, paragraph, revised);
+            removeLeadingWord(doc, paragraph, revised);
             applyQuestionNumber(app, paragraph.range());
             countQuestion(count);
             report(status, progress(count));

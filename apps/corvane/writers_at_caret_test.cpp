@@ -1,13 +1,15 @@
 // Every writer that puts the caret back after composing its drawing, driven across processes on
 // papers as teachers receive them: a two-column A3 paper below a one-column title, with an
 // equation and revisions before the caret, a cell of its table, and a three-column section. What
-// is written stands where the caret stood.
+// is written stands where the caret stood; on a paper open for reading only, nothing is written
+// where the paper refuses it.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 #include <functional>
+#include <map>
 
 #include "atoms/atoms_windows.h"
 #include "atoms/dzsi_yj.h"
@@ -20,7 +22,10 @@
 #include "engine/condition_sign.h"
 #include "palettes/ktt.h"
 #include "palettes/palettes_windows.h"
+#include "platform/word/base/automation_error.h"
 #include "platform/word/files/column_paper_files.h"
+#include "platform/word/files/ooxml_package.h"
+#include "platform/word/files/protected_paper_files.h"
 #include "rings/frm_yjjg1.h"
 #include "rings/rings_windows.h"
 #include "shell/shell_fixture.h"
@@ -260,6 +265,57 @@ TEST_F(WritersAtCaretTest, ThePaletteTakingOutATextBoxLeavesTheCaretInTheRightCo
   Q_EMIT w->ucButtH2.MouseDown(1, 0, 1, 1);
   EXPECT_EQ(sel.start(), caret);
   EXPECT_EQ(sel.information(word::wdHorizontalPositionRelativeToPage).toDouble(), x);
+}
+
+// On a paper open for reading only, with the caret in its locked question, the chemistry line and
+// the electron-dot formula are refused before either writes anything: the protected-area error is
+// said once, and the paper saved is the paper saved untouched. In the range the paper leaves
+// open, a chemistry line is written.
+TEST_F(WritersAtCaretTest, AReadOnlyPaperRefusesTheWritersBeforeTheyWriteAnything) {
+  namespace locked = word::protected_paper;
+  const QString path = inFolder(u"readonly.docx"_s);
+  locked::write(path, locked::protection(u"readOnly"_s), locked::kRangesBody);
+  // The parts of a saved paper but its properties, which record when it was saved.
+  const auto partsOf = [](const QString& saved) {
+    std::map<QString, QByteArray> parts;
+    const auto package = word::ooxml::Package::read(saved);
+    for (const QString& name : package.names())
+      if (name != u"docProps/core.xml"_s) parts[name] = *package.part(name);
+    return parts;
+  };
+  {
+    const word::Document doc = app().documents().open(path);
+    doc.saveAs(inFolder(u"untouched.docx"_s));
+    doc.close(word::wdDoNotSaveChanges);
+  }
+  const std::map<QString, QByteArray> untouched = partsOf(inFolder(u"untouched.docx"_s));
+  int saves = 0;
+  for (const Writer& writer : writers()) {
+    const QString name = QString::fromUtf8(writer.name);
+    if (name != u"chemistry line with a condition"_s && name != u"electron-dot formula"_s) continue;
+    SCOPED_TRACE(writer.name);
+    desktop.messageBoxes.shown.clear();
+    const word::Document doc = app().documents().open(path);
+    before(u"无色无味"_s);
+    writer.write();
+    ASSERT_EQ(desktop.messageBoxes.shown.size(), 1u);
+    EXPECT_TRUE(desktop.messageBoxes.shown[0].prompt.contains(
+        word::errorDescription(word::err::kProtectedArea)))
+        << desktop.messageBoxes.shown[0].prompt.toStdString();
+    const QString saved = inFolder(u"refused%1.docx"_s.arg(++saves));
+    doc.saveAs(saved);
+    EXPECT_TRUE(partsOf(saved) == untouched) << "the paper changed";
+    doc.close(word::wdDoNotSaveChanges);
+  }
+
+  desktop.messageBoxes.shown.clear();
+  const word::Document doc = app().documents().open(path);
+  before(u"填这里"_s);
+  engine::WriteChemText(u"2H2+O2=2H2O"_s);
+  EXPECT_TRUE(desktop.messageBoxes.shown.empty());
+  EXPECT_TRUE(doc.content().text().contains(u"答：2H2＋O2=2H2O"_s))
+      << doc.content().text().toStdString();
+  doc.close(word::wdDoNotSaveChanges);
 }
 
 }  // namespace

@@ -178,6 +178,12 @@ class HiddenWordhostTest : public testing::Test {
     ASSERT_TRUE(connection);
   }
   word::Application application() const { return word::remote::remoteApplication(connection); }
+  // The paper of three sections Word saved, opened in the word processor.
+  word::Document openSectionPaper(const word::Application& app) const {
+    const QString paper = wordhost.dir.filePath(u"sections.docx"_s);
+    word::section_paper::writeWordPaper(paper);
+    return app.documents().open(paper);
+  }
 
   HiddenWordhost wordhost;
   std::shared_ptr<word::remote::Connection> connection;
@@ -378,9 +384,7 @@ TEST_F(HiddenWordhostTest, TheTextOfEmbeddedChunksReachesAProgramInAnotherProces
 // processor's process, they stay the section's.
 TEST_F(HiddenWordhostTest, EachSectionsHeadersAndFootersAcrossProcesses) {
   const word::Application app = application();
-  const QString paper = wordhost.dir.filePath(u"sections.docx"_s);
-  word::section_paper::writeWordPaper(paper);
-  const word::Document doc = app.documents().open(paper);
+  const word::Document doc = openSectionPaper(app);
   EXPECT_EQ(doc.sectionCount(), 3);
   EXPECT_EQ(doc.headerRange(2, 1).text(), u"Beta default header\r"_s);
   EXPECT_EQ(doc.headerRange(3, 2).text(), u"Gamma first header\r"_s);
@@ -399,6 +403,32 @@ TEST_F(HiddenWordhostTest, EachSectionsHeadersAndFootersAcrossProcesses) {
   const auto story = reopened->marginShown(sections, 1, false, 1)->story;
   EXPECT_EQ(story->text(0, story->length()), u"第二节 Beta default header\r"_s);
 
+  app.quit();
+  EXPECT_TRUE(wordhost.process.waitForFinished(10000));
+}
+
+// Information(wdActiveEndSectionNumber) from another process answers the section the caret
+// stands in, on each page of a paper of three sections, its last paragraphs (which end them)
+// and a header of the second section included.
+TEST_F(HiddenWordhostTest, TheCaretsSectionNumberAcrossProcesses) {
+  const word::Application app = application();
+  const word::Document doc = openSectionPaper(app);
+  ASSERT_EQ(doc.sectionCount(), 3);
+  const word::Selection sel = app.selection();
+  for (int s = 0; s < 3; ++s) {
+    for (int page = 1; page <= 3; ++page) {
+      const QString text =
+          u"%1 section, page %2."_s.arg(word::section_paper::kSections[s]).arg(page);
+      SCOPED_TRACE(text.toStdString());
+      doc.range(0, 0).select();
+      sel.find().setText(text);
+      ASSERT_TRUE(sel.find().execute());
+      sel.collapse(word::wdCollapseEnd);
+      EXPECT_EQ(sel.information(word::wdActiveEndSectionNumber).toInt(), s + 1);
+    }
+  }
+  doc.headerRange(2, 1).select();
+  EXPECT_EQ(sel.information(word::wdActiveEndSectionNumber).toInt(), 2);
   app.quit();
   EXPECT_TRUE(wordhost.process.waitForFinished(10000));
 }

@@ -288,6 +288,8 @@ class Range : public TextSpan {
  public:
   using TextSpan::TextSpan;
   void select() const { run(QStringLiteral("Select")); }
+  // Whether the paper's protection lets the range be edited.
+  bool canEdit() const { return get(QStringLiteral("CanEdit")).toBool(); }
   ListFormat listFormat() const { return ListFormat(object(QStringLiteral("ListFormat"))); }
   int twoLinesInOne() const { return get(QStringLiteral("TwoLinesInOne")).toInt(); }
   void setTwoLinesInOne(int v) const { put(QStringLiteral("TwoLinesInOne"), v); }

@@ -58,6 +58,11 @@ const MemberTable<RangeObject>& RangeObject::members() {
      }).put(u"Text", [](R& r, const Args&, const Variant& v) {
       model::replaceText(r.span(), v.toString(), model::leadingFormat(r.span()));
     });
+    // Whether the range may be edited where the paper is protected, as a writer asks before it
+    // writes anything.
+    t.get(u"CanEdit", [](R& r, const Args&) {
+      return Variant(!r.span().story().refusesEdit(r.span().start(), r.span().end()));
+    });
     t.get(u"Font", [](R& r, const Args&) {
       return Variant(DispatchPtr(
           std::make_shared<FontObject>(r.app(), std::make_shared<RangeFont>(r.span()))));

@@ -33,6 +33,25 @@ model::TextAnchor spanOf(const model::Selection& sel) { return sel.span(); }
 
 int activeEnd(const model::Selection& sel) { return sel.startIsActive() ? sel.start() : sel.end(); }
 
+// The number of the section the active end stands in: in the main text, the first section that
+// ends at or after the end's paragraph; in a header or footer, the section it belongs to. Other
+// stories (notes, text boxes) are counted in the first.
+int activeEndSection(const model::Document& doc, const model::Selection& sel) {
+  const std::vector<model::Document::TextSection> sections = doc.sections();
+  const model::Story& story = sel.story();
+  if (&story == doc.mainStory().get()) {
+    const int paragraph = story.paragraphIndexAt(activeEnd(sel));
+    for (size_t i = 0; i < sections.size(); ++i)
+      if (sections[i].paragraph >= paragraph) return int(i) + 1;
+    return int(sections.size());
+  }
+  if (const auto place = doc.marginPlaceOf(story)) {
+    for (size_t i = 0; i < sections.size(); ++i)
+      if (sections[i].id == place->section) return int(i) + 1;
+  }
+  return 1;
+}
+
 // Information(type): where the selection stands in the layout.
 Variant information(SelectionObject& s, int type) {
   model::Selection& sel = s.selection();
@@ -42,7 +61,7 @@ Variant information(SelectionObject& s, int type) {
     case wdActiveEndPageNumber:
       return layout.place(activeEnd(sel)).page;
     case wdActiveEndSectionNumber:
-      return 1;
+      return activeEndSection(*s.document(), sel);
     case wdNumberOfPagesInDocument:
       return layout.pageCount();
     case wdHorizontalPositionRelativeToPage:

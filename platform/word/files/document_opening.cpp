@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
+#include <utility>
 
 #include "platform/word/files/doc_conversion.h"
 #include "platform/word/files/document_limits.h"
@@ -26,16 +27,30 @@ constexpr qint64 kHeadBytes = 64 * 1024;
   throw PackageError(PackageError::Kind::Corrupt, why);
 }
 
-QByteArray readAll(const QString& path) {
+// The file's bytes, read once for telling its kind and for reading it. A Word 97-2003 document
+// is converted from the file itself, so of one only its head is read.
+struct FileBytes {
+  QByteArray bytes;
+  FileKind kind = FileKind::Unknown;
+};
+
+FileBytes readFile(const QString& path) {
+  if (!QFileInfo(path).isFile())
+    throw PackageError(PackageError::Kind::NotFound, u"找不到文件 %1。"_s.arg(path));
   QFile file(path);
-  if (file.size() > limits::kMaxUnpackedBytes)
-    throw PackageError(PackageError::Kind::TooLarge,
-                       limits::refused(path, limits::unpacksTooLarge()));
   if (!file.open(QIODevice::ReadOnly)) {
     throw PackageError(PackageError::Kind::Unreadable,
                        u"无法打开文件 %1：%2"_s.arg(path, file.errorString()));
   }
-  return file.readAll();
+  FileBytes read;
+  read.bytes = file.read(kHeadBytes);
+  read.kind = fileKind(read.bytes);
+  if (read.kind == FileKind::Word97 || read.bytes.size() < kHeadBytes) return read;
+  if (file.size() > limits::kMaxUnpackedBytes)
+    throw PackageError(PackageError::Kind::TooLarge,
+                       limits::refused(path, limits::unpacksTooLarge()));
+  read.bytes += file.readAll();
+  return read;
 }
 
 // The .docx beside `path` that saving the document read from it writes: its name with the
@@ -72,20 +87,15 @@ FileKind fileKind(const QByteArray& head) {
 }
 
 OpenedFile openFile(const QString& path, const model::ListGalleries& galleries) {
-  QFile file(path);
-  if (!QFileInfo(path).isFile())
-    throw PackageError(PackageError::Kind::NotFound, u"找不到文件 %1。"_s.arg(path));
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw PackageError(PackageError::Kind::Unreadable,
-                       u"无法打开文件 %1：%2"_s.arg(path, file.errorString()));
-  }
-  const FileKind kind = fileKind(file.read(kHeadBytes));
-  file.close();
+  // The bytes are let go once read into a package, before the document is read from it.
+  FileBytes file = readFile(path);
   const QString name = QFileInfo(path).fileName();
   OpenedFile opened;
-  switch (kind) {
+  switch (file.kind) {
     case FileKind::Package:
-      opened.document = openDocx(path, galleries);
+      opened.document = openPackage(
+          [&] { return ooxml::Package::fromBytes(std::exchange(file.bytes, {}), path); }, path,
+          galleries);
       return opened;
     case FileKind::Word97:
       if (!canConvertDocuments()) {
@@ -101,8 +111,8 @@ OpenedFile openFile(const QString& path, const model::ListGalleries& galleries) 
           savedBeside(opened.savePath);
       return opened;
     case FileKind::Rtf: {
-      opened.document =
-          openPackage([&] { return rtfDocumentPackage(readAll(path)); }, path, galleries);
+      opened.document = openPackage(
+          [&] { return rtfDocumentPackage(std::exchange(file.bytes, {})); }, path, galleries);
       // What the reader leaves out of embedded chunks is said here for the whole file.
       opened.document->unkept.clear();
       opened.savePath = docxBeside(path);
@@ -113,8 +123,8 @@ OpenedFile openFile(const QString& path, const model::ListGalleries& galleries) 
       return opened;
     }
     case FileKind::FlatPackage:
-      opened.document =
-          openPackage([&] { return readFlatPackage(readAll(path), path); }, path, galleries);
+      opened.document = openPackage(
+          [&] { return readFlatPackage(std::exchange(file.bytes, {}), path); }, path, galleries);
       opened.savePath = docxBeside(path);
       opened.notice =
           u"“%1”是 Word XML 文档，已读取其中的文档。"_s.arg(name) + savedBeside(opened.savePath);
@@ -123,7 +133,7 @@ OpenedFile openFile(const QString& path, const model::ListGalleries& galleries) 
       QStringList unread;
       opened.document = openPackage(
           [&] {
-            Word2003Package converted = convertWord2003(readAll(path), path);
+            Word2003Package converted = convertWord2003(std::exchange(file.bytes, {}), path);
             unread = converted.unread;
             return std::move(converted.package);
           },

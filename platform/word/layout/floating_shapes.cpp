@@ -242,7 +242,7 @@ void Layout::State::wrapLines(int p, size_t from, PageState& st) {
     // Broken for the column it goes in: a column of another width sets it anew.
     const Span whole = column;
     Line line = breakLine(p, pos);
-    if (needsNewPage(st, line.height) || (st.nextLine > 1 && pushed(p, lines.size()))) {
+    if (movesOn(st, p, lines.size(), line.height)) {
       nextColumn(st);
       continue;
     }

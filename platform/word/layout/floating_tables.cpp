@@ -63,7 +63,7 @@ double Layout::State::floatingLeft(const Table& t, double areaWidth) const {
 void Layout::State::startFloatingRow(int first, PageState& st) {
   paras[first].flow.reset();
   const TablePlacement* place = floatingPlacement(first);
-  if (!place || tableParagraphs(first).first != first) return;
+  if (!place || story->context().tables.place(outerCellOf(first)).row != 0) return;
   paras[first].flow = st;
   if (place->verticalFrom == TableAnchor::Page) {
     st.y = place->y - frame.top;
@@ -82,13 +82,15 @@ void Layout::State::endFloatingTable(int rowFirst, int rowLast, PageState& st) {
   for (int q = rowFirst; q <= rowLast; ++q) paras[q].tableArea.reset();
   const TablePlacement* place = floatingPlacement(rowLast);
   if (!place) return;
-  const auto [first, last] = tableParagraphs(rowLast);
-  if (last != rowLast) return;
+  const TableStore& tables = story->context().tables;
+  const CellPlace& row = tables.place(outerCellOf(rowLast));
+  const Table& t = tables.table(row.table);
+  if (row.row + 1 != int(t.rows.size())) return;
+  const int first = tableParagraphs(rowLast).first;
+  const int last = rowLast;
   const RowBox& top = paras[first].rowParts.front();
   const RowBox& bottom = paras[last].rowParts.back();
   if (top.page != bottom.page) return;
-  const TableStore& tables = story->context().tables;
-  const Table& t = tables.table(tables.place(outerCellOf(first)).table);
   double width = 0;
   for (const double w : t.columns) width += w;
   const double left =

@@ -16,8 +16,7 @@ bool Layout::State::joinsNext(int p) const {
   return (mark.hidden && !view.showHiddenText) || mark.specVanish;
 }
 
-bool Layout::State::vanishes(int p) const {
-  if (!joinsNext(p)) return false;
+bool Layout::State::concealedWhole(int p) const {
   for (int i = base(p); i < story->markPosition(p); ++i) {
     if (!story->isMark(i) && !concealed(*story, i, view)) return false;
   }

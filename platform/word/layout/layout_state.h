@@ -441,6 +441,9 @@ struct Layout::State {
   // Whether what comes next, `height` tall, starts a new page: after a page break, or when it
   // does not fit below what the page already holds.
   bool needsNewPage(const PageState& st, double height) const;
+  // Whether line `line` of paragraph `p`, `height` tall, goes on in the next column: it needs a
+  // new page, or a keep rule pushed it to begin one and the column already holds a line.
+  bool movesOn(const PageState& st, int p, size_t line, double height) const;
   // What pagination, standing at `st`, adds before paragraph `p` for the space between it and
   // the paragraph before.
   double spaceBetween(int p, const PageState& st) const;
@@ -560,7 +563,9 @@ struct Layout::State {
   // the one after it in the same flow (outside tables, in the same section).
   bool joinsNext(int p) const;
   // Whether paragraph `p` is hidden whole, its mark too: it takes no room at all.
-  bool vanishes(int p) const;
+  bool vanishes(int p) const { return joinsNext(p) && concealedWhole(p); }
+  // Whether all of paragraph `p`'s text before its mark is concealed as the view shows it.
+  bool concealedWhole(int p) const;
   // The paragraph whose last line the first line of paragraph `p` goes on: the nearest before it
   // not hidden whole, when its mark runs it into what follows; -1 for none.
   int joinedFrom(int p) const;

@@ -57,7 +57,8 @@ void Layout::State::paginateTo(int target) {
     if (para.wrapped || para.width != column.right - column.left) para.broken = false;
     // A line that goes on another's, or that another goes on, is set anew with that one.
     const int joined = joinedFrom(p);
-    if (joined >= 0 || joinsNext(p) || para.joined) para.broken = false;
+    const bool runsOn = joinsNext(p);
+    if (joined >= 0 || runsOn || para.joined) para.broken = false;
     if (!para.broken || para.changed) breakParagraph(p);
     para.wrapped = false;
     st.autoNumbers += para.autoNumbers;
@@ -69,7 +70,7 @@ void Layout::State::paginateTo(int target) {
     }
     const ParagraphFormat& pf = paraFormat(p);
     // A paragraph hidden whole, or one going on another's line, has no room before it.
-    const bool hidden = vanishes(p);
+    const bool hidden = runsOn && concealedWhole(p);
     if (!hidden && joined < 0) {
       if (pf.pageBreakBefore && !atPageTop(st)) st.breakPending = true;
       st.y += spaceBetween(p, st);
@@ -77,10 +78,7 @@ void Layout::State::paginateTo(int target) {
       const ParagraphFormat* before = p > 0 && cellOf(p - 1) == 0 ? &paraFormat(p - 1) : nullptr;
       if (before && st.nextLine > 1) st.y += borderRoomBelow(*before, &pf);
       const double bordered = borderRoomAbove(pf, before);
-      if (needsNewPage(st, bordered + para.lines.front().height) ||
-          (st.nextLine > 1 && pushed(p, 0))) {
-        nextColumn(st);
-      }
+      if (movesOn(st, p, 0, bordered + para.lines.front().height)) nextColumn(st);
       st.y += bordered;
     }
     para.topPage = st.page;
@@ -104,12 +102,12 @@ void Layout::State::paginateTo(int target) {
     }
     areasNext = p + 1;
     // Nor room after it, or after one whose last line goes on in the next.
-    if (!joinsNext(p)) st.y += pf.spaceAfter;
+    if (!runsOn) st.y += pf.spaceAfter;
     // Footnote lines left over after the last line take pages of their own.
     if (p + 1 == int(paras.size()) && !st.notesAhead.empty()) newPage(st);
     if (keptPages && keptPages->edited == p) {
       // The paragraph after one running into it is placed again with it.
-      if (st == para.after && !joinsNext(p)) paginated = std::max(paginated, keptPages->until);
+      if (st == para.after && !runsOn) paginated = std::max(paginated, keptPages->until);
       keptPages.reset();
     }
     para.after = st;
@@ -131,6 +129,10 @@ double Layout::State::spaceBetween(int p, const PageState& st) const {
 bool Layout::State::needsNewPage(const PageState& st, double height) const {
   return st.breakPending || st.columnBreakPending ||
          ((st.nextLine > 1 || st.notes > 0) && st.y + height > columnFoot(st) - st.notes);
+}
+
+bool Layout::State::movesOn(const PageState& st, int p, size_t line, double height) const {
+  return needsNewPage(st, height) || (st.nextLine > 1 && pushed(p, line));
 }
 
 std::vector<FootNote> Layout::State::citedNotes(int p, const Line& l) const {
@@ -244,7 +246,7 @@ void Layout::State::placeLines(int p, PageState& st, size_t from) {
   const double width = paras[p].width;
   for (size_t i = from; i < lines.size();) {
     Line& l = lines[i];
-    if (needsNewPage(st, l.height) || (st.nextLine > 1 && pushed(p, i))) nextColumn(st);
+    if (movesOn(st, p, i, l.height)) nextColumn(st);
     // A column of another width than the one the paragraph began in sets its lines anew.
     if (column.right - column.left != width) {
       wrapLines(p, i, st);

@@ -6,11 +6,13 @@ namespace word::model {
 
 PageFieldsShown pageFieldsIn(const Story& story) {
   PageFieldsShown shown;
-  for (int i = 0; i < story.length(); ++i) {
+  for (const int i : story.fieldCharacters()) {
     if (story.charAt(i) != kFieldBegin) continue;
-    const QString keyword = fieldKeyword(story, fieldAt(story, i));
+    const FieldSpan f = fieldAt(story, i);
+    const QString keyword = fieldKeyword(story, f);
     shown.any = shown.any || showsPageText(keyword);
     shown.count = shown.count || countsPages(keyword);
+    if (keyword == u"STYLEREF") shown.styleRefs.push_back(fieldCode(story, f).trimmed());
   }
   return shown;
 }
@@ -55,20 +57,15 @@ PageMargins pageMargins(Document& doc, int page) {
   m.header = shown(false);
   m.footer = shown(true);
   m.numbers = {number, number, number, m.setup.pageNumberFormat};
-  const bool counts =
-      (m.header && pageFieldsIn(*m.header).count) || (m.footer && pageFieldsIn(*m.footer).count);
-  if (counts) {
+  const PageFieldsShown inHeader = m.header ? pageFieldsIn(*m.header) : PageFieldsShown{};
+  const PageFieldsShown inFooter = m.footer ? pageFieldsIn(*m.footer) : PageFieldsShown{};
+  if (inHeader.count || inFooter.count) {
     m.numbers.pages = layout.pageCount();
     m.numbers.sectionPages = lastPage(index) - first + 1;
   }
   // A STYLEREF field in a header or footer finds its paragraph among those with text on the page.
-  for (const std::shared_ptr<Story>& story : {m.header, m.footer}) {
-    if (!story) continue;
-    for (const int i : story->fieldCharacters()) {
-      if (story->charAt(i) != kFieldBegin) continue;
-      const FieldSpan f = fieldAt(*story, i);
-      if (fieldKeyword(*story, f) != u"STYLEREF") continue;
-      const QString code = fieldCode(*story, f).trimmed();
+  for (const PageFieldsShown* shown : {&inHeader, &inFooter}) {
+    for (const QString& code : shown->styleRefs) {
       if (m.numbers.styleRefs.contains(code)) continue;
       const int from = layout.pageStart(page);
       const int to = page < layout.pageCount() ? layout.pageStart(page + 1) : main.length();

@@ -26,10 +26,12 @@ struct PageMargins {
 // document or section to be laid out; else they are the page's number.
 PageMargins pageMargins(Document& doc, int page);
 
-// Which page fields a story shows: any at all, and one counting pages.
+// Which page fields a story shows: any at all, one counting pages, and the codes of its STYLEREF
+// fields, in the order they stand.
 struct PageFieldsShown {
   bool any = false;
   bool count = false;
+  QStringList styleRefs;
 };
 PageFieldsShown pageFieldsIn(const Story& story);
 

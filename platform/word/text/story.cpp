@@ -50,16 +50,20 @@ bool inFieldCode(const Story& story, int pos) {
 
 }  // namespace
 
+bool Story::refusesEdit(int start, int end) const {
+  const EditProtection& protection = context_->protection;
+  return keptAsRead_ ||
+         (protection.restricts() && protection.lifted == 0 && editLocked(*this, start, end));
+}
+
 void Story::refuseLocked(int start, int end) const {
   // Loading and laying out the text edit it outside any step; only what a user or a program
   // asks for is refused.
-  if (keptAsRead_ && EditStep::current() != 0)
+  if (EditStep::current() == 0 || !refusesEdit(start, end)) return;
+  if (keptAsRead_)
     raise(err::kProtectedArea,
           QStringLiteral("脚注和尾注的文字只能阅读：在这里所做的修改不能保存。"));
-  const EditProtection& protection = context_->protection;
-  if (protection.restricts() && protection.lifted == 0 && EditStep::current() != 0 &&
-      editLocked(*this, start, end))
-    raise(err::kProtectedArea);
+  raise(err::kProtectedArea);
 }
 
 void Story::insert(int pos, QStringView text, FormatId format) {

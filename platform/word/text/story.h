@@ -217,6 +217,10 @@ class Story : public std::enable_shared_from_this<Story> {
   // Where the story's field characters (begins, separators, ends) stand, in order.
   const std::vector<int>& fieldCharacters() const { return fieldChars_; }
 
+  // Whether an edit of [start, end) (an insertion where the span is empty) would be refused: the
+  // story is kept as read, or the document's protection locks that stretch.
+  bool refusesEdit(int start, int end) const;
+
   // Tells `recorder` of every change from now on, for as long as it lives.
   // Only a story held by a shared_ptr can be recorded.
   void setRecorder(std::weak_ptr<StoryRecorder> recorder) { recorder_ = std::move(recorder); }
