@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "platform/word/files/document_limits.h"
 #include "platform/word/files/docx_alt_chunk.h"
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_kept_xml.h"
@@ -81,7 +82,9 @@ constexpr KeptReach kFallbackReach{20000, 64};
 
 // How much of an equation is kept: a formula's runs are the children of one element, and
 // its structures nest two or three elements a level.
-constexpr KeptReach kEquationReach{4096, 96};
+constexpr KeptReach kEquationReach{4096, 96, limits::equationCut};
+// How much of a form field's data is kept: its drop-down list's entries are children of one.
+constexpr KeptReach kFormFieldReach{kMostKeptChildren, kDeepestKept, limits::formFieldCut};
 
 // The text of one story as read, before it goes into a Story: every
 // character with what its run states (an index into `runs`; 0 states
@@ -280,6 +283,7 @@ class StoryReader {
       run_ = addRun(readRunProperties(xml, themes_, &budget_));
       return true;
     }
+    if (name == u"ruby" && ruby_) budget_.cut(limits::rubyCut());  // skipped whole below
     if ((name == u"ruby" && inRun_ && !guide_) ||
         (guide_ && !ruby_ && (name == u"rubyPr" || name == u"rt" || name == u"rubyBase")))
       return readRubyPart(xml, name);
@@ -622,7 +626,8 @@ class StoryReader {
       if (ch != model::kFieldBegin || at == int(out_.text.size())) return false;
       while (xml.readNextStartElement()) {
         if (isW(xml, u"ffData")) {
-          out_.formFields.emplace_back(at, model::keepElement(readKept(xml, budget_)));
+          out_.formFields.emplace_back(at,
+                                       model::keepElement(readKept(xml, budget_, kFormFieldReach)));
         } else {
           xml.skipCurrentElement();
         }
@@ -810,7 +815,10 @@ class StoryReader {
         std::size_t(openFields_) == fields_.size())
       closeStrayFields();
     if (ch == model::kFieldBegin) {
-      if (openFields_++ >= model::kDeepestField) return false;
+      if (openFields_++ >= model::kDeepestField) {
+        budget_.cut(limits::fieldCut(model::kDeepestField));
+        return false;
+      }
       fields_.push_back({int(out_.text.size()), !alone, -1});
     } else if (ch == model::kFieldEnd && openFields_ > 0) {
       if (openFields_-- > model::kDeepestField) return false;
