@@ -73,6 +73,23 @@ inline QString tooManyProperties() {
   return QStringLiteral("其中表格的属性共含有超过 %1 个元素").arg(kMaxKeptElements);
 }
 inline QString tooManyStyles() { return QStringLiteral("其中的样式超过 %1 个").arg(kMaxStyles); }
+// What the reader cuts or flattens, past limits far above what a real document holds, and says
+// so as the document opens: what it keeps of a deeper or wider equation, of a text box in text
+// boxes, of a phonetic guide on the base of another, of a form field's data and of fields nested
+// deeper than Word nests them.
+inline QString equationCut(int depth, int children) {
+  return QStringLiteral("公式中嵌套超过 %1 层或同一层超过 %2 项的部分").arg(depth).arg(children);
+}
+inline QString formFieldCut(int, int children) {
+  return QStringLiteral("窗体域数据（如下拉列表的选项）中超过 %1 项的部分").arg(children);
+}
+inline QString textBoxCut(int depth) {
+  return QStringLiteral("嵌套超过 %1 层的文本框中的文字").arg(depth);
+}
+inline QString rubyCut() { return QStringLiteral("拼音指南的基准文字中的拼音指南"); }
+inline QString fieldCut(int depth) {
+  return QStringLiteral("嵌套超过 %1 层的域（已按文字读取）").arg(depth);
+}
 // An allocation failed while the document was read: it needs more memory than there is.
 inline QString outOfMemory() { return QStringLiteral("打开它所需的内存超过了可用的内存"); }
 // The whole message for the user, for a document at `path` refused for `why`.

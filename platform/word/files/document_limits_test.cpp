@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "platform/word/files/docx_reader.h"
+#include "platform/word/files/docx_unkept.h"
 #include "platform/word/files/generated_package.h"
 #include "platform/word/files/in_child.h"
 #include "platform/word/files/ooxml_package.h"
+#include "platform/word/files/word_paper_test_files.h"
 
 namespace word {
 namespace {
@@ -190,6 +192,77 @@ TEST(DocumentLimitsTest, ALargeTeachersDocumentIsRead) {
   package.write(path);
   const auto doc = docx::openDocx(path, model::ListGalleries());
   EXPECT_EQ(doc->shapes.all().size(), 500u);
+}
+
+// `s` `n` times over.
+QString times(const QString& s, int n) { return s.repeated(n); }
+
+// What the reader cuts past the limits it reads to is named in the notice the paper opens with,
+// with the limit; the paragraph after it is read whole. A paper within them tells nothing.
+TEST(DocumentLimitsTest, WhatIsCutPastALimitIsToldAsThePaperOpens) {
+  const QString term = u"<m:r><m:t>x</m:t></m:r>"_s;
+  const auto box = [](const QString& inner) {
+    return uR"(<w:r><w:drawing><wp:inline><wp:extent cx="635000" cy="635000"/><wp:docPr id="1" name="框"/><a:graphic xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main"><a:graphicData uri="http://schemas.microsoft.com/office/word/2010/wordprocessingShape"><wps:wsp><wps:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="635000" cy="635000"/></a:xfrm><a:prstGeom prst="rect"/></wps:spPr><wps:txbx><w:txbxContent><w:p>%1<w:r><w:t>框中</w:t></w:r></w:p></w:txbxContent></wps:txbx><wps:bodyPr/></wps:wsp></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>)"_s
+        .arg(inner);
+  };
+  const auto nestedBoxes = [&](int depth) {
+    QString inner;
+    for (int i = 0; i < depth; ++i) inner = box(inner);
+    return inner;
+  };
+  const auto dropDown = [](int entries) {
+    return uR"(<w:r><w:fldChar w:fldCharType="begin"><w:ffData><w:name w:val="答案"/><w:enabled/><w:ddList>%1</w:ddList></w:ffData></w:fldChar></w:r><w:r><w:instrText xml:space="preserve"> FORMDROPDOWN </w:instrText></w:r><w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>甲</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r>)"_s
+        .arg(times(uR"(<w:listEntry w:val="选项"/>)"_s, entries));
+  };
+  const auto fields = [](int depth) {
+    return times(
+               uR"(<w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText xml:space="preserve"> IF 1 = 1 </w:instrText></w:r>)"_s,
+               depth) +
+           times(uR"(<w:r><w:fldChar w:fldCharType="end"/></w:r>)"_s, depth);
+  };
+  const QString ruby =
+      uR"(<w:r><w:ruby><w:rubyPr/><w:rt><w:r><w:t>yǎng</w:t></w:r></w:rt><w:rubyBase><w:r><w:t>氧</w:t></w:r></w:rubyBase></w:ruby></w:r>)"_s;
+  const QString rubyInBase =
+      uR"(<w:r><w:ruby><w:rubyPr/><w:rt><w:r><w:t>yǎng</w:t></w:r></w:rt><w:rubyBase>)"_s + ruby +
+      u"</w:rubyBase></w:ruby></w:r>"_s;
+  const struct {
+    const char* name;
+    QString paragraph;  // the runs of the paragraph before the one after it
+    QString told;       // "": nothing
+  } cases[] = {
+      {"within every limit",
+       u"<m:oMath>"_s + times(term, 10) + u"</m:oMath>"_s + nestedBoxes(4) + dropDown(25) +
+           fields(20) + ruby,
+       {}},
+      {"an equation too deep",
+       u"<m:oMath>"_s + times(u"<m:d><m:e>"_s, 60) + term + times(u"</m:e></m:d>"_s, 60) +
+           u"</m:oMath>"_s,
+       u"公式中嵌套超过 96 层或同一层超过 4096 项的部分"_s},
+      {"an equation too wide", u"<m:oMath>"_s + times(term, 4100) + u"</m:oMath>"_s,
+       u"公式中嵌套超过 96 层或同一层超过 4096 项的部分"_s},
+      {"text boxes nested too deep", nestedBoxes(6), u"嵌套超过 4 层的文本框中的文字"_s},
+      {"a phonetic guide on another's base", rubyInBase, u"拼音指南的基准文字中的拼音指南"_s},
+      {"a drop-down list too long", dropDown(70),
+       u"窗体域数据（如下拉列表的选项）中超过 64 项的部分"_s},
+      {"fields nested too deep", fields(25), u"嵌套超过 20 层的域（已按文字读取）"_s},
+  };
+  QTemporaryDir dir;
+  const QString path = dir.filePath(u"paper.docx"_s);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    word_paper_test::writePaper(path, "<w:body><w:p>" + c.paragraph.toUtf8() +
+                                          "</w:p><w:p><w:r><w:t>后文</w:t></w:r></w:p></w:body>");
+    const auto doc = docx::openDocx(path, model::ListGalleries());
+    const QString notice = docx::openingMessage(u"paper.docx"_s, doc->unkept, doc->undrawn);
+    if (c.told.isEmpty()) {
+      EXPECT_EQ(notice.toStdString(), "");
+    } else {
+      EXPECT_TRUE(notice.contains(c.told)) << notice.toStdString();
+    }
+    const model::Story& story = *doc->mainStory();
+    const int last = story.paragraphStartByIndex(story.paragraphCount() - 1);
+    EXPECT_EQ(story.text(last, story.length()).toStdString(), "后文\r");
+  }
 }
 
 }  // namespace

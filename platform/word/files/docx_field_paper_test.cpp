@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "engine/pdf_pages.h"
 #include "platform/word/api/test_fixture.h"
+#include "platform/word/files/column_paper_files.h"
 #include "platform/word/files/field_paper_files.h"
+#include "platform/word/files/peer_print.h"
 #include "platform/word/files/xpath_queries.h"
 #include "platform/word/render/document_renderer.h"
 
@@ -161,6 +164,97 @@ TEST_F(FieldPaperTest, SavedFieldsKeepTheirCodes) {
   const auto found = xpath::found(typed, {{u"document"_s, u"//w:t[contains(., '今天')]"_s},
                                           {u"header"_s, u"//w:t[contains(., '化学')]"_s}});
   for (const auto& [query, nodes] : found) EXPECT_EQ(nodes.size(), 1u) << query.toStdString();
+}
+
+// A contents field whose begin has neither separator nor end, as a damaged paper gives one, with
+// a sealing strip and questions after it. The field closes where its paragraph ends: the save
+// writes it as a field, which the other program shows as nothing, and all after it stays.
+TEST(StrayFieldBeginTest, ClosesAtTheEndOfItsParagraph) {
+  using column_paper::paragraph;
+  const QString body =
+      paragraph(u"目录"_s) +
+      uR"(<w:p><w:r><w:t>见下：</w:t></w:r><w:r><w:fldChar w:fldCharType="begin"/></w:r><w:r><w:instrText xml:space="preserve"> TOC \o "1-3" \h \z \u </w:instrText></w:r></w:p>)"_s +
+      paragraph(u"第一章 氧化还原反应"_s) + u"<w:p>"_s +
+      column_paper::sealingStrip(20, 60, 30, 600, u"密封线内不要答题"_s) +
+      uR"(<w:r><w:t>一、选择题</w:t></w:r></w:p>)"_s +
+      paragraph(u"1. 下列反应属于氧化还原反应的是"_s);
+  QTemporaryDir dir;
+  const QString original = dir.filePath(u"stray.docx"_s);
+  word_paper_test::writePaper(original, "<w:body>" + body.toUtf8() + "</w:body>");
+  const QString saved = dir.filePath(u"saved.docx"_s);
+  {
+    WordFixture f;
+    Document doc = f.app.documents().open(original);
+    EXPECT_EQ(doc.fields().count(), 1);
+    EXPECT_EQ(doc.fields().item(1).code().text().trimmed().toStdString(),
+              R"(TOC \o "1-3" \h \z \u)");
+    doc.saveAs(saved);
+    doc.close(wdDoNotSaveChanges);
+  }
+  const QString field = u"//w:p[w:r/w:instrText]/w:r/w:fldChar/@w:fldCharType"_s;
+  const QString own = u"//*[namespace-uri() = '%1']"_s.arg(model::kOwnMarkup);
+  const QString code = u"//w:t[contains(., 'TOC')]"_s;
+  const QString strip = u"//wps:txbx//w:t/text()"_s;
+  std::map<QString, QStringList> found = xpath::found(saved, {{u"document"_s, field},
+                                                              {u"document"_s, own},
+                                                              {u"document"_s, code},
+                                                              {u"document"_s, strip}});
+  const auto nodes = [&](const QString& xpath) {
+    return found[u"document\t"_s + xpath].join(u'|').toStdString();
+  };
+  EXPECT_EQ(nodes(field), "begin|end");
+  EXPECT_EQ(nodes(own), "");
+  EXPECT_EQ(nodes(code), "");
+  EXPECT_EQ(nodes(strip), "密封线内不要答题");
+
+  // The other program reads the saved paper as this one does: no code as text, all else there.
+  if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty())
+    GTEST_SKIP() << "soffice is not installed: it reads the saved paper";
+  const QString pdf = engine::convertToPdf(saved, dir.path());
+  const QString text = engine::run(u"pdftotext"_s, {pdf, u"-"_s});
+  EXPECT_FALSE(text.contains(u"TOC"_s)) << text.toStdString();
+  for (const QString& shown : {u"见下："_s, u"第一章 氧化还原反应"_s, u"密封线内不要答题"_s,
+                               u"1. 下列反应属于氧化还原反应的是"_s})
+    EXPECT_TRUE(text.contains(shown)) << shown.toStdString() << " in " << text.toStdString();
+}
+
+// A field whose code goes on past its paragraph's end is a field still; begins left open in
+// more paragraphs than fields nest deep close each in its own and keep the fields after them.
+TEST(StrayFieldBeginTest, ClosesOnlyWhatNothingLaterCloses) {
+  const QString begin = uR"(<w:r><w:fldChar w:fldCharType="begin"/></w:r>)"_s;
+  const auto code = [](const QString& text) {
+    return uR"(<w:r><w:instrText xml:space="preserve">%1</w:instrText></w:r>)"_s.arg(text);
+  };
+  const QString result =
+      uR"(<w:r><w:fldChar w:fldCharType="separate"/></w:r><w:r><w:t>3</w:t></w:r><w:r><w:fldChar w:fldCharType="end"/></w:r>)"_s;
+  QString strays;
+  for (int i = 0; i < model::kDeepestField + 5; ++i)
+    strays += u"<w:p>"_s + begin + code(u" XE 氧化剂 "_s) + u"</w:p>"_s;
+  const struct {
+    const char* name;
+    QString body;
+    int fields;
+    std::string last;  // the last field's code
+  } cases[] = {
+      {"a code across a paragraph's end",
+       u"<w:p>"_s + begin + code(u" IF 1 = 1 "_s) + u"</w:p><w:p>"_s + code(u"\"是\" "_s) + result +
+           u"</w:p>"_s,
+       1, "IF 1 = 1 \r\"是\""},
+      {"more strays than fields nest",
+       strays + u"<w:p>"_s + begin + code(u" PAGE "_s) + result + u"</w:p>"_s,
+       model::kDeepestField + 6, "PAGE"},
+  };
+  QTemporaryDir dir;
+  WordFixture f;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.filePath(u"paper.docx"_s);
+    word_paper_test::writePaper(path, "<w:body>" + c.body.toUtf8() + "</w:body>");
+    Document doc = f.app.documents().open(path);
+    ASSERT_EQ(doc.fields().count(), c.fields);
+    EXPECT_EQ(doc.fields().item(c.fields).code().text().trimmed().toStdString(), c.last);
+    doc.close(wdDoNotSaveChanges);
+  }
 }
 
 }  // namespace

@@ -19,6 +19,11 @@ const QByteArray kComment =
 const QByteArray kCommentStyle =
     R"(<w:style w:type="character" w:styleId="CommentReference"><w:name w:val="annotation reference"/><w:basedOn w:val="DefaultParagraphFont"/><w:rPr><w:sz w:val="21"/><w:szCs w:val="21"/></w:rPr></w:style>)";
 
+// A numbered question whose numbering was added as a tracked change, on a list the paper's
+// numbering does not hold.
+const QByteArray kNumberingRevision =
+    R"(<w:p><w:pPr><w:numPr><w:ilvl w:val="0"/><w:numId w:val="99"/><w:ins w:id="5" w:author="李老师" w:date="2026-03-01T08:00:00Z"/></w:numPr></w:pPr><w:r><w:t>配平下列方程式</w:t></w:r></w:p>)";
+
 // A structure picture locked to its proportions, in line and floating.
 QByteArray picture(bool floating) {
   const QByteArray graphic =
@@ -65,28 +70,38 @@ class DocxKeptAsReadTest : public ::testing::Test {
  protected:
   QString path(const QString& name) const { return dir_.filePath(name); }
   // Opens `from` and saves it as `to` unchanged.
-  void resave(const QString& from, const QString& to) {
+  // Opens `from` and saves it as `to` unchanged; the revisions it had open.
+  int resave(const QString& from, const QString& to) {
     Document doc = f.app.documents().open(path(from));
+    const int revisions = doc.revisions().count();
     doc.saveAs(path(to));
     doc.close(wdDoNotSaveChanges);
+    return revisions;
   }
 
   QTemporaryDir dir_;
   WordFixture f;
 };
 
-// Each piece comes back as read, saved once and saved again.
+// Each piece comes back as read, saved once and saved again, the second save as the first, the
+// revisions counted alike each time.
 TEST_F(DocxKeptAsReadTest, PiecesTheModelDoesNotUseComeBackAsRead) {
   const struct {
     const char* name;
     QByteArray body;
     QByteArray styles;
     std::vector<xpath::Query> queries;
+    int revisions = 0;
   } cases[] = {
       {"a comment mark's style",
        kComment,
        kCommentStyle,
        {{u"document"_s, u"//w:r[w:commentReference]/w:rPr"_s}}},
+      {"a numbering revision on a list the paper lacks",
+       kNumberingRevision,
+       {},
+       {{u"document"_s, u"//w:numPr/w:ins"_s}},
+       1},
       {"a picture's locked proportions",
        picture(false) + picture(true) + kLockedInk,
        {},
@@ -95,10 +110,12 @@ TEST_F(DocxKeptAsReadTest, PiecesTheModelDoesNotUseComeBackAsRead) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     writePaper(path(u"paper.docx"_s), c.body, c.styles);
-    resave(u"paper.docx"_s, u"once.docx"_s);
-    resave(u"once.docx"_s, u"twice.docx"_s);
+    EXPECT_EQ(resave(u"paper.docx"_s, u"once.docx"_s), c.revisions);
+    EXPECT_EQ(resave(u"once.docx"_s, u"twice.docx"_s), c.revisions);
     xpath::expectAsRead(path(u"paper.docx"_s), path(u"once.docx"_s), c.queries);
     xpath::expectAsRead(path(u"paper.docx"_s), path(u"twice.docx"_s), c.queries);
+    xpath::expectAsRead(path(u"once.docx"_s), path(u"twice.docx"_s),
+                        {{u"document"_s, u"//w:body"_s}});
   }
 }
 

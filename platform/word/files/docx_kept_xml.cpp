@@ -31,6 +31,7 @@ model::KeptXml readKept(QXmlStreamReader& xml, ReadBudget& budget, const KeptRea
     if (!xml.isStartElement()) continue;
     nested = true;
     if (depth >= reach.depth || int(e.children.size()) >= reach.children) {
+      if (reach.cut) budget.cut(reach.cut(reach.depth, reach.children));
       xml.skipCurrentElement();
       continue;
     }

@@ -18,10 +18,12 @@ constexpr int kDeepestKept = 32;
 
 // How much of an element is kept: children past `children` (each, at every level) and
 // elements nested deeper than `depth` are dropped rather than followed, so that hostile input
-// cannot exhaust the stack, and looking a property up stays quick.
+// cannot exhaust the stack, and looking a property up stays quick. Where what is dropped is
+// content the user sees, `cut` tells it (given `depth` and `children`) to the budget's cuts.
 struct KeptReach {
   int children = kMostKeptChildren;
   int depth = kDeepestKept;
+  QString (*cut)(int depth, int children) = nullptr;
 };
 
 // Reads the element the reader stands on, through its end, as it is, each

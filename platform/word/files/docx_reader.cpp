@@ -517,8 +517,9 @@ std::shared_ptr<model::Document> readDocx(const ooxml::Package& package, const Q
   readComments(package, rels, *doc, listIds, themes, budget);
   showBoundValues(*doc);
   doc->undrawn = undrawnDrawings(*doc);
-  // What reading the text left out (of embedded chunks) follows what the part holds.
-  doc->unkept = unkeptContent(*package.part(main)) + doc->unkept;
+  // What reading the text left out (of embedded chunks) and what it cut past its limits follow
+  // what the part holds.
+  doc->unkept = unkeptContent(*package.part(main)) + doc->unkept + budget.cuts();
   doc->unkept.removeDuplicates();
   model::updateDatedFields(*doc);
   model::protect(*doc, protection);

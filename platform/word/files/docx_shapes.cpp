@@ -1731,6 +1731,8 @@ std::shared_ptr<Shape> DrawingReader::readShape(QXmlStreamReader& xml, const Fra
           --storyDepth_;
           continue;
         }
+        if (isIn(xml, kW, u"txbxContent") && !s->text)
+          budget_.cut(limits::textBoxCut(kMaxStoryDepth));
         xml.skipCurrentElement();
       }
       continue;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <bitset>
+#include <limits>
 #include <optional>
 
+#include "platform/word/files/document_limits.h"
 #include "platform/word/files/docx_alt_chunk.h"
 #include "platform/word/files/docx_formats.h"
 #include "platform/word/files/docx_kept_xml.h"
@@ -80,7 +82,9 @@ constexpr KeptReach kFallbackReach{20000, 64};
 
 // How much of an equation is kept: a formula's runs are the children of one element, and
 // its structures nest two or three elements a level.
-constexpr KeptReach kEquationReach{4096, 96};
+constexpr KeptReach kEquationReach{4096, 96, limits::equationCut};
+// How much of a form field's data is kept: its drop-down list's entries are children of one.
+constexpr KeptReach kFormFieldReach{kMostKeptChildren, kDeepestKept, limits::formFieldCut};
 
 // The text of one story as read, before it goes into a Story: every
 // character with what its run states (an index into `runs`; 0 states
@@ -149,9 +153,12 @@ class StoryReader {
     // cell to it on saving.
     if (out_.text.isEmpty() || out_.text.back() != QChar(model::kParagraphMark) ||
         out_.paragraphs.back().cell != 0) {
+      closeAtMark();
       append(model::kParagraphMark, kPlain);
       out_.paragraphs.emplace_back();
     }
+    closeStrayFields();
+    insertStrayEnds();
     return std::move(out_);
   }
 
@@ -198,7 +205,9 @@ class StoryReader {
     if (xml.namespaceUri() == kCv && xml.name() == u"ch") {
       const QXmlStreamAttributes attrs = xml.attributes();
       const char16_t ch = characterCode(attrs.value(kCv, QStringLiteral("val")));
-      if (inRun_) appendCharacter(ch, run_, attrs.value(kCv, QStringLiteral("showCode")) == u"1");
+      // A field character saved as a character stands alone: nothing closes it.
+      if (inRun_)
+        appendCharacter(ch, run_, attrs.value(kCv, QStringLiteral("showCode")) == u"1", true);
       xml.skipCurrentElement();
       return true;
     }
@@ -274,6 +283,7 @@ class StoryReader {
       run_ = addRun(readRunProperties(xml, themes_, &budget_));
       return true;
     }
+    if (name == u"ruby" && ruby_) budget_.cut(limits::rubyCut());  // skipped whole below
     if ((name == u"ruby" && inRun_ && !guide_) ||
         (guide_ && !ruby_ && (name == u"rubyPr" || name == u"rt" || name == u"rubyBase")))
       return readRubyPart(xml, name);
@@ -616,7 +626,8 @@ class StoryReader {
       if (ch != model::kFieldBegin || at == int(out_.text.size())) return false;
       while (xml.readNextStartElement()) {
         if (isW(xml, u"ffData")) {
-          out_.formFields.emplace_back(at, model::keepElement(readKept(xml, budget_)));
+          out_.formFields.emplace_back(at,
+                                       model::keepElement(readKept(xml, budget_, kFormFieldReach)));
         } else {
           xml.skipCurrentElement();
         }
@@ -785,28 +796,100 @@ class StoryReader {
   }
 
   // A character, a field's showing its code when `showsCode`.
-  void appendCharacter(char16_t ch, std::uint32_t format, bool showsCode) {
+  void appendCharacter(char16_t ch, std::uint32_t format, bool showsCode, bool alone = false) {
     const int at = int(out_.text.size());
     if (ch != model::kFieldBegin && ch != model::kFieldSeparator && ch != model::kFieldEnd) {
       append(ch, format);
-    } else if (appendFieldMark(ch, format) && ch == model::kFieldBegin && showsCode) {
+    } else if (appendFieldMark(ch, format, alone) && ch == model::kFieldBegin && showsCode) {
       out_.codeFields.push_back(at);
     }
   }
 
   // A field's begin, separator or end, unless it belongs to a field nested deeper than Word
   // nests them: such a field is read as its text, its code and result standing as they are.
-  // True when it was appended.
-  bool appendFieldMark(char16_t ch, std::uint32_t format) {
+  // True when it was appended. A begin that stands `alone` is never closed where its paragraph
+  // ends.
+  bool appendFieldMark(char16_t ch, std::uint32_t format, bool alone = false) {
+    // Begins left open in paragraphs before make no field deeper: they are closed there.
+    if (ch == model::kFieldBegin && openFields_ >= model::kDeepestField &&
+        std::size_t(openFields_) == fields_.size())
+      closeStrayFields();
     if (ch == model::kFieldBegin) {
-      if (openFields_++ >= model::kDeepestField) return false;
+      if (openFields_++ >= model::kDeepestField) {
+        budget_.cut(limits::fieldCut(model::kDeepestField));
+        return false;
+      }
+      fields_.push_back({int(out_.text.size()), !alone, -1});
     } else if (ch == model::kFieldEnd && openFields_ > 0) {
       if (openFields_-- > model::kDeepestField) return false;
+      fields_.pop_back();
     } else if (openFields_ > model::kDeepestField) {
       return false;
+    } else if (ch == model::kFieldSeparator && !fields_.empty()) {
+      fields_.back().closes = false;
     }
     append(ch, format);
     return true;
+  }
+
+  // A paragraph ends: the fields begun in it and given no separator close here if nothing
+  // later closes them, as Word reads a begin with neither separator nor end.
+  void closeAtMark() {
+    for (OpenField& f : fields_) {
+      if (f.closes && f.mark < 0) f.mark = int(out_.text.size());
+    }
+  }
+  // Closes the open fields that have no separator and whose paragraph has ended, where it ends;
+  // not one a field still open began inside, which would then straddle its end.
+  void closeStrayFields() {
+    int firstAbove = std::numeric_limits<int>::max();  // the first begin of those kept above
+    std::vector<OpenField> kept;
+    for (auto f = fields_.rbegin(); f != fields_.rend(); ++f) {
+      if (f->closes && f->mark >= 0 && firstAbove >= f->mark) {
+        strayEnds_.push_back(f->mark);
+        --openFields_;
+      } else {
+        kept.insert(kept.begin(), *f);
+        firstAbove = std::min(firstAbove, f->begin);
+      }
+    }
+    fields_ = std::move(kept);
+  }
+  // Puts in the ends of the fields closed where their paragraph ends, before its mark, each
+  // taking the format of what it follows; what stands after them moves along.
+  void insertStrayEnds() {
+    if (strayEnds_.empty()) return;
+    std::sort(strayEnds_.begin(), strayEnds_.end());
+    StoryText& t = out_;
+    QString text;
+    std::vector<std::uint32_t> formats;
+    std::vector<model::WrapperId> wrappers;
+    const std::size_t length = t.formats.size() + strayEnds_.size();
+    text.reserve(qsizetype(length));
+    formats.reserve(length);
+    wrappers.reserve(length);
+    auto end = strayEnds_.begin();
+    for (int i = 0; i < int(t.formats.size()); ++i) {
+      for (; end != strayEnds_.end() && *end == i; ++end) {
+        text.append(QChar(model::kFieldEnd));
+        formats.push_back(t.formats[i - 1]);
+        wrappers.push_back(t.wrappers[i - 1]);
+      }
+      text.append(t.text[i]);
+      formats.push_back(t.formats[i]);
+      wrappers.push_back(t.wrappers[i]);
+    }
+    t.text = std::move(text);
+    t.formats = std::move(formats);
+    t.wrappers = std::move(wrappers);
+    const auto shift = [this](int& pos) {
+      pos += int(std::upper_bound(strayEnds_.begin(), strayEnds_.end(), pos) - strayEnds_.begin());
+    };
+    for (auto& [pos, o] : t.objects) shift(pos);
+    for (FloatingShape& f : t.floating) shift(f.position);
+    for (int& begin : t.codeFields) shift(begin);
+    for (int& begin : t.simpleFields) shift(begin);
+    for (auto& [begin, data] : t.formFields) shift(begin);
   }
 
   // Text from XML: line ends inside it are no paragraph marks. It is counted
@@ -834,6 +917,7 @@ class StoryReader {
   }
 
   void endParagraph() {
+    closeAtMark();
     inParagraph_ = false;
     inRun_ = false;
     if (section_) {
@@ -905,6 +989,15 @@ class StoryReader {
   model::KeptId ruby_ = 0;
   std::uint32_t rubyHolder_ = kPlain;  // the run holding it
   int openFields_ = 0;  // the fields begun and not yet ended, those read as text included
+  // The fields begun and not yet ended that were read as fields, outermost first: where each
+  // begins, whether it may close where its paragraph ends, and that mark once it has ended.
+  struct OpenField {
+    int begin;
+    bool closes;  // at its paragraph's end, if nothing closes it before: no separator came
+    int mark;
+  };
+  std::vector<OpenField> fields_;
+  std::vector<int> strayEnds_;  // where ends go in for the fields closed at their paragraph's end
 };
 
 // The formats of what was read: each paragraph's from the document's

@@ -1,5 +1,6 @@
 #include "platform/word/files/docx_vml_reader.h"
 
+#include "platform/word/files/document_limits.h"
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
 
@@ -41,6 +42,7 @@ model::KeptXml VmlReader::readElement(QXmlStreamReader& xml, model::VmlMarkup& m
       markup.stories.push_back(readStory_(xml));
       --storyDepth_;
     } else {
+      budget_.cut(limits::textBoxCut(kDeepestStory));
       xml.skipCurrentElement();
       markup.stories.push_back(nullptr);
     }

@@ -20,6 +20,10 @@ void ReadBudget::addCharacters(qint64 n, qint64 paragraphLength) {
   if (characters_ > limits::kMaxCharacters) refuse(limits::textTooLong());
 }
 
+void ReadBudget::cut(const QString& what) {
+  if (!cuts_.contains(what)) cuts_ << what;
+}
+
 void ReadBudget::addRun() {
   if (++runs_ > limits::kMaxRuns) refuse(limits::tooManyRuns());
 }

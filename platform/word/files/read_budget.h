@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace word::docx {
@@ -29,6 +30,11 @@ class ReadBudget {
   // ("") once the document has named as many other faces as it may, so that the text falls
   // back to the face its style gives.
   QString face(QStringView name);
+  // What was read past a limit the reader keeps to (a depth, a width, a count) and cut or
+  // flattened there, in the user's words, each once, in the order met: the opening notice names
+  // them.
+  void cut(const QString& what);
+  const QStringList& cuts() const { return cuts_; }
 
  private:
   void addTablePart();
@@ -38,6 +44,7 @@ class ReadBudget {
   qint64 keptElements_ = 0;
   qint64 styles_ = 0;
   QSet<QString> faces_;
+  QStringList cuts_;
 };
 
 // A font name as Word keeps it: the first 31 characters of a longer one, not splitting a

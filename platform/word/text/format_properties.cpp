@@ -308,9 +308,11 @@ ParagraphProperties ParagraphProperties::own(const ParagraphFormat& f,
   for (size_t i = 0; i < d.stated.size(); ++i) {
     if (statesOwn(f, ParagraphProperty(i))) d.set(ParagraphProperty(i), f);
   }
-  // Neither a list nor a level says anything outside a list.
+  // Neither a list nor a level says anything outside a list, but a tracked change of the
+  // numbering is recorded in what names the list, none here.
   if (f.listId == 0 && base.listId == 0) {
-    d.stated.reset(size_t(ParagraphProperty::ListId));
+    if (!d.has(ParagraphProperty::NumberingChange))
+      d.stated.reset(size_t(ParagraphProperty::ListId));
     d.stated.reset(size_t(ParagraphProperty::ListLevel));
   }
   if (f.listId != 0) {
