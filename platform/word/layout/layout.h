@@ -131,8 +131,6 @@ struct LineBox {
   // the page by `turn`; East Asian characters stand `upright` in text that runs down.
   std::optional<QTransform> turn{};
   bool upright = false;
-  // Spaced exactly: the objects on it are drawn only within its height.
-  bool cutsObjects = false;
 };
 
 // A table cell as it stands on a page: its frame, in points from the

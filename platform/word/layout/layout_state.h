@@ -54,7 +54,6 @@ struct Line {
   bool columnBreakAfter = false;
   bool besidePrevious = false;  // stands right of the line before it, in the same row
   bool displayed = false;       // holds an equation set on a line of its own, which it places
-  bool cutsObjects = false;     // set exactly: objects reaching past it are cut at its edges
   std::vector<Unit> units;
   std::vector<double> bars;  // where its paragraph's bar tab stops draw their lines
   int page = 1;

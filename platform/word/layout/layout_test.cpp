@@ -547,7 +547,7 @@ TEST(LayoutTest, LineSpacingMakesItsRoomWhereWordAndLibreOfficeDo) {
 }
 
 // A line spaced exactly keeps its text where its font puts it whatever stands on it: a condition
-// sign written into a received paper's options, centred on the text, is cut at the line's edges
+// sign written into a received paper's options, centred on the text, reaches past the line
 // rather than pushing the text up into the line above.
 TEST(LayoutTest, AnExactLineKeepsItsTextWhereItsFontPutsIt) {
   QTemporaryDir dir;
@@ -575,8 +575,6 @@ TEST(LayoutTest, AnExactLineKeepsItsTextWhereItsFontPutsIt) {
       EXPECT_DOUBLE_EQ(line.height, 20);
       EXPECT_DOUBLE_EQ(line.baseline - line.top, 16.0625);
     }
-    EXPECT_TRUE(lines[0].cutsObjects);
-    EXPECT_FALSE(lines[1].cutsObjects);
   }
 }
 

@@ -337,7 +337,6 @@ std::vector<LineBox> Layout::linesOfPage(int page, double from, double to) {
     box.areaRight = box.areaLeft + areaWidth;
     box.turn = s.turnOf(p, page, shift);
     box.upright = box.turn && box.turn->m12() > 0;
-    box.cutsObjects = l.cutsObjects;
     for (const Unit& u : l.units) {
       box.units.push_back({base + u.offset, left + u.x, u.below, u.leader});
     }

@@ -423,12 +423,9 @@ void Layout::State::measureHeight(Line& line, const ParagraphFormat& pf, int sta
                             pf.lineSpacingRule == kLineSpaceMultiple;
   if (spaced < line.height || !proportional) line.baseline += spaced - line.height;
   // An exact height keeps the text where its font puts it, whatever objects stand on the line
-  // (a condition sign, a picture): they are cut at the line's edges, as Word and LibreOffice
-  // cut them, rather than pushing the text into the lines beside.
-  if (pf.lineSpacingRule == kLineSpaceExactly) {
-    line.baseline = spaced - descentOfText - leading / 2;
-    line.cutsObjects = !objects.empty();
-  }
+  // (a condition sign centred on the text): they reach past the line rather than pushing the
+  // text into the line above.
+  if (pf.lineSpacingRule == kLineSpaceExactly) line.baseline = spaced - descentOfText - leading / 2;
   line.height = spaced;
   // On a document grid the line takes as many pitches as it needs, its text
   // centred in them.

@@ -208,8 +208,6 @@ void StoryPainter::paintLines(QPainter& p, const Story& story, const std::vector
     const QTransform across = p.transform();
     if (line.turn) p.setTransform(*line.turn, true);
     upright_ = line.upright;
-    // Cut above and below only: an object wider than the text still shows whole across.
-    if (line.cutsObjects) objectBand_ = QRectF(-1e5, line.top, 2e5, line.height);
     paintTextBackgrounds(p, story, line);
     if (selected) {
       double from = -1;
@@ -264,7 +262,6 @@ void StoryPainter::paintLines(QPainter& p, const Story& story, const std::vector
     paintRubyGuides(p, story, line);
     p.setTransform(across);
     upright_ = false;
-    objectBand_.reset();
   }
 }
 
@@ -390,15 +387,7 @@ void StoryPainter::paintUnit(QPainter& p, const Story& story, const LineBox::Uni
                    std::max(0.5, f.size * 0.055), true);
       return;
     }
-    const QRectF box(x, bottom - o.height, o.width, o.height);
-    if (!objectBand_) {
-      paintInlineObject(p, o, box);
-      return;
-    }
-    p.save();
-    p.setClipRect(*objectBand_, Qt::IntersectClip);
-    paintInlineObject(p, o, box);
-    p.restore();
+    paintInlineObject(p, o, QRectF(x, bottom - o.height, o.width, o.height));
     return;
   }
   QString text;

@@ -141,8 +141,6 @@ class StoryPainter {
   Highlight highlight_;
   std::optional<double> changeBarX_;
   bool upright_ = false;  // East Asian characters of the line being drawn stand upright
-  // The band the objects of the line being drawn are cut to, when it is spaced exactly.
-  std::optional<QRectF> objectBand_;
   int drawings_ = 0;      // how deep in drawings and formulas the painter is drawing
 };
 
