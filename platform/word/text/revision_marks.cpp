@@ -82,25 +82,26 @@ void Reviewing::meet(const QString& reviewer) {
     authors.push_back(reviewer);
 }
 
+void Reviewing::meetIn(const WrapperChain& wrappers, ChangeId change) {
+  for (const KeptXml& wrapper : wrappers) {
+    if (isRevisionWrapper(wrapper)) meet(revisionAuthor(wrapper));
+  }
+  if (change) meet(revisionAuthor(keptChange(change).element));
+}
+
 void meetReviewers(Story& story) {
   StoryContext& c = story.context();
-  const auto meetChange = [&](ChangeId id) {
-    if (id) c.reviewing.meet(revisionAuthor(keptChange(id).element));
-  };
   std::optional<FormatId> last;
   for (int pos = 0; pos < story.length(); ++pos) {
     if (story.formatIdAt(pos) != last) {
       last = story.formatIdAt(pos);
       const CharFormat& f = story.formatAt(pos);
-      for (const KeptXml& wrapper : c.wrappers.at(f.wrappers)) {
-        if (isRevisionWrapper(wrapper)) c.reviewing.meet(revisionAuthor(wrapper));
-      }
-      meetChange(f.change);
+      c.reviewing.meetIn(c.wrappers.at(f.wrappers), f.change);
     }
     if (story.charAt(pos) == kParagraphMark) {
       const ParagraphFormat& p = story.paragraphFormatAt(pos);
-      meetChange(p.change);
-      meetChange(p.numberingChange);
+      c.reviewing.meetIn({}, p.change);
+      c.reviewing.meetIn({}, p.numberingChange);
     }
   }
 }

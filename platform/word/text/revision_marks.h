@@ -67,6 +67,9 @@ struct Reviewing {
 
   // Adds `reviewer` to `authors` unless it is there.
   void meet(const QString& reviewer);
+  // Meets the reviewers a run's format names: of the revisions wrapped round it (`wrappers`)
+  // and of its change of properties (`change`).
+  void meetIn(const WrapperChain& wrappers, ChangeId change);
 
   bool tracking() const { return track || enforced; }
   bool recording() const { return tracking() && paused == 0; }

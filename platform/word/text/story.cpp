@@ -292,10 +292,7 @@ FormatId carryFormat(const CharFormat& f, const WrapperTable& from, StoryContext
   if (&from == &to.wrappers) return to.chars.intern(f);
   // Revisions carried in bring their reviewers with them.
   const WrapperChain& chain = from.at(f.wrappers);
-  for (const KeptXml& wrapper : chain) {
-    if (isRevisionWrapper(wrapper)) to.reviewing.meet(revisionAuthor(wrapper));
-  }
-  if (f.change) to.reviewing.meet(revisionAuthor(keptChange(f.change).element));
+  to.reviewing.meetIn(chain, f.change);
   if (f.wrappers == WrapperTable::kNone) return to.chars.intern(f);
   CharFormat carried = f;
   carried.wrappers = to.wrappers.intern(chain);
