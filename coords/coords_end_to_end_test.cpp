@@ -6,8 +6,8 @@
 #include "coords/coords_windows.h"
 #include "coords/shape_dr_lll.h"
 #include "engine/both_providers.h"
-#include "engine/pdf_pages.h"
 #include "engine/qstring_printer.h"
+#include "platform/word/testing/pdf_pages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -73,10 +73,10 @@ TEST_F(CoordsPeerTest, AnotherWordProcessorShowsTheLabelsAndArrowheads) {
   QTemporaryDir folder;
   const QString docx = folder.filePath(u"axes.docx"_s);
   document().saveAs(docx);
-  const QString pdf = engine::convertToPdf(docx, folder.path());
-  const std::vector<engine::PdfWord> words = engine::wordsOfFirstPage(pdf);
+  const QString pdf = peer::convertToPdf(docx, folder.path());
+  const std::vector<peer::PdfWord> words = peer::wordsOfFirstPage(pdf);
   int names = 0, fives = 0, negatives = 0, tens = 0;
-  for (const engine::PdfWord& word : words) {
+  for (const peer::PdfWord& word : words) {
     names += word.text == u"x"_s || word.text == u"y"_s;
     fives += word.text == u"5"_s;
     negatives += word.text == u"-5"_s;
@@ -90,7 +90,7 @@ TEST_F(CoordsPeerTest, AnotherWordProcessorShowsTheLabelsAndArrowheads) {
   // Each axis ends in its arrowhead: both ends of the first-quadrant and top-origin frames,
   // the two axes of the crossing frame (whose group carries its members' line too), the lone
   // axis.
-  const QString xml = engine::run(u"unzip"_s, {u"-p"_s, docx, u"word/document.xml"_s});
+  const QString xml = peer::run(u"unzip"_s, {u"-p"_s, docx, u"word/document.xml"_s});
   EXPECT_GE(
       xml.count(u"<a:tailEnd type=\"triangle\""_s) + xml.count(u"<a:headEnd type=\"triangle\""_s),
       7);
@@ -109,11 +109,11 @@ TEST_F(CoordsPeerTest, AGridSystemKeepsItsSquareCells) {
   QTemporaryDir folder;
   const QString docx = folder.filePath(u"grid.docx"_s);
   document().saveAs(docx);
-  const std::vector<engine::PdfWord> words =
-      engine::wordsOfFirstPage(engine::convertToPdf(docx, folder.path()));
+  const std::vector<peer::PdfWord> words =
+      peer::wordsOfFirstPage(peer::convertToPdf(docx, folder.path()));
   // Each of 1-10 labels both axes; the x axis's stand in one row, below the y axis's.
   std::map<int, std::vector<QRectF>> labels;
-  for (const engine::PdfWord& word : words) {
+  for (const peer::PdfWord& word : words) {
     bool ok = false;
     const int value = word.text.toInt(&ok);
     if (ok && value >= 1 && value <= 10) labels[value].push_back(word.box);

@@ -9,7 +9,7 @@
 #include "engine/both_providers.h"
 #include "platform/word/base/automation_error.h"
 #include "platform/word/base/user_command.h"
-#include "platform/word/files/protected_paper_files.h"
+#include "platform/word/testing/protected_paper_files.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 
 #include "engine/chem_writer.h"
 #include "engine/engine_fixture.h"
-#include "engine/pdf_pages.h"
+#include "platform/word/testing/pdf_pages.h"
 #include "platform/word/text/font_metrics_measurer.h"
 
 using namespace Qt::StringLiterals;
@@ -109,13 +109,13 @@ class WorksheetPdfTest : public EngineTest {
   QString savedPdf() {
     const QString docx = inFolder(u"sheet.docx"_s);
     shared().WordApp.activeDocument().saveAs(docx);
-    return convertToPdf(docx, folder.path());
+    return peer::convertToPdf(docx, folder.path());
   }
 };
 
-std::optional<PdfWord> find(const std::vector<PdfWord>& words, const QString& text) {
-  const auto it =
-      std::find_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == text; });
+std::optional<peer::PdfWord> find(const std::vector<peer::PdfWord>& words, const QString& text) {
+  const auto it = std::find_if(words.begin(), words.end(),
+                               [&](const peer::PdfWord& w) { return w.text == text; });
   if (it == words.end()) return std::nullopt;
   return *it;
 }
@@ -124,8 +124,8 @@ std::optional<PdfWord> find(const std::vector<PdfWord>& words, const QString& te
 // `right`, on the line of the full-size text in `line`, from a little over
 // it to a little under it; checks there are `count` and that they stand
 // within the line. Nothing when they are not.
-std::vector<double> strokesOfSign(const QImage& page, double left, double right,
-                                  const QRectF& line, int count) {
+std::vector<double> strokesOfSign(const QImage& page, double left, double right, const QRectF& line,
+                                  int count) {
   EXPECT_GT(right - left, 10);
   const std::vector<double> strokes =
       strokesBetween(page, left, right, line.top() - 4, line.bottom() + 4, (right - left) * 0.6);
@@ -155,14 +155,16 @@ TEST_F(WorksheetPdfTest, EveryTextInOrderAndEverySignInPlace) {
   tavo.type(u"┫属于单质的是A．氧气B．水C．食盐D．纯碱（）"_s);
   WriteLineToWord();
   const QString pdf = savedPdf();
-  QString text = run(u"pdftotext"_s, {pdf, u"-"_s});
+  QString text = peer::run(u"pdftotext"_s, {pdf, u"-"_s});
   text.remove(QRegularExpression(u"\\s+"_s));
   qsizetype at = 0;
   for (const QString& piece :
-       {u"2KClO3"_s, u"MnO2"_s, u"△"_s, u"2KCl＋3O2↑"_s, u"N2＋3H2"_s, u"2NH3"_s, u"C＋O2"_s,
-        u"点燃"_s, u"CO2"_s, u"qing"_s, u"1/2"_s, u"x"_s, u"√3"_s, u"y"_s, u"146"_s, u"z氢气"_s,
-        u"SO42\uF02Da"_s, u"SO2－4b"_s, u"SO2\uF02D4c"_s, u"1．属于单质的是"_s, u"A．氧气"_s,
-        u"B．水"_s, u"C．食盐"_s, u"D．纯碱"_s, u"（"_s, u"）"_s}) {
+       {u"2KClO3"_s,  u"MnO2"_s,        u"△"_s,       u"2KCl＋3O2↑"_s,  u"N2＋3H2"_s,
+        u"2NH3"_s,    u"C＋O2"_s,       u"点燃"_s,    u"CO2"_s,         u"qing"_s,
+        u"1/2"_s,     u"x"_s,           u"√3"_s,      u"y"_s,           u"146"_s,
+        u"z氢气"_s,   u"SO42\uF02Da"_s, u"SO2－4b"_s, u"SO2\uF02D4c"_s, u"1．属于单质的是"_s,
+        u"A．氧气"_s, u"B．水"_s,       u"C．食盐"_s, u"D．纯碱"_s,     u"（"_s,
+        u"）"_s}) {
     const qsizetype found = text.indexOf(piece, at);
     EXPECT_GE(found, at) << piece.toStdString() << " not after " << at << " in "
                          << text.toStdString();
@@ -180,16 +182,16 @@ TEST_F(WorksheetPdfTest, EveryTextInOrderAndEverySignInPlace) {
 
   // The equals, reversible and equals signs between their formulas: after
   // a subscript, before a formula's first word.
-  const std::vector<PdfWord> words = wordsOfFirstPage(pdf);
-  const QImage page = firstPage(pdf, folder.path(), kDpi);
+  const std::vector<peer::PdfWord> words = peer::wordsOfFirstPage(pdf);
+  const QImage page = peer::firstPage(pdf, folder.path(), kDpi);
   ASSERT_FALSE(page.isNull());
   const struct {
     QString formula, after;
   } signs[] = {{u"2KClO"_s, u"2KCl＋3O"_s}, {u"＋3H"_s, u"2NH"_s}, {u"C＋O"_s, u"CO"_s}};
   for (const auto& sign : signs) {
     SCOPED_TRACE(sign.formula.toStdString());
-    const auto formula = std::find_if(words.begin(), words.end(),
-                                      [&](const PdfWord& w) { return w.text == sign.formula; });
+    const auto formula = std::find_if(
+        words.begin(), words.end(), [&](const peer::PdfWord& w) { return w.text == sign.formula; });
     const auto after = find(words, sign.after);
     ASSERT_TRUE(formula != words.end() && formula + 1 != words.end() && after);
     strokesOfSign(page, (formula + 1)->box.right(), after->box.left(), after->box, 2);
@@ -218,8 +220,8 @@ TEST_F(WorksheetPdfTest, SignsAndTheirTextsStandWhereTheSignIs) {
   for (const SignCase& c : cases) writeLine(c.line);
   writeLine(u"Cu2++2e-＝＝Cu"_s);
   const QString pdf = savedPdf();
-  const std::vector<PdfWord> words = wordsOfFirstPage(pdf);
-  const QImage page = firstPage(pdf, folder.path(), kDpi);
+  const std::vector<peer::PdfWord> words = peer::wordsOfFirstPage(pdf);
+  const QImage page = peer::firstPage(pdf, folder.path(), kDpi);
   ASSERT_FALSE(page.isNull());
 
   for (const SignCase& c : cases) {
@@ -235,7 +237,7 @@ TEST_F(WorksheetPdfTest, SignsAndTheirTextsStandWhereTheSignIs) {
 
     // Condition texts of this line: between its letters, near it.
     const auto text = [&](const QString& t) -> std::optional<QRectF> {
-      for (const PdfWord& w : words) {
+      for (const peer::PdfWord& w : words) {
         if (w.text == t && w.box.center().x() > left && w.box.center().x() < right &&
             std::abs(w.box.center().y() - b.center().y()) < 20)
           return w.box;
@@ -288,7 +290,7 @@ TEST_F(WorksheetPdfTest, EveryConditionTextIsShownWhole) {
       if (!text.isEmpty()) expected << text;
     }
   }
-  QString text = run(u"pdftotext"_s, {savedPdf(), u"-"_s});
+  QString text = peer::run(u"pdftotext"_s, {savedPdf(), u"-"_s});
   text.remove(QRegularExpression(u"\\s+"_s));
   for (const QString& piece : expected) {
     EXPECT_TRUE(text.contains(piece))

@@ -8,10 +8,10 @@
 
 #include <QString>
 
-#include "platform/word/files/column_paper_files.h"
-#include "platform/word/files/list_paper_files.h"
 #include "platform/word/files/ooxml_package.h"
-#include "platform/word/files/protected_paper_files.h"
+#include "platform/word/testing/column_paper_files.h"
+#include "platform/word/testing/list_paper_files.h"
+#include "platform/word/testing/protected_paper_files.h"
 
 namespace examtools::exam_paper {
 

@@ -9,18 +9,18 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "engine/pdf_pages.h"
 #include "engine/word_under_test.h"
 #include "examtools/exam_fixture.h"
 #include "examtools/paper_protection.h"
-#include "platform/word/files/column_paper_files.h"
 #include "platform/word/files/docx_reader.h"
-#include "platform/word/files/equation_test_files.h"
-#include "platform/word/files/table_test_files.h"
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/qt_measurer.h"
 #include "platform/word/render/shape_render.h"
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/column_paper_files.h"
+#include "platform/word/testing/equation_test_files.h"
+#include "platform/word/testing/pdf_pages.h"
+#include "platform/word/testing/table_test_files.h"
+#include "platform/word/testing/test_document.h"
 #include "platform/word/text/font_substitutes.h"
 #include "platform/word/text/math_text.h"
 
@@ -175,7 +175,7 @@ std::shared_ptr<word::model::Document> openMeasured(const QString& path) {
 
 // The sizes of a PDF's pages, in points.
 std::vector<QSizeF> pdfPages(const QString& pdf) {
-  const QString info = engine::run(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"999"_s, pdf});
+  const QString info = peer::run(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"999"_s, pdf});
   std::vector<QSizeF> pages;
   static const QRegularExpression size(u"Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+)"_s);
   for (const QRegularExpressionMatch& m : size.globalMatch(info))
@@ -272,7 +272,7 @@ TEST_F(PaperProtectionPeerTest, TheCopyShowsEveryPageAsItsPageOnAPageTurnedAlike
 
   // The other word processor prints the copy on a page for each, turned as the paper's.
   const std::vector<QSizeF> printed =
-      pdfPages(engine::convertToPdf(copyPath, dir.filePath(u"printed"_s)));
+      pdfPages(peer::convertToPdf(copyPath, dir.filePath(u"printed"_s)));
   ASSERT_EQ(int(printed.size()), pages);
   for (int page = 1; page <= pages; ++page) {
     const QSizeF size = paperPages.pageSize(page);
@@ -418,9 +418,9 @@ TEST_F(PaperProtectionPeerTest, ATwoColumnPaperIsPicturedAPageAPicture) {
   EXPECT_EQ(pictures, pages);
 
   const std::vector<QSizeF> original =
-      pdfPages(engine::convertToPdf(paperPath, dir.filePath(u"original"_s)));
+      pdfPages(peer::convertToPdf(paperPath, dir.filePath(u"original"_s)));
   const std::vector<QSizeF> printed =
-      pdfPages(engine::convertToPdf(copyPath, dir.filePath(u"printed"_s)));
+      pdfPages(peer::convertToPdf(copyPath, dir.filePath(u"printed"_s)));
   EXPECT_EQ(printed.size(), original.size());
   EXPECT_EQ(int(printed.size()), pages);
 }

@@ -20,10 +20,10 @@
 #include "platform/db/record_set.h"
 #include "platform/db/vok_schema.h"
 #include "platform/forms/rich_text_rtf.h"
-#include "platform/word/files/equation_test_files.h"
-#include "platform/word/files/list_paper_files.h"
 #include "platform/word/files/ooxml_package.h"
 #include "platform/word/remote/remote_protocol.h"
+#include "platform/word/testing/equation_test_files.h"
+#include "platform/word/testing/list_paper_files.h"
 
 using namespace Qt::StringLiterals;
 

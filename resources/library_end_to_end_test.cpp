@@ -1,7 +1,7 @@
 #include <QTemporaryDir>
 
-#include "engine/pdf_pages.h"
 #include "engine/shared_state.h"
+#include "platform/word/testing/pdf_pages.h"
 #include "resources/frm_yqwo.h"
 #include "resources/resources_fixture.h"
 #include "shell/windows.h"
@@ -48,11 +48,11 @@ TEST_F(LibraryEndToEndTest, TheIgnitionSignGoesIntoTheLineAndShowsInAnotherWordP
   QTemporaryDir folder;
   const QString docx = folder.filePath(u"ignition.docx"_s);
   document().saveAs(docx);
-  const std::vector<engine::PdfWord> words =
-      engine::wordsOfFirstPage(engine::convertToPdf(docx, folder.path()));
-  const engine::PdfWord* sign = nullptr;
-  const engine::PdfWord* left = nullptr;
-  for (const engine::PdfWord& word : words) {
+  const std::vector<peer::PdfWord> words =
+      peer::wordsOfFirstPage(peer::convertToPdf(docx, folder.path()));
+  const peer::PdfWord* sign = nullptr;
+  const peer::PdfWord* left = nullptr;
+  for (const peer::PdfWord& word : words) {
     if (word.text == u"点燃"_s) sign = &word;
     if (word.text.startsWith(u"2H2+O2"_s)) left = &word;
   }

@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "engine/pdf_pages.h"
 #include "engine/qstring_printer.h"
+#include "platform/word/testing/pdf_pages.h"
 #include "rings/frm_yjjg1.h"
 #include "rings/ring_drawing_fixture.h"
 #include "rings/rings_windows.h"
@@ -42,11 +42,11 @@ class RingPeerTest : public RingDrawingTest {
   }
 
   // The words of the document's first page as another word processor shows it.
-  std::vector<engine::PdfWord> shownByAnother() {
+  std::vector<peer::PdfWord> shownByAnother() {
     // A file of its own each time: an open document keeps its file.
     const QString docx = folder_.filePath(u"ring%1.docx"_s.arg(++saved_));
     engine::shared().WordApp.activeDocument().saveAs(docx);
-    return engine::wordsOfFirstPage(engine::convertToPdf(docx, folder_.path()));
+    return peer::wordsOfFirstPage(peer::convertToPdf(docx, folder_.path()));
   }
 
   QTemporaryDir folder_;
@@ -64,7 +64,7 @@ TEST_F(RingPeerTest, ANitroGroupAtTheRingsRightEdgeStaysWhole) {
     ASSERT_TRUE(desktop.messageBoxes.shown.empty());
     ASSERT_EQ(document.shapes().count() + document.inlineShapes().count(), 1);
     QStringList words;
-    for (const engine::PdfWord& word : shownByAnother()) words << word.text;
+    for (const peer::PdfWord& word : shownByAnother()) words << word.text;
     EXPECT_EQ(words.mid(0, 2), (QStringList{u"NO"_s, u"2"_s}));
   }
 }

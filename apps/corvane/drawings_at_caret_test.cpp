@@ -11,11 +11,11 @@
 
 #include "coords/coords_windows.h"
 #include "coords/shape_dr_lll.h"
-#include "engine/pdf_pages.h"
 #include "palettes/dhuaxue.h"
 #include "palettes/palettes_windows.h"
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/qt_measurer.h"
+#include "platform/word/testing/pdf_pages.h"
 #include "rings/frm_yjjg1.h"
 #include "rings/rings_windows.h"
 #include "shell/shell_fixture.h"
@@ -33,7 +33,7 @@ struct PageWord {
 };
 
 std::vector<PageWord> wordsOfEveryPage(const QString& pdf) {
-  const QString html = engine::run(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+  const QString html = peer::run(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
   static const QRegularExpression item(QStringLiteral(
       R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
   std::vector<PageWord> words;
@@ -55,9 +55,9 @@ constexpr int kDpi = 144;
 // Page `page` of the PDF in grey.
 QImage pageImage(const QString& pdf, const QString& folder, int page) {
   const QString stem = folder + u"/page"_s + QString::number(page);
-  engine::run(u"pdftoppm"_s,
-              {u"-r"_s, QString::number(kDpi), u"-gray"_s, u"-f"_s, QString::number(page), u"-l"_s,
-               QString::number(page), u"-singlefile"_s, pdf, stem});
+  peer::run(u"pdftoppm"_s,
+            {u"-r"_s, QString::number(kDpi), u"-gray"_s, u"-f"_s, QString::number(page), u"-l"_s,
+             QString::number(page), u"-singlefile"_s, pdf, stem});
   return QImage(stem + u".pgm"_s);
 }
 
@@ -245,7 +245,7 @@ void DrawingsAtCaretCases::writeAndCheckEveryDrawing(bool onTheTextsLine) {
     QFile::copy(docx, QDir(dir).filePath(onTheTextsLine ? u"drawings_after_text.docx"_s
                                                         : u"drawings_at_caret.docx"_s));
   expectWordhostKeepsTextOffTheDrawings(docx, int(drawings.size()));
-  const QString pdf = engine::convertToPdf(docx, folder.path());
+  const QString pdf = peer::convertToPdf(docx, folder.path());
   const std::vector<PageWord> words = wordsOfEveryPage(pdf);
   const auto find = [&](const QString& text) -> std::optional<PageWord> {
     for (const PageWord& w : words)
@@ -279,8 +279,7 @@ void DrawingsAtCaretCases::writeAndCheckEveryDrawing(bool onTheTextsLine) {
     // The Chinese words of the line before it stand beside its first word.
     spared.push_back(
         QRectF(above->box.left(), above->box.top() - 0.5, 400, above->box.height() + 1));
-    const QRectF drawn =
-        engine::inkOutside(pageImage(pdf, folder.path(), above->page), kDpi, spared);
+    const QRectF drawn = peer::inkOutside(pageImage(pdf, folder.path(), above->page), kDpi, spared);
     ASSERT_FALSE(drawn.isEmpty());
     if (d.inLine) {
       // The group takes its room on a line below the text before it: the text typed after it

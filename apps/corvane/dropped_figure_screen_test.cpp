@@ -12,7 +12,6 @@
 
 #include "apps/corvane/screen_test_support.h"
 #include "drop/shape_dr.h"
-#include "engine/pdf_pages.h"
 #include "engine/shared_state.h"
 #include "engine/watchdog.h"
 #include "examtools/information.h"
@@ -24,6 +23,7 @@
 #include "platform/word/layout/layout.h"
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/qt_measurer.h"
+#include "platform/word/testing/pdf_pages.h"
 #include "platform/word/text/paragraph_format.h"
 #include "platform/word/text/story.h"
 #include "shell/form1.h"
@@ -82,20 +82,20 @@ class DroppedFigureOnScreenTest : public ProgramOnScreenTest {
     Distances d;
 
     // As another word processor prints it.
-    const QString pdf = engine::convertToPdf(docx, folder_.path());
+    const QString pdf = peer::convertToPdf(docx, folder_.path());
     constexpr int kDpi = 144;
-    const std::vector<engine::PdfWord> words = engine::wordsOfFirstPage(pdf);
+    const std::vector<peer::PdfWord> words = peer::wordsOfFirstPage(pdf);
     std::vector<QRectF> spared;
     std::optional<QRectF> before;
-    std::optional<engine::PdfWord> question;
-    for (const engine::PdfWord& w : words) {
+    std::optional<peer::PdfWord> question;
+    for (const peer::PdfWord& w : words) {
       spared.push_back(w.box.adjusted(-0.5, -0.5, 0.5, 0.5));
       if (!before && w.text.contains(u"烧杯"_s)) before = w.box;
       if (!question && w.text.contains(kQuestionWords)) question = w;
     }
     EXPECT_TRUE(before && question) << "the question or the text before it is not printed";
-    const QImage print = engine::firstPage(pdf, folder_.path(), kDpi);
-    const QRectF drawn = engine::inkOutside(print, kDpi, spared);
+    const QImage print = peer::firstPage(pdf, folder_.path(), kDpi);
+    const QRectF drawn = peer::inkOutside(print, kDpi, spared);
     EXPECT_FALSE(drawn.isEmpty());
     if (before) d.printed = drawn.top() - before->bottom();
     const auto printedWords = question ? inkTop(print, kDpi / 72.0, question->box) : std::nullopt;

@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include "apps/corvane/program.h"
-#include "engine/pdf_pages.h"
 #include "engine/qstring_printer.h"
 #include "engine/shared_state.h"
 #include "engine/word_under_test.h"
@@ -14,6 +13,7 @@
 #include "platform/desktop/fake_desktop.h"
 #include "platform/forms/form_registry.h"
 #include "platform/settings/settings_store.h"
+#include "platform/word/testing/pdf_pages.h"
 #include "shell/form1.h"
 #include "shell/start_d.h"
 
@@ -88,8 +88,7 @@ TEST(ExamPaletteTest, MarksHidesAndCollectsAnswersInTheWordProcessor) {
     QTemporaryDir out;
     const QString docx = out.filePath(u"answers.docx"_s);
     answers.saveAs(docx);
-    const QString text =
-        engine::run(u"pdftotext"_s, {engine::convertToPdf(docx, out.path()), u"-"_s});
+    const QString text = peer::run(u"pdftotext"_s, {peer::convertToPdf(docx, out.path()), u"-"_s});
     EXPECT_TRUE(text.contains(u"1．H2O"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"2．无色"_s)) << text.toStdString();
   }

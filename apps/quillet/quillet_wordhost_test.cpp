@@ -14,7 +14,6 @@
 #include <QUuid>
 
 #include "apps/wordhost/hidden_wordhost_start.h"
-#include "engine/pdf_pages.h"
 #include "examtools/paper_protection.h"
 #include "platform/desktop/xdotool.h"
 #include "platform/office/command_bars.h"
@@ -22,11 +21,12 @@
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/base/calls_ahead.h"
 #include "platform/word/files/docx_reader.h"
-#include "platform/word/files/section_paper_test_files.h"
 #include "platform/word/remote/process_registry.h"
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/page_margins.h"
 #include "platform/word/render/qt_measurer.h"
+#include "platform/word/testing/pdf_pages.h"
+#include "platform/word/testing/section_paper_test_files.h"
 #include "shell/addin_registration.h"
 
 using namespace Qt::StringLiterals;
@@ -109,9 +109,9 @@ TEST_F(QuilletWordhostTest, RegisteredAddInBuildsItsBarsMarksAnswersAndLeavesAtQ
   EXPECT_EQ(word::dump(*word::docx::openDocx(path, word::model::ListGalleries())),
             u"\"答案是\" {color=32768}\"B\""_s);
   // Another word processor shows the answer in its colour and the rest in black.
-  const QString pdf = engine::convertToPdf(path, dir.path());
-  engine::run(u"pdftoppm"_s,
-              {u"-r"_s, u"150"_s, u"-png"_s, u"-singlefile"_s, pdf, dir.filePath(u"marked"_s)});
+  const QString pdf = peer::convertToPdf(path, dir.path());
+  peer::run(u"pdftoppm"_s,
+            {u"-r"_s, u"150"_s, u"-png"_s, u"-singlefile"_s, pdf, dir.filePath(u"marked"_s)});
   const QImage page(dir.filePath(u"marked.png"_s));
   int green = 0;
   int black = 0;
@@ -179,7 +179,7 @@ TEST_F(QuilletWordhostTest, TheProtectedCopyShowsItsDatedHeaderWhereThePeerPrint
     const QString name = QFileInfo(file).completeBaseName();
     const QString folder = dir.filePath(name + u"-pdf"_s);
     QDir().mkpath(folder);
-    const QString pdf = engine::convertToPdf(file, folder);
+    const QString pdf = peer::convertToPdf(file, folder);
     const QStringList printed = word::section_paper::pdfPageTexts(pdf);
     EXPECT_EQ(printed.size(), renderer.pageCount()) << name.toStdString();
     QList<int> shown;

@@ -13,24 +13,24 @@
 #include <QUuid>
 
 #include "apps/wordhost/test_wordhost_process.h"
-#include "engine/pdf_pages.h"
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/base/format_constants.h"
-#include "platform/word/files/bound_control_files.h"
-#include "platform/word/files/chunk_paper_files.h"
-#include "platform/word/files/comment_paper_files.h"
 #include "platform/word/files/docx_reader.h"
-#include "platform/word/files/field_paper_files.h"
-#include "platform/word/files/format_paper_files.h"
 #include "platform/word/files/ooxml_package.h"
-#include "platform/word/files/section_paper_test_files.h"
-#include "platform/word/files/story_markup_files.h"
-#include "platform/word/files/vml_paper_files.h"
-#include "platform/word/files/word_paper_files.h"
 #include "platform/word/remote/process_registry.h"
 #include "platform/word/remote/remote_client.h"
 #include "platform/word/remote/remote_protocol.h"
 #include "platform/word/remote/remote_server.h"
+#include "platform/word/testing/bound_control_files.h"
+#include "platform/word/testing/chunk_paper_files.h"
+#include "platform/word/testing/comment_paper_files.h"
+#include "platform/word/testing/field_paper_files.h"
+#include "platform/word/testing/format_paper_files.h"
+#include "platform/word/testing/pdf_pages.h"
+#include "platform/word/testing/section_paper_test_files.h"
+#include "platform/word/testing/story_markup_files.h"
+#include "platform/word/testing/vml_paper_files.h"
+#include "platform/word/testing/word_paper_files.h"
 
 using namespace Qt::StringLiterals;
 
@@ -350,8 +350,8 @@ TEST_F(HiddenWordhostTest, SetCountSetsAPaperInTwoColumnsAcrossProcesses) {
 
   if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) return;
   double right = 0;
-  for (const engine::PdfWord& w :
-       engine::wordsOfFirstPage(engine::convertToPdf(saved, wordhost.dir.path())))
+  for (const peer::PdfWord& w :
+       peer::wordsOfFirstPage(peer::convertToPdf(saved, wordhost.dir.path())))
     if (w.text.startsWith(u"Q"_s)) right = std::max(right, w.box.left());
   EXPECT_GT(right, 72 + 451.3 / 2) << "the other program prints questions in the right column";
 }

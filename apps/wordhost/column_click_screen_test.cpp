@@ -1,6 +1,6 @@
 // Clicks and caret keys in a two-column exam paper on a real screen.
 #include "apps/wordhost/paper_window_screen_test.h"
-#include "platform/word/files/column_paper_files.h"
+#include "platform/word/testing/column_paper_files.h"
 
 using namespace Qt::StringLiterals;
 

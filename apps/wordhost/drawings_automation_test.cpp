@@ -8,8 +8,8 @@
 #include "apps/wordhost/test_wordhost_process.h"
 #include "platform/word/api/application.h"
 #include "platform/word/api/shape_api.h"
-#include "platform/word/files/drawing_paper_files.h"
 #include "platform/word/remote/process_registry.h"
+#include "platform/word/testing/drawing_paper_files.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,10 +9,10 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/word/files/column_paper_files.h"
 #include "platform/word/files/docx_schema.h"
-#include "platform/word/files/equation_test_files.h"
-#include "platform/word/files/section_paper_test_files.h"
+#include "platform/word/testing/column_paper_files.h"
+#include "platform/word/testing/equation_test_files.h"
+#include "platform/word/testing/section_paper_test_files.h"
 
 namespace wordhost::exam_paper {
 

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 
 #include "apps/wordhost/test_wordhost_process.h"
-#include "platform/word/files/list_paper_files.h"
 #include "platform/word/remote/process_registry.h"
+#include "platform/word/testing/list_paper_files.h"
 
 using namespace Qt::StringLiterals;
 

@@ -27,9 +27,9 @@
 #include "platform/word/files/document_files.h"
 #include "platform/word/files/docx_unkept.h"
 #include "platform/word/files/ooxml_package.h"
-#include "platform/word/files/revision_paper_test_files.h"
-#include "platform/word/files/word_paper_files.h"
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/revision_paper_test_files.h"
+#include "platform/word/testing/test_document.h"
+#include "platform/word/testing/word_paper_files.h"
 #include "platform/word/text/table_model.h"
 
 namespace wordhost {

@@ -14,7 +14,7 @@
 #include "platform/desktop/event_pump.h"
 #include "platform/desktop/window_manager_process.h"
 #include "platform/desktop/xdotool.h"
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/test_document.h"
 
 namespace wordhost {
 

@@ -9,7 +9,7 @@
 
 #include "apps/wordhost/main_window.h"
 #include "platform/desktop/event_pump.h"
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/test_document.h"
 
 using namespace Qt::StringLiterals;
 

@@ -39,7 +39,7 @@ class ExamPaperPrintTest : public testing::Test {
     paper_ = QDir(folder_).filePath(u"exam_paper.docx"_s);
     keys_ = exam_paper::writePaper(paper_);
     const word::column_paper::PeerFontSubstitutes fonts;
-    theirs_ = engine::convertToPdf(paper_, dir_.path());
+    theirs_ = peer::convertToPdf(paper_, dir_.path());
   }
 
   QTemporaryDir dir_;

@@ -75,7 +75,7 @@ TEST_F(PrintOnScreenTest, ExportAsPdfFromTheFileMenuPrintsAsTheOtherProgram) {
   QString theirs;
   {
     const word::column_paper::PeerFontSubstitutes fonts;
-    theirs = engine::convertToPdf(paper_, dir_.path());
+    theirs = peer::convertToPdf(paper_, dir_.path());
   }
   // The dialog offers the paper's name beside it, which Enter takes.
   const QString pdf = dir_.filePath(u"exam_paper.pdf"_s);

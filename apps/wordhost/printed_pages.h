@@ -14,8 +14,8 @@
 #include <QStringList>
 #include <vector>
 
-#include "engine/pdf_pages.h"
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/pdf_pages.h"
+#include "platform/word/testing/test_document.h"
 
 namespace wordhost::printed {
 
@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 
 // The size of each page of `pdf`, in points.
 inline std::vector<QSizeF> pageSizes(const QString& pdf) {
-  const QString info = engine::run(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"9999"_s, pdf});
+  const QString info = peer::run(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"9999"_s, pdf});
   static const QRegularExpression size(uR"(Page\s+\d+\s+size:\s+([\d.]+) x ([\d.]+) pts)"_s);
   std::vector<QSizeF> sizes;
   for (const QRegularExpressionMatch& m : size.globalMatch(info))
@@ -33,8 +33,8 @@ inline std::vector<QSizeF> pageSizes(const QString& pdf) {
 
 // The text of page `page` of `pdf`, without blanks and line ends.
 inline QString pageText(const QString& pdf, int page) {
-  QString text = engine::run(u"pdftotext"_s, {u"-f"_s, QString::number(page), u"-l"_s,
-                                              QString::number(page), pdf, u"-"_s});
+  QString text = peer::run(u"pdftotext"_s, {u"-f"_s, QString::number(page), u"-l"_s,
+                                            QString::number(page), pdf, u"-"_s});
   text.remove(QRegularExpression(u"\\s"_s));
   return text;
 }
@@ -43,9 +43,9 @@ inline QString pageText(const QString& pdf, int page) {
 inline QImage pagePicture(const QString& pdf, int page, int dpi, const QString& folder,
                           const QString& stem) {
   const QString file = QDir(folder).filePath(u"%1-%2"_s.arg(stem).arg(page));
-  engine::run(u"pdftoppm"_s,
-              {u"-r"_s, QString::number(dpi), u"-gray"_s, u"-f"_s, QString::number(page), u"-l"_s,
-               QString::number(page), u"-singlefile"_s, pdf, file});
+  peer::run(u"pdftoppm"_s,
+            {u"-r"_s, QString::number(dpi), u"-gray"_s, u"-f"_s, QString::number(page), u"-l"_s,
+             QString::number(page), u"-singlefile"_s, pdf, file});
   return QImage(file + u".pgm"_s);
 }
 

@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 
 #include "apps/wordhost/main_window.h"
-#include "platform/word/files/protected_paper_files.h"
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/protected_paper_files.h"
+#include "platform/word/testing/test_document.h"
 #include "platform/word/text/computed_fields.h"
 #include "platform/word/text/form_check_box.h"
 

@@ -7,8 +7,8 @@
 
 #include "apps/wordhost/test_wordhost_process.h"
 #include "platform/word/api/application.h"
-#include "platform/word/files/protected_paper_files.h"
 #include "platform/word/remote/process_registry.h"
+#include "platform/word/testing/protected_paper_files.h"
 
 using namespace Qt::StringLiterals;
 

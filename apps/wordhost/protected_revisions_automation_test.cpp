@@ -8,9 +8,9 @@
 #include "apps/wordhost/test_wordhost_process.h"
 #include "platform/word/api/application.h"
 #include "platform/word/files/ooxml_package.h"
-#include "platform/word/files/story_markup_files.h"
-#include "platform/word/files/word_paper_test_files.h"
 #include "platform/word/remote/process_registry.h"
+#include "platform/word/testing/story_markup_files.h"
+#include "platform/word/testing/word_paper_test_files.h"
 
 using namespace Qt::StringLiterals;
 

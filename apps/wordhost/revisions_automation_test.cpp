@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 
 #include "apps/wordhost/test_wordhost_process.h"
-#include "engine/pdf_pages.h"
 #include "platform/word/api/application.h"
 #include "platform/word/files/docx_reader.h"
-#include "platform/word/files/revision_paper_test_files.h"
 #include "platform/word/remote/process_registry.h"
+#include "platform/word/testing/pdf_pages.h"
+#include "platform/word/testing/revision_paper_test_files.h"
 
 using namespace Qt::StringLiterals;
 
@@ -106,12 +106,12 @@ TEST(RevisionsAutomationTest, ReadAcceptedRejectedAndRecordedAcrossProcesses) {
   // The other word processor prints the teacher's changes as revisions: the deleted words still
   // there, struck through, and both in its reviewers' colours.
   QDir().mkpath(dir.filePath(u"pdf"_s));
-  const QString pdf = engine::convertToPdf(dir.filePath(u"edit.docx"_s), dir.filePath(u"pdf"_s));
-  const QString words = engine::run(u"pdftotext"_s, {pdf, u"-"_s});
+  const QString pdf = peer::convertToPdf(dir.filePath(u"edit.docx"_s), dir.filePath(u"pdf"_s));
+  const QString words = peer::run(u"pdftotext"_s, {pdf, u"-"_s});
   EXPECT_TRUE(words.contains(u"是无色无味的气体"_s)) << words.toStdString();
   EXPECT_TRUE(words.contains(u"实验结束后先撤导管。"_s)) << words.toStdString();
-  engine::run(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"72"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf,
-                              dir.filePath(u"pdf/page"_s)});
+  peer::run(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"72"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf,
+                            dir.filePath(u"pdf/page"_s)});
   const QImage page(dir.filePath(u"pdf/page-1.png"_s));
   ASSERT_FALSE(page.isNull());
   EXPECT_GT(colouredPixels(page), 500);

@@ -8,9 +8,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/pdf_pages.h"
 #include "platform/word/render/document_renderer.h"
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/pdf_pages.h"
+#include "platform/word/testing/test_document.h"
 
 using namespace Qt::StringLiterals;
 
@@ -92,10 +92,10 @@ class WrapPdfTest : public ::testing::Test {
     return words;
   }
 
-  std::vector<engine::PdfWord> othersWords() {
+  std::vector<peer::PdfWord> othersWords() {
     const QString docx = dir_.filePath(u"wrap.docx"_s);
     f_.doc.saveAs(docx);
-    return engine::wordsOfFirstPage(engine::convertToPdf(docx, dir_.path()));
+    return peer::wordsOfFirstPage(peer::convertToPdf(docx, dir_.path()));
   }
 
   model::HostFixture f_;
@@ -118,7 +118,7 @@ TEST_F(WrapPdfTest, AnotherWordProcessorWrapsThePageAsWeDo) {
   };
   const auto shapes = build(blocks);
   const std::vector<LaidWord> ours = laidWords();
-  const std::vector<engine::PdfWord> theirs = othersWords();
+  const std::vector<peer::PdfWord> theirs = othersWords();
   ASSERT_FALSE(theirs.empty());
   QHash<QString, QRectF> theirBoxes;
   for (const auto& w : theirs) theirBoxes.insert(w.text, w.box);

@@ -4,8 +4,10 @@
 
 A file of a layer may include its own layer's headers and those of the layers
 before it, never a later layer's. Tests (files named *test*) are exempt: their
-cases drive a whole word processor, so they may use any layer. Prints each
-include that breaks the order and exits 1 when there is one.
+cases drive a whole word processor, so they may use any layer, and so may what
+they share, which stands in testing/ above the layers and is never included by
+a layer's own code. Prints each include that breaks the order and exits 1 when
+there is one.
 """
 import pathlib
 import re
@@ -17,7 +19,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"platform/word/([^/"]+)/', re.MULTILINE
 def main(layers):
     here = pathlib.Path(__file__).resolve().parent
     rank = {layer: i for i, layer in enumerate(layers)}
-    folders = {p.name for p in here.iterdir() if p.is_dir() and p.name != "__pycache__"}
+    folders = {p.name for p in here.iterdir() if p.is_dir()} - {"__pycache__", "testing"}
     faults = [f"{name}/: a folder that is not a layer" for name in sorted(folders - set(rank))]
     for layer in layers:
         for path in sorted((here / layer).glob("*")):

@@ -9,8 +9,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "engine/pdf_pages.h"
 #include "platform/word/api/test_fixture.h"
+#include "platform/word/testing/pdf_pages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -49,7 +49,7 @@ class PrintOutTest : public testing::Test, protected WordFixture {
 
   // The text of each page printed into `pdf`.
   static QStringList printedPages(const QString& pdf) {
-    QStringList pages = engine::run(u"pdftotext"_s, {pdf, u"-"_s}).split(u'\f');
+    QStringList pages = peer::run(u"pdftotext"_s, {pdf, u"-"_s}).split(u'\f');
     pages.removeLast();  // after the last page's end
     for (QString& page : pages) page.remove(QRegularExpression(u"\\s"_s));
     return pages;

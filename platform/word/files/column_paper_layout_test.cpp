@@ -12,13 +12,13 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/pdf_pages.h"
-#include "platform/word/files/column_paper_files.h"
 #include "platform/word/files/docx_reader.h"
-#include "platform/word/files/printed_papers.h"
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/qt_measurer.h"
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/column_paper_files.h"
+#include "platform/word/testing/pdf_pages.h"
+#include "platform/word/testing/printed_papers.h"
+#include "platform/word/testing/test_document.h"
 #include "platform/word/text/font_substitutes.h"
 
 namespace word {
@@ -91,8 +91,8 @@ TEST_F(ColumnPaperLayoutTest, TheLineBetweenColumnsStandsWhereTheOtherProgramPri
     const auto doc = opened(name);
     model::Layout& layout = doc->layoutFor(doc->mainStory());
     const QString stem = dir_->filePath(name + u"-rules"_s);
-    engine::run(u"pdftoppm"_s,
-                {u"-r"_s, QString::number(kDpi), u"-gray"_s, path(name, u"pdf"_s), stem});
+    peer::run(u"pdftoppm"_s,
+              {u"-r"_s, QString::number(kDpi), u"-gray"_s, path(name, u"pdf"_s), stem});
     for (int page = 1; page <= model::DocumentRenderer(doc).pageCount(); ++page) {
       SCOPED_TRACE(page);
       const std::vector<QLineF> rules = layout.columnRulesOfPage(page);

@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "platform/word/files/column_paper_files.h"
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/render/qt_measurer.h"
+#include "platform/word/testing/column_paper_files.h"
 #include "platform/word/text/font_substitutes.h"
 
 namespace word {

@@ -16,7 +16,7 @@
 #include "platform/word/files/generated_package.h"
 #include "platform/word/files/in_child.h"
 #include "platform/word/files/ooxml_package.h"
-#include "platform/word/files/word_paper_test_files.h"
+#include "platform/word/testing/word_paper_test_files.h"
 
 namespace word {
 namespace {

@@ -14,11 +14,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "engine/pdf_pages.h"
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/files/flat_package.h"
 #include "platform/word/files/word2003_xml.h"
-#include "platform/word/files/word_paper_files.h"
+#include "platform/word/testing/pdf_pages.h"
+#include "platform/word/testing/word_paper_files.h"
 
 using namespace Qt::StringLiterals;
 
@@ -258,9 +258,9 @@ TEST_F(DocumentOpeningTest, RtfAndWord97DocumentsOpenWithTheirText) {
   const QString source = dir.filePath(u"source.docx"_s);
   writeSourcePaper(source);
   for (const char* kind : {"rtf", "doc"}) {
-    engine::run(u"soffice"_s,
-                {u"-env:UserInstallation=file://"_s + dir.filePath(u"profile"_s), u"--headless"_s,
-                 u"--convert-to"_s, QString::fromLatin1(kind), u"--outdir"_s, dir.path(), source});
+    peer::run(u"soffice"_s,
+              {u"-env:UserInstallation=file://"_s + dir.filePath(u"profile"_s), u"--headless"_s,
+               u"--convert-to"_s, QString::fromLatin1(kind), u"--outdir"_s, dir.path(), source});
   }
   const struct {
     const char* made;

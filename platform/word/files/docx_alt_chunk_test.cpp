@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 
 #include "platform/word/api/test_fixture.h"
-#include "platform/word/files/chunk_paper_files.h"
 #include "platform/word/files/docx_rtf_text.h"
+#include "platform/word/testing/chunk_paper_files.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/word/files/drawing_paper_files.h"
+#include "platform/word/testing/drawing_paper_files.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/word/files/word_paper_test_files.h"
+#include "platform/word/testing/word_paper_test_files.h"
 
 using namespace Qt::StringLiterals;
 

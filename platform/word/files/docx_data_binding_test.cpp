@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 
 #include "platform/word/api/test_fixture.h"
-#include "platform/word/files/bound_control_files.h"
 #include "platform/word/files/ooxml_package.h"
+#include "platform/word/testing/bound_control_files.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,8 +9,8 @@
 
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/files/docx_unkept.h"
-#include "platform/word/files/protected_paper_files.h"
-#include "platform/word/files/xpath_queries.h"
+#include "platform/word/testing/protected_paper_files.h"
+#include "platform/word/testing/xpath_queries.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,8 +7,8 @@
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/ooxml_package.h"
-#include "platform/word/files/story_markup_files.h"
 #include "platform/word/layout/endnotes.h"
+#include "platform/word/testing/story_markup_files.h"
 
 namespace word {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/base/constants.h"
-#include "platform/word/files/equation_test_files.h"
 #include "platform/word/files/ooxml_package.h"
+#include "platform/word/testing/equation_test_files.h"
 
 namespace word {
 namespace {

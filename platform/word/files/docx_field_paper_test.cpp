@@ -7,13 +7,13 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "engine/pdf_pages.h"
 #include "platform/word/api/test_fixture.h"
-#include "platform/word/files/column_paper_files.h"
-#include "platform/word/files/field_paper_files.h"
-#include "platform/word/files/peer_print.h"
-#include "platform/word/files/xpath_queries.h"
 #include "platform/word/render/document_renderer.h"
+#include "platform/word/testing/column_paper_files.h"
+#include "platform/word/testing/field_paper_files.h"
+#include "platform/word/testing/pdf_pages.h"
+#include "platform/word/testing/peer_print.h"
+#include "platform/word/testing/xpath_queries.h"
 
 using namespace Qt::StringLiterals;
 
@@ -210,8 +210,8 @@ TEST(StrayFieldBeginTest, ClosesAtTheEndOfItsParagraph) {
   // The other program reads the saved paper as this one does: no code as text, all else there.
   if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty())
     GTEST_SKIP() << "soffice is not installed: it reads the saved paper";
-  const QString pdf = engine::convertToPdf(saved, dir.path());
-  const QString text = engine::run(u"pdftotext"_s, {pdf, u"-"_s});
+  const QString pdf = peer::convertToPdf(saved, dir.path());
+  const QString text = peer::run(u"pdftotext"_s, {pdf, u"-"_s});
   EXPECT_FALSE(text.contains(u"TOC"_s)) << text.toStdString();
   for (const QString& shown : {u"见下："_s, u"第一章 氧化还原反应"_s, u"密封线内不要答题"_s,
                                u"1. 下列反应属于氧化还原反应的是"_s})

@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 #include <random>
 
-#include "engine/pdf_pages.h"
 #include "platform/word/files/docx_reader.h"
-#include "platform/word/files/table_test_files.h"
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/qt_measurer.h"
+#include "platform/word/testing/pdf_pages.h"
+#include "platform/word/testing/table_test_files.h"
 #include "platform/word/text/font_substitutes.h"
 
 namespace word {
@@ -67,9 +67,9 @@ TEST(DocxFontListPaperTest, TakesThePagesTheOtherProgramPrintsItOn) {
   const QString docx =
       table_test::convertToDocx(html.fileName(), dir.path(), dir.filePath(u"profile"_s), true);
 
-  const QString pdf = engine::convertToPdf(docx, dir.filePath(u"printed"_s));
+  const QString pdf = peer::convertToPdf(docx, dir.filePath(u"printed"_s));
   const QRegularExpressionMatch printed =
-      QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(engine::run(u"pdfinfo"_s, {pdf}));
+      QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(peer::run(u"pdfinfo"_s, {pdf}));
   ASSERT_TRUE(printed.hasMatch());
   const int theirs = printed.captured(1).toInt();
   ASSERT_GE(theirs, 15) << "the paper is meant to be long enough for spacing to add up";

@@ -6,13 +6,13 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "engine/pdf_pages.h"
 #include "platform/word/base/format_constants.h"
-#include "platform/word/files/format_paper_files.h"
-#include "platform/word/files/word_paper_test_files.h"
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/qt_measurer.h"
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/format_paper_files.h"
+#include "platform/word/testing/pdf_pages.h"
+#include "platform/word/testing/test_document.h"
+#include "platform/word/testing/word_paper_test_files.h"
 
 using namespace Qt::StringLiterals;
 
@@ -323,9 +323,9 @@ QImage inkBlocks(const QImage& page, int block) {
 // Page `page` of `pdf` in grey at `dpi`.
 QImage pdfPage(const QString& pdf, int page, int dpi, const QString& folder) {
   const QString stem = folder + u"/page"_s + QString::number(page);
-  engine::run(u"pdftoppm"_s,
-              {u"-r"_s, QString::number(dpi), u"-gray"_s, u"-f"_s, QString::number(page), u"-l"_s,
-               QString::number(page), u"-singlefile"_s, pdf, stem});
+  peer::run(u"pdftoppm"_s,
+            {u"-r"_s, QString::number(dpi), u"-gray"_s, u"-f"_s, QString::number(page), u"-l"_s,
+             QString::number(page), u"-singlefile"_s, pdf, stem});
   return QImage(stem + u".pgm"_s);
 }
 
@@ -355,14 +355,14 @@ TEST_F(DocxFormatPaperTest, PagesLookAsTheOtherProgramPrintsThem) {
   fonts.close();
   const QByteArray config = qgetenv("FONTCONFIG_FILE");
   qputenv("FONTCONFIG_FILE", fonts.fileName().toUtf8());
-  const QString pdf = engine::convertToPdf(path(u"saved.docx"_s), path(u"pdf"_s));
+  const QString pdf = peer::convertToPdf(path(u"saved.docx"_s), path(u"pdf"_s));
   if (config.isNull()) {
     qunsetenv("FONTCONFIG_FILE");
   } else {
     qputenv("FONTCONFIG_FILE", config);
   }
   const QRegularExpressionMatch printed =
-      QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(engine::run(u"pdfinfo"_s, {pdf}));
+      QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(peer::run(u"pdfinfo"_s, {pdf}));
   ASSERT_TRUE(printed.hasMatch());
   model::DocumentRenderer renderer(f.model->activeDocument());
   ASSERT_EQ(renderer.pageCount(), printed.captured(1).toInt());

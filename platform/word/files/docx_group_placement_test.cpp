@@ -6,12 +6,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "engine/pdf_pages.h"
 #include "platform/word/base/constants.h"
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/files/docx_test_record.h"
 #include "platform/word/files/docx_writer.h"
 #include "platform/word/render/document_renderer.h"
+#include "platform/word/testing/pdf_pages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -104,10 +104,10 @@ TEST(DocxGroupPlacementTest, ADroppedGroupStandsWholeWhereTheDocumentDrawsItInAn
     const double bondY = bond.top + shift.y();
     const double bondLeft = bond.left + shift.x();
 
-    const QString pdf = engine::convertToPdf(docx, folder);
-    const std::vector<engine::PdfWord> words = engine::wordsOfFirstPage(pdf);
+    const QString pdf = peer::convertToPdf(docx, folder);
+    const std::vector<peer::PdfWord> words = peer::wordsOfFirstPage(pdf);
     const auto cooh = std::find_if(words.begin(), words.end(),
-                                   [](const engine::PdfWord& w) { return w.text == u"COOH"_s; });
+                                   [](const peer::PdfWord& w) { return w.text == u"COOH"_s; });
     ASSERT_NE(cooh, words.end()) << "\"COOH\" is not on the page whole";
     // The label's text at the left of its box, down its middle: the printed word's box is the
     // font's ascent and descent, which sits a little off the middle of the line it is set in.
@@ -116,8 +116,8 @@ TEST(DocxGroupPlacementTest, ADroppedGroupStandsWholeWhereTheDocumentDrawsItInAn
 
     constexpr int kDpi = 144;
     std::vector<QRectF> spared;
-    for (const engine::PdfWord& w : words) spared.push_back(w.box.adjusted(-1, -1, 1, 1));
-    const QRectF ink = engine::inkOutside(engine::firstPage(pdf, folder, kDpi), kDpi, spared);
+    for (const peer::PdfWord& w : words) spared.push_back(w.box.adjusted(-1, -1, 1, 1));
+    const QRectF ink = peer::inkOutside(peer::firstPage(pdf, folder, kDpi), kDpi, spared);
     EXPECT_NEAR(ink.center().y(), bondY, 1);
     EXPECT_NEAR(ink.left(), bondLeft, 1);
     EXPECT_NEAR(ink.width(), bond.width, 1);

@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 
 #include "platform/word/api/test_fixture.h"
-#include "platform/word/files/story_markup_files.h"
-#include "platform/word/files/word_paper_test_files.h"
-#include "platform/word/files/xpath_queries.h"
+#include "platform/word/testing/story_markup_files.h"
+#include "platform/word/testing/word_paper_test_files.h"
+#include "platform/word/testing/xpath_queries.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "platform/word/api/test_fixture.h"
-#include "platform/word/files/kept_test_files.h"
 #include "platform/word/render/document_renderer.h"
+#include "platform/word/testing/kept_test_files.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,7 +24,7 @@ class DocxKeptTest : public ::testing::Test {
   // The other word processor's PDF of `docx`, as pages and placed words.
   QString layoutOf(const QString& docx, const QString& folder) {
     QDir().mkpath(path(folder));
-    return pdfLayout(engine::convertToPdf(docx, path(folder)));
+    return pdfLayout(peer::convertToPdf(docx, path(folder)));
   }
 
   QTemporaryDir dir_;
@@ -245,8 +245,8 @@ TEST_F(DocxKeptTest, AnEmbeddedObjectKeepsItsDataAndPicture) {
   }
   EXPECT_EQ(layoutOf(path(u"saved.docx"_s), u"pdf-saved"_s).toStdString(),
             layoutOf(path(u"object.docx"_s), u"pdf-made"_s).toStdString());
-  EXPECT_EQ(engine::firstPage(path(u"pdf-saved/saved.pdf"_s), path(u"pdf-saved"_s), 50),
-            engine::firstPage(path(u"pdf-made/object.pdf"_s), path(u"pdf-made"_s), 50));
+  EXPECT_EQ(peer::firstPage(path(u"pdf-saved/saved.pdf"_s), path(u"pdf-saved"_s), 50),
+            peer::firstPage(path(u"pdf-made/object.pdf"_s), path(u"pdf-made"_s), 50));
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/files/docx_reader.h"
-#include "platform/word/files/list_paper_files.h"
-#include "platform/word/files/peer_print.h"
-#include "platform/word/files/xpath_queries.h"
 #include "platform/word/render/document_renderer.h"
+#include "platform/word/testing/list_paper_files.h"
+#include "platform/word/testing/peer_print.h"
+#include "platform/word/testing/xpath_queries.h"
 
 using namespace Qt::StringLiterals;
 
@@ -201,7 +201,7 @@ using ListPaperPeerTest = PeerPrintTest<ListPaper>;
 // line, and what stands before the tag in the tag's own word.
 std::map<QString, QString> printedNumbers(const QString& pdf) {
   std::map<QString, QString> out;
-  for (const std::vector<engine::PdfWord>& page : engine::wordsOfPages(pdf)) {
+  for (const std::vector<peer::PdfWord>& page : peer::wordsOfPages(pdf)) {
     for (std::size_t i = 0; i < page.size(); ++i) {
       const qsizetype at = page[i].text.indexOf(u'L');
       if (at < 0 || page[i].text.size() - at < 4 || !page[i].text.at(at + 1).isDigit()) continue;

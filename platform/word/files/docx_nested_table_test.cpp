@@ -5,10 +5,10 @@
 #include <map>
 #include <set>
 
-#include "engine/pdf_pages.h"
 #include "platform/word/api/test_fixture.h"
-#include "platform/word/files/table_test_files.h"
 #include "platform/word/render/document_renderer.h"
+#include "platform/word/testing/pdf_pages.h"
+#include "platform/word/testing/table_test_files.h"
 #include "platform/word/text/border_lines.h"
 #include "platform/word/text/table_cells.h"
 
@@ -346,9 +346,9 @@ TEST_F(DocxNestedTableTest, AnotherProgramsInnerTableIsKeptAndDrawnInItsCellTher
   doc.saveAs(path(u"saved.docx"_s));
   EXPECT_EQ(outline(table_test::documentXml(path(u"saved.docx"_s)), true), outline(original, true));
 
-  const QString pdf = engine::convertToPdf(path(u"saved.docx"_s), dir_.path());
+  const QString pdf = peer::convertToPdf(path(u"saved.docx"_s), dir_.path());
   std::map<QString, QRectF> at;
-  for (const engine::PdfWord& w : engine::wordsOfFirstPage(pdf)) at.try_emplace(w.text, w.box);
+  for (const peer::PdfWord& w : peer::wordsOfFirstPage(pdf)) at.try_emplace(w.text, w.box);
   for (const QString& word : {u"1.下列物质中属于纯净物的是"_s, u"请把答案填在表内"_s, u"2.图"_s,
                               u"题号"_s, u"1"_s, u"2"_s, u"答案"_s, u"甲乙"_s}) {
     ASSERT_TRUE(at.count(word)) << word.toStdString();

@@ -7,12 +7,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "engine/pdf_pages.h"
 #include "platform/word/api/shape_api.h"
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/ooxml_package.h"
-#include "platform/word/files/package_paper_files.h"
+#include "platform/word/testing/package_paper_files.h"
+#include "platform/word/testing/pdf_pages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -129,10 +129,10 @@ TEST_F(PackagesTest, AStrictPaperReadsAsItsTransitionalCopyAndIsSavedBackAsStric
   typed.insert(3, u"0|0"_s);
   EXPECT_EQ(look(strict), typed);
   if (QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) return;
-  const QString pdf = engine::convertToPdf(strict, dir_.path());
+  const QString pdf = peer::convertToPdf(strict, dir_.path());
   // Blanks beside a field's result come and go in the other program's PDF text.
   const QString theirs =
-      engine::run(u"pdftotext"_s, {pdf, u"-"_s}).remove(QRegularExpression(u"[ \\t]"_s));
+      peer::run(u"pdftotext"_s, {pdf, u"-"_s}).remove(QRegularExpression(u"[ \\t]"_s));
   for (const QString& line : {u"姓名："_s, u"第一题 称取 5 g 氯化钠。"_s, u"溶解"_s, u"过滤"_s,
                               u"共 5 步"_s, u"装置如图。"_s})
     EXPECT_TRUE(theirs.contains(QString(line).remove(u' '))) << line.toStdString() << "\n"

@@ -10,12 +10,12 @@
 #include <optional>
 
 #include "platform/word/api/test_fixture.h"
-#include "platform/word/files/revision_paper_test_files.h"
-#include "platform/word/files/table_test_files.h"
-#include "platform/word/files/word_paper_test_files.h"
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/qt_measurer.h"
 #include "platform/word/render/story_painter.h"
+#include "platform/word/testing/revision_paper_test_files.h"
+#include "platform/word/testing/table_test_files.h"
+#include "platform/word/testing/word_paper_test_files.h"
 #include "platform/word/text/font_substitutes.h"
 #include "platform/word/text/revision_view.h"
 

@@ -11,12 +11,12 @@
 
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/files/docx_reader.h"
-#include "platform/word/files/kept_test_files.h"
-#include "platform/word/files/section_paper_test_files.h"
-#include "platform/word/files/word_paper_test_files.h"
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/page_margins.h"
 #include "platform/word/render/qt_measurer.h"
+#include "platform/word/testing/kept_test_files.h"
+#include "platform/word/testing/section_paper_test_files.h"
+#include "platform/word/testing/word_paper_test_files.h"
 #include "platform/word/text/font_substitutes.h"
 
 using namespace Qt::StringLiterals;
@@ -81,7 +81,7 @@ class DocxSectionMarginsTest : public ::testing::Test {
     SCOPED_TRACE(file.toStdString());
     const QString folder = path(QFileInfo(file).completeBaseName() + u"-pdf"_s);
     QDir().mkpath(folder);
-    const QString pdf = engine::convertToPdf(file, folder);
+    const QString pdf = peer::convertToPdf(file, folder);
     const QStringList printed = section_paper::pdfPageTexts(pdf);
     const auto doc = docx::openDocx(file, model::ListGalleries());
     ASSERT_TRUE(doc);
@@ -183,7 +183,7 @@ TEST_F(DocxSectionMarginsTest, PageNumbersAreShownInTheFormatOfThePagesSection) 
 
   const QString folder = path(u"formats-pdf"_s);
   QDir().mkpath(folder);
-  const QStringList printed = section_paper::pdfPageTexts(engine::convertToPdf(paper, folder));
+  const QStringList printed = section_paper::pdfPageTexts(peer::convertToPdf(paper, folder));
   ASSERT_EQ(printed.size(), footers.size());
   for (qsizetype n = 0; n < footers.size(); ++n) {
     const QString page = footers[n].section(u'/', 0, 0);

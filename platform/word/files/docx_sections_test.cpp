@@ -7,11 +7,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "engine/pdf_pages.h"
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/base/value_limits.h"
 #include "platform/word/files/ooxml_package.h"
 #include "platform/word/render/document_renderer.h"
+#include "platform/word/testing/pdf_pages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -204,10 +204,10 @@ TEST_F(DocxSectionsTest, EnterAtTheEndOfASectionKeepsTheNewLineInIt) {
       EXPECT_EQ(pageOf(u"Z"_s), 1);
       EXPECT_EQ(pageOf(u"横向页"_s), 2);
       if (way != Key || QStandardPaths::findExecutable(u"soffice"_s).isEmpty()) continue;
-      const auto pages = engine::wordsOfPages(engine::convertToPdf(saved, dir_.path()));
+      const auto pages = peer::wordsOfPages(peer::convertToPdf(saved, dir_.path()));
       ASSERT_EQ(pages.size(), 3u);
       const auto onFirst = std::any_of(pages[0].begin(), pages[0].end(),
-                                       [](const engine::PdfWord& w) { return w.text == u"Z"_s; });
+                                       [](const peer::PdfWord& w) { return w.text == u"Z"_s; });
       EXPECT_TRUE(onFirst);
     }
   }

@@ -8,8 +8,8 @@
 
 #include "platform/word/api/shape_api.h"
 #include "platform/word/api/test_fixture.h"
-#include "platform/word/files/story_markup_files.h"
-#include "platform/word/files/xpath_queries.h"
+#include "platform/word/testing/story_markup_files.h"
+#include "platform/word/testing/xpath_queries.h"
 
 using namespace Qt::StringLiterals;
 

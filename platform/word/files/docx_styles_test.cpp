@@ -10,7 +10,7 @@
 #include "platform/word/files/document_limits.h"
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/files/ooxml_package.h"
-#include "platform/word/files/table_test_files.h"
+#include "platform/word/testing/table_test_files.h"
 
 using namespace Qt::StringLiterals;
 
@@ -131,10 +131,10 @@ QByteArray styledPaper() {
 
 // The page count and text of the other word processor's print of `docx`.
 QString printed(const QString& docx, const QString& folder) {
-  const QString pdf = engine::convertToPdf(docx, folder);
-  const QString info = engine::run(u"pdfinfo"_s, {pdf});
+  const QString pdf = peer::convertToPdf(docx, folder);
+  const QString info = peer::run(u"pdfinfo"_s, {pdf});
   const QRegularExpressionMatch pages = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(info);
-  return pages.captured(1) + u" pages\n"_s + engine::run(u"pdftotext"_s, {pdf, u"-"_s});
+  return pages.captured(1) + u" pages\n"_s + peer::run(u"pdftotext"_s, {pdf, u"-"_s});
 }
 
 class DocxStylesTest : public ::testing::Test {

@@ -10,12 +10,12 @@
 #include <cmath>
 #include <tuple>
 
-#include "engine/pdf_pages.h"
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/files/docx_writer.h"
-#include "platform/word/files/word_paper_files.h"
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/qt_measurer.h"
+#include "platform/word/testing/pdf_pages.h"
+#include "platform/word/testing/word_paper_files.h"
 #include "platform/word/text/font_substitutes.h"
 
 namespace word {
@@ -306,15 +306,15 @@ TEST_F(DocxTableStyleTest, StyledTablesAreDrawnAsTheOtherProgramPrintsThem) {
   const auto doc = open(u"paper.docx"_s, paperBody());
   docx::saveDocx(*doc, model::ListGalleries(), path(u"saved.docx"_s));
   const auto reopened = opened(path(u"saved.docx"_s));
-  engine::run(u"soffice"_s, {u"-env:UserInstallation=file://"_s + path(u"profile"_s),
-                             u"--headless"_s, u"--convert-to"_s, u"pdf"_s, u"--outdir"_s,
-                             dir_.path(), path(u"paper.docx"_s), path(u"saved.docx"_s)});
+  peer::run(u"soffice"_s, {u"-env:UserInstallation=file://"_s + path(u"profile"_s), u"--headless"_s,
+                           u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, dir_.path(),
+                           path(u"paper.docx"_s), path(u"saved.docx"_s)});
 
   constexpr int kZoom = 150;  // 144 dots per inch
   model::DocumentRenderer renderer(doc);
   const double pageWidth = renderer.pageSize(1).width();
   const QImage page = renderer.renderPage(1, kZoom);
-  const QImage printed = engine::firstPage(path(u"paper.pdf"_s), dir_.path(), 144);
+  const QImage printed = peer::firstPage(path(u"paper.pdf"_s), dir_.path(), 144);
   if (const QString look = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR"); !look.isEmpty()) {
     page.save(QDir(look).filePath(u"table_styles_ours.png"_s));
     printed.save(QDir(look).filePath(u"table_styles_theirs.png"_s));
@@ -347,7 +347,7 @@ TEST_F(DocxTableStyleTest, StyledTablesAreDrawnAsTheOtherProgramPrintsThem) {
 
   // Saved, the paper draws the same here and there.
   EXPECT_EQ(model::DocumentRenderer(reopened).renderPage(1, kZoom), page);
-  const QImage printedSaved = engine::firstPage(path(u"saved.pdf"_s), dir_.path(), 144);
+  const QImage printedSaved = peer::firstPage(path(u"saved.pdf"_s), dir_.path(), 144);
   EXPECT_TRUE(sameLines(inkLines(printedSaved, pageWidth), theirs, 0.5))
       << describe(inkLines(printedSaved, pageWidth)).toStdString();
 }

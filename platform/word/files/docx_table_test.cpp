@@ -4,14 +4,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "engine/pdf_pages.h"
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/files/docx_table_props.h"
 #include "platform/word/files/docx_writer.h"
-#include "platform/word/files/table_test_files.h"
 #include "platform/word/render/document_renderer.h"
+#include "platform/word/testing/pdf_pages.h"
+#include "platform/word/testing/table_test_files.h"
 #include "platform/word/text/border_lines.h"
 
 using namespace Qt::StringLiterals;
@@ -358,11 +358,11 @@ TEST_F(DocxTableTest, TablesStandAsAlignedAndLongRowsGoOnBelowTheirHeader) {
   // The other word processor lays the saved file out alike: three pages, the header at the
   // top of the second.
   f.app.activeDocument().saveAs(path(u"saved.docx"_s));
-  const QString pdf = engine::convertToPdf(path(u"saved.docx"_s), dir_.path());
-  const QString info = engine::run(u"pdfinfo"_s, {pdf});
+  const QString pdf = peer::convertToPdf(path(u"saved.docx"_s), dir_.path());
+  const QString info = peer::run(u"pdfinfo"_s, {pdf});
   EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+3\\b"_s))) << info.toStdString();
   const QString second =
-      engine::run(u"pdftotext"_s, {u"-f"_s, u"2"_s, u"-l"_s, u"2"_s, pdf, u"-"_s}).trimmed();
+      peer::run(u"pdftotext"_s, {u"-f"_s, u"2"_s, u"-l"_s, u"2"_s, pdf, u"-"_s}).trimmed();
   EXPECT_TRUE(second.startsWith(u"表头"_s)) << second.left(40).toStdString();
 }
 

@@ -8,8 +8,8 @@
 
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/files/docx_reader.h"
-#include "platform/word/files/template_paper_files.h"
-#include "platform/word/files/word_paper_test_files.h"
+#include "platform/word/testing/template_paper_files.h"
+#include "platform/word/testing/word_paper_test_files.h"
 
 using namespace Qt::StringLiterals;
 

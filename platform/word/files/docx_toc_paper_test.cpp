@@ -8,12 +8,12 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "engine/pdf_pages.h"
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/files/docx_reader.h"
-#include "platform/word/files/word_paper_test_files.h"
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/qt_measurer.h"
+#include "platform/word/testing/pdf_pages.h"
+#include "platform/word/testing/word_paper_test_files.h"
 #include "platform/word/text/font_substitutes.h"
 
 using namespace Qt::StringLiterals;
@@ -220,8 +220,8 @@ TEST_F(DocxTocPaperTest, TheTableOfContentsIsLaidOutAsTheOtherProgramPrintsIt) {
   model::Layout& layout = doc->layoutFor(doc->mainStory());
   const model::Story& story = *doc->mainStory();
   QDir().mkpath(path(u"pdf"_s));
-  const QString pdf = engine::convertToPdf(latin, path(u"pdf"_s));
-  const auto printed = engine::wordsOfPages(pdf);
+  const QString pdf = peer::convertToPdf(latin, path(u"pdf"_s));
+  const auto printed = peer::wordsOfPages(pdf);
   // The files and pages, for looking at, when WORDHOST_SCREENSHOT_DIR names a folder.
   if (const QString look = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR"); !look.isEmpty()) {
     for (const QString& file : {paper_, latin, pdf})
@@ -237,7 +237,7 @@ TEST_F(DocxTocPaperTest, TheTableOfContentsIsLaidOutAsTheOtherProgramPrintsIt) {
   const std::vector<int> paragraphOf = {0, 1, 3, 4, 5, 6};
   std::vector<std::pair<int, double>> theirs;
   for (std::size_t page = 0; page < printed.size(); ++page) {
-    for (const engine::PdfWord& w : printed[page]) {
+    for (const peer::PdfWord& w : printed[page]) {
       if (theirs.size() < std::size_t(firsts.size()) && w.text == firsts[qsizetype(theirs.size())])
         theirs.emplace_back(int(page) + 1, w.box.top());
     }
@@ -259,8 +259,8 @@ TEST_F(DocxTocPaperTest, TheTableOfContentsIsLaidOutAsTheOtherProgramPrintsIt) {
   // The entries' page numbers stand at the right tab stop, 8296 twips from the margin, with
   // dots before them.
   const auto& words = printed.front();
-  const auto number = std::find_if(
-      words.begin(), words.end(), [](const engine::PdfWord& w) { return w.text.endsWith(u"1"_s); });
+  const auto number = std::find_if(words.begin(), words.end(),
+                                   [](const peer::PdfWord& w) { return w.text.endsWith(u"1"_s); });
   ASSERT_NE(number, words.end());
   EXPECT_NEAR(number->box.right(), 90 + 8296 / 20.0, 1);
   EXPECT_TRUE(number->text.contains(u"....."_s)) << number->text.toStdString();

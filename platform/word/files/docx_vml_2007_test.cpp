@@ -8,8 +8,8 @@
 
 #include "platform/word/api/shape_api.h"
 #include "platform/word/api/test_fixture.h"
-#include "platform/word/files/vml_2007_files.h"
-#include "platform/word/files/xpath_queries.h"
+#include "platform/word/testing/vml_2007_files.h"
+#include "platform/word/testing/xpath_queries.h"
 #include "platform/word/text/shape_model.h"
 
 using namespace Qt::StringLiterals;

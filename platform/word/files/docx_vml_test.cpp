@@ -11,8 +11,8 @@
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_vml_shapes.h"
 #include "platform/word/files/docx_writer.h"
-#include "platform/word/files/vml_paper_files.h"
-#include "platform/word/files/word_paper_test_files.h"
+#include "platform/word/testing/vml_paper_files.h"
+#include "platform/word/testing/word_paper_test_files.h"
 
 namespace word {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/files/docx_schema.h"
-#include "platform/word/files/kept_test_files.h"
-#include "platform/word/files/word_paper_test_files.h"
 #include "platform/word/render/document_renderer.h"
+#include "platform/word/testing/kept_test_files.h"
+#include "platform/word/testing/word_paper_test_files.h"
 
 using namespace Qt::StringLiterals;
 
@@ -134,7 +134,7 @@ TEST_F(DocxWordPaperTest, ComesBackAsWordWroteIt) {
   EXPECT_GE(modified, before);
 
   QDir().mkpath(path(u"pdf"_s));
-  const QString pdf = engine::convertToPdf(path(u"edited.docx"_s), path(u"pdf"_s));
+  const QString pdf = peer::convertToPdf(path(u"edited.docx"_s), path(u"pdf"_s));
   if (!look.isEmpty()) {
     QFile::copy(path(u"edited.docx"_s), QDir(look).filePath(u"word_paper.docx"_s));
     QFile::copy(pdf, QDir(look).filePath(u"word_paper.pdf"_s));

@@ -7,7 +7,7 @@
 
 #include "platform/word/api/shape_api.h"
 #include "platform/word/api/test_fixture.h"
-#include "platform/word/files/word_paper_test_files.h"
+#include "platform/word/testing/word_paper_test_files.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,12 +5,12 @@
 
 #include <optional>
 
-#include "engine/pdf_pages.h"
-#include "platform/word/files/drawing_paper_files.h"
-#include "platform/word/files/peer_print.h"
-#include "platform/word/files/vml_paper_files.h"
 #include "platform/word/render/document_renderer.h"
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/drawing_paper_files.h"
+#include "platform/word/testing/pdf_pages.h"
+#include "platform/word/testing/peer_print.h"
+#include "platform/word/testing/test_document.h"
+#include "platform/word/testing/vml_paper_files.h"
 
 namespace word {
 namespace {
@@ -149,8 +149,8 @@ TEST_F(DrawingPaperPeerTest, EachChartAndShapeStandsWhereTheOtherProgramPrintsIt
   const model::Story& story = *doc->mainStory();
   const int beside = story.text(0, story.length()).indexOf(u"由图可知"_s);
   const double x = doc->layoutFor(doc->mainStory()).place(beside).x;
-  const std::vector<engine::PdfWord> words = engine::wordsOfFirstPage(print_->pdf());
-  const auto printed = std::find_if(words.begin(), words.end(), [](const engine::PdfWord& w) {
+  const std::vector<peer::PdfWord> words = peer::wordsOfFirstPage(print_->pdf());
+  const auto printed = std::find_if(words.begin(), words.end(), [](const peer::PdfWord& w) {
     return w.text.startsWith(u"由图可知"_s);
   });
   ASSERT_NE(printed, words.end());

@@ -11,9 +11,9 @@
 #include "platform/word/api/shape_api.h"
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/files/docx_schema.h"
-#include "platform/word/files/drawing_paper_files.h"
 #include "platform/word/files/ooxml_package.h"
-#include "platform/word/files/xpath_queries.h"
+#include "platform/word/testing/drawing_paper_files.h"
+#include "platform/word/testing/xpath_queries.h"
 
 using namespace Qt::StringLiterals;
 

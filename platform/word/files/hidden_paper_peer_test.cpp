@@ -7,10 +7,10 @@
 #include <set>
 
 #include "platform/word/api/test_fixture.h"
-#include "platform/word/files/peer_print.h"
-#include "platform/word/files/word_paper_files.h"
-#include "platform/word/files/xpath_queries.h"
 #include "platform/word/render/document_renderer.h"
+#include "platform/word/testing/peer_print.h"
+#include "platform/word/testing/word_paper_files.h"
+#include "platform/word/testing/xpath_queries.h"
 
 using namespace Qt::StringLiterals;
 
@@ -72,7 +72,7 @@ class HiddenPaperPeerTest : public PeerPrintTest<HiddenPaper> {
   static std::pair<double, std::set<double>> theirs(const QString& text) {
     double top = -1;
     std::set<double> rows;
-    for (const engine::PdfWord& w : engine::wordsOfFirstPage(print_->pdf())) {
+    for (const peer::PdfWord& w : peer::wordsOfFirstPage(print_->pdf())) {
       if (std::none_of(rows.begin(), rows.end(),
                        [&](double r) { return std::abs(r - w.box.top()) < 1; }))
         rows.insert(w.box.top());

@@ -1,11 +1,10 @@
-#include "platform/word/document/margin_links.h"
-
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
+#include "platform/word/document/margin_links.h"
 #include "platform/word/files/docx_reader.h"
-#include "platform/word/files/section_paper_test_files.h"
+#include "platform/word/testing/section_paper_test_files.h"
 
 using namespace Qt::StringLiterals;
 

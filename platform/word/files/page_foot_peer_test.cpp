@@ -6,12 +6,12 @@
 
 #include <QImage>
 
-#include "engine/pdf_pages.h"
-#include "platform/word/files/column_paper_files.h"
 #include "platform/word/files/ooxml_package.h"
-#include "platform/word/files/peer_print.h"
-#include "platform/word/files/vml_paper_files.h"
 #include "platform/word/render/document_renderer.h"
+#include "platform/word/testing/column_paper_files.h"
+#include "platform/word/testing/pdf_pages.h"
+#include "platform/word/testing/peer_print.h"
+#include "platform/word/testing/vml_paper_files.h"
 
 namespace word {
 namespace {
@@ -75,7 +75,7 @@ TEST_F(FootPictureTest, APictureNearTheFootEndsAtThePagesFootWithTheLinesAboveRo
 
   model::Layout& layout = doc->layoutFor(doc->mainStory());
   const std::vector<model::LineBox> lines = layout.linesOfPage(1);
-  const std::vector<engine::PdfWord> words = engine::wordsOfFirstPage(print_->pdf());
+  const std::vector<peer::PdfWord> words = peer::wordsOfFirstPage(print_->pdf());
   ASSERT_EQ(lines.size(), words.size());
   const column_paper::PrintedFaces faces = column_paper::printedFaces(print_->pdf());
   int beside = 0;
@@ -163,7 +163,7 @@ TEST_F(ColumnNotesTest, EachNoteStandsAtTheFootOfTheColumnCitingIt) {
   const model::PageNotes notes = layout.notesOfPage(1);
   ASSERT_EQ(notes.parts.size(), 2u);
   ASSERT_EQ(notes.rules.size(), 2u);
-  const std::vector<engine::PdfWord> words = engine::wordsOfFirstPage(print_->pdf());
+  const std::vector<peer::PdfWord> words = peer::wordsOfFirstPage(print_->pdf());
   const column_paper::PrintedFaces faces = column_paper::printedFaces(print_->pdf());
   for (size_t k = 0; k < 2; ++k) {
     SCOPED_TRACE(k);
@@ -182,7 +182,7 @@ TEST_F(ColumnNotesTest, EachNoteStandsAtTheFootOfTheColumnCitingIt) {
       SCOPED_TRACE(i);
       const int from = lines[i].start;
       const QString begins = story.text(from, from + 3);
-      const auto printed = std::find_if(words.begin(), words.end(), [&](const engine::PdfWord& w) {
+      const auto printed = std::find_if(words.begin(), words.end(), [&](const peer::PdfWord& w) {
         return w.text.startsWith(begins);
       });
       ASSERT_NE(printed, words.end()) << begins.toStdString();

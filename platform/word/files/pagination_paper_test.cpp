@@ -5,9 +5,9 @@
 
 #include <map>
 
-#include "platform/word/files/pagination_paper_files.h"
-#include "platform/word/files/printed_papers.h"
 #include "platform/word/render/document_renderer.h"
+#include "platform/word/testing/pagination_paper_files.h"
+#include "platform/word/testing/printed_papers.h"
 
 namespace word {
 namespace {
@@ -95,16 +95,15 @@ TEST_F(PaginationPaperTest, TheHeaderRowStandsAtTheTopOfEveryPageTheTableReaches
   ASSERT_GT(last, first);
   const model::Story& story = *doc->mainStory();
   const int head = int(story.text(0, story.length()).indexOf(u"HEAD1"_s));
-  const auto pages = engine::wordsOfPages(path(u"pagination"_s, u"pdf"_s));
+  const auto pages = peer::wordsOfPages(path(u"pagination"_s, u"pdf"_s));
   for (int page = first + 1; page <= last; ++page) {
     SCOPED_TRACE(page);
     const std::vector<model::LineBox> lines = layout.linesOfPage(page);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().start, head);
     EXPECT_NEAR(lines.front().top, layout.pageFrame(page).top, 1);
-    const auto printed =
-        std::find_if(pages[page - 1].begin(), pages[page - 1].end(),
-                     [](const engine::PdfWord& w) { return w.text == u"HEAD1"_s; });
+    const auto printed = std::find_if(pages[page - 1].begin(), pages[page - 1].end(),
+                                      [](const peer::PdfWord& w) { return w.text == u"HEAD1"_s; });
     ASSERT_NE(printed, pages[page - 1].end());
     EXPECT_NEAR(lines.front().units.front().x, printed->box.left(), 2);
   }

@@ -9,19 +9,19 @@
 #include <functional>
 
 #include "platform/word/api/test_fixture.h"
-#include "platform/word/files/chunk_paper_files.h"
-#include "platform/word/files/drawing_paper_files.h"
-#include "platform/word/files/field_paper_files.h"
-#include "platform/word/files/format_paper_files.h"
 #include "platform/word/files/in_child.h"
-#include "platform/word/files/list_paper_files.h"
-#include "platform/word/files/package_paper_files.h"
-#include "platform/word/files/revision_paper_test_files.h"
-#include "platform/word/files/story_markup_files.h"
-#include "platform/word/files/template_paper_files.h"
-#include "platform/word/files/vml_2007_files.h"
-#include "platform/word/files/vml_paper_files.h"
-#include "platform/word/files/word_paper_test_files.h"
+#include "platform/word/testing/chunk_paper_files.h"
+#include "platform/word/testing/drawing_paper_files.h"
+#include "platform/word/testing/field_paper_files.h"
+#include "platform/word/testing/format_paper_files.h"
+#include "platform/word/testing/list_paper_files.h"
+#include "platform/word/testing/package_paper_files.h"
+#include "platform/word/testing/revision_paper_test_files.h"
+#include "platform/word/testing/story_markup_files.h"
+#include "platform/word/testing/template_paper_files.h"
+#include "platform/word/testing/vml_2007_files.h"
+#include "platform/word/testing/vml_paper_files.h"
+#include "platform/word/testing/word_paper_test_files.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,10 +5,10 @@
 
 #include <optional>
 
-#include "platform/word/files/peer_print.h"
-#include "platform/word/files/story_markup_files.h"
 #include "platform/word/render/document_renderer.h"
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/peer_print.h"
+#include "platform/word/testing/story_markup_files.h"
+#include "platform/word/testing/test_document.h"
 
 namespace word {
 namespace {
@@ -108,9 +108,9 @@ TEST_F(StoryMarkupPeerTest, EachStorysEquationIsDrawnAsThePeerPrintsIt) {
     peerImages.push_back(printed.image);
   }
   ASSERT_EQ(peerBands.size(), std::size(kOrder) - 2);
-  const std::vector<std::vector<engine::PdfWord>> words = engine::wordsOfPages(print_->pdf(), 2, 2);
+  const std::vector<std::vector<peer::PdfWord>> words = peer::wordsOfPages(print_->pdf(), 2, 2);
   ASSERT_EQ(words.size(), 1u);
-  const auto label = std::find_if(words[0].begin(), words[0].end(), [](const engine::PdfWord& w) {
+  const auto label = std::find_if(words[0].begin(), words[0].end(), [](const peer::PdfWord& w) {
     return w.text.startsWith(u"i尾注"_s);
   });
   ASSERT_NE(label, words[0].end());

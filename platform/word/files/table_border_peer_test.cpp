@@ -6,10 +6,10 @@
 #include <QTemporaryDir>
 
 #include "platform/word/api/test_fixture.h"
-#include "platform/word/files/column_paper_files.h"
-#include "platform/word/files/peer_print.h"
-#include "platform/word/files/xpath_queries.h"
 #include "platform/word/render/document_renderer.h"
+#include "platform/word/testing/column_paper_files.h"
+#include "platform/word/testing/peer_print.h"
+#include "platform/word/testing/xpath_queries.h"
 
 namespace word {
 namespace {

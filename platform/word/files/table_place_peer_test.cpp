@@ -6,9 +6,9 @@
 
 #include <QImage>
 
-#include "platform/word/files/column_paper_files.h"
-#include "platform/word/files/peer_print.h"
 #include "platform/word/render/document_renderer.h"
+#include "platform/word/testing/column_paper_files.h"
+#include "platform/word/testing/peer_print.h"
 
 namespace word {
 namespace {
@@ -188,8 +188,8 @@ TEST_F(FloatingTableTest, TheTableAndTheTextBesideItStandWhereTheOtherProgramPri
   });
   ASSERT_NE(first, lines.end());
   const column_paper::PrintedFaces faces = column_paper::printedFaces(print().pdf());
-  const std::vector<engine::PdfWord> words = engine::wordsOfFirstPage(print().pdf());
-  const auto theirs = std::find_if(words.begin(), words.end(), [](const engine::PdfWord& w) {
+  const std::vector<peer::PdfWord> words = peer::wordsOfFirstPage(print().pdf());
+  const auto theirs = std::find_if(words.begin(), words.end(), [](const peer::PdfWord& w) {
     return w.text.startsWith(FloatingTablePaper::kWrapped.left(4));
   });
   ASSERT_NE(theirs, words.end());

@@ -5,10 +5,10 @@
 
 #include <QPainter>
 
-#include "platform/word/files/peer_print.h"
-#include "platform/word/files/template_paper_files.h"
 #include "platform/word/render/document_renderer.h"
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/peer_print.h"
+#include "platform/word/testing/template_paper_files.h"
+#include "platform/word/testing/test_document.h"
 
 namespace word {
 namespace {
@@ -25,9 +25,9 @@ class TemplatePaperPeerTest : public PeerPrintTest<TemplatePaper> {
   static std::shared_ptr<model::Document> opened() { return print_->opened(); }
   // Where the other program prints `piece`: the left of the word its first character begins,
   // or the right of the word its last character ends; nullopt when it prints none such.
-  static std::optional<double> printedEdge(const std::vector<engine::PdfWord>& words,
+  static std::optional<double> printedEdge(const std::vector<peer::PdfWord>& words,
                                            const QString& piece, bool start) {
-    for (const engine::PdfWord& w : words) {
+    for (const peer::PdfWord& w : words) {
       if (start && w.text.startsWith(piece.front())) return w.box.left();
       if (!start && w.text.endsWith(piece.back())) return w.box.right();
     }
@@ -50,7 +50,7 @@ TEST_F(TemplatePaperPeerTest, PositionTabsPutTheHeadersPiecesWhereTheOtherProgra
                                  [&](const model::LineBox::Unit& u) { return u.pos == pos; });
     return it == units.end() ? -1.0 : it->x;
   };
-  const std::vector<engine::PdfWord> words = engine::wordsOfFirstPage(print_->pdf());
+  const std::vector<peer::PdfWord> words = peer::wordsOfFirstPage(print_->pdf());
   const QStringList& pieces = template_paper::kHeaderPieces;
   const struct {
     QString piece;
@@ -114,8 +114,8 @@ TEST_F(TemplatePaperPeerTest, VerticalCellsReadDownAndUp) {
 
   // The other program prints the one reading down as words going down the cell, and the one
   // reading up as a word taller than it is wide.
-  std::vector<engine::PdfWord> downWords;
-  for (const engine::PdfWord& w : engine::wordsOfFirstPage(print_->pdf())) {
+  std::vector<peer::PdfWord> downWords;
+  for (const peer::PdfWord& w : peer::wordsOfFirstPage(print_->pdf())) {
     if (cells[0].rect.contains(w.box.center())) downWords.push_back(w);
     if (w.text == template_paper::kUpCell) {
       EXPECT_GT(w.box.height(), w.box.width());
@@ -124,7 +124,7 @@ TEST_F(TemplatePaperPeerTest, VerticalCellsReadDownAndUp) {
   std::stable_sort(downWords.begin(), downWords.end(),
                    [](const auto& a, const auto& b) { return a.box.top() < b.box.top(); });
   QString read;
-  for (const engine::PdfWord& w : downWords) read += w.text;
+  for (const peer::PdfWord& w : downWords) read += w.text;
   EXPECT_EQ(read, template_paper::kDownCell);
 }
 

@@ -9,12 +9,12 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "platform/word/files/column_paper_files.h"
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/files/docx_writer.h"
-#include "platform/word/files/xpath_queries.h"
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/qt_measurer.h"
+#include "platform/word/testing/column_paper_files.h"
+#include "platform/word/testing/xpath_queries.h"
 #include "platform/word/text/font_substitutes.h"
 
 namespace word {

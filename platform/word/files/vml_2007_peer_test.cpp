@@ -2,10 +2,10 @@
 // file: each drawing stands where that one prints it, and the pages' ink agrees either way.
 #include <gtest/gtest.h>
 
-#include "platform/word/files/peer_print.h"
-#include "platform/word/files/vml_2007_files.h"
 #include "platform/word/render/document_renderer.h"
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/peer_print.h"
+#include "platform/word/testing/test_document.h"
+#include "platform/word/testing/vml_2007_files.h"
 
 namespace word {
 namespace {

@@ -3,11 +3,11 @@
 // answer box as there, and the pages look alike.
 #include <gtest/gtest.h>
 
-#include "engine/pdf_pages.h"
-#include "platform/word/files/peer_print.h"
-#include "platform/word/files/vml_paper_files.h"
 #include "platform/word/render/document_renderer.h"
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/pdf_pages.h"
+#include "platform/word/testing/peer_print.h"
+#include "platform/word/testing/test_document.h"
+#include "platform/word/testing/vml_paper_files.h"
 
 namespace word {
 namespace {
@@ -56,8 +56,8 @@ TEST_F(VmlPaperPeerTest, EachDrawingStandsWhereTheOtherProgramPrintsIt) {
   const model::Story& story = *doc->mainStory();
   const int question = story.text(0, story.length()).indexOf(u"2．"_s);
   const double x = doc->layoutFor(doc->mainStory()).place(question).x;
-  const std::vector<engine::PdfWord> words = engine::wordsOfFirstPage(print_->pdf());
-  const auto printed = std::find_if(words.begin(), words.end(), [](const engine::PdfWord& w) {
+  const std::vector<peer::PdfWord> words = peer::wordsOfFirstPage(print_->pdf());
+  const auto printed = std::find_if(words.begin(), words.end(), [](const peer::PdfWord& w) {
     return w.text.startsWith(u"2．"_s);
   });
   ASSERT_NE(printed, words.end());

@@ -7,7 +7,7 @@
 
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/base/constants.h"
-#include "platform/word/files/word_paper_files.h"
+#include "platform/word/testing/word_paper_files.h"
 
 namespace word {
 namespace {

@@ -10,11 +10,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/pdf_pages.h"
 #include "platform/word/files/docx_reader.h"
-#include "platform/word/files/word_paper_files.h"
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/qt_measurer.h"
+#include "platform/word/testing/pdf_pages.h"
+#include "platform/word/testing/word_paper_files.h"
 #include "platform/word/text/font_substitutes.h"
 
 namespace word {
@@ -71,7 +71,7 @@ class WordPaperLayoutTest : public ::testing::Test {
       word_paper::writePaper(path(name), paper);
       args << path(name);
     }
-    engine::run(u"soffice"_s, args);
+    peer::run(u"soffice"_s, args);
   }
   static void TearDownTestSuite() {
     delete dir_;
@@ -100,13 +100,13 @@ class WordPaperLayoutTest : public ::testing::Test {
   }
   static PaperWords theirs(const QString& name) {
     PaperWords out;
-    for (const engine::PdfWord& w : engine::wordsOfFirstPage(path(name, u"pdf"_s)))
+    for (const peer::PdfWord& w : peer::wordsOfFirstPage(path(name, u"pdf"_s)))
       out.insert(w.text, {w.box.left(), w.box.top(), w.box.right()});
     return out;
   }
   static int theirPages(const QString& name) {
     const QRegularExpressionMatch m = QRegularExpression(u"Pages:\\s+(\\d+)"_s)
-                                          .match(engine::run(u"pdfinfo"_s, {path(name, u"pdf"_s)}));
+                                          .match(peer::run(u"pdfinfo"_s, {path(name, u"pdf"_s)}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
   }
 

@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 
 #include "platform/word/api/test_fixture.h"
-#include "platform/word/files/word_paper_test_files.h"
 #include "platform/word/remote/served_model.h"
+#include "platform/word/testing/word_paper_test_files.h"
 
 using namespace Qt::StringLiterals;
 

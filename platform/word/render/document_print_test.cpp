@@ -9,10 +9,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "engine/pdf_pages.h"
-#include "platform/word/files/column_paper_files.h"
 #include "platform/word/files/docx_reader.h"
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/column_paper_files.h"
+#include "platform/word/testing/pdf_pages.h"
+#include "platform/word/testing/test_document.h"
 
 using namespace Qt::StringLiterals;
 
@@ -56,8 +56,8 @@ class DocumentPrintTest : public testing::Test {
   }
 
   QString text(const QString& pdf, int page) {
-    return engine::run(u"pdftotext"_s, {u"-f"_s, QString::number(page), u"-l"_s,
-                                        QString::number(page), pdf, u"-"_s})
+    return peer::run(u"pdftotext"_s,
+                     {u"-f"_s, QString::number(page), u"-l"_s, QString::number(page), pdf, u"-"_s})
         .remove(QRegularExpression(u"\\s"_s));
   }
 
@@ -69,7 +69,7 @@ TEST_F(DocumentPrintTest, EachPageOnASheetOfItsSizeWithItsTextAndPicture) {
   const QString pdf = dir_.filePath(u"print.pdf"_s);
   ASSERT_EQ(writePdf(doc_, pdf, {1, 2}, false), QString());
   // Each page's sheet as large as the page, within the whole points a PDF's box is given in.
-  const QString info = engine::run(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"2"_s, pdf});
+  const QString info = peer::run(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"2"_s, pdf});
   static const QRegularExpression size(uR"(Page\s+\d+\s+size:\s+([\d.]+) x ([\d.]+) pts)"_s);
   std::vector<QSizeF> sizes;
   for (const QRegularExpressionMatch& m : size.globalMatch(info))
@@ -84,8 +84,7 @@ TEST_F(DocumentPrintTest, EachPageOnASheetOfItsSizeWithItsTextAndPicture) {
   EXPECT_FALSE(text(pdf, 1).contains(u"秘密答案"_s));
   EXPECT_TRUE(text(pdf, 2).contains(u"乙页的题目"_s));
   // The text is text in the fonts it is set in, each embedded.
-  const QStringList fonts =
-      engine::run(u"pdffonts"_s, {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+  const QStringList fonts = peer::run(u"pdffonts"_s, {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
   ASSERT_FALSE(fonts.isEmpty());
   for (const QString& font : fonts) {
     EXPECT_TRUE(
@@ -93,7 +92,7 @@ TEST_F(DocumentPrintTest, EachPageOnASheetOfItsSizeWithItsTextAndPicture) {
         << font.toStdString();
   }
   // The picture at its own pixels.
-  const QString images = engine::run(u"pdfimages"_s, {u"-list"_s, pdf});
+  const QString images = peer::run(u"pdfimages"_s, {u"-list"_s, pdf});
   EXPECT_TRUE(images.contains(QRegularExpression(u"\\s240\\s+300\\s"_s))) << images.toStdString();
   // The screen shows what it showed.
   EXPECT_TRUE(doc_->view().showHiddenText);
@@ -104,7 +103,7 @@ TEST_F(DocumentPrintTest, HiddenTextPrintsWhenAskedAndOnlyThePagesAsked) {
   ASSERT_EQ(writePdf(doc_, pdf, {2, 1, 9}, true), QString());
   EXPECT_TRUE(text(pdf, 1).contains(u"乙页的题目"_s));
   EXPECT_TRUE(text(pdf, 2).contains(u"秘密答案"_s));
-  EXPECT_TRUE(engine::run(u"pdfinfo"_s, {pdf}).contains(QRegularExpression(u"Pages:\\s+2\\n"_s)));
+  EXPECT_TRUE(peer::run(u"pdfinfo"_s, {pdf}).contains(QRegularExpression(u"Pages:\\s+2\\n"_s)));
 }
 
 // A file that cannot be made says why and leaves nothing; one that is there keeps its bytes

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "platform/word/render/shape_render.h"
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/test_document.h"
 #include "platform/word/text/fields.h"
 #include "platform/word/text/list_model.h"
 

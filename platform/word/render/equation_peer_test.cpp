@@ -8,12 +8,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "engine/pdf_pages.h"
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/files/docx_writer.h"
-#include "platform/word/files/equation_test_files.h"
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/qt_measurer.h"
+#include "platform/word/testing/equation_test_files.h"
+#include "platform/word/testing/pdf_pages.h"
 #include "platform/word/text/font_substitutes.h"
 #include "platform/word/text/math_text.h"
 
@@ -120,10 +120,9 @@ class EquationPeerTest : public ::testing::Test {
 
   // The paper as this word processor saved it, as the other one prints it, and its words.
   std::vector<Page> peerPages() {
-    pdf_ = engine::convertToPdf(out_ + u"/saved.docx"_s, out_);
-    words_ = engine::wordsOfPages(pdf_);
-    engine::run(u"pdftoppm"_s,
-                {u"-r"_s, QString::number(kDpi), u"-png"_s, pdf_, out_ + u"/peer"_s});
+    pdf_ = peer::convertToPdf(out_ + u"/saved.docx"_s, out_);
+    words_ = peer::wordsOfPages(pdf_);
+    peer::run(u"pdftoppm"_s, {u"-r"_s, QString::number(kDpi), u"-png"_s, pdf_, out_ + u"/peer"_s});
     std::vector<Page> pages(words_.size());
     for (int p = 0; p < int(pages.size()); ++p) {
       const QString digits = QString::number(p + 1);
@@ -131,7 +130,7 @@ class EquationPeerTest : public ::testing::Test {
         if (QString::number(name.mid(5).chopped(4).toInt()) == digits)
           pages[p].image = QImage(out_ + u'/' + name).convertToFormat(QImage::Format_RGB32);
       }
-      for (const engine::PdfWord& w : words_[p]) {
+      for (const peer::PdfWord& w : words_[p]) {
         static const QRegularExpression marker(u"^Q(\\d+)$"_s);
         const QRegularExpressionMatch m = marker.match(w.text);
         if (m.hasMatch()) pages[p].questions[m.captured(1).toInt() - 1] = w.box.top();
@@ -143,7 +142,7 @@ class EquationPeerTest : public ::testing::Test {
   // What the other word processor printed of question `k`'s equation, in the order it printed
   // it: its text between the question's marker and the next one's, the question's words aside.
   QString peerCharacters(int k) const {
-    const QString printed = engine::run(u"pdftotext"_s, {u"-raw"_s, pdf_, u"-"_s});
+    const QString printed = peer::run(u"pdftotext"_s, {u"-raw"_s, pdf_, u"-"_s});
     const QRegularExpressionMatch start =
         QRegularExpression(u"(^|[\\n\\f])Q%1 "_s.arg(k + 1)).match(printed);
     if (!start.hasMatch()) return {};
@@ -160,7 +159,7 @@ class EquationPeerTest : public ::testing::Test {
   QString path_;
   QString pdf_;
   std::shared_ptr<Document> doc_;
-  std::vector<std::vector<engine::PdfWord>> words_;
+  std::vector<std::vector<peer::PdfWord>> words_;
 };
 
 // What the other word processor draws otherwise than Word, which is then not compared: the

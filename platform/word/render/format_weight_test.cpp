@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/word/render/document_renderer.h"
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/test_document.h"
 
 using namespace Qt::StringLiterals;
 

@@ -11,7 +11,7 @@
 #include "platform/word/files/ooxml_package.h"
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/shape_render.h"
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/test_document.h"
 #include "platform/word/text/fields.h"
 #include "platform/word/text/list_model.h"
 

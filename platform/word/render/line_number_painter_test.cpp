@@ -8,7 +8,7 @@
 #include "platform/word/files/ooxml_package.h"
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/qt_measurer.h"
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/test_document.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,7 +2,7 @@
 
 #include <QFontMetricsF>
 
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/test_document.h"
 #include "platform/word/text/font_slots.h"
 
 namespace word::model {

@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/pdf_pages.h"
 #include "platform/word/files/ooxml_package.h"
 #include "platform/word/render/document_renderer.h"
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/pdf_pages.h"
+#include "platform/word/testing/test_document.h"
 
 using namespace Qt::StringLiterals;
 
@@ -167,11 +167,11 @@ struct ReadPages {
 
 ReadPages readPages(const QString& pdf, const QRegularExpression& noteLine) {
   ReadPages read;
-  const auto pages = engine::wordsOfPages(pdf);
+  const auto pages = peer::wordsOfPages(pdf);
   for (size_t page = 0; page < pages.size(); ++page) {
     read.body.emplace_back();
     std::vector<NoteLine> notes;
-    for (const engine::PdfWord& w : pages[page]) {
+    for (const peer::PdfWord& w : pages[page]) {
       if (w.text.isEmpty()) continue;
       if (noteLine.match(w.text).hasMatch()) {
         notes.push_back({w.text, int(page) + 1, w.box});
@@ -243,10 +243,10 @@ TEST_F(NotePainterTest, LongNotesGoOnOnTheNextPageBelowTheText) {
   }
   // The other word processor converts them in one run.
   QDir().mkpath(path(u"other"_s));
-  engine::run(u"soffice"_s,
-              QStringList{u"-env:UserInstallation=file://"_s + path(u"profile"_s), u"--headless"_s,
-                          u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, path(u"other"_s)} +
-                  docx);
+  peer::run(u"soffice"_s,
+            QStringList{u"-env:UserInstallation=file://"_s + path(u"profile"_s), u"--headless"_s,
+                        u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, path(u"other"_s)} +
+                docx);
   for (size_t i = 0; i < std::size(papers); ++i) {
     const Paper& paper = papers[i];
     SCOPED_TRACE(paper.name);
@@ -287,7 +287,7 @@ TEST_F(NotePainterTest, LongNotesGoOnOnTheNextPageBelowTheText) {
     EXPECT_LT(ruleAbove(citing), 0.35);
 
     const QString others = path(u"other/"_s + QString::fromLatin1(paper.name) + u".pdf"_s);
-    const int theirPages = int(engine::wordsOfPages(others).size());
+    const int theirPages = int(peer::wordsOfPages(others).size());
     EXPECT_LE(std::abs(renderer.pageCount() - theirPages), 1)
         << "ours " << renderer.pageCount() << ", theirs " << theirPages;
     EXPECT_EQ(f.app.selection().information(wdNumberOfPagesInDocument).toInt(),
@@ -333,21 +333,21 @@ TEST_F(NotePainterTest, ALongNoteBeginsUnderItsQuestion) {
     writePaper(docx.back(), paper.blocks, note(paper.noteLines));
   }
   QDir().mkpath(path(u"other"_s));
-  engine::run(u"soffice"_s,
-              QStringList{u"-env:UserInstallation=file://"_s + path(u"profile"_s), u"--headless"_s,
-                          u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, path(u"other"_s)} +
-                  docx);
+  peer::run(u"soffice"_s,
+            QStringList{u"-env:UserInstallation=file://"_s + path(u"profile"_s), u"--headless"_s,
+                        u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, path(u"other"_s)} +
+                docx);
   const QRegularExpression noteLine(u"^F\\d\\d$"_s);
   for (size_t i = 0; i < std::size(papers); ++i) {
     const Paper& paper = papers[i];
     SCOPED_TRACE(paper.name);
     // The page of the citing question, and of the note's first line, in a PDF of the paper.
     const auto pagesOf = [&](const QString& pdf) {
-      const auto pages = engine::wordsOfPages(pdf);
+      const auto pages = peer::wordsOfPages(pdf);
       int question = 0;
       int first = 0;
       for (size_t page = 0; page < pages.size(); ++page) {
-        for (const engine::PdfWord& w : pages[page]) {
+        for (const peer::PdfWord& w : pages[page]) {
           if (w.text == paper.question && question == 0) question = int(page) + 1;
           if (w.text == u"F01"_s && first == 0) first = int(page) + 1;
         }

@@ -10,9 +10,9 @@
 
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_reader.h"
-#include "platform/word/files/equation_test_files.h"
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/qt_measurer.h"
+#include "platform/word/testing/equation_test_files.h"
 #include "platform/word/text/font_substitutes.h"
 #include "platform/word/text/math_text.h"
 

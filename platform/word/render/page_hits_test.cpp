@@ -6,7 +6,7 @@
 
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/render/document_renderer.h"
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/test_document.h"
 
 using namespace Qt::StringLiterals;
 

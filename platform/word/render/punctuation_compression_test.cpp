@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/word/render/document_renderer.h"
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/test_document.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,7 +12,7 @@
 #include "platform/word/document/autotext.h"
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/shape_render.h"
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/test_document.h"
 #include "platform/word/text/paragraph_format.h"
 
 namespace word::model {

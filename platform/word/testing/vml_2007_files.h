@@ -11,8 +11,8 @@
 
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/ooxml_package.h"
-#include "platform/word/files/story_markup_files.h"
-#include "platform/word/files/vml_paper_files.h"
+#include "platform/word/testing/story_markup_files.h"
+#include "platform/word/testing/vml_paper_files.h"
 
 namespace word::vml_2007 {
 

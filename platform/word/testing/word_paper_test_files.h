@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/word/files/ooxml_package.h"
-#include "platform/word/files/table_test_files.h"
+#include "platform/word/testing/table_test_files.h"
 
 namespace word::word_paper_test {
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/word/files/word_paper_files.h"
+#include "platform/word/testing/word_paper_files.h"
 
 namespace word::template_paper {
 

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace engine {
+namespace peer {
 
 // Runs `program` to its end; its standard output, or a failure.
 inline QString run(const QString& program, const QStringList& args) {
@@ -106,4 +106,4 @@ inline QRectF inkOutside(const QImage& page, int dpi, const std::vector<QRectF>&
   return box;
 }
 
-}  // namespace engine
+}  // namespace peer

@@ -19,13 +19,13 @@
 #include <map>
 #include <memory>
 
-#include "engine/pdf_pages.h"
-#include "platform/word/files/column_paper_files.h"
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/layout/layout.h"
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/render/qt_measurer.h"
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/column_paper_files.h"
+#include "platform/word/testing/pdf_pages.h"
+#include "platform/word/testing/test_document.h"
 #include "platform/word/text/font_substitutes.h"
 
 namespace word::printed_papers {
@@ -97,11 +97,11 @@ inline std::map<QString, std::pair<Spot, model::LayoutFrame>> laidOut(
 inline std::map<QString, Spot> printed(const QString& pdf, const QStringList& keys) {
   std::map<QString, Spot> out;
   const column_paper::PrintedFaces faces = column_paper::printedFaces(pdf);
-  const auto pages = engine::wordsOfPages(pdf);
+  const auto pages = peer::wordsOfPages(pdf);
   for (const QString& key : keys) {
     const QString tag = key.left(kTag);
     for (size_t page = 0; page < pages.size() && !out.count(key); ++page) {
-      for (const engine::PdfWord& w : pages[page]) {
+      for (const peer::PdfWord& w : pages[page]) {
         if (w.text.startsWith(tag) || (tag.startsWith(w.text) && w.text.size() >= 2 &&
                                        tag.size() <= int(w.text.size()) + 1)) {
           double above = 0;
@@ -119,7 +119,7 @@ inline std::map<QString, Spot> printed(const QString& pdf, const QStringList& ke
 // How many pages `pdf` has; -1 when it cannot be read.
 inline int printedPages(const QString& pdf) {
   const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                                        .match(engine::run(QStringLiteral("pdfinfo"), {pdf}));
+                                        .match(peer::run(QStringLiteral("pdfinfo"), {pdf}));
   return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -145,7 +145,7 @@ class PrintedPaperTest : public ::testing::Test {
     }
     {
       const column_paper::PeerFontSubstitutes fonts;
-      engine::run(QStringLiteral("soffice"), args);
+      peer::run(QStringLiteral("soffice"), args);
     }
     // Set WORDHOST_SCREENSHOT_DIR to keep the papers and their print.
     if (const QString shots = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR"); !shots.isEmpty()) {
@@ -182,9 +182,9 @@ class PrintedPaperTest : public ::testing::Test {
     const QString shots = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR");
     model::DocumentRenderer renderer(opened(name));
     const QString stem = dir_->filePath(name + QStringLiteral("-page"));
-    engine::run(QStringLiteral("pdftoppm"),
-                {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"),
-                 path(name, QStringLiteral("pdf")), stem});
+    peer::run(QStringLiteral("pdftoppm"),
+              {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-gray"),
+               path(name, QStringLiteral("pdf")), stem});
     for (int page = 1; page <= renderer.pageCount(); ++page) {
       SCOPED_TRACE(page);
       // pdftoppm numbers the pages with as many digits as the last one has.

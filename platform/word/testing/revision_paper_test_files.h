@@ -7,7 +7,7 @@
 #include <QString>
 #include <utility>
 
-#include "platform/word/files/word_paper_test_files.h"
+#include "platform/word/testing/word_paper_test_files.h"
 
 namespace word::revision_paper_test {
 

@@ -9,9 +9,9 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
-#include "engine/pdf_pages.h"
 #include "platform/word/files/ooxml_package.h"
-#include "platform/word/files/table_test_files.h"
+#include "platform/word/testing/pdf_pages.h"
+#include "platform/word/testing/table_test_files.h"
 
 namespace word::kept_test {
 
@@ -146,7 +146,7 @@ inline QStringList relatedTypes(const ooxml::Package& package) {
 // point: "page 595x842", then "word@x,y" a line.
 inline QString pdfLayout(const QString& pdf) {
   const QString html =
-      engine::run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+      peer::run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
   static const QRegularExpression item(QStringLiteral(
       R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re"));
   QString out;

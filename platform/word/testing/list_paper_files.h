@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "platform/word/files/ooxml_package.h"
-#include "platform/word/files/word_paper_test_files.h"
+#include "platform/word/testing/word_paper_test_files.h"
 
 namespace word::list_paper {
 

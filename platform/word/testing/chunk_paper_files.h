@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/word/files/word_paper_test_files.h"
+#include "platform/word/testing/word_paper_test_files.h"
 
 namespace word::chunk_paper {
 

@@ -1,4 +1,4 @@
-#include "platform/word/render/test_document.h"
+#include "platform/word/testing/test_document.h"
 
 #include <algorithm>
 

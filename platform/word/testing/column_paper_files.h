@@ -15,7 +15,7 @@
 #include <utility>
 
 #include "platform/word/files/ooxml_package.h"
-#include "platform/word/files/word_paper_test_files.h"
+#include "platform/word/testing/word_paper_test_files.h"
 
 namespace word::column_paper {
 

@@ -14,9 +14,9 @@
 #include <functional>
 #include <memory>
 
-#include "engine/pdf_pages.h"
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/render/qt_measurer.h"
+#include "platform/word/testing/pdf_pages.h"
 #include "platform/word/text/font_substitutes.h"
 
 namespace word {
@@ -36,7 +36,7 @@ class PeerPrint {
     out_ = look.isEmpty() ? dir_.path() : look;
     QDir().mkpath(out_);
     write(paper());
-    pdf_ = engine::convertToPdf(paper(), dir_.path());
+    pdf_ = peer::convertToPdf(paper(), dir_.path());
   }
 
   bool printed() const { return !pdf_.isEmpty(); }
@@ -48,17 +48,17 @@ class PeerPrint {
   // The other program's page `page` at `dpi`.
   QImage theirPage(int page, int dpi) const {
     const QString stem = out_ + QStringLiteral("/%1_peer%2-%3").arg(name_).arg(page).arg(dpi);
-    engine::run(QStringLiteral("pdftoppm"),
-                {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-                 QString::number(page), QStringLiteral("-l"), QString::number(page),
-                 QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf_, stem});
+    peer::run(QStringLiteral("pdftoppm"),
+              {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+               QString::number(page), QStringLiteral("-l"), QString::number(page),
+               QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf_, stem});
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
   }
 
   // How many pages the other program printed; -1 when it printed none.
   int theirPages() const {
     const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                                          .match(engine::run(QStringLiteral("pdfinfo"), {pdf_}));
+                                          .match(peer::run(QStringLiteral("pdfinfo"), {pdf_}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
   }
 

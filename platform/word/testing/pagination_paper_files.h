@@ -9,7 +9,7 @@
 
 #include <QString>
 
-#include "platform/word/files/column_paper_files.h"
+#include "platform/word/testing/column_paper_files.h"
 
 namespace word::pagination_paper {
 

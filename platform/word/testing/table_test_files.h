@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
-#include "engine/pdf_pages.h"
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/files/ooxml_package.h"
+#include "platform/word/testing/pdf_pages.h"
 
 namespace word::table_test {
 
@@ -36,7 +36,7 @@ inline QString convertToDocx(const QString& from, const QString& folder, const Q
   if (html) args << QStringLiteral("--infilter=HTML (StarWriter)");
   args << QStringLiteral("--convert-to") << QStringLiteral("docx:MS Word 2007 XML")
        << QStringLiteral("--outdir") << folder << from;
-  engine::run(QStringLiteral("soffice"), args);
+  peer::run(QStringLiteral("soffice"), args);
   return folder + u'/' + QFileInfo(from).completeBaseName() + QStringLiteral(".docx");
 }
 

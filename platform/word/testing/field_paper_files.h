@@ -11,8 +11,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "platform/word/files/word_paper_test_files.h"
 #include "platform/word/render/page_margins.h"
+#include "platform/word/testing/word_paper_test_files.h"
 #include "platform/word/text/computed_fields.h"
 #include "platform/word/text/revision_view.h"
 

@@ -11,11 +11,11 @@
 #include <QXmlStreamReader>
 #include <vector>
 
-#include "engine/pdf_pages.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/ooxml_package.h"
-#include "platform/word/files/word_paper_files.h"
-#include "platform/word/files/word_paper_test_files.h"
+#include "platform/word/testing/pdf_pages.h"
+#include "platform/word/testing/word_paper_files.h"
+#include "platform/word/testing/word_paper_test_files.h"
 #include "platform/word/text/fields.h"
 
 namespace word::section_paper {
@@ -230,7 +230,7 @@ inline QString missing(const QStringList& read, QStringList saved) {
 // The text of each page of a PDF, without blanks.
 inline QStringList pdfPageTexts(const QString& pdf) {
   QStringList pages;
-  const QString text = engine::run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  const QString text = peer::run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
   for (QString page : text.split(u'\f'))
     pages << page.remove(QRegularExpression(QStringLiteral("\\s")));
   if (!pages.isEmpty() && pages.back().isEmpty()) pages.removeLast();

@@ -15,7 +15,7 @@
 
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/ooxml_package.h"
-#include "platform/word/files/word_paper_files.h"
+#include "platform/word/testing/word_paper_files.h"
 
 namespace word::vml_paper {
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/word/files/docx_schema.h"
-#include "platform/word/files/equation_test_files.h"
 #include "platform/word/files/ooxml_package.h"
+#include "platform/word/testing/equation_test_files.h"
 
 namespace word::story_markup {
 

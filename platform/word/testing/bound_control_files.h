@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "platform/word/files/ooxml_package.h"
-#include "platform/word/files/word_paper_files.h"
+#include "platform/word/testing/word_paper_files.h"
 
 namespace word::bound_control {
 

@@ -8,10 +8,10 @@
 #include <QByteArray>
 #include <QString>
 
-#include "platform/word/files/column_paper_files.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/ooxml_package.h"
-#include "platform/word/files/word_paper_files.h"
+#include "platform/word/testing/column_paper_files.h"
+#include "platform/word/testing/word_paper_files.h"
 
 namespace word::package_paper {
 
