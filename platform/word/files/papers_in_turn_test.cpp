@@ -143,5 +143,41 @@ TEST(PapersInTurnTest, DistinctPapersGiveTheirMemoryBack) {
   EXPECT_LT(after, settled * 11 / 10);
 }
 
+// Text copied out of a paper keeps the markup it was read with once the paper is closed and the
+// clipboard holds other text, while the papers after it take what the process freed.
+TEST(PapersInTurnTest, PastedTextKeepsItsMarkupAfterItsPaperCloses) {
+  QTemporaryDir dir;
+  const QString source = dir.filePath(u"source.docx"_s);
+  word_paper_test::writePaper(
+      source,
+      R"(<w:body><w:p><w:r><w:rPr><w:shd w:val="clear" w:color="auto" w:fill="FFFF00"/><w:rPrChange w:id="3" w:author="王老师" w:date="2025-03-01T08:00:00Z"><w:rPr><w:b/></w:rPr></w:rPrChange></w:rPr><w:t>氧化还原</w:t></w:r></w:p></w:body>)");
+  const QStringList papers = writePapers(dir);
+  PapersInTurn turn;
+  WordFixture& f = turn.f;
+  Document doc = f.app.documents().open(source);
+  ASSERT_TRUE(f.selectFirst(u"氧化还原"_s));
+  f.app.selection().copy();
+  Document pasted = f.app.documents().add();
+  f.app.selection().paste();
+  doc.close(wdDoNotSaveChanges);
+  Document other = f.app.documents().open(papers[1]);
+  ASSERT_TRUE(f.selectFirst(u"Which gas is made?"_s));
+  f.app.selection().copy();
+  other.close(wdDoNotSaveChanges);
+  for (int n = 0; n < int(papers.size()); ++n) turn.openAndClose(distinctCopy(papers[n], n, dir));
+
+  pasted.saveAs(dir.filePath(u"pasted.docx"_s));
+  const QByteArray main =
+      *ooxml::Package::read(dir.filePath(u"pasted.docx"_s)).part(u"word/document.xml"_s);
+  // Each element of that name in the saved text, and whether it says `what`.
+  const auto says = [&](QStringView name, const QString& what) {
+    const QStringList found = word_paper_test::elements(main, name);
+    return found.size() == 1 && found.front().contains(what) ? "yes"
+                                                             : found.join(u'|').toStdString();
+  };
+  EXPECT_EQ(says(u"shd", u"}fill=FFFF00"_s), "yes");
+  EXPECT_EQ(says(u"rPrChange", u"}author=王老师"_s), "yes");
+}
+
 }  // namespace
 }  // namespace word
