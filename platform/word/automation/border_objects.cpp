@@ -134,7 +134,7 @@ class BorderObject : public AutomationObject<BorderObject> {
   }
   void change(const std::function<void(KeptXml&)>& edit) {
     const std::optional<KeptId> id = access_.get();
-    access_.set(editedBorder(id.value_or(0), perSide_, side_, edit));
+    access_.set(editedBorder(id.value_or(KeptId()), perSide_, side_, edit));
   }
 
   KeptFormatAccess access_;
@@ -240,7 +240,7 @@ class BordersObject : public AutomationObject<BordersObject> {
     const double points = v.toDouble();
     if (!(points >= 0 && points <= 31)) raise(err::kValueOutOfRange);
     const std::optional<model::KeptId> id = access_.get();
-    access_.set(editedBorder(id.value_or(0), perSide_, sideName(side), [&](KeptXml& line) {
+    access_.set(editedBorder(id.value_or(KeptId()), perSide_, sideName(side), [&](KeptXml& line) {
       setAttribute(line, QStringLiteral("space"), QString::number(int(std::lround(points))));
     }));
   }
@@ -341,7 +341,7 @@ class ShadingObject : public AutomationObject<ShadingObject> {
   }
   void change(const std::function<void(KeptXml&)>& edit) {
     const std::optional<KeptId> id = access_.get();
-    const KeptXml* had = model::keptElement(id.value_or(0));
+    const KeptXml* had = model::keptElement(id.value_or(KeptId()));
     KeptXml e = had ? *had
                     : KeptXml{docx::kW,
                               QStringLiteral("shd"),

@@ -410,7 +410,7 @@ void actOnParagraph(model::Document& doc, model::Story& s, const RevisionSpan& r
   if (r.start < 0 || r.start >= s.length()) return;
   const int mark = s.paragraphEnd(r.start) - 1;
   const model::ParagraphFormat now = s.paragraphFormatAt(mark);
-  const std::uint32_t id = r.where == Where::Paragraph ? now.change : now.numberingChange;
+  const model::ChangeId& id = r.where == Where::Paragraph ? now.change : now.numberingChange;
   if (!id || !sameRecord(r, model::keptChange(id).element)) return;
   model::ParagraphFormat f = now;
   if (r.where == Where::Numbering) {

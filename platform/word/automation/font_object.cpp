@@ -33,9 +33,9 @@ KeptFormatAccess keptAccess(const std::shared_ptr<FontTarget>& target, model::Fo
   return {[target, p]() -> std::optional<model::KeptId> {
             const Variant v = target->get(p);
             if (v == Variant(wdUndefined)) return std::nullopt;
-            return model::KeptId(v.toInt());
+            return model::KeptId::share(v.toInt());  // held by the format it came from
           },
-          [target, p](model::KeptId id) { target->set(p, Variant(int(id))); }};
+          [target, p](const model::KeptId& id) { target->set(p, Variant(int(id.index()))); }};
 }
 
 }  // namespace

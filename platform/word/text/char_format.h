@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 
+#include "platform/word/text/change_id.h"
 #include "platform/word/text/kept_id.h"
 
 namespace word::model {
@@ -95,7 +96,7 @@ struct CharFormat {
   std::uint32_t wrappers = 0;
   // A tracked change of the text's properties (revision_marks.h: who changed them, when, and
   // what they were), 0 for none.
-  std::uint32_t change = 0;
+  ChangeId change = 0;
 
   bool operator==(const CharFormat&) const = default;
 };

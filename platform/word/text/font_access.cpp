@@ -143,9 +143,9 @@ Variant readFont(const CharFormat& f, FontProperty p) {
     case FontProperty::Highlight:
       return f.highlight;
     case FontProperty::Border:
-      return int(f.border);
+      return int(f.border.index());
     case FontProperty::Shading:
-      return int(f.shading);
+      return int(f.shading.index());
     default:
       return *flag(const_cast<CharFormat&>(f), p) ? vbTrue : vbFalse;
   }
@@ -194,10 +194,10 @@ void writeFont(CharFormat& f, FontProperty p, const Variant& value) {
       f.highlight = wholeIn(value, wdNoHighlight, wdGray25);
       return;
     case FontProperty::Border:
-      f.border = KeptId(value.toInt());
+      f.border = KeptId::share(value.toInt());  // a format's, still held
       return;
     case FontProperty::Shading:
-      f.shading = KeptId(value.toInt());
+      f.shading = KeptId::share(value.toInt());
       return;
     default:
       break;

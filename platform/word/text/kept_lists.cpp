@@ -1,46 +1,24 @@
 #include "platform/word/text/kept_lists.h"
 
-#include <QHash>
-#include <QMutex>
-#include <deque>
-
+#include "platform/word/text/intern_pool.h"
 #include "platform/word/text/math_text.h"
 #include "platform/word/text/wrappers.h"
 
 namespace word::model {
 namespace {
 
-class Pool {
- public:
-  Pool() { lists_.emplace_back(); }
+QString spelledList(const std::vector<KeptXml>& list) {
+  QString key;
+  for (const KeptXml& e : list) spellKept(e, key);
+  return key;
+}
 
-  KeptId keep(const std::vector<KeptXml>& list) {
-    if (list.empty()) return 0;
-    QString key;
-    for (const KeptXml& e : list) spellKept(e, key);
-    const QMutexLocker lock(&mutex_);
-    const auto it = ids_.constFind(key);
-    if (it != ids_.constEnd()) return *it;
-    const auto id = KeptId(lists_.size());
-    lists_.push_back(list);
-    ids_.insert(key, id);
-    return id;
-  }
+using KeptPool = InternPool<std::vector<KeptXml>, spelledList>;
 
-  const std::vector<KeptXml>& at(KeptId id) {
-    const QMutexLocker lock(&mutex_);
-    return id < lists_.size() ? lists_[id] : lists_.front();
-  }
-
- private:
-  QMutex mutex_;
-  std::deque<std::vector<KeptXml>> lists_;  // a deque keeps references stable as it grows
-  QHash<QString, KeptId> ids_;
-};
-
-Pool& pool() {
-  static Pool p;
-  return p;
+// Never destroyed: formats that outlive it at exit still let their lists go.
+KeptPool& keptPool() {
+  static KeptPool* const p = new KeptPool;
+  return *p;
 }
 
 }  // namespace
@@ -55,20 +33,26 @@ void spellKept(const KeptXml& e, QString& out) {
   out += u'/';
 }
 
-KeptId keepList(const std::vector<KeptXml>& list) { return pool().keep(list); }
+void KeptLists::retain(std::uint32_t index) { keptPool().retain(index); }
 
-const std::vector<KeptXml>& keptList(KeptId id) { return pool().at(id); }
+void KeptLists::release(std::uint32_t index) { keptPool().release(index); }
+
+KeptId keepList(const std::vector<KeptXml>& list) {
+  return list.empty() ? KeptId() : KeptId::adopt(keptPool().keep(list));
+}
+
+const std::vector<KeptXml>& keptList(const KeptId& id) { return keptPool().at(id.index()); }
 
 KeptId keepElement(const std::optional<KeptXml>& element) {
   return element ? keepList({*element}) : 0;
 }
 
-const KeptXml* keptElement(KeptId id) {
+const KeptXml* keptElement(const KeptId& id) {
   const std::vector<KeptXml>& list = keptList(id);
   return list.empty() ? nullptr : &list.front();
 }
 
-const KeptXml* keptChild(KeptId id, KeptKind kind) {
+const KeptXml* keptChild(const KeptId& id, KeptKind kind) {
   for (const KeptXml& e : keptList(id)) {
     if (e.kind == kind) return &e;
   }

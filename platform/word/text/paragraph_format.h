@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 
+#include "platform/word/text/change_id.h"
 #include "platform/word/text/kept_id.h"
 
 namespace word::model {
@@ -86,8 +87,8 @@ struct ParagraphFormat {
   // list paragraph that states no indents of its own takes its level's.
   std::uint32_t stated = 0;
   // Tracked changes of its properties and of its numbering (revision_marks.h), 0 for none.
-  std::uint32_t change = 0;
-  std::uint32_t numberingChange = 0;
+  ChangeId change = 0;
+  ChangeId numberingChange = 0;
 
   bool operator==(const ParagraphFormat&) const = default;
 };

@@ -1,51 +1,43 @@
 #include "platform/word/text/revision_marks.h"
 
 #include <QColor>
-#include <QHash>
 #include <algorithm>
-#include <deque>
-#include <mutex>
 #include <optional>
 
+#include "platform/word/text/intern_pool.h"
 #include "platform/word/text/kept_lists.h"
 #include "platform/word/text/story.h"
 
 namespace word::model {
 namespace {
 
-struct ChangeStore {
-  std::mutex lock;
-  std::deque<PropertyChange> changes{PropertyChange{}};  // a deque keeps references stable
-  QHash<QString, ChangeId> read;                         // changes read from files, by their text
-};
+// Alike records read from files are one change: the runs they stand on stay one run. Changes
+// made here are each their own.
+QString changeKey(const PropertyChange& change) {
+  QString key;
+  if (change.read) spellKept(change.element, key);
+  return key;
+}
 
-ChangeStore& store() {
-  static ChangeStore s;
-  return s;
+using ChangePool = InternPool<PropertyChange, changeKey>;
+
+// Never destroyed: formats that outlive it at exit still let their changes go.
+ChangePool& changePool() {
+  static ChangePool* const p = new ChangePool;
+  return *p;
 }
 
 }  // namespace
 
+void PropertyChanges::retain(std::uint32_t index) { changePool().retain(index); }
+
+void PropertyChanges::release(std::uint32_t index) { changePool().release(index); }
+
 ChangeId keepChange(PropertyChange change) {
-  ChangeStore& s = store();
-  // Alike records read from files are one change: the runs they stand on stay one run.
-  QString key;
-  if (change.read) spellKept(change.element, key);
-  const std::lock_guard guard(s.lock);
-  if (change.read) {
-    if (const auto it = s.read.constFind(key); it != s.read.constEnd()) return *it;
-  }
-  const auto id = ChangeId(s.changes.size());
-  s.changes.push_back(std::move(change));
-  if (!key.isEmpty()) s.read.insert(key, id);
-  return id;
+  return ChangeId::adopt(changePool().keep(std::move(change)));
 }
 
-const PropertyChange& keptChange(ChangeId id) {
-  ChangeStore& s = store();
-  const std::lock_guard guard(s.lock);
-  return id < s.changes.size() ? s.changes[id] : s.changes.front();
-}
+const PropertyChange& keptChange(const ChangeId& id) { return changePool().at(id.index()); }
 
 QString revisionAuthor(const KeptXml& record) { return record.attribute(QStringLiteral("author")); }
 
@@ -82,7 +74,7 @@ void Reviewing::meet(const QString& reviewer) {
     authors.push_back(reviewer);
 }
 
-void Reviewing::meetIn(const WrapperChain& wrappers, ChangeId change) {
+void Reviewing::meetIn(const WrapperChain& wrappers, const ChangeId& change) {
   for (const KeptXml& wrapper : wrappers) {
     if (isRevisionWrapper(wrapper)) meet(revisionAuthor(wrapper));
   }

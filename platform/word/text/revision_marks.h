@@ -2,9 +2,9 @@
 
 #include <QDateTime>
 #include <QString>
-#include <cstdint>
 #include <vector>
 
+#include "platform/word/text/change_id.h"
 #include "platform/word/text/format_properties.h"
 #include "platform/word/text/table_model.h"
 #include "platform/word/text/wrappers.h"
@@ -27,13 +27,12 @@ struct PropertyChange {
   ParagraphProperties paragraph;
 };
 
-// Property changes are kept once for the process, shared by its documents and threads, so that
-// a format names one by a number (CharFormat::change, ParagraphFormat::change) and text copied
-// from one document to another keeps it. 0 names none.
-using ChangeId = std::uint32_t;
+// Property changes are shared by the documents and threads of the process, so that a format
+// names one by a number (CharFormat::change, ParagraphFormat::change) and text copied from one
+// document to another keeps it; a change lives while an id of it does.
 ChangeId keepChange(PropertyChange change);
-// The change of `id`; an empty one for 0.
-const PropertyChange& keptChange(ChangeId id);
+// The change of `id`, valid as long as the id; an empty one for 0.
+const PropertyChange& keptChange(const ChangeId& id);
 
 // Who made a revision and when, as its record states (w:author, w:date); an invalid date when it
 // states none.
@@ -69,7 +68,7 @@ struct Reviewing {
   void meet(const QString& reviewer);
   // Meets the reviewers a run's format names: of the revisions wrapped round it (`wrappers`)
   // and of its change of properties (`change`).
-  void meetIn(const WrapperChain& wrappers, ChangeId change);
+  void meetIn(const WrapperChain& wrappers, const ChangeId& change);
 
   bool tracking() const { return track || enforced; }
   bool recording() const { return tracking() && paused == 0; }

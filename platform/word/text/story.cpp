@@ -240,8 +240,10 @@ void Story::editFormat(int start, int end, const std::function<void(CharFormat&)
       CharFormat f = formats().at(c.format);
       edit(f);
       // While changes are tracked, the text keeps a record of what it looked like before.
-      if (context_->reviewing.recording())
-        f.change = std::max(f.change, runChangeRecord(*this, i, formats().at(c.format), f));
+      if (context_->reviewing.recording()) {
+        if (ChangeId record = runChangeRecord(*this, i, formats().at(c.format), f))
+          f.change = std::move(record);
+      }
       lastOld = c.format;
       lastNew = formats().intern(f);
       haveLast = true;
@@ -263,8 +265,9 @@ void Story::editParagraphs(int start, int end, const std::function<void(Paragrap
     ParagraphFormat f = paragraphFormats().at(mark.aux);
     edit(f);
     if (context_->reviewing.recording()) {
-      f.change = std::max(
-          f.change, paragraphChangeRecord(*this, marks_[i], paragraphFormats().at(mark.aux), f));
+      if (ChangeId record =
+              paragraphChangeRecord(*this, marks_[i], paragraphFormats().at(mark.aux), f))
+        f.change = std::move(record);
     }
     mark.aux = paragraphFormats().intern(f);
   }
@@ -277,9 +280,10 @@ void Story::setFieldShowsCode(int beginPos, bool code) {
   setAux(beginPos, (cells_[beginPos].aux & ~kShowsCode) | (code ? kShowsCode : 0));
 }
 
-void Story::setFieldData(int beginPos, KeptId data) {
+void Story::setFieldData(int beginPos, const KeptId& data) {
+  if (data) KeptLists::retain(data.index());  // never released: see fieldData()
   const std::uint32_t flags = cells_[beginPos].aux & ((1u << kFieldDataShift) - 1);
-  setAux(beginPos, flags | data << kFieldDataShift);
+  setAux(beginPos, flags | data.index() << kFieldDataShift);
 }
 
 void Story::setAux(int pos, std::uint32_t value) {

@@ -197,9 +197,12 @@ class Story : public std::enable_shared_from_this<Story> {
   void setFieldSimple(int beginPos) { setAux(beginPos, cells_[beginPos].aux | kSimpleField); }
   // A form field's data (w:ffData: its name, a check box's state, a drop-down's entries...) as
   // the file gave it, for the field that begins at `beginPos`: a list of one (kept_lists.h), 0
-  // for none. It goes where the field's characters go, copied and pasted with them.
-  KeptId fieldData(int beginPos) const { return cells_[beginPos].aux >> kFieldDataShift; }
-  void setFieldData(int beginPos, KeptId data);
+  // for none. It goes where the field's characters go, copied and pasted with them; as the
+  // characters carry its number uncounted, the data is held for as long as the process runs.
+  KeptId fieldData(int beginPos) const {
+    return KeptId::share(cells_[beginPos].aux >> kFieldDataShift);
+  }
+  void setFieldData(int beginPos, const KeptId& data);
 
   // Tells `listener` of every edit; with an `owner`, only for as long as the
   // owner lives, so that short-lived layouts (of pictures) leave nothing
