@@ -36,6 +36,15 @@ class DrawingPaperTest : public ::testing::Test {
     doc.close(wdDoNotSaveChanges);
     return path(name);
   }
+  // The drawing in line of the active document kept as read of `kind`, or null.
+  const model::Shape* keptInLine(model::KeptKind kind) const {
+    for (const auto& [id, o] : f.model->activeDocument()->inlineObjects) {
+      if (o.drawing.size() == 1 && o.drawing.front()->graphic &&
+          o.drawing.front()->graphic->kind == kind)
+        return o.drawing.front().get();
+    }
+    return nullptr;
+  }
   static QStringList shapeNames(const Document& doc) {
     QStringList names;
     for (int i = 1; i <= doc.shapes().count(); ++i) names << doc.shapes().item(i).name();
@@ -78,12 +87,7 @@ TEST_F(DrawingPaperTest, EveryDrawingIsListedAndDrawnWithoutANotice) {
 // body anchors it (the middle of the step's box).
 TEST_F(DrawingPaperTest, TheSmartArtIsMadeOfTheDrawingWordCachesOfIt) {
   Document doc = f.app.documents().open(paperPath_);
-  const model::Shape* smartArt = nullptr;
-  for (const auto& [id, o] : f.model->activeDocument()->inlineObjects) {
-    if (o.drawing.size() == 1 && o.drawing.front()->graphic &&
-        o.drawing.front()->graphic->kind == model::KeptKind::Diagram)
-      smartArt = o.drawing.front().get();
-  }
+  const model::Shape* smartArt = keptInLine(model::KeptKind::Diagram);
   ASSERT_NE(smartArt, nullptr);
   ASSERT_EQ(smartArt->items.size(), 3u);
   const model::Shape& step = *smartArt->items[0];
@@ -101,12 +105,7 @@ TEST_F(DrawingPaperTest, TheSmartArtIsMadeOfTheDrawingWordCachesOfIt) {
 // each placed from the canvas's corner, and has its own background and outline.
 TEST_F(DrawingPaperTest, TheCanvasHoldsItsShapesPictureAndConnectorAtTheirPlaces) {
   Document doc = f.app.documents().open(paperPath_);
-  const model::Shape* canvas = nullptr;
-  for (const auto& [id, o] : f.model->activeDocument()->inlineObjects) {
-    if (o.drawing.size() == 1 && o.drawing.front()->graphic &&
-        o.drawing.front()->graphic->kind == model::KeptKind::Canvas)
-      canvas = o.drawing.front().get();
-  }
+  const model::Shape* canvas = keptInLine(model::KeptKind::Canvas);
   ASSERT_NE(canvas, nullptr);
   EXPECT_TRUE(canvas->fill.visible);
   EXPECT_EQ(canvas->fill.color, 0xEBFFFF);  // pale yellow, as Word's BGR number
