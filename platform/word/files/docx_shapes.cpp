@@ -1600,6 +1600,48 @@ std::vector<std::shared_ptr<Shape>> DrawingReader::diagramOf(const model::KeptXm
   return {};
 }
 
+void DrawingReader::readCanvas(Shape& canvas) {
+  if (canvas.graphic->children.empty()) return;
+  // The canvas stays kept as read, to be written back so; what it holds is read again from that
+  // by the readers of every other drawing, so that it is drawn as they are.
+  QByteArray markup;
+  {
+    QXmlStreamWriter out(&markup);
+    writeKept(out, canvas.graphic->children.front());
+  }
+  QXmlStreamReader xml(markup);
+  if (!xml.readNextStartElement() || !isIn(xml, kWpc, u"wpc")) return;
+  while (xml.readNextStartElement()) {
+    if (isIn(xml, kWpc, u"bg")) {
+      while (xml.readNextStartElement()) {
+        if (isFill(xml)) {
+          readFill(xml, canvas.fill.visible, canvas.fill.color, &canvas.fill.transparency,
+                   &canvas.fill.shade);
+          continue;
+        }
+        xml.skipCurrentElement();
+      }
+      continue;
+    }
+    if (isIn(xml, kWpc, u"whole")) {
+      while (xml.readNextStartElement()) {
+        if (isIn(xml, kA, u"ln")) {
+          canvas.line.visible = true;
+          readLine(xml, canvas.line);
+          continue;
+        }
+        xml.skipCurrentElement();
+      }
+      continue;
+    }
+    // Members are placed from the canvas's top left corner, unscaled.
+    if (auto member = readShape(xml, Frame{}, nullptr, false, 0)) {
+      member->parent = &canvas;
+      canvas.items.push_back(std::move(member));
+    }
+  }
+}
+
 std::optional<model::Picture> DrawingReader::picture(const QString& relationId) const {
   const auto rel = rels_.find(relationId);
   if (rel == rels_.end()) return std::nullopt;
@@ -1637,6 +1679,7 @@ std::shared_ptr<Shape> DrawingReader::readGraphic(QXmlStreamReader& xml, const B
             shape->items.push_back(std::move(member));
           }
         }
+        if (kind == model::KeptKind::Canvas) readCanvas(*shape);
         break;
       }
       shape = readShape(xml, Frame{}, place, membersAsIs, 0);

@@ -142,6 +142,8 @@ class DrawingReader {
   std::shared_ptr<const model::ChartData> chartOf(const model::KeptXml& data) const;
   // The shapes of the drawing Word caches of the SmartArt whose kept graphicData is `data`.
   std::vector<std::shared_ptr<model::Shape>> diagramOf(const model::KeptXml& data);
+  // Reads what the kept canvas `canvas` holds into it: its members, its background and outline.
+  void readCanvas(model::Shape& canvas);
   std::shared_ptr<model::Shape> readShape(QXmlStreamReader& xml, const Frame& frame,
                                           const Box* place, bool membersAsIs, int depth);
 

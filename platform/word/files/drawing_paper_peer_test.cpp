@@ -157,5 +157,83 @@ TEST_F(DrawingPaperPeerTest, EachChartAndShapeStandsWhereTheOtherProgramPrintsIt
   EXPECT_NEAR(x, printed->box.left(), 3);
 }
 
+// The box, in points, of what `page` (pictured at `dpi`) draws as dark as text within `area`.
+QRectF inkBox(const QImage& page, const QRectF& area, int dpi) {
+  const double scale = dpi / 72.0;
+  QRectF box;
+  for (int y = std::max(0, int(area.top() * scale));
+       y < std::min(page.height(), int(area.bottom() * scale)); ++y) {
+    for (int x = std::max(0, int(area.left() * scale));
+         x < std::min(page.width(), int(area.right() * scale)); ++x) {
+      if (qGray(page.pixel(x, y)) < 128) box |= QRectF(x / scale, y / scale, 1 / scale, 1 / scale);
+    }
+  }
+  return box;
+}
+
+// The canvas, its outline found by its hue, is as large as the other program prints it, and each
+// drawing in it stands where that one prints it from the canvas's corner: the beaker's outline
+// found by its ink, the others by their hues. Between them shows the canvas's background. Where
+// the canvas itself stands is not compared: the other program prints the older markup Word writes
+// beside a canvas, and moves a group holding a line some points right of where Word puts it.
+TEST_F(DrawingPaperPeerTest, EachDrawingInTheCanvasStandsWhereTheOtherProgramPrintsIt) {
+  const QImage ours = model::DocumentRenderer(print_->opened())
+                          .pagePicture(1, kDrawingDpi / 72.0, false)
+                          .convertToFormat(QImage::Format_RGB32);
+  const QImage theirs = print_->theirPage(1, kDrawingDpi);
+  // Of the colours of `hue`, those below the SmartArt, in the last line (text may be drawn with
+  // coloured edges), and within `area` when it is given.
+  const auto hueBelow = [](const QImage& page, int hue, QRectF area = {}) {
+    if (area.isEmpty()) {
+      const QRectF above = vml_paper::hueBox(page, drawing_paper::kDiagramHue, kDrawingDpi);
+      area = QRectF(0, above.bottom(), 1e4, 1e4);
+    }
+    return vml_paper::hueBox(within(page, area, kDrawingDpi), hue, kDrawingDpi);
+  };
+  const QRectF mine = hueBelow(ours, drawing_paper::kCanvasHue);
+  const QRectF printed = hueBelow(theirs, drawing_paper::kCanvasHue);
+  ASSERT_FALSE(mine.isEmpty());
+  ASSERT_FALSE(printed.isEmpty());
+  EXPECT_NEAR(mine.width(), printed.width(), 2);
+  EXPECT_NEAR(mine.height(), printed.height(), 2);
+  // The beaker stands in the canvas's first 80 points, inside its outline.
+  const auto beaker = [](const QImage& page, const QRectF& canvas) {
+    return inkBox(page, QRectF(canvas.left() + 3, canvas.top() + 3, 77, canvas.height() - 6),
+                  kDrawingDpi);
+  };
+  const auto in = [&](const QImage& page, const QRectF& canvas, int hue) {
+    return hueBelow(page, hue, canvas);
+  };
+  const struct {
+    const char* what;
+    QRectF mine, printed;
+  } kInCanvas[] = {{"beaker", beaker(ours, mine), beaker(theirs, printed)},
+                   {"ellipse", in(ours, mine, drawing_paper::kCanvasShapeHue),
+                    in(theirs, printed, drawing_paper::kCanvasShapeHue)},
+                   {"picture", in(ours, mine, drawing_paper::kCanvasPictureHue),
+                    in(theirs, printed, drawing_paper::kCanvasPictureHue)},
+                   {"connector", in(ours, mine, drawing_paper::kConnectorHue),
+                    in(theirs, printed, drawing_paper::kConnectorHue)}};
+  for (const auto& d : kInCanvas) {
+    SCOPED_TRACE(d.what);
+    ASSERT_FALSE(d.mine.isEmpty());
+    ASSERT_FALSE(d.printed.isEmpty());
+    EXPECT_NEAR(d.mine.left() - mine.left(), d.printed.left() - printed.left(), 2);
+    EXPECT_NEAR(d.mine.top() - mine.top(), d.printed.top() - printed.top(), 2);
+    EXPECT_NEAR(d.mine.width(), d.printed.width(), 2);
+    EXPECT_NEAR(d.mine.height(), d.printed.height(), 2);
+  }
+  const auto background = [](const QImage& page, const QRectF& canvas) {
+    const double scale = kDrawingDpi / 72.0;
+    return page.pixelColor(int((canvas.left() + 6) * scale), int(canvas.center().y() * scale));
+  };
+  const QColor a = background(ours, mine);
+  const QColor b = background(theirs, printed);
+  EXPECT_NE(a, QColor(Qt::white));
+  EXPECT_NEAR(a.red(), b.red(), 8);
+  EXPECT_NEAR(a.green(), b.green(), 8);
+  EXPECT_NEAR(a.blue(), b.blue(), 8);
+}
+
 }  // namespace
 }  // namespace word

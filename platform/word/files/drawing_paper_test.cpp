@@ -36,6 +36,15 @@ class DrawingPaperTest : public ::testing::Test {
     doc.close(wdDoNotSaveChanges);
     return path(name);
   }
+  // The drawing in line of the active document kept as read of `kind`, or null.
+  const model::Shape* keptInLine(model::KeptKind kind) const {
+    for (const auto& [id, o] : f.model->activeDocument()->inlineObjects) {
+      if (o.drawing.size() == 1 && o.drawing.front()->graphic &&
+          o.drawing.front()->graphic->kind == kind)
+        return o.drawing.front().get();
+    }
+    return nullptr;
+  }
   static QStringList shapeNames(const Document& doc) {
     QStringList names;
     for (int i = 1; i <= doc.shapes().count(); ++i) names << doc.shapes().item(i).name();
@@ -49,9 +58,9 @@ class DrawingPaperTest : public ::testing::Test {
 };
 
 // The floating drawings are shapes, in the order the file gives them, the ones in line inline
-// shapes; a shape whose text is not warped keeps its text in its text frame; and the notice names
-// each kind of drawing that is kept but not drawn.
-TEST_F(DrawingPaperTest, EveryDrawingIsListedAndTheNoticeNamesWhatIsNotDrawn) {
+// shapes; a shape whose text is not warped keeps its text in its text frame; and, every drawing
+// being drawn, the paper opens without a notice.
+TEST_F(DrawingPaperTest, EveryDrawingIsListedAndDrawnWithoutANotice) {
   QStringList told;
   f.model->prompts.notice = [&](const QString& text) { told << text; };
   Document doc = f.app.documents().open(paperPath_);
@@ -67,10 +76,9 @@ TEST_F(DrawingPaperTest, EveryDrawingIsListedAndTheNoticeNamesWhatIsNotDrawn) {
   EXPECT_EQ(arrow.textFrame().textRange().text(), u"点燃\r"_s);
   EXPECT_EQ(doc.shapes().item(u"椭圆 6"_s).textFrame().textRange().text(), u"溶液\r"_s);
   EXPECT_EQ(doc.shapes().item(u"图表 2"_s).type(), 3);  // a chart
-  ASSERT_EQ(told.size(), 1);
-  // The charts, whose parts cache their plots, and the SmartArt, of which Word caches a drawing,
-  // are drawn.
-  EXPECT_TRUE(told.front().contains(u"中的绘图画布会原样保存"_s)) << told.front().toStdString();
+  // The charts, whose parts cache their plots, the SmartArt, of which Word caches a drawing, and
+  // the canvas, by what it holds, are drawn.
+  EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
   EXPECT_TRUE(f.model->activeDocument()->unkept.isEmpty())
       << f.model->activeDocument()->unkept.join(u',').toStdString();
 }
@@ -79,12 +87,7 @@ TEST_F(DrawingPaperTest, EveryDrawingIsListedAndTheNoticeNamesWhatIsNotDrawn) {
 // body anchors it (the middle of the step's box).
 TEST_F(DrawingPaperTest, TheSmartArtIsMadeOfTheDrawingWordCachesOfIt) {
   Document doc = f.app.documents().open(paperPath_);
-  const model::Shape* smartArt = nullptr;
-  for (const auto& [id, o] : f.model->activeDocument()->inlineObjects) {
-    if (o.drawing.size() == 1 && o.drawing.front()->graphic &&
-        o.drawing.front()->graphic->kind == model::KeptKind::Diagram)
-      smartArt = o.drawing.front().get();
-  }
+  const model::Shape* smartArt = keptInLine(model::KeptKind::Diagram);
   ASSERT_NE(smartArt, nullptr);
   ASSERT_EQ(smartArt->items.size(), 3u);
   const model::Shape& step = *smartArt->items[0];
@@ -95,6 +98,58 @@ TEST_F(DrawingPaperTest, TheSmartArtIsMadeOfTheDrawingWordCachesOfIt) {
   ASSERT_TRUE(step.text);
   EXPECT_EQ(step.text->text(0, step.text->length()), u"称量\r"_s);
   EXPECT_NEAR(step.textFrame.marginTop, (57.6 - 18 * 1.2) / 2, 0.01);
+  doc.close(wdDoNotSaveChanges);
+}
+
+// The canvas holds its shapes, its picture and its connector as the same drawings do elsewhere,
+// each placed from the canvas's corner, and has its own background and outline.
+TEST_F(DrawingPaperTest, TheCanvasHoldsItsShapesPictureAndConnectorAtTheirPlaces) {
+  Document doc = f.app.documents().open(paperPath_);
+  const model::Shape* canvas = keptInLine(model::KeptKind::Canvas);
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_TRUE(canvas->fill.visible);
+  EXPECT_EQ(canvas->fill.color, 0xEBFFFF);  // pale yellow, as Word's BGR number
+  EXPECT_TRUE(canvas->line.visible);
+  EXPECT_NEAR(canvas->line.weight, 1, 1e-9);
+  ASSERT_EQ(canvas->items.size(), 4u);
+  constexpr double kEmu = 12700;
+  const struct {
+    const char* name;
+    int type;
+    double left, top, width, height;
+  } kMembers[] = {{"烧杯", model::kAutoShape, 180000, 90000, 720000, 900000},
+                  {"椭圆 21", model::kAutoShape, 1080000, 180000, 540000, 540000},
+                  {"图片 22", model::kPicture, 1800000, 180000, 540000, 540000},
+                  {"直接箭头连接符 23", model::kLine, 2460000, 180000, 240000, 720000}};
+  for (std::size_t i = 0; i < std::size(kMembers); ++i) {
+    const auto& want = kMembers[i];
+    const model::Shape& m = *canvas->items[i];
+    SCOPED_TRACE(want.name);
+    EXPECT_EQ(m.name, QString::fromUtf8(want.name));
+    EXPECT_EQ(m.type, want.type);
+    EXPECT_EQ(m.parent, canvas);
+    EXPECT_NEAR(m.left - canvas->left, want.left / kEmu, 0.01);
+    EXPECT_NEAR(m.top - canvas->top, want.top / kEmu, 0.01);
+    EXPECT_NEAR(m.width, want.width / kEmu, 0.01);
+    EXPECT_NEAR(m.height, want.height / kEmu, 0.01);
+  }
+  EXPECT_FALSE(canvas->items[0]->fill.visible);
+  const model::Shape& ellipse = *canvas->items[1];
+  EXPECT_EQ(ellipse.autoShapeType, model::kOvalShape);
+  EXPECT_TRUE(ellipse.fill.visible);
+  ASSERT_TRUE(ellipse.text);
+  EXPECT_EQ(ellipse.text->text(0, ellipse.text->length()), u"水\r"_s);
+  const model::Shape& picture = *canvas->items[2];
+  ASSERT_TRUE(picture.picture);
+  EXPECT_EQ(picture.picture->bytes,
+            *ooxml::Package::read(paperPath_).part(u"word/media/image1.png"_s));
+  const model::Shape& connector = *canvas->items[3];
+  ASSERT_EQ(connector.nodes.size(), 2u);
+  EXPECT_NEAR(connector.nodes[1].x - connector.nodes[0].x, 240000 / kEmu, 0.01);
+  EXPECT_NEAR(connector.nodes[1].y - connector.nodes[0].y, 720000 / kEmu, 0.01);
+  EXPECT_NE(connector.line.endArrowheadStyle, 1);  // an arrow at its end
+  // Listed as one shape in the text.
+  EXPECT_EQ(doc.inlineShapes().count(), 3);
   doc.close(wdDoNotSaveChanges);
 }
 
@@ -167,6 +222,17 @@ TEST_F(DrawingPaperTest, SavedUnchangedEveryDrawingFallbackAndPartComesBackAsRea
   xpath::expectAsRead(paperPath_, file, queries);
   expectPartsAsRead(paperPath_, file, paper_.parts);
   expectIgnorableAsWordWritesIt(file);
+  // The canvas's picture names the picture's part by a relationship the saved part has.
+  const ooxml::Package package = ooxml::Package::read(file);
+  QXmlStreamReader xml(*package.part(u"word/document.xml"_s));
+  QString embed;
+  while (!xml.atEnd() && embed.isEmpty()) {
+    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"blip")
+      embed = xml.attributes().value(docx::kR, u"embed"_s).toString();
+  }
+  const auto rels = ooxml::readRelationships(package, u"word/document.xml"_s);
+  ASSERT_TRUE(rels.contains(embed)) << embed.toStdString();
+  EXPECT_EQ(rels.at(embed).target, u"word/media/image1.png"_s);
   // Opened again, the shapes stand in the same order.
   Document again = f.app.documents().open(file);
   EXPECT_EQ(shapeNames(again), kShapes);
@@ -183,7 +249,8 @@ TEST_F(DrawingPaperTest, TypedIntoEveryDrawingFallbackAndPartComesBackAsRead) {
   expectPartsAsRead(paperPath_, file, paper_.parts);
   expectIgnorableAsWordWritesIt(file);
   const Query typed{u"document"_s, u"//wps:wsp/wps:txbx//w:t/text()"_s};
-  EXPECT_EQ(xpath::found(file, {typed}).at(typed.line()).join(u' ').toStdString(), "新点燃 溶液");
+  EXPECT_EQ(xpath::found(file, {typed}).at(typed.line()).join(u' ').toStdString(),
+            "新点燃 溶液 水");
 }
 
 }  // namespace

@@ -220,6 +220,14 @@ std::optional<QPolygonF> blockArrow(int type, const QRectF& b) {
 // A drawing the model keeps as the file gave it: the picture that stands for it, else a framed box
 // of its size naming what it is, so that nothing in the paper goes unseen.
 void paintKeptDrawing(QPainter& p, const Shape& s, const QRectF& box) {
+  if (!s.items.empty()) {
+    // Drawn by the shapes it holds (a canvas's, those Word caches of SmartArt): here only its
+    // own background and outline, under them.
+    p.setPen(penOf(s.line));
+    p.setBrush(brushOf(s.fill, box));
+    p.drawRect(box);
+    return;
+  }
   if (s.chart) {
     paintChart(p, *s.chart, box);
     return;
@@ -607,6 +615,8 @@ QRectF inkOf(const Shape& s, double reach) {
   if (s.items.empty()) {
     ink = leafInk(s, reach);
   } else {
+    // A kept drawing drawn by its members draws its own background and outline too.
+    if (s.graphic && (s.fill.visible || s.line.visible)) ink = outlineInk(s);
     for (const auto& item : s.items) ink |= inkOf(*item, reach);
   }
   return turnedInk(s, ink);

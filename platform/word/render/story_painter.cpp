@@ -611,6 +611,7 @@ void StoryPainter::paintShapeTree(QPainter& p, const Shape& shape,
   const InDrawing drawing(drawings_);
   // A kept drawing with the shapes it is drawn with (SmartArt's) is drawn as they are.
   if (shape.type == kGroup || (shape.graphic && !shape.items.empty())) {
+    if (shape.graphic) paintOutline(p, shape);
     // Members turn and mirror with their group.
     p.save();
     const QPointF centre(shape.left + shape.width / 2, shape.top + shape.height / 2);

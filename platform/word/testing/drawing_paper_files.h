@@ -7,8 +7,10 @@
 // ellipse holding text, their text not warped), and the root's declarations and ignorable
 // prefixes as Word writes them.
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QString>
 
 #include "platform/word/files/docx_schema.h"
@@ -44,6 +46,11 @@ constexpr int kArrowHue = 0;
 constexpr int kEllipseHue = 120;
 constexpr int kRectangleHue = 280;
 constexpr int kDiagramHue = 160;
+// The canvas's outline, the filled shape, the picture and the connector in it.
+constexpr int kCanvasHue = 60;
+constexpr int kCanvasShapeHue = 320;
+constexpr int kCanvasPictureHue = 90;
+constexpr int kConnectorHue = 250;
 inline QString hueColour(int hue, double lightness) {
   return QColor::fromHslF(hue / 360.0, 1, lightness).name().mid(1).toUpper();
 }
@@ -146,6 +153,53 @@ inline QByteArray diagramDrawing() {
       .toUtf8();
 }
 
+// A picture all of one colour, of `hue`.
+inline QByteArray huePicture(int hue) {
+  QImage image(60, 60, QImage::Format_RGB32);
+  image.fill(QColor(u'#' + hueColour(hue, 0.5)));
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return png;
+}
+
+// A drawing canvas 227 pt wide, 85 pt high, as Word writes one with its older markup for programs
+// before Word 2010: on a pale background in an outline, a beaker's outline, a filled ellipse
+// holding text, a picture (of relationship `picture`) and a connector ending in an arrow, each
+// placed from the canvas's corner.
+inline QString canvasRun(const QString& picture) {
+  const QString pale = hueColour(kCanvasHue, 0.96);
+  const QString outline = hueColour(kCanvasHue, 0.4);
+  const QString fill = hueColour(kCanvasShapeHue, 0.5);
+  const QString connector = hueColour(kConnectorHue, 0.4);
+  const QString choice =
+      QStringLiteral(
+          R"(<a:graphicData uri="http://schemas.microsoft.com/office/word/2010/wordprocessingCanvas"><wpc:wpc><wpc:bg><a:solidFill><a:srgbClr val="%1"/></a:solidFill></wpc:bg><wpc:whole><a:ln w="12700"><a:solidFill><a:srgbClr val="%2"/></a:solidFill></a:ln></wpc:whole>)"
+          R"(<wps:wsp><wps:cNvPr id="20" name="烧杯"/><wps:cNvSpPr/><wps:spPr><a:xfrm><a:off x="180000" y="90000"/><a:ext cx="720000" cy="900000"/></a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom><a:noFill/><a:ln w="12700"><a:solidFill><a:srgbClr val="000000"/></a:solidFill></a:ln></wps:spPr><wps:bodyPr/></wps:wsp>)"
+          R"(<wps:wsp><wps:cNvPr id="21" name="椭圆 21"/><wps:cNvSpPr/><wps:spPr><a:xfrm><a:off x="1080000" y="180000"/><a:ext cx="540000" cy="540000"/></a:xfrm><a:prstGeom prst="ellipse"><a:avLst/></a:prstGeom><a:solidFill><a:srgbClr val="%3"/></a:solidFill><a:ln w="12700"><a:solidFill><a:srgbClr val="000000"/></a:solidFill></a:ln></wps:spPr><wps:txbx><w:txbxContent><w:p><w:pPr><w:jc w:val="center"/></w:pPr><w:r><w:t>水</w:t></w:r></w:p></w:txbxContent></wps:txbx><wps:bodyPr rot="0" vert="horz" wrap="square" lIns="91440" tIns="45720" rIns="91440" bIns="45720" anchor="ctr" anchorCtr="0"><a:prstTxWarp prst="textNoShape"><a:avLst/></a:prstTxWarp><a:noAutofit/></wps:bodyPr></wps:wsp>)"
+          R"(<pic:pic xmlns:pic="http://schemas.openxmlformats.org/drawingml/2006/picture"><pic:nvPicPr><pic:cNvPr id="22" name="图片 22"/><pic:cNvPicPr><a:picLocks noChangeAspect="1"/></pic:cNvPicPr></pic:nvPicPr><pic:blipFill><a:blip r:embed="%4"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm><a:off x="1800000" y="180000"/><a:ext cx="540000" cy="540000"/></a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>)"
+          R"(<wps:wsp><wps:cNvPr id="23" name="直接箭头连接符 23"/><wps:cNvCnPr/><wps:spPr><a:xfrm><a:off x="2460000" y="180000"/><a:ext cx="240000" cy="720000"/></a:xfrm><a:prstGeom prst="straightConnector1"><a:avLst/></a:prstGeom><a:ln w="19050"><a:solidFill><a:srgbClr val="%5"/></a:solidFill><a:tailEnd type="triangle"/></a:ln></wps:spPr><wps:bodyPr/></wps:wsp>)"
+          R"(</wpc:wpc></a:graphicData>)")
+          .arg(pale, outline, fill, picture, connector);
+  const QString fallback =
+      QStringLiteral(
+          R"(<w:pict><v:group editas="canvas" style="width:226.8pt;height:85.05pt" coordsize="2880,1080">)"
+          R"(<v:rect style="position:absolute;left:0;top:0;width:2880;height:1080" fillcolor="#%1" strokecolor="#%2" strokeweight="1pt"/>)"
+          R"(<v:rect style="position:absolute;left:180;top:90;width:720;height:900" filled="f" strokecolor="black" strokeweight="1pt"/>)"
+          R"(<v:oval style="position:absolute;left:1080;top:180;width:540;height:540;v-text-anchor:middle" fillcolor="#%3" strokecolor="black" strokeweight="1pt"><v:textbox><w:txbxContent><w:p><w:pPr><w:jc w:val="center"/></w:pPr><w:r><w:t>水</w:t></w:r></w:p></w:txbxContent></v:textbox></v:oval>)"
+          R"(<v:shape style="position:absolute;left:1800;top:180;width:540;height:540" stroked="f" filled="f"><v:imagedata r:id="%4" o:title=""/></v:shape>)"
+          R"(<v:line style="position:absolute" from="2460,180" to="2700,900" strokecolor="#%5" strokeweight="1.5pt"><v:stroke endarrow="block"/></v:line>)"
+          R"(</v:group></w:pict>)")
+          .arg(pale, outline, fill, picture, connector);
+  return QStringLiteral(R"(<w:r><mc:AlternateContent><mc:Choice Requires="wpc">)") +
+         QStringLiteral(
+             R"(<w:drawing><wp:inline distT="0" distB="0" distL="0" distR="0"><wp:extent cx="2880000" cy="1080000"/><wp:docPr id="4" name="画布 4"/><wp:cNvGraphicFramePr/><a:graphic xmlns:a="%1">%2</a:graphic></wp:inline></w:drawing>)")
+             .arg(kA, choice) +
+         QStringLiteral("</mc:Choice><mc:Fallback>") + fallback +
+         QStringLiteral("</mc:Fallback></mc:AlternateContent></w:r>");
+}
+
 // Bytes of a part that is no XML: every byte value, as a workbook's zip holds them.
 inline QByteArray binaryPart(char seed) {
   QByteArray out("PK\x03\x04", 4);
@@ -239,8 +293,9 @@ inline Paper writePaper(const QString& path) {
       QStringLiteral(
           R"(<a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/diagram"><dgm:relIds xmlns:dgm="http://schemas.openxmlformats.org/drawingml/2006/diagram" r:dm="%1" r:lo="%2" r:qs="%3" r:cs="%4"/></a:graphicData>)")
           .arg(data, layout, style, colors);
-  const QString canvas = QStringLiteral(
-      R"(<a:graphicData uri="http://schemas.microsoft.com/office/word/2010/wordprocessingCanvas"><wpc:wpc><wpc:bg/><wpc:whole/><wps:wsp><wps:cNvPr id="20" name="烧杯"/><wps:cNvSpPr/><wps:spPr><a:xfrm><a:off x="180000" y="90000"/><a:ext cx="720000" cy="900000"/></a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></wps:spPr><wps:bodyPr/></wps:wsp></wpc:wpc></a:graphicData>)");
+  const QString canvasPicture =
+      add(main, QStringLiteral("word/media/image1.png"), QStringLiteral("image/png"), kRelImage,
+          huePicture(kCanvasPictureHue));
   const QString barChartParagraph =
       QStringLiteral("<w:p><w:r>") +
       anchoredDrawing(2, QStringLiteral("图表 2"), 3200400, 0, 2286000, 1828800, 251659264,
@@ -271,13 +326,7 @@ inline Paper writePaper(const QString& path) {
       kSingle + inlineDrawing(1, QStringLiteral("图表 1"), 4572000, 2743200, chartData(lineChart)) +
       QStringLiteral("</w:p>") + kSingle +
       inlineDrawing(3, QStringLiteral("图示 3"), 3657600, 914400, smartArt) +
-      QStringLiteral("</w:p>") + kSingle +
-      QStringLiteral(R"(<w:r><mc:AlternateContent><mc:Choice Requires="wpc">)") +
-      QStringLiteral(
-          R"(<w:drawing><wp:inline distT="0" distB="0" distL="0" distR="0"><wp:extent cx="1080000" cy="1080000"/><wp:docPr id="4" name="画布 4"/><wp:cNvGraphicFramePr/><a:graphic xmlns:a="%1">%2</a:graphic></wp:inline></w:drawing>)")
-          .arg(kA, canvas) +
-      QStringLiteral(
-          R"(</mc:Choice><mc:Fallback><w:pict><v:group style="width:85pt;height:85pt" coordsize="1080,1080"><v:rect style="position:absolute;left:180;top:90;width:720;height:900"/></v:group></w:pict></mc:Fallback></mc:AlternateContent></w:r></w:p>)");
+      QStringLiteral("</w:p>") + kSingle + canvasRun(canvasPicture) + QStringLiteral("</w:p>");
   // The floating drawings first, each hanging from a paragraph after as few lines as may be, and
   // the bar chart beside text taller than it, so that where the drawings stand depends least on
   // the lines of text and drawings in line before them.
