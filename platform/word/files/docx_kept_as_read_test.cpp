@@ -1,10 +1,12 @@
 // Small pieces of a paper the model has no use for come back from a save as they were read: a
-// comment mark's style, a picture or a kept drawing whose proportions are locked.
+// comment mark's style, a picture or a kept drawing whose proportions are locked. A mark's style
+// the paper names but lacks is defined as Word defines it.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
 #include "platform/word/api/test_fixture.h"
+#include "platform/word/files/ooxml_package.h"
 #include "platform/word/testing/story_markup_files.h"
 #include "platform/word/testing/word_paper_test_files.h"
 #include "platform/word/testing/xpath_queries.h"
@@ -116,6 +118,42 @@ TEST_F(DocxKeptAsReadTest, PiecesTheModelDoesNotUseComeBackAsRead) {
     xpath::expectAsRead(path(u"paper.docx"_s), path(u"twice.docx"_s), c.queries);
     xpath::expectAsRead(path(u"once.docx"_s), path(u"twice.docx"_s),
                         {{u"document"_s, u"//w:body"_s}});
+  }
+}
+
+// The comment mark names a style the paper lacks, in a styles part without it and in a paper
+// with no styles part at all: the mark keeps its style, and the saved styles part defines it
+// once, as Word does, saved once and again.
+TEST_F(DocxKeptAsReadTest, AMarkStyleThePaperLacksIsDefinedAsWordDefinesIt) {
+  const std::vector<xpath::Query> queries = {
+      {u"document"_s, u"//w:r[w:commentReference]/w:rPr/w:rStyle[@w:val='CommentReference']"_s},
+      {u"styles"_s,
+       u"//w:style[@w:type='character'][@w:styleId='CommentReference']"
+       u"[w:name/@w:val='annotation reference'][w:basedOn/@w:val='DefaultParagraphFont']"
+       u"[w:semiHidden][w:unhideWhenUsed]/w:rPr[w:sz/@w:val='16'][w:szCs/@w:val='16']"_s},
+  };
+  for (const bool stylesPart : {true, false}) {
+    SCOPED_TRACE(stylesPart ? "styles part without it" : "no styles part");
+    writePaper(path(u"paper.docx"_s), kComment, {});
+    if (!stylesPart) {
+      ooxml::Package package = ooxml::Package::read(path(u"paper.docx"_s));
+      const QString rels = u"word/_rels/document.xml.rels"_s;
+      package.add(
+          rels,
+          QByteArray(*package.part(rels))
+              .replace(
+                  R"(<Relationship Id="rId3" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>)",
+                  ""));
+      package.write(path(u"paper.docx"_s));
+    }
+    resave(u"paper.docx"_s, u"once.docx"_s);
+    resave(u"once.docx"_s, u"twice.docx"_s);
+    for (const QString& saved : {u"once.docx"_s, u"twice.docx"_s}) {
+      SCOPED_TRACE(saved.toStdString());
+      const std::map<QString, QStringList> found = xpath::found(path(saved), queries);
+      for (const xpath::Query& q : queries)
+        EXPECT_EQ(found.at(q.line()).size(), 1) << q.line().toStdString();
+    }
   }
 }
 

@@ -1069,24 +1069,23 @@ void DrawingWriter::writeInline(QXmlStreamWriter& xml, std::uint32_t id, double 
   }
   const Shape* single = o.drawing.size() == 1 ? o.drawing.front().get() : nullptr;
   const bool alternate = single && openAlternate(xml, *single);
-  if (single && single->graphic) {
-    writeInlineGraphic(xml, o);
-  } else {
-    writeInlineDrawing(xml, o, lineHeight);
-  }
+  writeInlineDrawing(xml, o, lineHeight);
   if (alternate) closeAlternate(xml, *single);
 }
 
 void DrawingWriter::writeInlineDrawing(QXmlStreamWriter& xml, const model::InlineObject& o,
                                        double lineHeight) {
+  // One drawing kept as read (a chart) goes out as its markup at its size, named as read.
+  const Shape* kept =
+      o.drawing.size() == 1 && o.drawing.front()->graphic ? o.drawing.front().get() : nullptr;
   const bool picture = o.drawing.empty() && o.picture;
   xml.writeStartElement(kW, QStringLiteral("drawing"));
   xml.writeStartElement(kWp, QStringLiteral("inline"));
   for (const auto* side : {u"distT", u"distB", u"distL", u"distR"})
     xml.writeAttribute(QString::fromUtf16(side), QStringLiteral("0"));
-  if (o.type != (picture ? model::kInlinePicture : model::kInlineEmbeddedObject))
+  if (!kept && o.type != (picture ? model::kInlinePicture : model::kInlineEmbeddedObject))
     xml.writeAttribute(kCv, QStringLiteral("type"), QString::number(o.type));
-  // The object as one shape of its size: a picture, or a group of the
+  // Any other object as one shape of its size: a picture, or a group of the
   // drawing's shapes, which keep the places they had in the drawing.
   Shape frame;
   frame.width = o.width;
@@ -1096,12 +1095,13 @@ void DrawingWriter::writeInlineDrawing(QXmlStreamWriter& xml, const model::Inlin
   if (picture) {
     frame.type = model::kPicture;
     frame.picture = o.picture;
-  } else {
+  } else if (!kept) {
     frame.type = model::kGroup;
     frame.items = o.drawing;
     frame.fitToContent();  // the members' frame: their bounds
   }
-  const Margins around = picture ? Margins{} : inkMargins(o, frame, ShownFrame(frame).of(frame));
+  const Margins around =
+      picture || kept ? Margins{} : inkMargins(o, frame, ShownFrame(frame).of(frame));
   // Others set the text boxes of an inline drawing's shapes at the top of
   // its paragraph, as if the drawing's frame began at the top of its line:
   // next to a taller object, or below ink of its own, a ring's "HO" would
@@ -1113,7 +1113,7 @@ void DrawingWriter::writeInlineDrawing(QXmlStreamWriter& xml, const model::Inlin
   const double height = std::max(0.0, o.height - around.top - around.bottom);
   double raise = 0;  // in the extent's points
   double raiseInFrame = 0;
-  if (!picture && holdsText(o.drawing) && height > 0 && frame.height > 0) {
+  if (!picture && !kept && holdsText(o.drawing) && height > 0 && frame.height > 0) {
     raise = std::max(0.0, lineHeight - o.height + around.top);
     raiseInFrame = raise * frame.height / height;
   }
@@ -1121,21 +1121,31 @@ void DrawingWriter::writeInlineDrawing(QXmlStreamWriter& xml, const model::Inlin
   writeLength(xml, QStringLiteral("cx"), o.width,
               std::max(0.0, o.width - around.left - around.right));
   writeLength(xml, QStringLiteral("cy"), o.height, height + raise);
-  xml.writeEmptyElement(kWp, QStringLiteral("effectExtent"));
-  xml.writeAttribute(QStringLiteral("l"), QString::number(emu(around.left)));
-  xml.writeAttribute(QStringLiteral("t"), QString::number(emu(around.top - raise)));
-  xml.writeAttribute(QStringLiteral("r"), QString::number(emu(around.right)));
-  xml.writeAttribute(QStringLiteral("b"), QString::number(emu(around.bottom)));
+  if (!kept) {
+    xml.writeEmptyElement(kWp, QStringLiteral("effectExtent"));
+    xml.writeAttribute(QStringLiteral("l"), QString::number(emu(around.left)));
+    xml.writeAttribute(QStringLiteral("t"), QString::number(emu(around.top - raise)));
+    xml.writeAttribute(QStringLiteral("r"), QString::number(emu(around.right)));
+    xml.writeAttribute(QStringLiteral("b"), QString::number(emu(around.bottom)));
+  }
   const int drawingId = media_.nextDrawingId();
-  xml.writeEmptyElement(kWp, QStringLiteral("docPr"));
-  xml.writeAttribute(QStringLiteral("id"), QString::number(drawingId));
-  xml.writeAttribute(QStringLiteral("name"), QStringLiteral("Object %1").arg(drawingId));
+  if (kept) {
+    writeNonVisual(xml, kWp, QStringLiteral("docPr"), *kept, drawingId);
+  } else {
+    xml.writeEmptyElement(kWp, QStringLiteral("docPr"));
+    xml.writeAttribute(QStringLiteral("id"), QString::number(drawingId));
+    xml.writeAttribute(QStringLiteral("name"), QStringLiteral("Object %1").arg(drawingId));
+  }
   writeFrameLocks(xml, o.frameLocksAspect);
   xml.writeStartElement(kA, QStringLiteral("graphic"));
-  xml.writeStartElement(kA, QStringLiteral("graphicData"));
-  xml.writeAttribute(QStringLiteral("uri"), picture ? kUriPicture : kUriGroup);
-  writeShape(xml, frame, nullptr, raiseInFrame);
-  xml.writeEndElement();  // graphicData
+  if (kept) {
+    writeKeptGraphic(xml, *kept, kept_);
+  } else {
+    xml.writeStartElement(kA, QStringLiteral("graphicData"));
+    xml.writeAttribute(QStringLiteral("uri"), picture ? kUriPicture : kUriGroup);
+    writeShape(xml, frame, nullptr, raiseInFrame);
+    xml.writeEndElement();  // graphicData
+  }
   xml.writeEndElement();  // graphic
   xml.writeEndElement();  // inline
   xml.writeEndElement();  // drawing
@@ -1161,24 +1171,6 @@ void DrawingWriter::closeAlternate(QXmlStreamWriter& xml, const Shape& s) {
     writeKept(xml, fallback);
   }
   xml.writeEndElement();  // mc:AlternateContent
-}
-
-void DrawingWriter::writeInlineGraphic(QXmlStreamWriter& xml, const model::InlineObject& o) {
-  const Shape& s = *o.drawing.front();
-  xml.writeStartElement(kW, QStringLiteral("drawing"));
-  xml.writeStartElement(kWp, QStringLiteral("inline"));
-  for (const auto* side : {u"distT", u"distB", u"distL", u"distR"})
-    xml.writeAttribute(QString::fromUtf16(side), QStringLiteral("0"));
-  xml.writeEmptyElement(kWp, QStringLiteral("extent"));
-  writeLength(xml, QStringLiteral("cx"), o.width, o.width);
-  writeLength(xml, QStringLiteral("cy"), o.height, o.height);
-  writeNonVisual(xml, kWp, QStringLiteral("docPr"), s, media_.nextDrawingId());
-  writeFrameLocks(xml, o.frameLocksAspect);
-  xml.writeStartElement(kA, QStringLiteral("graphic"));
-  writeKeptGraphic(xml, s, kept_);
-  xml.writeEndElement();  // graphic
-  xml.writeEndElement();  // inline
-  xml.writeEndElement();  // drawing
 }
 
 // ---------------------------------------------------------------- reading

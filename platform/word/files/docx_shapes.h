@@ -77,9 +77,8 @@ class DrawingWriter {
   void writeShape(QXmlStreamWriter& xml, const model::Shape& s, const ShownFrame* in,
                   double raise = 0);
   void writeFrameKeeper(QXmlStreamWriter& xml, QRectF frame);
-  // An inline object that is one drawing kept as read (a chart): its markup, at its size.
-  void writeInlineGraphic(QXmlStreamWriter& xml, const model::InlineObject& o);
-  // Any other inline object.
+  // The w:drawing of an inline object: one drawing kept as read (a chart) as its markup at its
+  // size, any other as a picture or a group of its shapes.
   void writeInlineDrawing(QXmlStreamWriter& xml, const model::InlineObject& o, double lineHeight);
   // The choice of markup a drawing came in, opened round it (true when it came in one) and
   // closed after it with its fallback.

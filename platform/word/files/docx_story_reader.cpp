@@ -15,6 +15,7 @@
 #include "platform/word/files/docx_round_markup.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_sections.h"
+#include "platform/word/files/docx_styles.h"
 #include "platform/word/files/docx_tables.h"
 #include "platform/word/files/docx_xml.h"
 #include "platform/word/files/vml_values.h"
@@ -1013,7 +1014,7 @@ ResolvedText resolve(model::StoryContext& context, const model::DocumentLists& l
                      const StoryText& t, const std::set<int>& listIds) {
   ResolvedText out;
   out.formats.reserve(t.text.size());
-  const model::StyleSheet& sheet = context.styles;
+  model::StyleSheet& sheet = context.styles;
   std::size_t next = 0;  // the first character of the paragraph
   for (const ParagraphRead& p : t.paragraphs) {
     const model::StyledBase base = sheet.paragraphBase(p.own.values.style, context.tables, p.cell);
@@ -1037,6 +1038,7 @@ ResolvedText resolve(model::StoryContext& context, const model::DocumentLists& l
       const Run run{t.formats[next], t.wrappers[next]};
       if (!last || last->first != run) {
         const model::RunProperties& own = t.runs[run.first];
+        addMarkStyle(sheet, own.values.style);
         model::CharFormat f = sheet.runBase(base.run, own.values.style);
         const QString known = f.style;
         own.applyTo(f);

@@ -1,8 +1,10 @@
 #include "platform/word/files/docx_styles.h"
 
 #include <QXmlStreamWriter>
+#include <algorithm>
 
 #include "platform/word/files/docx_kept_xml.h"
+#include "platform/word/files/docx_part_edit.h"
 #include "platform/word/files/docx_reader.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_table_props.h"
@@ -133,7 +135,65 @@ void readDefaults(QXmlStreamReader& xml, const ThemeFonts& themes, ReadBudget& b
   }
 }
 
+// The character styles Word gives the marks it makes itself, as Word defines them when it first
+// needs one: a paper may name one its styles part lacks.
+struct MarkStyle {
+  QStringView id;
+  QStringView name;
+  QStringView size;      // half-points; empty: the text's own
+  QStringView vertical;  // w:vertAlign; empty: on the line
+};
+constexpr MarkStyle kMarkStyles[] = {
+    {u"CommentReference", u"annotation reference", u"16", {}},
+    {u"FootnoteReference", u"footnote reference", {}, u"superscript"},
+    {u"EndnoteReference", u"endnote reference", {}, u"superscript"},
+};
+
+void writeMarkStyle(QXmlStreamWriter& xml, const MarkStyle& style) {
+  xml.writeStartElement(kW, QStringLiteral("style"));
+  xml.writeAttribute(kW, QStringLiteral("type"), QStringLiteral("character"));
+  xml.writeAttribute(kW, QStringLiteral("styleId"), style.id.toString());
+  writeVal(xml, QStringLiteral("name"), style.name.toString());
+  writeVal(xml, QStringLiteral("basedOn"), QStringLiteral("DefaultParagraphFont"));
+  writeVal(xml, QStringLiteral("uiPriority"), QStringLiteral("99"));
+  xml.writeEmptyElement(kW, QStringLiteral("semiHidden"));
+  xml.writeEmptyElement(kW, QStringLiteral("unhideWhenUsed"));
+  xml.writeStartElement(kW, QStringLiteral("rPr"));
+  if (!style.vertical.isEmpty())
+    writeVal(xml, QStringLiteral("vertAlign"), style.vertical.toString());
+  if (!style.size.isEmpty()) {
+    writeVal(xml, QStringLiteral("sz"), style.size.toString());
+    writeVal(xml, QStringLiteral("szCs"), style.size.toString());
+  }
+  xml.writeEndElement();  // rPr
+  xml.writeEndElement();  // style
+}
+
 }  // namespace
+
+void addMarkStyle(model::StyleSheet& sheet, const QString& id) {
+  if (id.isEmpty() || sheet.styles.contains(id)) return;
+  const auto style = std::ranges::find(kMarkStyles, id, &MarkStyle::id);
+  if (style == std::end(kMarkStyles)) return;
+  QByteArray alone;
+  QXmlStreamWriter out(&alone);
+  startPart(out, QStringLiteral("styles"));
+  writeMarkStyle(out, *style);
+  out.writeEndDocument();
+  // The style goes into the sheet as the part will state it.
+  QXmlStreamReader xml(alone);
+  ReadBudget budget;
+  if (xml.readNextStartElement() && xml.readNextStartElement())
+    readStyle(xml, ThemeFonts(), budget, sheet);
+  if (sheet.saved == model::StyleSheet::Saved::AsRead) {
+    PartEdit edit;
+    edit.end = [&](QXmlStreamWriter& part) { writeMarkStyle(part, *style); };
+    sheet.part = editPart(sheet.part, edit);
+  } else {
+    sheet.part = alone;
+    sheet.saved = model::StyleSheet::Saved::AsRead;
+  }
+}
 
 void readStyles(const ooxml::Package& package, const QString& name, const ThemeFonts& themes,
                 model::StyleSheet& sheet, ReadBudget& budget) {

@@ -18,6 +18,12 @@ namespace word::docx {
 void readStyles(const ooxml::Package& package, const QString& name, const ThemeFonts& themes,
                 model::StyleSheet& sheet, ReadBudget& budget);
 
+// Adds to `sheet` the character style `id` when it is one of those Word gives the marks it makes
+// itself (CommentReference, FootnoteReference, EndnoteReference) and the sheet has no style of
+// that id: as Word defines it, in the sheet and in the styles part it saves, so that text naming
+// it keeps the name. A sheet whose file had no styles part gets one holding the style.
+void addMarkStyle(model::StyleSheet& sheet, const QString& id);
+
 // The styles part saving writes for `sheet`: the part read, or for a new
 // document its defaults and a "Normal" style, so that other programs show
 // unformatted text as this word processor does; empty when the document's

@@ -1,8 +1,11 @@
 #include "platform/word/render/border_painter.h"
 
 #include <QLineF>
+#include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <numbers>
 
 #include "platform/word/base/format_constants.h"
 #include "platform/word/render/crisp_line.h"
@@ -25,6 +28,30 @@ Qt::PenStyle penStyle(int style) {
     default:
       return Qt::SolidLine;
   }
+}
+
+// A wavy stroke from `from` to `to`: a sine wave swinging `wave` to either side of the line
+// (along `normal`, a unit vector), six of the pen's widths from crest to crest, leaving the line
+// rising towards `normal`.
+void drawWave(QPainter& p, const QPen& pen, QPointF from, QPointF to, QPointF normal, double wave) {
+  const double length = QLineF(from, to).length();
+  const double period = pen.widthF() * 6;
+  if (length <= 0 || period <= 0) return;
+  const QPointF along = (to - from) / length;
+  // Sixteen points a period draw it smooth; a line longer than any page is cut to as many as
+  // such a page takes.
+  const int steps = int(std::min(std::ceil(length / period * 16), 65536.0));
+  QPainterPath path(from);
+  for (int i = 1; i <= steps; ++i) {
+    const double t = length * i / steps;
+    path.lineTo(from + along * t + normal * (wave * std::sin(2 * std::numbers::pi * t / period)));
+  }
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(pen);
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(path);
+  p.restore();
 }
 
 // Where the paragraph's lines stand on the page being painted.
@@ -61,8 +88,12 @@ void paintBorderLine(QPainter& p, const BorderSide& side, QPointF from, QPointF 
   const bool fromOtherEdge = normal.x() + normal.y() < 0;
   for (const BorderSide::Stroke& s : side.strokes()) {
     const QPointF shift = normal * (fromOtherEdge ? drawn - s.at : s.at);
-    drawCrispLine(p, QPen(wordColor(side.color), s.width, penStyle(side.style), Qt::FlatCap),
-                  from + shift, to + shift);
+    const QPen pen(wordColor(side.color), s.width, penStyle(side.style), Qt::FlatCap);
+    if (s.wave > 0) {
+      drawWave(p, pen, from + shift, to + shift, normal, s.wave);
+    } else {
+      drawCrispLine(p, pen, from + shift, to + shift);
+    }
   }
 }
 

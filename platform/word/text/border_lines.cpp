@@ -85,6 +85,10 @@ std::vector<BorderSide::Stroke> BorderSide::strokes() const {
       return {{w / 2, w}, {w + kThin * 1.5, kThin}};
     case wdLineStyleThickThinSmallGap:
       return {{kThin / 2, kThin}, {kThin * 2 + w / 2, w}};
+    case wdLineStyleSingleWavy:
+      return {{w * 1.5, w, w}};
+    case wdLineStyleDoubleWavy:
+      return {{w * 1.5, w, w}, {w * 3.5, w, w}};
     default:
       return {{w / 2, w}};
   }
@@ -92,7 +96,7 @@ std::vector<BorderSide::Stroke> BorderSide::strokes() const {
 
 double BorderSide::drawnWidth() const {
   const std::vector<Stroke> s = strokes();
-  return s.back().at + s.back().width / 2;
+  return s.back().at + s.back().width / 2 + s.back().wave;
 }
 
 BorderSide borderSide(const KeptXml* e) {

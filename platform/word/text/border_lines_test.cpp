@@ -34,6 +34,9 @@ TEST(BorderLinesTest, EachKindIsDrawnWithItsStrokes) {
       {"triple", "8", wdLineStyleTriple, {{0.5, 1}, {2.5, 1}, {4.5, 1}}, 5},
       {"thinThickSmallGap", "24", wdLineStyleThinThickSmallGap, {{1.5, 3}, {4.125, 0.75}}, 4.5},
       {"thickThinSmallGap", "48", wdLineStyleThickThinSmallGap, {{0.375, 0.75}, {4.5, 6}}, 7.5},
+      // A wave swings its width to either side of its middle.
+      {"wave", "6", wdLineStyleSingleWavy, {{1.125, 0.75}}, 2.25},
+      {"doubleWave", "6", wdLineStyleDoubleWavy, {{1.125, 0.75}, {2.625, 0.75}}, 3.75},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.val);
