@@ -3,7 +3,8 @@
 // A paper with content controls as Word 2010-2019 writes them: a plain text control bound to a
 // custom XML part whose cached text (第一中学) the part has since changed (第二中学), one bound to
 // an element the part lacks, one bound to a part the package lacks, a titled and tagged rich text
-// control showing its placeholder, and a ticked check box.
+// control showing its placeholder, and a ticked check box; its header shows the school again, in
+// a control bound to the same element.
 
 #include <QByteArray>
 #include <QString>
@@ -71,8 +72,16 @@ inline void addCustomXml(ooxml::PackageBuilder& b, const QString& main) {
            kItemProps);
 }
 
+inline QString header() {
+  return QStringLiteral("<w:p><w:pPr><w:pStyle w:val=\"Header\"/></w:pPr>") +
+         boundControl(QStringLiteral(R"(<w:tag w:val="header school"/>)"),
+                      QStringLiteral("/ns0:paper[1]/ns0:school[1]"), kStoreItem,
+                      QStringLiteral("第一中学")) +
+         QStringLiteral("<w:r><w:t>化学试卷</w:t></w:r></w:p>");
+}
+
 inline void writePaper(const QString& path) {
-  word_paper::Paper paper{body(), 15, {}};
+  word_paper::Paper paper{body(), 15, header()};
   paper.parts = addCustomXml;
   word_paper::writePaper(path, paper);
 }

@@ -4,6 +4,9 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "platform/word/files/docx_content_controls.h"
@@ -118,17 +121,18 @@ QString escaped(const QString& value) {
   return out;
 }
 
-// A control of the main text bound to custom XML, and its binding.
+// A control bound to custom XML, and its binding.
 struct BoundControl {
   ContentControl control;
   DataBinding binding;
 };
 
-// Plain text controls bound to custom XML, in the order they stand. Controls of other kinds
-// (dates, lists, pictures, check boxes) show their value formatted or chosen and keep their text.
-std::vector<BoundControl> boundControls(const model::Document& doc) {
+// Plain text controls of `story` bound to custom XML, in the order they stand. Controls of other
+// kinds (dates, lists, pictures, check boxes) show their value formatted or chosen and keep their
+// text.
+std::vector<BoundControl> boundControls(const model::Document& doc, const model::Story& story) {
   std::vector<BoundControl> out;
-  for (const ContentControl& c : contentControls(doc)) {
+  for (const ContentControl& c : contentControls(doc, story)) {
     const model::KeptXml* binding =
         c.properties ? childNamed(*c.properties, u"dataBinding") : nullptr;
     if (!binding || !childNamed(*c.properties, u"text")) continue;
@@ -136,6 +140,21 @@ std::vector<BoundControl> boundControls(const model::Document& doc) {
                    {binding->attribute(QStringLiteral("xpath")),
                     binding->attribute(QStringLiteral("prefixMappings")),
                     binding->attribute(QStringLiteral("storeItemID"))}});
+  }
+  return out;
+}
+
+// Every story a bound control may stand in: the main text, headers and footers, notes and text
+// boxes, those floating in a header or another text box among them.
+std::vector<std::shared_ptr<model::Story>> storiesOf(const model::Document& doc) {
+  std::vector<std::shared_ptr<model::Story>> out = doc.textStories();
+  for (const auto& [id, note] : doc.endnotes) out.push_back(note);
+  const std::function<void(const model::Shape&)> boxes = [&](const model::Shape& s) {
+    if (s.text) out.push_back(s.text);
+    for (const auto& member : s.items) boxes(*member);
+  };
+  for (const auto& [id, o] : doc.inlineObjects) {
+    if (o.floating) boxes(*o.floating);
   }
   return out;
 }
@@ -209,46 +228,55 @@ std::optional<QByteArray> withBoundValue(const QByteArray& part, const DataBindi
 }
 
 void showBoundValues(model::Document& doc) {
-  model::Story& story = *doc.mainStory();
-  std::vector<BoundControl> controls = boundControls(doc);
-  // From the last, so that what a control's new text moves is still to come.
-  for (auto c = controls.rbegin(); c != controls.rend(); ++c) {
-    const model::KeptPart* part = boundPart(doc.kept, c->binding.storeItem);
-    const std::optional<QString> value = part ? boundValue(part->data, c->binding) : std::nullopt;
-    // An empty value shows the control's placeholder, which its cached text already is.
-    if (!value || value->isEmpty()) continue;
-    const QString shown = shownValue(*value);
-    const ContentControl& at = c->control;
-    const QString cached = doc.text(story, at.start + 1, at.end);
-    if (cached == shown || cached.contains(QChar(model::kParagraphMark))) continue;
-    const model::FormatId format =
-        story.formatIdAt(at.start + 1 < at.end ? at.start + 1 : at.start);
-    story.remove(at.start + 1, at.end);
-    story.insert(at.start + 1, shown, format);
-    // What it shows now is the value, no longer its placeholder.
-    model::KeptXml& start = *doc.inlineObjects.at(at.object).kept;
-    for (model::KeptXml& props : start.children) {
-      if (props.name != u"sdtPr") continue;
-      std::erase_if(props.children,
-                    [](const model::KeptXml& e) { return e.name == u"showingPlcHdr"; });
+  for (const std::shared_ptr<model::Story>& story : storiesOf(doc)) {
+    std::vector<BoundControl> controls = boundControls(doc, *story);
+    // From the last, so that what a control's new text moves is still to come.
+    for (auto c = controls.rbegin(); c != controls.rend(); ++c) {
+      const model::KeptPart* part = boundPart(doc.kept, c->binding.storeItem);
+      const std::optional<QString> value = part ? boundValue(part->data, c->binding) : std::nullopt;
+      // An empty value shows the control's placeholder, which its cached text already is.
+      if (!value || value->isEmpty()) continue;
+      const QString shown = shownValue(*value);
+      const ContentControl& at = c->control;
+      const QString cached = doc.text(*story, at.start + 1, at.end);
+      if (cached == shown || cached.contains(QChar(model::kParagraphMark))) continue;
+      const model::FormatId format =
+          story->formatIdAt(at.start + 1 < at.end ? at.start + 1 : at.start);
+      story->remove(at.start + 1, at.end);
+      story->insert(at.start + 1, shown, format);
+      // What it shows now is the value, no longer its placeholder.
+      model::KeptXml& start = *doc.inlineObjects.at(at.object).kept;
+      for (model::KeptXml& props : start.children) {
+        if (props.name != u"sdtPr") continue;
+        std::erase_if(props.children,
+                      [](const model::KeptXml& e) { return e.name == u"showingPlcHdr"; });
+      }
     }
   }
 }
 
 void writeBoundValues(model::Document& doc) {
-  const model::Story& story = *doc.mainStory();
-  for (const BoundControl& c : boundControls(doc)) {
-    // A control showing its placeholder holds no value.
-    if (childNamed(*c.control.properties, u"showingPlcHdr")) continue;
-    model::KeptPart* part = boundPart(doc.kept, c.binding.storeItem);
-    if (!part) continue;
-    QString text = doc.text(story, c.control.start + 1, c.control.end);
-    if (text.contains(QChar(model::kParagraphMark))) continue;
-    text.replace(QChar(model::kLineBreak), u'\n');
-    if (boundValue(part->data, c.binding) == text) continue;
-    if (std::optional<QByteArray> data = withBoundValue(part->data, c.binding, text))
-      part->data = std::move(*data);
+  // What the parts held before this save: a control still showing that was not typed into, and
+  // leaves to the others bound to the same element what they write.
+  std::map<const model::KeptPart*, QByteArray> before;
+  for (const std::shared_ptr<model::Story>& story : storiesOf(doc)) {
+    for (const BoundControl& c : boundControls(doc, *story)) {
+      // A control showing its placeholder holds no value.
+      if (childNamed(*c.control.properties, u"showingPlcHdr")) continue;
+      model::KeptPart* part = boundPart(doc.kept, c.binding.storeItem);
+      if (!part) continue;
+      QString text = doc.text(*story, c.control.start + 1, c.control.end);
+      if (text.contains(QChar(model::kParagraphMark))) continue;
+      text.replace(QChar(model::kLineBreak), u'\n');
+      const QByteArray& was = before.try_emplace(part, part->data).first->second;
+      if (boundValue(was, c.binding) == text) continue;
+      if (std::optional<QByteArray> data = withBoundValue(part->data, c.binding, text))
+        part->data = std::move(*data);
+    }
   }
+  // The other controls bound to what was written show it, as they would have while it was typed.
+  if (std::ranges::any_of(before, [](const auto& p) { return p.first->data != p.second; }))
+    showBoundValues(doc);
 }
 
 }  // namespace word::docx

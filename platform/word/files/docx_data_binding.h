@@ -26,12 +26,13 @@ std::optional<QString> boundValue(const QByteArray& part, const DataBinding& bin
 std::optional<QByteArray> withBoundValue(const QByteArray& part, const DataBinding& binding,
                                          const QString& value);
 
-// Each plain text control of the main text bound to a custom XML part shows what the part holds
-// there, as Word shows it on opening; one bound to a part or an element the document lacks keeps
-// the text it cached.
+// Each plain text control bound to a custom XML part, in any story of the document, shows what
+// the part holds there, as Word shows it on opening; one bound to a part or an element the document
+// lacks keeps the text it cached.
 void showBoundValues(model::Document& doc);
-// What each such control holds now, written into the part it is bound to, which changes only
-// where a control's text differs from it.
+// What each such control typed into holds now, written into the part it is bound to, which
+// changes only where a control's text differs from it; the other controls bound there then show
+// it.
 void writeBoundValues(model::Document& doc);
 
 }  // namespace word::docx

@@ -27,18 +27,25 @@ class DataBindingTest : public ::testing::Test {
     return out;
   }
 
+  // The header's text, without the characters that bound its controls.
+  static QString headerText(const Document& doc) {
+    return doc.headerRange(1, 1).text().remove(QChar(1));
+  }
+
   QTemporaryDir dir_;
   const QString paper_ = dir_.filePath(u"学校.docx"_s);
   WordFixture f;
 };
 
-// On opening, the bound control shows the part's value over its cached text; one bound to an
-// element the part lacks, or to a part the package lacks, keeps its text. Saved unchanged, the
-// part and its properties are as read, and the text saved is the value shown.
+// On opening, the bound control shows the part's value over its cached text, in the main text as
+// in the header; one bound to an element the part lacks, or to a part the package lacks, keeps its
+// text. Saved unchanged, the part and its properties are as read, and the text saved is the value
+// shown.
 TEST_F(DataBindingTest, ABoundControlShowsThePartsValue) {
   EXPECT_EQ(text(paper_),
             u"学校：第二中学\r班级：三班教师：张老师\r答：单击此处输入文字。\r☒已检查\r"_s);
   Document doc = f.app.documents().open(paper_);
+  EXPECT_EQ(headerText(doc), u"第二中学化学试卷\r"_s);
   doc.content().insertAfter(u"附"_s);  // a change of text elsewhere saves the parts again
   const QString saved = dir_.filePath(u"saved.docx"_s);
   doc.saveAs(saved);
@@ -76,6 +83,29 @@ TEST_F(DataBindingTest, TypingIntoABoundControlWritesThePart) {
   EXPECT_EQ(*package.part(bound_control::kItem), expected);
   EXPECT_EQ(*package.part(bound_control::kItemProps), bound_control::kItemPropsData);
   EXPECT_TRUE(text(paper_).startsWith(u"学校：第三中学 & <分校>\r班级：三班教师：李老师\r"_s));
+}
+
+// What is typed into a bound control of the header is written into its part as from the main
+// text, and the control of the main text bound to the same element, which was not typed into,
+// shows it once saved, and leaves it so when saved again.
+TEST_F(DataBindingTest, TypingIntoABoundControlOfTheHeaderWritesThePart) {
+  Document doc = f.app.documents().open(paper_);
+  const Range header = doc.headerRange(1, 1);
+  const int school = header.start() + int(header.text().indexOf(u"第二中学"_s));
+  header.setStart(school);
+  header.setEnd(school + 4);
+  header.setText(u"实验中学"_s);
+  doc.save();
+  EXPECT_TRUE(doc.content().text().remove(QChar(1)).startsWith(u"学校：实验中学\r"_s));
+  doc.content().insertAfter(u"附"_s);
+  doc.save();
+  doc.close(wdDoNotSaveChanges);
+  QByteArray expected = bound_control::kItemData;
+  expected.replace("第二中学", "实验中学");
+  EXPECT_EQ(*ooxml::Package::read(paper_).part(bound_control::kItem), expected);
+  EXPECT_TRUE(text(paper_).startsWith(u"学校：实验中学\r"_s));
+  const Document reopened = f.app.documents().open(paper_);
+  EXPECT_EQ(headerText(reopened), u"实验中学化学试卷\r"_s);
 }
 
 // The paths Word writes, evaluated and written: positions among siblings of one name, elements
