@@ -37,15 +37,19 @@ class DataBindingTest : public ::testing::Test {
   WordFixture f;
 };
 
-// On opening, the bound control shows the part's value over its cached text, in the main text as
-// in the header; one bound to an element the part lacks, or to a part the package lacks, keeps its
-// text. Saved unchanged, the part and its properties are as read, and the text saved is the value
-// shown.
+// On opening, each bound control shows the part's value over its cached text, in the main text as
+// in the header, as its kind shows it: a text control the value, a date control the date in its
+// picture and language, a list the item of that value (a combo box the value itself when no item
+// has it; a drop-down list then keeps its text), a check box its state's symbol. One bound to an
+// element the part lacks, or to a part the package lacks, keeps its text. Saved unchanged, the
+// part and its properties are as read, and the text saved is the value shown, a check box's state
+// with it.
 TEST_F(DataBindingTest, ABoundControlShowsThePartsValue) {
   EXPECT_EQ(text(paper_),
-            u"学校：第二中学\r班级：三班教师：张老师\r答：单击此处输入文字。\r☒已检查\r"_s);
+            u"学校：第二中学\r班级：三班教师：张老师\r答：单击此处输入文字。\r☒已检查\r"
+            u"日期：2026年9月1日 星期二科目：化学类型：月考\r☐已批改\r"_s);
   Document doc = f.app.documents().open(paper_);
-  EXPECT_EQ(headerText(doc), u"第二中学化学试卷\r"_s);
+  EXPECT_EQ(headerText(doc), u"第二中学化学试卷 9/10/2026 数学☒已封\r"_s);
   doc.content().insertAfter(u"附"_s);  // a change of text elsewhere saves the parts again
   const QString saved = dir_.filePath(u"saved.docx"_s);
   doc.saveAs(saved);
@@ -64,7 +68,13 @@ TEST_F(DataBindingTest, ABoundControlShowsThePartsValue) {
   const QString main = QString::fromUtf8(*package.part(u"word/document.xml"_s));
   EXPECT_TRUE(main.contains(u"<w:t>第二中学</w:t>"_s));
   EXPECT_FALSE(main.contains(u"第一中学"_s));
-  EXPECT_EQ(main.count(u"w:dataBinding"_s), 3);
+  EXPECT_EQ(main.count(u"w:dataBinding"_s), 7);
+  EXPECT_TRUE(main.contains(u"<w:t>2026年9月1日 星期二</w:t>"_s));
+  EXPECT_TRUE(main.contains(
+      uR"(<w:tag w:val="marked"/><w:dataBinding w:prefixMappings="xmlns:ns0='urn:corvane:paper' " w:xpath="/ns0:paper[1]/ns0:marked[1]" w:storeItemID="{5A3C1E2B-8F4D-4C6A-9B1E-2D7F3A6C8E01}"/><w14:checkbox><w14:checked w14:val="0"/>)"_s));
+  const QString header = QString::fromUtf8(*package.part(u"word/header1.xml"_s));
+  EXPECT_TRUE(header.contains(u"<w:t>9/10/2026</w:t>"_s));
+  EXPECT_TRUE(header.contains(u"<w14:checked w14:val=\"1\"/>"_s));
 }
 
 // What is typed into a bound control is written into its part, the rest of the part as it was; the
@@ -105,7 +115,7 @@ TEST_F(DataBindingTest, TypingIntoABoundControlOfTheHeaderWritesThePart) {
   EXPECT_EQ(*ooxml::Package::read(paper_).part(bound_control::kItem), expected);
   EXPECT_TRUE(text(paper_).startsWith(u"学校：实验中学\r"_s));
   const Document reopened = f.app.documents().open(paper_);
-  EXPECT_EQ(headerText(reopened), u"实验中学化学试卷\r"_s);
+  EXPECT_TRUE(headerText(reopened).startsWith(u"实验中学化学试卷 "_s));
 }
 
 // The paths Word writes, evaluated and written: positions among siblings of one name, elements
