@@ -508,6 +508,7 @@ TEST_F(HiddenWordhostTest, ContentControlsAcrossProcesses) {
       {u"化学", word::wdContentControlDropdownList, u"", u"subject", u"", false},
       {u"月考", word::wdContentControlComboBox, u"", u"kind", u"", false},
       {u"☐", word::wdContentControlCheckBox, u"", u"marked", u"", false},
+      {u"\u0001", word::wdContentControlPicture, u"", u"photo", u"", false},
   };
   ASSERT_EQ(controls.get(u"Count"_s).toInt(), int(std::size(kControls)));
   for (int i = 0; i < int(std::size(kControls)); ++i) {
@@ -522,7 +523,7 @@ TEST_F(HiddenWordhostTest, ContentControlsAcrossProcesses) {
               QString::fromUtf16(expected.placeholder));
     EXPECT_EQ(control.get(u"Checked"_s).toBool(), expected.checked);
   }
-  EXPECT_EQ(word::errorOf([&] { controls.object(u"Item"_s, {10}); }), word::err::kNoSuchMember);
+  EXPECT_EQ(word::errorOf([&] { controls.object(u"Item"_s, {11}); }), word::err::kNoSuchMember);
   EXPECT_EQ(doc.headerRange(1, 1).text().remove(QChar(1)),
             u"第二中学化学试卷 9/10/2026 数学☒已封\r"_s);
   // A control is found where it stands after the text before it has grown.

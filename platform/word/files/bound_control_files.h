@@ -7,9 +7,13 @@
 // list, a combo box whose value is none of its items and a check box, each caching what the part
 // held before. Its header shows the school again, in a control bound to the same element, and
 // binds a date of another picture and language, a drop-down list whose value is none of its items
-// (which keeps its text) and a check box.
+// (which keeps its text) and a check box. A picture control in each, bound to an image the part
+// holds (red), caches another (blue), its own part.
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QColor>
+#include <QImage>
 #include <QString>
 
 #include "platform/word/files/ooxml_package.h"
@@ -21,12 +25,32 @@ inline const QString kItem = QStringLiteral("customXml/item1.xml");
 inline const QString kItemProps = QStringLiteral("customXml/itemProps1.xml");
 inline const QString kStoreItem = QStringLiteral("{5A3C1E2B-8F4D-4C6A-9B1E-2D7F3A6C8E01}");
 
-inline const QByteArray kItemData = QByteArrayLiteral(
+// A picture of one colour, as a PNG.
+inline QByteArray solidPicture(const QColor& colour) {
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(colour);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return png;
+}
+inline QByteArray boundPicture() { return solidPicture(Qt::red); }
+inline QByteArray cachedPicture() { return solidPicture(Qt::blue); }
+inline const QString kPicture = QStringLiteral("word/media/photo.png");
+
+inline const QByteArray kItemText = QByteArrayLiteral(
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r\n"
     "<paper xmlns=\"urn:corvane:paper\"><school>\xE7\xAC\xAC\xE4\xBA\x8C\xE4\xB8\xAD\xE5\xAD\xA6"
     "</school><teacher/><!-- kept as written --><grade>\xE9\xAB\x98\xE4\xB8\x80</grade>"
     "<date>2026-09-01T00:00:00Z</date><due>2026-09-10</due><subject>chem</subject>"
-    "<kind>\xE6\x9C\x88\xE8\x80\x83</kind><marked>false</marked><sealed>1</sealed></paper>");
+    "<kind>\xE6\x9C\x88\xE8\x80\x83</kind><marked>false</marked><sealed>1</sealed><photo/></"
+    "paper>");
+// The custom XML item: its text, the bound picture in base64 in its photo.
+inline QByteArray itemData() {
+  QByteArray data = kItemText;
+  return data.replace("<photo/>", "<photo>" + boundPicture().toBase64() + "</photo>");
+}
 inline const QByteArray kItemPropsData = QByteArrayLiteral(
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r\n"
     "<ds:datastoreItem ds:itemID=\"{5A3C1E2B-8F4D-4C6A-9B1E-2D7F3A6C8E01}\" "
@@ -70,6 +94,14 @@ inline QString path(const QString& element) {
   return QStringLiteral("/ns0:paper[1]/ns0:%1[1]").arg(element);
 }
 
+// A picture control with `props` before it, bound to the part's photo, caching the picture
+// related as rIdPhoto, 36 points square.
+inline QString pictureControl(const QString& props) {
+  return QStringLiteral(
+             R"(<w:sdt><w:sdtPr>%1<w:dataBinding w:prefixMappings="xmlns:ns0='urn:corvane:paper' " w:xpath="/ns0:paper[1]/ns0:photo[1]" w:storeItemID="%2"/><w:picture/></w:sdtPr><w:sdtContent><w:r><w:rPr><w:noProof/></w:rPr><w:drawing xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"><wp:inline distT="0" distB="0" distL="0" distR="0"><wp:extent cx="457200" cy="457200"/><wp:effectExtent l="0" t="0" r="0" b="0"/><wp:docPr id="9" name="照片"/><wp:cNvGraphicFramePr><a:graphicFrameLocks xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" noChangeAspect="1"/></wp:cNvGraphicFramePr><a:graphic xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main"><a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/picture"><pic:pic xmlns:pic="http://schemas.openxmlformats.org/drawingml/2006/picture"><pic:nvPicPr><pic:cNvPr id="0" name="Picture 9"/><pic:cNvPicPr><a:picLocks noChangeAspect="1" noChangeArrowheads="1"/></pic:cNvPicPr></pic:nvPicPr><pic:blipFill><a:blip r:embed="rIdPhoto"/><a:srcRect/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr bwMode="auto"><a:xfrm><a:off x="0" y="0"/><a:ext cx="457200" cy="457200"/></a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:sdtContent></w:sdt>)")
+      .arg(props, kStoreItem);
+}
+
 inline const QString kW14 =
     QStringLiteral(R"( xmlns:w14="http://schemas.microsoft.com/office/word/2010/wordml")");
 
@@ -105,13 +137,14 @@ inline QString body() {
          boundControl(QStringLiteral(R"(<w:tag w:val="marked"/>)"), path(QStringLiteral("marked")),
                       kStoreItem, QStringLiteral("☒"), checkBoxType(true))
              .replace(QStringLiteral("<w:sdtPr>"), QStringLiteral("<w:sdtPr") + kW14 + u'>') +
-         QStringLiteral("<w:r><w:t>已批改</w:t></w:r></w:p>");
+         QStringLiteral("<w:r><w:t>已批改</w:t></w:r></w:p><w:p><w:r><w:t>照片：</w:t></w:r>") +
+         pictureControl(QStringLiteral(R"(<w:tag w:val="photo"/>)")) + QStringLiteral("</w:p>");
 }
 
 // Relates the custom XML item and its properties as Word does: the item from the main part, its
 // properties from the item.
 inline void addCustomXml(ooxml::PackageBuilder& b, const QString& main) {
-  b.add(kItem, QStringLiteral("application/xml"), kItemData);
+  b.add(kItem, QStringLiteral("application/xml"), itemData());
   b.relate(main,
            QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
                           "customXml"),
@@ -140,12 +173,19 @@ inline QString header() {
          boundControl({}, path(QStringLiteral("sealed")), kStoreItem, QStringLiteral("☐"),
                       checkBoxType(false))
              .replace(QStringLiteral("<w:sdtPr>"), QStringLiteral("<w:sdtPr") + kW14 + u'>') +
-         QStringLiteral("<w:r><w:t>已封</w:t></w:r></w:p>");
+         QStringLiteral("<w:r><w:t>已封</w:t></w:r>") + pictureControl({}) +
+         QStringLiteral("</w:p>");
 }
 
 inline void writePaper(const QString& path) {
   word_paper::Paper paper{body(), 15, header()};
-  paper.parts = addCustomXml;
+  paper.parts = [](ooxml::PackageBuilder& b, const QString& main) {
+    addCustomXml(b, main);
+    b.add(kPicture, QStringLiteral("image/png"), cachedPicture());
+    for (const QString& from : {main, QStringLiteral("word/header1.xml")})
+      b.relateAs(from,
+                 {QStringLiteral("rIdPhoto"), docx::kRelImage, QStringLiteral("media/photo.png")});
+  };
   word_paper::writePaper(path, paper);
 }
 

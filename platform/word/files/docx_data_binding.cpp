@@ -1,6 +1,9 @@
 #include "platform/word/files/docx_data_binding.h"
 
+#include <QBuffer>
 #include <QDateTime>
+#include <QImage>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -254,6 +257,27 @@ void setChecked(model::KeptXml& props, bool state) {
   }
 }
 
+// A picture control shows the image the part holds (in base64) in the box of the picture it
+// cached, which stays in the file as read; one whose value is no image keeps its picture.
+void showBoundPicture(model::Document& doc, const model::Story& story, const ContentControl& at,
+                      const QString& value) {
+  const auto decoded = QByteArray::fromBase64Encoding(value.simplified().remove(u' ').toLatin1(),
+                                                      QByteArray::AbortOnBase64DecodingErrors);
+  if (!decoded) return;
+  QByteArray bytes = decoded.decoded;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  const QByteArray format = QImageReader::imageFormat(&buffer);
+  if (format.isEmpty() || QImage::fromData(bytes).isNull()) return;
+  for (int i = at.start + 1; i < at.end; ++i) {
+    if (story.charAt(i) != model::kInlineObject) continue;
+    const auto o = doc.inlineObjects.find(int(story.auxAt(i)));
+    if (o == doc.inlineObjects.end() || !o->second.picture) continue;
+    o->second.boundPicture = model::Picture{bytes, QString::fromLatin1(format)};
+    return;
+  }
+}
+
 // What a control shows of the value `value` its binding finds, as Word shows it by the control's
 // kind: a text control the value, a date control the date in its picture, a list the item it
 // names, a check box its state's symbol. Nothing where the control keeps the text it cached.
@@ -310,6 +334,10 @@ void showBoundValues(model::Document& doc) {
       // An empty value shows the control's placeholder, which its cached text already is.
       if (!value || value->isEmpty()) continue;
       const ContentControl& at = c->control;
+      if (childNamed(*at.properties, u"picture")) {
+        showBoundPicture(doc, *story, at, *value);
+        continue;
+      }
       const std::optional<QString> shown = shownFor(*at.properties, *value);
       if (!shown) continue;
       model::KeptXml& start = *doc.inlineObjects.at(at.object).kept;
