@@ -481,7 +481,9 @@ TEST_F(HiddenWordhostTest, FootnotesAndEndnotesAcrossProcesses) {
 }
 
 // The paper's content controls reach a program in another process, each with what it holds and
-// says of itself: the control bound to custom XML holds the part's value, not the text it cached.
+// says of itself: a control bound to custom XML holds the part's value as its kind shows it (a
+// date in its picture, a list's item, a check box's state), not the text it cached. The header's
+// text, its controls bound as well, shows theirs.
 TEST_F(HiddenWordhostTest, ContentControlsAcrossProcesses) {
   const word::Application app = application();
   const QString paper = wordhost.dir.filePath(u"controls.docx"_s);
@@ -502,6 +504,11 @@ TEST_F(HiddenWordhostTest, ContentControlsAcrossProcesses) {
       {u"单击此处输入文字。", word::wdContentControlRichText, u"答案", u"answer",
        u"单击此处输入文字。", false},
       {u"☒", word::wdContentControlCheckBox, u"", u"done", u"", true},
+      {u"2026年9月1日 星期二", word::wdContentControlDate, u"", u"date", u"", false},
+      {u"化学", word::wdContentControlDropdownList, u"", u"subject", u"", false},
+      {u"月考", word::wdContentControlComboBox, u"", u"kind", u"", false},
+      {u"☐", word::wdContentControlCheckBox, u"", u"marked", u"", false},
+      {u"\u0001", word::wdContentControlPicture, u"", u"photo", u"", false},
   };
   ASSERT_EQ(controls.get(u"Count"_s).toInt(), int(std::size(kControls)));
   for (int i = 0; i < int(std::size(kControls)); ++i) {
@@ -516,7 +523,9 @@ TEST_F(HiddenWordhostTest, ContentControlsAcrossProcesses) {
               QString::fromUtf16(expected.placeholder));
     EXPECT_EQ(control.get(u"Checked"_s).toBool(), expected.checked);
   }
-  EXPECT_EQ(word::errorOf([&] { controls.object(u"Item"_s, {6}); }), word::err::kNoSuchMember);
+  EXPECT_EQ(word::errorOf([&] { controls.object(u"Item"_s, {11}); }), word::err::kNoSuchMember);
+  EXPECT_EQ(doc.headerRange(1, 1).text().remove(QChar(1)),
+            u"第二中学化学试卷 9/10/2026 数学☒已封\r"_s);
   // A control is found where it stands after the text before it has grown.
   const word::Object school(controls.object(u"Item"_s, {1}));
   doc.range(0, 0).insertBefore(u"校名 "_s);

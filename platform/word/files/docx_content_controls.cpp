@@ -10,7 +10,7 @@ bool isStart(model::KeptPlace p) {
   return p == model::KeptPlace::ControlStart || p == model::KeptPlace::BlockStart;
 }
 
-// The kept markup the character at `pos` of the main text stands for, or null.
+// The kept markup the character at `pos` of `story` stands for, or null.
 const model::InlineObject* keptAt(const model::Document& doc, const model::Story& story, int pos) {
   if (story.charAt(pos) != model::kInlineObject) return nullptr;
   const auto o = doc.inlineObjects.find(int(story.auxAt(pos)));
@@ -35,7 +35,8 @@ std::optional<ContentControl> controlAt(const model::Document& doc, const model:
     if (!o) continue;
     if (o->keptPlace == begin->keptPlace) ++depth;
     if (o->keptPlace == endPlace && depth-- == 0)
-      return ContentControl{int(story.auxAt(start)), start, i, childNamed(*begin->kept, u"sdtPr")};
+      return ContentControl{&story, int(story.auxAt(start)), start, i,
+                            childNamed(*begin->kept, u"sdtPr")};
   }
   return std::nullopt;
 }
@@ -66,8 +67,11 @@ int typeOf(const model::KeptXml* props) {
 }  // namespace
 
 std::vector<ContentControl> contentControls(const model::Document& doc) {
+  return contentControls(doc, *doc.mainStory());
+}
+
+std::vector<ContentControl> contentControls(const model::Document& doc, const model::Story& story) {
   std::vector<ContentControl> out;
-  const model::Story& story = *doc.mainStory();
   for (int i = 0; i < story.length(); ++i) {
     if (std::optional<ContentControl> c = controlAt(doc, story, i)) out.push_back(*c);
   }
@@ -90,7 +94,7 @@ ControlDescription describe(const model::Document& doc, const ContentControl& co
   d.title = value(props, u"alias");
   d.tag = value(props, u"tag");
   if (props && childNamed(*props, u"showingPlcHdr"))
-    d.placeholder = doc.text(*doc.mainStory(), control.start + 1, control.end);
+    d.placeholder = doc.text(*control.story, control.start + 1, control.end);
   const model::KeptXml* checked = descendantAt(props, {u"checkbox", u"checked"});
   const QString state = checked ? checked->attribute(QStringLiteral("val")) : QString();
   d.checked = state == u"1" || state == u"true";

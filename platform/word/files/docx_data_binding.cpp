@@ -1,14 +1,22 @@
 #include "platform/word/files/docx_data_binding.h"
 
+#include <QBuffer>
+#include <QDateTime>
+#include <QImage>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "platform/word/files/docx_content_controls.h"
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/ooxml_package.h"
+#include "platform/word/text/date_pictures.h"
 
 namespace word::docx {
 namespace {
@@ -118,24 +126,38 @@ QString escaped(const QString& value) {
   return out;
 }
 
-// A control of the main text bound to custom XML, and its binding.
+// A control bound to custom XML, and its binding.
 struct BoundControl {
   ContentControl control;
   DataBinding binding;
 };
 
-// Plain text controls bound to custom XML, in the order they stand. Controls of other kinds
-// (dates, lists, pictures, check boxes) show their value formatted or chosen and keep their text.
-std::vector<BoundControl> boundControls(const model::Document& doc) {
+// The controls of `story` bound to custom XML, in the order they stand.
+std::vector<BoundControl> boundControls(const model::Document& doc, const model::Story& story) {
   std::vector<BoundControl> out;
-  for (const ContentControl& c : contentControls(doc)) {
+  for (const ContentControl& c : contentControls(doc, story)) {
     const model::KeptXml* binding =
         c.properties ? childNamed(*c.properties, u"dataBinding") : nullptr;
-    if (!binding || !childNamed(*c.properties, u"text")) continue;
+    if (!binding) continue;
     out.push_back({c,
                    {binding->attribute(QStringLiteral("xpath")),
                     binding->attribute(QStringLiteral("prefixMappings")),
                     binding->attribute(QStringLiteral("storeItemID"))}});
+  }
+  return out;
+}
+
+// Every story a bound control may stand in: the main text, headers and footers, notes and text
+// boxes, those floating in a header or another text box among them.
+std::vector<std::shared_ptr<model::Story>> storiesOf(const model::Document& doc) {
+  std::vector<std::shared_ptr<model::Story>> out = doc.textStories();
+  for (const auto& [id, note] : doc.endnotes) out.push_back(note);
+  const std::function<void(const model::Shape&)> boxes = [&](const model::Shape& s) {
+    if (s.text) out.push_back(s.text);
+    for (const auto& member : s.items) boxes(*member);
+  };
+  for (const auto& [id, o] : doc.inlineObjects) {
+    if (o.floating) boxes(*o.floating);
   }
   return out;
 }
@@ -179,6 +201,100 @@ QString shownValue(QString value) {
   return value;
 }
 
+// A date as the part holds it (ISO 8601: "2026-09-01T00:00:00Z" or "2026-09-01") written in the
+// date control's picture, its names in the control's language. The date and time are shown as
+// written, whatever zone they name. Nothing when it has no picture or the value is no date.
+std::optional<QString> shownDate(const model::KeptXml& date, const QString& value) {
+  const model::KeptXml* picture = childNamed(date, u"dateFormat");
+  if (!picture) return std::nullopt;
+  const QDateTime when = QDateTime::fromString(value.trimmed(), Qt::ISODate);
+  if (!when.isValid()) return std::nullopt;
+  const model::KeptXml* lid = childNamed(date, u"lid");
+  const bool chinese = lid && lid->attribute(QStringLiteral("val")).startsWith(u"zh");
+  return model::dateInPicture(QDateTime(when.date(), when.time()),
+                              picture->attribute(QStringLiteral("val")), chinese);
+}
+
+// The text of the item of a list whose value is `value`, its value where it names no text; for
+// a combo box whose items hold none, the value itself, which a drop-down list cannot show.
+std::optional<QString> shownItem(const model::KeptXml& list, const QString& value, bool combo) {
+  for (const model::KeptXml& item : list.children) {
+    if (item.name != u"listItem" || item.attribute(QStringLiteral("value")) != value) continue;
+    const QString text = item.attribute(QStringLiteral("displayText"));
+    return text.isEmpty() ? value : text;
+  }
+  if (combo) return value;
+  return std::nullopt;
+}
+
+// A check box's state as the part holds it; nothing when the value is neither.
+std::optional<bool> boundState(const QString& value) {
+  const QString v = value.trimmed();
+  if (v == u"true" || v == u"1") return true;
+  if (v == u"false" || v == u"0") return false;
+  return std::nullopt;
+}
+
+// The symbol a check box shows in `state`, from its state's character code (hex).
+std::optional<QString> stateSymbol(const model::KeptXml& box, bool state) {
+  const model::KeptXml* symbol = childNamed(box, state ? u"checkedState" : u"uncheckedState");
+  bool ok = false;
+  const uint code = symbol ? symbol->attribute(QStringLiteral("val")).toUInt(&ok, 16) : 0;
+  if (!ok || code == 0 || code > 0x10FFFF || QChar::isSurrogate(code)) return std::nullopt;
+  return QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+}
+
+// Records a check box's state in its properties, where Checked reads it and saving writes it.
+void setChecked(model::KeptXml& props, bool state) {
+  for (model::KeptXml& box : props.children) {
+    if (box.name != u"checkbox") continue;
+    for (model::KeptXml& checked : box.children) {
+      if (checked.name != u"checked") continue;
+      for (model::KeptXml::Attribute& a : checked.attributes) {
+        if (a.name == u"val") a.value = state ? QStringLiteral("1") : QStringLiteral("0");
+      }
+    }
+  }
+}
+
+// A picture control shows the image the part holds (in base64) in the box of the picture it
+// cached, which stays in the file as read; one whose value is no image keeps its picture.
+void showBoundPicture(model::Document& doc, const model::Story& story, const ContentControl& at,
+                      const QString& value) {
+  const auto decoded = QByteArray::fromBase64Encoding(value.simplified().remove(u' ').toLatin1(),
+                                                      QByteArray::AbortOnBase64DecodingErrors);
+  if (!decoded) return;
+  QByteArray bytes = decoded.decoded;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  const QByteArray format = QImageReader::imageFormat(&buffer);
+  if (format.isEmpty() || QImage::fromData(bytes).isNull()) return;
+  for (int i = at.start + 1; i < at.end; ++i) {
+    if (story.charAt(i) != model::kInlineObject) continue;
+    const auto o = doc.inlineObjects.find(int(story.auxAt(i)));
+    if (o == doc.inlineObjects.end() || !o->second.picture) continue;
+    o->second.boundPicture = model::Picture{bytes, QString::fromLatin1(format)};
+    return;
+  }
+}
+
+// What a control shows of the value `value` its binding finds, as Word shows it by the control's
+// kind: a text control the value, a date control the date in its picture, a list the item it
+// names, a check box its state's symbol. Nothing where the control keeps the text it cached.
+std::optional<QString> shownFor(const model::KeptXml& props, const QString& value) {
+  if (childNamed(props, u"text")) return shownValue(value);
+  if (const model::KeptXml* date = childNamed(props, u"date")) return shownDate(*date, value);
+  if (const model::KeptXml* list = childNamed(props, u"dropDownList"))
+    return shownItem(*list, value, false);
+  if (const model::KeptXml* list = childNamed(props, u"comboBox"))
+    return shownItem(*list, value, true);
+  if (const model::KeptXml* box = childNamed(props, u"checkbox")) {
+    const std::optional<bool> state = boundState(value);
+    return state ? stateSymbol(*box, *state) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<QString> boundValue(const QByteArray& part, const DataBinding& binding) {
@@ -209,46 +325,66 @@ std::optional<QByteArray> withBoundValue(const QByteArray& part, const DataBindi
 }
 
 void showBoundValues(model::Document& doc) {
-  model::Story& story = *doc.mainStory();
-  std::vector<BoundControl> controls = boundControls(doc);
-  // From the last, so that what a control's new text moves is still to come.
-  for (auto c = controls.rbegin(); c != controls.rend(); ++c) {
-    const model::KeptPart* part = boundPart(doc.kept, c->binding.storeItem);
-    const std::optional<QString> value = part ? boundValue(part->data, c->binding) : std::nullopt;
-    // An empty value shows the control's placeholder, which its cached text already is.
-    if (!value || value->isEmpty()) continue;
-    const QString shown = shownValue(*value);
-    const ContentControl& at = c->control;
-    const QString cached = doc.text(story, at.start + 1, at.end);
-    if (cached == shown || cached.contains(QChar(model::kParagraphMark))) continue;
-    const model::FormatId format =
-        story.formatIdAt(at.start + 1 < at.end ? at.start + 1 : at.start);
-    story.remove(at.start + 1, at.end);
-    story.insert(at.start + 1, shown, format);
-    // What it shows now is the value, no longer its placeholder.
-    model::KeptXml& start = *doc.inlineObjects.at(at.object).kept;
-    for (model::KeptXml& props : start.children) {
-      if (props.name != u"sdtPr") continue;
-      std::erase_if(props.children,
-                    [](const model::KeptXml& e) { return e.name == u"showingPlcHdr"; });
+  for (const std::shared_ptr<model::Story>& story : storiesOf(doc)) {
+    std::vector<BoundControl> controls = boundControls(doc, *story);
+    // From the last, so that what a control's new text moves is still to come.
+    for (auto c = controls.rbegin(); c != controls.rend(); ++c) {
+      const model::KeptPart* part = boundPart(doc.kept, c->binding.storeItem);
+      const std::optional<QString> value = part ? boundValue(part->data, c->binding) : std::nullopt;
+      // An empty value shows the control's placeholder, which its cached text already is.
+      if (!value || value->isEmpty()) continue;
+      const ContentControl& at = c->control;
+      if (childNamed(*at.properties, u"picture")) {
+        showBoundPicture(doc, *story, at, *value);
+        continue;
+      }
+      const std::optional<QString> shown = shownFor(*at.properties, *value);
+      if (!shown) continue;
+      model::KeptXml& start = *doc.inlineObjects.at(at.object).kept;
+      for (model::KeptXml& props : start.children) {
+        if (props.name != u"sdtPr") continue;
+        if (const std::optional<bool> state = boundState(*value)) setChecked(props, *state);
+      }
+      const QString cached = doc.text(*story, at.start + 1, at.end);
+      if (cached == *shown || cached.contains(QChar(model::kParagraphMark))) continue;
+      const model::FormatId format =
+          story->formatIdAt(at.start + 1 < at.end ? at.start + 1 : at.start);
+      story->remove(at.start + 1, at.end);
+      story->insert(at.start + 1, *shown, format);
+      // What it shows now is the value, no longer its placeholder.
+      for (model::KeptXml& props : start.children) {
+        if (props.name != u"sdtPr") continue;
+        std::erase_if(props.children,
+                      [](const model::KeptXml& e) { return e.name == u"showingPlcHdr"; });
+      }
     }
   }
 }
 
 void writeBoundValues(model::Document& doc) {
-  const model::Story& story = *doc.mainStory();
-  for (const BoundControl& c : boundControls(doc)) {
-    // A control showing its placeholder holds no value.
-    if (childNamed(*c.control.properties, u"showingPlcHdr")) continue;
-    model::KeptPart* part = boundPart(doc.kept, c.binding.storeItem);
-    if (!part) continue;
-    QString text = doc.text(story, c.control.start + 1, c.control.end);
-    if (text.contains(QChar(model::kParagraphMark))) continue;
-    text.replace(QChar(model::kLineBreak), u'\n');
-    if (boundValue(part->data, c.binding) == text) continue;
-    if (std::optional<QByteArray> data = withBoundValue(part->data, c.binding, text))
-      part->data = std::move(*data);
+  // What the parts held before this save: a control still showing that was not typed into, and
+  // leaves to the others bound to the same element what they write.
+  std::map<const model::KeptPart*, QByteArray> before;
+  for (const std::shared_ptr<model::Story>& story : storiesOf(doc)) {
+    for (const BoundControl& c : boundControls(doc, *story)) {
+      // Only text is typed; a control showing its placeholder holds no value.
+      if (!childNamed(*c.control.properties, u"text") ||
+          childNamed(*c.control.properties, u"showingPlcHdr"))
+        continue;
+      model::KeptPart* part = boundPart(doc.kept, c.binding.storeItem);
+      if (!part) continue;
+      QString text = doc.text(*story, c.control.start + 1, c.control.end);
+      if (text.contains(QChar(model::kParagraphMark))) continue;
+      text.replace(QChar(model::kLineBreak), u'\n');
+      const QByteArray& was = before.try_emplace(part, part->data).first->second;
+      if (boundValue(was, c.binding) == text) continue;
+      if (std::optional<QByteArray> data = withBoundValue(part->data, c.binding, text))
+        part->data = std::move(*data);
+    }
   }
+  // The other controls bound to what was written show it, as they would have while it was typed.
+  if (std::ranges::any_of(before, [](const auto& p) { return p.first->data != p.second; }))
+    showBoundValues(doc);
 }
 
 }  // namespace word::docx

@@ -26,12 +26,16 @@ std::optional<QString> boundValue(const QByteArray& part, const DataBinding& bin
 std::optional<QByteArray> withBoundValue(const QByteArray& part, const DataBinding& binding,
                                          const QString& value);
 
-// Each plain text control of the main text bound to a custom XML part shows what the part holds
-// there, as Word shows it on opening; one bound to a part or an element the document lacks keeps
-// the text it cached.
+// Each control bound to a custom XML part, in any story of the document, shows what the part
+// holds there as Word shows it on opening: a text control the value, a date control the date in
+// its picture and language, a drop-down list or combo box the item whose value it is (a combo box
+// the value itself when none is), a check box the symbol of the state it gives, a picture
+// control the image it holds in its picture's box. One bound to a part or an element the
+// document lacks, or to a value its kind cannot show, keeps the text (or picture) it cached.
 void showBoundValues(model::Document& doc);
-// What each such control holds now, written into the part it is bound to, which changes only
-// where a control's text differs from it.
+// What each bound text control typed into holds now, written into the part it is bound to, which
+// changes only where a control's text differs from it; the other controls bound there then show
+// it.
 void writeBoundValues(model::Document& doc);
 
 }  // namespace word::docx

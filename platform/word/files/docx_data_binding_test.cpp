@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/files/ooxml_package.h"
+#include "platform/word/render/document_renderer.h"
 #include "platform/word/testing/bound_control_files.h"
 
 using namespace Qt::StringLiterals;
@@ -27,25 +30,36 @@ class DataBindingTest : public ::testing::Test {
     return out;
   }
 
+  // The header's text, without the characters that bound its controls.
+  static QString headerText(const Document& doc) {
+    return doc.headerRange(1, 1).text().remove(QChar(1));
+  }
+
   QTemporaryDir dir_;
   const QString paper_ = dir_.filePath(u"学校.docx"_s);
   WordFixture f;
 };
 
-// On opening, the bound control shows the part's value over its cached text; one bound to an
+// On opening, each bound control shows the part's value over its cached text, in the main text as
+// in the header, as its kind shows it: a text control the value, a date control the date in its
+// picture and language, a list the item of that value (a combo box the value itself when no item
+// has it; a drop-down list then keeps its text), a check box its state's symbol. One bound to an
 // element the part lacks, or to a part the package lacks, keeps its text. Saved unchanged, the
-// part and its properties are as read, and the text saved is the value shown.
+// part and its properties are as read, and the text saved is the value shown, a check box's state
+// with it.
 TEST_F(DataBindingTest, ABoundControlShowsThePartsValue) {
   EXPECT_EQ(text(paper_),
-            u"学校：第二中学\r班级：三班教师：张老师\r答：单击此处输入文字。\r☒已检查\r"_s);
+            u"学校：第二中学\r班级：三班教师：张老师\r答：单击此处输入文字。\r☒已检查\r"
+            u"日期：2026年9月1日 星期二科目：化学类型：月考\r☐已批改\r照片：\r"_s);
   Document doc = f.app.documents().open(paper_);
+  EXPECT_EQ(headerText(doc), u"第二中学化学试卷 9/10/2026 数学☒已封\r"_s);
   doc.content().insertAfter(u"附"_s);  // a change of text elsewhere saves the parts again
   const QString saved = dir_.filePath(u"saved.docx"_s);
   doc.saveAs(saved);
   doc.close(wdDoNotSaveChanges);
   const ooxml::Package package = ooxml::Package::read(saved);
   ASSERT_NE(package.part(bound_control::kItem), nullptr);
-  EXPECT_EQ(*package.part(bound_control::kItem), bound_control::kItemData);
+  EXPECT_EQ(*package.part(bound_control::kItem), bound_control::itemData());
   ASSERT_NE(package.part(bound_control::kItemProps), nullptr);
   EXPECT_EQ(*package.part(bound_control::kItemProps), bound_control::kItemPropsData);
   EXPECT_EQ(package.contentType(bound_control::kItemProps),
@@ -57,7 +71,46 @@ TEST_F(DataBindingTest, ABoundControlShowsThePartsValue) {
   const QString main = QString::fromUtf8(*package.part(u"word/document.xml"_s));
   EXPECT_TRUE(main.contains(u"<w:t>第二中学</w:t>"_s));
   EXPECT_FALSE(main.contains(u"第一中学"_s));
-  EXPECT_EQ(main.count(u"w:dataBinding"_s), 3);
+  EXPECT_EQ(main.count(u"w:dataBinding"_s), 8);
+  EXPECT_TRUE(main.contains(u"<w:t>2026年9月1日 星期二</w:t>"_s));
+  EXPECT_TRUE(main.contains(
+      uR"(<w:tag w:val="marked"/><w:dataBinding w:prefixMappings="xmlns:ns0='urn:corvane:paper' " w:xpath="/ns0:paper[1]/ns0:marked[1]" w:storeItemID="{5A3C1E2B-8F4D-4C6A-9B1E-2D7F3A6C8E01}"/><w14:checkbox><w14:checked w14:val="0"/>)"_s));
+  const QString header = QString::fromUtf8(*package.part(u"word/header1.xml"_s));
+  EXPECT_TRUE(header.contains(u"<w:t>9/10/2026</w:t>"_s));
+  EXPECT_TRUE(header.contains(u"<w14:checked w14:val=\"1\"/>"_s));
+}
+
+// A bound picture control draws the image the part holds (red) in the box of the picture it
+// cached (blue), in the main text as in the header; saved, the cached picture's part is as read.
+TEST_F(DataBindingTest, ABoundPictureControlDrawsThePartsImage) {
+  Document doc = f.app.documents().open(paper_);
+  model::DocumentRenderer renderer(f.model->activeDocument());
+  const QImage page = renderer.renderPage(1, 100);
+  if (const QString look = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR"); !look.isEmpty())
+    page.save(QDir(look).filePath(u"bound_controls_page1.png"_s));
+  const double scale = page.width() / renderer.pageSize(1).width();
+  const int headerEnd = int(72 * scale);  // the top margin
+  int red[2] = {0, 0};                    // in the header, in the main text
+  int blue = 0;
+  for (int y = 0; y < page.height(); ++y) {
+    for (int x = 0; x < page.width(); ++x) {
+      const QColor c = page.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 60 && c.blue() < 60) ++red[y < headerEnd ? 0 : 1];
+      if (c.blue() > 200 && c.red() < 60 && c.green() < 60) ++blue;
+    }
+  }
+  // Each a box 36 points square.
+  const int box = int(36 * scale) * int(36 * scale);
+  EXPECT_GT(red[0], box * 8 / 10);
+  EXPECT_GT(red[1], box * 8 / 10);
+  EXPECT_EQ(blue, 0);
+  doc.content().insertAfter(u"附"_s);
+  const QString saved = dir_.filePath(u"saved.docx"_s);
+  doc.saveAs(saved);
+  doc.close(wdDoNotSaveChanges);
+  const ooxml::Package package = ooxml::Package::read(saved);
+  ASSERT_NE(package.part(bound_control::kPicture), nullptr);
+  EXPECT_EQ(*package.part(bound_control::kPicture), bound_control::cachedPicture());
 }
 
 // What is typed into a bound control is written into its part, the rest of the part as it was; the
@@ -71,11 +124,34 @@ TEST_F(DataBindingTest, TypingIntoABoundControlWritesThePart) {
   doc.save();
   doc.close(wdDoNotSaveChanges);
   const ooxml::Package package = ooxml::Package::read(paper_);
-  QByteArray expected = bound_control::kItemData;
+  QByteArray expected = bound_control::itemData();
   expected.replace("第二中学", "第三中学 &amp; &lt;分校&gt;");
   EXPECT_EQ(*package.part(bound_control::kItem), expected);
   EXPECT_EQ(*package.part(bound_control::kItemProps), bound_control::kItemPropsData);
   EXPECT_TRUE(text(paper_).startsWith(u"学校：第三中学 & <分校>\r班级：三班教师：李老师\r"_s));
+}
+
+// What is typed into a bound control of the header is written into its part as from the main
+// text, and the control of the main text bound to the same element, which was not typed into,
+// shows it once saved, and leaves it so when saved again.
+TEST_F(DataBindingTest, TypingIntoABoundControlOfTheHeaderWritesThePart) {
+  Document doc = f.app.documents().open(paper_);
+  const Range header = doc.headerRange(1, 1);
+  const int school = header.start() + int(header.text().indexOf(u"第二中学"_s));
+  header.setStart(school);
+  header.setEnd(school + 4);
+  header.setText(u"实验中学"_s);
+  doc.save();
+  EXPECT_TRUE(doc.content().text().remove(QChar(1)).startsWith(u"学校：实验中学\r"_s));
+  doc.content().insertAfter(u"附"_s);
+  doc.save();
+  doc.close(wdDoNotSaveChanges);
+  QByteArray expected = bound_control::itemData();
+  expected.replace("第二中学", "实验中学");
+  EXPECT_EQ(*ooxml::Package::read(paper_).part(bound_control::kItem), expected);
+  EXPECT_TRUE(text(paper_).startsWith(u"学校：实验中学\r"_s));
+  const Document reopened = f.app.documents().open(paper_);
+  EXPECT_TRUE(headerText(reopened).startsWith(u"实验中学化学试卷 "_s));
 }
 
 // The paths Word writes, evaluated and written: positions among siblings of one name, elements

@@ -574,7 +574,7 @@ void StoryPainter::paintCheckBox(QPainter& p, const QRectF& room, bool checked,
 void StoryPainter::paintInlineObject(QPainter& p, const InlineObject& o, const QRectF& box) {
   if (o.floating) return;  // drawn with its story's floating shapes
   if (o.picture) {
-    paintPicture(p, box, *o.picture);
+    paintPicture(p, box, o.boundPicture ? *o.boundPicture : *o.picture);
     return;
   }
   if ((o.drawing.size() == 1 && o.drawing.front()->graphic) || (o.vml && !o.drawing.empty())) {

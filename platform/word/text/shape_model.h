@@ -299,6 +299,9 @@ struct InlineObject {
   double width = 0;
   double height = 0;
   std::optional<Picture> picture;
+  // The image a picture content control bound to custom XML shows in its box in place of
+  // `picture`, which saving keeps as read.
+  std::optional<Picture> boundPicture;
   std::vector<std::shared_ptr<Shape>> drawing;  // an embedded drawing's shapes
   // The frame keeps its proportions when dragged by a corner (a:graphicFrameLocks).
   bool frameLocksAspect = false;
