@@ -376,11 +376,9 @@ TEST_F(DocxRevisionsTest, ShownAsWordShowsThem) {
     }
     return counted;
   };
-  // The paper's East Asian text is in the thin strokes of the Song face its Mincho face is shown
-  // in: a few lines of it ink some dozens of pixels in the reviewer's very colour.
   const auto [liMarked, wangMarked] = colours();
-  EXPECT_GT(liMarked, 50);
-  EXPECT_GT(wangMarked, 50);
+  EXPECT_GT(liMarked, 100);
+  EXPECT_GT(wangMarked, 100);
   // The text after a deletion stands past it; a bar stands in the left margin beside each
   // changed line, and nowhere else: clear of the table, whose border stands out into the margin,
   // also beside a changed row.

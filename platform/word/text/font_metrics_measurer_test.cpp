@@ -93,47 +93,5 @@ TEST(FontMetricsMeasurerTest, AFontListIsShownInOneOfItsFirstFaces) {
   }
 }
 
-// An East Asian face this machine lacks is shown in the installed face of its kind, as the other
-// word processor shows it: a Mincho or Song face in the Song face, a Gothic or Hei face in the Hei
-// face. Latin faces and faces the machine has keep their names.
-TEST(FontMetricsMeasurerTest, AMissingEastAsianFaceIsShownInTheFaceOfItsKind) {
-  const QString song = u"AR PL UMing CN"_s;
-  const QString hei = u"WenQuanYi Zen Hei"_s;
-  const struct {
-    QString name;
-    QString shown;
-  } cases[] = {
-      {u"ＭＳ 明朝"_s, song},
-      {u"MS Mincho"_s, song},
-      {u"华文宋体"_s, song},
-      {u"Noto Serif CJK SC"_s, song},
-      {u"ＭＳ ゴシック"_s, hei},
-      {u"Yu Gothic"_s, hei},
-      {u"方正黑体"_s, hei},
-      {u"Noto Sans CJK JP"_s, hei},
-      {u"ＭＳ 明朝;NoSuchFace"_s, song},
-      {u"NoSuchFace;ＭＳ 明朝"_s, u"NoSuchFace"_s},
-      {u"Century Gothic"_s, u"Century Gothic"_s},
-      {u"NoSuchFace"_s, u"NoSuchFace"_s},
-      {u"Liberation Serif"_s, u"Liberation Serif"_s},
-      {song, song},
-  };
-  FontMetricsMeasurer measurer;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name.toStdString());
-    EXPECT_EQ(shownFace(c.name), c.shown);
-  }
-  // It is measured as the face it is shown in: its lines are as tall, its characters as wide.
-  CharFormat mincho;
-  mincho.name = mincho.nameFarEast = u"ＭＳ 明朝"_s;
-  CharFormat shown;
-  shown.name = shown.nameFarEast = song;
-  for (const char16_t ch : {u'A', u'氢'}) {
-    EXPECT_DOUBLE_EQ(measurer.lineHeight(mincho, ch), measurer.lineHeight(shown, ch));
-    EXPECT_DOUBLE_EQ(measurer.width(QStringView(&ch, 1), mincho),
-                     measurer.width(QStringView(&ch, 1), shown));
-  }
-}
-
 }  // namespace
 }  // namespace word::model

@@ -5,7 +5,6 @@
 #include <QMutex>
 #include <array>
 
-#include "platform/word/text/font_substitutes.h"
 #include "platform/word/text/story.h"
 
 namespace word::model {
@@ -294,38 +293,27 @@ bool isEastAsianFont(QStringView name) {
 }
 
 QString shownFace(const QString& name) {
-  const bool list = name.contains(u';');
-  if (!list && faceOfKind(name).isEmpty()) return name;
-  // Asking the font database about a face it lacks costs more than painting a page: each
-  // answer is kept, and only a list's first faces are tried, as a list of a few alternatives is
-  // meant. The answers kept are let go all at once past a number no document reaches.
+  if (!name.contains(u';')) return name;
+  // Asking the font database about a face it lacks costs more than painting a page: each list's
+  // answer is kept, and only its first faces are tried, as a list of a few alternatives is
+  // meant. The lists kept are let go all at once past a number no document reaches.
   constexpr int kFacesTried = 4;
   constexpr qsizetype kMostLists = 1024;
   static QMutex mutex;
   static QHash<QString, QString> shown;
   const QMutexLocker lock(&mutex);
   if (const auto it = shown.constFind(name); it != shown.constEnd()) return *it;
-  const auto installed = [](const QString& face) {
-    return QFontDatabase::hasFamily(face) || !QFont::substitutes(face).isEmpty();
-  };
   QString face = name;
-  bool found = false;
   int tried = 0;
   for (const QStringView listed : QStringView(name).tokenize(u';')) {
     const QString candidate = listed.trimmed().toString();
     if (candidate.isEmpty()) continue;
     if (tried == 0) face = candidate;
-    if (installed(candidate)) {
+    if (QFontDatabase::hasFamily(candidate) || !QFont::substitutes(candidate).isEmpty()) {
       face = candidate;
-      found = true;
       break;
     }
     if (++tried == kFacesTried) break;
-  }
-  // An East Asian face this machine lacks is shown in the installed one of its kind, not in
-  // whatever face fontconfig offers first: a Mincho face set in a Hei one runs wider and taller.
-  if (!found) {
-    if (const QString kind = faceOfKind(face); !kind.isEmpty()) face = kind;
   }
   if (shown.size() >= kMostLists) shown.clear();
   shown.insert(name, face);

@@ -15,9 +15,8 @@ QString drawnText(QStringView text);
 
 // The face a font name is shown in. A font list ("Times New Roman;宋体", as
 // another word processor writes a style's fonts) is shown in the first of its
-// first four faces this machine has or substitutes, else its first. An East
-// Asian face the machine lacks is shown in the installed face of its kind
-// (Song or Hei); any other name is itself.
+// first four faces this machine has or substitutes, else its first; any other
+// name is itself.
 QString shownFace(const QString& name);
 
 // The Qt font of a character format's face `face` (one of its slots' fonts)
