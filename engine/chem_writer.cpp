@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "engine/ascii_digit.h"
+#include "engine/edit_protection.h"
+#include "engine/group_rules.h"
 #include "engine/paper_layout.h"
 #include "engine/shared_state.h"
 #include "engine/wiring.h"
@@ -18,7 +20,8 @@ constexpr int kLongText = 150;
 // Writes at `into` when the caller has fetched the selection, else at the selection taken now.
 // Where the paper's protection refuses edits at the caret, the refusal goes to the walk's error
 // handling once and nothing is written: false. A line cut short there would leave the paper half
-// a formula, each piece refused on its own.
+// a formula, each piece refused on its own. So would a reaction condition: its texts go into the
+// text boxes of its sign, which no range a protected paper leaves open reaches.
 bool setUp(ChemWalk& walk, const word::Selection* into) {
   if (into) {
     walk.useSelection(*into);
@@ -27,7 +30,9 @@ bool setUp(ChemWalk& walk, const word::Selection* into) {
   }
   bool refused = false;
   walk.step([&] {
-    refused = !walk.selection().range().canEdit();
+    refused =
+        !walk.selection().range().canEdit() ||
+        (LineWritesConditionTexts(walk.text()) && RefusesEdits(shared().WordApp.activeDocument()));
     if (refused) word::raise(word::err::kProtectedArea);
   });
   if (refused) return false;

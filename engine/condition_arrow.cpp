@@ -64,21 +64,28 @@ Condition split(const QString& text) {
 word::Selection selection() { return shared().WordApp.selection(); }
 word::Shapes documentShapes() { return shared().WordApp.activeDocument().shapes(); }
 
+// The row of the resource whose alias is the condition, -1 for none.
+int resourceRow(const Condition& c) {
+  const ConditionResources* lists = wiring().conditionLists;
+  if (!lists) return -1;
+  const QString key = c.key();
+  for (int row = 0; row < lists->listCount(); ++row) {
+    if (lists->List4(row) == key) return row;
+  }
+  return -1;
+}
+
 // A resource whose alias is the condition: its entry from the user template,
 // and its paragraphs aligned as the resource asks.
 bool insertResource(const Condition& c) {
+  const int row = resourceRow(c);
+  if (row < 0) return false;
   const ConditionResources* lists = wiring().conditionLists;
-  if (!lists) return false;
-  const QString key = c.key();
-  for (int row = 0; row < lists->listCount(); ++row) {
-    if (lists->List4(row) != key) continue;
-    InsertAutoText(selection(), shared().UserTemplatePath, lists->List1(row));
-    selection().paragraphs().setBaseLineAlignment(CentreFlagOn(lists->List3(row))
-                                                      ? word::wdBaselineAlignCenter
-                                                      : word::wdBaselineAlignFarEast50);
-    return true;
-  }
-  return false;
+  InsertAutoText(selection(), shared().UserTemplatePath, lists->List1(row));
+  selection().paragraphs().setBaseLineAlignment(CentreFlagOn(lists->List3(row))
+                                                    ? word::wdBaselineAlignCenter
+                                                    : word::wdBaselineAlignFarEast50);
+  return true;
 }
 
 // The shapes one call inserted: they come after every shape the document
@@ -121,6 +128,11 @@ void placeBareSign(const QString& entry, const SavedCaret& caret) {
 }
 
 }  // namespace
+
+bool ConditionWritesTexts(const QString& condition) {
+  const Condition c = split(condition);
+  return c.sign && (!c.upper.isEmpty() || !c.lower.isEmpty()) && resourceRow(c) < 0;
+}
 
 void WriteConditionArrow(const QString& condition) {
   const Condition c = split(condition);

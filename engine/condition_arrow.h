@@ -19,4 +19,8 @@ namespace engine {
 // was inserted and is raised to the caller.
 void WriteConditionArrow(const QString& condition);
 
+// Whether writing `condition` writes texts into its sign's text boxes: it has a sign and a text,
+// and is no resource the user saved.
+bool ConditionWritesTexts(const QString& condition);
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/group_rules.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/ascii_digit.h"
 #include "engine/condition_arrow.h"
@@ -159,20 +160,45 @@ int scriptGroupEnd(const ChemWalk& walk, QString& content) {
 
 }  // namespace
 
+namespace {
+
+// The condition a "[" at 1-based `position` of `text` opens: its text up to the "]" (or the
+// end), and how many characters it takes with the "]". Nothing without a separator.
+struct ConditionAt {
+  QString key;
+  int length = 0;
+};
+std::optional<ConditionAt> conditionAt(const QString& text, int position) {
+  ConditionAt c;
+  bool separated = false;
+  for (int p = position; p <= int(text.size()); ++p) {
+    ++c.length;
+    if (isConditionSeparator(text.mid(p - 1, 2))) separated = true;
+    if (text[p - 1] == u']') break;
+    c.key += text[p - 1];
+  }
+  if (!separated) return std::nullopt;
+  return c;
+}
+
+}  // namespace
+
+bool LineWritesConditionTexts(const QString& line) {
+  for (qsizetype at = line.indexOf(u'['); at >= 0; at = line.indexOf(u'[', at + 1)) {
+    const std::optional<ConditionAt> c = conditionAt(line, int(at) + 1);
+    if (c && ConditionWritesTexts(c->key)) return true;
+  }
+  return false;
+}
+
 bool ConditionGroup(ChemWalk& walk) {
   if (walk.current() != u'[') return false;
   walk.FlushPendingRun();
   const QString& text = walk.text();
-  QString key;
-  int length = 0;
-  bool separated = false;
-  for (int p = walk.position(); p <= walk.length(); ++p) {
-    ++length;
-    if (isConditionSeparator(text.mid(p - 1, 2))) separated = true;
-    if (text[p - 1] == u']') break;
-    key += text[p - 1];
-  }
-  if (!separated) return false;
+  const std::optional<ConditionAt> condition = conditionAt(text, walk.position());
+  if (!condition) return false;
+  const QString& key = condition->key;
+  const int length = condition->length;
 
   const word::Selection& sel = walk.selection();
   walk.step([&] { WriteConditionArrow(key); });

@@ -9,6 +9,8 @@ namespace engine {
 // "[upper＝＝lower]" (or "＜＞", "＝＞"): a reaction condition drawn over its
 // sign; ASCII digits right after the "]" are typed plain.
 bool ConditionGroup(ChemWalk& walk);
+// Whether `line` holds such a condition whose texts are written into its sign's text boxes.
+bool LineWritesConditionTexts(const QString& line);
 
 // "[a/b]" a fraction field, "[/a]" a radical field, "[a,b]" two small texts
 // one over the other, "[ruby：base]" a base text with its ruby above it.

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -270,7 +271,8 @@ TEST_F(WritersAtCaretTest, ThePaletteTakingOutATextBoxLeavesTheCaretInTheRightCo
 // On a paper open for reading only, with the caret in its locked question, the chemistry line and
 // the electron-dot formula are refused before either writes anything: the protected-area error is
 // said once, and the paper saved is the paper saved untouched. In the range the paper leaves
-// open, a chemistry line is written.
+// open, a chemistry line is written; one with a reaction condition, whose texts go into text
+// boxes no open range reaches, is refused there whole, never written without its sign.
 TEST_F(WritersAtCaretTest, AReadOnlyPaperRefusesTheWritersBeforeTheyWriteAnything) {
   namespace locked = word::protected_paper;
   const QString path = inFolder(u"readonly.docx"_s);
@@ -290,14 +292,25 @@ TEST_F(WritersAtCaretTest, AReadOnlyPaperRefusesTheWritersBeforeTheyWriteAnythin
   }
   const std::map<QString, QByteArray> untouched = partsOf(inFolder(u"untouched.docx"_s));
   int saves = 0;
-  for (const Writer& writer : writers()) {
-    const QString name = QString::fromUtf8(writer.name);
-    if (name != u"chemistry line with a condition"_s && name != u"electron-dot formula"_s) continue;
-    SCOPED_TRACE(writer.name);
+  const struct {
+    const char16_t* writer;
+    const char16_t* place;
+  } refused[] = {
+      {u"chemistry line with a condition", u"无色无味"},
+      {u"electron-dot formula", u"无色无味"},
+      {u"chemistry line with a condition", u"填这里"},
+  };
+  const std::vector<Writer> all = writers();
+  for (const auto& r : refused) {
+    const auto writer = std::ranges::find_if(
+        all, [&](const Writer& w) { return QString::fromUtf8(w.name) == QStringView(r.writer); });
+    ASSERT_NE(writer, all.end());
+    SCOPED_TRACE(QString::fromUtf16(r.writer).toStdString() + " before " +
+                 QString::fromUtf16(r.place).toStdString());
     desktop.messageBoxes.shown.clear();
     const word::Document doc = app().documents().open(path);
-    before(u"无色无味"_s);
-    writer.write();
+    before(QString::fromUtf16(r.place));
+    writer->write();
     ASSERT_EQ(desktop.messageBoxes.shown.size(), 1u);
     EXPECT_TRUE(desktop.messageBoxes.shown[0].prompt.contains(
         word::errorDescription(word::err::kProtectedArea)))

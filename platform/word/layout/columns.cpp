@@ -57,9 +57,10 @@ void Layout::State::nextColumn(PageState& st) {
   st.y = st.top;
   st.nextLine = 1;
   st.columnBreakPending = false;
-  // Each column's footnotes stand at its own foot.
+  // Each column's footnotes stand at its own foot, those going on from the column before first.
   st.notes = 0;
   enterColumn(st.column);
+  continueNotes(st);
 }
 
 int Layout::State::balancedThrough(int p) const {

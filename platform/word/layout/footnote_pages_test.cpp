@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <vector>
@@ -248,6 +249,71 @@ TEST(FootnotePagesTest, InColumnsEachColumnsNotesStandAtItsFoot) {
     EXPECT_NEAR(notes.rules[k].x1(), columns[k].left, 0.01);
     EXPECT_NEAR(notes.rules[k].dx(), width / 4, 0.01);
     EXPECT_NEAR(notes.rules[k].y1(), part.top - model::kNoteSeparatorRoom / 2, 0.01);
+  }
+}
+
+// A note too long for the room left under its column goes on at the foot of the next column,
+// under a rule across that column; past the last column, at the foot of the next page's first.
+TEST(FootnotePagesTest, InColumnsANoteGoesOnInTheNextColumn) {
+  const double width = 189.65;
+  const double second = 90 + width + 36;
+  const double foot = 72 + 697.9;
+  struct Part {
+    int page;
+    int first;
+    int count;
+    double left;
+    bool continued;
+  };
+  const struct {
+    const char* name;
+    int linesBefore;  // 44 fill a column
+    int pages;
+    std::vector<Part> parts;
+  } cases[] = {
+      // Below the 30th line 697.9 - 30 × 15.75 - 12 leaves 13 of the note's 20 lines.
+      {"from the first column to the second",
+       30,
+       1,
+       {{1, 0, 13, 90, false}, {1, 13, 7, second, true}}},
+      {"from the last column to the next page",
+       44 + 30,
+       2,
+       {{1, 0, 13, second, false}, {2, 13, 7, 90, true}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    NotesFixture f;
+    model::SectionColumns two;
+    two.count = 2;
+    f.document->pageSetup.columns = two;
+    f.lines(c.linesBefore);
+    f.cite(20);
+    f.lines(10);
+    ASSERT_EQ(f.layout().pageCount(), c.pages);
+    const auto key = f.document->footnoteAt(*f.document->mainStory(), f.references[0]).get();
+    std::vector<Part> parts;
+    for (int page = 1; page <= c.pages; ++page) {
+      const model::PageNotes notes = f.layout().notesOfPage(page);
+      ASSERT_EQ(notes.rules.size(), notes.parts.size());
+      for (size_t k = 0; k < notes.parts.size(); ++k) {
+        const model::NotePart& part = notes.parts[k];
+        EXPECT_EQ(part.key, key);
+        EXPECT_NEAR(part.top, foot - part.count * kNoteLine, 0.01);
+        EXPECT_NEAR(notes.rules[k].x1(), part.left, 0.01);
+        const bool continued = std::abs(notes.rules[k].dx() - width) < 0.01;
+        parts.push_back({page, part.first, part.count, part.left, continued});
+      }
+    }
+    ASSERT_EQ(parts.size(), c.parts.size());
+    for (size_t k = 0; k < parts.size(); ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(parts[k].page, c.parts[k].page);
+      EXPECT_EQ(parts[k].first, c.parts[k].first);
+      EXPECT_EQ(parts[k].count, c.parts[k].count);
+      EXPECT_NEAR(parts[k].left, c.parts[k].left, 0.01);
+      EXPECT_EQ(parts[k].continued, c.parts[k].continued);
+    }
   }
 }
 

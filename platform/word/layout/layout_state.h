@@ -33,8 +33,8 @@ struct NoteLines {
   bool operator==(const NoteLines&) const = default;
 };
 
-// The lines of footnote `key` from `first` on, which no page has room for yet: they go on
-// at the foot of the next page.
+// The lines of footnote `key` from `first` on, which no column has room for yet: they go on
+// at the foot of the next column, or of the next page's first.
 struct NoteRest {
   const void* key = nullptr;
   int first = 0;
@@ -77,7 +77,7 @@ struct PageState {
   bool columnBreakPending = false;
   int autoNumbers = 0;               // AUTONUM fields up to here
   double notes = 0;                  // the room the page's footnotes take at its foot
-  std::vector<NoteRest> notesAhead;  // footnote lines that go on on the next page
+  std::vector<NoteRest> notesAhead;  // footnote lines that go on in the next column or page
   bool operator==(const PageState&) const = default;
 };
 
@@ -282,9 +282,16 @@ struct Layout::State {
   std::vector<int> sectionsTouched;
   bool sectionsKnown = false;
   std::vector<LayoutFrame> pageFrames;
-  // The footnote lines that went on from the page before, at the foot of each page as
-  // pagination reached it.
-  std::vector<std::vector<laid_out::NoteLines>> pageNotesGoingOn;
+  // Footnote lines going on from the column or page before, at the foot of column `column` of
+  // section `section`, `at` across the page.
+  struct NotesGoingOn {
+    int section = 0;
+    int column = 0;
+    Span at;
+    std::vector<laid_out::NoteLines> parts;
+  };
+  // Those of each page, as pagination reached it.
+  std::vector<std::vector<NotesGoingOn>> notesGoingOn;
   ViewOptions view;
   double tabStop = 0;
   // The page a header or footer is laid out for, whose numbers its page fields show.
@@ -457,8 +464,12 @@ struct Layout::State {
   // Starts the next page, with the footnote lines going on at its foot; a page they fill is
   // followed by another.
   void newPage(PageState& st);
-  // Places at the new page's foot the footnote lines going on from the page before.
+  // Places at the foot of the column pagination has just entered the footnote lines going on
+  // from the column or page before.
   void continueNotes(PageState& st);
+  // Forgets the footnote lines a pagination before placed on page `page` in the columns of
+  // section `s` past column `c`, which this one has left behind.
+  void leaveColumnsAfter(int page, int s, int c);
   // Calls `visit(p, paragraph)` for each paragraph, paginated, that may have lines on page
   // `page`, in order.
   template <class Visit>

@@ -104,7 +104,13 @@ void Layout::State::paginateTo(int target) {
     // Nor room after it, or after one whose last line goes on in the next.
     if (!runsOn) st.y += pf.spaceAfter;
     // Footnote lines left over after the last line take pages of their own.
-    if (p + 1 == int(paras.size()) && !st.notesAhead.empty()) newPage(st);
+    if (p + 1 == int(paras.size())) {
+      if (st.notesAhead.empty()) {
+        leaveColumnsAfter(st.page, section, st.column);
+      } else {
+        newPage(st);
+      }
+    }
     if (keptPages && keptPages->edited == p) {
       // The paragraph after one running into it is placed again with it.
       if (st == para.after && !runsOn) paginated = std::max(paginated, keptPages->until);
@@ -198,6 +204,7 @@ bool Layout::State::placeNotes(int p, Line& l, double bottom, PageState& st, boo
 }
 
 void Layout::State::newPage(PageState& st) {
+  leaveColumnsAfter(st.page, section, st.column);
   enterColumn(0);
   do {
     ++st.page;
@@ -218,10 +225,13 @@ void Layout::State::newPage(PageState& st) {
 }
 
 void Layout::State::continueNotes(PageState& st) {
-  if (int(pageNotesGoingOn.size()) < st.page) pageNotesGoingOn.resize(st.page);
-  std::vector<NoteLines>& parts = pageNotesGoingOn[st.page - 1];
-  parts.clear();
+  if (int(notesGoingOn.size()) < st.page) notesGoingOn.resize(st.page);
+  std::vector<NotesGoingOn>& onPage = notesGoingOn[st.page - 1];
+  // A page entered anew is laid anew; a column entered, with those after it.
+  if (st.column == 0) onPage.clear();
+  leaveColumnsAfter(st.page, section, st.column - 1);
   if (st.notesAhead.empty()) return;
+  std::vector<NoteLines> parts;
   double room = frame.height - kNoteSeparatorRoom;
   std::vector<NoteRest> rest;
   for (NoteRest& n : st.notesAhead) {
@@ -239,6 +249,17 @@ void Layout::State::continueNotes(PageState& st) {
   }
   st.notes += kNoteSeparatorRoom;
   st.notesAhead = std::move(rest);
+  if (!parts.empty())
+    onPage.push_back({section,
+                      st.column,
+                      {frame.left + column.left, frame.left + column.right},
+                      std::move(parts)});
+}
+
+void Layout::State::leaveColumnsAfter(int page, int s, int c) {
+  if (int(notesGoingOn.size()) < page) return;
+  std::erase_if(notesGoingOn[page - 1],
+                [&](const NotesGoingOn& n) { return n.section == s && n.column > c; });
 }
 
 void Layout::State::placeLines(int p, PageState& st, size_t from) {
@@ -378,8 +399,8 @@ std::optional<std::pair<double, double>> Layout::reachOfPage(int page) {
   return reach;
 }
 
-// The notes stack up from the foot of the text area in each column: those going on from the page
-// before in its first, then those of each column's lines in the order the lines were placed.
+// The notes stack up from the foot of the text area in each column: those going on from the
+// column or page before, then those of each column's lines in the order the lines were placed.
 PageNotes Layout::notesOfPage(int page) {
   state_->checkSettings();
   State& s = *state_;
@@ -405,12 +426,12 @@ PageNotes Layout::notesOfPage(int page) {
   PageNotes notes;
   if (page < 1 || page > s.paras.back().after.page) return notes;
   const LayoutFrame& frame = s.pageFrameOf(page);
-  if (page <= int(s.pageNotesGoingOn.size()) && !s.pageNotesGoingOn[page - 1].empty()) {
-    const std::vector<NoteLines>& goingOn = s.pageNotesGoingOn[page - 1];
-    const Span first = columnPlace(frame, 0);
-    ColumnNotes& c = notesOf({frame.left + first.left, frame.left + first.right});
-    c.placed.insert(c.placed.begin(), goingOn.begin(), goingOn.end());
-    c.continued = true;
+  if (page <= int(s.notesGoingOn.size())) {
+    for (const State::NotesGoingOn& goingOn : s.notesGoingOn[page - 1]) {
+      ColumnNotes& c = notesOf(goingOn.at);
+      c.placed.insert(c.placed.begin(), goingOn.parts.begin(), goingOn.parts.end());
+      c.continued = true;
+    }
   }
   for (const ColumnNotes& c : columns) {
     double height = 0;

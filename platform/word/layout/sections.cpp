@@ -88,6 +88,7 @@ void Layout::State::enterParagraph(int p, PageState& st) {
     return;
   }
   if (sectionOf[p] == sectionOf[p - 1]) return;
+  leaveColumnsAfter(st.page, sectionOf[p - 1], st.column);
   if (frame.start == SectionStart::Continuous) {
     st.y = st.top = st.deepest = std::max(st.y, st.deepest);
     st.column = 0;
