@@ -162,9 +162,13 @@ QString rgbText(int bgr) {
       .toUpper();
 }
 
+// A fraction in the hundred-thousandths DrawingML counts in.
+QString fraction(double f) { return QString::number(std::llround(finite(f * 100000))); }
+
 // A BGR colour with its transparency; automatic and theme numbers, which have no RGB, are
 // kept in our namespace.
-void writeColour(QXmlStreamWriter& xml, int bgr, double transparency) {
+void writeColour(QXmlStreamWriter& xml, int bgr, double transparency, double lumMod = 1,
+                 double lumOff = 0) {
   xml.writeStartElement(kA, QStringLiteral("srgbClr"));
   const bool rgb = bgr >= 0 && bgr <= 0xFFFFFF;
   xml.writeAttribute(QStringLiteral("val"), rgbText(rgb ? bgr : 0));
@@ -175,6 +179,14 @@ void writeColour(QXmlStreamWriter& xml, int bgr, double transparency) {
     xml.writeAttribute(QStringLiteral("val"), QString::number(alpha));
     if (1 - alpha / 100000.0 != transparency)
       xml.writeAttribute(kCv, QStringLiteral("val"), number(transparency));
+  }
+  if (lumMod != 1) {
+    xml.writeEmptyElement(kA, QStringLiteral("lumMod"));
+    xml.writeAttribute(QStringLiteral("val"), fraction(lumMod));
+  }
+  if (lumOff != 0) {
+    xml.writeEmptyElement(kA, QStringLiteral("lumOff"));
+    xml.writeAttribute(QStringLiteral("val"), fraction(lumOff));
   }
   xml.writeEndElement();
 }
@@ -214,20 +226,59 @@ void writeRadialFill(QXmlStreamWriter& xml, const model::FillFormat& f) {
   xml.writeStartElement(kA, QStringLiteral("path"));
   xml.writeAttribute(QStringLiteral("path"), QStringLiteral("circle"));
   xml.writeEmptyElement(kA, QStringLiteral("fillToRect"));
-  const auto percent = [](double fraction) {
-    return QString::number(std::lround(fraction * 100000));
-  };
-  xml.writeAttribute(QStringLiteral("l"), percent(model::kShadeSpotX));
-  xml.writeAttribute(QStringLiteral("t"), percent(model::kShadeSpotY));
-  xml.writeAttribute(QStringLiteral("r"), percent(1 - model::kShadeSpotX));
-  xml.writeAttribute(QStringLiteral("b"), percent(1 - model::kShadeSpotY));
+  xml.writeAttribute(QStringLiteral("l"), fraction(model::kShadeSpotX));
+  xml.writeAttribute(QStringLiteral("t"), fraction(model::kShadeSpotY));
+  xml.writeAttribute(QStringLiteral("r"), fraction(1 - model::kShadeSpotX));
+  xml.writeAttribute(QStringLiteral("b"), fraction(1 - model::kShadeSpotY));
   xml.writeEndElement();
+  xml.writeEndElement();
+}
+
+// A gradient as the file gave it.
+void writeGradientFill(QXmlStreamWriter& xml, const model::Gradient& g) {
+  xml.writeStartElement(kA, QStringLiteral("gradFill"));
+  if (g.rotateWithShape)
+    xml.writeAttribute(QStringLiteral("rotWithShape"), QString::number(int(*g.rotateWithShape)));
+  xml.writeStartElement(kA, QStringLiteral("gsLst"));
+  for (const model::GradientStop& stop : g.stops) {
+    xml.writeStartElement(kA, QStringLiteral("gs"));
+    xml.writeAttribute(QStringLiteral("pos"), fraction(stop.position));
+    writeColour(xml, stop.color, stop.transparency, stop.lumMod, stop.lumOff);
+    xml.writeEndElement();
+  }
+  xml.writeEndElement();
+  if (g.path == model::Gradient::Path::Linear) {
+    if (g.angle || g.scaled) {
+      xml.writeEmptyElement(kA, QStringLiteral("lin"));
+      if (g.angle)
+        xml.writeAttribute(QStringLiteral("ang"),
+                           QString::number(std::llround(finite(*g.angle * kAngleUnits))));
+      if (g.scaled) xml.writeAttribute(QStringLiteral("scaled"), QString::number(int(*g.scaled)));
+    }
+  } else {
+    xml.writeStartElement(kA, QStringLiteral("path"));
+    xml.writeAttribute(QStringLiteral("path"),
+                       g.path == model::Gradient::Path::Rectangle ? QStringLiteral("rect")
+                       : g.path == model::Gradient::Path::Shape   ? QStringLiteral("shape")
+                                                                  : QStringLiteral("circle"));
+    if (g.focus) {
+      xml.writeEmptyElement(kA, QStringLiteral("fillToRect"));
+      const auto& [l, t, r, b] = *g.focus;
+      xml.writeAttribute(QStringLiteral("l"), fraction(l));
+      xml.writeAttribute(QStringLiteral("t"), fraction(t));
+      xml.writeAttribute(QStringLiteral("r"), fraction(r));
+      xml.writeAttribute(QStringLiteral("b"), fraction(b));
+    }
+    xml.writeEndElement();
+  }
   xml.writeEndElement();
 }
 
 // `hidden`: the fill is ours to show only.
 void writeFill(QXmlStreamWriter& xml, const model::FillFormat& f, bool hidden = false) {
-  if (f.visible && !hidden && f.radial()) {
+  if (const model::Gradient* g = f.shownGradient(); g && !hidden) {
+    writeGradientFill(xml, *g);
+  } else if (f.visible && !hidden && f.radial()) {
     writeRadialFill(xml, f);
   } else if (f.visible && !hidden) {
     writeSolidFill(xml, f.color, f.transparency);
@@ -293,6 +344,8 @@ void writeBodyProperties(QXmlStreamWriter& xml, const Shape& s) {
     xml.writeAttribute(kCv, QStringLiteral("vertical"), QString::number(int(e.vertical)));
     xml.writeEmptyElement(kA, QStringLiteral("avLst"));
     xml.writeEndElement();
+  } else if (s.textWarp) {
+    writeKept(xml, *s.textWarp);
   }
   xml.writeEmptyElement(kA, f.autoSize ? QStringLiteral("spAutoFit") : QStringLiteral("noAutofit"));
   xml.writeEndElement();
@@ -1208,59 +1261,108 @@ std::optional<int> rgbColor(const QXmlStreamAttributes& a) {
   return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
 }
 
-// Reads an a:srgbClr element through its end.
-void readColour(QXmlStreamReader& xml, int& color, double* transparency) {
+// Reads an a:srgbClr element through its end; `stop` takes its luminance changes.
+void readColour(QXmlStreamReader& xml, int& color, double* transparency,
+                model::GradientStop* stop = nullptr) {
   if (const auto c = rgbColor(xml.attributes())) color = *c;
   while (xml.readNextStartElement()) {
+    const QXmlStreamAttributes a = xml.attributes();
     if (isIn(xml, kA, u"alpha") && transparency) {
-      const QXmlStreamAttributes alpha = xml.attributes();
-      *transparency = exactLength(alpha, QStringLiteral("val"))
-                          .value_or(1 - rawNumber(alpha, QStringLiteral("val"), 100000) / 100000);
+      *transparency = exactLength(a, QStringLiteral("val"))
+                          .value_or(1 - rawNumber(a, QStringLiteral("val"), 100000) / 100000);
+    } else if (isIn(xml, kA, u"lumMod") && stop) {
+      stop->lumMod = rawNumber(a, QStringLiteral("val"), 100000) / 100000;
+    } else if (isIn(xml, kA, u"lumOff") && stop) {
+      stop->lumOff = rawNumber(a, QStringLiteral("val")) / 100000;
     }
     xml.skipCurrentElement();
   }
 }
 
-// Reads the stops of an a:gradFill through its end: the first stop's colour is the spot's, the
-// last one's the rim's. Only a path gradient is radial; a linear one is read as the solid
-// colour of its last stop.
-void readGradientFill(QXmlStreamReader& xml, int& color, double* transparency, int* shade) {
-  int first = -1;
-  int last = -1;
-  bool path = false;
+std::optional<bool> optionalBool(const QXmlStreamAttributes& a, const QString& name) {
+  if (!a.hasAttribute(name)) return std::nullopt;
+  return readBool(a, name);
+}
+
+// Reads the stops of an a:gradFill through its end into `gradient`, and its summary: `color` the
+// last stop's, `transparency` the first's, `shade` the first stop's colour of a path gradient
+// (the spot a radial fill spreads from). A gradient whose stops are not all plain colours is
+// only summed up.
+void readGradientFill(QXmlStreamReader& xml, int& color, double* transparency, int* shade,
+                      std::optional<model::Gradient>* gradient) {
+  model::Gradient g;
+  bool plain = true;
+  g.rotateWithShape = optionalBool(xml.attributes(), QStringLiteral("rotWithShape"));
   while (xml.readNextStartElement()) {
+    const QXmlStreamAttributes a = xml.attributes();
     if (isIn(xml, kA, u"gsLst")) {
       while (xml.readNextStartElement()) {
         if (!isIn(xml, kA, u"gs")) {
           xml.skipCurrentElement();
           continue;
         }
+        model::GradientStop stop;
+        stop.position =
+            std::clamp(rawNumber(xml.attributes(), QStringLiteral("pos")) / 100000, 0.0, 1.0);
+        bool coloured = false;
         while (xml.readNextStartElement()) {
-          if (isIn(xml, kA, u"srgbClr")) {
-            int c = color;
-            readColour(xml, c, first < 0 ? transparency : nullptr);
-            if (first < 0) first = c;
-            last = c;
+          if (isIn(xml, kA, u"srgbClr") && !coloured) {
+            stop.color = g.stops.empty() ? color : g.stops.back().color;
+            readColour(xml, stop.color, &stop.transparency, &stop);
+            coloured = true;
             continue;
           }
+          plain = false;
           xml.skipCurrentElement();
         }
+        plain = plain && coloured;
+        if (coloured) g.stops.push_back(stop);
       }
       continue;
     }
-    if (isIn(xml, kA, u"path")) path = true;
+    if (isIn(xml, kA, u"lin")) {
+      if (a.hasAttribute(QStringLiteral("ang")))
+        g.angle = rawNumber(a, QStringLiteral("ang")) / kAngleUnits;
+      g.scaled = optionalBool(a, QStringLiteral("scaled"));
+    } else if (isIn(xml, kA, u"path")) {
+      const QStringView kind = a.value(QStringLiteral("path"));
+      g.path = kind == u"rect"    ? model::Gradient::Path::Rectangle
+               : kind == u"shape" ? model::Gradient::Path::Shape
+                                  : model::Gradient::Path::Circle;
+      while (xml.readNextStartElement()) {
+        if (isIn(xml, kA, u"fillToRect")) {
+          const QXmlStreamAttributes r = xml.attributes();
+          const auto inset = [&](const char16_t* side) {
+            return rawNumber(r, QString::fromUtf16(side)) / 100000;
+          };
+          g.focus = std::array<double, 4>{inset(u"l"), inset(u"t"), inset(u"r"), inset(u"b")};
+        }
+        xml.skipCurrentElement();
+      }
+      continue;
+    } else if (!isIn(xml, kA, u"tileRect") || !a.isEmpty()) {
+      plain = false;  // what the model does not hold; an empty tile rectangle says the default
+    }
     xml.skipCurrentElement();
   }
-  if (last >= 0) color = last;
-  if (shade) *shade = path && first >= 0 ? first : -1;
+  if (g.stops.empty()) return;
+  color = g.stops.back().color;
+  if (transparency) *transparency = g.stops.front().transparency;
+  if (shade && g.path != model::Gradient::Path::Linear) *shade = g.stops.front().color;
+  if (!gradient || !plain) return;
+  g.color = color;
+  g.transparency = transparency ? *transparency : 0;
+  *gradient = std::move(g);
 }
 
 // Reads a fill element (a:noFill, a:solidFill, a:gradFill or another kind) through its end;
-// `shade` takes a radial fill's spot colour, -1 for any other fill.
+// `shade` takes a radial fill's spot colour, -1 for any other fill; `gradient` a gradient's stops
+// and course, nothing for any other fill.
 void readFill(QXmlStreamReader& xml, bool& visible, int& color, double* transparency,
-              int* shade = nullptr) {
+              int* shade = nullptr, std::optional<model::Gradient>* gradient = nullptr) {
   const QXmlStreamAttributes a = xml.attributes();
   if (shade) *shade = -1;
+  if (gradient) gradient->reset();
   if (xml.name() == u"noFill") {
     visible = readInt(a, kCv, QStringLiteral("shown"), 0) != 0;
     color = readInt(a, kCv, QStringLiteral("color"), color);
@@ -1270,7 +1372,7 @@ void readFill(QXmlStreamReader& xml, bool& visible, int& color, double* transpar
   }
   visible = true;
   if (xml.name() == u"gradFill") {
-    readGradientFill(xml, color, transparency, shade);
+    readGradientFill(xml, color, transparency, shade, gradient);
     return;
   }
   if (xml.name() != u"solidFill") {
@@ -1284,6 +1386,10 @@ void readFill(QXmlStreamReader& xml, bool& visible, int& color, double* transpar
     }
     xml.skipCurrentElement();
   }
+}
+
+void readFill(QXmlStreamReader& xml, model::FillFormat& f) {
+  readFill(xml, f.visible, f.color, &f.transparency, &f.shade, &f.gradient);
 }
 
 bool isFill(const QXmlStreamReader& xml) {
@@ -1337,11 +1443,18 @@ void readBodyProperties(QXmlStreamReader& xml, Shape& s, Geometry& g) {
     const QXmlStreamAttributes e = xml.attributes();
     if (isIn(xml, kA, u"spAutoFit")) {
       f.autoSize = true;
+    } else if (isIn(xml, kA, u"prstTxWarp") && !e.hasAttribute(kCv, QStringLiteral("text"))) {
+      // Word gives every shape a warp; "no shape" leaves its text as a text frame's. Another
+      // warp makes it WordArt, its text still the text frame's.
+      ReadBudget unbudgeted;  // a preset's name and a few adjust values
+      model::KeptXml warp = readKept(xml, unbudgeted, {16, 4});
+      if (warp.attribute(QStringLiteral("prst")) != u"textNoShape")
+        s.textWarp = std::make_shared<const model::KeptXml>(std::move(warp));
+      continue;
     } else if (isIn(xml, kA, u"prstTxWarp")) {
-      // Word gives every shape a warp; "no shape" leaves its text as a text frame's.
-      g.textWarp = e.value(QStringLiteral("prst")) != u"textNoShape";
-      if (const auto text = fromHex(e.value(kCv, QStringLiteral("text")));
-          text && e.hasAttribute(kCv, QStringLiteral("text"))) {
+      // One of our own text effects.
+      g.textWarp = true;
+      if (const auto text = fromHex(e.value(kCv, QStringLiteral("text")))) {
         model::TextEffectFormat& t = s.textEffect;
         t.text = *text;
         t.fontName = fontName(fromHex(e.value(kCv, QStringLiteral("font"))).value_or(QString()));
@@ -1445,7 +1558,7 @@ void readShapeProperties(QXmlStreamReader& xml, Shape& s, Geometry& g) {
       continue;
     }
     if (isFill(xml)) {
-      readFill(xml, s.fill.visible, s.fill.color, &s.fill.transparency, &s.fill.shade);
+      readFill(xml, s.fill);
       continue;
     }
     if (isIn(xml, kA, u"ln")) {

@@ -10,9 +10,11 @@
 
 #include "platform/word/api/dump.h"
 #include "platform/word/files/docx_reader.h"
+#include "platform/word/files/docx_schema.h"
 #include "platform/word/files/docx_test_record.h"
 #include "platform/word/files/docx_writer.h"
 #include "platform/word/files/ooxml_package.h"
+#include "platform/word/files/xpath_queries.h"
 #include "platform/word/render/shape_render.h"
 #include "platform/word/render/sign_strokes.h"
 #include "platform/word/text/fields.h"
@@ -769,6 +771,82 @@ TEST_F(DocxShapesTest, RadialFillsAreSavedAsPathGradientsAndReadBack) {
   EXPECT_TRUE(fill.visible);
   EXPECT_EQ(fill.color, 0x00FF00);
   EXPECT_FALSE(fill.radial());
+}
+
+// A gradient another program wrote comes back with its stops and course as read, whether it
+// runs along a line or out from a focus; an edit to the fill's colour makes it a plain fill.
+TEST_F(DocxShapesTest, GradientFillsComeBackAsReadUntilTheirColourIsEdited) {
+  const QByteArray linear =
+      R"(<a:gradFill rotWithShape="1"><a:gsLst><a:gs pos="0"><a:srgbClr val="4472C4"><a:lumMod val="60000"/><a:lumOff val="40000"/></a:srgbClr></a:gs><a:gs pos="35000"><a:srgbClr val="FFC000"><a:alpha val="80000"/></a:srgbClr></a:gs><a:gs pos="100000"><a:srgbClr val="C00000"/></a:gs></a:gsLst><a:lin ang="5400000" scaled="1"/></a:gradFill>)";
+  const QByteArray focused =
+      R"(<a:gradFill><a:gsLst><a:gs pos="0"><a:srgbClr val="FFFFFF"/></a:gs><a:gs pos="100000"><a:srgbClr val="00B050"/></a:gs></a:gsLst><a:path path="rect"><a:fillToRect l="50000" t="20000" r="50000" b="80000"/></a:path></a:gradFill>)";
+  const auto shape = [](const QByteArray& fill) {
+    return anchored(
+        R"(<wps:wsp><wps:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="1270000" cy="635000"/></a:xfrm><a:prstGeom prst="rect"/>)" +
+        fill + R"(</wps:spPr><wps:bodyPr/></wps:wsp>)");
+  };
+  ooxml::PackageBuilder other;
+  other.add(u"word/document.xml"_s, docx::kTypeMain,
+            documentXml("<w:p>" + shape(linear) + "</w:p><w:p>" + shape(focused) + "</w:p>"));
+  other.relate(QString(), docx::kRelOfficeDocument, u"word/document.xml"_s);
+  other.finish().write(path(u"gradients.docx"_s));
+  const auto opened = docx::openDocx(path(u"gradients.docx"_s), galleries_);
+  ASSERT_EQ(opened->shapes.all().size(), 2u);
+  const model::FillFormat& fill = opened->shapes.all().front()->fill;
+  EXPECT_EQ(fill.color, 0x0000C0);  // the last stop's, for whatever shows one colour
+  docx::saveDocx(*opened, galleries_, path(u"kept.docx"_s));
+  xpath::expectAsRead(path(u"gradients.docx"_s), path(u"kept.docx"_s),
+                      {{u"document"_s, u"//a:gradFill/a:gsLst"_s},
+                       {u"document"_s, u"//a:gradFill/a:lin"_s},
+                       {u"document"_s, u"//a:gradFill/@rotWithShape"_s},
+                       {u"document"_s, u"//a:gradFill/a:path"_s}});
+
+  opened->shapes.all().front()->fill.color = 0x00FF00;
+  docx::saveDocx(*opened, galleries_, path(u"edited.docx"_s));
+  const xpath::Query solid{u"document"_s, u"//wps:spPr/a:solidFill/a:srgbClr/@val"_s};
+  const xpath::Query stops{u"document"_s, u"//a:gs/@pos"_s};
+  const auto fills = xpath::found(path(u"edited.docx"_s), {solid, stops});
+  EXPECT_EQ(fills.at(solid.line()), QStringList{u"00FF00"_s});
+  EXPECT_EQ(fills.at(stops.line()), (QStringList{u"0"_s, u"100000"_s}));  // the other's
+}
+
+// WordArt as Word 2010 and later write it: a shape whose text is warped. Its text stays in its
+// text frame, and the warp, with its adjust values, comes back as read; a shape whose warp is
+// Word's "no shape" is no WordArt.
+TEST_F(DocxShapesTest, WordArtKeepsItsTextInItsFrameAndItsWarpAsRead) {
+  const auto shape = [](const QByteArray& warp, const QByteArray& text) {
+    return anchored(
+        R"(<wps:wsp><wps:cNvSpPr/><wps:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="2540000" cy="762000"/></a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom><a:noFill/><a:ln><a:noFill/></a:ln></wps:spPr><wps:txbx><w:txbxContent><w:p><w:r><w:rPr><w:sz w:val="72"/></w:rPr><w:t>)" +
+        text +
+        R"(</w:t></w:r></w:p></w:txbxContent></wps:txbx><wps:bodyPr rot="0" spcFirstLastPara="0" vert="horz" wrap="none" lIns="91440" tIns="45720" rIns="91440" bIns="45720" anchor="t" anchorCtr="0">)" +
+        warp + R"(<a:spAutoFit/></wps:bodyPr></wps:wsp>)");
+  };
+  ooxml::PackageBuilder other;
+  other.add(
+      u"word/document.xml"_s, docx::kTypeMain,
+      documentXml(
+          "<w:p>" +
+          shape(
+              R"(<a:prstTxWarp prst="textArchUp"><a:avLst><a:gd name="adj" fmla="val 10800000"/></a:avLst></a:prstTxWarp>)",
+              "化学") +
+          shape(R"(<a:prstTxWarp prst="textNoShape"><a:avLst/></a:prstTxWarp>)", "标注") +
+          "</w:p>"));
+  other.relate(QString(), docx::kRelOfficeDocument, u"word/document.xml"_s);
+  other.finish().write(path(u"wordart.docx"_s));
+  const auto opened = docx::openDocx(path(u"wordart.docx"_s), galleries_);
+  ASSERT_EQ(opened->shapes.all().size(), 2u);
+  for (const auto& s : opened->shapes.all()) {
+    EXPECT_NE(s->type, model::kTextEffect);
+    ASSERT_TRUE(s->text);
+  }
+  const model::Shape& art = *opened->shapes.all()[0];
+  EXPECT_EQ(art.text->text(0, art.text->length()), u"化学\r"_s);
+  EXPECT_TRUE(art.textWarp);
+  EXPECT_FALSE(opened->shapes.all()[1]->textWarp);
+  docx::saveDocx(*opened, galleries_, path(u"kept.docx"_s));
+  xpath::expectAsRead(path(u"wordart.docx"_s), path(u"kept.docx"_s),
+                      {{u"document"_s, u"//a:prstTxWarp[@prst='textArchUp']"_s},
+                       {u"document"_s, u"//wps:txbx//w:t/text()"_s}});
 }
 
 TEST_F(DocxShapesTest, DamagedDrawingsGiveAnErrorOrADocumentNeverACrash) {

@@ -53,10 +53,51 @@ QPen penOf(const LineFormat& line) {
   return pen;
 }
 
+QColor stopColour(const GradientStop& stop) {
+  QColor c = bgr(stop.color);
+  if (stop.lumMod != 1 || stop.lumOff != 0) {
+    const double l = std::clamp(c.lightnessF() * stop.lumMod + stop.lumOff, 0.0, 1.0);
+    c = QColor::fromHslF(c.hslHueF(), c.hslSaturationF(), l);
+  }
+  c.setAlphaF(1.0 - std::clamp(stop.transparency, 0.0, 1.0));
+  return c;
+}
+
+// A linear gradient runs across the box at its angle, its ends where the box's corners meet it; a
+// scaled one is drawn in a square stretched to the box. A path gradient spreads from its focus to
+// the box's farthest corner.
+QBrush gradientBrush(const Gradient& g, const QRectF& box) {
+  QGradientStops stops;
+  for (const GradientStop& stop : g.stops) stops.append({stop.position, stopColour(stop)});
+  std::stable_sort(stops.begin(), stops.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  if (g.path == Gradient::Path::Linear) {
+    const bool scaled = g.scaled.value_or(false);
+    const QRectF frame = scaled ? QRectF(0, 0, 1, 1) : box;
+    const double rad = g.angle.value_or(0) * std::numbers::pi / 180;
+    const QPointF d(std::cos(rad), std::sin(rad));
+    const double half = (std::abs(d.x()) * frame.width() + std::abs(d.y()) * frame.height()) / 2;
+    QLinearGradient gradient(frame.center() - d * half, frame.center() + d * half);
+    gradient.setStops(stops);
+    QBrush brush(gradient);
+    if (scaled) brush.setTransform(QTransform(box.width(), 0, 0, box.height(), box.x(), box.y()));
+    return brush;
+  }
+  const auto [l, t, r, b] = g.focus.value_or(std::array<double, 4>{0.5, 0.5, 0.5, 0.5});
+  const QPointF at(box.left() + box.width() * (l + 1 - r) / 2,
+                   box.top() + box.height() * (t + 1 - b) / 2);
+  const double rx = std::max(at.x() - box.left(), box.right() - at.x());
+  const double ry = std::max(at.y() - box.top(), box.bottom() - at.y());
+  QRadialGradient gradient(at, std::max(std::hypot(rx, ry), 0.01));
+  gradient.setStops(stops);
+  return gradient;
+}
+
 // A radial fill spreads from its spot to the box's farthest corner, as a path gradient to the
 // box's edges does in other readers.
 QBrush brushOf(const FillFormat& fill, const QRectF& box) {
   if (!fill.visible) return Qt::NoBrush;
+  if (const Gradient* g = fill.shownGradient()) return gradientBrush(*g, box);
   const double alpha = 1.0 - std::clamp(fill.transparency, 0.0, 1.0);
   QColor c = bgr(fill.color);
   c.setAlphaF(alpha);

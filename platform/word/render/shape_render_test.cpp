@@ -153,6 +153,54 @@ TEST(ShapeRenderTest, ARadialFillIsLightAtItsSpotAndTheFillsColourAtTheRim) {
   EXPECT_EQ(picture.pixelColor(30, 30), QColor(0xC0, 0, 0));
 }
 
+// A gradient a file gave runs along its angle from its first stop's colour to its last, each
+// stop's luminance and transparency applied; once the fill's colour is edited it is plain.
+TEST(ShapeRenderTest, AGradientFillRunsAlongItsAngleUntilItsColourIsEdited) {
+  Shape box;
+  box.width = 100;
+  box.height = 40;
+  box.line.visible = false;
+  Gradient g;
+  g.stops = {{0, 0xFF0000, 0, 1, 0}, {1, 0x0000FF, 0, 0.5, 0}};  // blue to a darker red
+  g.color = box.fill.color = 0x0000FF;
+  const auto paint = [&](double angle, bool scaled) {
+    g.angle = angle;
+    g.scaled = scaled;
+    box.fill.gradient = g;
+    QImage picture(100, 40, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    paintOutline(p, box);
+    return picture;
+  };
+  struct Case {
+    double angle;
+    bool scaled;
+    QPoint first, last;  // where the first stop's colour and the last one's show
+  };
+  for (const Case& c : {Case{0, false, {1, 20}, {98, 20}}, Case{90, false, {50, 1}, {50, 38}},
+                        Case{180, false, {98, 20}, {1, 20}}, Case{45, true, {1, 1}, {98, 38}}}) {
+    SCOPED_TRACE(c.angle);
+    const QImage picture = paint(c.angle, c.scaled);
+    const QColor first = picture.pixelColor(c.first), last = picture.pixelColor(c.last);
+    EXPECT_GT(first.blue(), 230);
+    EXPECT_LT(first.red(), 25);
+    EXPECT_NEAR(last.red(), 128, 12);  // the red's lightness halved
+    EXPECT_LT(last.blue(), 25);
+  }
+  // Scaled, a 45 degree gradient runs corner to corner: the other two corners are alike.
+  const QImage scaled = paint(45, true);
+  EXPECT_NEAR(scaled.pixelColor(98, 1).red(), scaled.pixelColor(1, 38).red(), 8);
+
+  box.fill.color = 0x00FF00;
+  QImage plain(100, 40, QImage::Format_ARGB32);
+  QPainter p(&plain);
+  paintOutline(p, box);
+  p.end();
+  EXPECT_EQ(plain.pixelColor(1, 20), QColor(0, 0xFF, 0));
+  EXPECT_EQ(plain.pixelColor(98, 20), QColor(0, 0xFF, 0));
+}
+
 // Where a shape's text is drawn across its lines: from the top of the part of its box that holds
 // text (a block arrow's shaft, not its head), in the middle of it or at its bottom, as its frame
 // anchors it.

@@ -68,6 +68,33 @@ struct LineFormat {
   int endArrowheadWidth = 2;
 };
 
+// A colour of a gradient and where along it the colour stands (0 to 1): BGR, with what the file
+// did to it: its transparency and its luminance scaled by `lumMod`, then raised by `lumOff`.
+struct GradientStop {
+  double position = 0;
+  int color = 0;
+  double transparency = 0;
+  double lumMod = 1;
+  double lumOff = 0;
+};
+
+// A gradient fill as a file gave it: its stops, and the way they run: along a line at `angle`
+// degrees clockwise from left to right (`scaled`: the angle as in a square stretched to the
+// box), or out from a focus (the box less `focus`'s insets, fractions of its sides) along a
+// circle, a rectangle or the shape's outline.
+struct Gradient {
+  enum class Path { Linear, Circle, Rectangle, Shape };
+  std::vector<GradientStop> stops;
+  Path path = Path::Linear;
+  std::optional<double> angle;  // a linear one's, when the file gave it
+  std::optional<bool> scaled;
+  std::optional<std::array<double, 4>> focus;  // left, top, right, bottom
+  std::optional<bool> rotateWithShape;
+  // The fill's colour and transparency as read: an edit to either makes the fill a plain one.
+  int color = 0;
+  double transparency = 0;
+};
+
 struct FillFormat {
   bool visible = true;
   int color = 0xFFFFFF;
@@ -75,7 +102,15 @@ struct FillFormat {
   // A radial fill, as a lit ball shows: this colour (BGR) in a spot up and left of the
   // middle, turning into `color` at the rim; -1 for a solid fill.
   int shade = -1;
+  // The gradient a file gave the fill, whose last stop's colour is `color`.
+  std::optional<Gradient> gradient{};
   bool radial() const { return shade >= 0 && shade <= 0xFFFFFF; }
+  // The gradient, while the fill is shown and its colour is still the one read.
+  const Gradient* shownGradient() const {
+    return visible && gradient && gradient->color == color && gradient->transparency == transparency
+               ? &*gradient
+               : nullptr;
+  }
 };
 
 // Where a radial fill's spot lies, as fractions of the shape's box.
@@ -250,6 +285,9 @@ struct Shape : std::enable_shared_from_this<Shape> {
   // a star), with its adjust values, as the file gave it (a:prstGeom): written back so while the
   // shape stays the rectangle the model takes it for.
   std::shared_ptr<const KeptXml> geometry;
+  // The warp a file gave the shape's text, which makes it WordArt (a:prstTxWarp: its preset and
+  // adjust values), as the file gave it: written back so. Its text stays in `text`.
+  std::shared_ptr<const KeptXml> textWarp;
   // The choice of markup the drawing came in (mc:AlternateContent, holding the mc:Choice it was
   // read from, empty, and the mc:Fallback that older programs show): written round it again.
   std::shared_ptr<const KeptXml> alternate;
