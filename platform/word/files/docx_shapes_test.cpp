@@ -14,9 +14,9 @@
 #include "platform/word/files/docx_test_record.h"
 #include "platform/word/files/docx_writer.h"
 #include "platform/word/files/ooxml_package.h"
-#include "platform/word/files/xpath_queries.h"
 #include "platform/word/render/shape_render.h"
 #include "platform/word/render/sign_strokes.h"
+#include "platform/word/testing/xpath_queries.h"
 #include "platform/word/text/fields.h"
 
 using namespace Qt::StringLiterals;

@@ -12,6 +12,7 @@
 
 #include "platform/word/api/test_fixture.h"
 #include "platform/word/files/in_child.h"
+#include "platform/word/files/ooxml_package.h"
 #include "platform/word/testing/chunk_paper_files.h"
 #include "platform/word/testing/drawing_paper_files.h"
 #include "platform/word/testing/field_paper_files.h"
@@ -24,7 +25,6 @@
 #include "platform/word/testing/vml_2007_files.h"
 #include "platform/word/testing/vml_paper_files.h"
 #include "platform/word/testing/word_paper_test_files.h"
-#include "platform/word/files/ooxml_package.h"
 
 using namespace Qt::StringLiterals;
 
