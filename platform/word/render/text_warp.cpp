@@ -157,12 +157,13 @@ std::pair<double, double> bandAt(const Warp& w, double u) {
 
 // Where the point (u, v) of the text (0 to 1 across and down its ink) lands in `box`. The arcs set
 // the text's top along the box's ellipse (arching up, or round a circle) or its foot (arching
-// down), its height `thickness` of the radius.
+// down), `thickness` high.
 QPointF warpPoint(const Warp& w, double u, double v, const QRectF& box, double thickness) {
-  const auto onEllipse = [&](double degrees, double radius) {
+  // `in`: how far inside the ellipse.
+  const auto onEllipse = [&](double degrees, double in) {
     const double rad = degrees * std::numbers::pi / 180;
-    return QPointF(box.center().x() + radius * box.width() / 2 * std::cos(rad),
-                   box.center().y() + radius * box.height() / 2 * std::sin(rad));
+    return QPointF(box.center().x() + (box.width() / 2 - in) * std::cos(rad),
+                   box.center().y() + (box.height() / 2 - in) * std::sin(rad));
   };
   switch (w.kind) {
     case WarpKind::ArchUp:
@@ -172,12 +173,12 @@ QPointF warpPoint(const Warp& w, double u, double v, const QRectF& box, double t
       const double sweep = w.kind == WarpKind::Circle
                                ? std::clamp(2 * w.adj, 10.0, 360.0)
                                : std::clamp(540 - 2 * std::fmod(w.adj + 360, 360), 10.0, 360.0);
-      return onEllipse(270 - sweep / 2 + u * sweep, 1 - v * thickness);
+      return onEllipse(270 - sweep / 2 + u * sweep, v * thickness);
     }
     case WarpKind::ArchDown: {
       const double start = std::fmod(w.adj + 360, 360);
       const double sweep = std::clamp(180 - 2 * (start > 180 ? start - 360 : start), 10.0, 360.0);
-      return onEllipse(90 + sweep / 2 - u * sweep, 1 - thickness + v * thickness);
+      return onEllipse(90 + sweep / 2 - u * sweep, (1 - v) * thickness);
     }
     case WarpKind::FadeUp:
     case WarpKind::FadeDown: {
@@ -194,7 +195,8 @@ QPointF warpPoint(const Warp& w, double u, double v, const QRectF& box, double t
 
 }  // namespace
 
-QPainterPath warpText(const QPainterPath& text, const QRectF& box, const KeptXml* warp) {
+QPainterPath warpText(const QPainterPath& text, const QRectF& box, const KeptXml* warp,
+                      double height) {
   const QRectF natural = text.boundingRect();
   if (natural.isEmpty() || box.isEmpty()) return {};
   const Warp w = warpOf(warp);
@@ -205,9 +207,8 @@ QPainterPath warpText(const QPainterPath& text, const QRectF& box, const KeptXml
     stretch.translate(-natural.left(), -natural.top());
     return stretch.map(text);
   }
-  // An arc's band is as thick as keeps the letters in their proportions along it.
-  const double turn = natural.height() / natural.width() * std::numbers::pi;
-  const double thickness = std::clamp(turn / (1 + turn / 2), 0.1, 0.6);
+  // Along an arc the letters keep their own height, as far as the ellipse has room for it.
+  const double thickness = std::clamp(height, 0.0, 0.9 * std::min(box.width(), box.height()) / 2);
   // The outlines are cut into pieces short enough to bend with the warp: a long stroke stays
   // straight no more than a curve's flattened pieces do.
   const double step = natural.height() / 24;
@@ -235,7 +236,8 @@ QPainterPath warpText(const QPainterPath& text, const QRectF& box, const KeptXml
 
 void paintWarpedText(QPainter& p, const Shape& s) {
   const Story& story = *s.text;
-  // Outlined large, so that the glyphs keep their shapes however far they are stretched.
+  // Outlined large, so that the glyphs keep their shapes however far they are stretched: this many
+  // pixels of the outline to a point.
   constexpr double kOutlined = 10;
   QPainterPath text;
   std::vector<std::pair<QPainterPath, double>> lines;  // with their widths
@@ -254,7 +256,7 @@ void paintWarpedText(QPainter& p, const Shape& s) {
       if (colour == kColorAutomatic && !run.isEmpty()) colour = format.color;
       forEachFontPiece(run, format, [&](QStringView piece, const QString& face) {
         QFont font(face);
-        font.setPointSizeF(std::max(format.size, 1.0) * kOutlined);
+        font.setPixelSize(std::max(1, qRound(format.size * kOutlined)));
         font.setBold(format.bold);
         font.setItalic(format.italic);
         const QFontMetricsF metrics(font);
@@ -274,7 +276,8 @@ void paintWarpedText(QPainter& p, const Shape& s) {
   const TextFrameFormat& f = s.textFrame;
   const QRectF box =
       textArea(s).adjusted(f.marginLeft, f.marginTop, -f.marginRight, -f.marginBottom);
-  const QPainterPath warped = warpText(text, box, s.textWarp.get());
+  const QPainterPath warped =
+      warpText(text, box, s.textWarp.get(), text.boundingRect().height() / kOutlined);
   if (warped.isEmpty()) return;
   p.save();
   const QPointF centre(s.left + s.width / 2, s.top + s.height / 2);
