@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -68,45 +69,34 @@ bool inkedAt(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)
 // The ink of a picture, asked about bands of the box: `u0`..`u1` across it or `v0`..`v1` down it.
 struct WarpInk {
   QImage image;
-  // The highest and lowest ink in the columns of that band, as fractions of the box's height.
-  std::pair<double, double> rows(double u0, double u1) const {
-    int top = image.height(), bottom = -1;
-    for (int x = int(kArtBox.left() + u0 * kArtBox.width());
-         x < kArtBox.left() + u1 * kArtBox.width(); ++x) {
-      for (int y = 0; y < image.height(); ++y) {
-        if (!inkedAt(image, x, y)) continue;
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
+  // The bounds of the ink within `area`.
+  QRect in(const QRect& area) const {
+    QRect ink;
+    for (int y = std::max(0, area.top()); y <= area.bottom() && y < image.height(); ++y) {
+      for (int x = std::max(0, area.left()); x <= area.right() && x < image.width(); ++x) {
+        if (inkedAt(image, x, y)) ink |= QRect(x, y, 1, 1);
       }
     }
-    return {(top - kArtBox.top()) / kArtBox.height(),
-            (bottom + 1 - kArtBox.top()) / kArtBox.height()};
+    return ink;
+  }
+  // The highest and lowest ink in the columns of that band, as fractions of the box's height.
+  std::pair<double, double> rows(double u0, double u1) const {
+    const int x0 = int(kArtBox.left() + u0 * kArtBox.width());
+    const int x1 = int(std::ceil(kArtBox.left() + u1 * kArtBox.width()));
+    const QRect ink = in(QRect(QPoint(x0, 0), QPoint(x1 - 1, image.height() - 1)));
+    return {(ink.top() - kArtBox.top()) / kArtBox.height(),
+            (ink.bottom() + 1 - kArtBox.top()) / kArtBox.height()};
   }
   double top(double u0, double u1) const { return rows(u0, u1).first; }
   double bottom(double u0, double u1) const { return rows(u0, u1).second; }
   double height(double u0, double u1) const { return bottom(u0, u1) - top(u0, u1); }
   // How wide the ink of the rows of that band spans, as a fraction of the box's width.
   double span(double v0, double v1) const {
-    int left = image.width(), right = -1;
-    for (int y = int(kArtBox.top() + v0 * kArtBox.height());
-         y < kArtBox.top() + v1 * kArtBox.height(); ++y) {
-      for (int x = 0; x < image.width(); ++x) {
-        if (!inkedAt(image, x, y)) continue;
-        left = std::min(left, x);
-        right = std::max(right, x);
-      }
-    }
-    return right < left ? 0 : (right + 1 - left) / kArtBox.width();
+    const int y0 = int(kArtBox.top() + v0 * kArtBox.height());
+    const int y1 = int(std::ceil(kArtBox.top() + v1 * kArtBox.height()));
+    return in(QRect(QPoint(0, y0), QPoint(image.width() - 1, y1 - 1))).width() / kArtBox.width();
   }
-  QRect all() const {
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y) {
-      for (int x = 0; x < image.width(); ++x) {
-        if (inkedAt(image, x, y)) ink |= QRect(x, y, 1, 1);
-      }
-    }
-    return ink;
-  }
+  QRect all() const { return in(image.rect()); }
 };
 
 // Each preset lays its text into the box as its warp shapes it: the band the letters fill rises,
