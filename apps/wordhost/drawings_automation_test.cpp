@@ -25,8 +25,9 @@ TEST(DrawingsAutomationTest, TheLabelledArrowsTextIsItsTextFramesAcrossProcesses
   const word::Application app = registry.start();
   const word::Document doc = app.documents().open(path);
   const word::Shapes shapes = doc.shapes();
-  ASSERT_EQ(shapes.count(), 4);
-  EXPECT_EQ(shapes.item(4).name(), u"图表 2"_s);
+  ASSERT_EQ(shapes.count(), 5);
+  EXPECT_EQ(shapes.item(5).name(), u"图表 2"_s);
+  EXPECT_EQ(shapes.item(4).name(), u"艺术字 7"_s);
   EXPECT_EQ(shapes.item(2).name(), u"箭头 5"_s);
   EXPECT_EQ(shapes.item(2).textFrame().textRange().text(), u"点燃\r"_s);
   EXPECT_EQ(doc.inlineShapes().count(), 3);

@@ -3,14 +3,17 @@
 // chart wraps where it wraps there, and what the charts draw lies where the other's ink does.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <optional>
 
+#include "platform/word/api/test_fixture.h"
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/testing/drawing_paper_files.h"
 #include "platform/word/testing/pdf_pages.h"
 #include "platform/word/testing/peer_print.h"
 #include "platform/word/testing/test_document.h"
 #include "platform/word/testing/vml_paper_files.h"
+#include "platform/word/testing/xpath_queries.h"
 
 namespace word {
 namespace {
@@ -233,6 +236,44 @@ TEST_F(DrawingPaperPeerTest, EachDrawingInTheCanvasStandsWhereTheOtherProgramPri
   EXPECT_NEAR(a.red(), b.red(), 8);
   EXPECT_NEAR(a.green(), b.green(), 8);
   EXPECT_NEAR(a.blue(), b.blue(), 8);
+}
+
+// The WordArt title is drawn warped into its box, its letters in both colours of its gradient, as
+// the other program prints it there; a save gives back its warp and its gradient as read.
+TEST_F(DrawingPaperPeerTest, TheWordArtTitleIsDrawnInItsBoxAndSavedAsRead) {
+  const QImage ours = model::DocumentRenderer(print_->opened())
+                          .pagePicture(1, kDrawingDpi / 72.0, false)
+                          .convertToFormat(QImage::Format_RGB32);
+  const QImage theirs = print_->theirPage(1, kDrawingDpi);
+  ASSERT_FALSE(theirs.isNull());
+  const QRectF box = drawing_paper::kWordArtBox;
+  const double scale = kDrawingDpi / 72.0;
+  const double area = box.width() * box.height() * scale * scale;
+  for (const auto& [who, page] : {std::pair{"ours", &ours}, std::pair{"theirs", &theirs}}) {
+    SCOPED_TRACE(who);
+    const QImage inBox = within(*page, box, kDrawingDpi);
+    EXPECT_GT(inkPixels(inBox), area * 0.05);
+    // Ink of the box's colours lies in it and nowhere else.
+    for (const int hue : {240, 60}) {
+      const QRectF coloured = vml_paper::hueBox(*page, hue, kDrawingDpi);
+      EXPECT_FALSE(coloured.isEmpty()) << hue;
+      EXPECT_TRUE(box.adjusted(-2, -2, 2, 2).contains(coloured)) << hue;
+    }
+  }
+
+  QTemporaryDir dir;
+  const QString saved = dir.filePath(u"saved.docx"_s);
+  WordFixture f;
+  Document doc = f.app.documents().open(print_->paper());
+  doc.saveAs(saved);
+  doc.close(wdDoNotSaveChanges);
+  xpath::expectAsRead(print_->paper(), saved,
+                      {{u"document"_s, u"//wps:bodyPr/a:prstTxWarp[@prst='textArchUp']"_s},
+                       {u"document"_s, u"//wps:spPr/a:gradFill/a:gsLst"_s},
+                       {u"document"_s, u"//wps:spPr/a:gradFill/a:lin"_s},
+                       {u"document"_s, u"//wps:spPr/a:gradFill/@rotWithShape"_s},
+                       {u"document"_s, u"//wps:spPr[a:gradFill]/a:ln/@w"_s},
+                       {u"document"_s, u"//wps:spPr[a:gradFill]/a:ln/a:solidFill"_s}});
 }
 
 }  // namespace

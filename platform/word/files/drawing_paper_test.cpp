@@ -23,7 +23,8 @@ namespace {
 using xpath::Query;
 
 // The floating drawings in the order the paper gives them, of both markups.
-const QStringList kShapes = {u"自选图形 1030"_s, u"箭头 5"_s, u"椭圆 6"_s, u"图表 2"_s};
+const QStringList kShapes = {u"自选图形 1030"_s, u"箭头 5"_s, u"椭圆 6"_s, u"艺术字 7"_s,
+                             u"图表 2"_s};
 
 class DrawingPaperTest : public ::testing::Test {
  protected:
@@ -67,8 +68,8 @@ TEST_F(DrawingPaperTest, EveryDrawingIsListedAndDrawnWithoutANotice) {
   EXPECT_EQ(shapeNames(doc), kShapes);
   // Stacked by one count, whichever markup holds them.
   const auto& shapes = f.model->activeDocument()->shapes.all();
-  ASSERT_EQ(shapes.size(), 4u);
-  EXPECT_LT(shapes[3]->zOrder, shapes[0]->zOrder);  // the chart, the older markup's rectangle
+  ASSERT_EQ(shapes.size(), 5u);
+  EXPECT_LT(shapes[4]->zOrder, shapes[0]->zOrder);  // the chart, the older markup's rectangle
   EXPECT_LT(shapes[0]->zOrder, shapes[1]->zOrder);  // the rectangle, the arrow
   EXPECT_EQ(doc.inlineShapes().count(), 3);         // the line chart, the SmartArt, the canvas
   Shape arrow = doc.shapes().item(u"箭头 5"_s);
@@ -250,7 +251,7 @@ TEST_F(DrawingPaperTest, TypedIntoEveryDrawingFallbackAndPartComesBackAsRead) {
   expectIgnorableAsWordWritesIt(file);
   const Query typed{u"document"_s, u"//wps:wsp/wps:txbx//w:t/text()"_s};
   EXPECT_EQ(xpath::found(file, {typed}).at(typed.line()).join(u' ').toStdString(),
-            "新点燃 溶液 水");
+            "新点燃 溶液 化学实验 水");
 }
 
 }  // namespace

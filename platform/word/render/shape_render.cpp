@@ -12,6 +12,7 @@
 #include "platform/word/render/chart_painter.h"
 #include "platform/word/render/sign_strokes.h"
 #include "platform/word/render/story_painter.h"
+#include "platform/word/render/text_warp.h"
 #include "platform/word/text/font_metrics_measurer.h"
 
 namespace word::model {
@@ -43,6 +44,8 @@ QList<qreal> dashPattern(int dashStyle) {
   }
 }
 
+}  // namespace
+
 QPen penOf(const LineFormat& line) {
   if (!line.visible) return Qt::NoPen;
   QPen pen(bgr(line.color), std::max(line.weight, 0.25));
@@ -52,6 +55,8 @@ QPen penOf(const LineFormat& line) {
   }
   return pen;
 }
+
+namespace {
 
 QColor stopColour(const GradientStop& stop) {
   QColor c = bgr(stop.color);
@@ -93,6 +98,8 @@ QBrush gradientBrush(const Gradient& g, const QRectF& box) {
   return gradient;
 }
 
+}  // namespace
+
 // A radial fill spreads from its spot to the box's farthest corner, as a path gradient to the
 // box's edges does in other readers.
 QBrush brushOf(const FillFormat& fill, const QRectF& box) {
@@ -112,6 +119,8 @@ QBrush brushOf(const FillFormat& fill, const QRectF& box) {
   gradient.setColorAt(1, c);
   return gradient;
 }
+
+namespace {
 
 // The size of an arrowhead of a line: its length along the line and its
 // half width across it. Length and width 1 are short and narrow, 2 medium,
@@ -206,14 +215,9 @@ void paintTextEffect(QPainter& p, const Shape& s, const QRectF& box) {
       path.addText(QPointF(x, kOutlined + pitch * row++), font, ch);
     }
   }
-  const QRectF natural = path.boundingRect();
-  if (natural.isEmpty() || box.isEmpty()) return;
   p.save();
-  p.translate(box.topLeft());
-  p.scale(box.width() / natural.width(), box.height() / natural.height());
-  p.translate(-natural.topLeft());
   p.setPen(Qt::NoPen);
-  p.drawPath(path);
+  p.drawPath(warpText(path, box, nullptr));
   p.restore();
 }
 

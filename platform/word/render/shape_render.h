@@ -36,6 +36,13 @@ double printResolution(const QSizeF& points);
 // Files take it as it is, so that other programs draw the same curve.
 QPainterPath nodePath(const Shape& shape);
 
+// The pen a shape's line is drawn with; none where it has no line.
+QPen penOf(const LineFormat& line);
+
+// The brush a shape's fill paints `box` with: its colour, its radial shade or the gradient a file
+// gave it; none where it has no fill.
+QBrush brushOf(const FillFormat& fill, const QRectF& box);
+
 // A font whose size is in the painter's units, which are points here.
 QFont pointFont(const QString& name, double size, bool bold, bool italic, const QPainter& p);
 

@@ -13,6 +13,7 @@
 #include "platform/word/render/shape_render.h"
 #include "platform/word/render/tab_leader.h"
 #include "platform/word/render/table_painter.h"
+#include "platform/word/render/text_warp.h"
 #include "platform/word/text/char_case.h"
 #include "platform/word/text/computed_fields.h"
 #include "platform/word/text/fields.h"
@@ -626,6 +627,10 @@ void StoryPainter::paintShapeTree(QPainter& p, const Shape& shape,
   if (area && !p.transform().mapRect(inkOf(shape, kInkReach)).intersects(*area)) return;
   if (!shape.text) {
     paintOutline(p, shape);
+    return;
+  }
+  if (shape.textWarp) {
+    paintWarpedText(p, shape);
     return;
   }
   // A box's text is clipped to the box or to the text's width: measured, a box near what is

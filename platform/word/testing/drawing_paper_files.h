@@ -4,13 +4,15 @@
 // rather than models (a line chart in line and a bar chart floating, each with its workbook, style
 // and colours parts; a SmartArt with the drawing Word caches of it; a drawing canvas), shapes of
 // the newer markup each with the older markup as its fallback (an arrow labelled 点燃 and an
-// ellipse holding text, their text not warped), and the root's declarations and ignorable
-// prefixes as Word writes them.
+// ellipse holding text, their text not warped), a WordArt title over the text (arching up, filled
+// with a two-stop gradient and outlined), and the root's declarations and ignorable prefixes as
+// Word writes them.
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QRectF>
 #include <QString>
 
 #include "platform/word/files/docx_schema.h"
@@ -47,10 +49,10 @@ constexpr int kEllipseHue = 120;
 constexpr int kRectangleHue = 280;
 constexpr int kDiagramHue = 160;
 // The canvas's outline, the filled shape, the picture and the connector in it.
-constexpr int kCanvasHue = 60;
+constexpr int kCanvasHue = 340;
 constexpr int kCanvasShapeHue = 320;
 constexpr int kCanvasPictureHue = 90;
-constexpr int kConnectorHue = 250;
+constexpr int kConnectorHue = 225;
 inline QString hueColour(int hue, double lightness) {
   return QColor::fromHslF(hue / 360.0, 1, lightness).name().mid(1).toUpper();
 }
@@ -98,6 +100,27 @@ inline QString shapeFallback(const QString& kind, const QString& text) {
   return QStringLiteral(
              R"(<mc:Fallback><w:pict><v:%1 style="position:absolute;margin-left:270pt;margin-top:6pt;width:90pt;height:36pt;z-index:251661312" strokeweight="1pt"><v:textbox><w:txbxContent><w:p><w:pPr><w:jc w:val="center"/></w:pPr><w:r><w:t>%2</w:t></w:r></w:p></w:txbxContent></v:textbox><w10:wrap type="square"/></v:%1></w:pict></mc:Fallback>)")
       .arg(kind, text);
+}
+
+// Where the WordArt title stands on the page (points), in front of the text above its first line,
+// and the colours its gradient runs between: hues no other drawing of the paper is filled with.
+inline const QRectF kWordArtBox(90, 12, 300, 48);
+inline const QString kWordArtFrom = QStringLiteral("000080");
+inline const QString kWordArtTo = QStringLiteral("808000");
+
+// The WordArt title as Word writes it: a text box whose text is warped, its fill and line the
+// letters'.
+inline QString wordArtRun() {
+  constexpr int kEmu = 12700;
+  return QStringLiteral(
+             R"(<w:r><mc:AlternateContent><mc:Choice Requires="wps"><w:drawing><wp:anchor distT="0" distB="0" distL="114300" distR="114300" simplePos="0" relativeHeight="251663360" behindDoc="0" locked="0" layoutInCell="1" allowOverlap="1"><wp:simplePos x="0" y="0"/><wp:positionH relativeFrom="page"><wp:posOffset>%1</wp:posOffset></wp:positionH><wp:positionV relativeFrom="page"><wp:posOffset>%2</wp:posOffset></wp:positionV><wp:extent cx="%3" cy="%4"/><wp:effectExtent l="0" t="0" r="0" b="0"/><wp:wrapNone/><wp:docPr id="7" name="艺术字 7"/><wp:cNvGraphicFramePr/><a:graphic xmlns:a="%5"><a:graphicData uri="http://schemas.microsoft.com/office/word/2010/wordprocessingShape"><wps:wsp><wps:cNvSpPr txBox="1"/><wps:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="%3" cy="%4"/></a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom><a:gradFill flip="none" rotWithShape="1"><a:gsLst><a:gs pos="0"><a:srgbClr val="%6"/></a:gs><a:gs pos="100000"><a:srgbClr val="%7"/></a:gs></a:gsLst><a:lin ang="0" scaled="1"/><a:tileRect/></a:gradFill><a:ln w="9525"><a:solidFill><a:srgbClr val="000000"/></a:solidFill></a:ln></wps:spPr><wps:txbx><w:txbxContent><w:p><w:pPr><w:jc w:val="center"/></w:pPr><w:r><w:rPr><w:b/><w:sz w:val="72"/></w:rPr><w:t>化学实验</w:t></w:r></w:p></w:txbxContent></wps:txbx><wps:bodyPr rot="0" spcFirstLastPara="0" vertOverflow="overflow" horzOverflow="overflow" vert="horz" wrap="none" lIns="91440" tIns="45720" rIns="91440" bIns="45720" numCol="1" spcCol="0" rtlCol="0" fromWordArt="1" anchor="t" anchorCtr="0" forceAA="0" compatLnSpc="1"><a:prstTxWarp prst="textArchUp"><a:avLst><a:gd name="adj" fmla="val 10800000"/></a:avLst></a:prstTxWarp><a:noAutofit/></wps:bodyPr></wps:wsp></a:graphicData></a:graphic></wp:anchor></w:drawing></mc:Choice>)")
+             .arg(int(kWordArtBox.left() * kEmu))
+             .arg(int(kWordArtBox.top() * kEmu))
+             .arg(int(kWordArtBox.width() * kEmu))
+             .arg(int(kWordArtBox.height() * kEmu))
+             .arg(kA, kWordArtFrom, kWordArtTo) +
+         shapeFallback(QStringLiteral("shape"), QStringLiteral("化学实验")) +
+         QStringLiteral("</mc:AlternateContent></w:r>");
 }
 
 // What Word writes of its default line and column charts round their series, and of each series'
@@ -321,7 +344,8 @@ inline Paper writePaper(const QString& path) {
                       shapeData(QStringLiteral("ellipse"), QStringLiteral("溶液"), kEllipseHue)) +
       QStringLiteral("</mc:Choice>") +
       shapeFallback(QStringLiteral("oval"), QStringLiteral("溶液")) +
-      QStringLiteral(R"(</mc:AlternateContent></w:r><w:r><w:t>加热后</w:t></w:r></w:p>)");
+      QStringLiteral(R"(</mc:AlternateContent></w:r>)") + wordArtRun() +
+      QStringLiteral(R"(<w:r><w:t>加热后</w:t></w:r></w:p>)");
   const QString inlineParagraphs =
       kSingle + inlineDrawing(1, QStringLiteral("图表 1"), 4572000, 2743200, chartData(lineChart)) +
       QStringLiteral("</w:p>") + kSingle +

@@ -1,0 +1,300 @@
+#include "platform/word/render/text_warp.h"
+
+#include <QFontMetricsF>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/word/render/shape_render.h"
+#include "platform/word/render/story_painter.h"
+#include "platform/word/text/font_slots.h"
+#include "platform/word/text/story.h"
+
+namespace word::model {
+namespace {
+
+enum class WarpKind {
+  Plain,
+  ArchUp,
+  ArchDown,
+  Circle,
+  Wave1,
+  Wave2,
+  DoubleWave1,
+  Inflate,
+  Deflate,
+  SlantUp,
+  SlantDown,
+  Triangle,
+  TriangleInverted,
+  Chevron,
+  ChevronInverted,
+  CanUp,
+  CanDown,
+  FadeUp,
+  FadeDown,
+  FadeLeft,
+  FadeRight,
+};
+
+// Each preset drawn, with its first adjust value when the file gives none: an angle in
+// 60000ths of a degree for the arcs, else a fraction of the box in 100000ths.
+struct Preset {
+  QStringView name;
+  WarpKind kind;
+  double adj;
+};
+
+constexpr Preset kPresets[] = {
+    {u"textArchUp", WarpKind::ArchUp, 10800000},
+    {u"textArchDown", WarpKind::ArchDown, 0},
+    {u"textCircle", WarpKind::Circle, 10800000},
+    {u"textWave1", WarpKind::Wave1, 12500},
+    {u"textWave2", WarpKind::Wave2, 12500},
+    {u"textDoubleWave1", WarpKind::DoubleWave1, 6250},
+    {u"textInflate", WarpKind::Inflate, 18750},
+    {u"textDeflate", WarpKind::Deflate, 18750},
+    {u"textSlantUp", WarpKind::SlantUp, 55556},
+    {u"textSlantDown", WarpKind::SlantDown, 44445},
+    {u"textTriangle", WarpKind::Triangle, 50000},
+    {u"textTriangleInverted", WarpKind::TriangleInverted, 50000},
+    {u"textChevron", WarpKind::Chevron, 25000},
+    {u"textChevronInverted", WarpKind::ChevronInverted, 75000},
+    {u"textCanUp", WarpKind::CanUp, 85000},
+    {u"textCanDown", WarpKind::CanDown, 14286},
+    {u"textFadeUp", WarpKind::FadeUp, 33333},
+    {u"textFadeDown", WarpKind::FadeDown, 33333},
+    {u"textFadeLeft", WarpKind::FadeLeft, 33333},
+    {u"textFadeRight", WarpKind::FadeRight, 33333},
+};
+
+// The value of the adjust value named `name` ("adj", "adj1") among the warp's guides, as a
+// formula "val N" gives it.
+std::optional<double> adjustValue(const KeptXml& warp, const QString& name) {
+  for (const KeptXml& list : warp.children) {
+    for (const KeptXml& guide : list.children) {
+      if (guide.attribute(QStringLiteral("name")) != name) continue;
+      const QString formula = guide.attribute(QStringLiteral("fmla")).simplified();
+      if (!formula.startsWith(u"val ")) return std::nullopt;
+      bool ok = false;
+      const double value = formula.mid(4).toDouble(&ok);
+      if (ok && std::isfinite(value)) return value;
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+struct Warp {
+  WarpKind kind = WarpKind::Plain;
+  double adj = 0;  // as a fraction of the box, or in degrees for the arcs
+};
+
+Warp warpOf(const KeptXml* warp) {
+  if (!warp) return {};
+  const QString name = warp->attribute(QStringLiteral("prst"));
+  for (const Preset& preset : kPresets) {
+    if (preset.name != name) continue;
+    std::optional<double> given = adjustValue(*warp, QStringLiteral("adj"));
+    if (!given) given = adjustValue(*warp, QStringLiteral("adj1"));
+    const double raw = given.value_or(preset.adj);
+    const bool arc = preset.kind == WarpKind::ArchUp || preset.kind == WarpKind::ArchDown ||
+                     preset.kind == WarpKind::Circle;
+    return {preset.kind, arc ? raw / 60000 : std::clamp(raw / 100000, 0.0, 1.0)};
+  }
+  return {};
+}
+
+// Where the band the text fills runs across the box at `u` (0 at its left, 1 at its right): its
+// top and bottom edges as fractions of the box's height.
+std::pair<double, double> bandAt(const Warp& w, double u) {
+  const double a = w.adj;
+  const double side = std::abs(2 * u - 1);  // 0 in the middle, 1 at either end
+  const double bulge = std::sin(std::numbers::pi * u);
+  switch (w.kind) {
+    case WarpKind::Wave1:
+    case WarpKind::Wave2:
+    case WarpKind::DoubleWave1: {
+      // The first wave rises first, the second falls first; the amplitude is the adjust value.
+      const double turns = w.kind == WarpKind::DoubleWave1 ? 2 : 1;
+      const double lift = std::sin(2 * std::numbers::pi * turns * u);
+      const double top = a - (w.kind == WarpKind::Wave2 ? -a : a) * lift;
+      return {top, top + 1 - 2 * a};
+    }
+    case WarpKind::Inflate:
+      return {a * side * side, 1 - a * side * side};
+    case WarpKind::Deflate:
+      return {a * (1 - side * side), 1 - a * (1 - side * side)};
+    case WarpKind::SlantUp:
+      return {a * (1 - u), a * (1 - u) + 1 - a};
+    case WarpKind::SlantDown:
+      return {(1 - a) * u, (1 - a) * u + a};
+    case WarpKind::Triangle:
+      return {a * side, 1};
+    case WarpKind::TriangleInverted:
+      return {0, 1 - a * side};
+    case WarpKind::Chevron:
+      return {a * side, 1 - a * (1 - side)};
+    case WarpKind::ChevronInverted:
+      return {(1 - a) * (1 - side), 1 - (1 - a) * side};
+    case WarpKind::CanUp:
+      // The text round a can seen from above: its middle comes nearest, lowest.
+      return {(1 - a) * bulge, (1 - a) * bulge + a};
+    case WarpKind::CanDown:
+      return {a * (1 - bulge), a * (1 - bulge) + 1 - a};
+    case WarpKind::FadeLeft:
+      return {a * (1 - u) / 2, 1 - a * (1 - u) / 2};
+    case WarpKind::FadeRight:
+      return {a * u / 2, 1 - a * u / 2};
+    default:
+      return {0, 1};
+  }
+}
+
+// Where the point (u, v) of the text (0 to 1 across and down its ink) lands in `box`. The arcs set
+// the text's top along the box's ellipse (arching up, or round a circle) or its foot (arching
+// down), `thickness` high.
+QPointF warpPoint(const Warp& w, double u, double v, const QRectF& box, double thickness) {
+  // `in`: how far inside the ellipse.
+  const auto onEllipse = [&](double degrees, double in) {
+    const double rad = degrees * std::numbers::pi / 180;
+    return QPointF(box.center().x() + (box.width() / 2 - in) * std::cos(rad),
+                   box.center().y() + (box.height() / 2 - in) * std::sin(rad));
+  };
+  switch (w.kind) {
+    case WarpKind::ArchUp:
+    case WarpKind::Circle: {
+      // An arch runs from its start angle (clockwise from the right) over the top to as far past
+      // it; a circle's adjust value is half its sweep.
+      const double sweep = w.kind == WarpKind::Circle
+                               ? std::clamp(2 * w.adj, 10.0, 360.0)
+                               : std::clamp(540 - 2 * std::fmod(w.adj + 360, 360), 10.0, 360.0);
+      return onEllipse(270 - sweep / 2 + u * sweep, v * thickness);
+    }
+    case WarpKind::ArchDown: {
+      const double start = std::fmod(w.adj + 360, 360);
+      const double sweep = std::clamp(180 - 2 * (start > 180 ? start - 360 : start), 10.0, 360.0);
+      return onEllipse(90 + sweep / 2 - u * sweep, (1 - v) * thickness);
+    }
+    case WarpKind::FadeUp:
+    case WarpKind::FadeDown: {
+      const double inset = w.adj / 2 * (w.kind == WarpKind::FadeUp ? 1 - v : v);
+      return {box.left() + box.width() * (inset + u * (1 - 2 * inset)),
+              box.top() + box.height() * v};
+    }
+    default: {
+      const auto [top, bottom] = bandAt(w, u);
+      return {box.left() + box.width() * u, box.top() + box.height() * (top + v * (bottom - top))};
+    }
+  }
+}
+
+}  // namespace
+
+QPainterPath warpText(const QPainterPath& text, const QRectF& box, const KeptXml* warp,
+                      double height) {
+  const QRectF natural = text.boundingRect();
+  if (natural.isEmpty() || box.isEmpty()) return {};
+  const Warp w = warpOf(warp);
+  if (w.kind == WarpKind::Plain) {
+    QTransform stretch;
+    stretch.translate(box.left(), box.top());
+    stretch.scale(box.width() / natural.width(), box.height() / natural.height());
+    stretch.translate(-natural.left(), -natural.top());
+    return stretch.map(text);
+  }
+  // Along an arc the letters keep their own height, as far as the ellipse has room for it.
+  const double thickness = std::clamp(height, 0.0, 0.9 * std::min(box.width(), box.height()) / 2);
+  // The outlines are cut into pieces short enough to bend with the warp: a long stroke stays
+  // straight no more than a curve's flattened pieces do.
+  const double step = natural.height() / 24;
+  QPainterPath warped;
+  warped.setFillRule(Qt::WindingFill);
+  const auto map = [&](QPointF at) {
+    return warpPoint(w, (at.x() - natural.left()) / natural.width(),
+                     (at.y() - natural.top()) / natural.height(), box, thickness);
+  };
+  for (const QPolygonF& outline : text.toSubpathPolygons()) {
+    QPolygonF bent;
+    for (int i = 0; i < outline.size(); ++i) {
+      if (i > 0) {
+        const QPointF from = outline[i - 1], to = outline[i];
+        const int pieces = std::min(1000, int(std::ceil(QLineF(from, to).length() / step)));
+        for (int k = 1; k < pieces; ++k) bent << map(from + (to - from) * k / pieces);
+      }
+      bent << map(outline[i]);
+    }
+    warped.addPolygon(bent);
+    warped.closeSubpath();
+  }
+  return warped;
+}
+
+void paintWarpedText(QPainter& p, const Shape& s) {
+  const Story& story = *s.text;
+  // Outlined large, so that the glyphs keep their shapes however far they are stretched: this many
+  // pixels of the outline to a point.
+  constexpr double kOutlined = 10;
+  QPainterPath text;
+  std::vector<std::pair<QPainterPath, double>> lines;  // with their widths
+  double width = 0, baseline = 0;
+  int colour = kColorAutomatic;
+  for (int i = 0; i < story.paragraphCount(); ++i) {
+    QPainterPath line;
+    double x = 0, height = 0;
+    const int end = story.markPosition(i);
+    for (int at = story.paragraphStartByIndex(i); at < end;) {
+      const CharFormat& format = story.formatAt(at);
+      int until = at;
+      while (until < end && story.formatIdAt(until) == story.formatIdAt(at)) ++until;
+      QString run = story.text(at, until);
+      run.removeIf([](QChar c) { return c.unicode() < 0x20; });
+      if (colour == kColorAutomatic && !run.isEmpty()) colour = format.color;
+      forEachFontPiece(run, format, [&](QStringView piece, const QString& face) {
+        QFont font(face);
+        font.setPixelSize(std::max(1, qRound(format.size * kOutlined)));
+        font.setBold(format.bold);
+        font.setItalic(format.italic);
+        const QFontMetricsF metrics(font);
+        line.addText(QPointF(x, baseline + metrics.ascent()), font, piece.toString());
+        x += metrics.horizontalAdvance(piece.toString());
+        height = std::max(height, metrics.height());
+      });
+      at = until;
+    }
+    width = std::max(width, x);
+    baseline += height > 0 ? height : story.formatAt(end).size * kOutlined * 1.2;
+    lines.emplace_back(line, x);
+  }
+  // Paragraphs stand centred over one another.
+  for (const auto& [line, lineWidth] : lines)
+    text.addPath(line.translated((width - lineWidth) / 2, 0));
+  const TextFrameFormat& f = s.textFrame;
+  const QRectF box =
+      textArea(s).adjusted(f.marginLeft, f.marginTop, -f.marginRight, -f.marginBottom);
+  const QPainterPath warped =
+      warpText(text, box, s.textWarp.get(), text.boundingRect().height() / kOutlined);
+  if (warped.isEmpty()) return;
+  p.save();
+  const QPointF centre(s.left + s.width / 2, s.top + s.height / 2);
+  p.translate(centre);
+  p.rotate(s.rotation);
+  p.translate(-centre);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(penOf(s.line));
+  if (colour != kColorAutomatic) {
+    p.setBrush(wordColor(colour));
+  } else if (s.fill.visible) {
+    p.setBrush(brushOf(s.fill, box));
+  } else {
+    p.setBrush(Qt::black);
+  }
+  p.drawPath(warped);
+  p.restore();
+}
+
+}  // namespace word::model
