@@ -9,6 +9,30 @@
 #include "platform/word/render/shape_render.h"
 
 namespace word::model {
+
+AxisScale axisScaleOf(double low, double high) {
+  const bool flat = !(high > low);
+  if (flat) high = low + 1;
+  const double dataLow = low, dataHigh = high;
+  // From zero unless the values lie close together far from it.
+  if (low > 0) low = low >= high * 5 / 6 ? low - (high - low) / 2 : 0;
+  if (high < 0) high = high <= low * 5 / 6 ? high + (high - low) / 2 : 0;
+  // About ten steps from end to end, each a round number.
+  const double rough = (high - low) / 10;
+  const double power = std::pow(10, std::floor(std::log10(rough)));
+  double step = power;
+  for (const double f : {1.0, 2.0, 5.0, 10.0}) {
+    step = f * power;
+    if (step >= rough) break;
+  }
+  // Past the outermost values a twentieth of what they span (from zero when the axis starts
+  // there) is left, so that the tallest column never quite touches the top of the plot.
+  const double span = flat ? 0 : (high == 0 ? 0 : dataHigh) - (low == 0 ? 0 : dataLow);
+  if (high > 0) high = dataHigh + span / 20;
+  if (low < 0) low = dataLow - span / 20;
+  return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
+}
+
 // Its own namespace: the painters are built together, and their helpers' names are alike.
 namespace chart_look {
 namespace {
@@ -42,25 +66,6 @@ void drawText(QPainter& p, const QRectF& box, int flags, const QString& text, do
   p.setFont(pointFont(kFace, size, false, false, p));
   p.setPen(kText);
   p.drawText(box, flags, text);
-}
-
-// A value axis's ends and step: round numbers that hold every value, about ten steps apart, from
-// zero unless the values lie close together far from it, as Word's charts scale their axes.
-struct Scale {
-  double low = 0, high = 1, step = 1;
-};
-Scale scaleOf(double low, double high) {
-  if (!(high > low)) high = low + 1;
-  if (low > 0) low = low >= high * 5 / 6 ? low - (high - low) / 2 : 0;
-  if (high < 0) high = high <= low * 5 / 6 ? high + (high - low) / 2 : 0;
-  const double rough = (high - low) / 10;
-  const double power = std::pow(10, std::floor(std::log10(rough)));
-  double step = power;
-  for (const double f : {1.0, 2.0, 5.0, 10.0}) {
-    step = f * power;
-    if (step >= rough) break;
-  }
-  return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
 }
 
 QString number(double v) { return QString::number(v, 'g', 6); }
@@ -163,7 +168,7 @@ void paintPie(QPainter& p, const ChartData& c, const QRectF& area) {
 // Lines, scatters, columns, bars and areas over a value axis.
 void paintPlot(QPainter& p, const ChartData& c, QRectF area) {
   const auto [low, high] = valueRange(c);
-  const Scale scale = scaleOf(low, high);
+  const AxisScale scale = axisScaleOf(low, high);
   const bool across = c.kind == ChartKind::Bar;  // values run across
   const std::size_t n = std::max<std::size_t>(1, categoryCount(c));
   // Room for the axes' labels.
@@ -236,7 +241,7 @@ void paintPlot(QPainter& p, const ChartData& c, QRectF area) {
     }
   }
   // A scatter's x values have a scale of their own, as wide as the plot, labelled beneath it.
-  Scale xs;
+  AxisScale xs;
   if (c.kind == ChartKind::Scatter) {
     double xLow = INFINITY, xHigh = -INFINITY;
     for (const ChartSeries& s : c.series) {
@@ -244,7 +249,7 @@ void paintPlot(QPainter& p, const ChartData& c, QRectF area) {
         if (std::isfinite(sx)) xLow = std::min(xLow, sx), xHigh = std::max(xHigh, sx);
       }
     }
-    if (std::isfinite(xLow)) xs = scaleOf(xLow, xHigh);
+    if (std::isfinite(xLow)) xs = axisScaleOf(xLow, xHigh);
   }
   const auto xAt = [&](double x) {
     return area.left() + (x - xs.low) / (xs.high - xs.low) * area.width();

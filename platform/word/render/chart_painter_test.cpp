@@ -57,6 +57,32 @@ Patch patchOf(const QImage& image, const QColor& colour, int fromRow, int toRow)
   return out;
 }
 
+// The value axis holds the values with a twentieth of their span to spare past the outermost,
+// rounded out to its major unit: a value on a step gets one step more.
+TEST(ChartPainterTest, AValueAxisEndsAsWordScalesIt) {
+  const struct {
+    double low, high;
+    AxisScale expected;
+  } kCases[] = {
+      {0, 38, {0, 40, 5}},
+      {0, 40, {0, 45, 5}},
+      {13, 169, {0, 180, 20}},
+      // Close together far from zero: the axis starts below them, the spare taken of their span.
+      {36, 38, {35, 38.5, 0.5}},
+      {-38, -36, {-38.5, -35, 0.5}},
+      {-40, 0, {-45, 0, 5}},
+      {-10, 30, {-15, 35, 5}},
+      {0, 0, {0, 1, 0.1}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.low) + ".." + std::to_string(c.high));
+    const AxisScale s = axisScaleOf(c.low, c.high);
+    EXPECT_DOUBLE_EQ(s.low, c.expected.low);
+    EXPECT_DOUBLE_EQ(s.high, c.expected.high);
+    EXPECT_DOUBLE_EQ(s.step, c.expected.step);
+  }
+}
+
 // A bar chart's first category stands at the foot of its axis, as in Word: the shorter bar of
 // the first category is the lower one.
 TEST(ChartPainterTest, ABarChartsFirstCategoryIsAtTheFootOfItsAxis) {
