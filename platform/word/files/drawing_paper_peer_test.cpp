@@ -253,9 +253,11 @@ TEST_F(DrawingPaperPeerTest, TheWordArtTitleIsDrawnInItsBoxAndSavedAsRead) {
     SCOPED_TRACE(who);
     const QImage inBox = within(*page, box, kDrawingDpi);
     EXPECT_GT(inkPixels(inBox), area * 0.05);
-    // Ink of the box's colours lies in it and nowhere else.
+    // Ink of the box's colours lies in it and nowhere round it. The canvas far below is filled in
+    // one of them and its connector is drawn in a near hue, so the search stops an inch below.
+    const QImage round = within(*page, QRectF(0, 0, 1e4, box.bottom() + 72), kDrawingDpi);
     for (const int hue : {240, 60}) {
-      const QRectF coloured = vml_paper::hueBox(*page, hue, kDrawingDpi);
+      const QRectF coloured = vml_paper::hueBox(round, hue, kDrawingDpi);
       EXPECT_FALSE(coloured.isEmpty()) << hue;
       EXPECT_TRUE(box.adjusted(-2, -2, 2, 2).contains(coloured)) << hue;
     }

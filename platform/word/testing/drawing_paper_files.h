@@ -49,10 +49,10 @@ constexpr int kEllipseHue = 120;
 constexpr int kRectangleHue = 280;
 constexpr int kDiagramHue = 160;
 // The canvas's outline, the filled shape, the picture and the connector in it.
-constexpr int kCanvasHue = 340;
+constexpr int kCanvasHue = 60;
 constexpr int kCanvasShapeHue = 320;
 constexpr int kCanvasPictureHue = 90;
-constexpr int kConnectorHue = 225;
+constexpr int kConnectorHue = 250;
 inline QString hueColour(int hue, double lightness) {
   return QColor::fromHslF(hue / 360.0, 1, lightness).name().mid(1).toUpper();
 }
