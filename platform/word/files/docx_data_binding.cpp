@@ -295,6 +295,73 @@ std::optional<QString> shownFor(const model::KeptXml& props, const QString& valu
   return std::nullopt;
 }
 
+// The item of a list that shows `text`: whose text it is, or whose value where it names none.
+const model::KeptXml* itemShowing(const model::KeptXml& list, const QString& text) {
+  for (const model::KeptXml& item : list.children) {
+    if (item.name != u"listItem") continue;
+    const QString shown = item.attribute(QStringLiteral("displayText"));
+    if ((shown.isEmpty() ? item.attribute(QStringLiteral("value")) : shown) == text) return &item;
+  }
+  return nullptr;
+}
+
+// The date a date control's text gives in its picture and language.
+std::optional<QDateTime> typedDate(const model::KeptXml& date, const QString& text) {
+  const model::KeptXml* picture = childNamed(date, u"dateFormat");
+  if (!picture) return std::nullopt;
+  const model::KeptXml* lid = childNamed(date, u"lid");
+  return model::dateFromPicture(text, picture->attribute(QStringLiteral("val")),
+                                lid && lid->attribute(QStringLiteral("val")).startsWith(u"zh"));
+}
+
+// A date as a date control's w:fullDate holds it, and a part an xsd dateTime.
+QString fullDate(const QDateTime& when) {
+  return when.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'"));
+}
+
+// Records in a date control's properties (under its start `start`) the date its text now gives.
+void setFullDate(model::KeptXml& start, const QDateTime& when) {
+  for (model::KeptXml& props : start.children) {
+    if (props.name != u"sdtPr") continue;
+    for (model::KeptXml& date : props.children) {
+      if (date.name != u"date") continue;
+      auto a = std::ranges::find_if(date.attributes, [](const model::KeptXml::Attribute& a) {
+        return a.name == u"fullDate";
+      });
+      if (a == date.attributes.end())
+        date.attributes.append({date.ns, QStringLiteral("fullDate"), fullDate(when)});
+      else
+        a->value = fullDate(when);
+    }
+  }
+}
+
+// What a control's text `text` puts in its part, as Word writes it by the control's kind: a text
+// control its text; a combo box its text, or the value of the item whose text it is; a drop-down
+// list only an item's value; a date control the date its picture reads in the text as the control
+// maps dates (w:storeMappedDataAs: an xsd dateTime unless it says a date or the text), text that
+// is no date as it stands. Nothing where the kind takes no typed value.
+std::optional<QString> typedValue(const model::KeptXml& props, const QString& text) {
+  if (childNamed(props, u"text")) return text;
+  if (const model::KeptXml* list = childNamed(props, u"comboBox")) {
+    const model::KeptXml* item = itemShowing(*list, text);
+    return item ? item->attribute(QStringLiteral("value")) : text;
+  }
+  if (const model::KeptXml* list = childNamed(props, u"dropDownList")) {
+    const model::KeptXml* item = itemShowing(*list, text);
+    if (!item) return std::nullopt;
+    return item->attribute(QStringLiteral("value"));
+  }
+  if (const model::KeptXml* date = childNamed(props, u"date")) {
+    const std::optional<QDateTime> when = typedDate(*date, text);
+    const model::KeptXml* mapped = childNamed(*date, u"storeMappedDataAs");
+    const QString as = mapped ? mapped->attribute(QStringLiteral("val")) : QString();
+    if (!when || as == u"text") return text;
+    return as == u"date" ? when->date().toString(Qt::ISODate) : fullDate(*when);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<QString> boundValue(const QByteArray& part, const DataBinding& binding) {
@@ -367,19 +434,31 @@ void writeBoundValues(model::Document& doc) {
   std::map<const model::KeptPart*, QByteArray> before;
   for (const std::shared_ptr<model::Story>& story : storiesOf(doc)) {
     for (const BoundControl& c : boundControls(doc, *story)) {
-      // Only text is typed; a control showing its placeholder holds no value.
-      if (!childNamed(*c.control.properties, u"text") ||
-          childNamed(*c.control.properties, u"showingPlcHdr"))
-        continue;
+      const model::KeptXml& props = *c.control.properties;
+      // A control showing its placeholder holds no value.
+      if (childNamed(props, u"showingPlcHdr")) continue;
       model::KeptPart* part = boundPart(doc.kept, c.binding.storeItem);
       if (!part) continue;
       QString text = doc.text(*story, c.control.start + 1, c.control.end);
       if (text.contains(QChar(model::kParagraphMark))) continue;
-      text.replace(QChar(model::kLineBreak), u'\n');
       const QByteArray& was = before.try_emplace(part, part->data).first->second;
-      if (boundValue(was, c.binding) == text) continue;
-      if (std::optional<QByteArray> data = withBoundValue(part->data, c.binding, text))
+      const std::optional<QString> held = boundValue(was, c.binding);
+      if (!held) continue;
+      // One that could not show what the part held (nothing, or a date or an item its kind
+      // cannot show) still has the text it cached, which tells nothing of what was typed.
+      const bool typesText = childNamed(props, u"text") != nullptr;
+      const std::optional<QString> shown =
+          held->isEmpty() && !typesText ? std::nullopt : shownFor(props, *held);
+      if (!shown || *shown == text) continue;
+      text.replace(QChar(model::kLineBreak), u'\n');
+      const std::optional<QString> value = typedValue(props, text);
+      if (!value) continue;
+      if (std::optional<QByteArray> data = withBoundValue(part->data, c.binding, *value))
         part->data = std::move(*data);
+      if (const model::KeptXml* date = childNamed(props, u"date")) {
+        if (const std::optional<QDateTime> when = typedDate(*date, text))
+          setFullDate(*doc.inlineObjects.at(c.control.object).kept, *when);
+      }
     }
   }
   // The other controls bound to what was written show it, as they would have while it was typed.

@@ -33,9 +33,11 @@ std::optional<QByteArray> withBoundValue(const QByteArray& part, const DataBindi
 // control the image it holds in its picture's box. One bound to a part or an element the
 // document lacks, or to a value its kind cannot show, keeps the text (or picture) it cached.
 void showBoundValues(model::Document& doc);
-// What each bound text control typed into holds now, written into the part it is bound to, which
-// changes only where a control's text differs from it; the other controls bound there then show
-// it.
+// What each bound control typed into holds now, written into the part it is bound to as Word
+// writes it by the control's kind (a text or combo box control its text, a list the value of
+// the item it shows, a date control its date, its w:fullDate with it); the part changes only
+// where a control's text differs from what it showed of it. The other controls bound there then
+// show it.
 void writeBoundValues(model::Document& doc);
 
 }  // namespace word::docx

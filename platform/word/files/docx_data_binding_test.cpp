@@ -154,6 +154,51 @@ TEST_F(DataBindingTest, TypingIntoABoundControlOfTheHeaderWritesThePart) {
   EXPECT_TRUE(headerText(reopened).startsWith(u"实验中学化学试卷 "_s));
 }
 
+// Text typed into a bound list or date control is written as Word writes it: a list item's value
+// for its text, a combo box's own text where no item has it, a date read in the control's picture
+// as an xsd dateTime (its w:fullDate with it), text that is no date as it stands. A drop-down list
+// given text that is none of its items leaves the part as it is. The header's drop-down list bound
+// to the same element, which could not show 月考, shows the item written.
+TEST_F(DataBindingTest, TypingIntoABoundListOrDateWritesThePart) {
+  Document doc = f.app.documents().open(paper_);
+  // Replaces the text `was` that follows `after` in `story`.
+  const auto retype = [](Range story, const QString& after, const QString& was,
+                         const QString& now) {
+    const QString text = story.text();
+    const int at = story.start() + int(text.indexOf(was, text.indexOf(after)));
+    ASSERT_GE(at, story.start()) << was.toStdString();
+    story.setStart(at);
+    story.setEnd(at + int(was.size()));
+    story.setText(now);
+  };
+  retype(doc.content(), u"日期："_s, u"2026年9月1日 星期二"_s, u"2026年12月17日 星期四"_s);
+  retype(doc.content(), u"科目："_s, u"化学"_s, u"数学"_s);
+  retype(doc.content(), u"类型："_s, u"月考"_s, u"化学"_s);
+  retype(doc.headerRange(1, 1), u"试卷"_s, u"9/10/2026"_s, u"下周一"_s);
+  doc.save();
+  doc.close(wdDoNotSaveChanges);
+  QByteArray expected = bound_control::itemData();
+  expected.replace("<date>2026-09-01T00:00:00Z</date>", "<date>2026-12-17T00:00:00Z</date>")
+      .replace("<subject>chem</subject>", "<subject>math</subject>")
+      .replace("<kind>月考</kind>", "<kind>chem</kind>")
+      .replace("<due>2026-09-10</due>", "<due>下周一</due>");
+  EXPECT_EQ(*ooxml::Package::read(paper_).part(bound_control::kItem), expected);
+  const QString main =
+      QString::fromUtf8(*ooxml::Package::read(paper_).part(u"word/document.xml"_s));
+  EXPECT_TRUE(main.contains(u"<w:date w:fullDate=\"2026-12-17T00:00:00Z\">"_s));
+
+  Document again = f.app.documents().open(paper_);
+  EXPECT_TRUE(again.content().text().remove(QChar(1)).contains(
+      u"日期：2026年12月17日 星期四科目：数学类型：化学\r"_s));
+  EXPECT_EQ(headerText(again), u"第二中学化学试卷 下周一 化学☒已封\r"_s);
+  retype(again.content(), u"类型："_s, u"化学"_s, u"期中考试"_s);
+  retype(again.content(), u"科目："_s, u"数学"_s, u"物理"_s);
+  again.save();
+  again.close(wdDoNotSaveChanges);
+  expected.replace("<kind>chem</kind>", "<kind>期中考试</kind>");
+  EXPECT_EQ(*ooxml::Package::read(paper_).part(bound_control::kItem), expected);
+}
+
 // The paths Word writes, evaluated and written: positions among siblings of one name, elements
 // with and without a namespace, an empty element, and what the evaluator does not read.
 TEST(DataBindingPathTest, FindsAndWritesTheElementItsPathNames) {

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 namespace word::model {
 
@@ -12,5 +13,10 @@ namespace word::model {
 // am/pm the half of the day, text in single quotes as it stands, any other character itself.
 // Month and day names, and the half of the day, are Chinese where `chinese`.
 QString dateInPicture(const QDateTime& when, QStringView picture, bool chinese);
+// The date and time `text` writes in `picture`, read back: each part as dateInPicture writes it
+// (names of either case, numbers of fewer digits), the rest of the text as the picture has it.
+// What the picture leaves out is the current year, the first month or day, midnight. Nothing
+// when the text is not written so or names no real date.
+std::optional<QDateTime> dateFromPicture(QStringView text, QStringView picture, bool chinese);
 
 }  // namespace word::model
