@@ -483,7 +483,7 @@ TEST_F(HiddenWordhostTest, FootnotesAndEndnotesAcrossProcesses) {
 // The paper's content controls reach a program in another process, each with what it holds and
 // says of itself: a control bound to custom XML holds the part's value as its kind shows it (a
 // date in its picture, a list's item, a check box's state), not the text it cached. The header's
-// text, its controls bound as well, shows theirs.
+// text, its controls bound as well, shows theirs. A program sets a check box's state.
 TEST_F(HiddenWordhostTest, ContentControlsAcrossProcesses) {
   const word::Application app = application();
   const QString paper = wordhost.dir.filePath(u"controls.docx"_s);
@@ -530,6 +530,12 @@ TEST_F(HiddenWordhostTest, ContentControlsAcrossProcesses) {
   const word::Object school(controls.object(u"Item"_s, {1}));
   doc.range(0, 0).insertBefore(u"校名 "_s);
   EXPECT_EQ(word::Range(school.object(u"Range"_s)).text(), u"第二中学"_s);
+  // A program ticks a check box as a click does; a control that is no check box refuses.
+  const word::Object marked(controls.object(u"Item"_s, {9}));
+  marked.put(u"Checked"_s, true);
+  EXPECT_TRUE(marked.get(u"Checked"_s).toBool());
+  EXPECT_EQ(word::Range(marked.object(u"Range"_s)).text(), u"☒"_s);
+  EXPECT_EQ(word::errorOf([&] { school.put(u"Checked"_s, true); }), word::err::kCommandFailed);
   app.call(u"Quit"_s, {word::wdDoNotSaveChanges});
   EXPECT_TRUE(wordhost.process.waitForFinished(10000));
 }

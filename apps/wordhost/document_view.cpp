@@ -18,6 +18,8 @@
 #include "platform/word/base/edit_step.h"
 #include "platform/word/editing/clipboard.h"
 #include "platform/word/editing/system_clipboard.h"
+#include "platform/word/files/docx_content_controls.h"
+#include "platform/word/files/docx_data_binding.h"
 #include "platform/word/render/shape_render.h"
 #include "platform/word/text/form_check_box.h"
 #include "platform/word/text/table_cells.h"
@@ -515,7 +517,7 @@ void DocumentView::mousePressEvent(QMouseEvent* event) {
     sel.leaveShapes();
   }
   const int pos = renderer_->positionAt(*at);
-  if (toggleFormBox(pos)) {
+  if (toggleFormBox(pos) || toggleControlBox(pos)) {
     sel.setRange(pos, pos);
     afterEdit();
     return;
@@ -726,6 +728,25 @@ bool DocumentView::toggleFormBox(int pos) {
   const word::EditStep step;
   word::model::toggleCheckBox(story, *box);
   return true;
+}
+
+bool DocumentView::toggleControlBox(int pos) {
+  Document& doc = *renderer_->document();
+  if (&doc.selection().story() != doc.mainStory().get()) return false;
+  // A click on the box's right half lands just past it.
+  for (const word::docx::ContentControl& box : word::docx::contentControls(doc)) {
+    if (pos <= box.start || pos > box.end) continue;
+    const word::docx::ControlDescription described = word::docx::describe(doc, box);
+    if (described.type != word::wdContentControlCheckBox) continue;
+    try {
+      word::docx::setCheckBox(doc, box, !described.checked);
+    } catch (const word::AutomationError& e) {
+      QApplication::beep();
+      tellRefused(e);
+    }
+    return true;
+  }
+  return false;
 }
 
 void DocumentView::tellRefused(const word::AutomationError& error) {

@@ -127,6 +127,10 @@ class DocumentView : public QAbstractScrollArea {
   // In a paper protected for forms, ticks or clears the check box at main-text position `pos`
   // (in it, or just before or after it), as a click or Space does; false where there is none.
   bool toggleFormBox(int pos);
+  // Ticks or clears the check box content control of the main text whose symbol the click at
+  // `pos` landed on (or just past), as Word does; a paper that locks it refuses, and the status
+  // bar says why. False where there is none.
+  bool toggleControlBox(int pos);
   // Tells the user why the key or command did nothing, when the protection refused it.
   void tellRefused(const word::AutomationError& error);
   // The first and last pages the viewport shows some of.

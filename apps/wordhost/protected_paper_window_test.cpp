@@ -1,15 +1,18 @@
 // What the user does in the window to a protected paper: keys outside what its author left open
 // do nothing and the status bar says why; inside an editable range they type; in a forms paper a
-// click or Space ticks a check box and clears it.
+// click or Space ticks a check box and clears it. A click on a check box content control ticks it
+// on any paper that lets it be edited.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
 #include "apps/wordhost/main_window.h"
+#include "platform/word/testing/bound_control_files.h"
 #include "platform/word/testing/protected_paper_files.h"
 #include "platform/word/testing/test_document.h"
 #include "platform/word/text/computed_fields.h"
@@ -98,6 +101,45 @@ TEST_F(ProtectedPaperWindowTest, AClickOrSpaceTicksAFormsCheckBoxAndNothingElseC
   type(Qt::Key_End);
   type(0, u"丙"_s);
   EXPECT_EQ(doc.content().text().toStdString(), before.toStdString());
+  EXPECT_TRUE(said().contains(u"限制编辑"_s)) << said().toStdString();
+}
+
+// A click on a check box content control's symbol ticks it or clears it, each click one step to
+// undo, and a bound one's element holds the state once saved; a paper protected for reading
+// refuses the click, changes nothing and says why.
+TEST_F(ProtectedPaperWindowTest, AClickTicksACheckBoxContentControlWhereThePaperAllowsIt) {
+  const QString path = dir.filePath(u"controls.docx"_s);
+  word::bound_control::writePaper(path);
+  word::Document doc = f.app.documents().open(path);
+  window.syncFromModel();
+  const word::Object marked(word::Object(doc.object(u"ContentControls"_s)).object(u"Item"_s, {9}));
+  const auto box = [&] { return word::Range(marked.object(u"Range"_s)); };
+  EXPECT_FALSE(marked.get(u"Checked"_s).toBool());
+  clickAt(box().start());
+  EXPECT_TRUE(marked.get(u"Checked"_s).toBool());
+  EXPECT_EQ(box().text(), u"☒"_s);
+  if (const QString look = qEnvironmentVariable("WORDHOST_SCREENSHOT_DIR"); !look.isEmpty())
+    window.grab().save(QDir(look).filePath(u"check_box_control_ticked.png"_s));
+  clickAt(box().start());
+  EXPECT_EQ(box().text(), u"☐"_s);
+  EXPECT_TRUE(doc.undo());
+  EXPECT_EQ(box().text(), u"☒"_s);
+  EXPECT_TRUE(marked.get(u"Checked"_s).toBool());
+  doc.save();
+  doc.close(word::wdDoNotSaveChanges);
+  QByteArray expected = word::bound_control::itemData();
+  expected.replace("<marked>false</marked>", "<marked>true</marked>");
+  EXPECT_EQ(*word::ooxml::Package::read(path).part(word::bound_control::kItem), expected);
+
+  const word::Document locked =
+      open(paper::protection(u"readOnly"_s),
+           u"<w:p><w:sdt><w:sdtPr"_s + word::bound_control::kW14 + u">"_s +
+               word::bound_control::checkBoxType(false) +
+               u"</w:sdtPr><w:sdtContent><w:r><w:t>☐</w:t></w:r></w:sdtContent></w:sdt></w:p>"_s);
+  const word::Object shut(word::Object(locked.object(u"ContentControls"_s)).object(u"Item"_s, {1}));
+  clickAt(word::Range(shut.object(u"Range"_s)).start());
+  EXPECT_FALSE(shut.get(u"Checked"_s).toBool());
+  EXPECT_EQ(word::Range(shut.object(u"Range"_s)).text(), u"☐"_s);
   EXPECT_TRUE(said().contains(u"限制编辑"_s)) << said().toStdString();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/word/automation/range_object.h"
 #include "platform/word/files/docx_content_controls.h"
+#include "platform/word/files/docx_data_binding.h"
 
 namespace word {
 
@@ -52,6 +53,9 @@ const MemberTable<ContentControlObject>& ContentControlObject::members() {
     t.read(u"PlaceholderText",
            [=](C& c, const Args&) { return Variant(described(c).placeholder); });
     t.read(u"Checked", [=](C& c, const Args&) { return Variant(described(c).checked); });
+    t.put(u"Checked", [](C& c, const Args&, const Variant& v) {
+      docx::setCheckBox(*c.doc_, found(*c.doc_, c.object_), v.toBool());
+    });
     return t;
   }();
   return table;

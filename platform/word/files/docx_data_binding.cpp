@@ -13,6 +13,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/word/base/automation_error.h"
+#include "platform/word/base/edit_step.h"
 #include "platform/word/files/docx_content_controls.h"
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/ooxml_package.h"
@@ -246,14 +248,16 @@ std::optional<QString> stateSymbol(const model::KeptXml& box, bool state) {
 
 // Records a check box's state in its properties, where Checked reads it and saving writes it.
 void setChecked(model::KeptXml& props, bool state) {
+  const QString val = state ? QStringLiteral("1") : QStringLiteral("0");
   for (model::KeptXml& box : props.children) {
     if (box.name != u"checkbox") continue;
-    for (model::KeptXml& checked : box.children) {
-      if (checked.name != u"checked") continue;
-      for (model::KeptXml::Attribute& a : checked.attributes) {
-        if (a.name == u"val") a.value = state ? QStringLiteral("1") : QStringLiteral("0");
-      }
+    auto checked = std::ranges::find_if(
+        box.children, [](const model::KeptXml& e) { return e.name == u"checked"; });
+    if (checked == box.children.end()) {
+      model::KeptXml e{box.ns, QStringLiteral("checked"), {}, {}, {}, model::KeptKind::Checked};
+      checked = box.children.insert(box.children.begin(), std::move(e));
     }
+    checked->attributes = {{box.ns, QStringLiteral("val"), val}};
   }
 }
 
@@ -336,11 +340,12 @@ void setFullDate(model::KeptXml& start, const QDateTime& when) {
   }
 }
 
-// What a control's text `text` puts in its part, as Word writes it by the control's kind: a text
-// control its text; a combo box its text, or the value of the item whose text it is; a drop-down
-// list only an item's value; a date control the date its picture reads in the text as the control
-// maps dates (w:storeMappedDataAs: an xsd dateTime unless it says a date or the text), text that
-// is no date as it stands. Nothing where the kind takes no typed value.
+// What a control's text `text` puts in its part, as Word writes it by the control's kind: a check
+// box its state ("true" or "false"), whatever symbol shows it; a text control its text; a combo box
+// its text, or the value of the item whose text it is; a drop-down list only an item's value; a
+// date control the date its picture reads in the text as the control maps dates
+// (w:storeMappedDataAs: an xsd dateTime unless it says a date or the text), text that is no date as
+// it stands. Nothing where the kind takes no typed value.
 std::optional<QString> typedValue(const model::KeptXml& props, const QString& text) {
   if (childNamed(props, u"text")) return text;
   if (const model::KeptXml* list = childNamed(props, u"comboBox")) {
@@ -358,6 +363,12 @@ std::optional<QString> typedValue(const model::KeptXml& props, const QString& te
     const QString as = mapped ? mapped->attribute(QStringLiteral("val")) : QString();
     if (!when || as == u"text") return text;
     return as == u"date" ? when->date().toString(Qt::ISODate) : fullDate(*when);
+  }
+  // A check box's state, as Word writes it.
+  if (childNamed(props, u"checkbox")) {
+    const model::KeptXml* checked = descendantAt(&props, {u"checkbox", u"checked"});
+    const QString val = checked ? checked->attribute(QStringLiteral("val")) : QString();
+    return val == u"1" || val == u"true" ? QStringLiteral("true") : QStringLiteral("false");
   }
   return std::nullopt;
 }
@@ -444,15 +455,21 @@ void writeBoundValues(model::Document& doc) {
       const QByteArray& was = before.try_emplace(part, part->data).first->second;
       const std::optional<QString> held = boundValue(was, c.binding);
       if (!held) continue;
-      // One that could not show what the part held (nothing, or a date or an item its kind
-      // cannot show) still has the text it cached, which tells nothing of what was typed.
-      const bool typesText = childNamed(props, u"text") != nullptr;
-      const std::optional<QString> shown =
-          held->isEmpty() && !typesText ? std::nullopt : shownFor(props, *held);
-      if (!shown || *shown == text) continue;
       text.replace(QChar(model::kLineBreak), u'\n');
       const std::optional<QString> value = typedValue(props, text);
       if (!value) continue;
+      if (childNamed(props, u"checkbox")) {
+        // A box's state changes the part where this holds the other state.
+        const std::optional<bool> state = boundState(*held);
+        if (!state || *state == (*value == u"true")) continue;
+      } else {
+        // One that could not show what the part held (nothing, or a date or an item its kind
+        // cannot show) still has the text it cached, which tells nothing of what was typed.
+        const bool typesText = childNamed(props, u"text") != nullptr;
+        const std::optional<QString> shown =
+            held->isEmpty() && !typesText ? std::nullopt : shownFor(props, *held);
+        if (!shown || *shown == shownValue(text)) continue;
+      }
       if (std::optional<QByteArray> data = withBoundValue(part->data, c.binding, *value))
         part->data = std::move(*data);
       if (const model::KeptXml* date = childNamed(props, u"date")) {
@@ -464,6 +481,36 @@ void writeBoundValues(model::Document& doc) {
   // The other controls bound to what was written show it, as they would have while it was typed.
   if (std::ranges::any_of(before, [](const auto& p) { return p.first->data != p.second; }))
     showBoundValues(doc);
+}
+
+}  // namespace word::docx
+
+namespace word::docx {
+
+void setCheckBox(model::Document& doc, const ContentControl& box, bool checked) {
+  const model::KeptXml* kind = box.properties ? childNamed(*box.properties, u"checkbox") : nullptr;
+  if (!kind) raise(err::kCommandFailed);
+  const std::vector<std::shared_ptr<model::Story>> stories = storiesOf(doc);
+  const auto story = std::ranges::find_if(
+      stories, [&](const std::shared_ptr<model::Story>& s) { return s.get() == box.story; });
+  if (story == stories.end()) raise(err::kCommandFailed);
+  model::Story& text = **story;
+  const EditStep step;
+  if (EditStep::current() != 0 && text.refusesEdit(box.start + 1, box.end))
+    raise(err::kProtectedArea);
+  // Word's own symbols where the box names none.
+  const QString symbol =
+      stateSymbol(*kind, checked).value_or(checked ? QStringLiteral("☒") : QStringLiteral("☐"));
+  if (doc.text(text, box.start + 1, box.end) != symbol) {
+    const model::FormatId format =
+        text.formatIdAt(box.start + 1 < box.end ? box.start + 1 : box.start);
+    text.remove(box.start + 1, box.end);
+    text.insert(box.start + 1, symbol, format);
+  }
+  doc.journal().objectsChanging();
+  for (model::KeptXml& props : doc.inlineObjects.at(box.object).kept->children) {
+    if (props.name == u"sdtPr") setChecked(props, checked);
+  }
 }
 
 }  // namespace word::docx

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/word/document/document_model.h"
+#include "platform/word/files/docx_content_controls.h"
 
 // Content controls bound to a custom XML part (w:dataBinding): the part holds the value, the
 // text in the control only caches it.
@@ -39,5 +40,12 @@ void showBoundValues(model::Document& doc);
 // where a control's text differs from what it showed of it. The other controls bound there then
 // show it.
 void writeBoundValues(model::Document& doc);
+
+// Ticks the check box control `box` or clears it, as a click on it does: it shows the symbol of
+// that state (its w14:checkedState or w14:uncheckedState; Word's ☒ and ☐ where it names none) and
+// records the state (w14:checked), which saving writes to the element a bound one is bound to as
+// "true" or "false". One edit, undone as one; refused (4605) where the paper locks the box, and
+// (4198) for a control that is no check box.
+void setCheckBox(model::Document& doc, const ContentControl& box, bool checked);
 
 }  // namespace word::docx

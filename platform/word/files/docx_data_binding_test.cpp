@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "platform/word/api/test_fixture.h"
+#include "platform/word/document/protection.h"
 #include "platform/word/files/ooxml_package.h"
 #include "platform/word/render/document_renderer.h"
 #include "platform/word/testing/bound_control_files.h"
@@ -197,6 +198,55 @@ TEST_F(DataBindingTest, TypingIntoABoundListOrDateWritesThePart) {
   again.close(wdDoNotSaveChanges);
   expected.replace("<kind>chem</kind>", "<kind>期中考试</kind>");
   EXPECT_EQ(*ooxml::Package::read(paper_).part(bound_control::kItem), expected);
+}
+
+// Checked set by a program ticks a check box control as a click does: the symbol of its state
+// shows and w14:checked records it, saved with it; a bound one's element holds "true" once saved.
+// Each setting is undone as one step. A control that is no check box refuses it; so does a paper
+// protected for reading, which changes nothing.
+TEST_F(DataBindingTest, CheckedTicksACheckBoxControl) {
+  Document doc = f.app.documents().open(paper_);
+  const Object controls(doc.object(u"ContentControls"_s));
+  const Object done(controls.object(u"Item"_s, {5}));    // ticked, bound to nothing
+  const Object marked(controls.object(u"Item"_s, {9}));  // bound to <marked>false</marked>
+  const auto shows = [](const Object& box) { return Range(box.object(u"Range"_s)).text(); };
+  marked.put(u"Checked"_s, true);
+  done.put(u"Checked"_s, false);
+  EXPECT_TRUE(marked.get(u"Checked"_s).toBool());
+  EXPECT_EQ(shows(marked), u"☒"_s);
+  EXPECT_FALSE(done.get(u"Checked"_s).toBool());
+  EXPECT_EQ(shows(done), u"☐"_s);
+  EXPECT_TRUE(doc.undo());
+  EXPECT_TRUE(done.get(u"Checked"_s).toBool());
+  EXPECT_EQ(shows(done), u"☒"_s);
+  EXPECT_TRUE(marked.get(u"Checked"_s).toBool());
+  EXPECT_TRUE(doc.undo());
+  EXPECT_FALSE(marked.get(u"Checked"_s).toBool());
+  EXPECT_EQ(shows(marked), u"☐"_s);
+  marked.put(u"Checked"_s, true);
+  done.put(u"Checked"_s, false);
+  EXPECT_EQ(errorOf([&] { Object(controls.object(u"Item"_s, {1})).put(u"Checked"_s, true); }),
+            err::kCommandFailed);
+  doc.save();
+  doc.close(wdDoNotSaveChanges);
+  const ooxml::Package package = ooxml::Package::read(paper_);
+  QByteArray expected = bound_control::itemData();
+  expected.replace("<marked>false</marked>", "<marked>true</marked>");
+  EXPECT_EQ(*package.part(bound_control::kItem), expected);
+  const QString main = QString::fromUtf8(*package.part(u"word/document.xml"_s));
+  EXPECT_TRUE(main.contains(uR"(<w:tag w:val="done"/><w14:checkbox><w14:checked w14:val="0"/>)"_s));
+  EXPECT_TRUE(main.contains(
+      uR"(<w:tag w:val="marked"/><w:dataBinding w:prefixMappings="xmlns:ns0='urn:corvane:paper' " w:xpath="/ns0:paper[1]/ns0:marked[1]" w:storeItemID="{5A3C1E2B-8F4D-4C6A-9B1E-2D7F3A6C8E01}"/><w14:checkbox><w14:checked w14:val="1"/>)"_s));
+  EXPECT_EQ(text(paper_),
+            u"学校：第二中学\r班级：三班教师：张老师\r答：单击此处输入文字。\r☐已检查\r"_s
+            u"日期：2026年9月1日 星期二科目：化学类型：月考\r☒已批改\r照片：\r"_s);
+
+  Document again = f.app.documents().open(paper_);
+  model::protect(*f.model->activeDocument(), model::ProtectionKind::Reading);
+  const Object box(Object(again.object(u"ContentControls"_s)).object(u"Item"_s, {9}));
+  EXPECT_EQ(errorOf([&] { box.put(u"Checked"_s, false); }), err::kProtectedArea);
+  EXPECT_TRUE(box.get(u"Checked"_s).toBool());
+  EXPECT_EQ(shows(box), u"☒"_s);
 }
 
 // The paths Word writes, evaluated and written: positions among siblings of one name, elements
