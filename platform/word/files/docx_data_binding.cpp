@@ -483,10 +483,6 @@ void writeBoundValues(model::Document& doc) {
     showBoundValues(doc);
 }
 
-}  // namespace word::docx
-
-namespace word::docx {
-
 void setCheckBox(model::Document& doc, const ContentControl& box, bool checked) {
   const model::KeptXml* kind = box.properties ? childNamed(*box.properties, u"checkbox") : nullptr;
   if (!kind) raise(err::kCommandFailed);
@@ -496,15 +492,15 @@ void setCheckBox(model::Document& doc, const ContentControl& box, bool checked) 
   if (story == stories.end()) raise(err::kCommandFailed);
   model::Story& text = **story;
   const EditStep step;
-  if (EditStep::current() != 0 && text.refusesEdit(box.start + 1, box.end))
-    raise(err::kProtectedArea);
+  // Refused before anything changes: the state is recorded apart from the text.
+  if (text.refusesEdit(box.start + 1, box.end)) raise(err::kProtectedArea);
   // Word's own symbols where the box names none.
   const QString symbol =
       stateSymbol(*kind, checked).value_or(checked ? QStringLiteral("☒") : QStringLiteral("☐"));
   if (doc.text(text, box.start + 1, box.end) != symbol) {
     const model::FormatId format =
         text.formatIdAt(box.start + 1 < box.end ? box.start + 1 : box.start);
-    text.remove(box.start + 1, box.end);
+    if (box.start + 1 < box.end) text.remove(box.start + 1, box.end);
     text.insert(box.start + 1, symbol, format);
   }
   doc.journal().objectsChanging();
