@@ -235,6 +235,27 @@ struct Paper {
   QStringList parts;  // every part the paper holds but its main part
 };
 
+// The theme Word 2010-2019 writes, as far as the paper's text reads it: its fonts, the East
+// Asian face left empty and given by script, so that a paper in Chinese is set in 宋体.
+inline const QString kTheme = QStringLiteral(
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><a:theme xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" name="Office 主题"><a:themeElements>)"
+    R"(<a:clrScheme name="Office"><a:dk1><a:sysClr val="windowText" lastClr="000000"/></a:dk1><a:lt1><a:sysClr val="window" lastClr="FFFFFF"/></a:lt1><a:dk2><a:srgbClr val="44546A"/></a:dk2><a:lt2><a:srgbClr val="E7E6E6"/></a:lt2><a:accent1><a:srgbClr val="4472C4"/></a:accent1><a:accent2><a:srgbClr val="ED7D31"/></a:accent2><a:accent3><a:srgbClr val="A5A5A5"/></a:accent3><a:accent4><a:srgbClr val="FFC000"/></a:accent4><a:accent5><a:srgbClr val="5B9BD5"/></a:accent5><a:accent6><a:srgbClr val="70AD47"/></a:accent6><a:hlink><a:srgbClr val="0563C1"/></a:hlink><a:folHlink><a:srgbClr val="954F72"/></a:folHlink></a:clrScheme>)"
+    R"(<a:fontScheme name="Office"><a:majorFont><a:latin typeface="Calibri Light"/><a:ea typeface=""/><a:cs typeface=""/><a:font script="Jpan" typeface="游ゴシック Light"/><a:font script="Hang" typeface="맑은 고딕"/><a:font script="Hans" typeface="宋体"/><a:font script="Hant" typeface="新細明體"/></a:majorFont>)"
+    R"(<a:minorFont><a:latin typeface="Calibri"/><a:ea typeface=""/><a:cs typeface=""/><a:font script="Jpan" typeface="游明朝"/><a:font script="Hang" typeface="맑은 고딕"/><a:font script="Hans" typeface="宋体"/><a:font script="Hant" typeface="新細明體"/></a:minorFont></a:fontScheme>)"
+    R"(<a:fmtScheme name="Office"><a:fillStyleLst><a:solidFill><a:schemeClr val="phClr"/></a:solidFill><a:solidFill><a:schemeClr val="phClr"/></a:solidFill><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:fillStyleLst><a:lnStyleLst><a:ln w="6350"><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:ln><a:ln w="12700"><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:ln><a:ln w="19050"><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:ln></a:lnStyleLst><a:effectStyleLst><a:effectStyle><a:effectLst/></a:effectStyle><a:effectStyle><a:effectLst/></a:effectStyle><a:effectStyle><a:effectLst/></a:effectStyle></a:effectStyleLst><a:bgFillStyleLst><a:solidFill><a:schemeClr val="phClr"/></a:solidFill><a:solidFill><a:schemeClr val="phClr"/></a:solidFill><a:solidFill><a:schemeClr val="phClr"/></a:solidFill></a:bgFillStyleLst></a:fmtScheme>)"
+    R"(</a:themeElements><a:objectDefaults/><a:extraClrSchemeLst/></a:theme>)");
+
+// The template's defaults as Word writes them where the Latin face is set to Times New Roman: the
+// East Asian face stays the theme's, and the language of East Asian text is Chinese.
+inline QString styles() {
+  return QString(word_paper::kStyles)
+      .replace(
+          QStringLiteral(
+              R"(<w:rFonts w:ascii="Times New Roman" w:hAnsi="Times New Roman" w:cs="Times New Roman"/><w:sz w:val="24"/><w:szCs w:val="24"/>)"),
+          QStringLiteral(
+              R"(<w:rFonts w:ascii="Times New Roman" w:eastAsiaTheme="minorEastAsia" w:hAnsi="Times New Roman" w:cs="Times New Roman"/><w:sz w:val="24"/><w:szCs w:val="24"/><w:lang w:val="en-US" w:eastAsia="zh-CN" w:bidi="ar-SA"/>)"));
+}
+
 // A paragraph of single lines, as a drawing's is often set: spacing lines by a multiple, the
 // word processors differ on whether it widens a line a drawing fills.
 inline const QString kSingle =
@@ -356,16 +377,18 @@ inline Paper writePaper(const QString& path) {
   // the lines of text and drawings in line before them.
   const QString body = word_paper::styledParagraph(QString(), QStringLiteral("溶解度曲线")) +
                        shapesParagraph + barChartParagraph + inlineParagraphs;
-  b.add(QStringLiteral("word/styles.xml"), kTypeStyles, word_paper::kStyles.toUtf8());
+  b.add(QStringLiteral("word/styles.xml"), kTypeStyles, styles().toUtf8());
   b.relate(main, kRelStyles, QStringLiteral("word/styles.xml"));
   b.add(
       QStringLiteral("word/settings.xml"), kTypeSettings,
       (QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><w:settings )") +
        word_paper::kMain +
        QStringLiteral(
-           R"(><w:defaultTabStop w:val="420"/><w:compat><w:compatSetting w:name="compatibilityMode" w:uri="http://schemas.microsoft.com/office/word" w:val="15"/></w:compat></w:settings>)"))
+           R"(><w:defaultTabStop w:val="420"/><w:compat><w:compatSetting w:name="compatibilityMode" w:uri="http://schemas.microsoft.com/office/word" w:val="15"/></w:compat><w:themeFontLang w:val="en-US" w:eastAsia="zh-CN"/></w:settings>)"))
           .toUtf8());
   b.relate(main, kRelSettings, QStringLiteral("word/settings.xml"));
+  b.add(QStringLiteral("word/theme/theme1.xml"), kTypeTheme, kTheme.toUtf8());
+  b.relate(main, kRelTheme, QStringLiteral("word/theme/theme1.xml"));
   b.add(
       main, kTypeMain,
       (QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><w:document )") +
