@@ -7,37 +7,22 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/word/render/shape_render.h"
 #include "platform/word/text/story.h"
-
-using namespace Qt::StringLiterals;
 
 namespace word::model {
 namespace {
 
 constexpr QRectF kArtBox(10, 10, 300, 100);
 
-// A warp as a file gives it: its preset and, where given, its first adjust value.
-std::shared_ptr<const KeptXml> givenWarp(const QString& preset, const QString& adj = {}) {
-  KeptXml warp;
-  warp.name = QStringLiteral("prstTxWarp");
-  warp.attributes = {{{}, QStringLiteral("prst"), preset}};
-  KeptXml list;
-  list.name = QStringLiteral("avLst");
-  if (!adj.isEmpty()) {
-    KeptXml guide;
-    guide.name = QStringLiteral("gd");
-    guide.attributes = {{{}, QStringLiteral("name"), QStringLiteral("adj")},
-                        {{}, QStringLiteral("fmla"), QStringLiteral("val ") + adj}};
-    list.children.push_back(guide);
-  }
-  warp.children.push_back(list);
-  return std::make_shared<const KeptXml>(std::move(warp));
-}
+using Preset = TextWarp::Preset;
+
+TextWarp givenWarp(Preset preset, std::optional<double> adj = {}) { return {preset, {adj, {}}}; }
 
 // A WordArt shape over kArtBox, its text bold and without a colour of its own, no line, no fill.
-Shape artShape(const std::shared_ptr<const KeptXml>& warp) {
+Shape artShape(const TextWarp& warp) {
   Shape s;
   s.left = kArtBox.left();
   s.top = kArtBox.top();
@@ -47,7 +32,7 @@ Shape artShape(const std::shared_ptr<const KeptXml>& warp) {
   s.fill.visible = false;
   s.textFrame.marginLeft = s.textFrame.marginRight = 0;
   s.textFrame.marginTop = s.textFrame.marginBottom = 0;
-  s.textWarp = warp;
+  s.warp = warp;
   s.text = std::make_shared<Story>(std::make_shared<StoryContext>());
   CharFormat bold;
   bold.bold = true;
@@ -103,7 +88,7 @@ struct WarpInk {
 // falls, swells or narrows where the warp says, and no ink leaves the box.
 TEST(TextWarpTest, EachPresetShapesItsTextInsideTheBox) {
   struct Case {
-    QString preset;
+    Preset preset;
     std::function<void(const WarpInk&)> check;
   };
   const double kEnds = 0.1;  // the band of columns at either end
@@ -115,95 +100,92 @@ TEST(TextWarpTest, EachPresetShapesItsTextInsideTheBox) {
     EXPECT_GE(i.all().height(), 0.9 * kArtBox.height());
   };
   const std::vector<Case> cases = {
-      {u"textPlain"_s, fills},
-      {u"textNoSuchWarp"_s, fills},
-      {u"textArchUp"_s,
+      {Preset::Plain, fills},
+      {Preset::ArchUp,
        [&](const WarpInk& i) {
          EXPECT_LT(middle(i, &WarpInk::top), left(i, &WarpInk::top) - 0.15);
          EXPECT_LT(middle(i, &WarpInk::top), right(i, &WarpInk::top) - 0.15);
          EXPECT_LT(i.all().bottom(), kArtBox.center().y() + 5);  // the upper half of the ellipse
        }},
-      {u"textArchDown"_s,
+      {Preset::ArchDown,
        [&](const WarpInk& i) {
          EXPECT_GT(middle(i, &WarpInk::bottom), left(i, &WarpInk::bottom) + 0.15);
          EXPECT_GT(i.all().top(), kArtBox.center().y() - 5);
        }},
-      {u"textCircle"_s,
+      {Preset::Circle,
        [&](const WarpInk& i) {
          // All round: along the top, down both sides and along the bottom.
          EXPECT_LT(middle(i, &WarpInk::top), 0.05);
          EXPECT_GT(middle(i, &WarpInk::bottom), 0.95);
          EXPECT_GT(i.span(0.45, 0.55), 0.95);
        }},
-      {u"textWave1"_s,
-       [&](const WarpInk& i) { EXPECT_LT(i.top(0.2, 0.3), i.top(0.7, 0.8) - 0.1); }},
-      {u"textWave2"_s,
-       [&](const WarpInk& i) { EXPECT_GT(i.top(0.2, 0.3), i.top(0.7, 0.8) + 0.1); }},
-      {u"textDoubleWave1"_s,
+      {Preset::Wave1, [&](const WarpInk& i) { EXPECT_LT(i.top(0.2, 0.3), i.top(0.7, 0.8) - 0.1); }},
+      {Preset::Wave2, [&](const WarpInk& i) { EXPECT_GT(i.top(0.2, 0.3), i.top(0.7, 0.8) + 0.1); }},
+      {Preset::DoubleWave1,
        [&](const WarpInk& i) {
          EXPECT_LT(i.top(0.1, 0.15), i.top(0.35, 0.4) - 0.05);
          EXPECT_LT(i.top(0.6, 0.65), i.top(0.85, 0.9) - 0.05);
        }},
-      {u"textInflate"_s,
+      {Preset::Inflate,
        [&](const WarpInk& i) {
          EXPECT_GT(middle(i, &WarpInk::height), left(i, &WarpInk::height) + 0.2);
          EXPECT_GT(middle(i, &WarpInk::height), right(i, &WarpInk::height) + 0.2);
        }},
-      {u"textDeflate"_s,
+      {Preset::Deflate,
        [&](const WarpInk& i) {
          EXPECT_LT(middle(i, &WarpInk::height), left(i, &WarpInk::height) - 0.2);
          EXPECT_LT(middle(i, &WarpInk::height), right(i, &WarpInk::height) - 0.2);
        }},
-      {u"textSlantUp"_s,
+      {Preset::SlantUp,
        [&](const WarpInk& i) {
          EXPECT_LT(right(i, &WarpInk::top), left(i, &WarpInk::top) - 0.3);
          EXPECT_LT(right(i, &WarpInk::bottom), left(i, &WarpInk::bottom) - 0.3);
        }},
-      {u"textSlantDown"_s,
+      {Preset::SlantDown,
        [&](const WarpInk& i) { EXPECT_GT(right(i, &WarpInk::top), left(i, &WarpInk::top) + 0.3); }},
-      {u"textTriangle"_s,
+      {Preset::Triangle,
        [&](const WarpInk& i) {
          EXPECT_LT(middle(i, &WarpInk::top), left(i, &WarpInk::top) - 0.25);
          EXPECT_NEAR(middle(i, &WarpInk::bottom), left(i, &WarpInk::bottom), 0.1);
        }},
-      {u"textTriangleInverted"_s,
+      {Preset::TriangleInverted,
        [&](const WarpInk& i) {
          EXPECT_GT(middle(i, &WarpInk::bottom), right(i, &WarpInk::bottom) + 0.25);
          EXPECT_NEAR(middle(i, &WarpInk::top), right(i, &WarpInk::top), 0.1);
        }},
-      {u"textChevron"_s,
+      {Preset::Chevron,
        [&](const WarpInk& i) {
          EXPECT_LT(middle(i, &WarpInk::top), left(i, &WarpInk::top) - 0.15);
          EXPECT_LT(middle(i, &WarpInk::bottom), left(i, &WarpInk::bottom) - 0.15);
        }},
-      {u"textChevronInverted"_s,
+      {Preset::ChevronInverted,
        [&](const WarpInk& i) {
          EXPECT_GT(middle(i, &WarpInk::top), left(i, &WarpInk::top) + 0.15);
          EXPECT_GT(middle(i, &WarpInk::bottom), left(i, &WarpInk::bottom) + 0.15);
        }},
-      {u"textCanUp"_s,
+      {Preset::CanUp,
        [&](const WarpInk& i) {
          EXPECT_GT(middle(i, &WarpInk::top), left(i, &WarpInk::top) + 0.07);
        }},
-      {u"textCanDown"_s,
+      {Preset::CanDown,
        [&](const WarpInk& i) {
          EXPECT_LT(middle(i, &WarpInk::top), left(i, &WarpInk::top) - 0.07);
        }},
-      {u"textFadeUp"_s,
+      {Preset::FadeUp,
        [&](const WarpInk& i) { EXPECT_LT(i.span(0.0, 0.2), i.span(0.8, 1.0) - 0.15); }},
-      {u"textFadeDown"_s,
+      {Preset::FadeDown,
        [&](const WarpInk& i) { EXPECT_GT(i.span(0.0, 0.2), i.span(0.8, 1.0) + 0.15); }},
-      {u"textFadeLeft"_s,
+      {Preset::FadeLeft,
        [&](const WarpInk& i) {
          EXPECT_LT(left(i, &WarpInk::height), right(i, &WarpInk::height) - 0.15);
        }},
-      {u"textFadeRight"_s,
+      {Preset::FadeRight,
        [&](const WarpInk& i) {
          EXPECT_GT(left(i, &WarpInk::height), right(i, &WarpInk::height) + 0.15);
        }},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.preset.toStdString());
+    SCOPED_TRACE(int(c.preset));
     const WarpInk ink{paintArt(artShape(givenWarp(c.preset)))};
     const QRect all = ink.all();
     ASSERT_FALSE(all.isEmpty());
@@ -215,9 +197,8 @@ TEST(TextWarpTest, EachPresetShapesItsTextInsideTheBox) {
 
 // An arch's adjust value is where it starts: one starting further round spans less of the box.
 TEST(TextWarpTest, AnArchTakesItsAngleFromItsAdjustValue) {
-  const WarpInk full{paintArt(artShape(givenWarp(u"textArchUp"_s)))};
-  const WarpInk short_{
-      paintArt(artShape(givenWarp(u"textArchUp"_s, u"13500000"_s)))};  // 225 degrees
+  const WarpInk full{paintArt(artShape(givenWarp(Preset::ArchUp)))};
+  const WarpInk short_{paintArt(artShape(givenWarp(Preset::ArchUp, 225)))};  // 225 degrees
   EXPECT_GT(full.all().width(), 0.9 * kArtBox.width());
   EXPECT_LT(short_.all().width(), 0.8 * kArtBox.width());
 }
@@ -225,7 +206,7 @@ TEST(TextWarpTest, AnArchTakesItsAngleFromItsAdjustValue) {
 // The letters take their run's colour; where it is automatic, the shape's fill (a gradient runs
 // across them as across the box) and its line round them.
 TEST(TextWarpTest, TheTextIsFilledWithItsColourOrTheShapesFill) {
-  Shape s = artShape(givenWarp(u"textPlain"_s));
+  Shape s = artShape(givenWarp(Preset::Plain));
   Gradient g;
   g.stops = {{0, 0x0000FF, 0, 1, 0}, {1, 0xFF0000, 0, 1, 0}};  // red to blue
   g.angle = 0;
