@@ -245,6 +245,9 @@ void paintWarpedText(QPainter& p, const Shape& s) {
   const QPointF centre(s.left + s.width / 2, s.top + s.height / 2);
   p.translate(centre);
   p.rotate(s.rotation);
+  // Word never mirrors a shape's letters: flipped top to bottom they are turned half round,
+  // flipped sideways they stay as they were.
+  if (s.flipV) p.rotate(180);
   p.translate(-centre);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(penOf(s.line));

@@ -203,6 +203,36 @@ TEST(TextWarpTest, AnArchTakesItsAngleFromItsAdjustValue) {
   EXPECT_LT(short_.all().width(), 0.8 * kArtBox.width());
 }
 
+// A flipped WordArt's letters are never mirrored: flipped top to bottom, the arch is turned half
+// round and hangs in the box's lower half; flipped sideways, it is drawn as it was.
+TEST(TextWarpTest, FlippedTopToBottomItIsTurnedHalfRoundNeverMirrored) {
+  for (const Preset preset : {Preset::ArchUp, Preset::SlantUp}) {
+    SCOPED_TRACE(int(preset));
+    Shape s = artShape(givenWarp(preset));
+    const QImage upright = paintArt(s);
+    s.flipH = true;
+    EXPECT_EQ(paintArt(s), upright);
+    s.flipV = true;
+    const QImage turned = paintArt(s);
+    s.flipH = false;
+    EXPECT_EQ(paintArt(s), turned);
+    // Turned half round about the box's middle, ink for ink.
+    const QRect was = WarpInk{upright}.all(), now = WarpInk{turned}.all();
+    const QPoint mirrored = 2 * kArtBox.center().toPoint() - was.bottomRight();
+    EXPECT_NEAR(now.left(), mirrored.x(), 2);
+    EXPECT_NEAR(now.top(), mirrored.y(), 2);
+    EXPECT_NEAR(now.width(), was.width(), 2);
+    EXPECT_NEAR(now.height(), was.height(), 2);
+  }
+  const WarpInk arch{paintArt([] {
+    Shape s = artShape(givenWarp(Preset::ArchUp));
+    s.flipV = true;
+    return s;
+  }())};
+  EXPECT_GT(arch.all().top(), kArtBox.center().y() - 5);
+  EXPECT_GT(arch.bottom(0.45, 0.55), arch.bottom(0.0, 0.1) + 0.15);
+}
+
 // The letters take their run's colour; where it is automatic, the shape's fill (a gradient runs
 // across them as across the box) and its line round them.
 TEST(TextWarpTest, TheTextIsFilledWithItsColourOrTheShapesFill) {
