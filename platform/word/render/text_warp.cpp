@@ -61,14 +61,16 @@ double defaultAdjust(WarpKind kind) {
 
 struct Warp {
   WarpKind kind = WarpKind::Plain;
-  double adj = 0;  // as a fraction of the box, or in degrees for the arcs
+  double adj = 0;    // as a fraction of the box, or in degrees for the arcs
+  double shift = 0;  // a wave's, sideways, as a fraction of the box's width
 };
 
 Warp warpOf(const TextWarp& warp) {
   const bool arc = warp.preset == WarpKind::ArchUp || warp.preset == WarpKind::ArchDown ||
                    warp.preset == WarpKind::Circle;
   const double adj = warp.adjust[0].value_or(defaultAdjust(warp.preset));
-  return {warp.preset, arc ? adj : std::clamp(adj, 0.0, 1.0)};
+  return {warp.preset, arc ? adj : std::clamp(adj, 0.0, 1.0),
+          std::clamp(warp.adjust[1].value_or(0), -0.1, 0.1)};
 }
 
 // Where the band the text fills runs across the box at `u` (0 at its left, 1 at its right): its
@@ -147,6 +149,19 @@ QPointF warpPoint(const Warp& w, double u, double v, const QRectF& box, double t
       const double inset = w.adj / 2 * (w.kind == WarpKind::FadeUp ? 1 - v : v);
       return {box.left() + box.width() * (inset + u * (1 - 2 * inset)),
               box.top() + box.height() * v};
+    }
+    case WarpKind::Wave1:
+    case WarpKind::Wave2:
+    case WarpKind::DoubleWave1: {
+      // The shift sets the wave's top line and its bottom line apart along the box, each as long
+      // as the box less twice the shift: shifted right, the bottom starts further right and the
+      // top ends further left, so the letters lean and the crests move with them.
+      const double apart = 2 * std::abs(w.shift);
+      const double topFrom = w.shift < 0 ? apart : 0, bottomFrom = w.shift > 0 ? apart : 0;
+      const double across = topFrom + v * (bottomFrom - topFrom) + u * (1 - apart);
+      const auto [top, bottom] = bandAt(w, u);
+      return {box.left() + box.width() * across,
+              box.top() + box.height() * (top + v * (bottom - top))};
     }
     default: {
       const auto [top, bottom] = bandAt(w, u);

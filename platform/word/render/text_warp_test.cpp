@@ -75,12 +75,14 @@ struct WarpInk {
   double top(double u0, double u1) const { return rows(u0, u1).first; }
   double bottom(double u0, double u1) const { return rows(u0, u1).second; }
   double height(double u0, double u1) const { return bottom(u0, u1) - top(u0, u1); }
-  // How wide the ink of the rows of that band spans, as a fraction of the box's width.
-  double span(double v0, double v1) const {
+  // The bounds of the ink in the rows of that band.
+  QRect across(double v0, double v1) const {
     const int y0 = int(kArtBox.top() + v0 * kArtBox.height());
     const int y1 = int(std::ceil(kArtBox.top() + v1 * kArtBox.height()));
-    return in(QRect(QPoint(0, y0), QPoint(image.width() - 1, y1 - 1))).width() / kArtBox.width();
+    return in(QRect(QPoint(0, y0), QPoint(image.width() - 1, y1 - 1)));
   }
+  // How wide the ink of the rows of that band spans, as a fraction of the box's width.
+  double span(double v0, double v1) const { return across(v0, v1).width() / kArtBox.width(); }
   QRect all() const { return in(image.rect()); }
 };
 
@@ -231,6 +233,28 @@ TEST(TextWarpTest, FlippedTopToBottomItIsTurnedHalfRoundNeverMirrored) {
   }())};
   EXPECT_GT(arch.all().top(), kArtBox.center().y() - 5);
   EXPECT_GT(arch.bottom(0.45, 0.55), arch.bottom(0.0, 0.1) + 0.15);
+}
+
+// A wave's sideways shift sets its top and bottom lines apart along the box: shifted right, the
+// letters' feet start further right and their tops end further left; shifted left, the other way.
+TEST(TextWarpTest, AWavesShiftSetsItsTopAndBottomApartAlongTheBox) {
+  for (const Preset preset : {Preset::Wave1, Preset::Wave2, Preset::DoubleWave1}) {
+    for (const double shift : {-0.1, 0.0, 0.1}) {
+      SCOPED_TRACE(testing::Message() << int(preset) << " shifted " << shift);
+      // Nearly flat, so that the top rows hold the letters' tops and the bottom rows their feet.
+      const WarpInk ink{paintArt(artShape({preset, {0.02, shift}}))};
+      const QRect tops = ink.across(0, 0.15), feet = ink.across(0.85, 1);
+      const double starts = (feet.left() - tops.left()) / kArtBox.width();
+      const double ends = (feet.right() - tops.right()) / kArtBox.width();
+      if (shift == 0) {
+        EXPECT_NEAR(starts, 0, 0.04);
+        EXPECT_NEAR(ends, 0, 0.04);
+      } else {
+        EXPECT_GT(starts * shift, 0.01);
+        EXPECT_GT(ends * shift, 0.01);
+      }
+    }
+  }
 }
 
 // The letters take their run's colour; where it is automatic, the shape's fill (a gradient runs
