@@ -1425,6 +1425,65 @@ void readLine(QXmlStreamReader& xml, model::LineFormat& l) {
   }
 }
 
+// The warps drawn, by their names in DrawingML; another is drawn plain.
+using WarpPreset = model::TextWarp::Preset;
+constexpr std::pair<QStringView, WarpPreset> kTextWarps[] = {
+    {u"textArchUp", WarpPreset::ArchUp},
+    {u"textArchDown", WarpPreset::ArchDown},
+    {u"textCircle", WarpPreset::Circle},
+    {u"textWave1", WarpPreset::Wave1},
+    {u"textWave2", WarpPreset::Wave2},
+    {u"textDoubleWave1", WarpPreset::DoubleWave1},
+    {u"textInflate", WarpPreset::Inflate},
+    {u"textDeflate", WarpPreset::Deflate},
+    {u"textSlantUp", WarpPreset::SlantUp},
+    {u"textSlantDown", WarpPreset::SlantDown},
+    {u"textTriangle", WarpPreset::Triangle},
+    {u"textTriangleInverted", WarpPreset::TriangleInverted},
+    {u"textChevron", WarpPreset::Chevron},
+    {u"textChevronInverted", WarpPreset::ChevronInverted},
+    {u"textCanUp", WarpPreset::CanUp},
+    {u"textCanDown", WarpPreset::CanDown},
+    {u"textFadeUp", WarpPreset::FadeUp},
+    {u"textFadeDown", WarpPreset::FadeDown},
+    {u"textFadeLeft", WarpPreset::FadeLeft},
+    {u"textFadeRight", WarpPreset::FadeRight},
+};
+
+// The adjust value named `name` among a warp's guides, as its formula "val N" gives it.
+std::optional<double> warpAdjust(const model::KeptXml& warp, QStringView name) {
+  for (const model::KeptXml& list : warp.children) {
+    if (list.name != u"avLst") continue;
+    for (const model::KeptXml& guide : list.children) {
+      if (guide.name != u"gd" || guide.attribute(QStringLiteral("name")) != name) continue;
+      const QString formula = guide.attribute(QStringLiteral("fmla")).simplified();
+      if (!formula.startsWith(u"val ")) return std::nullopt;
+      bool ok = false;
+      const double value = formula.mid(4).toDouble(&ok);
+      if (ok && std::isfinite(value)) return value;
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+// A warp as it is drawn: its preset, and its adjust values in the units drawing takes. An arc's
+// first is an angle, in 60000ths of a degree; every other is a fraction, in 100000ths.
+model::TextWarp decodedWarp(const model::KeptXml& warp) {
+  model::TextWarp w;
+  const QString name = warp.attribute(QStringLiteral("prst"));
+  for (const auto& [presetName, preset] : kTextWarps) {
+    if (presetName == name) w.preset = preset;
+  }
+  const bool arc = w.preset == WarpPreset::ArchUp || w.preset == WarpPreset::ArchDown ||
+                   w.preset == WarpPreset::Circle;
+  std::optional<double> first = warpAdjust(warp, u"adj");
+  if (!first) first = warpAdjust(warp, u"adj1");
+  if (first) w.adjust[0] = *first / (arc ? kAngleUnits : 100000);
+  if (const auto second = warpAdjust(warp, u"adj2")) w.adjust[1] = *second / 100000;
+  return w;
+}
+
 void readBodyProperties(QXmlStreamReader& xml, Shape& s, Geometry& g) {
   const QXmlStreamAttributes a = xml.attributes();
   model::TextFrameFormat& f = s.textFrame;
@@ -1448,8 +1507,10 @@ void readBodyProperties(QXmlStreamReader& xml, Shape& s, Geometry& g) {
       // warp makes it WordArt, its text still the text frame's.
       ReadBudget unbudgeted;  // a preset's name and a few adjust values
       model::KeptXml warp = readKept(xml, unbudgeted, {16, 4});
-      if (warp.attribute(QStringLiteral("prst")) != u"textNoShape")
+      if (warp.attribute(QStringLiteral("prst")) != u"textNoShape") {
+        s.warp = decodedWarp(warp);
         s.textWarp = std::make_shared<const model::KeptXml>(std::move(warp));
+      }
       continue;
     } else if (isIn(xml, kA, u"prstTxWarp")) {
       // One of our own text effects.

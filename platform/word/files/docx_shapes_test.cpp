@@ -849,6 +849,63 @@ TEST_F(DocxShapesTest, WordArtKeepsItsTextInItsFrameAndItsWarpAsRead) {
                        {u"document"_s, u"//wps:txbx//w:t/text()"_s}});
 }
 
+// A warp is decoded as it is read: its preset, an arc's angle in degrees, a wave's height and
+// sideways shift as fractions of the box; a warp not drawn is drawn plain, and one without
+// adjust values takes its preset's own. Each comes back as read.
+TEST_F(DocxShapesTest, AWarpIsDecodedAsReadAndWrittenBackSo) {
+  using Preset = model::TextWarp::Preset;
+  struct Case {
+    QByteArray warp;
+    Preset preset;
+    std::optional<double> first, second;
+  };
+  const std::vector<Case> cases = {
+      {R"(<a:prstTxWarp prst="textArchUp"><a:avLst><a:gd name="adj" fmla="val 13500000"/></a:avLst></a:prstTxWarp>)",
+       Preset::ArchUp,
+       225,
+       {}},
+      {R"(<a:prstTxWarp prst="textWave1"><a:avLst><a:gd name="adj1" fmla="val 20000"/><a:gd name="adj2" fmla="val -5000"/></a:avLst></a:prstTxWarp>)",
+       Preset::Wave1, 0.2, -0.05},
+      {R"(<a:prstTxWarp prst="textRingInside"><a:avLst><a:gd name="adj" fmla="val 60000"/></a:avLst></a:prstTxWarp>)",
+       Preset::Plain,
+       0.6,
+       {}},
+      {R"(<a:prstTxWarp prst="textCircle"/>)", Preset::Circle, {}, {}},
+      {R"(<a:prstTxWarp prst="textDeflate"><a:avLst><a:gd name="adj" fmla="*/ 1 2 3"/></a:avLst></a:prstTxWarp>)",
+       Preset::Deflate,
+       {},
+       {}},
+  };
+  QByteArray shapes;
+  for (const Case& c : cases) {
+    shapes += anchored(
+        R"(<wps:wsp><wps:spPr><a:xfrm><a:off x="0" y="0"/><a:ext cx="2540000" cy="762000"/></a:xfrm><a:prstGeom prst="rect"/></wps:spPr><wps:txbx><w:txbxContent><w:p><w:r><w:t>化学</w:t></w:r></w:p></w:txbxContent></wps:txbx><wps:bodyPr>)" +
+        c.warp + R"(</wps:bodyPr></wps:wsp>)");
+  }
+  ooxml::PackageBuilder other;
+  other.add(u"word/document.xml"_s, docx::kTypeMain, documentXml("<w:p>" + shapes + "</w:p>"));
+  other.relate(QString(), docx::kRelOfficeDocument, u"word/document.xml"_s);
+  other.finish().write(path(u"warps.docx"_s));
+  const auto opened = docx::openDocx(path(u"warps.docx"_s), galleries_);
+  ASSERT_EQ(opened->shapes.all().size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].warp.toStdString());
+    const model::Shape& s = *opened->shapes.all()[i];
+    ASSERT_TRUE(s.warp);
+    EXPECT_EQ(s.warp->preset, cases[i].preset);
+    EXPECT_EQ(s.warp->adjust[0], cases[i].first);
+    EXPECT_EQ(s.warp->adjust[1], cases[i].second);
+  }
+  // A copy draws as the original does.
+  const model::ShapeCopier copier = opened->copierFrom(opened->inlineObjects);
+  EXPECT_EQ(copier.shape(*opened->shapes.all()[1])->warp->adjust[1], -0.05);
+  docx::saveDocx(*opened, galleries_, path(u"kept.docx"_s));
+  xpath::expectAsRead(path(u"warps.docx"_s), path(u"kept.docx"_s),
+                      {{u"document"_s, u"//a:prstTxWarp/@prst"_s},
+                       {u"document"_s, u"//a:prstTxWarp/a:avLst/a:gd/@name"_s},
+                       {u"document"_s, u"//a:prstTxWarp/a:avLst/a:gd/@fmla"_s}});
+}
+
 TEST_F(DocxShapesTest, DamagedDrawingsGiveAnErrorOrADocumentNeverACrash) {
   auto doc = withText();
   auto box = textBox(*doc, u"kt001"_s, u"text"_s);

@@ -217,7 +217,7 @@ void paintTextEffect(QPainter& p, const Shape& s, const QRectF& box) {
   }
   p.save();
   p.setPen(Qt::NoPen);
-  p.drawPath(warpText(path, box, nullptr));
+  p.drawPath(warpText(path, box, {}));
   p.restore();
 }
 

@@ -629,7 +629,7 @@ void StoryPainter::paintShapeTree(QPainter& p, const Shape& shape,
     paintOutline(p, shape);
     return;
   }
-  if (shape.textWarp) {
+  if (shape.warp) {
     paintWarpedText(p, shape);
     return;
   }

@@ -17,96 +17,60 @@
 namespace word::model {
 namespace {
 
-enum class WarpKind {
-  Plain,
-  ArchUp,
-  ArchDown,
-  Circle,
-  Wave1,
-  Wave2,
-  DoubleWave1,
-  Inflate,
-  Deflate,
-  SlantUp,
-  SlantDown,
-  Triangle,
-  TriangleInverted,
-  Chevron,
-  ChevronInverted,
-  CanUp,
-  CanDown,
-  FadeUp,
-  FadeDown,
-  FadeLeft,
-  FadeRight,
-};
+using WarpKind = TextWarp::Preset;
 
-// Each preset drawn, with its first adjust value when the file gives none: an angle in
-// 60000ths of a degree for the arcs, else a fraction of the box in 100000ths.
-struct Preset {
-  QStringView name;
-  WarpKind kind;
-  double adj;
-};
-
-constexpr Preset kPresets[] = {
-    {u"textArchUp", WarpKind::ArchUp, 10800000},
-    {u"textArchDown", WarpKind::ArchDown, 0},
-    {u"textCircle", WarpKind::Circle, 10800000},
-    {u"textWave1", WarpKind::Wave1, 12500},
-    {u"textWave2", WarpKind::Wave2, 12500},
-    {u"textDoubleWave1", WarpKind::DoubleWave1, 6250},
-    {u"textInflate", WarpKind::Inflate, 18750},
-    {u"textDeflate", WarpKind::Deflate, 18750},
-    {u"textSlantUp", WarpKind::SlantUp, 55556},
-    {u"textSlantDown", WarpKind::SlantDown, 44445},
-    {u"textTriangle", WarpKind::Triangle, 50000},
-    {u"textTriangleInverted", WarpKind::TriangleInverted, 50000},
-    {u"textChevron", WarpKind::Chevron, 25000},
-    {u"textChevronInverted", WarpKind::ChevronInverted, 75000},
-    {u"textCanUp", WarpKind::CanUp, 85000},
-    {u"textCanDown", WarpKind::CanDown, 14286},
-    {u"textFadeUp", WarpKind::FadeUp, 33333},
-    {u"textFadeDown", WarpKind::FadeDown, 33333},
-    {u"textFadeLeft", WarpKind::FadeLeft, 33333},
-    {u"textFadeRight", WarpKind::FadeRight, 33333},
-};
-
-// The value of the adjust value named `name` ("adj", "adj1") among the warp's guides, as a
-// formula "val N" gives it.
-std::optional<double> adjustValue(const KeptXml& warp, const QString& name) {
-  for (const KeptXml& list : warp.children) {
-    for (const KeptXml& guide : list.children) {
-      if (guide.attribute(QStringLiteral("name")) != name) continue;
-      const QString formula = guide.attribute(QStringLiteral("fmla")).simplified();
-      if (!formula.startsWith(u"val ")) return std::nullopt;
-      bool ok = false;
-      const double value = formula.mid(4).toDouble(&ok);
-      if (ok && std::isfinite(value)) return value;
-      return std::nullopt;
-    }
+// A warp's first adjust value when the file gives none: an angle in degrees for the arcs, else a
+// fraction of the box.
+double defaultAdjust(WarpKind kind) {
+  switch (kind) {
+    case WarpKind::ArchUp:
+    case WarpKind::Circle:
+      return 180;
+    case WarpKind::Wave1:
+    case WarpKind::Wave2:
+      return 0.125;
+    case WarpKind::DoubleWave1:
+      return 0.0625;
+    case WarpKind::Inflate:
+    case WarpKind::Deflate:
+      return 0.1875;
+    case WarpKind::SlantUp:
+      return 0.55556;
+    case WarpKind::SlantDown:
+      return 0.44445;
+    case WarpKind::Triangle:
+    case WarpKind::TriangleInverted:
+      return 0.5;
+    case WarpKind::Chevron:
+      return 0.25;
+    case WarpKind::ChevronInverted:
+      return 0.75;
+    case WarpKind::CanUp:
+      return 0.85;
+    case WarpKind::CanDown:
+      return 0.14286;
+    case WarpKind::FadeUp:
+    case WarpKind::FadeDown:
+    case WarpKind::FadeLeft:
+    case WarpKind::FadeRight:
+      return 0.33333;
+    default:
+      return 0;
   }
-  return std::nullopt;
 }
 
 struct Warp {
   WarpKind kind = WarpKind::Plain;
-  double adj = 0;  // as a fraction of the box, or in degrees for the arcs
+  double adj = 0;    // as a fraction of the box, or in degrees for the arcs
+  double shift = 0;  // a wave's, sideways, as a fraction of the box's width
 };
 
-Warp warpOf(const KeptXml* warp) {
-  if (!warp) return {};
-  const QString name = warp->attribute(QStringLiteral("prst"));
-  for (const Preset& preset : kPresets) {
-    if (preset.name != name) continue;
-    std::optional<double> given = adjustValue(*warp, QStringLiteral("adj"));
-    if (!given) given = adjustValue(*warp, QStringLiteral("adj1"));
-    const double raw = given.value_or(preset.adj);
-    const bool arc = preset.kind == WarpKind::ArchUp || preset.kind == WarpKind::ArchDown ||
-                     preset.kind == WarpKind::Circle;
-    return {preset.kind, arc ? raw / 60000 : std::clamp(raw / 100000, 0.0, 1.0)};
-  }
-  return {};
+Warp warpOf(const TextWarp& warp) {
+  const bool arc = warp.preset == WarpKind::ArchUp || warp.preset == WarpKind::ArchDown ||
+                   warp.preset == WarpKind::Circle;
+  const double adj = warp.adjust[0].value_or(defaultAdjust(warp.preset));
+  return {warp.preset, arc ? adj : std::clamp(adj, 0.0, 1.0),
+          std::clamp(warp.adjust[1].value_or(0), -0.1, 0.1)};
 }
 
 // Where the band the text fills runs across the box at `u` (0 at its left, 1 at its right): its
@@ -186,6 +150,19 @@ QPointF warpPoint(const Warp& w, double u, double v, const QRectF& box, double t
       return {box.left() + box.width() * (inset + u * (1 - 2 * inset)),
               box.top() + box.height() * v};
     }
+    case WarpKind::Wave1:
+    case WarpKind::Wave2:
+    case WarpKind::DoubleWave1: {
+      // The shift sets the wave's top line and its bottom line apart along the box, each as long
+      // as the box less twice the shift: shifted right, the bottom starts further right and the
+      // top ends further left, so the letters lean and the crests move with them.
+      const double apart = 2 * std::abs(w.shift);
+      const double topFrom = w.shift < 0 ? apart : 0, bottomFrom = w.shift > 0 ? apart : 0;
+      const double across = topFrom + v * (bottomFrom - topFrom) + u * (1 - apart);
+      const auto [top, bottom] = bandAt(w, u);
+      return {box.left() + box.width() * across,
+              box.top() + box.height() * (top + v * (bottom - top))};
+    }
     default: {
       const auto [top, bottom] = bandAt(w, u);
       return {box.left() + box.width() * u, box.top() + box.height() * (top + v * (bottom - top))};
@@ -195,7 +172,7 @@ QPointF warpPoint(const Warp& w, double u, double v, const QRectF& box, double t
 
 }  // namespace
 
-QPainterPath warpText(const QPainterPath& text, const QRectF& box, const KeptXml* warp,
+QPainterPath warpText(const QPainterPath& text, const QRectF& box, const TextWarp& warp,
                       double height) {
   const QRectF natural = text.boundingRect();
   if (natural.isEmpty() || box.isEmpty()) return {};
@@ -277,12 +254,15 @@ void paintWarpedText(QPainter& p, const Shape& s) {
   const QRectF box =
       textArea(s).adjusted(f.marginLeft, f.marginTop, -f.marginRight, -f.marginBottom);
   const QPainterPath warped =
-      warpText(text, box, s.textWarp.get(), text.boundingRect().height() / kOutlined);
+      warpText(text, box, s.warp.value_or(TextWarp{}), text.boundingRect().height() / kOutlined);
   if (warped.isEmpty()) return;
   p.save();
   const QPointF centre(s.left + s.width / 2, s.top + s.height / 2);
   p.translate(centre);
   p.rotate(s.rotation);
+  // Word never mirrors a shape's letters: flipped top to bottom they are turned half round,
+  // flipped sideways they stay as they were.
+  if (s.flipV) p.rotate(180);
   p.translate(-centre);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(penOf(s.line));

@@ -8,11 +8,10 @@
 
 namespace word::model {
 
-// The outline of text (in any units) stretched over `box` through a WordArt warp: `warp` is the
-// warp as a file gave it, its preset and adjust values. Without one, or with a preset not drawn
-// here, the text is stretched plain to fill the box. Along an arc the letters stand `height` high
-// (in the box's units), their own height, where the box has room for it.
-QPainterPath warpText(const QPainterPath& text, const QRectF& box, const KeptXml* warp,
+// The outline of text (in any units) stretched over `box` through a WordArt warp. A plain warp
+// stretches the text to fill the box. Along an arc the letters stand `height` high (in the box's
+// units), their own height, where the box has room for it.
+QPainterPath warpText(const QPainterPath& text, const QRectF& box, const TextWarp& warp,
                       double height = 0);
 
 // Paints a WordArt shape: its text, each paragraph on one line, warped into its box inside the

@@ -7,37 +7,22 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/word/render/shape_render.h"
 #include "platform/word/text/story.h"
-
-using namespace Qt::StringLiterals;
 
 namespace word::model {
 namespace {
 
 constexpr QRectF kArtBox(10, 10, 300, 100);
 
-// A warp as a file gives it: its preset and, where given, its first adjust value.
-std::shared_ptr<const KeptXml> givenWarp(const QString& preset, const QString& adj = {}) {
-  KeptXml warp;
-  warp.name = QStringLiteral("prstTxWarp");
-  warp.attributes = {{{}, QStringLiteral("prst"), preset}};
-  KeptXml list;
-  list.name = QStringLiteral("avLst");
-  if (!adj.isEmpty()) {
-    KeptXml guide;
-    guide.name = QStringLiteral("gd");
-    guide.attributes = {{{}, QStringLiteral("name"), QStringLiteral("adj")},
-                        {{}, QStringLiteral("fmla"), QStringLiteral("val ") + adj}};
-    list.children.push_back(guide);
-  }
-  warp.children.push_back(list);
-  return std::make_shared<const KeptXml>(std::move(warp));
-}
+using Preset = TextWarp::Preset;
+
+TextWarp givenWarp(Preset preset, std::optional<double> adj = {}) { return {preset, {adj, {}}}; }
 
 // A WordArt shape over kArtBox, its text bold and without a colour of its own, no line, no fill.
-Shape artShape(const std::shared_ptr<const KeptXml>& warp) {
+Shape artShape(const TextWarp& warp) {
   Shape s;
   s.left = kArtBox.left();
   s.top = kArtBox.top();
@@ -47,7 +32,7 @@ Shape artShape(const std::shared_ptr<const KeptXml>& warp) {
   s.fill.visible = false;
   s.textFrame.marginLeft = s.textFrame.marginRight = 0;
   s.textFrame.marginTop = s.textFrame.marginBottom = 0;
-  s.textWarp = warp;
+  s.warp = warp;
   s.text = std::make_shared<Story>(std::make_shared<StoryContext>());
   CharFormat bold;
   bold.bold = true;
@@ -90,12 +75,14 @@ struct WarpInk {
   double top(double u0, double u1) const { return rows(u0, u1).first; }
   double bottom(double u0, double u1) const { return rows(u0, u1).second; }
   double height(double u0, double u1) const { return bottom(u0, u1) - top(u0, u1); }
-  // How wide the ink of the rows of that band spans, as a fraction of the box's width.
-  double span(double v0, double v1) const {
+  // The bounds of the ink in the rows of that band.
+  QRect across(double v0, double v1) const {
     const int y0 = int(kArtBox.top() + v0 * kArtBox.height());
     const int y1 = int(std::ceil(kArtBox.top() + v1 * kArtBox.height()));
-    return in(QRect(QPoint(0, y0), QPoint(image.width() - 1, y1 - 1))).width() / kArtBox.width();
+    return in(QRect(QPoint(0, y0), QPoint(image.width() - 1, y1 - 1)));
   }
+  // How wide the ink of the rows of that band spans, as a fraction of the box's width.
+  double span(double v0, double v1) const { return across(v0, v1).width() / kArtBox.width(); }
   QRect all() const { return in(image.rect()); }
 };
 
@@ -103,7 +90,7 @@ struct WarpInk {
 // falls, swells or narrows where the warp says, and no ink leaves the box.
 TEST(TextWarpTest, EachPresetShapesItsTextInsideTheBox) {
   struct Case {
-    QString preset;
+    Preset preset;
     std::function<void(const WarpInk&)> check;
   };
   const double kEnds = 0.1;  // the band of columns at either end
@@ -115,95 +102,92 @@ TEST(TextWarpTest, EachPresetShapesItsTextInsideTheBox) {
     EXPECT_GE(i.all().height(), 0.9 * kArtBox.height());
   };
   const std::vector<Case> cases = {
-      {u"textPlain"_s, fills},
-      {u"textNoSuchWarp"_s, fills},
-      {u"textArchUp"_s,
+      {Preset::Plain, fills},
+      {Preset::ArchUp,
        [&](const WarpInk& i) {
          EXPECT_LT(middle(i, &WarpInk::top), left(i, &WarpInk::top) - 0.15);
          EXPECT_LT(middle(i, &WarpInk::top), right(i, &WarpInk::top) - 0.15);
          EXPECT_LT(i.all().bottom(), kArtBox.center().y() + 5);  // the upper half of the ellipse
        }},
-      {u"textArchDown"_s,
+      {Preset::ArchDown,
        [&](const WarpInk& i) {
          EXPECT_GT(middle(i, &WarpInk::bottom), left(i, &WarpInk::bottom) + 0.15);
          EXPECT_GT(i.all().top(), kArtBox.center().y() - 5);
        }},
-      {u"textCircle"_s,
+      {Preset::Circle,
        [&](const WarpInk& i) {
          // All round: along the top, down both sides and along the bottom.
          EXPECT_LT(middle(i, &WarpInk::top), 0.05);
          EXPECT_GT(middle(i, &WarpInk::bottom), 0.95);
          EXPECT_GT(i.span(0.45, 0.55), 0.95);
        }},
-      {u"textWave1"_s,
-       [&](const WarpInk& i) { EXPECT_LT(i.top(0.2, 0.3), i.top(0.7, 0.8) - 0.1); }},
-      {u"textWave2"_s,
-       [&](const WarpInk& i) { EXPECT_GT(i.top(0.2, 0.3), i.top(0.7, 0.8) + 0.1); }},
-      {u"textDoubleWave1"_s,
+      {Preset::Wave1, [&](const WarpInk& i) { EXPECT_LT(i.top(0.2, 0.3), i.top(0.7, 0.8) - 0.1); }},
+      {Preset::Wave2, [&](const WarpInk& i) { EXPECT_GT(i.top(0.2, 0.3), i.top(0.7, 0.8) + 0.1); }},
+      {Preset::DoubleWave1,
        [&](const WarpInk& i) {
          EXPECT_LT(i.top(0.1, 0.15), i.top(0.35, 0.4) - 0.05);
          EXPECT_LT(i.top(0.6, 0.65), i.top(0.85, 0.9) - 0.05);
        }},
-      {u"textInflate"_s,
+      {Preset::Inflate,
        [&](const WarpInk& i) {
          EXPECT_GT(middle(i, &WarpInk::height), left(i, &WarpInk::height) + 0.2);
          EXPECT_GT(middle(i, &WarpInk::height), right(i, &WarpInk::height) + 0.2);
        }},
-      {u"textDeflate"_s,
+      {Preset::Deflate,
        [&](const WarpInk& i) {
          EXPECT_LT(middle(i, &WarpInk::height), left(i, &WarpInk::height) - 0.2);
          EXPECT_LT(middle(i, &WarpInk::height), right(i, &WarpInk::height) - 0.2);
        }},
-      {u"textSlantUp"_s,
+      {Preset::SlantUp,
        [&](const WarpInk& i) {
          EXPECT_LT(right(i, &WarpInk::top), left(i, &WarpInk::top) - 0.3);
          EXPECT_LT(right(i, &WarpInk::bottom), left(i, &WarpInk::bottom) - 0.3);
        }},
-      {u"textSlantDown"_s,
+      {Preset::SlantDown,
        [&](const WarpInk& i) { EXPECT_GT(right(i, &WarpInk::top), left(i, &WarpInk::top) + 0.3); }},
-      {u"textTriangle"_s,
+      {Preset::Triangle,
        [&](const WarpInk& i) {
          EXPECT_LT(middle(i, &WarpInk::top), left(i, &WarpInk::top) - 0.25);
          EXPECT_NEAR(middle(i, &WarpInk::bottom), left(i, &WarpInk::bottom), 0.1);
        }},
-      {u"textTriangleInverted"_s,
+      {Preset::TriangleInverted,
        [&](const WarpInk& i) {
          EXPECT_GT(middle(i, &WarpInk::bottom), right(i, &WarpInk::bottom) + 0.25);
          EXPECT_NEAR(middle(i, &WarpInk::top), right(i, &WarpInk::top), 0.1);
        }},
-      {u"textChevron"_s,
+      {Preset::Chevron,
        [&](const WarpInk& i) {
          EXPECT_LT(middle(i, &WarpInk::top), left(i, &WarpInk::top) - 0.15);
          EXPECT_LT(middle(i, &WarpInk::bottom), left(i, &WarpInk::bottom) - 0.15);
        }},
-      {u"textChevronInverted"_s,
+      {Preset::ChevronInverted,
        [&](const WarpInk& i) {
          EXPECT_GT(middle(i, &WarpInk::top), left(i, &WarpInk::top) + 0.15);
          EXPECT_GT(middle(i, &WarpInk::bottom), left(i, &WarpInk::bottom) + 0.15);
        }},
-      {u"textCanUp"_s,
+      {Preset::CanUp,
        [&](const WarpInk& i) {
          EXPECT_GT(middle(i, &WarpInk::top), left(i, &WarpInk::top) + 0.07);
        }},
-      {u"textCanDown"_s,
+      {Preset::CanDown,
        [&](const WarpInk& i) {
          EXPECT_LT(middle(i, &WarpInk::top), left(i, &WarpInk::top) - 0.07);
        }},
-      {u"textFadeUp"_s,
+      {Preset::FadeUp,
        [&](const WarpInk& i) { EXPECT_LT(i.span(0.0, 0.2), i.span(0.8, 1.0) - 0.15); }},
-      {u"textFadeDown"_s,
+      {Preset::FadeDown,
        [&](const WarpInk& i) { EXPECT_GT(i.span(0.0, 0.2), i.span(0.8, 1.0) + 0.15); }},
-      {u"textFadeLeft"_s,
+      {Preset::FadeLeft,
        [&](const WarpInk& i) {
          EXPECT_LT(left(i, &WarpInk::height), right(i, &WarpInk::height) - 0.15);
        }},
-      {u"textFadeRight"_s,
+      {Preset::FadeRight,
        [&](const WarpInk& i) {
          EXPECT_GT(left(i, &WarpInk::height), right(i, &WarpInk::height) + 0.15);
        }},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.preset.toStdString());
+    SCOPED_TRACE(int(c.preset));
     const WarpInk ink{paintArt(artShape(givenWarp(c.preset)))};
     const QRect all = ink.all();
     ASSERT_FALSE(all.isEmpty());
@@ -215,17 +199,68 @@ TEST(TextWarpTest, EachPresetShapesItsTextInsideTheBox) {
 
 // An arch's adjust value is where it starts: one starting further round spans less of the box.
 TEST(TextWarpTest, AnArchTakesItsAngleFromItsAdjustValue) {
-  const WarpInk full{paintArt(artShape(givenWarp(u"textArchUp"_s)))};
-  const WarpInk short_{
-      paintArt(artShape(givenWarp(u"textArchUp"_s, u"13500000"_s)))};  // 225 degrees
+  const WarpInk full{paintArt(artShape(givenWarp(Preset::ArchUp)))};
+  const WarpInk short_{paintArt(artShape(givenWarp(Preset::ArchUp, 225)))};  // 225 degrees
   EXPECT_GT(full.all().width(), 0.9 * kArtBox.width());
   EXPECT_LT(short_.all().width(), 0.8 * kArtBox.width());
+}
+
+// A flipped WordArt's letters are never mirrored: flipped top to bottom, the arch is turned half
+// round and hangs in the box's lower half; flipped sideways, it is drawn as it was.
+TEST(TextWarpTest, FlippedTopToBottomItIsTurnedHalfRoundNeverMirrored) {
+  for (const Preset preset : {Preset::ArchUp, Preset::SlantUp}) {
+    SCOPED_TRACE(int(preset));
+    Shape s = artShape(givenWarp(preset));
+    const QImage upright = paintArt(s);
+    s.flipH = true;
+    EXPECT_EQ(paintArt(s), upright);
+    s.flipV = true;
+    const QImage turned = paintArt(s);
+    s.flipH = false;
+    EXPECT_EQ(paintArt(s), turned);
+    // Turned half round about the box's middle, ink for ink.
+    const QRect was = WarpInk{upright}.all(), now = WarpInk{turned}.all();
+    const QPoint mirrored = 2 * kArtBox.center().toPoint() - was.bottomRight();
+    EXPECT_NEAR(now.left(), mirrored.x(), 2);
+    EXPECT_NEAR(now.top(), mirrored.y(), 2);
+    EXPECT_NEAR(now.width(), was.width(), 2);
+    EXPECT_NEAR(now.height(), was.height(), 2);
+  }
+  const WarpInk arch{paintArt([] {
+    Shape s = artShape(givenWarp(Preset::ArchUp));
+    s.flipV = true;
+    return s;
+  }())};
+  EXPECT_GT(arch.all().top(), kArtBox.center().y() - 5);
+  EXPECT_GT(arch.bottom(0.45, 0.55), arch.bottom(0.0, 0.1) + 0.15);
+}
+
+// A wave's sideways shift sets its top and bottom lines apart along the box: shifted right, the
+// letters' feet start further right and their tops end further left; shifted left, the other way.
+TEST(TextWarpTest, AWavesShiftSetsItsTopAndBottomApartAlongTheBox) {
+  for (const Preset preset : {Preset::Wave1, Preset::Wave2, Preset::DoubleWave1}) {
+    for (const double shift : {-0.1, 0.0, 0.1}) {
+      SCOPED_TRACE(testing::Message() << int(preset) << " shifted " << shift);
+      // Nearly flat, so that the top rows hold the letters' tops and the bottom rows their feet.
+      const WarpInk ink{paintArt(artShape({preset, {0.02, shift}}))};
+      const QRect tops = ink.across(0, 0.15), feet = ink.across(0.85, 1);
+      const double starts = (feet.left() - tops.left()) / kArtBox.width();
+      const double ends = (feet.right() - tops.right()) / kArtBox.width();
+      if (shift == 0) {
+        EXPECT_NEAR(starts, 0, 0.04);
+        EXPECT_NEAR(ends, 0, 0.04);
+      } else {
+        EXPECT_GT(starts * shift, 0.01);
+        EXPECT_GT(ends * shift, 0.01);
+      }
+    }
+  }
 }
 
 // The letters take their run's colour; where it is automatic, the shape's fill (a gradient runs
 // across them as across the box) and its line round them.
 TEST(TextWarpTest, TheTextIsFilledWithItsColourOrTheShapesFill) {
-  Shape s = artShape(givenWarp(u"textPlain"_s));
+  Shape s = artShape(givenWarp(Preset::Plain));
   Gradient g;
   g.stops = {{0, 0x0000FF, 0, 1, 0}, {1, 0xFF0000, 0, 1, 0}};  // red to blue
   g.angle = 0;

@@ -202,6 +202,38 @@ struct DrawingMemo {
 
 struct Shape;
 
+// The warp WordArt's text is drawn through: which of the warps drawn (Plain for a warp that is
+// not, whose text is stretched to fill the box), and its first two adjust values where the file
+// gave them: an arc's angle in degrees, else a fraction of the box's width or height. One not
+// given takes the warp's own default.
+struct TextWarp {
+  enum class Preset : std::uint8_t {
+    Plain,
+    ArchUp,
+    ArchDown,
+    Circle,
+    Wave1,
+    Wave2,
+    DoubleWave1,
+    Inflate,
+    Deflate,
+    SlantUp,
+    SlantDown,
+    Triangle,
+    TriangleInverted,
+    Chevron,
+    ChevronInverted,
+    CanUp,
+    CanDown,
+    FadeUp,
+    FadeDown,
+    FadeLeft,
+    FadeRight,
+  };
+  Preset preset = Preset::Plain;
+  std::array<std::optional<double>, 2> adjust;
+};
+
 // A drawing in the older vector markup (w:pict) as the file said it. The model holds what it
 // draws; this is written back instead while the drawing stays as read, so that what the model
 // does not hold of it is kept.
@@ -288,6 +320,8 @@ struct Shape : std::enable_shared_from_this<Shape> {
   // The warp a file gave the shape's text, which makes it WordArt (a:prstTxWarp: its preset and
   // adjust values), as the file gave it: written back so. Its text stays in `text`.
   std::shared_ptr<const KeptXml> textWarp;
+  // That warp as it is drawn; none for a shape whose text is not warped.
+  std::optional<TextWarp> warp;
   // The choice of markup the drawing came in (mc:AlternateContent, holding the mc:Choice it was
   // read from, empty, and the mc:Fallback that older programs show): written round it again.
   std::shared_ptr<const KeptXml> alternate;
