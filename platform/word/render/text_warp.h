@@ -16,9 +16,10 @@ QPainterPath warpText(const QPainterPath& text, const QRectF& box, const KeptXml
                       double height = 0);
 
 // Paints a WordArt shape: its text, each paragraph on one line, warped into its box inside the
-// frame's insets and turned as the box is. The text is filled with its runs' colour or, where
-// they leave it automatic, with the shape's fill, and outlined with the shape's line: what
-// another shape spends on its box, WordArt spends on its letters.
+// frame's insets and turned as the box is. The text is filled with its first run's text fill
+// (a gradient spread over the warped letters), else with its runs' colour or, where they leave it
+// automatic, with the shape's fill; it is outlined with its first run's text outline, else with the
+// shape's line: what another shape spends on its box, WordArt spends on its letters.
 void paintWarpedText(QPainter& p, const Shape& s);
 
 }  // namespace word::model

@@ -66,6 +66,40 @@ QImage paintArt(const Shape& s) {
 
 bool inkedAt(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 160; }
 
+// The darkest ink of the column `u` across the box: a letter's inside, not its smoothed edge.
+QColor colourAt(const QImage& image, double u) {
+  QColor darkest(Qt::white);
+  const int x = int(kArtBox.left() + u * kArtBox.width());
+  for (int dx = -3; dx <= 3; ++dx) {
+    for (int y = int(kArtBox.top()); y < kArtBox.bottom(); ++y) {
+      const QColor c = image.pixelColor(x + dx, y);
+      if (c.lightness() < darkest.lightness()) darkest = c;
+    }
+  }
+  return darkest;
+}
+
+// How many pixels of the picture are near pure green.
+int greenPixels(const QImage& image) {
+  int green = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      green += c.green() > 200 && c.red() < 60 && c.blue() < 60;
+    }
+  }
+  return green;
+}
+
+// A gradient from red on the left to blue on the right.
+Gradient redToBlue() {
+  Gradient g;
+  g.stops = {{0, 0x0000FF, 0, 1, 0}, {1, 0xFF0000, 0, 1, 0}};
+  g.angle = 0;
+  g.color = 0xFF0000;
+  return g;
+}
+
 // The ink of a picture, asked about bands of the box: `u0`..`u1` across it or `v0`..`v1` down it.
 struct WarpInk {
   QImage image;
@@ -226,24 +260,9 @@ TEST(TextWarpTest, AnArchTakesItsAngleFromItsAdjustValue) {
 // across them as across the box) and its line round them.
 TEST(TextWarpTest, TheTextIsFilledWithItsColourOrTheShapesFill) {
   Shape s = artShape(givenWarp(u"textPlain"_s));
-  Gradient g;
-  g.stops = {{0, 0x0000FF, 0, 1, 0}, {1, 0xFF0000, 0, 1, 0}};  // red to blue
-  g.angle = 0;
-  g.color = s.fill.color = 0xFF0000;
-  s.fill.gradient = g;
+  s.fill.color = 0xFF0000;
+  s.fill.gradient = redToBlue();
   s.fill.visible = true;
-  const auto colourAt = [](const QImage& image, double u) {
-    // The darkest ink of the column: a letter's inside, not its smoothed edge.
-    QColor darkest(Qt::white);
-    const int x = int(kArtBox.left() + u * kArtBox.width());
-    for (int dx = -3; dx <= 3; ++dx) {
-      for (int y = int(kArtBox.top()); y < kArtBox.bottom(); ++y) {
-        const QColor c = image.pixelColor(x + dx, y);
-        if (c.lightness() < darkest.lightness()) darkest = c;
-      }
-    }
-    return darkest;
-  };
   const QImage gradient = paintArt(s);
   EXPECT_GT(colourAt(gradient, 0.03).red(), 200);
   EXPECT_LT(colourAt(gradient, 0.03).blue(), 60);
@@ -253,15 +272,7 @@ TEST(TextWarpTest, TheTextIsFilledWithItsColourOrTheShapesFill) {
   s.line.visible = true;
   s.line.color = 0x00FF00;
   s.line.weight = 2;
-  const QImage outlined = paintArt(s);
-  int green = 0;
-  for (int y = 0; y < outlined.height(); ++y) {
-    for (int x = 0; x < outlined.width(); ++x) {
-      const QColor c = outlined.pixelColor(x, y);
-      green += c.green() > 200 && c.red() < 60 && c.blue() < 60;
-    }
-  }
-  EXPECT_GT(green, 200);
+  EXPECT_GT(greenPixels(paintArt(s)), 200);
 
   s.text->editFormat(0, s.text->length() - 1, [](CharFormat& f) { f.color = 0x008000; });
   s.line.visible = false;
@@ -270,6 +281,50 @@ TEST(TextWarpTest, TheTextIsFilledWithItsColourOrTheShapesFill) {
     const QColor c = colourAt(own, u);
     EXPECT_EQ(c, QColor(0, 0x80, 0)) << u;
   }
+}
+
+// The letters' own fill and outline come before the run's colour and the shape's fill and line: a
+// gradient runs across the letters, the outline rings them, and letters without a fill show
+// only their outline.
+TEST(TextWarpTest, TheRunsTextFillAndOutlineDrawTheLetters) {
+  Shape s = artShape(givenWarp(u"textPlain"_s));
+  s.fill.visible = s.line.visible = true;
+  s.fill.color = 0x800000;  // dark blue
+  s.line.color = 0x0000FF;
+  FillFormat fill;
+  fill.color = 0xFF0000;
+  fill.gradient = redToBlue();
+  LineFormat noOutline;
+  noOutline.visible = false;
+  s.text->editFormat(0, s.text->length() - 1, [&](CharFormat& f) {
+    f.color = 0x000080;  // dark red
+    f.textFill = fill;
+    f.textOutline = noOutline;
+  });
+  const QImage gradient = paintArt(s);
+  EXPECT_GT(colourAt(gradient, 0.03).red(), 200);
+  EXPECT_LT(colourAt(gradient, 0.03).blue(), 60);
+  EXPECT_GT(colourAt(gradient, 0.97).blue(), 200);
+  EXPECT_LT(colourAt(gradient, 0.97).red(), 60);
+
+  s.text->editFormat(0, s.text->length() - 1, [](CharFormat& f) {
+    f.textOutline->visible = true;
+    f.textOutline->color = 0x00FF00;
+    f.textOutline->weight = 2;
+  });
+  EXPECT_GT(greenPixels(paintArt(s)), 200);
+
+  s.text->editFormat(0, s.text->length() - 1, [](CharFormat& f) { f.textFill->visible = false; });
+  const QImage hollow = paintArt(s);
+  EXPECT_GT(greenPixels(hollow), 200);
+  int filled = 0;
+  for (int y = 0; y < hollow.height(); ++y) {
+    for (int x = 0; x < hollow.width(); ++x) {
+      const QColor c = hollow.pixelColor(x, y);
+      filled += c.green() < 100 && c.lightness() < 160;  // neither outline nor paper
+    }
+  }
+  EXPECT_LT(filled, 20);
 }
 
 }  // namespace
