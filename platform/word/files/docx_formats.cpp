@@ -7,6 +7,7 @@
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_property_changes.h"
 #include "platform/word/files/docx_schema.h"
+#include "platform/word/files/docx_shapes.h"
 #include "platform/word/files/docx_xml.h"
 #include "platform/word/text/border_lines.h"
 #include "platform/word/text/kept_lists.h"
@@ -616,6 +617,41 @@ std::optional<QString> fromHex(QStringView hex) {
   return text;
 }
 
+namespace {
+
+// The fill or the outline of the letters `e` gives (a run's text effect, kept as read), read by
+// the reader of shapes' fills and lines. A colour given only by the theme is not read: the
+// letters keep the run's colour then.
+void readTextEffect(const model::KeptXml& e, model::CharFormat& f) {
+  QString markup;
+  QXmlStreamWriter out(&markup);
+  writeKept(out, e);
+  QXmlStreamReader in(markup);
+  if (!in.readNextStartElement()) return;
+  const FillSpelling& spelling = textEffectSpelling();
+  constexpr int kNoColour = -1;
+  if (e.kind == model::KeptKind::TextOutline) {
+    model::LineFormat line;
+    line.visible = false;  // until a fill says how it is drawn
+    line.color = kNoColour;
+    readLine(in, line, spelling);
+    if (!line.visible || line.color != kNoColour) f.textOutline = line;
+    return;
+  }
+  while (in.readNextStartElement()) {
+    if (!isFill(in, spelling)) {
+      in.skipCurrentElement();
+      continue;
+    }
+    model::FillFormat fill;
+    fill.color = kNoColour;
+    readFill(in, fill, spelling);
+    if (!fill.visible || fill.color != kNoColour) f.textFill = fill;
+  }
+}
+
+}  // namespace
+
 model::RunProperties readRunProperties(QXmlStreamReader& xml, const ThemeFonts& themes,
                                        ReadBudget* budget,
                                        std::vector<model::KeptXml>* markRevisions) {
@@ -727,6 +763,9 @@ model::RunProperties readRunProperties(QXmlStreamReader& xml, const ThemeFonts& 
       state(RunProperty::OffGrid);
     } else {
       kept.push_back(readKept(xml, counted));
+      const model::KeptKind kind = kept.back().kind;
+      if (kind == model::KeptKind::TextFill || kind == model::KeptKind::TextOutline)
+        readTextEffect(kept.back(), f);
       continue;
     }
     if (holdsMore(xml, kRunHeld)) {

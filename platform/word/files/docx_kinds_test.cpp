@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/word/files/docx_kept_xml.h"
 #include "platform/word/files/docx_schema.h"
 #include "platform/word/text/kept_lists.h"
@@ -20,10 +22,12 @@ TEST(DocxKinds, EveryKindIsToldFromItsNameInEitherSpelling) {
     const auto kind = KeptKind(k);
     const model::KeptSpelling& spelling = model::spellingOf(kind);
     if (spelling.name.isEmpty()) continue;  // told otherwise than by its name
-    const bool math = spelling.vocabulary == model::KeptVocabulary::Math;
-    EXPECT_EQ(keptKindOf(math ? kM : kW, spelling.name), kind) << spelling.name.toStdString();
-    EXPECT_EQ(keptKindOf(math ? kStrictM : kStrictW, spelling.name), kind)
-        << spelling.name.toStdString();
+    const auto [transitional, strict] =
+        spelling.vocabulary == model::KeptVocabulary::Math       ? std::pair(kM, kStrictM)
+        : spelling.vocabulary == model::KeptVocabulary::Word2010 ? std::pair(kW14, kW14)
+                                                                 : std::pair(kW, kStrictW);
+    EXPECT_EQ(keptKindOf(transitional, spelling.name), kind) << spelling.name.toStdString();
+    EXPECT_EQ(keptKindOf(strict, spelling.name), kind) << spelling.name.toStdString();
     const model::KeptXml made = model::newKept(kind);
     EXPECT_EQ(keptKindOf(made.ns, made.name), kind) << spelling.name.toStdString();
   }
@@ -42,10 +46,12 @@ TEST(DocxKinds, NamesOfOtherVocabulariesAreOther) {
       {kW, u"oMath"_s, KeptKind::Other},
       {kA, u"ins"_s, KeptKind::Other},
       {kW, u"pgSz"_s, KeptKind::Other},
+      {kW, u"textFill"_s, KeptKind::Other},
       {QString(), u"t"_s, KeptKind::Other},
   };
   for (const auto& c : kCases)
-    EXPECT_EQ(keptKindOf(c.ns, c.name), c.kind) << c.ns.toStdString() << ' ' << c.name.toStdString();
+    EXPECT_EQ(keptKindOf(c.ns, c.name), c.kind)
+        << c.ns.toStdString() << ' ' << c.name.toStdString();
 }
 
 // What the reader keeps carries its kind at every depth, so that a property inside a property

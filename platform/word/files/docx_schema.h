@@ -18,6 +18,8 @@ inline const QString& kM = model::kMathNamespace;
 // The same vocabularies as Strict Open XML spells them.
 inline const QString kStrictW = QStringLiteral("http://purl.oclc.org/ooxml/wordprocessingml/main");
 inline const QString kStrictM = QStringLiteral("http://purl.oclc.org/ooxml/officeDocument/math");
+// What Word 2010 added to the text's markup (a run's text effects among it).
+inline const QString& kW14 = model::kWord2010Markup;
 // Our own namespace, declared ignorable (mc:Ignorable) in every part that
 // uses it: other programs skip it, we read back what the standard
 // vocabulary cannot say (a field's code view, lengths finer than a twip,

@@ -127,11 +127,12 @@ int presetShapeNumber(QStringView prst) {
 
 namespace {
 
+// `ns`: the namespace the attribute is qualified with, none when empty.
 int readEnumAttribute(const QXmlStreamAttributes& a, const QString& name,
-                      std::span<const EnumName> names, int fallback) {
+                      std::span<const EnumName> names, int fallback, const QString& ns = {}) {
   bool ok = false;
   if (const int exact = a.value(kCv, name).toInt(&ok); ok) return exact;
-  const QStringView text = a.value(name);
+  const QStringView text = ns.isEmpty() ? a.value(name) : a.value(ns, name);
   const auto it =
       std::find_if(names.begin(), names.end(), [&](const EnumName& n) { return n.name == text; });
   return it != names.end() ? it->value : fallback;
@@ -143,9 +144,10 @@ int readInt(const QXmlStreamAttributes& a, const QString& ns, const QString& nam
   return ok ? v : fallback;
 }
 
+bool isOnText(QStringView v) { return v == u"1" || v == u"true" || v == u"on"; }
+
 bool readBool(const QXmlStreamAttributes& a, const QString& name) {
-  const QStringView v = a.value(name);
-  return v == u"1" || v == u"true" || v == u"on";
+  return isOnText(a.value(name));
 }
 
 bool isIn(const QXmlStreamReader& xml, const QString& ns, QStringView name) {
@@ -1252,63 +1254,86 @@ struct Geometry {
   std::vector<std::pair<QPointF, int>> path;  // vertices with the type of the segment they start
 };
 
-std::optional<int> rgbColor(const QXmlStreamAttributes& a) {
+// Attribute `name` of a fill's or a line's element, in the namespace its spelling qualifies them
+// with.
+QStringView valueIn(const QXmlStreamAttributes& a, const FillSpelling& spelling,
+                    const QString& name) {
+  return spelling.attributes.isEmpty() ? a.value(name) : a.value(spelling.attributes, name);
+}
+
+bool hasIn(const QXmlStreamAttributes& a, const FillSpelling& spelling, const QString& name) {
+  return spelling.attributes.isEmpty() ? a.hasAttribute(name)
+                                       : a.hasAttribute(spelling.attributes, name);
+}
+
+double numberIn(const QXmlStreamAttributes& a, const FillSpelling& spelling, const QString& name,
+                double fallback = 0) {
+  bool ok = false;
+  const double v = valueIn(a, spelling, name).toDouble(&ok);
+  return ok && std::isfinite(v) ? std::clamp(v, -kMaxEmu, kMaxEmu) : fallback;
+}
+
+std::optional<int> rgbColor(const QXmlStreamAttributes& a, const FillSpelling& spelling) {
   bool ok = false;
   if (const int exact = a.value(kCv, QStringLiteral("val")).toInt(&ok); ok) return exact;
-  const QStringView text = a.value(QStringLiteral("val"));
+  const QStringView text = valueIn(a, spelling, QStringLiteral("val"));
   const int rgb = text.toInt(&ok, 16);
   if (!ok || text.size() != 6) return std::nullopt;
   return ((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16);
 }
 
-// Reads an a:srgbClr element through its end; `stop` takes its luminance changes.
-void readColour(QXmlStreamReader& xml, int& color, double* transparency,
-                model::GradientStop* stop = nullptr) {
-  if (const auto c = rgbColor(xml.attributes())) color = *c;
+// Reads an srgbClr element through its end; `stop` takes its luminance changes.
+void readColour(QXmlStreamReader& xml, const FillSpelling& spelling, int& color,
+                double* transparency, model::GradientStop* stop = nullptr) {
+  if (const auto c = rgbColor(xml.attributes(), spelling)) color = *c;
+  const QString& ns = spelling.elements;
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes a = xml.attributes();
-    if (isIn(xml, kA, u"alpha") && transparency) {
-      *transparency = exactLength(a, QStringLiteral("val"))
-                          .value_or(1 - rawNumber(a, QStringLiteral("val"), 100000) / 100000);
-    } else if (isIn(xml, kA, u"lumMod") && stop) {
-      stop->lumMod = rawNumber(a, QStringLiteral("val"), 100000) / 100000;
-    } else if (isIn(xml, kA, u"lumOff") && stop) {
-      stop->lumOff = rawNumber(a, QStringLiteral("val")) / 100000;
+    if (isIn(xml, ns, u"alpha") && transparency) {
+      *transparency =
+          exactLength(a, QStringLiteral("val"))
+              .value_or(1 - numberIn(a, spelling, QStringLiteral("val"), 100000) / 100000);
+    } else if (isIn(xml, ns, u"lumMod") && stop) {
+      stop->lumMod = numberIn(a, spelling, QStringLiteral("val"), 100000) / 100000;
+    } else if (isIn(xml, ns, u"lumOff") && stop) {
+      stop->lumOff = numberIn(a, spelling, QStringLiteral("val")) / 100000;
     }
     xml.skipCurrentElement();
   }
 }
 
-std::optional<bool> optionalBool(const QXmlStreamAttributes& a, const QString& name) {
-  if (!a.hasAttribute(name)) return std::nullopt;
-  return readBool(a, name);
+std::optional<bool> optionalBool(const QXmlStreamAttributes& a, const FillSpelling& spelling,
+                                 const QString& name) {
+  if (!hasIn(a, spelling, name)) return std::nullopt;
+  return isOnText(valueIn(a, spelling, name));
 }
 
 // Reads the stops of an a:gradFill through its end into `gradient`, and its summary: `color` the
 // last stop's, `transparency` the first's, `shade` the first stop's colour of a path gradient
 // (the spot a radial fill spreads from). A gradient whose stops are not all plain colours is
 // only summed up.
-void readGradientFill(QXmlStreamReader& xml, int& color, double* transparency, int* shade,
-                      std::optional<model::Gradient>* gradient) {
+void readGradientFill(QXmlStreamReader& xml, const FillSpelling& spelling, int& color,
+                      double* transparency, int* shade, std::optional<model::Gradient>* gradient) {
   model::Gradient g;
   bool plain = true;
-  g.rotateWithShape = optionalBool(xml.attributes(), QStringLiteral("rotWithShape"));
+  const QString& ns = spelling.elements;
+  g.rotateWithShape = optionalBool(xml.attributes(), spelling, QStringLiteral("rotWithShape"));
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes a = xml.attributes();
-    if (isIn(xml, kA, u"gsLst")) {
+    if (isIn(xml, ns, u"gsLst")) {
       while (xml.readNextStartElement()) {
-        if (!isIn(xml, kA, u"gs")) {
+        if (!isIn(xml, ns, u"gs")) {
           xml.skipCurrentElement();
           continue;
         }
         model::GradientStop stop;
-        stop.position =
-            std::clamp(rawNumber(xml.attributes(), QStringLiteral("pos")) / 100000, 0.0, 1.0);
+        stop.position = std::clamp(
+            numberIn(xml.attributes(), spelling, QStringLiteral("pos")) / 100000, 0.0, 1.0);
         bool coloured = false;
         while (xml.readNextStartElement()) {
-          if (isIn(xml, kA, u"srgbClr") && !coloured) {
+          if (isIn(xml, ns, u"srgbClr") && !coloured) {
             stop.color = g.stops.empty() ? color : g.stops.back().color;
-            readColour(xml, stop.color, &stop.transparency, &stop);
+            readColour(xml, spelling, stop.color, &stop.transparency, &stop);
             coloured = true;
             continue;
           }
@@ -1320,27 +1345,27 @@ void readGradientFill(QXmlStreamReader& xml, int& color, double* transparency, i
       }
       continue;
     }
-    if (isIn(xml, kA, u"lin")) {
-      if (a.hasAttribute(QStringLiteral("ang")))
-        g.angle = rawNumber(a, QStringLiteral("ang")) / kAngleUnits;
-      g.scaled = optionalBool(a, QStringLiteral("scaled"));
-    } else if (isIn(xml, kA, u"path")) {
-      const QStringView kind = a.value(QStringLiteral("path"));
+    if (isIn(xml, ns, u"lin")) {
+      if (hasIn(a, spelling, QStringLiteral("ang")))
+        g.angle = numberIn(a, spelling, QStringLiteral("ang")) / kAngleUnits;
+      g.scaled = optionalBool(a, spelling, QStringLiteral("scaled"));
+    } else if (isIn(xml, ns, u"path")) {
+      const QStringView kind = valueIn(a, spelling, QStringLiteral("path"));
       g.path = kind == u"rect"    ? model::Gradient::Path::Rectangle
                : kind == u"shape" ? model::Gradient::Path::Shape
                                   : model::Gradient::Path::Circle;
       while (xml.readNextStartElement()) {
-        if (isIn(xml, kA, u"fillToRect")) {
+        if (isIn(xml, ns, u"fillToRect")) {
           const QXmlStreamAttributes r = xml.attributes();
           const auto inset = [&](const char16_t* side) {
-            return rawNumber(r, QString::fromUtf16(side)) / 100000;
+            return numberIn(r, spelling, QString::fromUtf16(side)) / 100000;
           };
           g.focus = std::array<double, 4>{inset(u"l"), inset(u"t"), inset(u"r"), inset(u"b")};
         }
         xml.skipCurrentElement();
       }
       continue;
-    } else if (!isIn(xml, kA, u"tileRect") || !a.isEmpty()) {
+    } else if (!isIn(xml, ns, u"tileRect") || !a.isEmpty()) {
       plain = false;  // what the model does not hold; an empty tile rectangle says the default
     }
     xml.skipCurrentElement();
@@ -1358,8 +1383,9 @@ void readGradientFill(QXmlStreamReader& xml, int& color, double* transparency, i
 // Reads a fill element (a:noFill, a:solidFill, a:gradFill or another kind) through its end;
 // `shade` takes a radial fill's spot colour, -1 for any other fill; `gradient` a gradient's stops
 // and course, nothing for any other fill.
-void readFill(QXmlStreamReader& xml, bool& visible, int& color, double* transparency,
-              int* shade = nullptr, std::optional<model::Gradient>* gradient = nullptr) {
+void readFillElement(QXmlStreamReader& xml, const FillSpelling& spelling, bool& visible, int& color,
+                     double* transparency, int* shade = nullptr,
+                     std::optional<model::Gradient>* gradient = nullptr) {
   const QXmlStreamAttributes a = xml.attributes();
   if (shade) *shade = -1;
   if (gradient) gradient->reset();
@@ -1372,7 +1398,7 @@ void readFill(QXmlStreamReader& xml, bool& visible, int& color, double* transpar
   }
   visible = true;
   if (xml.name() == u"gradFill") {
-    readGradientFill(xml, color, transparency, shade, gradient);
+    readGradientFill(xml, spelling, color, transparency, shade, gradient);
     return;
   }
   if (xml.name() != u"solidFill") {
@@ -1380,38 +1406,50 @@ void readFill(QXmlStreamReader& xml, bool& visible, int& color, double* transpar
     return;
   }
   while (xml.readNextStartElement()) {
-    if (isIn(xml, kA, u"srgbClr")) {
-      readColour(xml, color, transparency);
+    if (isIn(xml, spelling.elements, u"srgbClr")) {
+      readColour(xml, spelling, color, transparency);
       continue;
     }
     xml.skipCurrentElement();
   }
 }
 
-void readFill(QXmlStreamReader& xml, model::FillFormat& f) {
-  readFill(xml, f.visible, f.color, &f.transparency, &f.shade, &f.gradient);
+}  // namespace
+
+const FillSpelling& drawingFillSpelling() {
+  static const FillSpelling spelling{kA, {}};
+  return spelling;
 }
 
-bool isFill(const QXmlStreamReader& xml) {
-  if (xml.namespaceUri() != kA) return false;
+const FillSpelling& textEffectSpelling() {
+  static const FillSpelling spelling{kW14, kW14};
+  return spelling;
+}
+
+void readFill(QXmlStreamReader& xml, model::FillFormat& f, const FillSpelling& spelling) {
+  readFillElement(xml, spelling, f.visible, f.color, &f.transparency, &f.shade, &f.gradient);
+}
+
+bool isFill(const QXmlStreamReader& xml, const FillSpelling& spelling) {
+  if (xml.namespaceUri() != spelling.elements) return false;
   const QStringView n = xml.name();
   return n == u"noFill" || n == u"solidFill" || n == u"gradFill" || n == u"blipFill" ||
          n == u"pattFill" || n == u"grpFill";
 }
 
-void readLine(QXmlStreamReader& xml, model::LineFormat& l) {
+void readLine(QXmlStreamReader& xml, model::LineFormat& l, const FillSpelling& spelling) {
   const QXmlStreamAttributes a = xml.attributes();
-  if (a.hasAttribute(QStringLiteral("w")))
+  if (hasIn(a, spelling, QStringLiteral("w")))
     l.weight = withinPage(exactLength(a, QStringLiteral("w"))
-                              .value_or(rawNumber(a, QStringLiteral("w")) / kEmuPerPoint));
+                              .value_or(numberIn(a, spelling, QStringLiteral("w")) / kEmuPerPoint));
   while (xml.readNextStartElement()) {
     const QXmlStreamAttributes e = xml.attributes();
-    if (isFill(xml)) {
-      readFill(xml, l.visible, l.color, nullptr);
+    if (isFill(xml, spelling)) {
+      readFillElement(xml, spelling, l.visible, l.color, nullptr);
       continue;
     }
-    if (isIn(xml, kA, u"prstDash")) {
-      l.dashStyle = readEnumAttribute(e, QStringLiteral("val"), kDashes, 1);
+    if (isIn(xml, spelling.elements, u"prstDash")) {
+      l.dashStyle = readEnumAttribute(e, QStringLiteral("val"), kDashes, 1, spelling.attributes);
     } else if (isIn(xml, kA, u"headEnd") || isIn(xml, kA, u"tailEnd")) {
       const bool head = xml.name() == u"headEnd";
       (head ? l.beginArrowheadStyle : l.endArrowheadStyle) =
@@ -1424,6 +1462,8 @@ void readLine(QXmlStreamReader& xml, model::LineFormat& l) {
     xml.skipCurrentElement();
   }
 }
+
+namespace {
 
 // The warps drawn, by their names in DrawingML; another is drawn plain.
 using WarpPreset = model::TextWarp::Preset;
@@ -1781,8 +1821,8 @@ void DrawingReader::readCanvas(Shape& canvas) {
     if (isIn(xml, kWpc, u"bg")) {
       while (xml.readNextStartElement()) {
         if (isFill(xml)) {
-          readFill(xml, canvas.fill.visible, canvas.fill.color, &canvas.fill.transparency,
-                   &canvas.fill.shade);
+          readFillElement(xml, drawingFillSpelling(), canvas.fill.visible, canvas.fill.color,
+                          &canvas.fill.transparency, &canvas.fill.shade);
           continue;
         }
         xml.skipCurrentElement();

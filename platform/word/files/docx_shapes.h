@@ -39,6 +39,25 @@ class PackageMedia {
   int lastDrawingId_ = 0;
 };
 
+// How fills and lines are spelled: in DrawingML (its attributes unqualified), or among the text
+// effects of a run (Word 2010's, its attributes qualified as its elements are).
+struct FillSpelling {
+  QString elements;    // the elements' namespace
+  QString attributes;  // the attributes', empty for unqualified ones
+};
+const FillSpelling& drawingFillSpelling();
+const FillSpelling& textEffectSpelling();
+
+// Whether the reader stands on a fill (noFill, solidFill, gradFill, or a kind not held).
+bool isFill(const QXmlStreamReader& xml, const FillSpelling& spelling = drawingFillSpelling());
+// Reads a fill through its end: none, a colour with its transparency, or a gradient; a kind the
+// model does not hold keeps the colour it had.
+void readFill(QXmlStreamReader& xml, model::FillFormat& f,
+              const FillSpelling& spelling = drawingFillSpelling());
+// Reads a line (a:ln, a run's w14:textOutline) through its end: its width, fill and dashes.
+void readLine(QXmlStreamReader& xml, model::LineFormat& l,
+              const FillSpelling& spelling = drawingFillSpelling());
+
 // Writes the drawings of one XML part; pictures are related from it.
 class DrawingWriter {
  public:

@@ -6,7 +6,7 @@ each query it prints the query, then each node found in the parts of that kind, 
 exclusive canonical form; a relationship id is given as what it names (a picture's part by its
 name and bytes' digest, or "missing"), so that two files relating the same parts under other
 ids read alike, and a lost part shows. Prefixes: w, m, v, o, w10, r, wp, a, pic, wps, wpg, wpc,
-c, dgm, mc."""
+c, dgm, mc, w14."""
 import hashlib
 import posixpath
 import sys
@@ -30,6 +30,7 @@ NS = {
     "wpc": "http://schemas.microsoft.com/office/word/2010/wordprocessingCanvas",
     "c": "http://schemas.openxmlformats.org/drawingml/2006/chart",
     "dgm": "http://schemas.openxmlformats.org/drawingml/2006/diagram",
+    "w14": "http://schemas.microsoft.com/office/word/2010/wordml",
 }
 TYPES = "http://schemas.openxmlformats.org/package/2006/content-types"
 RELS = "http://schemas.openxmlformats.org/package/2006/relationships"

@@ -238,8 +238,9 @@ TEST_F(DrawingPaperPeerTest, EachDrawingInTheCanvasStandsWhereTheOtherProgramPri
   EXPECT_NEAR(a.blue(), b.blue(), 8);
 }
 
-// The WordArt title is drawn warped into its box, its letters in both colours of its gradient, as
-// the other program prints it there; a save gives back its warp and its gradient as read.
+// The WordArt title is drawn warped into its box, where the other program prints it, its letters
+// in both colours of their gradient; a save gives back its warp and its letters' gradient and
+// outline as read.
 TEST_F(DrawingPaperPeerTest, TheWordArtTitleIsDrawnInItsBoxAndSavedAsRead) {
   const QImage ours = model::DocumentRenderer(print_->opened())
                           .pagePicture(1, kDrawingDpi / 72.0, false)
@@ -256,7 +257,10 @@ TEST_F(DrawingPaperPeerTest, TheWordArtTitleIsDrawnInItsBoxAndSavedAsRead) {
     // Ink of the box's colours lies in it and nowhere round it. The canvas far below is filled in
     // one of them and its connector is drawn in a near hue, so the search stops an inch below.
     const QImage round = within(*page, QRectF(0, 0, 1e4, box.bottom() + 72), kDrawingDpi);
-    for (const int hue : {240, 60}) {
+    // The other program draws the letters in their run's colour, the gradient's first; ours
+    // spread the gradient from it to its last.
+    const std::vector<int> hues = page == &ours ? std::vector{240, 60} : std::vector{240};
+    for (const int hue : hues) {
       const QRectF coloured = vml_paper::hueBox(round, hue, kDrawingDpi);
       EXPECT_FALSE(coloured.isEmpty()) << hue;
       EXPECT_TRUE(box.adjusted(-2, -2, 2, 2).contains(coloured)) << hue;
@@ -271,11 +275,8 @@ TEST_F(DrawingPaperPeerTest, TheWordArtTitleIsDrawnInItsBoxAndSavedAsRead) {
   doc.close(wdDoNotSaveChanges);
   xpath::expectAsRead(print_->paper(), saved,
                       {{u"document"_s, u"//wps:bodyPr/a:prstTxWarp[@prst='textArchUp']"_s},
-                       {u"document"_s, u"//wps:spPr/a:gradFill/a:gsLst"_s},
-                       {u"document"_s, u"//wps:spPr/a:gradFill/a:lin"_s},
-                       {u"document"_s, u"//wps:spPr/a:gradFill/@rotWithShape"_s},
-                       {u"document"_s, u"//wps:spPr[a:gradFill]/a:ln/@w"_s},
-                       {u"document"_s, u"//wps:spPr[a:gradFill]/a:ln/a:solidFill"_s}});
+                       {u"document"_s, u"//wps:txbx//w:rPr/w14:textFill"_s},
+                       {u"document"_s, u"//wps:txbx//w:rPr/w14:textOutline"_s}});
 }
 
 }  // namespace

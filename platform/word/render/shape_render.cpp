@@ -120,6 +120,14 @@ QBrush brushOf(const FillFormat& fill, const QRectF& box) {
   return gradient;
 }
 
+QBrush letterBrush(const CharFormat& format, const QRectF& box, const QBrush& otherwise) {
+  return format.textFill ? brushOf(*format.textFill, box) : otherwise;
+}
+
+QPen letterPen(const CharFormat& format, const QPen& otherwise) {
+  return format.textOutline ? penOf(*format.textOutline) : otherwise;
+}
+
 namespace {
 
 // The size of an arrowhead of a line: its length along the line and its

@@ -43,6 +43,12 @@ QPen penOf(const LineFormat& line);
 // gave it; none where it has no fill.
 QBrush brushOf(const FillFormat& fill, const QRectF& box);
 
+// The brush the letters of text in `format` are filled with over `box` (a gradient spreads
+// across it) and the pen they are outlined with: the text's own fill and outline where it has them
+// (text effects), else `otherwise`.
+QBrush letterBrush(const CharFormat& format, const QRectF& box, const QBrush& otherwise);
+QPen letterPen(const CharFormat& format, const QPen& otherwise);
+
 // A font whose size is in the painter's units, which are points here.
 QFont pointFont(const QString& name, double size, bool bold, bool italic, const QPainter& p);
 

@@ -176,6 +176,7 @@ void StoryPainter::paintText(QPainter& p, QPointF at, QStringView text, const Ch
   measured.size = size;
   measured.subscript = measured.superscript = false;
   QPainterPath outline;
+  outlined = outlined || format.textFill || format.textOutline;
   forEachFontPiece(text, format, [&](QStringView piece, const QString& face) {
     setFont(p, face, format, size);
     if (outlined) {
@@ -187,9 +188,15 @@ void StoryPainter::paintText(QPainter& p, QPointF at, QStringView text, const Ch
     }
     at.rx() += measurer_->width(piece, measured);
   });
-  if (outline.isEmpty()) return;
-  p.fillPath(outline, p.pen().color());
-  if (embolden_ > 0) p.strokePath(outline, QPen(p.pen().color(), embolden_));
+  if (!outline.isEmpty()) paintLetters(p, outline, format);
+}
+
+void StoryPainter::paintLetters(QPainter& p, const QPainterPath& letters,
+                                const CharFormat& format) {
+  const QBrush fill = letterBrush(format, letters.boundingRect(), p.pen().color());
+  p.fillPath(letters, fill);
+  if (embolden_ > 0) p.strokePath(letters, QPen(fill, embolden_));
+  if (format.textOutline) p.strokePath(letters, letterPen(format, Qt::NoPen));
 }
 
 void StoryPainter::setHighlight(const Story* story, int start, int end) {
@@ -311,7 +318,19 @@ void StoryPainter::paintRun(QPainter& p, const Story& story, const LineBox& line
   for (size_t k = first; k <= last; ++k) xs.push_back(line.units[k].x);
   p.setPen(colour);
   setFont(p, fontOf(f, story.charAt(pos)), f, drawnSize(f));
-  drawChars(p, std::move(xs), y, drawnText(story.text(pos, line.units[last].pos + 1)));
+  const QString chars = drawnText(story.text(pos, line.units[last].pos + 1));
+  if (f.textFill || f.textOutline) {
+    // As outlines, so that a gradient spreads across the run's letters and an outline rings them.
+    QPainterPath letters;
+    for (size_t k = 0; k < xs.size(); ++k) {
+      QPainterPath glyph;
+      glyph.addText(QPointF(0, 0), p.font(), chars.mid(qsizetype(k), 1));
+      letters.addPath(QTransform::fromTranslate(xs[k], y).scale(scale_, scale_).map(glyph));
+    }
+    paintLetters(p, letters, f);
+  } else {
+    drawChars(p, std::move(xs), y, chars);
+  }
   const bool marked = f.strike || f.doubleStrike || f.emphasis;
   if (f.underline == 0 && !f.hidden && !marked) return;
   const double under = y + f.size * 0.12;
@@ -630,6 +649,7 @@ void StoryPainter::paintShapeTree(QPainter& p, const Shape& shape,
     return;
   }
   if (shape.warp) {
+    paintOutline(p, shape);
     paintWarpedText(p, shape);
     return;
   }

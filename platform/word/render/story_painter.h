@@ -124,6 +124,9 @@ class StoryPainter {
   // filled when `outlined`.
   void paintText(QPainter& p, QPointF at, QStringView text, const CharFormat& format, double size,
                  bool outlined = false);
+  // Fills the outlines of letters in `format` with the painter's pen colour or their own fill,
+  // as bold as the painter draws, and rings them with their own outline where they have one.
+  void paintLetters(QPainter& p, const QPainterPath& letters, const CharFormat& format);
   // The baseline glyphs on `y` are drawn at: for the text of lines, the foot of the device pixel
   // `y` falls in; in drawings and formulas, `y` itself.
   double glyphBaseline(const QPainter& p, double y) const;

@@ -220,6 +220,7 @@ void paintWarpedText(QPainter& p, const Shape& s) {
   std::vector<std::pair<QPainterPath, double>> lines;  // with their widths
   double width = 0, baseline = 0;
   int colour = kColorAutomatic;
+  const CharFormat* letters = nullptr;  // the first run's, whose text effects the letters take
   for (int i = 0; i < story.paragraphCount(); ++i) {
     QPainterPath line;
     double x = 0, height = 0;
@@ -231,6 +232,7 @@ void paintWarpedText(QPainter& p, const Shape& s) {
       QString run = story.text(at, until);
       run.removeIf([](QChar c) { return c.unicode() < 0x20; });
       if (colour == kColorAutomatic && !run.isEmpty()) colour = format.color;
+      if (!letters && !run.isEmpty()) letters = &format;
       forEachFontPiece(run, format, [&](QStringView piece, const QString& face) {
         QFont font(face);
         font.setPixelSize(std::max(1, qRound(format.size * kOutlined)));
@@ -265,14 +267,12 @@ void paintWarpedText(QPainter& p, const Shape& s) {
   if (s.flipV) p.rotate(180);
   p.translate(-centre);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(penOf(s.line));
-  if (colour != kColorAutomatic) {
-    p.setBrush(wordColor(colour));
-  } else if (s.fill.visible) {
-    p.setBrush(brushOf(s.fill, box));
-  } else {
-    p.setBrush(Qt::black);
-  }
+  // The shape's own fill and line are its box's, painted with the box; the letters take their
+  // first run's own fill and outline, else its colour, black where that is automatic.
+  const QBrush runs(colour != kColorAutomatic ? wordColor(colour) : QColor(Qt::black));
+  // A gradient of the letters' own runs across the warped letters, not across the box.
+  p.setPen(letters ? letterPen(*letters, Qt::NoPen) : QPen(Qt::NoPen));
+  p.setBrush(letters ? letterBrush(*letters, warped.boundingRect(), runs) : runs);
   p.drawPath(warped);
   p.restore();
 }

@@ -14,10 +14,11 @@ namespace word::model {
 QPainterPath warpText(const QPainterPath& text, const QRectF& box, const TextWarp& warp,
                       double height = 0);
 
-// Paints a WordArt shape: its text, each paragraph on one line, warped into its box inside the
-// frame's insets and turned as the box is. The text is filled with its runs' colour or, where
-// they leave it automatic, with the shape's fill, and outlined with the shape's line: what
-// another shape spends on its box, WordArt spends on its letters.
+// Paints a WordArt shape's text, each paragraph on one line, warped into its box inside the
+// frame's insets and turned as the box is. The letters are filled with their first run's own text
+// fill (a gradient spread over the warped letters), else with the runs' colour, black where it is
+// automatic, and outlined with the first run's own text outline, else not at all. The shape's fill
+// and line are its box's, painted with the box as any shape's are.
 void paintWarpedText(QPainter& p, const Shape& s);
 
 }  // namespace word::model

@@ -51,6 +51,40 @@ QImage paintArt(const Shape& s) {
 
 bool inkedAt(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 160; }
 
+// The darkest ink of the column `u` across the box: a letter's inside, not its smoothed edge.
+QColor colourAt(const QImage& image, double u) {
+  QColor darkest(Qt::white);
+  const int x = int(kArtBox.left() + u * kArtBox.width());
+  for (int dx = -3; dx <= 3; ++dx) {
+    for (int y = int(kArtBox.top()); y < kArtBox.bottom(); ++y) {
+      const QColor c = image.pixelColor(x + dx, y);
+      if (c.lightness() < darkest.lightness()) darkest = c;
+    }
+  }
+  return darkest;
+}
+
+// How many pixels of the picture are near pure green.
+int greenPixels(const QImage& image) {
+  int green = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      green += c.green() > 200 && c.red() < 60 && c.blue() < 60;
+    }
+  }
+  return green;
+}
+
+// A gradient from red on the left to blue on the right.
+Gradient redToBlue() {
+  Gradient g;
+  g.stops = {{0, 0x0000FF, 0, 1, 0}, {1, 0xFF0000, 0, 1, 0}};
+  g.angle = 0;
+  g.color = 0xFF0000;
+  return g;
+}
+
 // The ink of a picture, asked about bands of the box: `u0`..`u1` across it or `v0`..`v1` down it.
 struct WarpInk {
   QImage image;
@@ -257,54 +291,74 @@ TEST(TextWarpTest, AWavesShiftSetsItsTopAndBottomApartAlongTheBox) {
   }
 }
 
-// The letters take their run's colour; where it is automatic, the shape's fill (a gradient runs
-// across them as across the box) and its line round them.
-TEST(TextWarpTest, TheTextIsFilledWithItsColourOrTheShapesFill) {
+// The shape's fill and line are its box's, as any shape's; the letters take their run's colour,
+// black where it is automatic, never the shape's fill.
+TEST(TextWarpTest, TheShapesFillIsItsBoxsAndTheLettersTakeTheirRunsColour) {
   Shape s = artShape(givenWarp(Preset::Plain));
-  Gradient g;
-  g.stops = {{0, 0x0000FF, 0, 1, 0}, {1, 0xFF0000, 0, 1, 0}};  // red to blue
-  g.angle = 0;
-  g.color = s.fill.color = 0xFF0000;
-  s.fill.gradient = g;
+  s.fill.color = 0xFF0000;
+  s.fill.gradient = redToBlue();
   s.fill.visible = true;
-  const auto colourAt = [](const QImage& image, double u) {
-    // The darkest ink of the column: a letter's inside, not its smoothed edge.
-    QColor darkest(Qt::white);
-    const int x = int(kArtBox.left() + u * kArtBox.width());
-    for (int dx = -3; dx <= 3; ++dx) {
-      for (int y = int(kArtBox.top()); y < kArtBox.bottom(); ++y) {
-        const QColor c = image.pixelColor(x + dx, y);
-        if (c.lightness() < darkest.lightness()) darkest = c;
-      }
-    }
-    return darkest;
-  };
+  s.line.visible = true;
+  s.line.color = 0x00FF00;
+  s.line.weight = 2;
+  s.textFrame.marginTop = s.textFrame.marginBottom = 30;  // the letters in the middle band
+  const QImage boxed = paintArt(s);
+  // The gradient runs across the box above the letters: its left end red, its right blue.
+  const QColor left = boxed.pixelColor(int(kArtBox.left()) + 4, int(kArtBox.top()) + 10);
+  const QColor right = boxed.pixelColor(int(kArtBox.right()) - 4, int(kArtBox.top()) + 10);
+  EXPECT_GT(left.red(), 200);
+  EXPECT_LT(left.blue(), 60);
+  EXPECT_GT(right.blue(), 200);
+  EXPECT_LT(right.red(), 60);
+  EXPECT_GT(greenPixels(boxed), 200);  // the line rings the box
+  for (const double u : {0.03, 0.97}) EXPECT_EQ(colourAt(boxed, u), QColor(Qt::black)) << u;
+
+  s.fill.visible = s.line.visible = false;
+  s.text->editFormat(0, s.text->length() - 1, [](CharFormat& f) { f.color = 0x008000; });
+  const QImage own = paintArt(s);
+  for (const double u : {0.03, 0.97}) EXPECT_EQ(colourAt(own, u), QColor(0, 0x80, 0)) << u;
+  EXPECT_EQ(greenPixels(own), 0);
+}
+
+// The letters' own fill and outline come before the run's colour: a
+// gradient runs across the letters, the outline rings them, and letters without a fill show
+// only their outline.
+TEST(TextWarpTest, TheRunsTextFillAndOutlineDrawTheLetters) {
+  Shape s = artShape(givenWarp(Preset::Plain));
+  FillFormat fill;
+  fill.color = 0xFF0000;
+  fill.gradient = redToBlue();
+  LineFormat noOutline;
+  noOutline.visible = false;
+  s.text->editFormat(0, s.text->length() - 1, [&](CharFormat& f) {
+    f.color = 0x000080;  // dark red
+    f.textFill = fill;
+    f.textOutline = noOutline;
+  });
   const QImage gradient = paintArt(s);
   EXPECT_GT(colourAt(gradient, 0.03).red(), 200);
   EXPECT_LT(colourAt(gradient, 0.03).blue(), 60);
   EXPECT_GT(colourAt(gradient, 0.97).blue(), 200);
   EXPECT_LT(colourAt(gradient, 0.97).red(), 60);
 
-  s.line.visible = true;
-  s.line.color = 0x00FF00;
-  s.line.weight = 2;
-  const QImage outlined = paintArt(s);
-  int green = 0;
-  for (int y = 0; y < outlined.height(); ++y) {
-    for (int x = 0; x < outlined.width(); ++x) {
-      const QColor c = outlined.pixelColor(x, y);
-      green += c.green() > 200 && c.red() < 60 && c.blue() < 60;
+  s.text->editFormat(0, s.text->length() - 1, [](CharFormat& f) {
+    f.textOutline->visible = true;
+    f.textOutline->color = 0x00FF00;
+    f.textOutline->weight = 2;
+  });
+  EXPECT_GT(greenPixels(paintArt(s)), 200);
+
+  s.text->editFormat(0, s.text->length() - 1, [](CharFormat& f) { f.textFill->visible = false; });
+  const QImage hollow = paintArt(s);
+  EXPECT_GT(greenPixels(hollow), 200);
+  int filled = 0;
+  for (int y = 0; y < hollow.height(); ++y) {
+    for (int x = 0; x < hollow.width(); ++x) {
+      const QColor c = hollow.pixelColor(x, y);
+      filled += c.green() < 100 && c.lightness() < 160;  // neither outline nor paper
     }
   }
-  EXPECT_GT(green, 200);
-
-  s.text->editFormat(0, s.text->length() - 1, [](CharFormat& f) { f.color = 0x008000; });
-  s.line.visible = false;
-  const QImage own = paintArt(s);
-  for (const double u : {0.03, 0.97}) {
-    const QColor c = colourAt(own, u);
-    EXPECT_EQ(c, QColor(0, 0x80, 0)) << u;
-  }
+  EXPECT_LT(filled, 20);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <QString>
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 #include "platform/word/text/change_id.h"
+#include "platform/word/text/fill_format.h"
 #include "platform/word/text/kept_id.h"
 
 namespace word::model {
@@ -97,6 +99,11 @@ struct CharFormat {
   // A tracked change of the text's properties (revision_marks.h: who changed them, when, and
   // what they were), 0 for none.
   ChangeId change = 0;
+  // The letters' own fill and outline (text effects), where the text gives them: they draw the
+  // letters in place of `color`. Read from the properties kept as read in `kept`, which is what
+  // a file is given back.
+  std::optional<FillFormat> textFill{};
+  std::optional<LineFormat> textOutline{};
 
   bool operator==(const CharFormat&) const = default;
 };

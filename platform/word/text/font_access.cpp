@@ -6,6 +6,7 @@
 #include "platform/word/base/constants.h"
 #include "platform/word/base/format_constants.h"
 #include "platform/word/base/value_limits.h"
+#include "platform/word/text/kept_lists.h"
 #include "platform/word/text/word_fonts.h"
 
 namespace word::model {
@@ -177,6 +178,13 @@ void writeFont(CharFormat& f, FontProperty p, const Variant& value) {
       return;
     case FontProperty::Color:
       f.color = value.toInt();
+      // A colour given to the text takes the place of the letters' own fill, as Word's does.
+      if (f.textFill) {
+        std::vector<KeptXml> rest = keptList(f.kept);
+        std::erase_if(rest, [](const KeptXml& e) { return e.kind == KeptKind::TextFill; });
+        f.kept = keepList(rest);
+        f.textFill.reset();
+      }
       return;
     case FontProperty::Spacing:
       f.spacing = propertyValue(value, kLengthRange);

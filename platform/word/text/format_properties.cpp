@@ -105,7 +105,10 @@ void copyRun(CharFormat& to, const CharFormat& from, RunProperty p) {
       to.specVanish = from.specVanish;
       return;
     case RunProperty::Kept:
+      // The letters' fill and outline are read from what is kept, and go with it.
       to.kept = from.kept;
+      to.textFill = from.textFill;
+      to.textOutline = from.textOutline;
       return;
     case RunProperty::OffGrid:
       to.offGrid = from.offGrid;

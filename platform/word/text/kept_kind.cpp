@@ -113,6 +113,8 @@ constexpr KindName kKindNames[] = {
     {KeptKind::Color, kWordVocab, u"color"},
     {KeptKind::Bold, kWordVocab, u"b"},
     {KeptKind::Italic, kWordVocab, u"i"},
+    {KeptKind::TextFill, KeptVocabulary::Word2010, u"textFill"},
+    {KeptKind::TextOutline, KeptVocabulary::Word2010, u"textOutline"},
 };
 static_assert(std::size(kKindNames) == std::size_t(KeptKind::Count) - 1,
               "every kind is spelled once");

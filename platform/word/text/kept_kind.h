@@ -117,11 +117,22 @@ enum class KeptKind : std::uint8_t {
   Color,
   Bold,
   Italic,
+  // The letters' own fill and outline (text effects).
+  TextFill,
+  TextOutline,
   Count
 };
 
 // The vocabularies kinds are spelled in.
-enum class KeptVocabulary : std::uint8_t { Word, Math };
+enum class KeptVocabulary : std::uint8_t {
+  Word,
+  Math,
+  Word2010,  // what Word 2010 added to the text's markup
+};
+
+// The namespace of what Word 2010 added, the same in transitional and strict files.
+inline const QString kWord2010Markup =
+    QStringLiteral("http://schemas.microsoft.com/office/word/2010/wordml");
 
 // How a kind is spelled in a file: its vocabulary and local name ("" for Other).
 struct KeptSpelling {

@@ -62,7 +62,9 @@ const KeptXml* keptChild(const KeptId& id, KeptKind kind) {
 KeptXml newKept(KeptKind kind) {
   const KeptSpelling& spelling = spellingOf(kind);
   KeptXml e;
-  e.ns = spelling.vocabulary == KeptVocabulary::Math ? kMathNamespace : kWordMarkup;
+  e.ns = spelling.vocabulary == KeptVocabulary::Math       ? kMathNamespace
+         : spelling.vocabulary == KeptVocabulary::Word2010 ? kWord2010Markup
+                                                           : kWordMarkup;
   e.name = spelling.name;
   e.kind = kind;
   return e;

@@ -17,6 +17,7 @@
 
 #include "platform/word/base/constants.h"
 #include "platform/word/text/chart_model.h"
+#include "platform/word/text/fill_format.h"
 #include "platform/word/text/section_setup.h"
 #include "platform/word/text/story.h"
 #include "platform/word/text/table_model.h"
@@ -54,64 +55,6 @@ constexpr int kUpArrowShape = 35;
 constexpr int kDownArrowShape = 36;
 constexpr int kReversibleShape = 37;  // a left-right arrow, drawn as two half arrows
 constexpr int kEqualsShape = 167;     // the equals sign
-
-struct LineFormat {
-  bool visible = true;
-  double weight = 0.75;
-  int dashStyle = 1;            // solid
-  int color = 0;                // BGR
-  int beginArrowheadStyle = 1;  // none
-  int beginArrowheadLength = 2;
-  int beginArrowheadWidth = 2;
-  int endArrowheadStyle = 1;
-  int endArrowheadLength = 2;
-  int endArrowheadWidth = 2;
-};
-
-// A colour of a gradient and where along it the colour stands (0 to 1): BGR, with what the file
-// did to it: its transparency and its luminance scaled by `lumMod`, then raised by `lumOff`.
-struct GradientStop {
-  double position = 0;
-  int color = 0;
-  double transparency = 0;
-  double lumMod = 1;
-  double lumOff = 0;
-};
-
-// A gradient fill as a file gave it: its stops, and the way they run: along a line at `angle`
-// degrees clockwise from left to right (`scaled`: the angle as in a square stretched to the
-// box), or out from a focus (the box less `focus`'s insets, fractions of its sides) along a
-// circle, a rectangle or the shape's outline.
-struct Gradient {
-  enum class Path { Linear, Circle, Rectangle, Shape };
-  std::vector<GradientStop> stops;
-  Path path = Path::Linear;
-  std::optional<double> angle;  // a linear one's, when the file gave it
-  std::optional<bool> scaled;
-  std::optional<std::array<double, 4>> focus;  // left, top, right, bottom
-  std::optional<bool> rotateWithShape;
-  // The fill's colour and transparency as read: an edit to either makes the fill a plain one.
-  int color = 0;
-  double transparency = 0;
-};
-
-struct FillFormat {
-  bool visible = true;
-  int color = 0xFFFFFF;
-  double transparency = 0;
-  // A radial fill, as a lit ball shows: this colour (BGR) in a spot up and left of the
-  // middle, turning into `color` at the rim; -1 for a solid fill.
-  int shade = -1;
-  // The gradient a file gave the fill, whose last stop's colour is `color`.
-  std::optional<Gradient> gradient{};
-  bool radial() const { return shade >= 0 && shade <= 0xFFFFFF; }
-  // The gradient, while the fill is shown and its colour is still the one read.
-  const Gradient* shownGradient() const {
-    return visible && gradient && gradient->color == color && gradient->transparency == transparency
-               ? &*gradient
-               : nullptr;
-  }
-};
 
 // Where a radial fill's spot lies, as fractions of the shape's box.
 constexpr double kShadeSpotX = 0.35;
@@ -279,7 +222,7 @@ struct Shape : std::enable_shared_from_this<Shape> {
   // Placed by alignment on its anchor's line, while relativeVerticalPosition is the line: `top`
   // then counts from where the alignment puts it, 0 until the shape is moved up or down.
   LineAlignment lineAlignment = LineAlignment::None;
-  int wrapType = 3;                    // in front of text; 7 inline
+  int wrapType = 3;  // in front of text; 7 inline
   // Which sides of a square, tight or through shape text runs on: 0 both,
   // 1 left, 2 right, 3 the wider one.
   int wrapSide = 0;
