@@ -1,7 +1,6 @@
 #include "platform/word/testing/test_document.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "platform/word/base/constants.h"
 #include "platform/word/files/ooxml_package.h"
@@ -187,102 +186,32 @@ double inkWeight(const QImage& picture, const QRectF& points, double scale) {
 
 namespace {
 
-// Which pixels of a picture are ink: those whose luma is below mid grey, so that a coloured line
-// is ink as it is on paper, a light watermark not.
-struct InkMask {
-  int width = 0;
-  int height = 0;
-  std::vector<char> on;
-
-  explicit InkMask(const QImage& image) : width(image.width()), height(image.height()) {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    on.resize(size_t(width) * size_t(height));
-    for (int y = 0; y < height; ++y) {
-      const QRgb* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-      for (int x = 0; x < width; ++x)
-        on[size_t(y) * size_t(width) + size_t(x)] = qGray(row[x]) < 128;
-    }
-  }
-  bool at(int x, int y) const {
-    return x >= 0 && y >= 0 && x < width && y < height && on[size_t(y) * size_t(width) + size_t(x)];
-  }
-  // Whether there is ink within a pixel of (x, y).
-  bool near(int x, int y) const {
-    for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) {
-        if (at(x + dx, y + dy)) return true;
-      }
-    }
-    return false;
-  }
-};
-
-// How many of the ink pixels of `a` within `area` `b` has ink within a pixel of when moved
-// `shift` pixels down, and how many there are; over the part of the pictures both cover.
-std::pair<long, long> inkNear(const InkMask& a, const InkMask& b, const QRect& area,
-                              int shift = 0) {
+// How many of the ink pixels of `a` (pixels whose luma is below mid grey) `b` has ink within a
+// pixel of, and how many there are, over the part of the pictures both cover.
+std::pair<long, long> inkNear(const QImage& a, const QImage& b) {
+  const QImage rgb[] = {a.convertToFormat(QImage::Format_RGB32),
+                        b.convertToFormat(QImage::Format_RGB32)};
+  const int width = std::min(a.width(), b.width());
+  const int height = std::min(a.height(), b.height());
+  // By its luma, a coloured line is ink as it is on paper.
+  const auto ink = [&](int k, int x, int y) {
+    return x >= 0 && y >= 0 && x < width && y < height &&
+           qGray(reinterpret_cast<const QRgb*>(rgb[k].constScanLine(y))[x]) < 128;
+  };
   long total = 0;
   long matched = 0;
-  for (int y = std::max(0, area.top()); y <= area.bottom() && y < a.height; ++y) {
-    for (int x = std::max(0, area.left()); x <= area.right() && x < a.width; ++x) {
-      if (!a.at(x, y)) continue;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (!ink(0, x, y)) continue;
       ++total;
-      matched += b.near(x, y + shift);
+      bool near = false;
+      for (int dy = -1; dy <= 1 && !near; ++dy) {
+        for (int dx = -1; dx <= 1 && !near; ++dx) near = ink(1, x + dx, y + dy);
+      }
+      matched += near;
     }
   }
   return {matched, total};
-}
-
-std::pair<long, long> inkNear(const QImage& a, const QImage& b) {
-  return inkNear(InkMask(a), InkMask(b),
-                 QRect(0, 0, std::min(a.width(), b.width()), std::min(a.height(), b.height())));
-}
-
-// The blocks of ink within `area` of `ink`: cut apart at blank rows, each piece cut apart at
-// blank columns at least `gap` wide, and so on while a cut parts anything, so that text beside a
-// drawing and each of its lines stand apart.
-void inkBlocks(const InkMask& ink, const QRect& area, int gap, bool rows, bool cutBefore,
-               std::vector<QRect>& out) {
-  const int from = rows ? area.top() : area.left();
-  const int to = rows ? area.bottom() : area.right();
-  const auto blank = [&](int i) {
-    for (int j = rows ? area.left() : area.top(); j <= (rows ? area.right() : area.bottom()); ++j) {
-      if (rows ? ink.at(j, i) : ink.at(i, j)) return false;
-    }
-    return true;
-  };
-  std::vector<std::pair<int, int>> pieces;
-  int start = -1;
-  int blanks = 0;
-  for (int i = from; i <= to + 1; ++i) {
-    const bool empty = i > to || blank(i);
-    if (!empty) {
-      if (start >= 0 && blanks >= (rows ? 1 : gap)) {
-        pieces.emplace_back(start, i - blanks - 1);
-        start = -1;
-      }
-      if (start < 0) start = i;
-      blanks = 0;
-    } else {
-      ++blanks;
-    }
-  }
-  if (start >= 0) pieces.emplace_back(start, to - blanks + 1);
-  for (const auto& [first, last] : pieces) {
-    QRect piece = area;
-    if (rows) {
-      piece.setTop(first);
-      piece.setBottom(last);
-    } else {
-      piece.setLeft(first);
-      piece.setRight(last);
-    }
-    if (pieces.size() == 1 && !cutBefore) {
-      out.push_back(piece);
-    } else {
-      inkBlocks(ink, piece, gap, !rows, pieces.size() > 1, out);
-    }
-  }
 }
 
 }  // namespace
@@ -296,42 +225,6 @@ double inkAgreement(const QImage& a, const QImage& b) {
 
 double inkCoveredBy(const QImage& a, const QImage& b) {
   const auto [matched, total] = inkNear(a, b);
-  return total ? double(matched) / double(total) : 1;
-}
-
-double inkCoveredByDrifting(const QImage& a, const QImage& b, int line) {
-  const InkMask ink(a);
-  const InkMask other(b);
-  std::vector<QRect> blocks;
-  inkBlocks(ink, QRect(0, 0, std::min(ink.width, other.width), std::min(ink.height, other.height)),
-            std::max(2, line / 3), true, true, blocks);
-  std::sort(blocks.begin(), blocks.end(), [](const QRect& p, const QRect& q) {
-    return std::pair(p.top(), p.left()) < std::pair(q.top(), q.left());
-  });
-  // Less than a line a block: text a line off is other text.
-  const int drift = line / 2;
-  long total = 0;
-  long matched = 0;
-  int shift = 0;
-  for (const QRect& block : blocks) {
-    long best = -1;
-    long count = 0;
-    int bestShift = shift;
-    // The nearest shift of the best: drift builds up a little at a time.
-    for (int d = 0; d <= drift; ++d) {
-      for (const int s : {shift - d, shift + d}) {
-        const auto [m, n] = inkNear(ink, other, block, s);
-        count = n;
-        if (m > best) {
-          best = m;
-          bestShift = s;
-        }
-      }
-    }
-    shift = bestShift;
-    matched += best;
-    total += count;
-  }
   return total ? double(matched) / double(total) : 1;
 }
 

@@ -41,12 +41,6 @@ struct SampleDocument : HostFixture {
 double inkAgreement(const QImage& a, const QImage& b);
 // The same one way: the share of the ink of `a` that `b` has within a pixel of it.
 double inkCoveredBy(const QImage& a, const QImage& b);
-// The same where the lines of `b` may drift up or down from those of `a`, as another program's do
-// when it spaces the lines of a face by other metrics. `a` is cut into blocks of ink at blank rows
-// and at blank columns a third of a `line` (in pixels) wide, so that text beside a drawing stands
-// apart from it; each block, top to bottom, is matched within a pixel across, at the shift down
-// the page that matches most within half a line of the previous block's (the nearest of equals).
-double inkCoveredByDrifting(const QImage& a, const QImage& b, int line);
 
 // The ink of `image` within `points`, a box of what it shows `scale` pixels a point: the darkness
 // of its pixels summed, in square points, so that pictures of one thing at any scale compare.
