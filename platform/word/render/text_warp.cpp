@@ -1,8 +1,10 @@
 #include "platform/word/render/text_warp.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QTransform>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -119,16 +121,44 @@ std::pair<double, double> bandAt(const Warp& w, double u) {
   }
 }
 
-// Where the point (u, v) of the text (0 to 1 across and down its ink) lands in `box`. The arcs set
-// the text's top along the box's ellipse (arching up, or round a circle) or its foot (arching
-// down), `thickness` high.
-QPointF warpPoint(const Warp& w, double u, double v, const QRectF& box, double thickness) {
-  // `in`: how far inside the ellipse.
-  const auto onEllipse = [&](double degrees, double in) {
-    const double rad = degrees * std::numbers::pi / 180;
-    return QPointF(box.center().x() + (box.width() / 2 - in) * std::cos(rad),
-                   box.center().y() + (box.height() / 2 - in) * std::sin(rad));
-  };
+// Where an arc runs over the box's ellipse: from `from` degrees (clockwise from the right) through
+// `sweep` (negative anticlockwise), spaced so that equal steps of the text cover equal lengths of
+// the arc, as letters set along it do. On a wide ellipse equal angles would squeeze the letters at
+// the ends, where the arc climbs steeply.
+class ArcRun {
+ public:
+  ArcRun(double from, double sweep, const QRectF& box) : from_(from), sweep_(sweep) {
+    length_[0] = 0;
+    QPointF last = at(0, box);
+    for (int i = 1; i <= kSteps; ++i) {
+      const QPointF next = at(double(i) / kSteps, box);
+      length_[i] = length_[i - 1] + QLineF(last, next).length();
+      last = next;
+    }
+  }
+  // The angle at which the share `u` (0 to 1) of the arc's length is reached.
+  double angle(double u) const {
+    const double target = std::clamp(u, 0.0, 1.0) * length_[kSteps];
+    const auto after = std::upper_bound(length_.begin() + 1, length_.end() - 1, target);
+    const int i = int(after - length_.begin());
+    const double span = length_[i] - length_[i - 1];
+    const double t = span > 0 ? (target - length_[i - 1]) / span : 0;
+    return from_ + sweep_ * (i - 1 + t) / kSteps;
+  }
+
+ private:
+  static constexpr int kSteps = 256;
+  QPointF at(double share, const QRectF& box) const {
+    const double rad = (from_ + sweep_ * share) * std::numbers::pi / 180;
+    return {box.width() / 2 * std::cos(rad), box.height() / 2 * std::sin(rad)};
+  }
+  double from_;
+  double sweep_;
+  std::array<double, kSteps + 1> length_{};
+};
+
+// The arc an arching warp sets its text along in `box`; none for the other warps.
+std::optional<ArcRun> arcRunOf(const Warp& w, const QRectF& box) {
   switch (w.kind) {
     case WarpKind::ArchUp:
     case WarpKind::Circle: {
@@ -137,13 +167,35 @@ QPointF warpPoint(const Warp& w, double u, double v, const QRectF& box, double t
       const double sweep = w.kind == WarpKind::Circle
                                ? std::clamp(2 * w.adj, 10.0, 360.0)
                                : std::clamp(540 - 2 * std::fmod(w.adj + 360, 360), 10.0, 360.0);
-      return onEllipse(270 - sweep / 2 + u * sweep, v * thickness);
+      return ArcRun(270 - sweep / 2, sweep, box);
     }
     case WarpKind::ArchDown: {
       const double start = std::fmod(w.adj + 360, 360);
       const double sweep = std::clamp(180 - 2 * (start > 180 ? start - 360 : start), 10.0, 360.0);
-      return onEllipse(90 + sweep / 2 - u * sweep, (1 - v) * thickness);
+      return ArcRun(90 + sweep / 2, -sweep, box);
     }
+    default:
+      return std::nullopt;
+  }
+}
+
+// Where the point (u, v) of the text (0 to 1 across and down its ink) lands in `box`. The arcs set
+// the text's top along the box's ellipse (arching up, or round a circle) or its foot (arching
+// down), `thickness` high.
+QPointF warpPoint(const Warp& w, const std::optional<ArcRun>& arc, double u, double v,
+                  const QRectF& box, double thickness) {
+  // `in`: how far inside the ellipse.
+  const auto onEllipse = [&](double degrees, double in) {
+    const double rad = degrees * std::numbers::pi / 180;
+    return QPointF(box.center().x() + (box.width() / 2 - in) * std::cos(rad),
+                   box.center().y() + (box.height() / 2 - in) * std::sin(rad));
+  };
+  switch (w.kind) {
+    case WarpKind::ArchUp:
+    case WarpKind::Circle:
+      return onEllipse(arc->angle(u), v * thickness);
+    case WarpKind::ArchDown:
+      return onEllipse(arc->angle(u), (1 - v) * thickness);
     case WarpKind::FadeUp:
     case WarpKind::FadeDown: {
       const double inset = w.adj / 2 * (w.kind == WarpKind::FadeUp ? 1 - v : v);
@@ -191,8 +243,9 @@ QPainterPath warpText(const QPainterPath& text, const QRectF& box, const TextWar
   const double step = natural.height() / 24;
   QPainterPath warped;
   warped.setFillRule(Qt::WindingFill);
+  const std::optional<ArcRun> arc = arcRunOf(w, box);
   const auto map = [&](QPointF at) {
-    return warpPoint(w, (at.x() - natural.left()) / natural.width(),
+    return warpPoint(w, arc, (at.x() - natural.left()) / natural.width(),
                      (at.y() - natural.top()) / natural.height(), box, thickness);
   };
   for (const QPolygonF& outline : text.toSubpathPolygons()) {

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -237,6 +238,28 @@ TEST(TextWarpTest, AnArchTakesItsAngleFromItsAdjustValue) {
   const WarpInk short_{paintArt(artShape(givenWarp(Preset::ArchUp, 225)))};  // 225 degrees
   EXPECT_GT(full.all().width(), 0.9 * kArtBox.width());
   EXPECT_LT(short_.all().width(), 0.8 * kArtBox.width());
+}
+
+// Letters set along an arch stand evenly along it, however wide the box: on a wide ellipse they
+// are not squeezed at its steep ends. Eleven squares in a row, arched over the top of a box three
+// times as wide as it is high, stand as far apart along the arc at its ends as at its top.
+TEST(TextWarpTest, AlongAnArchTheLettersStandEvenlySpaced) {
+  QPainterPath row;
+  for (int i = 0; i < 11; ++i) row.addRect(i * 10, 0, 6, 6);
+  for (const Preset preset : {Preset::ArchUp, Preset::ArchDown}) {
+    SCOPED_TRACE(int(preset));
+    const QPainterPath warped = warpText(row, kArtBox, givenWarp(preset), 6);
+    const QList<QPolygonF> squares = warped.toSubpathPolygons();
+    ASSERT_EQ(squares.size(), 11);
+    std::vector<double> gaps;
+    for (int i = 1; i < 11; ++i) {
+      gaps.push_back(
+          QLineF(squares[i - 1].boundingRect().center(), squares[i].boundingRect().center())
+              .length());
+    }
+    const auto [fewest, most] = std::minmax_element(gaps.begin(), gaps.end());
+    EXPECT_LT(*most / *fewest, 1.15) << *fewest << " to " << *most;
+  }
 }
 
 // A flipped WordArt's letters are never mirrored: flipped top to bottom, the arch is turned half
