@@ -95,10 +95,14 @@ ControlDescription describe(const model::Document& doc, const ContentControl& co
   d.tag = value(props, u"tag");
   if (props && childNamed(*props, u"showingPlcHdr"))
     d.placeholder = doc.text(*control.story, control.start + 1, control.end);
+  d.checked = isTicked(props);
+  return d;
+}
+
+bool isTicked(const model::KeptXml* props) {
   const model::KeptXml* checked = descendantAt(props, {u"checkbox", u"checked"});
   const QString state = checked ? checked->attribute(QStringLiteral("val")) : QString();
-  d.checked = state == u"1" || state == u"true";
-  return d;
+  return state == u"1" || state == u"true";
 }
 
 }  // namespace word::docx

@@ -36,5 +36,7 @@ struct ControlDescription {
   bool checked = false;  // a check box's state
 };
 ControlDescription describe(const model::Document& doc, const ContentControl& control);
+// Whether a check box control with properties `props` (w:sdtPr) is ticked, as its w14:checked says.
+bool isTicked(const model::KeptXml* props);
 
 }  // namespace word::docx

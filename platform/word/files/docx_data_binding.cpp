@@ -365,11 +365,8 @@ std::optional<QString> typedValue(const model::KeptXml& props, const QString& te
     return as == u"date" ? when->date().toString(Qt::ISODate) : fullDate(*when);
   }
   // A check box's state, as Word writes it.
-  if (childNamed(props, u"checkbox")) {
-    const model::KeptXml* checked = descendantAt(&props, {u"checkbox", u"checked"});
-    const QString val = checked ? checked->attribute(QStringLiteral("val")) : QString();
-    return val == u"1" || val == u"true" ? QStringLiteral("true") : QStringLiteral("false");
-  }
+  if (childNamed(props, u"checkbox"))
+    return isTicked(&props) ? QStringLiteral("true") : QStringLiteral("false");
   return std::nullopt;
 }
 
