@@ -1515,11 +1515,9 @@ model::TextWarp decodedWarp(const model::KeptXml& warp) {
   for (const auto& [presetName, preset] : kTextWarps) {
     if (presetName == name) w.preset = preset;
   }
-  const bool arc = w.preset == WarpPreset::ArchUp || w.preset == WarpPreset::ArchDown ||
-                   w.preset == WarpPreset::Circle;
   std::optional<double> first = warpAdjust(warp, u"adj");
   if (!first) first = warpAdjust(warp, u"adj1");
-  if (first) w.adjust[0] = *first / (arc ? kAngleUnits : 100000);
+  if (first) w.adjust[0] = *first / (w.arcs() ? kAngleUnits : 100000);
   if (const auto second = warpAdjust(warp, u"adj2")) w.adjust[1] = *second / 100000;
   return w;
 }

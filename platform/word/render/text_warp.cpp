@@ -68,10 +68,8 @@ struct Warp {
 };
 
 Warp warpOf(const TextWarp& warp) {
-  const bool arc = warp.preset == WarpKind::ArchUp || warp.preset == WarpKind::ArchDown ||
-                   warp.preset == WarpKind::Circle;
   const double adj = warp.adjust[0].value_or(defaultAdjust(warp.preset));
-  return {warp.preset, arc ? adj : std::clamp(adj, 0.0, 1.0),
+  return {warp.preset, warp.arcs() ? adj : std::clamp(adj, 0.0, 1.0),
           std::clamp(warp.adjust[1].value_or(0), -0.1, 0.1)};
 }
 

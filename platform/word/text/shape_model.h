@@ -175,6 +175,11 @@ struct TextWarp {
   };
   Preset preset = Preset::Plain;
   std::array<std::optional<double>, 2> adjust;
+
+  // Whether it sets the text along an arc, its first adjust value then an angle in degrees.
+  bool arcs() const {
+    return preset == Preset::ArchUp || preset == Preset::ArchDown || preset == Preset::Circle;
+  }
 };
 
 // A drawing in the older vector markup (w:pict) as the file said it. The model holds what it
