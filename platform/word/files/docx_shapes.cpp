@@ -94,10 +94,15 @@ std::optional<double> exactLength(const QXmlStreamAttributes& a, const QString& 
   return std::nullopt;
 }
 
-double rawNumber(const QXmlStreamAttributes& a, const QString& name, double fallback = 0) {
+// The number `text` gives, held within the lengths a file may give; `fallback` for none.
+double numberOf(QStringView text, double fallback) {
   bool ok = false;
-  const double v = a.value(name).toDouble(&ok);
+  const double v = text.toDouble(&ok);
   return ok && std::isfinite(v) ? std::clamp(v, -kMaxEmu, kMaxEmu) : fallback;
+}
+
+double rawNumber(const QXmlStreamAttributes& a, const QString& name, double fallback = 0) {
+  return numberOf(a.value(name), fallback);
 }
 
 // A place, size, margin or line weight of a shape as the file gives it, in points, within what
@@ -1268,9 +1273,7 @@ bool hasIn(const QXmlStreamAttributes& a, const FillSpelling& spelling, const QS
 
 double numberIn(const QXmlStreamAttributes& a, const FillSpelling& spelling, const QString& name,
                 double fallback = 0) {
-  bool ok = false;
-  const double v = valueIn(a, spelling, name).toDouble(&ok);
-  return ok && std::isfinite(v) ? std::clamp(v, -kMaxEmu, kMaxEmu) : fallback;
+  return numberOf(valueIn(a, spelling, name), fallback);
 }
 
 std::optional<int> rgbColor(const QXmlStreamAttributes& a, const FillSpelling& spelling) {
